@@ -54,13 +54,13 @@ MenuStep menuStep(const ProblemShape& shape) {
 std::vector<NavSwitch> navigationStep(const ProblemShape& shape) {
   std::vector<NavSwitch> s;
   if (!shape.open) {
-    add(s, {"YM_GIRIS", "BM_GIRIS", "AMAT_GIRIS", "BMO_GIRIS", "YMG_GIRIS"}, false);
-    add(s, {"YM_BM_GIRIS", "BM_BMO_GIRIS", "YM_YMG_GIRIS"}, false);
-    add(s, {"KMPKTPENCERE"}, false);
-    add(s, {"OPTIMAL_COZUM", "MANUEL_COZUM"}, false);
+    add(s, {"FEED_ENTRY", "NUTRIENT_ENTRY", "ACTIVEMATRIX_ENTRY", "RATIO_ENTRY", "FEEDGROUP_ENTRY"}, false);
+    add(s, {"FEED_NUTRIENT_ENTRY", "NUTRIENT_RATIO_ENTRY", "FEED_FEEDGROUP_ENTRY"}, false);
+    add(s, {"QUADRUPLEWINDOW"}, false);
+    add(s, {"OPTIMAL_SOLUTION", "MANUAL_SOLUTION"}, false);
     add(s, {"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP"}, true);
-    add(s, {"AMATREPORT"}, false);
-    add(s, {"HMFIATLIST"}, true);
+    add(s, {"ACTIVEMATRIXREPORT"}, false);
+    add(s, {"ASFEDPRICELIST"}, true);
     return s;
   }
   const bool rows = shape.enoughRows();
@@ -68,14 +68,14 @@ std::vector<NavSwitch> navigationStep(const ProblemShape& shape) {
   // rows, and left as they are with rows but too few columns.
   const bool solvable = shape.matrixRowsOk() && shape.matrixColumnsOk();
   const bool unsolvable = !shape.matrixRowsOk();
-  add(s, {"YM_GIRIS", "BM_GIRIS"}, true);
-  add(s, {"AMAT_GIRIS", "BMO_GIRIS", "YMG_GIRIS"}, rows);
-  add(s, {"YM_BM_GIRIS", "BM_BMO_GIRIS", "YM_YMG_GIRIS"}, rows);
-  add(s, {"KMPKTPENCERE"}, rows);
-  if (solvable || unsolvable) add(s, {"OPTIMAL_COZUM", "MANUEL_COZUM"}, solvable);
+  add(s, {"FEED_ENTRY", "NUTRIENT_ENTRY"}, true);
+  add(s, {"ACTIVEMATRIX_ENTRY", "RATIO_ENTRY", "FEEDGROUP_ENTRY"}, rows);
+  add(s, {"FEED_NUTRIENT_ENTRY", "NUTRIENT_RATIO_ENTRY", "FEED_FEEDGROUP_ENTRY"}, rows);
+  add(s, {"QUADRUPLEWINDOW"}, rows);
+  if (solvable || unsolvable) add(s, {"OPTIMAL_SOLUTION", "MANUAL_SOLUTION"}, solvable);
   add(s, {"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP"}, true);
-  if (solvable || unsolvable) add(s, {"AMATREPORT"}, solvable);
-  add(s, {"HMFIATLIST"}, true);
+  if (solvable || unsolvable) add(s, {"ACTIVEMATRIXREPORT"}, solvable);
+  add(s, {"ASFEDPRICELIST"}, true);
   return s;
 }
 

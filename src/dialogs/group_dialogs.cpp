@@ -9,7 +9,7 @@ using problem::ActiveProblem;
 
 GroupSelection::GroupSelection(const ActiveProblem& problem,
                                std::optional<std::pair<int, std::string>> edit)
-    : ModalLogic("GRUP_BELIR_DLG"), problem_(problem) {
+    : ModalLogic("GROUP_DEFINE_DLG"), problem_(problem) {
   const bool inra = problem.nutrientSystem == problem::kInraSystem;
   nameWidth_ = inra ? problem::kInraFeedNameWidth : problem::kFeedNameWidth;
   for (std::size_t i = 0; i < problem.feedNames.size(); ++i) {
@@ -119,7 +119,7 @@ void GroupSelection::doCancel() {
 }
 
 GroupAssignment::GroupAssignment(std::string feedName, std::vector<std::string> groups)
-    : ModalLogic("GRUP_ATAMA_DLG"), feed_(std::move(feedName)), groups_(std::move(groups)) {}
+    : ModalLogic("GROUP_ASSIGN_DLG"), feed_(std::move(feedName)), groups_(std::move(groups)) {}
 
 std::string GroupAssignment::label() const { return feed_ + " Select FI group"; }
 

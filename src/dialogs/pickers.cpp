@@ -306,7 +306,7 @@ bool hasGroups(const std::string& type) { return type == "Roughage" || type == "
 
 }  // namespace
 
-InraFeedPicker::InraFeedPicker() : FeedPickerBase("INR_DDLGSENSITIVESEARCH"), type_(types().front()) {
+InraFeedPicker::InraFeedPicker() : FeedPickerBase("INRA_DDLGSENSITIVESEARCH"), type_(types().front()) {
   setList(GETSTRUCT(), {});
 }
 
@@ -421,7 +421,7 @@ std::string InraFeedPicker::closingQuestion() const {
 // ---- NutrientPicker --------------------------------------------------------------------------
 
 NutrientPicker::NutrientPicker(FeedProfile profile)
-    : ModalLogic(profile == FeedProfile::Inra ? "INRA_BBESMADEKLE_DLG" : "BBESMADEKLE_DLG") {
+    : ModalLogic(profile == FeedProfile::Inra ? "INRA_BADDNUTRIENT_DLG" : "BADDNUTRIENT_DLG") {
   source_.profile = profile;
   setList({{"CHK", 'L', 1, 0}, {"NUM", 'C', kRecordWidth, 0}, {"BMNAME", 'C', 15, 0}, {"BIRIM", 'C', 11, 0}}, {});
 }

@@ -7,7 +7,7 @@
 //   FeedPicker          DATADLGSENSITIVESEARCH "Add Feed Ingredient": the program's matrix
 //                       (mode ""), or the NRC-2001 ("Ornk") or NASEM ("Nasem") feed library
 //   InraFeedPicker      InraDdlgSensitiveSearch "Add Feed Ingredient": the INRA-2018 matrix
-//   NutrientPicker      AddNutrientDialog / INRA_BBESMADEKLE_DLG: the nutrient definitions
+//   NutrientPicker      AddNutrientDialog / INRA_BADDNUTRIENT_DLG: the nutrient definitions
 //
 // A caller builds the picker, opens it with POSTINIT (false: an opener failed and has said
 // why; the picker is never shown), runs it with prompter().runModal and reads RESULT. The

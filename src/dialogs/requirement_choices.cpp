@@ -37,9 +37,9 @@ SheepKindChoice::SheepKindChoice()
 }
 
 GoatKindChoice::GoatKindChoice()
-    : TwoButtonChoice("SVEREN_GROW_DLG", "Lactating/Pregnant", "Growing/Breeding") {
+    : TwoButtonChoice("LACTATING_GROW_DLG", "Lactating/Pregnant", "Growing/Breeding") {
   firstName = "lactatingButton";
-  secondName = "PB_BGENC";
+  secondName = "growingYoungButton";
   firstHeight = 14;
   secondHeight = 15;
 }

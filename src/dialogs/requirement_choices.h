@@ -4,7 +4,7 @@
 //   INRA_TYPE_SELECT_DLG  "Animal Type Selection": six animal kinds (ITYPE 1 to 6; result 0
 //                         after Cancel)
 //   DAIRY_OR_GFINS_DLG    two buttons for sheep: "Lactating / Suckling" 1, "Growing / Fattening" 2
-//   SVEREN_GROW_DLG       two buttons for goats: "Lactating/Pregnant" 1, "Growing/Breeding" 2
+//   LACTATING_GROW_DLG       two buttons for goats: "Lactating/Pregnant" 1, "Growing/Breeding" 2
 // Plain state classes shown through prompter().runModal; their windows are in dialogs/ui/.
 #include <string>
 #include <utility>
@@ -65,7 +65,7 @@ class SheepKindChoice : public TwoButtonChoice {  // DAIRY_OR_GFINS_DLG
   int IKTYPE() const { return choice(); }
 };
 
-class GoatKindChoice : public TwoButtonChoice {  // SVEREN_GROW_DLG
+class GoatKindChoice : public TwoButtonChoice {  // LACTATING_GROW_DLG
  public:
   GoatKindChoice();
   int ITYPE() const { return choice(); }

@@ -7,7 +7,7 @@
 
 namespace vexa::dialogs {
 
-SafetyMargin::SafetyMargin() : ModalLogic("KMTEMNIYET_DLG"), boxText(margins().front()) {}
+SafetyMargin::SafetyMargin() : ModalLogic("DMISAFETY_DLG"), boxText(margins().front()) {}
 
 const std::vector<std::string>& SafetyMargin::margins() {
   static const std::vector<std::string> list = {"05", "10", "15", "20"};

@@ -16,7 +16,7 @@
 
 namespace vexa::entry {
 
-inline constexpr const char* kMatrixWindowName = "BAMAT_GIR_WIN";
+inline constexpr const char* kMatrixWindowName = "BACTIVEMATRIX_ENTRY_WIN";
 inline constexpr const char* kNutrientUnitField = "MATFNAMEUNIT";
 
 // The rows' decimals come from the nutrient grid's rules: nutrientDefinitions() and

@@ -13,7 +13,7 @@ namespace vexa::entry {
 
 // NRC_REPORT_DLG: the chosen NRC model, nothing after Cancel.
 std::optional<RequirementModelKind> chooseNrcModel();
-// INRA_TYPE_SELECT_DLG, then for sheep DAIRY_OR_GFINS_DLG and for goats SVEREN_GROW_DLG.
+// INRA_TYPE_SELECT_DLG, then for sheep DAIRY_OR_GFINS_DLG and for goats LACTATING_GROW_DLG.
 std::optional<RequirementModelKind> chooseInraModel();
 // The wording of a model's hand-over question; `pane` for the nutrient pane's.
 HandoverTexts handoverTextsFor(RequirementModelKind kind, bool pane);

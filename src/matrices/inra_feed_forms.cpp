@@ -6,10 +6,10 @@
 
 namespace vexa::matrices {
 
-const FeedFormClass kInraNewFeedWriteDialog = {"YM_YAZ_INR_YENI_DDLG", MatrixKind::Inra, true, 4, 2, "DM", 4,
+const FeedFormClass kInraNewFeedWriteDialog = {"FEED_WRITE_INRA_NEW_DDLG", MatrixKind::Inra, true, 4, 2, "DM", 4,
                                              kNoDryMatter, kFeedItemChanged, ""};
 const FeedFormClass kInraFeedWriteDialog = {
-    "YM_YAZ_INR_DDLG", MatrixKind::Inra, false, 4, 2, "DM", 4, "Dry Matter ratio (% DM) was not entered...",
+    "FEED_WRITE_INRA_DDLG", MatrixKind::Inra, false, 4, 2, "DM", 4, "Dry Matter ratio (% DM) was not entered...",
     kFeedItemChanged, "Feed ingredient content will be recorded differently...\n\nDo you confirm?"};
 
 namespace {

@@ -23,13 +23,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<MatrixChoice, 4> kChoices = {{
-    {"RMSEC_PRG", cmd::ID_MATRIX_PROGRAM, "FENQ27", "Dry Matter Based Reference Matrix Writing",
+    {"RMSELECT_PRG", cmd::ID_MATRIX_PROGRAM, "FENQ27", "Dry Matter Based Reference Matrix Writing",
      "Program RM Nutrient Definitions Writing "},
-    {"RMSEC_NRC", cmd::ID_MATRIX_NRC, "NRC2001", "NRC-2001 Matrix Writing",
+    {"RMSELECT_NRC", cmd::ID_MATRIX_NRC, "NRC2001", "NRC-2001 Matrix Writing",
      "NRC-2001 RM Nutrient Definitions Writing"},
-    {"RMSEC_NASEM", cmd::ID_MATRIX_NASEM, "NASEM21", "NASEM-2021 Matrix Writing",
+    {"RMSELECT_NASEM", cmd::ID_MATRIX_NASEM, "NASEM21", "NASEM-2021 Matrix Writing",
      "NASEM-2021 RM Nutrient Definitions Writing"},
-    {"RMSEC_INRA", cmd::ID_MATRIX_INRA, "INRA2018", "INRA-2018 Matrix Writing",
+    {"RMSELECT_INRA", cmd::ID_MATRIX_INRA, "INRA2018", "INRA-2018 Matrix Writing",
      "INRA-2018 RM Nutrient Definitions Writing"},
 }};
 

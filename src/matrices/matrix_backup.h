@@ -22,7 +22,7 @@ namespace vexa::matrices {
 
 // One entry of "Select a Matrix".
 struct MatrixChoice {
-  const char* command;            // the main-window method: "RMSEC_PRG"
+  const char* command;            // the main-window method: "RMSELECT_PRG"
   int menuId;                     // its menu entry
   const char* tag;                // the selected-matrix tag: "FENQ27"
   const char* editorCaption;      // caption of the matrix editor
@@ -52,7 +52,7 @@ class MatrixSelection {
   // The selected entry, nullptr when none.
   const MatrixChoice* selected() const { return choiceByTag(tag_); }
 
-  // A Select command (RMSEC_PRG, RMSEC_NRC, RMSEC_NASEM, RMSEC_INRA): a checked entry is
+  // A Select command (RMSELECT_PRG, RMSELECT_NRC, RMSELECT_NASEM, RMSELECT_INRA): a checked entry is
   // unchecked and the matrix operations switched off; otherwise the entry is checked, the
   // others unchecked, the operations switched on and nutrientDefinitionOffset set to the matrix's number of
   // descriptive fields (a deselection leaves nutrientDefinitionOffset as it was). Nothing else happens: no
@@ -123,7 +123,7 @@ bool settleMatrixCopies(const std::filesystem::path& folder);
 bool backupSelectedMatrix(const FolderChooser& chooseFolder = defaultFolderChooser());
 bool restoreSelectedMatrix(const FolderChooser& chooseFolder = defaultFolderChooser());
 
-// RM_YAZIM before the editor opens: the selected matrix's table is created in the operation
+// RM_WRITING before the editor opens: the selected matrix's table is created in the operation
 // folder when it is missing. False when no matrix is selected or the table cannot be created
 // (the creator has said why).
 bool prepareMatrixEditor();

@@ -6,10 +6,10 @@
 
 namespace vexa::matrices {
 
-const FeedFormClass kNasemNewFeedWriteDialog = {"YM_YAZ_NAS_YENI_DDLG", MatrixKind::Nasem, true, 4, 2, "Fd_DM", 4,
+const FeedFormClass kNasemNewFeedWriteDialog = {"FEED_WRITE_NASEM_NEW_DDLG", MatrixKind::Nasem, true, 4, 2, "Fd_DM", 4,
                                              kNoDryMatter, "The content of the Feed Item has changed!", ""};
 const FeedFormClass kNasemFeedWriteDialog = {
-    "YM_YAZ_NAS_DDLG", MatrixKind::Nasem, false, 4, 3, "Fd_DM", 3, "Dry Matter ratio (% DM) was not entered...",
+    "FEED_WRITE_NASEM_DDLG", MatrixKind::Nasem, false, 4, 3, "Fd_DM", 3, "Dry Matter ratio (% DM) was not entered...",
     kFeedItemChanged, "Feed ingredient content will be recorded differently...\n\nDo you confirm?"};
 
 namespace {

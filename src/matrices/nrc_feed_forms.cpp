@@ -9,10 +9,10 @@
 
 namespace vexa::matrices {
 
-const FeedFormClass kFeedWriteDialog = {"YM_YAZ_DDLG", MatrixKind::Nrc, true, 4, 4, "DM", 4, kNoDryMatter,
+const FeedFormClass kFeedWriteDialog = {"FEED_WRITE_DDLG", MatrixKind::Nrc, true, 4, 4, "DM", 4, kNoDryMatter,
                                     kFeedItemChanged, ""};
 const FeedFormClass kFeedWriteSaveAsDialog = {
-    "YM_YAZ_FKAYDET_DDLG", MatrixKind::Nrc, false, 4, 4, "DM", 4, kNoDryMatter, kFeedItemChanged,
+    "FEED_WRITE_SAVEAS_DDLG", MatrixKind::Nrc, false, 4, 4, "DM", 4, kNoDryMatter, kFeedItemChanged,
     "Feed ingredient content will be recorded differently...\n\nDo you approve?"};
 
 namespace {

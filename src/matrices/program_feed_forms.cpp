@@ -11,10 +11,10 @@
 
 namespace vexa::matrices {
 
-const FeedFormClass kFeedWriteWindow = {"YM_YAZ_WIND", MatrixKind::Program, true, 3, 4, "DM", 4, kNoDryMatter,
+const FeedFormClass kFeedWriteWindow = {"FEED_WRITE_WIND", MatrixKind::Program, true, 3, 4, "DM", 4, kNoDryMatter,
                                     kFeedItemChanged, ""};
 const FeedFormClass kFeedWriteSaveAsPlainDialog = {
-    "YM_YAZ_FKAYDET_DLG", MatrixKind::Program, false, 4, 3, "DM", 4, kNoDryMatter, kFeedItemChanged,
+    "FEED_WRITE_SAVEAS_DLG", MatrixKind::Program, false, 4, 3, "DM", 4, kNoDryMatter, kFeedItemChanged,
     "Feed ingredient content will be recorded differently...\n\nDo you confirm..."};
 
 namespace {

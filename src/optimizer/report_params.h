@@ -64,7 +64,7 @@ class ReportParameterEntry : public ModalDialog {
   // mixer" offers it at once; the detail report. Remembers the parameters' changed flag.
   ReportParameterEntry(problem::ActiveProblem& problem, const AppSettings& settings);
 
-  std::string dialogName() const override { return "GRPARMGIR_WIN"; }
+  std::string dialogName() const override { return "GROUPPARAMENTRY_WIN"; }
   int execModal() override { return 0; }
 
   std::string animals;

@@ -110,11 +110,11 @@ TEST(MenuState, ClosedCaptionNamesTheOperation) {
 
 // --- navigation bar ----------------------------------------------------------------------------
 
-const char* const kEntryItems[] = {"AMAT_GIRIS", "BMO_GIRIS", "YMG_GIRIS", "YM_BM_GIRIS",
-                                   "BM_BMO_GIRIS", "YM_YMG_GIRIS", "KMPKTPENCERE"};
+const char* const kEntryItems[] = {"ACTIVEMATRIX_ENTRY", "RATIO_ENTRY", "FEEDGROUP_ENTRY", "FEED_NUTRIENT_ENTRY",
+                                   "NUTRIENT_RATIO_ENTRY", "FEED_FEEDGROUP_ENTRY", "QUADRUPLEWINDOW"};
 const char* const kAlwaysOn[] = {"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP",
-                                 "HMFIATLIST"};
-const char* const kSolutionItems[] = {"OPTIMAL_COZUM", "MANUEL_COZUM", "AMATREPORT"};
+                                 "ASFEDPRICELIST"};
+const char* const kSolutionItems[] = {"OPTIMAL_SOLUTION", "MANUAL_SOLUTION", "ACTIVEMATRIXREPORT"};
 
 struct NavCase {
   const char* name;
@@ -131,8 +131,8 @@ TEST_P(NavStateCases, FollowsTheMenuRules) {
   for (const char* n : kSolutionItems) before[n] = true;  // a state to see "unchanged" against
   NavMap nav = before;
   applySwitches(navigationStep(c.shape), nav);
-  EXPECT_TRUE(nav["YM_GIRIS"]);
-  EXPECT_TRUE(nav["BM_GIRIS"]);
+  EXPECT_TRUE(nav["FEED_ENTRY"]);
+  EXPECT_TRUE(nav["NUTRIENT_ENTRY"]);
   for (const char* n : kEntryItems) EXPECT_EQ(nav[n], c.entryItems) << n;
   for (const char* n : kAlwaysOn) EXPECT_TRUE(nav[n]) << n;
   for (const char* n : kSolutionItems) {
@@ -156,8 +156,8 @@ TEST(NavigationState, ClosingDisablesProblemItems) {
   NavMap nav;
   applySwitches(navigationStep(shape(2, 2, 2, 2)), nav);
   applySwitches(navigationStep(ProblemShape{}), nav);
-  EXPECT_FALSE(nav["YM_GIRIS"]);
-  EXPECT_FALSE(nav["BM_GIRIS"]);
+  EXPECT_FALSE(nav["FEED_ENTRY"]);
+  EXPECT_FALSE(nav["NUTRIENT_ENTRY"]);
   for (const char* n : kEntryItems) EXPECT_FALSE(nav[n]) << n;
   for (const char* n : kSolutionItems) EXPECT_FALSE(nav[n]) << n;
   for (const char* n : kAlwaysOn) EXPECT_TRUE(nav[n]) << n;

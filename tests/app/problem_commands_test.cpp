@@ -513,7 +513,7 @@ TEST_F(ProblemCommandsTest, NutrientDefinitionsOfTheSelectedMatrix) {
   EXPECT_TRUE(prompts.messages().empty());
 
   ASSERT_TRUE(CREATEDATAFILE(MatrixKind::Program));
-  matrices::matrixSelection().select("RMSEC_PRG");
+  matrices::matrixSelection().select("RMSELECT_PRG");
   commands.getNutrientDesc();
   EXPECT_EQ(nutrientDesc, (std::vector<NutrientDefinition>{{1, "DM", 4}}));
 }

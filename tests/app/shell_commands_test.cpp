@@ -40,9 +40,9 @@ TEST(ShellCommands, ToolbarAndAcceleratorsNameMenuItems) {
 }
 
 TEST(ShellCommands, FirstAcceleratorRowWins) {
-  EXPECT_EQ(symbolOf(commandForKey("Ctrl+Y")), "YENIDOSYAGIR");
-  EXPECT_EQ(symbolOf(commandForKey("Ctrl+M")), "AMAT_GIRIS");
-  EXPECT_EQ(symbolOf(commandForKey("F4")), "OHAKKINDA");
+  EXPECT_EQ(symbolOf(commandForKey("Ctrl+Y")), "NEWFILE");
+  EXPECT_EQ(symbolOf(commandForKey("Ctrl+M")), "ACTIVEMATRIX_ENTRY");
+  EXPECT_EQ(symbolOf(commandForKey("F4")), "ABOUT");
   EXPECT_EQ(commandForKey("Ctrl+Q"), 0);
 }
 
@@ -51,8 +51,8 @@ TEST(ShellCommands, FirstAcceleratorRowWins) {
 TEST(CommandRouter, RunsTheNamedHandler) {
   CommandRouter r;
   std::string ran;
-  r.add("OHAKKINDA", [&] { ran = "about"; });
-  EXPECT_EQ(r.dispatch("OHAKKINDA"), CommandRouter::Outcome::Ran);
+  r.add("ABOUT", [&] { ran = "about"; });
+  EXPECT_EQ(r.dispatch("ABOUT"), CommandRouter::Outcome::Ran);
   EXPECT_EQ(ran, "about");
   EXPECT_EQ(r.dispatch("NOSUCH"), CommandRouter::Outcome::Unknown);
 }
@@ -64,8 +64,8 @@ TEST(CommandRouter, RefusesACommandWhileAnotherRuns) {
   CommandRouter::Outcome inner = CommandRouter::Outcome::Ran;
   r.add("FILECLOSE", [&] { ++closes; });
   // A solve whose progress window lets the user reach File > Close.
-  r.add("OPTIMAL_COZUM", [&] { inner = r.dispatch("FILECLOSE"); });
-  r.dispatch("OPTIMAL_COZUM");
+  r.add("OPTIMAL_SOLUTION", [&] { inner = r.dispatch("FILECLOSE"); });
+  r.dispatch("OPTIMAL_SOLUTION");
   EXPECT_EQ(inner, CommandRouter::Outcome::Busy);
   EXPECT_EQ(closes, 0);
   ASSERT_FALSE(p.shown().empty());

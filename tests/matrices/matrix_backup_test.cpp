@@ -23,7 +23,7 @@ using test::writeFile;
 
 TEST(MatrixSelection, ChoosingTheCheckedMatrixAgainClearsTheSelection) {
   MatrixSelection s;
-  SelectionChange first = s.select("RMSEC_PRG");
+  SelectionChange first = s.select("RMSELECT_PRG");
   EXPECT_EQ(s.selectedMatrixTag(), "FENQ27");
   EXPECT_EQ(first.checks, (std::vector<MenuSwitch>{{cmd::ID_MATRIX_PROGRAM, true}}));
   EXPECT_EQ(first.enables, (std::vector<MenuSwitch>{{cmd::ID_FROM_BACKUP, true},
@@ -31,7 +31,7 @@ TEST(MatrixSelection, ChoosingTheCheckedMatrixAgainClearsTheSelection) {
                                                      {cmd::ID_EDIT_MATRIX, true},
                                                      {cmd::ID_ADD_DELETE_NUTRIENTS, true}}));
 
-  SelectionChange second = s.select("RMSEC_PRG");
+  SelectionChange second = s.select("RMSELECT_PRG");
   EXPECT_EQ(s.selectedMatrixTag(), "");
   EXPECT_EQ(s.selected(), nullptr);
   EXPECT_EQ(second.checks, (std::vector<MenuSwitch>{{cmd::ID_MATRIX_PROGRAM, false}}));
@@ -43,15 +43,15 @@ TEST(MatrixSelection, ChoosingTheCheckedMatrixAgainClearsTheSelection) {
 
 TEST(MatrixSelection, ChoosingAnotherMatrixUnchecksThePreviousOne) {
   MatrixSelection s;
-  s.select("RMSEC_NRC");
-  SelectionChange c = s.select("RMSEC_INRA");
+  s.select("RMSELECT_NRC");
+  SelectionChange c = s.select("RMSELECT_INRA");
   EXPECT_EQ(s.selectedMatrixTag(), "INRA2018");
   EXPECT_EQ(c.checks, (std::vector<MenuSwitch>{{cmd::ID_MATRIX_INRA, true}, {cmd::ID_MATRIX_NRC, false}}));
   EXPECT_STREQ(s.selected()->editorCaption, "INRA-2018 Matrix Writing");
   EXPECT_EQ(problem::nutrientDefinitionOffset, 8);
-  s.select("RMSEC_INRA");
+  s.select("RMSELECT_INRA");
   EXPECT_EQ(problem::nutrientDefinitionOffset, 8);  // a deselection leaves the count as it was
-  s.select("RMSEC_NASEM");
+  s.select("RMSELECT_NASEM");
   EXPECT_EQ(problem::nutrientDefinitionOffset, 7);
   EXPECT_EQ(matrixTables(*s.selected()),
             (std::vector<std::string>{"NASEMKUMAD.DBF", "NASEMBMDESC.DBF"}));
@@ -319,13 +319,13 @@ TEST_F(MatrixBackupTest, CommandsActOnTheSelectedMatrixOfTheCurrentOperation) {
   EXPECT_FALSE(backupSelectedMatrix());  // nothing selected: nothing asked
   EXPECT_TRUE(prompts.shown().empty());
 
-  matrixSelection().select("RMSEC_PRG");
+  matrixSelection().select("RMSELECT_PRG");
   prompts.path(backupFolder().string());
   EXPECT_TRUE(backupSelectedMatrix());
   EXPECT_EQ(readFile(backupFolder() / "FENQBMDESC7.DBF"), definitions("v1"));
 
   // The editor of a matrix whose table is missing gets a new table first.
-  matrixSelection().select("RMSEC_NRC");
+  matrixSelection().select("RMSELECT_NRC");
   ASSERT_FALSE(fs::exists(operation / "ONRC01KUMAD.DBF"));
   EXPECT_TRUE(prepareMatrixEditor());
   EXPECT_TRUE(fs::exists(operation / "ONRC01KUMAD.DBF"));

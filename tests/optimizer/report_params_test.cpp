@@ -141,7 +141,7 @@ TEST(ReportParamsAsk, WithoutAWindowTheEntryIsShownThroughThePrompter) {
   problem::activeProblem().parametersChanged = false;
   ScriptedPrompter prompter;
   prompter.modal([](ModalDialog& d) {
-    EXPECT_EQ(d.dialogName(), "GRPARMGIR_WIN");
+    EXPECT_EQ(d.dialogName(), "GROUPPARAMENTRY_WIN");
     auto& e = dynamic_cast<ReportParameterEntry&>(d);
     e.percent = false;
     e.capacity = " 2000";

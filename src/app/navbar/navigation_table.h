@@ -27,7 +27,7 @@ const std::vector<NavigationGroup>& navigationGroups();
 const std::vector<std::string>& navigationImageNames();
 
 // The group the pane opens at start.
-inline constexpr const char* kStartGroup = "AKTIF_PROBLEM_GIRISLERI";
+inline constexpr const char* kStartGroup = "ACTIVE_PROBLEM_ENTRIES";
 
 // Settings the pane gives the bar after its style.
 inline constexpr int kPaneItemSpacing = 8;

@@ -7,7 +7,7 @@ namespace vexa {
 
 NavigationPane::NavigationPane(QWidget* owner, Command command)
     : QWidget(owner), command_(std::move(command)) {
-  setObjectName(QStringLiteral("OKOLBarDlg"));
+  setObjectName(QStringLiteral("NavigationPane"));
   bar_ = new NavigationBar(this);
   bar_->setObjectName(QStringLiteral("OOBAR"));
   // The keyboard reaches the pane in its bar.

@@ -68,7 +68,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMainCaption = VEXA_PROGRAM_TITLE " - Optimal & Manual Ration Formulation Program";
 constexpr int kPaneWidth = 158;
-constexpr const char* kStartGroup = "AKTIF_PROBLEM_GIRISLERI";
+constexpr const char* kStartGroup = "ACTIVE_PROBLEM_ENTRIES";
 constexpr const char* kNoRationCode = operations::kNoRationEntry;
 
 // The menu tables of the shell in the window layer's form.
@@ -136,7 +136,7 @@ class SSHELLWINDOW::FileShell final : public app::ProblemShell {
     w_.setWindowTitle(QString::fromStdString(caption));
   }
   void openFirstEntryWindow(bool nutrients) override {
-    const char* symbol = nutrients ? "BM_GIRIS" : "YM_GIRIS";
+    const char* symbol = nutrients ? "NUTRIENT_ENTRY" : "FEED_ENTRY";
     // The entry window opens once the command that opened the problem has ended.
     if (!app::isLaterCommand(symbol)) {
       QMetaObject::invokeMethod(&w_, [this, symbol] { w_.command(symbol); }, Qt::QueuedConnection);
@@ -212,19 +212,19 @@ std::unique_ptr<gui::CommandSet> SSHELLWINDOW::EMPTYSHELLMENU() {
 void SSHELLWINDOW::registerCommands() {
   const std::vector<std::pair<const char*, void (SSHELLWINDOW::*)()>> own = {
       {"FILEEXIT", &SSHELLWINDOW::FILEEXIT},     {"DOSETTINGS", &SSHELLWINDOW::DOSETTINGS},
-      {"OHAKKINDA", &SSHELLWINDOW::AboutIcon},   {"ADDNEWUSER", &SSHELLWINDOW::ADDNEWUSER},
+      {"ABOUT", &SSHELLWINDOW::AboutIcon},   {"ADDNEWUSER", &SSHELLWINDOW::ADDNEWUSER},
       {"CHANGEUANDP", &SSHELLWINDOW::CHANGEUANDP}, {"HELPINDEX", &SSHELLWINDOW::HELPINDEX},
       {"HELPCONTENTS", &SSHELLWINDOW::HELPCONTENTS},
-      {"OPTIMAL_COZUM", &SSHELLWINDOW::optimalSolution},
+      {"OPTIMAL_SOLUTION", &SSHELLWINDOW::optimalSolution},
       {"WINDOWCASCADE", &SSHELLWINDOW::WINDOWCASCADE}, {"WINDOWTILE", &SSHELLWINDOW::WINDOWTILE},
       {"WINDOWICON", &SSHELLWINDOW::WINDOWICON}, {"WIN_CALCULATOR", &SSHELLWINDOW::WIN_CALCULATOR},
-      {"YENIDOSYAGIR", &SSHELLWINDOW::newProblemFile}, {"FILEOPEN", &SSHELLWINDOW::FILEOPEN},
-      {"FKAYDET", &SSHELLWINDOW::save2},       {"YENIISLETMEAC", &SSHELLWINDOW::openNewOperation},
-      {"TEMELISLBILDEG", &SSHELLWINDOW::baseOperationInfoChanged},
-      {"EXDOKODEKLE", &SSHELLWINDOW::addRationInformation}, {"EXDORASBILGOR", &SSHELLWINDOW::showSavedRations},
+      {"NEWFILE", &SSHELLWINDOW::newProblemFile}, {"FILEOPEN", &SSHELLWINDOW::FILEOPEN},
+      {"SAVEPROBLEMAS", &SSHELLWINDOW::save2},       {"NEWOPERATION", &SSHELLWINDOW::openNewOperation},
+      {"BASEOPERATIONCHANGE", &SSHELLWINDOW::baseOperationInfoChanged},
+      {"ADDRATIONINFO", &SSHELLWINDOW::addRationInformation}, {"SHOWSAVEDRATIONS", &SSHELLWINDOW::showSavedRations},
   };
   for (const auto& [name, method] : own) router_.add(name, [this, m = method] { (this->*m)(); });
-  router_.add("KAYDET", [this] { saveProblem(); });
+  router_.add("SAVEPROBLEM", [this] { saveProblem(); });
   router_.add("FILECLOSE", [this] { FILECLOSE(); });
   matrices::registerCommands(router_, *this);
   reports::registerCommands(router_, *this);

@@ -14,7 +14,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kAbout{"FenqHakkinda", "About...", 248, 196};
+constexpr TemplateSpec kAbout{"FenqAbout", "About...", 248, 196};
 
 constexpr ControlSpec kAboutControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "", 55, 3, 133, 26, kCentered | kVCentered},

@@ -21,7 +21,7 @@ bool runSharedChildCommand(gui::ChildWindow& window, std::string_view symbol) {
     trigger(cmd::ID_HELP_INDEX);
   } else if (symbol == "HELPCONTENTS") {
     trigger(cmd::ID_HELP_CONTENTS);
-  } else if (symbol == "OHAKKINDA") {
+  } else if (symbol == "ABOUT") {
     trigger(cmd::ID_ABOUT);
   } else {
     return false;

@@ -19,7 +19,7 @@ namespace {
 
 using gui::Kind;
 
-constexpr gui::TemplateSpec kTemplate{"Ayarlar_Dlg_Wind", "Settings Dialog", 301, 387};
+constexpr gui::TemplateSpec kTemplate{"Settings_Dlg_Wind", "Settings Dialog", 301, 387};
 
 constexpr gui::ControlSpec kControls[] = {
     {132, "startupGroup", Kind::GroupBox, "When the Program Starts:", 6, 8, 146, 36},

@@ -14,7 +14,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kMbm{"MBM_WIND", "Macro Nutrient New Value Entry", 224, 52};
+constexpr TemplateSpec kMbm{"MacroValueDialog", "Macro Nutrient New Value Entry", 224, 52};
 
 constexpr ControlSpec kMbmControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Fixed Text", 4, 7, 159, 18},
@@ -23,7 +23,7 @@ constexpr ControlSpec kMbmControls[] = {
     {103, "cancelButton", Kind::PushButton, "&Cancel", 124, 29, 46, 15},
 };
 
-constexpr TemplateSpec kNew{"YENIDOSYAWINDOW", "New...", 263, 59};
+constexpr TemplateSpec kNew{"NEWFILEWINDOW", "New...", 263, 59};
 
 constexpr ControlSpec kNewControls[] = {
     {100, "fileNameLine", Kind::Edit, "", 8, 18, 248, 11, kNone, &make<JQSLE>},
@@ -42,32 +42,32 @@ void okCancelButtons(Dialog& d) {
 
 }  // namespace
 
-MBM_WIND::MBM_WIND(QWidget* owner, const std::string& prompt, const std::string& currentValue)
+MacroValueDialog::MacroValueDialog(QWidget* owner, const std::string& prompt, const std::string& currentValue)
     : Dialog(owner, kMbm) {
   build(kMbmControls);
   setControlFont("FIXEDTEXT1", windowsFont("Arial", 10));
   okCancelButtons(*this);
-  bind("okButton", &MBM_WIND::okButton);
-  bind("cancelButton", &MBM_WIND::cancelButton);
+  bind("okButton", &MacroValueDialog::okButton);
+  bind("cancelButton", &MacroValueDialog::cancelButton);
   setEnterNavigation(true);
   setText("FIXEDTEXT1", QString::fromStdString(prompt));
   setText("MBM_EDIT", QString::fromStdString(currentValue));
   CTXTVAL = currentValue;
 }
 
-void MBM_WIND::EDITFOCUSCHANGE(const ControlEvent& event) {
+void MacroValueDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("MBM_EDIT")) return;
   if (!host().valueChanged(event.control)) return;
   setText("MBM_EDIT", QString::fromStdString(
                           normalNumber(text("MBM_EDIT").toStdString(), 4)));
 }
 
-void MBM_WIND::okButton() {
+void MacroValueDialog::okButton() {
   CTXTVAL = text("MBM_EDIT").toStdString();
   endDialog(1);
 }
 
-void MBM_WIND::cancelButton() { endDialog(0); }
+void MacroValueDialog::cancelButton() { endDialog(0); }
 
 NewFileWindow::NewFileWindow(QWidget* owner) : Dialog(owner, kNew) {
   build(kNewControls);

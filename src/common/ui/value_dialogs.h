@@ -1,6 +1,6 @@
 #pragma once
 // Two small modal dialogs that ask for one line of text:
-//   MBM_WIND          a prompt and the current value; the typed number is normalised when the
+//   MacroValueDialog          a prompt and the current value; the typed number is normalised when the
 //                     edit is left; OK hands the edit's text back in CTXTVAL (Cancel leaves the
 //                     value that was passed in).
 //   NewFileWindow   "Enter a new data file name:"; OK hands the name back without blanks
@@ -13,11 +13,11 @@
 
 namespace vexa {
 
-class MBM_WIND : public gui::Dialog {
+class MacroValueDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  MBM_WIND(QWidget* owner, const std::string& prompt, const std::string& currentValue);
+  MacroValueDialog(QWidget* owner, const std::string& prompt, const std::string& currentValue);
 
   void okButton();
   void cancelButton();

@@ -15,7 +15,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kSelectTemplate{"GRUP_BELIR_DLG", "Group Feed Ingredients Selection", 241, 193};
+constexpr TemplateSpec kSelectTemplate{"GROUP_DEFINE_DLG", "Group Feed Ingredients Selection", 241, 193};
 constexpr ControlSpec kSelectControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 172, 155},
     {101, "saveButton", Kind::PushButton, "&Save", 184, 76, 48, 18},
@@ -26,7 +26,7 @@ constexpr ControlSpec kSelectControls[] = {
     {105, "groupNameLabel", Kind::FixedText, "Group name:", 4, 162, 52, 18, kVCentered},
 };
 
-constexpr TemplateSpec kAssignTemplate{"GRUP_ATAMA_DLG", "Group Assignment Dialog", 205, 100};
+constexpr TemplateSpec kAssignTemplate{"GROUP_ASSIGN_DLG", "Group Assignment Dialog", 205, 100};
 constexpr ControlSpec kAssignControls[] = {
     {100, "feedNameLabel", Kind::FixedText, "Fixed Text", 8, 7, 188, 12},
     {101, "groupSelectCombo", Kind::ComboList, "", 8, 22, 128, 74},

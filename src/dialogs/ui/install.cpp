@@ -19,14 +19,14 @@ void installDialogs() {
   matrices::RM_EDIT_WINDOW::chooseMany = dialogs::chooseMany;
   setPresenter("BCHOICE", windowOver<BCHOICE, SingleChoice>());
   setPresenter("BMARKTOPBOT", windowOver<BMARKTOPBOT, MultiChoice>());
-  setPresenter("GRUP_BELIR_DLG", windowOver<GroupNamingDialog, GroupSelection>());
-  setPresenter("GRUP_ATAMA_DLG", windowOver<GroupAssignmentDialog, GroupAssignment>());
-  setPresenter("KMTEMNIYET_DLG", windowOver<DmiSafetyMarginDialog, SafetyMargin>());
+  setPresenter("GROUP_DEFINE_DLG", windowOver<GroupNamingDialog, GroupSelection>());
+  setPresenter("GROUP_ASSIGN_DLG", windowOver<GroupAssignmentDialog, GroupAssignment>());
+  setPresenter("DMISAFETY_DLG", windowOver<DmiSafetyMarginDialog, SafetyMargin>());
   setPresenter("NameMatchDialog", windowOver<NameMatchDialog, NameMatch>());
   setPresenter("DATADLGSENSITIVESEARCH", windowOver<DATADLGSENSITIVESEARCH, FeedPicker>());
-  setPresenter("INR_DDLGSENSITIVESEARCH", windowOver<InraDdlgSensitiveSearch, InraFeedPicker>());
-  setPresenter("BBESMADEKLE_DLG", windowOver<AddNutrientDialog, NutrientPicker>());
-  setPresenter("INRA_BBESMADEKLE_DLG", windowOver<AddNutrientDialog, NutrientPicker>());
+  setPresenter("INRA_DDLGSENSITIVESEARCH", windowOver<InraDdlgSensitiveSearch, InraFeedPicker>());
+  setPresenter("BADDNUTRIENT_DLG", windowOver<AddNutrientDialog, NutrientPicker>());
+  setPresenter("INRA_BADDNUTRIENT_DLG", windowOver<AddNutrientDialog, NutrientPicker>());
   installRequirementChoiceDialogs();
   setPresenter("NRC_REPORT_DLG", windowOver<NRC_REPORT_DLG, NrcModelChoice>());
   // Opening a problem whose feed or nutrient the reference matrix lacks asks the user.

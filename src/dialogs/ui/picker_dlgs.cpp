@@ -34,7 +34,7 @@ constexpr ControlSpec kFeedControls[] = {
      kCentered},
 };
 
-constexpr TemplateSpec kInraTemplate{"INR_DDlgSensitiveSearch", "Add Feed Ingredient", 560, 226};
+constexpr TemplateSpec kInraTemplate{"INRA_DDlgSensitiveSearch", "Add Feed Ingredient", 560, 226};
 constexpr ControlSpec kInraControls[] = {
     {113, "typeLabel", Kind::FixedText, "Type:", 4, 7, 20, 11},
     {100, "feedTypeCombo", Kind::ComboList, "", 28, 7, 84, 72},
@@ -52,8 +52,8 @@ constexpr ControlSpec kInraControls[] = {
      kCentered},
 };
 
-constexpr TemplateSpec kNutrientTemplate{"BBesMadEkle_Dlg", "Add Nutrients  Dialog", 232, 186};
-constexpr TemplateSpec kInraNutrientTemplate{"INRA_BBesMadEkle_Dlg", "Add Nutrients  Dialog", 241, 186};
+constexpr TemplateSpec kNutrientTemplate{"BAddNutrient_Dlg", "Add Nutrients  Dialog", 232, 186};
+constexpr TemplateSpec kInraNutrientTemplate{"INRA_BAddNutrient_Dlg", "Add Nutrients  Dialog", 241, 186};
 constexpr ControlSpec kNutrientControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 168, 163},
     {101, "selectAllButton2", Kind::PushButton, "Select All", 176, 50, 52, 16},

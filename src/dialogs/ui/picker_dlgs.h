@@ -1,6 +1,6 @@
 #pragma once
 // The windows of the add-feed pickers (DATADLGSENSITIVESEARCH, InraDdlgSensitiveSearch) and
-// the add-nutrient pickers (AddNutrientDialog, INRA_BBESMADEKLE_DLG) over their state
+// the add-nutrient pickers (AddNutrientDialog, INRA_BADDNUTRIENT_DLG) over their state
 // (dialogs/pickers.h). The grid shows the state's list server; a click toggles a tick there.
 #include "common/ui/grid_subclasses.h"
 #include "dialogs/pickers.h"

@@ -109,7 +109,7 @@ void installRequirementChoiceDialogs() {
   };
   setPresenter("INRA_TYPE_SELECT_DLG", inraTypes);
   setPresenter("DAIRY_OR_GFINS_DLG", twoButtons);
-  setPresenter("SVEREN_GROW_DLG", twoButtons);
+  setPresenter("LACTATING_GROW_DLG", twoButtons);
 }
 
 }  // namespace vexa::dialogs

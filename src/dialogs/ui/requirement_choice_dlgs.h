@@ -2,7 +2,7 @@
 // The windows of the requirement-model choosers (dialogs/requirement_choices.h): the INRA
 // animal-type selection INRA_TYPE_SELECT_DLG (six kinds in a framed group, "&Ok" and
 // "&Cancel", the cow icon), and the two-button choosers without caption (DAIRY_OR_GFINS_DLG,
-// SVEREN_GROW_DLG).
+// LACTATING_GROW_DLG).
 #include <vector>
 
 #include "dialogs/requirement_choices.h"

@@ -13,7 +13,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kMarginTemplate{"KMTEMNIYET_DLG", "DMI Safety Margins Dialogue", 248, 104};
+constexpr TemplateSpec kMarginTemplate{"DMISAFETY_DLG", "DMI Safety Margins Dialogue", 248, 104};
 constexpr ControlSpec kMarginControls[] = {
     {101, "safetyMarginCombo", Kind::ComboEdit, "", 112, 14, 53, 67},
     {100, "dmiPMonthSLabel", Kind::FixedText, "DMI \xC2\xB1 enter/select safety margin (%):", 8, 11, 96, 22, kWordWrap},
@@ -22,7 +22,7 @@ constexpr ControlSpec kMarginControls[] = {
     {104, "descriptionLabel", Kind::FixedText, "", 8, 36, 172, 60, kSunken},
 };
 
-constexpr TemplateSpec kNoticeTemplate{"ACIKYADLG", "", 147, 42};
+constexpr TemplateSpec kNoticeTemplate{"NOTICEDLG", "", 147, 42};
 constexpr ControlSpec kNoticeControls[] = {
     {100, "FT_MESS", Kind::FixedText, "Allready open!", 20, 14, 104, 13, kCentered | kVCentered},
 };

@@ -15,13 +15,13 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kContributionTemplate{"HANYM_KATILIYOR_DDLG",
+constexpr TemplateSpec kContributionTemplate{"FEEDS_INCLUDED_DDLG",
                                              "Feed Substance Participation in Nutrient Solution", 241, 241};
 constexpr ControlSpec kContributionControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 232, 211},
     {101, "okButton", Kind::DefaultButton, "&Ok", 96, 217, 48, 15},
 };
-constexpr TemplateSpec kContentTemplate{"YM_BM_MUHT_GOR_DLG", "Nutrient Content of Selected Feed Ingredient",
+constexpr TemplateSpec kContentTemplate{"FEED_NUTRIENT_MISC_DLG", "Nutrient Content of Selected Feed Ingredient",
                                         252, 233};
 constexpr ControlSpec kContentControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 244, 203},
@@ -32,7 +32,7 @@ constexpr ControlSpec kDescriptionControls[] = {
     {100, "LV_ANIDESC", Kind::ListView, "", 8, 7, 248, 155, kSunken},
     {101, "okButton", Kind::DefaultButton, "&Ok", 106, 166, 52, 14},
 };
-constexpr TemplateSpec kAdjustmentTemplate{"RS_VERIGOR", "Nutrient Requirements Adjustment Data", 176, 149};
+constexpr TemplateSpec kAdjustmentTemplate{"ADJUSTMENT_DATA_VIEW", "Nutrient Requirements Adjustment Data", 176, 149};
 constexpr ControlSpec kAdjustmentControls[] = {
     {101, "savedDataList", Kind::ListView, "", 8, 7, 160, 114, kSunken},
     {100, "okButton", Kind::DefaultButton, "&Ok", 64, 125, 50, 15},

@@ -55,7 +55,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9451, "&Calculator", "", "WIN_CALCULATOR",
                       "Call windows calculater"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9453, "&Interpolate", "", "BMBAGLA",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9453, "&Interpolate", "", "NUTRIENTLINK",
                       "Change nutrient content as to the one nutrient"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 9454, "&Help", "", "", "Help"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9455, "&Index", "F1", "HELPINDEX", "Help index"},
@@ -64,7 +64,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9457, "&Context Help", "F3", "CONTEXTHELP",
                       "Related help"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9459, "&About...", "F4", "OHAKKINDA",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9459, "&About...", "F4", "ABOUT",
                       "About Vexa_Qlv 2.7E"},
 };
 constexpr std::array kToolbar = {
@@ -96,7 +96,7 @@ constexpr std::array kContextMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 21425, "Co&py", "", "COPY", "Copy to the clipboard"},
     gui::MenuItemSpec{MenuKind::Item, 1, 21426, "&Paste", "", "PASTE", "Paste from the clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 21428, "&Interpolate", "", "BMBAGLA",
+    gui::MenuItemSpec{MenuKind::Item, 1, 21428, "&Interpolate", "", "NUTRIENTLINK",
                       "Change other's content depending on a nutrient"},
 };
 
@@ -106,7 +106,7 @@ MacroValueEntry::MacroValueEntry(QWidget* owner, std::string prompt, std::string
     : CTXTVAL(std::move(current)), owner_(owner), prompt_(std::move(prompt)) {}
 
 int MacroValueEntry::execModal() {
-  MBM_WIND dialog(owner_, prompt_, CTXTVAL);
+  MacroValueDialog dialog(owner_, prompt_, CTXTVAL);
   const int result = dialog.execModal();
   CTXTVAL = dialog.CTXTVAL;
   return result;
@@ -205,10 +205,10 @@ void ActiveMatrixEntryWindow::runCommand(const std::string& symbol) {
       {"GOPREVIOUS", &ActiveMatrixEntryWindow::GOPREVIOUS},
       {"GONEXT", &ActiveMatrixEntryWindow::GONEXT},
       {"GOBOTTOM", &ActiveMatrixEntryWindow::GOBOTTOM},
-      {"BMBAGLA", &ActiveMatrixEntryWindow::nutrientLink},
+      {"NUTRIENTLINK", &ActiveMatrixEntryWindow::nutrientLink},
       {"WIN_CALCULATOR", &ActiveMatrixEntryWindow::WIN_CALCULATOR},
       {"CONTEXTHELP", &ActiveMatrixEntryWindow::CONTEXTHELP},
-      {"OHAKKINDA", &ActiveMatrixEntryWindow::AboutIcon},
+      {"ABOUT", &ActiveMatrixEntryWindow::AboutIcon},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {
@@ -333,7 +333,7 @@ void ActiveMatrixEntryWindow::WIN_CALCULATOR() { win::startExternal(win::Externa
 void ActiveMatrixEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Active Matrix Writing"); }
 
 void ActiveMatrixEntryWindow::AboutIcon() {
-  runSharedChildCommand(*this, "OHAKKINDA");
+  runSharedChildCommand(*this, "ABOUT");
 }
 
 // ---- write-back and closing ------------------------------------------------------------------
@@ -378,7 +378,7 @@ void ActiveMatrixEntryWindow::RESIZE() {
 void ActiveMatrixEntryWindow::surfaceResized() { RESIZE(); }
 
 void registerActiveMatrixCommand(CommandRouter& router, gui::ShellServices& shell) {
-  router.add("AMAT_GIRIS", [&shell] {
+  router.add("ACTIVEMATRIX_ENTRY", [&shell] {
     shell.openDataWindow(kMatrixWindowName, gui::ShellServices::Opening::Single,
                          [&shell] { return new ActiveMatrixEntryWindow(shell); });
   });

@@ -77,12 +77,12 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
   bool closing_ = false;
 };
 
-// The value entry of Interpolate (MBM_WIND) as a modal dialog of the prompter: `CTXTVAL` is the
+// The value entry of Interpolate (MacroValueDialog) as a modal dialog of the prompter: `CTXTVAL` is the
 // text entered with OK, or the current text after Cancel.
 class MacroValueEntry final : public ModalDialog {
  public:
   MacroValueEntry(QWidget* owner, std::string prompt, std::string current);
-  std::string dialogName() const override { return "MBM_WIND"; }
+  std::string dialogName() const override { return "MacroValueDialog"; }
   int execModal() override;
   const std::string& prompt() const { return prompt_; }
 
@@ -93,7 +93,7 @@ class MacroValueEntry final : public ModalDialog {
   std::string prompt_;
 };
 
-// Active Problems Entries > Active Matrix Writing (AMAT_GIRIS).
+// Active Problems Entries > Active Matrix Writing (ACTIVEMATRIX_ENTRY).
 void registerActiveMatrixCommand(CommandRouter& router, gui::ShellServices& shell);
 
 }  // namespace vexa::entry

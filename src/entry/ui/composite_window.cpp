@@ -141,7 +141,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kContextHelp, "&Context Help", "F3", "CONTEXTHELP",
                       "Related help"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kAbout, "&About...", "", "OHAKKINDA",
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kAbout, "&About...", "", "ABOUT",
                       "About Vexa_Qlv 2.7"},
 };
 constexpr std::array kToolbar = {
@@ -636,7 +636,7 @@ void CompositeWindow::CONTEXTHELP() {
 void CompositeWindow::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
 
 void CompositeWindow::AboutIcon() {
-  runSharedChildCommand(*this, "OHAKKINDA");
+  runSharedChildCommand(*this, "ABOUT");
 }
 
 void CompositeWindow::producerDetailButton() {
@@ -651,7 +651,7 @@ void CompositeWindow::runCommand(const std::string& symbol) {
       {"CHANGEFMODE", &CompositeWindow::CHANGEFMODE},
       {"CONTEXTHELP", &CompositeWindow::CONTEXTHELP},
       {"WIN_CALCULATOR", &CompositeWindow::WIN_CALCULATOR},
-      {"OHAKKINDA", &CompositeWindow::AboutIcon},
+      {"ABOUT", &CompositeWindow::AboutIcon},
       {"NEXTPANE", &CompositeWindow::NEXTPANE},
       {"PREVIOUSPANE", &CompositeWindow::PREVIOUSPANE},
   };
@@ -676,10 +676,10 @@ void openCompositeWindow(CompositeMember member, gui::ShellServices& shell) {
 
 void registerCompositeCommands(CommandRouter& router, gui::ShellServices& shell) {
   const std::pair<const char*, CompositeMember> commands[] = {
-      {"YM_BM_GIRIS", CompositeMember::FeedNutrient},
-      {"BM_BMO_GIRIS", CompositeMember::NutrientRatio},
-      {"YM_YMG_GIRIS", CompositeMember::FeedGroup},
-      {"KMPKTPENCERE", CompositeMember::FourPane},
+      {"FEED_NUTRIENT_ENTRY", CompositeMember::FeedNutrient},
+      {"NUTRIENT_RATIO_ENTRY", CompositeMember::NutrientRatio},
+      {"FEED_FEEDGROUP_ENTRY", CompositeMember::FeedGroup},
+      {"QUADRUPLEWINDOW", CompositeMember::FourPane},
   };
   for (const auto& [symbol, member] : commands) {
     router.add(symbol, [member = member, &shell] { openCompositeWindow(member, shell); });

@@ -1,6 +1,6 @@
 #pragma once
-// The combined entry windows: MAIN_ALGEBRAIC_WINDOW (feeds + nutrients), BBM_BMO_WIN
-// (nutrients + ratios), BYM_YMG_WIN (feeds + groups) and FENQ_COMPACT_WIN (all four, reduced).
+// The combined entry windows: MAIN_ALGEBRAIC_WINDOW (feeds + nutrients), BNUTRIENT_RATIO_WIN
+// (nutrients + ratios), BFEED_FEEDGROUP_WIN (feeds + groups) and FENQ_COMPACT_WIN (all four, reduced).
 // One class, driven by the member table of entry/composite_frame.h: the header of costs and
 // solution state, the entry mode, the Solution command, the write-back of the changed panes on
 // Save and on closing, and the shared menu YM_BM_BIR_MENU. The panes are those of the feed,
@@ -137,7 +137,7 @@ class CompositeWindow final : public gui::ChildWindow,
   bool closing_ = false;
 };
 
-// Registers the commands YM_BM_GIRIS, BM_BMO_GIRIS, YM_YMG_GIRIS and KMPKTPENCERE.
+// Registers the commands FEED_NUTRIENT_ENTRY, NUTRIENT_RATIO_ENTRY, FEED_FEEDGROUP_ENTRY and QUADRUPLEWINDOW.
 void registerCompositeCommands(CommandRouter& router, gui::ShellServices& shell);
 // Opens a member, or brings the open one forward.
 void openCompositeWindow(CompositeMember member, gui::ShellServices& shell);

@@ -12,13 +12,13 @@
 namespace vexa::entry {
 
 void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
-  router.add("YM_GIRIS", [&shell] {
+  router.add("FEED_ENTRY", [&shell] {
     shell.openDataWindow(kFeedWindowName, gui::ShellServices::Opening::Single,
                          [&shell] { return new FeedEntryWindow(shell); });
   });
   registerNutrientCommands(router, shell);
   registerActiveMatrixCommand(router, shell);
-  router.add("BMO_GIRIS", [&shell] { openRatioWindow(shell); });
+  router.add("RATIO_ENTRY", [&shell] { openRatioWindow(shell); });
   registerGroupCommands(router, shell);
   registerCompositeCommands(router, shell);
 }

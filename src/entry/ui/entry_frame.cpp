@@ -71,7 +71,7 @@ void EntryFrame::setContextMenu(std::span<const gui::MenuItemSpec> items, QWidge
 }
 
 void EntryFrame::runFrameCommand(const std::string& symbol) {
-  if (symbol == "WIN_CALCULATOR" || symbol == "PB_HMAK") {
+  if (symbol == "WIN_CALCULATOR" || symbol == "PB_CALCULATOR") {
     win::startExternal(win::ExternalProgram::Calculator);
   } else if (symbol == "CONTEXTHELP") {
     CONTEXTHELP();

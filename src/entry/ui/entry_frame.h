@@ -76,7 +76,7 @@ constexpr std::array<gui::MenuItemSpec, 6> entryHelpMenu(int index, EntryHelpTip
           MenuItemSpec{MenuKind::Item, 1, index + 2, "&Context Help", "F3", "CONTEXTHELP",
                        "Related help"},
           MenuItemSpec{MenuKind::Separator, 1},
-          MenuItemSpec{MenuKind::Item, 1, index + 4, "&About...", "F4", "OHAKKINDA", tips.about}};
+          MenuItemSpec{MenuKind::Item, 1, index + 4, "&About...", "F4", "ABOUT", tips.about}};
 }
 
 // The keys of an entry window: Ctrl+X, Ctrl+C and Ctrl+V on Cut, Copy and Paste at ids cut,
@@ -173,7 +173,7 @@ class EntryFrame : public gui::RowCommitter {
                std::span<const gui::AcceleratorSpec> keys);
   // The context menu of `grid`, at the pointer; its commands go to runCommand.
   void setContextMenu(std::span<const gui::MenuItemSpec> items, QWidget* grid);
-  // The commands every entry window answers alike: Calculator ("WIN_CALCULATOR", "PB_HMAK"),
+  // The commands every entry window answers alike: Calculator ("WIN_CALCULATOR", "PB_CALCULATOR"),
   // Context Help, and the commands of common/ui/child_commands.
   void runFrameCommand(const std::string& symbol);
 

@@ -119,7 +119,7 @@ bool EvaluationWindow::runFrameCommand(const std::string& symbol) {
   } else if (symbol == "FDELETE") {
     pane_->FDELETE();
   } else if (symbol == "HELPABOUT") {
-    runSharedChildCommand(*this, "OHAKKINDA");
+    runSharedChildCommand(*this, "ABOUT");
   } else {
     return false;
   }

@@ -26,9 +26,9 @@ using problem::activeProblem;
 using gui::MenuKind;
 
 
-constexpr gui::TemplateSpec kSubFormLayout{"SUB_FORM_YM", "", 756, 159};
-constexpr gui::TemplateSpec kSubForm2Layout{"SUB_FORM_YM2", "", 762, 216};
-constexpr gui::TemplateSpec kCompactLayout{"CW_SUB_FORM_YM", "", 509, 220};
+constexpr gui::TemplateSpec kSubFormLayout{"SUB_FORM_FEED", "", 756, 159};
+constexpr gui::TemplateSpec kSubForm2Layout{"SUB_FORM_FEED2", "", 762, 216};
+constexpr gui::TemplateSpec kCompactLayout{"CW_SUB_FORM_FEED", "", 509, 220};
 
 }  // namespace
 
@@ -275,9 +275,9 @@ void FeedPaneWindow::runCommand(const std::string& symbol) {
       {"COPY", &FeedPaneWindow::COPY},
       {"PASTE", &FeedPaneWindow::PASTE},
       {"deleteButton", &FeedPaneWindow::deleteButton},
-      {"YMSTOKKONT", &FeedPaneWindow::feedStockCheck},
-      {"YMFIAKAYDISOR", &FeedPaneWindow::savePriceChanges},
-      {"YMBMMUHTGOR", &FeedPaneWindow::feedNutrientMiscView},
+      {"FEEDSTOCKCHECK", &FeedPaneWindow::feedStockCheck},
+      {"SAVEPRICECHANGES", &FeedPaneWindow::savePriceChanges},
+      {"FEEDNUTRIENTMISC", &FeedPaneWindow::feedNutrientMiscView},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

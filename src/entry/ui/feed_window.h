@@ -21,7 +21,7 @@ class BARRAYSERVER;
 
 namespace vexa::entry {
 
-inline constexpr const char* kFeedWindowName = "BYM_GIR_WIN";
+inline constexpr const char* kFeedWindowName = "BFEED_ENTRY_WIN";
 
 class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public GridOwner {
   Q_OBJECT

@@ -343,12 +343,12 @@ std::span<const gui::MenuItemSpec> groupContextMenu() {
       gui::MenuItemSpec{MenuKind::Item, 1, 21492, "&Paste", "", "PASTE", "Past from clipboard"},
       gui::MenuItemSpec{MenuKind::Separator, 1},
       gui::MenuItemSpec{MenuKind::Item, 1, 21494, "&Add New Group", "", "addButton", "Add new group"},
-      gui::MenuItemSpec{MenuKind::Item, 1, 21495, "&Determine Group Feed Ing.", "", "GRPBELIRLE",
+      gui::MenuItemSpec{MenuKind::Item, 1, 21495, "&Determine Group Feed Ing.", "", "DEFINEGROUPS",
                         "Determine the feedstuffs that fall into this group"},
       gui::MenuItemSpec{MenuKind::Item, 1, 21496, "De&lete Group", "", "deleteButton",
                         "Delete selected feedstuff group"},
       gui::MenuItemSpec{MenuKind::Separator, 1},
-      gui::MenuItemSpec{MenuKind::Item, 1, 21498, "&Group Amount as %DMI", "", "YZDEGRPGIR",
+      gui::MenuItemSpec{MenuKind::Item, 1, 21498, "&Group Amount as %DMI", "", "PERCENTGROUPENTRY",
                         "Calculate and enter group amount as %DMI"},
   };
   return kMenu;

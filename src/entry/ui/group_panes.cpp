@@ -12,7 +12,7 @@ namespace {
 
 using problem::activeProblem;
 
-constexpr gui::TemplateSpec kPaneLayout{"SUB_FORM_YMG", "", 692, 86};
+constexpr gui::TemplateSpec kPaneLayout{"SUB_FORM_FEEDGROUP", "", 692, 86};
 constexpr gui::TemplateSpec kCompactLayout{"CW_SUB_FORM3", "", 417, 89};
 
 }  // namespace
@@ -56,8 +56,8 @@ void GroupPaneWindow::runCommand(const std::string& symbol) {
   static const std::pair<const char*, Method> own[] = {
       {"CUT", &GroupPaneWindow::CUT},       {"COPY", &GroupPaneWindow::COPY},
       {"PASTE", &GroupPaneWindow::PASTE},   {"addButton", &GroupPaneWindow::addButton},
-      {"GRPBELIRLE", &GroupPaneWindow::groupDefine}, {"deleteButton", &GroupPaneWindow::deleteButton},
-      {"YZDEGRPGIR", &GroupPaneWindow::percentGroupEntry},
+      {"DEFINEGROUPS", &GroupPaneWindow::groupDefine}, {"deleteButton", &GroupPaneWindow::deleteButton},
+      {"PERCENTGROUPENTRY", &GroupPaneWindow::percentGroupEntry},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

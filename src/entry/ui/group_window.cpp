@@ -57,17 +57,17 @@ constexpr std::array kWindowMenu = {
                       "Paste from clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 11390, "&Add New Group", "", "addButton", "Add new group"},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11391, "&Group Feed Ingredients", "", "GRPBELIRLE",
+    gui::MenuItemSpec{MenuKind::Item, 1, 11391, "&Group Feed Ingredients", "", "DEFINEGROUPS",
                       "Determine the feedstuffs that fall into this group"},
     gui::MenuItemSpec{MenuKind::Item, 1, 11392, "&Delete Group", "", "deleteButton",
                       "Delete selected group"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11394, "Group %DMI &Amount", "", "YZDEGRPGIR",
+    gui::MenuItemSpec{MenuKind::Item, 1, 11394, "Group %DMI &Amount", "", "PERCENTGROUPENTRY",
                       "Calculate group %DMI amount and enter"},
 };
 constexpr EntryHelpTips kHelpTips{"", "Contents list", "About Vexa_Qlv 2.7E"};
 constexpr auto kMenu = joined(kWindowMenu,
-                              entryToolsMenu(11395, "Request a solution...", "PB_HMAK",
+                              entryToolsMenu(11395, "Request a solution...", "PB_CALCULATOR",
                                               "Call Windows calculator", true),
                               entryHelpMenu(11400, kHelpTips));
 constexpr std::array kWindowToolbar = {
@@ -127,9 +127,9 @@ void FeedGroupWindow::runCommand(const std::string& symbol) {
       {"COPY", &FeedGroupWindow::COPY},
       {"PASTE", &FeedGroupWindow::PASTE},
       {"addButton", &FeedGroupWindow::addButton},
-      {"GRPBELIRLE", &FeedGroupWindow::groupDefine},
+      {"DEFINEGROUPS", &FeedGroupWindow::groupDefine},
       {"deleteButton", &FeedGroupWindow::deleteButton},
-      {"YZDEGRPGIR", &FeedGroupWindow::percentGroupEntry},
+      {"PERCENTGROUPENTRY", &FeedGroupWindow::percentGroupEntry},
       {"solveButton", &FeedGroupWindow::solveButton},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
@@ -190,7 +190,7 @@ void registerGroupCommands(CommandRouter& router, gui::ShellServices& shell) {
     GroupPercentEntry window(gui::ownerWindow(), *state);
     return window.execModal();
   });
-  router.add("YMG_GIRIS", [&shell] {
+  router.add("FEEDGROUP_ENTRY", [&shell] {
     shell.openDataWindow(kGroupWindowName, gui::ShellServices::Opening::Single,
                          [&shell] { return new FeedGroupWindow(shell); });
   });

@@ -18,7 +18,7 @@ class CommandRouter;
 
 namespace vexa::entry {
 
-inline constexpr const char* kGroupWindowName = "BYM_GRUBU_WIN";
+inline constexpr const char* kGroupWindowName = "BFEEDGROUP_WIN";
 
 class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public GridOwner {
   Q_OBJECT
@@ -64,7 +64,7 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
   std::unique_ptr<GroupGridOps> ops_;
 };
 
-// Active Problems Entries > Feed Ingredient Groups (YMG_GIRIS), and the window of the
+// Active Problems Entries > Feed Ingredient Groups (FEEDGROUP_ENTRY), and the window of the
 // "% Group Entry" dialog.
 void registerGroupCommands(CommandRouter& router, gui::ShellServices& shell);
 

@@ -88,12 +88,12 @@ void NutrientSubForm2::runCommand(const std::string& symbol) {
       {"CUT", &NutrientSubForm2::CUT},
       {"COPY", &NutrientSubForm2::COPY},
       {"PASTE", &NutrientSubForm2::PASTE},
-      {"BESMADEKLE", &NutrientSubForm2::nutrientAdd},
+      {"ADDNUTRIENT", &NutrientSubForm2::nutrientAdd},
       {"deleteButton", &NutrientSubForm2::deleteButton},
-      {"KMTEMNIPAYS", &NutrientSubForm2::dmiSafetyMargin},
-      {"BM_REQ_CALC", &NutrientSubForm2::nutrientReqCalc},
-      {"HTANSHOW", &NutrientSubForm2::showAnimalDefinition},
-      {"RSVERILER", &NutrientSubForm2::sData},
+      {"DMISAFETYMARGIN", &NutrientSubForm2::dmiSafetyMargin},
+      {"NUTRIENT_REQ_CALC", &NutrientSubForm2::nutrientReqCalc},
+      {"ANIMALDEFSHOW", &NutrientSubForm2::showAnimalDefinition},
+      {"ADJUSTMENTDATA", &NutrientSubForm2::sData},
       {"HYMADKATILIYOR", &NutrientSubForm2::feedsInRation},
   };
   for (const auto& [name, method] : own) {

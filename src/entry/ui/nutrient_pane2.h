@@ -35,7 +35,7 @@ class NutrientPaneOwner {
   virtual void afterTablesChange() {}
 };
 
-inline constexpr const char* kNutrientPaneName = "SUB_FORM_BM2";
+inline constexpr const char* kNutrientPaneName = "SUB_FORM_NUTRIENT2";
 
 class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
   Q_OBJECT

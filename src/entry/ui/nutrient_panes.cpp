@@ -36,8 +36,8 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-constexpr gui::TemplateSpec kSubFormLayout{"Sub_Form_Bm", "", 673, 160};
-constexpr gui::TemplateSpec kCompactLayout{"CW_Sub_Form_BM", "", 394, 218};
+constexpr gui::TemplateSpec kSubFormLayout{"Sub_Form_Nutrient", "", 673, 160};
+constexpr gui::TemplateSpec kCompactLayout{"CW_Sub_Form_Nutrient", "", 394, 218};
 
 // Context-menu ids.
 constexpr int kMargins = 9596;
@@ -496,12 +496,12 @@ void NutrientPaneWindow::runCommand(const std::string& symbol) {
       {"COPY", &NutrientPaneWindow::COPY},
       {"PASTE", &NutrientPaneWindow::PASTE},
       {"deleteButton", &NutrientPaneWindow::deleteButton},
-      {"BESMADEKLE", &NutrientPaneWindow::nutrientAdd},
-      {"HTANSHOW", &NutrientPaneWindow::showAnimalDefinition},
+      {"ADDNUTRIENT", &NutrientPaneWindow::nutrientAdd},
+      {"ANIMALDEFSHOW", &NutrientPaneWindow::showAnimalDefinition},
       {"HYMADKATILIYOR", &NutrientPaneWindow::feedsInRation},
-      {"RSVERILER", &NutrientPaneWindow::sData},
-      {"BM_REQ_CALC", &NutrientPaneWindow::nutrientReqCalc},
-      {"KMTEMNIPAYS", &NutrientPaneWindow::dmiSafetyMargin},
+      {"ADJUSTMENTDATA", &NutrientPaneWindow::sData},
+      {"NUTRIENT_REQ_CALC", &NutrientPaneWindow::nutrientReqCalc},
+      {"DMISAFETYMARGIN", &NutrientPaneWindow::dmiSafetyMargin},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

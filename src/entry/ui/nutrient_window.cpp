@@ -75,22 +75,22 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9565, "Co&py", "Ctrl+C", "COPY", "Copy to clipboard"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9566, "&Paste", "Ctrl+V", "PASTE", "Paste from clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9568, "&Add Nutrient", "", "BESMADEKLE",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9568, "&Add Nutrient", "", "ADDNUTRIENT",
                       "Add nutrients from reference matrix"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9569, "&Delete Nutrient", "", "deleteButton",
                       "Delete selected nutrient row"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9571, "DMI &Safety Margins", "", "KMTEMNIPAYS",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9571, "DMI &Safety Margins", "", "DMISAFETYMARGIN",
                       "Provide safety margins for Dry Matter Intake", true},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9573, "&NRC-NRQ Estimates", "", "BM_REQ_CALC",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9573, "&NRC-NRQ Estimates", "", "NUTRIENT_REQ_CALC",
                       "NRC-Nutrient requirement estimates", true},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9574, "&INRA-NRQ Estimates", "", "BM_REQ_CALC",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9574, "&INRA-NRQ Estimates", "", "NUTRIENT_REQ_CALC",
                       "NRA 2018 nutrient requirement estimates", true},
     gui::MenuItemSpec{MenuKind::Popup, 0, 9575, "&Status Info", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9576, "&Animal Description", "", "HTANSHOW",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9576, "&Animal Description", "", "ANIMALDEFSHOW",
                       "See animal description data", true},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9577, "&Ration Adjustment Data", "", "RSVERILER",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9577, "&Ration Adjustment Data", "", "ADJUSTMENTDATA",
                       "See post-solution ration TDN, EE and forage NDF rates", true},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, 9579, "Feed Ing. Contribution &Rates", "",
@@ -183,12 +183,12 @@ void NutrientEntryWindow::runCommand(const std::string& symbol) {
       {"CUT", &NutrientEntryWindow::CUT},
       {"COPY", &NutrientEntryWindow::COPY},
       {"PASTE", &NutrientEntryWindow::PASTE},
-      {"BESMADEKLE", &NutrientEntryWindow::nutrientAdd},
+      {"ADDNUTRIENT", &NutrientEntryWindow::nutrientAdd},
       {"deleteButton", &NutrientEntryWindow::deleteButton},
-      {"KMTEMNIPAYS", &NutrientEntryWindow::dmiSafetyMargin},
-      {"BM_REQ_CALC", &NutrientEntryWindow::nutrientReqCalc},
-      {"HTANSHOW", &NutrientEntryWindow::showAnimalDefinition},
-      {"RSVERILER", &NutrientEntryWindow::sData},
+      {"DMISAFETYMARGIN", &NutrientEntryWindow::dmiSafetyMargin},
+      {"NUTRIENT_REQ_CALC", &NutrientEntryWindow::nutrientReqCalc},
+      {"ANIMALDEFSHOW", &NutrientEntryWindow::showAnimalDefinition},
+      {"ADJUSTMENTDATA", &NutrientEntryWindow::sData},
       {"HYMADKATILIYOR", &NutrientEntryWindow::feedsInRation},
       {"solveButton", &NutrientEntryWindow::solveButton},
   };
@@ -464,7 +464,7 @@ void NutrientEntryWindow::dmiSafetyMargin() {
 void NutrientEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Data"); }
 
 void registerNutrientCommands(CommandRouter& router, gui::ShellServices& shell) {
-  router.add("BM_GIRIS", [&shell] {
+  router.add("NUTRIENT_ENTRY", [&shell] {
     shell.openDataWindow(kNutrientWindowName, gui::ShellServices::Opening::Single,
                          [&shell] { return new NutrientEntryWindow(shell); });
   });

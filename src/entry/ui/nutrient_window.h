@@ -21,7 +21,7 @@ class CommandRouter;
 
 namespace vexa::entry {
 
-inline constexpr const char* kNutrientWindowName = "BBM_GIR_WIN";
+inline constexpr const char* kNutrientWindowName = "BNUTRIENT_ENTRY_WIN";
 
 class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, public GridOwner {
   Q_OBJECT
@@ -81,7 +81,7 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   std::vector<int> decimals_;
 };
 
-// Active Problems Entries > Nutrient Data (BM_GIRIS) opens the window.
+// Active Problems Entries > Nutrient Data (NUTRIENT_ENTRY) opens the window.
 void registerNutrientCommands(CommandRouter& router, gui::ShellServices& shell);
 
 }  // namespace vexa::entry

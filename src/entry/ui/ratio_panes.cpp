@@ -11,7 +11,7 @@ namespace {
 
 using problem::activeProblem;
 
-constexpr gui::TemplateSpec kSubFormLayout{"SUB_FORM_BMO", "", 686, 93};
+constexpr gui::TemplateSpec kSubFormLayout{"SUB_FORM_RATIO", "", 686, 93};
 constexpr gui::TemplateSpec kCompactLayout{"CW_SUB_FORM4", "", 410, 89};
 
 }  // namespace

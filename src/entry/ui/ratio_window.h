@@ -11,7 +11,7 @@
 
 namespace vexa::entry {
 
-inline constexpr const char* kRatioWindowName = "BBMO_GIR_WIN";
+inline constexpr const char* kRatioWindowName = "BRATIO_ENTRY_WIN";
 
 class RatioEntryWindow final : public RatioGridWindow, public EntryFrame {
   Q_OBJECT
@@ -44,7 +44,7 @@ class RatioEntryWindow final : public RatioGridWindow, public EntryFrame {
   gui::ShellServices& shell_;
 };
 
-// The command BMO_GIRIS: opens the window, or brings the open one forward.
+// The command RATIO_ENTRY: opens the window, or brings the open one forward.
 void openRatioWindow(gui::ShellServices& shell);
 
 }  // namespace vexa::entry

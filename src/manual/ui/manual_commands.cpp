@@ -36,7 +36,7 @@ void showManualSolutionReport(gui::ShellServices& shell) {
 }
 
 void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
-  router.add("MANUEL_COZUM", [&shell] {
+  router.add("MANUAL_SOLUTION", [&shell] {
     shell.commitChildWindows();
     const problem::ActiveProblem& p = problem::activeProblem();
     // The window shows one row per cell of the active matrix's first row: without them there

@@ -1,5 +1,5 @@
 #pragma once
-// The command of the manual formulation window: Solution > Manuel (MANUEL_COZUM) opens
+// The command of the manual formulation window: Solution > Manuel (MANUAL_SOLUTION) opens
 // "Manual Solution Window"; a manual-solution report it wrote is shown the way Solution >
 // Optimal shows its report.
 namespace vexa {

@@ -69,21 +69,21 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 32011, "&Paste", "Ctrl+V", "PASTE",
                       "Paste from clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9972, "In Stock (Y/N)", "", "YMSTOKKONT",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9972, "In Stock (Y/N)", "", "FEEDSTOCKCHECK",
                       "Mark(Y/N)  the selected feed ingredient's stock status"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 9973, "&Tools", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, 9974, "&Calculator", "", "WIN_CALCULATOR",
                       "Call Windows calculator"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9976, "Cal&culate", "", "MAN_HESAP", "Run account"},
-    gui::MenuItemSpec{MenuKind::Item, 1, kAutomaticItem, "&Automatic", "", "OHESAP_AC_KAPA",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9976, "Cal&culate", "", "MAN_CALCULATE", "Run account"},
+    gui::MenuItemSpec{MenuKind::Item, 1, kAutomaticItem, "&Automatic", "", "AUTOCALC_TOGGLE",
                       "Toggle automatic calculation"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9979, "&Get Report...", "", "MAN_RAPORAL",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9979, "&Get Report...", "", "MAN_REPORT",
                       "Get a manual solution report"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
     gui::MenuItemSpec{MenuKind::Item, 1, kAnimalDescriptionItem, "&Animal Description", "",
-                      "HTANSHOW", "See animal description data", true},
+                      "ANIMALDEFSHOW", "See animal description data", true},
     gui::MenuItemSpec{MenuKind::Popup, 0, 9982, "&Help", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, 9983, "&Index", "F1", "HELPINDEX", "Help index"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9984, "&Help Contents", "F2", "HELPCONTENTS",
@@ -91,7 +91,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9985, "&Context Help", "F3", "CONTEXTHELP",
                       "Related help"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9987, "&About...", "", "OHAKKINDA",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9987, "&About...", "", "ABOUT",
                       "About " VEXA_PROGRAM_TITLE},
 };
 constexpr std::array kToolbar = {
@@ -121,16 +121,16 @@ constexpr std::array kFeedContext = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9966, "Co&py", "", "COPY", "Copy to clipboard"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9967, "&Paste", "", "PASTE", "Paste from clipboard"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9969, "In &Stock (Y/N)", "", "YMSTOKKONT",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9969, "In &Stock (Y/N)", "", "FEEDSTOCKCHECK",
                       "Set stock mark (Y/N) for the selected feed ingredient..."},
 };
 constexpr std::array kResultContext = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 10028, "&Calculate", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, 10029, "&Calculate", "", "MAN_HESAP", "Run account"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 10029, "&Calculate", "", "MAN_CALCULATE", "Run account"},
     gui::MenuItemSpec{MenuKind::Item, 1, kAutomaticContextItem, "&Automatic", "",
-                      "OHESAP_AC_KAPA", "Toggle automatic calculation on/off"},
+                      "AUTOCALC_TOGGLE", "Toggle automatic calculation on/off"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 10032, "&Get Report", "", "MAN_RAPORAL",
+    gui::MenuItemSpec{MenuKind::Item, 1, 10032, "&Get Report", "", "MAN_REPORT",
                       "Get manual account report"},
 };
 
@@ -319,11 +319,11 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
       {"CUT", &FENQ_MAN_DWINDOW::CUT},
       {"COPY", &FENQ_MAN_DWINDOW::COPY},
       {"PASTE", &FENQ_MAN_DWINDOW::PASTE},
-      {"YMSTOKKONT", &FENQ_MAN_DWINDOW::feedStockCheck},
-      {"OHESAP_AC_KAPA", &FENQ_MAN_DWINDOW::calculationOpenClose},
-      {"HTANSHOW", &FENQ_MAN_DWINDOW::showAnimalDefinition},
+      {"FEEDSTOCKCHECK", &FENQ_MAN_DWINDOW::feedStockCheck},
+      {"AUTOCALC_TOGGLE", &FENQ_MAN_DWINDOW::calculationOpenClose},
+      {"ANIMALDEFSHOW", &FENQ_MAN_DWINDOW::showAnimalDefinition},
       {"WIN_CALCULATOR", &FENQ_MAN_DWINDOW::WIN_CALCULATOR},
-      {"OHAKKINDA", &FENQ_MAN_DWINDOW::AboutIcon},
+      {"ABOUT", &FENQ_MAN_DWINDOW::AboutIcon},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {
@@ -331,9 +331,9 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
       return;
     }
   }
-  if (symbol == "MAN_HESAP") {
+  if (symbol == "MAN_CALCULATE") {
     manCalculation();
-  } else if (symbol == "MAN_RAPORAL") {
+  } else if (symbol == "MAN_REPORT") {
     manReport();
   } else if (symbol == "CONTEXTHELP") {
     showWindowHelp(*this, "Manual Formulation");

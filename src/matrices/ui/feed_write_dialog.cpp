@@ -6,7 +6,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"YM_YAZ_DDLG", "New Feed Ingredient Content Writing", 339, 384};
+constexpr TemplateSpec kTemplate{"FEED_WRITE_DDLG", "New Feed Ingredient Content Writing", 339, 384};
 
 constexpr ControlSpec kControls[] = {
     {100, "SLE_CODE", Kind::Edit, "", 36, 3, 44, 11, kReadOnly | kNoTabStop},

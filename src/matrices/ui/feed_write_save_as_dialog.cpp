@@ -6,7 +6,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"YM_YAZ_FKAYDET_DDLG", "Selected Feed Ingredient Content Writing", 388, 385};
+constexpr TemplateSpec kTemplate{"FEED_WRITE_SAVEAS_DDLG", "Selected Feed Ingredient Content Writing", 388, 385};
 
 constexpr ControlSpec kControls[] = {
     {100, "SLE_CODE", Kind::Edit, "", 32, 3, 44, 11, kReadOnly | kNoTabStop},

@@ -6,7 +6,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"YM_YAZ_FKAYDET_DLG", "Feed Ingredient Content Writing", 389, 392};
+constexpr TemplateSpec kTemplate{"FEED_WRITE_SAVEAS_DLG", "Feed Ingredient Content Writing", 389, 392};
 
 constexpr ControlSpec kControls[] = {
     {100, "codeLabel", Kind::FixedText, "Code:", 4, 6, 24, 11},

@@ -16,7 +16,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"YM_YAZ_WIND", "Write New Feed Ingredient Content in the Form", 341, 385};
+constexpr TemplateSpec kTemplate{"FEED_WRITE_WIND", "Write New Feed Ingredient Content in the Form", 341, 385};
 
 constexpr ControlSpec kControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Code:", 4, 7, 20, 11},

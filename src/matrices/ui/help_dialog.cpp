@@ -11,7 +11,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"YARDIM_DLG", "Energy Estimate Models", 339, 343};
+constexpr TemplateSpec kTemplate{"HELP_DLG", "Energy Estimate Models", 339, 343};
 
 constexpr ControlSpec kControls[] = {
     {100, "enterDateInformationAsLabel", Kind::MultiEdit, "", 4, 2, 332, 317, kReadOnly},

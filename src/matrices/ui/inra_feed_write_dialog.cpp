@@ -6,7 +6,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"YM_YAZ_INR_DDLG", "Write the Selected Feed Ingredient in the Form", 400, 392};
+constexpr TemplateSpec kTemplate{"FEED_WRITE_INRA_DDLG", "Write the Selected Feed Ingredient in the Form", 400, 392};
 
 constexpr ControlSpec kControls[] = {
     {100, "feedIngredientCodeLabel", Kind::FixedText, "Feed Ing. Code:", 4, 5, 58, 11},

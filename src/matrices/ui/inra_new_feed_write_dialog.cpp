@@ -6,7 +6,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"YM_YAZ_INR_YENI_DDLG", "Write New Feed Ingredient Content", 400, 392};
+constexpr TemplateSpec kTemplate{"FEED_WRITE_INRA_NEW_DDLG", "Write New Feed Ingredient Content", 400, 392};
 
 constexpr ControlSpec kControls[] = {
     {100, "feedIngredientTypeLabel", Kind::FixedText, "Feed Ing. Type:", 4, 5, 56, 11},

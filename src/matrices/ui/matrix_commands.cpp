@@ -35,13 +35,13 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
     });
   }
   // Both copy the selected matrix's tables, which no open window may hold.
-  router.add("RM_YEDEKLE", [&shell] {
+  router.add("RM_BACKUP", [&shell] {
     shell.closeChildWindows();
     backupSelectedMatrix();
   });
   // Edit Selected Matrix: the editor fills the work area with the navigation pane hidden until
   // it closes.
-  router.add("RM_YAZIM", [&shell] {
+  router.add("RM_WRITING", [&shell] {
     const MatrixChoice* choice = matrixSelection().selected();
     if (!choice) return;
     shell.closeChildWindows();
@@ -57,7 +57,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
   });
   // Add-Delete Nutrients: the definitions of the selected matrix; its save rebuilds the matrix
   // table, which no other window may hold.
-  router.add("RM_BMEDITWIN", [&shell] {
+  router.add("RM_NUTRIENTEDITWIN", [&shell] {
     const MatrixChoice* choice = matrixSelection().selected();
     if (!choice) return;
     shell.closeChildWindows();
@@ -67,7 +67,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
                            return NutrientEditWindow::open(info->kind, choice->definitionsCaption, shell);
                          });
   });
-  router.add("RM_YEDEKTEN_AL", [&shell] {
+  router.add("RM_FROM_BACKUP", [&shell] {
     shell.closeChildWindows();
     restoreSelectedMatrix();
   });

@@ -6,7 +6,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"YM_YAZ_NAS_DDLG", "Sve Selected Feed Ingredient as Differently", 400, 382};
+constexpr TemplateSpec kTemplate{"FEED_WRITE_NASEM_DDLG", "Sve Selected Feed Ingredient as Differently", 400, 382};
 
 constexpr ControlSpec kControls[] = {
     {100, "BBROWSER", Kind::Custom, "", 4, 54, 392, 288},

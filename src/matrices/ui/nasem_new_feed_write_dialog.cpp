@@ -6,7 +6,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"YM_YAZ_NAS_YENI_DDLG", "Writing Feed Ingredient in The Form", 400, 382};
+constexpr TemplateSpec kTemplate{"FEED_WRITE_NASEM_NEW_DDLG", "Writing Feed Ingredient in The Form", 400, 382};
 
 constexpr ControlSpec kControls[] = {
     {100, "FT_UID", Kind::FixedText, "UID:", 4, 5, 20, 11},

@@ -18,7 +18,7 @@ constexpr int kName = 0, kShort = 1, kUnit = 2, kDecimals = 3;
 }
 
 NutrientAddDialog::NutrientAddDialog(QWidget* owner, const std::vector<std::string>& input) : QDialog(owner) {
-  setObjectName(QStringLiteral("BM_EKLE_DLG"));
+  setObjectName(QStringLiteral("NUTRIENT_ADD_DLG"));
   setWindowTitle(QStringLiteral("Nutrient Property Writing"));
   setModal(true);
   const char* names[] = {"nutrientNameEdit", "abbreviationEdit", "unitEdit", "decimalsEdit"};

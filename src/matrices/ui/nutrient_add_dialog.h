@@ -22,7 +22,7 @@ class NutrientAddDialog : public QDialog, public ModalDialog {
   // `input`: name, short name, unit, decimals; a blank value counts as absent.
   NutrientAddDialog(QWidget* owner, const std::vector<std::string>& input);
 
-  std::string dialogName() const override { return "BM_EKLE_DLG"; }
+  std::string dialogName() const override { return "NUTRIENT_ADD_DLG"; }
   int execModal() override { return exec(); }
 
   const NutrientEdit& edit() const { return result_; }

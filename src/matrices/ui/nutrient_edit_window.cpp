@@ -41,7 +41,7 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
   setWindowTitle(QString::fromUtf8(caption));
   auto* surface = new QWidget;
   grid_ = new QTableWidget(0, 5);
-  grid_->setObjectName(QStringLiteral("BMS_BBROWSER"));
+  grid_->setObjectName(QStringLiteral("NUTRIENTS_BBROWSER"));
   grid_->setHorizontalHeaderLabels({QStringLiteral("No"), QStringLiteral("Nutrient Name"),
                                     QStringLiteral("Short Name"), QStringLiteral("Unit"), QStringLiteral("Decimal")});
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -91,7 +91,7 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
   setWidget(surface);
 
   menu_ = new QMenu(QStringLiteral("&Edit"), this);
-  menu_->setObjectName(QStringLiteral("RM_BM_CON_MENU"));
+  menu_->setObjectName(QStringLiteral("RM_NUTRIENT_CON_MENU"));
   auto add = [this](const char* text, const char* tip, void (NutrientEditWindow::*run)()) {
     QAction* a = menu_->addAction(QString::fromLatin1(text));
     a->setStatusTip(QString::fromLatin1(tip));

@@ -63,12 +63,12 @@ constexpr std::array kMenu = {
     MenuItemSpec{S, 1},
     MenuItemSpec{I, 1, 10474, "Write Feed Ing. &Form", "", "RMEDIT", "Write the selected feed ingredient on the form"},
     MenuItemSpec{S, 1},
-    MenuItemSpec{I, 1, 10476, "&Add Feed Ingredient", "", "YM_EKLE", "Add new feed item"},
-    MenuItemSpec{I, 1, 10477, "&Insert Feed Ingredient", "", "YM_INS", "Insert new feed material betwean"},
-    MenuItemSpec{I, 1, 10478, "&Delete Feed Ingredient", "", "YMDELETE", "Delete selected feed item"},
+    MenuItemSpec{I, 1, 10476, "&Add Feed Ingredient", "", "FEED_ADD", "Add new feed item"},
+    MenuItemSpec{I, 1, 10477, "&Insert Feed Ingredient", "", "FEED_INSERT", "Insert new feed material betwean"},
+    MenuItemSpec{I, 1, 10478, "&Delete Feed Ingredient", "", "FEEDDELETE", "Delete selected feed item"},
     MenuItemSpec{S, 1},
-    MenuItemSpec{I, 1, 10480, "&Select", "", "YMSEC", "Select feed item to scroll"},
-    MenuItemSpec{I, 1, 10481, "S&hift", "", "YMKAYDIR", "Slide the selected item to the marked position", true},
+    MenuItemSpec{I, 1, 10480, "&Select", "", "FEEDSELECT", "Select feed item to scroll"},
+    MenuItemSpec{I, 1, 10481, "S&hift", "", "FEEDSHIFT", "Slide the selected item to the marked position", true},
     MenuItemSpec{S, 1},
     MenuItemSpec{I, 1, 10483, "Go &Top", "Ctrl+Home", "GOTOP", "Go to first feed item"},
     MenuItemSpec{I, 1, 10484, "Go &Previous", "", "GOPREVIOUS", "Go to previous feed item"},
@@ -77,8 +77,8 @@ constexpr std::array kMenu = {
     MenuItemSpec{P, 0, 10487, "&Tools", "", "", "Various column and row operations"},
     MenuItemSpec{I, 1, 10488, "&Calculator", "", "WIN_CALCULATOR", "Call Windows calculator"},
     MenuItemSpec{S, 1},
-    MenuItemSpec{I, 1, 10490, "Column &Arithmetic", "", "COLMATHBM", "Apply four operations to the selected column"},
-    MenuItemSpec{I, 1, 10491, "&Interpolate", "", "BMBAGLA", "Change contents depending on a nutrient along a line"},
+    MenuItemSpec{I, 1, 10490, "Column &Arithmetic", "", "COLMATHNUTRIENT", "Apply four operations to the selected column"},
+    MenuItemSpec{I, 1, 10491, "&Interpolate", "", "NUTRIENTLINK", "Change contents depending on a nutrient along a line"},
     MenuItemSpec{S, 1},
     MenuItemSpec{I, 1, 10493, "&DCAD Calculate", "", "DCAD_CALC", "Calculate Cation-Anion difference data", true},
     MenuItemSpec{P, 0, 10494, "&Window", "", "", "Arrange child window"},
@@ -89,7 +89,7 @@ constexpr std::array kMenu = {
     MenuItemSpec{I, 1, 10499, "Help &Contents", "F2", "HELPCONTENTS", "Contents list"},
     MenuItemSpec{I, 1, 10500, "Con&text Help", "F3", "CONTEXTHELP", "Related help"},
     MenuItemSpec{S, 1},
-    MenuItemSpec{I, 1, 10502, "&About...", "F4", "OHAKKINDA", "About Vexa_Qlv 2.7E"},
+    MenuItemSpec{I, 1, 10502, "&About...", "F4", "ABOUT", "About Vexa_Qlv 2.7E"},
 };
 
 constexpr std::array kToolbar = {
@@ -130,15 +130,15 @@ constexpr std::array kContextMenu = {
     MenuItemSpec{S, 1},
     MenuItemSpec{I, 1, 18034, "Write Feed Ing. &Form", "", "RMEDIT", "Write the selected feed ingredient in the form"},
     MenuItemSpec{S, 1},
-    MenuItemSpec{I, 1, 18036, "&Add Feed Ingredient", "", "YM_EKLE", "Add new feed item"},
-    MenuItemSpec{I, 1, 18037, "&Insert Feed Ingredient", "", "YM_INS", "Insert new feed ingredient betwean"},
-    MenuItemSpec{I, 1, 18038, "&Delete Feed Ingredient", "", "YMDELETE", "Delete selected feed item"},
+    MenuItemSpec{I, 1, 18036, "&Add Feed Ingredient", "", "FEED_ADD", "Add new feed item"},
+    MenuItemSpec{I, 1, 18037, "&Insert Feed Ingredient", "", "FEED_INSERT", "Insert new feed ingredient betwean"},
+    MenuItemSpec{I, 1, 18038, "&Delete Feed Ingredient", "", "FEEDDELETE", "Delete selected feed item"},
     MenuItemSpec{S, 1},
-    MenuItemSpec{I, 1, 18040, "&Select", "", "YMSEC", "Select feed item to scroll"},
-    MenuItemSpec{I, 1, 18041, "S&hift", "", "YMKAYDIR", "Scroll to select the selected feed item.", true},
+    MenuItemSpec{I, 1, 18040, "&Select", "", "FEEDSELECT", "Select feed item to scroll"},
+    MenuItemSpec{I, 1, 18041, "S&hift", "", "FEEDSHIFT", "Scroll to select the selected feed item.", true},
     MenuItemSpec{S, 1},
-    MenuItemSpec{I, 1, 18043, "&Interpolate", "", "BMBAGLA", "Change ingredient content depending on a nutrient"},
-    MenuItemSpec{I, 1, 18044, "Column &Arithmetic", "", "COLMATHBM", "Apply four operations to the selected column"},
+    MenuItemSpec{I, 1, 18043, "&Interpolate", "", "NUTRIENTLINK", "Change ingredient content depending on a nutrient"},
+    MenuItemSpec{I, 1, 18044, "Column &Arithmetic", "", "COLMATHNUTRIENT", "Apply four operations to the selected column"},
     MenuItemSpec{S, 1},
     MenuItemSpec{I, 1, 18046, "&Find And Replace", "", "FINDANDREPLACE", ""},
 };
@@ -453,12 +453,12 @@ void RM_EDIT_WINDOW::dispatch(const std::string& s) {
   else if (s == "COPY") COPY();
   else if (s == "PASTE") PASTE();
   else if (s == "RMEDIT") RMEDIT(false);
-  else if (s == "YM_EKLE" || s == "YM_INS") RMEDIT(true);
-  else if (s == "YMDELETE") feedDelete();
-  else if (s == "YMSEC") feedSelect();
-  else if (s == "YMKAYDIR") feedSavedDir();
-  else if (s == "BMBAGLA") nutrientLink();
-  else if (s == "COLMATHBM") columnMathsOnNutrient();
+  else if (s == "FEED_ADD" || s == "FEED_INSERT") RMEDIT(true);
+  else if (s == "FEEDDELETE") feedDelete();
+  else if (s == "FEEDSELECT") feedSelect();
+  else if (s == "FEEDSHIFT") feedSavedDir();
+  else if (s == "NUTRIENTLINK") nutrientLink();
+  else if (s == "COLMATHNUTRIENT") columnMathsOnNutrient();
   else if (s == "DCAD_CALC") DCAD_CALC();
   else if (s == "FINDANDREPLACE") FINDANDREPLACE();
   else if (s == "GOTOP") srv.goTop();
@@ -467,7 +467,7 @@ void RM_EDIT_WINDOW::dispatch(const std::string& s) {
   else if (s == "GOBOTTOM") srv.goBottom();
   else if (s == "WIN_CALCULATOR") win::startExternal(win::ExternalProgram::Calculator);
   else if (s == "WINDOWCASCADE" || s == "WINDOWTILE" || s == "HELPINDEX" || s == "HELPCONTENTS" ||
-           s == "CONTEXTHELP" || s == "OHAKKINDA")
+           s == "CONTEXTHELP" || s == "ABOUT")
     runOnMainWindow(s);
   grid_->refresh();
 }
@@ -483,7 +483,7 @@ void RM_EDIT_WINDOW::runOnMainWindow(const std::string& s) {
   } else if (s == "CONTEXTHELP") {
     showWindowHelp(*this, "Reference Matrices");
   } else if (main->commands()) {
-    const int id = s == "HELPCONTENTS" ? cmd::ID_HELP_CONTENTS : s == "OHAKKINDA" ? cmd::ID_ABOUT : cmd::ID_HELP_INDEX;
+    const int id = s == "HELPCONTENTS" ? cmd::ID_HELP_CONTENTS : s == "ABOUT" ? cmd::ID_ABOUT : cmd::ID_HELP_INDEX;
     main->commands()->trigger(id);
   }
 }
@@ -651,7 +651,7 @@ void RM_EDIT_WINDOW::nutrientLink() {
     warningBox(*refusal);
     return;
   }
-  MBM_WIND entry(this, macroPrompt(*store_, macro), currentText(*store_, macro));
+  MacroValueDialog entry(this, macroPrompt(*store_, macro), currentText(*store_, macro));
   entry.execModal();
   if (auto refusal = store_->typedValue(store_->server().fieldPos(macro), entry.CTXTVAL).refusal) {
     warningBox(*refusal);

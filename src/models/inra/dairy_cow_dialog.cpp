@@ -18,7 +18,7 @@ constexpr const char* kEdits[] = {"ageEdit", "weightEdit", "conditionScoreEdit",
 }  // namespace
 
 DairyCowDescription::DairyCowDescription()
-    : ModalLogic("SVEREN_INEK_DLG"),
+    : ModalLogic("LACTATING_COW_DLG"),
       // In the order of the screen: the left column top to bottom, then the right one.
       edits({{"ageEdit", "Age (month)", 1, 20, 180},
              {"weightEdit", "Weight (kg)", 1, 350, 1000},

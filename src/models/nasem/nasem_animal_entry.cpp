@@ -29,7 +29,7 @@ constexpr EditSpec kEdits[] = {
     {"SLE_TMILKED_PERDAY", 2, 1}, {"SLE_MILKFAT", 2, 2}, {"SLE_CRUDEOREAL_PROT", 2, 2},
     {"SLE_MLACTOSE", 2, 2},   {"SLE_CRUDEOREAL_PROT2", 2, 2},
 };
-constexpr const char* kPage2Buttons[] = {"CB_CBW_MWPARITE", "CB_CMCOMP_FBREED", "RB_CPROTEIN",
+constexpr const char* kPage2Buttons[] = {"CB_CBW_MWPARITY", "CB_CMCOMP_FBREED", "RB_CPROTEIN",
                                          "RB_RPROTEIN",     "RB_CPROT2",        "RB_RPROT2"};
 
 // The numeric inputs and the range a real animal can have; OK checks each open one.
@@ -108,7 +108,7 @@ const TypeDefault kTypeDefaults[] = {
     // The calf birth weight follows the breed and mature weight, not the type: a change among
     // the types that use it keeps what the field holds.
     {"SLE_CBWEIGHT", {closedBlank, kept, kept, kept}},
-    {"CB_CBW_MWPARITE", {closedOff, openOff, openOff, openOff}},
+    {"CB_CBW_MWPARITY", {closedOff, openOff, openOff, openOff}},
     {"SLE_GRATE", {openBlank, openBlank, open("0.10"), open("0.10")}},
     {"SLE_BRES_RRATE", {openBlank, closedBlank, open("0.00"), open("0.00")}},
     {"SLE_MPROD", {closedBlank, closedBlank, closedBlank, open("35.00")}},
@@ -159,8 +159,8 @@ const std::vector<Check>& checksOf(const std::string& type) {
         {"SLE_DPREGNANT", When::Enabled},
         {"SLE_DFPMILKING", When::Grazing},
         {"SLE_OWTRIP", When::Grazing},
-        {"SLE_CBWEIGHT", When::NotChecked, "CB_CBW_MWPARITE"},
-        {"SLE_CBWEIGHT", When::BoxEnabled, "CB_CBW_MWPARITE"},
+        {"SLE_CBWEIGHT", When::NotChecked, "CB_CBW_MWPARITY"},
+        {"SLE_CBWEIGHT", When::BoxEnabled, "CB_CBW_MWPARITY"},
         {"SLE_GRATE", When::Enabled},
         {"SLE_BRES_RRATE", When::Enabled},
         {"SLE_MPROD", When::Enabled},
@@ -176,7 +176,7 @@ const std::vector<Check>& checksOf(const std::string& type) {
         {"SLE_CSCORE", When::Enabled},
         {"SLE_DPREGNANT", When::Enabled},
         {"SLE_FCALAGE", When::Enabled},
-        {"SLE_CBWEIGHT", When::NotChecked, "CB_CBW_MWPARITE"},
+        {"SLE_CBWEIGHT", When::NotChecked, "CB_CBW_MWPARITY"},
         {"SLE_GRATE", When::Enabled},
         {"SLE_BRES_RRATE", When::Enabled}}},
       {"Heifer",
@@ -186,7 +186,7 @@ const std::vector<Check>& checksOf(const std::string& type) {
         {"SLE_CSCORE", When::Enabled},
         {"SLE_FCALAGE", When::Enabled},
         {"SLE_DPREGNANT", When::Enabled},
-        {"SLE_CBWEIGHT", When::NotChecked, "CB_CBW_MWPARITE"},
+        {"SLE_CBWEIGHT", When::NotChecked, "CB_CBW_MWPARITY"},
         {"SLE_CBWEIGHT", When::Enabled},
         {"SLE_GRATE", When::Enabled}}},
   };
@@ -300,7 +300,7 @@ void NasemAnimalEntry::selectBreed(int index) {
   if (on("CB_MW_FBREED")) {
     edits["SLE_MWEIGHT"].text = rt::Str(MW_FROM_BREED(breeds()[static_cast<std::size_t>(breed)]), 6, 2);
   }
-  if (on("CB_CBW_MWPARITE") && !rt::IsBlank(text("SLE_MWEIGHT"))) {
+  if (on("CB_CBW_MWPARITY") && !rt::IsBlank(text("SLE_MWEIGHT"))) {
     edits["SLE_CBWEIGHT"].text = rt::Str(CBW_FROM_MW(rt::Val(text("SLE_MWEIGHT"))), 6, 2);
   }
 }
@@ -318,7 +318,7 @@ void NasemAnimalEntry::clicked(const std::string& button) {
     topographyEnabled = false;
     edits["SLE_DFPMILKING"] = {kBlank, false};
     edits["SLE_OWTRIP"] = {kBlank, false};
-  } else if (button == "CB_CBW_MWPARITE" && on("CB_CBW_MWPARITE") &&
+  } else if (button == "CB_CBW_MWPARITY" && on("CB_CBW_MWPARITY") &&
              !rt::IsBlank(text("SLE_MWEIGHT"))) {
     edits["SLE_CBWEIGHT"].text = rt::Str(CBW_FROM_MW(rt::Val(text("SLE_MWEIGHT"))), 6, 1);
   }
@@ -405,7 +405,7 @@ AnimalDefinition NasemAnimalEntry::definition() const {
       text("SLE_DFPMILKING"),
       text("SLE_OWTRIP"),
       text("SLE_CBWEIGHT"),
-      flag(on("CB_CBW_MWPARITE")),
+      flag(on("CB_CBW_MWPARITY")),
       text("SLE_GRATE"),
       text("SLE_BRES_RRATE"),
       text("SLE_MPROD"),

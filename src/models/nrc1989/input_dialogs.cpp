@@ -56,7 +56,7 @@ int buttonOf(const char* const (&names)[N], std::string_view name) {
 
 // --- TypeChooserWindow --------------------------------------------------------------------------------
 
-CattleTypeDialog::CattleTypeDialog(int mode) : ModalLogic("STIPISECW"), NDEST(mode) {
+CattleTypeDialog::CattleTypeDialog(int mode) : ModalLogic("CATTLETYPESELECTW"), NDEST(mode) {
   if (NDEST == 2) {
     type = kGrowingCattle;
     report = kSummaryReport;
@@ -352,7 +352,7 @@ bool CowDialog::okButton() {
 // --- MatrixFinderWindow -------------------------------------------------------------------------------
 
 BullDialog::BullDialog()
-    : InputDialog("MATBULDW", {{{energyConcentrationEdit, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
+    : InputDialog("ADULTBULLDW", {{{energyConcentrationEdit, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
                                {{liveWeightEdit, "Live weight", 500, 1400, "kg"}, 2}}) {
   const std::vector<std::string>& remembered = problem::activeProblem().nrc89MatFind;
   if (remembered.empty()) {

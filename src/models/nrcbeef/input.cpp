@@ -44,7 +44,7 @@ BeefInput readBeefInput(const BeefPageValues& p) {
   if (in.grazing) {
     static constexpr float kTerrain[] = {1.01f, 1.5f, 2.0f};
     in.terrainFactor = itemFactor(p.terrainCombo, kTerrain);
-    in.grasslandMass = number(p.SLE_IPM);
+    in.grasslandMass = number(p.grasslandMassEdit);
     in.grasslandArea = number(p.SLE_GUSIZE);
     in.pastureTDN = number(p.pastureTdnContentEdit);
     in.grazingDays = number(p.grazingHoursEdit);
@@ -52,8 +52,8 @@ BeefInput readBeefInput(const BeefPageValues& p) {
   }
   in.ionophore = p.CB_ADDITIVE == 2 || p.CB_ADDITIVE == 4;
   in.implant = p.CB_ADDITIVE == 3 || p.CB_ADDITIVE == 4;
-  in.NEmCorrection = static_cast<float>(rt::Val(p.CB_DNEY) / 100);
-  in.NEgCorrection = static_cast<float>(rt::Val(p.CB_DNEV) / 100);
+  in.NEmCorrection = static_cast<float>(rt::Val(p.nemCorrectionCombo) / 100);
+  in.NEgCorrection = static_cast<float>(rt::Val(p.negCorrectionCombo) / 100);
   in.rationTDN = static_cast<float>(rt::Val(p.rationTdnCombo) / 100);
   in.microbialYield = static_cast<float>(rt::Val(p.microbialYieldCombo) / 100);
   in.rationENDF = number(p.rationEndfCombo);

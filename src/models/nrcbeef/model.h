@@ -52,12 +52,12 @@ struct BeefPageValues {
   bool grazingRadio = false;        // grazing
   int terrainCombo = 0;             // terrain: 1 level, 2 rugged, 3 hilly
   std::string SLE_GUSIZE;        // grassland area, ha
-  std::string SLE_IPM;           // grassland DM mass, kg/ha
+  std::string grasslandMassEdit;           // grassland DM mass, kg/ha
   std::string pastureTdnContentEdit;  // pasture TDN, %
   std::string grazingHoursEdit;        // grazing time, days
   std::string SLE_NOANI;         // number of grazing animals
   int CB_ADDITIVE = 0;           // 1 none, 2 ionophore, 3 implant, 4 both
-  std::string CB_DNEY, CB_DNEV;  // NEm and NEg correction, %
+  std::string nemCorrectionCombo, negCorrectionCombo;  // NEm and NEg correction, %
   std::string rationTdnCombo;         // ration TDN, %
   std::string microbialYieldCombo;         // microbial yield, % of TDN
   std::string rationEndfCombo;          // ration eNDF, % of DM

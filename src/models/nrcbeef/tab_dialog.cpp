@@ -63,10 +63,10 @@ const Spec kSpecs[] = {
     {"grazingRadio", 2, Kind::Radio},
     {"terrainCombo", 2, Kind::List},
     {"SLE_GUSIZE", 2, Kind::Edit, 2},
-    {"SLE_IPM", 2, Kind::Edit, 1},
+    {"grasslandMassEdit", 2, Kind::Edit, 1},
     {"pastureTdnContentEdit", 2, Kind::Edit, 2},
-    {"CB_DNEY", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
-    {"CB_DNEV", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
+    {"nemCorrectionCombo", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
+    {"negCorrectionCombo", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
     {"microbialYieldCombo", 2, Kind::List},
     {"grazingHoursEdit", 2, Kind::Edit, 0},
     {"rationTdnCombo", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
@@ -119,12 +119,12 @@ constexpr ModelInput kInputs[] = {
     {"calvingIntervalEdit", "Calving interval", 10, 24, "months"},
     {"calfBirthWeightEdit", "Calf birth weight", 15, 70, "kg"},
     {"SLE_GUSIZE", "Unit grassland area", 0.01, 10000, "ha"},
-    {"SLE_IPM", "Grassland DM mass", 1, 20000, "kg/ha"},
+    {"grasslandMassEdit", "Grassland DM mass", 1, 20000, "kg/ha"},
     {"pastureTdnContentEdit", "Grassland TDN rate", 20, 90, "%"},
     {"grazingHoursEdit", "Grazing time", 1, 366, "days"},
     {"SLE_NOANI", "Number of grazing animals", 1, 100000},
-    {"CB_DNEY", "NEm correction rate", 50, 150, "%"},
-    {"CB_DNEV", "NEg correction rate", 50, 150, "%"},
+    {"nemCorrectionCombo", "NEm correction rate", 50, 150, "%"},
+    {"negCorrectionCombo", "NEg correction rate", 50, 150, "%"},
     {"rationTdnCombo", "Ration TDN rate", 40, 95, "%"},
     {"rationEndfCombo", "Ration eNDF level", 0, 100, "%DM"},
     {"windSpeedEdit", "Wind speed", 0, 100, "km/h"},
@@ -142,7 +142,7 @@ const Spec* specOf(std::string_view name) {
 const char* const kPage4[] = {"pregnancyDurationEdit", "milkYieldDurationEdit", "lactationCountEdit", "peakMilkYieldEdit",
                               "peakYieldTimeEdit", "lactationDurationEdit", "milkFatEdit", "milkProteinEdit",
                               "milkSnfEdit", "breedingAgeEdit", "calvingIntervalEdit", "calfBirthWeightEdit"};
-const char* const kPasture[] = {"terrainCombo", "SLE_GUSIZE", "SLE_IPM", "pastureTdnContentEdit", "grazingHoursEdit", "SLE_NOANI"};
+const char* const kPasture[] = {"terrainCombo", "SLE_GUSIZE", "grasslandMassEdit", "pastureTdnContentEdit", "grazingHoursEdit", "SLE_NOANI"};
 
 std::string logical(bool on) { return on ? ".T." : ".F."; }
 // Element i (from 0) of a remembered list; nothing past its end.
@@ -287,8 +287,8 @@ void BeefTabDialog::page2Init() {
     c.text = c.items[item - 1];
   };
   fill("CB_ADDITIVE", {"No", "Ionophore", "Implant", "Ionophore+Implant"}, 1);
-  fill("CB_DNEY", corrections, 3);
-  fill("CB_DNEV", corrections, 3);
+  fill("nemCorrectionCombo", corrections, 3);
+  fill("negCorrectionCombo", corrections, 3);
   fill("rationTdnCombo", {"50", "55", "60", "65", "70", "75", "80", "85", "90"}, 3);
   fill("microbialYieldCombo", {"13.0", "10.0", "7.8"}, 1);
   // A sorted list: ordered as text.
@@ -297,7 +297,7 @@ void BeefTabDialog::page2Init() {
   const std::vector<std::string>& p2 = problem::activeProblem().G_NRCBC_P2;
   if (!remembered(p2)) return;
   const char* const order[] = {"CB_ADDITIVE", "doesNotGrazeRadio", "grazingRadio", "terrainCombo",  "SLE_GUSIZE",
-                               "SLE_IPM",     "pastureTdnContentEdit", "CB_DNEY", "CB_DNEV", "microbialYieldCombo",
+                               "grasslandMassEdit",     "pastureTdnContentEdit", "nemCorrectionCombo", "negCorrectionCombo", "microbialYieldCombo",
                                "grazingHoursEdit",  "rationTdnCombo", "SLE_NOANI"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     const std::optional<std::string> e = element(p2, i);
@@ -533,10 +533,10 @@ bool BeefTabDialog::okButton() {
     if (candidate) return needFilled(candidate), false;
   }
   if (control("grazingRadio").checked) {
-    for (const char* name : {"SLE_GUSIZE", "SLE_IPM", "pastureTdnContentEdit", "grazingHoursEdit", "SLE_NOANI"})
+    for (const char* name : {"SLE_GUSIZE", "grasslandMassEdit", "pastureTdnContentEdit", "grazingHoursEdit", "SLE_NOANI"})
       if (missing(name)) return needFilled(name), false;
   }
-  for (const char* name : {"CB_DNEY", "CB_DNEV", "rationTdnCombo"})
+  for (const char* name : {"nemCorrectionCombo", "negCorrectionCombo", "rationTdnCombo"})
     if (missing(name)) return needFilled(name), false;
   for (const char* name : {"windSpeedEdit", "ambientTemperatureEdit", "previousMonthTemperatureEdit", "effectiveHairDepthCombo"})
     if (missing(name)) return needFilled(name), false;
@@ -590,8 +590,8 @@ void BeefTabDialog::rememberEntries() {
                   on("dualCrossbreedRadio"),   on("tripleCrossbreedRadio"),   item("pureBreedCombo"),   item("twoBreedCrossCombo"),
                   item("threeBreedCrossCombo")};
   p.G_NRCBC_P2 = {item("CB_ADDITIVE"),   on("doesNotGrazeRadio"),        on("grazingRadio"),      item("terrainCombo"),
-                  text("SLE_GUSIZE"),    text("SLE_IPM"),        text("pastureTdnContentEdit"), itemOrTyped("CB_DNEY"),
-                  itemOrTyped("CB_DNEV"), item("microbialYieldCombo"),     text("grazingHoursEdit"),   text("rationTdnCombo"),
+                  text("SLE_GUSIZE"),    text("grasslandMassEdit"),        text("pastureTdnContentEdit"), itemOrTyped("nemCorrectionCombo"),
+                  itemOrTyped("negCorrectionCombo"), item("microbialYieldCombo"),     text("grazingHoursEdit"),   text("rationTdnCombo"),
                   text("SLE_NOANI")};
   p.G_NRCBC_P3 = {text("windSpeedEdit"), text("ambientTemperatureEdit"),    text("previousMonthTemperatureEdit"),   item("heatStressCombo"),
                   item("nightCoolCombo"), item("mudDepthCombo"),  item("hideAndHairConditionCombo"), item("hideThicknessCombo"),
@@ -625,13 +625,13 @@ BeefPageValues BeefTabDialog::values() const {
   v.grazingRadio = on("grazingRadio");
   v.terrainCombo = i("terrainCombo");
   v.SLE_GUSIZE = t("SLE_GUSIZE");
-  v.SLE_IPM = t("SLE_IPM");
+  v.grasslandMassEdit = t("grasslandMassEdit");
   v.pastureTdnContentEdit = t("pastureTdnContentEdit");
   v.grazingHoursEdit = t("grazingHoursEdit");
   v.SLE_NOANI = t("SLE_NOANI");
   v.CB_ADDITIVE = i("CB_ADDITIVE");
-  v.CB_DNEY = t("CB_DNEY");
-  v.CB_DNEV = t("CB_DNEV");
+  v.nemCorrectionCombo = t("nemCorrectionCombo");
+  v.negCorrectionCombo = t("negCorrectionCombo");
   v.rationTdnCombo = t("rationTdnCombo");
   v.microbialYieldCombo = selectedText("microbialYieldCombo");
   v.rationEndfCombo = t("rationEndfCombo");

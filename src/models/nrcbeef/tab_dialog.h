@@ -127,7 +127,7 @@ std::optional<BeefPageValues> describeBeef(int mode);
 class LiveWeightDialog : public dialogs::ModalLogic {
  public:
   static constexpr const char* kCaption = "Live Weight Estimation";
-  LiveWeightDialog() : ModalLogic("CA_TAHMIN_DWIN") {}
+  LiveWeightDialog() : ModalLogic("LW_ESTIMATE_DWIN") {}
 
   std::string bodyLengthEdit, heartGirthEdit;  // body length, chest circumference
   // A typed text: digits, points (a "," becomes ".") and a minus, which OK refuses.

@@ -17,7 +17,7 @@ int GETBCTYPE(std::string_view caption) {
   return 0;
 }
 
-BeefTypeDialog::BeefTypeDialog() : ModalLogic("BC_HAYTIP_SEC") {
+BeefTypeDialog::BeefTypeDialog() : ModalLogic("BC_ANIMALTYPE_SELECT") {
   nrcbcAnimalType().clear();
   const int last = problem::activeProblem().G_NRCBC_TYPE;
   selected = last >= 1 && last <= static_cast<int>(kBeefTypes.size()) ? last : 1;

@@ -29,7 +29,7 @@ namespace {
 
 using gui::Kind;
 
-constexpr gui::TemplateSpec kTemplate{"IsletmeGirDlg", "", 555, 410};
+constexpr gui::TemplateSpec kTemplate{"OperationLoginDlg", "", 555, 410};
 
 constexpr gui::ControlSpec kControls[] = {
     {101, "FBMP_MAIN", Kind::FixedBitmap, "OCK_BMP", 8, 7, 540, 284},

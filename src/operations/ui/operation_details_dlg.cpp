@@ -12,7 +12,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"ISLETME_DETAY_DLG", "Open a New Operation", 376, 125};
+constexpr TemplateSpec kTemplate{"OPERATION_DETAIL_DLG", "Open a New Operation", 376, 125};
 
 // The group boxes come first so that the edits inside them lie on top.
 constexpr ControlSpec kControls[] = {

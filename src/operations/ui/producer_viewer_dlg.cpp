@@ -19,7 +19,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"ISLETME_RASYON_DETAY", "Producer-Ration Details", 312, 174};
+constexpr TemplateSpec kTemplate{"OPERATION_RATION_DETAIL", "Producer-Ration Details", 312, 174};
 
 constexpr ControlSpec kControls[] = {
     {100, "operationRationDetailList", Kind::ListView, "", 8, 7, 296, 140},

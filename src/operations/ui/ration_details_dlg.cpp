@@ -17,7 +17,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"DATAFILE_DETAY", "Open New Data File", 320, 147};
+constexpr TemplateSpec kTemplate{"DATAFILE_DETAIL", "Open New Data File", 320, 147};
 
 constexpr ControlSpec kControls[] = {
     {100, "operationCodeLabel", Kind::FixedText, "Operation Code:", 12, 7, 57, 12},

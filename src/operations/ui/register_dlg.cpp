@@ -16,7 +16,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"IRASKODAD_EKLE_DLG", "Add Missing Ration Information Dialog", 476,
+constexpr TemplateSpec kTemplate{"RATIONCODENAME_ADD_DLG", "Add Missing Ration Information Dialog", 476,
                                  219};
 
 constexpr ControlSpec kControls[] = {

@@ -18,7 +18,7 @@ namespace {
 
 using gui::Kind;
 
-constexpr gui::TemplateSpec kLayout{"GRPARMGIR_WIN", "Report Data", 304, 103};
+constexpr gui::TemplateSpec kLayout{"GROUPPARAMENTRY_WIN", "Report Data", 304, 103};
 
 constexpr gui::ControlSpec kControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Number of animals:", 16, 18, 48, 18, gui::kWordWrap},

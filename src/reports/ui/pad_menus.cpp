@@ -51,7 +51,7 @@ constexpr gui::MenuItemSpec kPadMenu[] = {
     {MenuKind::Item, 1, 9262, "&Help Contents", "F2", "HELPCONTENTS", "Contents list"},
     {MenuKind::Item, 1, 9263, "&Context Help", "F3", "RE_CONTEXTHELP", "Context help"},
     {MenuKind::Separator, 1},
-    {MenuKind::Item, 1, 9265, "&About...", "F4", "OHAKKINDA", "About " VEXA_PROGRAM_TITLE "."},
+    {MenuKind::Item, 1, 9265, "&About...", "F4", "ABOUT", "About " VEXA_PROGRAM_TITLE "."},
 };
 
 constexpr gui::ToolbarButtonSpec kPadToolbar[] = {

@@ -40,11 +40,11 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
   router.add("CURRENTVIEWER", [&shell] { CURRENTVIEWER(actionsOf(shell)); });
   // Both reports are written after every child window has closed (data windows write their
   // rows back first, so the active-matrix report shows what was typed).
-  router.add("HMFIATLIST", [&shell] {
+  router.add("ASFEDPRICELIST", [&shell] {
     shell.closeChildWindows();
     doAsFedPriceList(actionsOf(shell));
   });
-  router.add("AMATREPORT", [&shell] {
+  router.add("ACTIVEMATRIXREPORT", [&shell] {
     shell.closeChildWindows();
     doActiveMatrixReport(actionsOf(shell));
   });

@@ -1,6 +1,6 @@
 #pragma once
-// The report commands of the main window: Report > Feed Ingredient Prices (HMFIATLIST),
-// Report > Active Matrix (AMATREPORT) and Results > Observe in Editor/Viewer (CURRENTVIEWER),
+// The report commands of the main window: Report > Feed Ingredient Prices (ASFEDPRICELIST),
+// Report > Active Matrix (ACTIVEMATRIXREPORT) and Results > Observe in Editor/Viewer (CURRENTVIEWER),
 // with the HTML, spreadsheet and PDF exports behind the viewer choice. The PDF is printed
 // in-process with Qt.
 #include "reports/current_report.h"

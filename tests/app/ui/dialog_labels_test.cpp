@@ -421,7 +421,7 @@ std::vector<DialogCase> allDialogs() {
       plain<update::COPYNEWDLL>("COPYNEWDLL"),
       plain<update::FTPWIN>("FTPWIN"),
       plain<ProgramSettingsDialog>("ProgramSettingsDialog"),
-      plain<MBM_WIND>("MBM_WIND", std::string("Enter the total amount (Kg):"), std::string("100")),
+      plain<MacroValueDialog>("MacroValueDialog", std::string("Enter the total amount (Kg):"), std::string("100")),
       plain<NewFileWindow>("NewFileWindow"),
       plain<COLONMATHS>("COLONMATHS", std::string("FENQ27"), std::vector<std::string>{"DM", "CP", "NE_L"}),
       plain<controls::WINTIPOFDAY>("WINTIPOFDAY"),

@@ -73,44 +73,44 @@ TEST_F(NavigationBarTest, PaneContentsAtStart) {
       if (h.GETITEM(j)->ISENABLED()) enabled.push_back(h.GETITEM(j)->NAMESYM());
   }
   EXPECT_EQ(items, 16);
-  EXPECT_EQ(enabled, (std::vector<std::string>{"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP", "HMFIATLIST"}));
-  EXPECT_EQ(b.ACTIVEHEADER(), "AKTIF_PROBLEM_GIRISLERI");
+  EXPECT_EQ(enabled, (std::vector<std::string>{"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP", "ASFEDPRICELIST"}));
+  EXPECT_EQ(b.ACTIVEHEADER(), "ACTIVE_PROBLEM_ENTRIES");
   EXPECT_EQ(b.STYLE(), navbar::Style::VLTSTYLE);
   EXPECT_EQ(b.ITEMSPACING(), 8);
   EXPECT_EQ(b.BACKGROUNDCOLOR(), (Rgb{127, 127, 127}));
   EXPECT_EQ(b.HILITEBACKGROUNDCOLOR(), (Rgb{127, 127, 127}));
   EXPECT_EQ(bar.imageList().size(), 19);
   EXPECT_FALSE(bar.imageList()[18].isNull());  // the four-pane item's picture, index 19
-  EXPECT_EQ(b.findItem("KMPKTPENCERE")->IMAGEINDEX(), 19);
+  EXPECT_EQ(b.findItem("QUADRUPLEWINDOW")->IMAGEINDEX(), 19);
 }
 
 TEST_F(NavigationBarTest, ClickOnAnEnabledItemRunsItsCommand) {
   QStringList signalled;
   QObject::connect(&bar, &NavigationBar::itemClicked, [&](const QString& name) { signalled << name; });
-  ASSERT_TRUE(bar.setItemEnabled("YM_GIRIS", true));
-  click(bar, itemPoint("YM_GIRIS"));
-  EXPECT_EQ(clicked, (std::vector<std::string>{"YM_GIRIS"}));
-  EXPECT_EQ(signalled, QStringList{"YM_GIRIS"});
+  ASSERT_TRUE(bar.setItemEnabled("FEED_ENTRY", true));
+  click(bar, itemPoint("FEED_ENTRY"));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"FEED_ENTRY"}));
+  EXPECT_EQ(signalled, QStringList{"FEED_ENTRY"});
 }
 
 TEST_F(NavigationBarTest, DisabledItemDoesNotFire) {
-  click(bar, itemPoint("BM_GIRIS"));
-  EXPECT_FALSE(bar.bar().findItem("BM_GIRIS")->isPressed());
-  bar.setItemEnabled("BM_GIRIS", true);
-  bar.setItemEnabled("BM_GIRIS", false);
-  click(bar, itemPoint("BM_GIRIS"));
+  click(bar, itemPoint("NUTRIENT_ENTRY"));
+  EXPECT_FALSE(bar.bar().findItem("NUTRIENT_ENTRY")->isPressed());
+  bar.setItemEnabled("NUTRIENT_ENTRY", true);
+  bar.setItemEnabled("NUTRIENT_ENTRY", false);
+  click(bar, itemPoint("NUTRIENT_ENTRY"));
   EXPECT_TRUE(clicked.empty());
 }
 
 TEST_F(NavigationBarTest, OpeningAnotherGroupAndRunningItsCommand) {
   QStringList opened;
   QObject::connect(&bar, &NavigationBar::headerChanged, [&](const QString& name) { opened << name; });
-  click(bar, headerPoint("COZUM"));
-  EXPECT_EQ(opened, QStringList{"COZUM"});
-  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "COZUM");
+  click(bar, headerPoint("SOLUTIONS"));
+  EXPECT_EQ(opened, QStringList{"SOLUTIONS"});
+  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "SOLUTIONS");
   bar.grab();
   click(bar, itemPoint("NRCSAMPLEFEED"));
-  click(bar, itemPoint("OPTIMAL_COZUM"));  // disabled until a problem is open
+  click(bar, itemPoint("OPTIMAL_SOLUTION"));  // disabled until a problem is open
   EXPECT_EQ(clicked, (std::vector<std::string>{"NRCSAMPLEFEED"}));
 }
 
@@ -122,27 +122,27 @@ TEST_F(NavigationBarTest, TheKeyboardMovesOpensGroupsAndRunsItems) {
   bar.setFocus();
   bar.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&bar));
-  EXPECT_EQ(bar.focusItem(), "YM_GIRIS") << "the open group's first item";
+  EXPECT_EQ(bar.focusItem(), "FEED_ENTRY") << "the open group's first item";
   QTest::keyClick(&bar, Qt::Key_Down);
-  EXPECT_EQ(bar.focusItem(), "BM_GIRIS");
+  EXPECT_EQ(bar.focusItem(), "NUTRIENT_ENTRY");
   QTest::keyClick(&bar, Qt::Key_Return);
   EXPECT_TRUE(clicked.empty()) << "a disabled item runs nothing";
   QTest::keyClick(&bar, Qt::Key_Up);
-  bar.setItemEnabled("YM_GIRIS", true);
+  bar.setItemEnabled("FEED_ENTRY", true);
   QTest::keyClick(&bar, Qt::Key_Space);
-  EXPECT_EQ(clicked, (std::vector<std::string>{"YM_GIRIS"}));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"FEED_ENTRY"}));
 
   QStringList opened;
   QObject::connect(&bar, &NavigationBar::headerChanged, [&](const QString& name) { opened << name; });
   for (int i = 0; i < 3; ++i) QTest::keyClick(&bar, Qt::Key_Right);
-  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "COZUM");
-  EXPECT_EQ(opened, (QStringList{"IKILI_PENCERELER", "COKLU_PENCERELER", "COZUM"}));
+  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "SOLUTIONS");
+  EXPECT_EQ(opened, (QStringList{"DUAL_WINDOWS", "MULTIPLE_WINDOWS", "SOLUTIONS"}));
   QTest::keyClick(&bar, Qt::Key_Down);
   QTest::keyClick(&bar, Qt::Key_Down);
   QTest::keyClick(&bar, Qt::Key_Enter);
-  EXPECT_EQ(clicked, (std::vector<std::string>{"YM_GIRIS", "NRCSAMPLEFEED"}));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"FEED_ENTRY", "NRCSAMPLEFEED"}));
   QTest::keyClick(&bar, Qt::Key_Left);
-  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "COKLU_PENCERELER");
+  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "MULTIPLE_WINDOWS");
   const auto shot = test::artifactDir() / "navbar_keyboard.png";
   std::filesystem::create_directories(shot.parent_path());
   EXPECT_TRUE(bar.grab().save(QString::fromStdString(shot.string())));
@@ -155,7 +155,7 @@ TEST_F(NavigationBarTest, TheKeyboardScrollsAShortPane) {
   const navbar::OUTLOOKBARHEADER& open = *bar.bar().GETACTIVEHEADER();
   bar.setFocus();
   for (int i = 0; i < 5; ++i) QTest::keyClick(&bar, Qt::Key_Down);
-  EXPECT_EQ(bar.focusItem(), "YMG_GIRIS");
+  EXPECT_EQ(bar.focusItem(), "FEEDGROUP_ENTRY");
   EXPECT_GE(open.LASTVISIBLEITEM(), 5);
   EXPECT_GT(open.FIRSTVISIBLEITEM(), 1);
 }
@@ -180,7 +180,7 @@ TEST_F(NavigationBarTest, GroupsAndItemsAreInTheAccessibilityTree) {
   EXPECT_TRUE(feeds->state().disabled);
   EXPECT_FALSE(feeds->state().invisible);
   EXPECT_EQ(feeds->parent(), entries);
-  EXPECT_TRUE(feeds->rect().contains(bar.mapToGlobal(itemPoint("YM_GIRIS"))));
+  EXPECT_TRUE(feeds->rect().contains(bar.mapToGlobal(itemPoint("FEED_ENTRY"))));
 
   QAccessibleInterface* solution = tree->child(3);
   EXPECT_EQ(solution->text(QAccessible::Name), "Solution Processes");
@@ -190,22 +190,22 @@ TEST_F(NavigationBarTest, GroupsAndItemsAreInTheAccessibilityTree) {
   EXPECT_TRUE(nrc->state().invisible) << "its group is closed";
   ASSERT_NE(nrc->actionInterface(), nullptr);
   nrc->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "COZUM");
+  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "SOLUTIONS");
   EXPECT_EQ(clicked, (std::vector<std::string>{"NRCSAMPLEFEED"}));
   EXPECT_TRUE(solution->state().selected);
   EXPECT_FALSE(entries->state().selected);
 }
 
 TEST_F(NavigationBarTest, HoverAndPressChangeTheLook) {
-  bar.setItemEnabled("YM_GIRIS", true);
+  bar.setItemEnabled("FEED_ENTRY", true);
   bar.grab();
-  const navbar::OUTLOOKBARITEM& item = *bar.bar().findItem("YM_GIRIS");
-  const QPoint at = itemPoint("YM_GIRIS");
+  const navbar::OUTLOOKBARITEM& item = *bar.bar().findItem("FEED_ENTRY");
+  const QPoint at = itemPoint("FEED_ENTRY");
   const QPoint label(centreOf(item.LABELAREA()));
   // Hover over the label of an enabled item: caption in the selection colour, underlined.
   const QImage before = bar.grab().toImage();
   hover(bar, label);
-  EXPECT_EQ(bar.bar().hotItem(), "YM_GIRIS");
+  EXPECT_EQ(bar.bar().hotItem(), "FEED_ENTRY");
   const QImage hot = bar.grab().toImage();
   const QRect labelRect(item.LABELAREA().LEFT, item.LABELAREA().TOP, item.LABELAREA().WIDTH(), item.LABELAREA().HEIGHT());
   const QColor highlight = bar.palette().color(QPalette::Highlight);
@@ -276,14 +276,14 @@ TEST_F(NavigationBarTest, Screenshot) {
   // pressed, and a short pane with scroll arrows.
   for (const auto& group : navbar::navigationGroups())
     for (const auto& item : group.items) bar.setItemEnabled(item.name, true);
-  hover(bar, itemPoint("AMAT_GIRIS"));
-  press(bar, headerPoint("COZUM"));
+  hover(bar, itemPoint("ACTIVEMATRIX_ENTRY"));
+  press(bar, headerPoint("SOLUTIONS"));
   const QImage open = bar.grab().toImage();
   release(bar, QPoint(5, 300));
 
   NavigationBar shortBar;
   fillNavigationBar(shortBar);
-  shortBar.bar().ACTIVEHEADER("IKILI_PENCERELER");
+  shortBar.bar().ACTIVEHEADER("DUAL_WINDOWS");
   shortBar.resize(200, 250);
   shortBar.show();
   const QImage shortImage = shortBar.grab().toImage();

@@ -199,7 +199,7 @@ TEST_F(NutrientEditor, AMenuCommandWhileTheBackupQuestionIsOpenWaits) {
   EXPECT_TRUE(window->GETDATAWINDOWS().empty()) << "no command ran";
   EXPECT_EQ(window->currentStatus().toStdString(), kBusyText);
   // Once the box is gone the commands run again.
-  EXPECT_EQ(window->command("RMSEC_PRG"), CommandRouter::Outcome::Ran);
+  EXPECT_EQ(window->command("RMSELECT_PRG"), CommandRouter::Outcome::Ran);
 }
 
 }  // namespace

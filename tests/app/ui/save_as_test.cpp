@@ -95,9 +95,9 @@ TEST_F(SaveAsOnce, TheProblemFileAsksOnceAndItsStatusGoesWithItsWindow) {
   EXPECT_EQ(window->currentStatus().toStdString(), "The file was successfully saved as...");
 
   // Another window taken up: the text of the one before goes.
-  ASSERT_EQ(window->command("BM_GIRIS"), CommandRouter::Outcome::Ran);
+  ASSERT_EQ(window->command("NUTRIENT_ENTRY"), CommandRouter::Outcome::Ran);
   QApplication::processEvents();
-  ASSERT_NE(window->GETDATAWINDOW("BBM_GIR_WIN"), nullptr);
+  ASSERT_NE(window->GETDATAWINDOW("BNUTRIENT_ENTRY_WIN"), nullptr);
   EXPECT_EQ(window->currentStatus().toStdString(), "");
   window->closeChildWindows();
 }

@@ -152,7 +152,7 @@ TEST_F(ShellFiles, OpeningAProblemShowsItsFirstEntryWindow) {
 
 TEST_F(ShellFiles, SaveAsMakesTheCopyTheOpenProblem) {
   prompter.modal(newRation("MILK1", "MILK1"));
-  window->command("YENIDOSYAGIR");
+  window->command("NEWFILE");
   const fs::path copy = win::dataFolder() / "COPY.RVD";
   prompter.path(copy.string());
   ASSERT_TRUE(menu().trigger(app::ID_SAVE_AS));
@@ -230,7 +230,7 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
 
 TEST_F(ShellFiles, CloseAsksToSaveAnUnsavedEntryModeChange) {
   prompter.modal(newRation("MILK1", "MILK1"));
-  window->command("YENIDOSYAGIR");
+  window->command("NEWFILE");
   problem::activeProblem().entryMode = problem::kDryMatter;
   problem::activeProblem().entryModeChanged = true;
   prompter.answer(Answer::Yes);
@@ -247,8 +247,8 @@ TEST_F(ShellFiles, CloseAsksToSaveAnUnsavedEntryModeChange) {
 
 TEST_F(ShellFiles, RationCodeBoxOpensTheRationPicked) {
   prompter.modal(newRation("A", "A")).modal(newRation("B", "B"));
-  window->command("YENIDOSYAGIR");
-  window->command("YENIDOSYAGIR");
+  window->command("NEWFILE");
+  window->command("NEWFILE");
   ASSERT_EQ(openFile(), win::dataFolder() / "B.RVD");
   EXPECT_EQ(comboTexts(box()),
             (std::vector<std::string>{"< Ration code >", operations::rationEntryText(1, "A"),
@@ -288,7 +288,7 @@ TEST_F(ShellFiles, RationCodeBoxOpensTheRationPicked) {
 
 TEST_F(ShellFiles, SavedRationsThatDeleteTheOpenProblemsFileCloseIt) {
   prompter.modal(newRation("MILK1", "MILK1"));
-  window->command("YENIDOSYAGIR");
+  window->command("NEWFILE");
   const fs::path file = openFile();
   prompter.modal([this](ModalDialog& m) {
     auto& d = dynamic_cast<operations::AddRationCodeDialog&>(m);
@@ -311,7 +311,7 @@ TEST_F(ShellFiles, SavedRationsThatDeleteTheOpenProblemsFileCloseIt) {
 
 TEST_F(ShellFiles, NewOperationBecomesCurrentWithItsOwnEmptyBox) {
   prompter.modal(newRation("MILK1", "MILK1"));
-  window->command("YENIDOSYAGIR");
+  window->command("NEWFILE");
   window->command("FILECLOSE");
   ASSERT_EQ(box()->count(), 2);
   prompter.modal([](ModalDialog& m) {
@@ -327,7 +327,7 @@ TEST_F(ShellFiles, NewOperationBecomesCurrentWithItsOwnEmptyBox) {
   EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("F1"));
   // A new problem now lands in the new operation's folder.
   prompter.modal(newRation("F1R", "F1R"));
-  window->command("YENIDOSYAGIR");
+  window->command("NEWFILE");
   EXPECT_EQ(openFile().parent_path(), currentDataFolder());
   EXPECT_NE(currentDataFolder(), win::dataFolder());
 }
@@ -371,7 +371,7 @@ TEST_F(ShellFiles, BackupThenGetFromBackupRoundTripsTheMatrix) {
   ASSERT_TRUE(fs::exists(matrix));
   ASSERT_TRUE(fs::exists(defs));
   const std::string before = test::readFile(matrix);
-  window->command("RMSEC_PRG");
+  window->command("RMSELECT_PRG");
 
   const fs::path backup = home.path() / "backup";
   prompter.path(backup.string());

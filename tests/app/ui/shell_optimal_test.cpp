@@ -32,7 +32,7 @@ using ShellOptimal = test::SmallRationWindowTest;
 
 TEST_F(ShellOptimal, RunsTheOptimizerAndShowsItsReport) {
   settings().viewInPad = true;
-  EXPECT_EQ(window->command("OPTIMAL_COZUM"), CommandRouter::Outcome::Ran);
+  EXPECT_EQ(window->command("OPTIMAL_SOLUTION"), CommandRouter::Outcome::Ran);
   EXPECT_EQ(problem::activeProblem().optimumState, "E");
   const fs::path report = home.path() / "Dairy.TXT";
   ASSERT_TRUE(fs::exists(report));
@@ -44,7 +44,7 @@ TEST_F(ShellOptimal, RunsTheOptimizerAndShowsItsReport) {
 
 TEST_F(ShellOptimal, ReportShowsInTheOwnEditorWhenNoViewerIsChosen) {
   reports::SETACTVIEWER(reports::kNoViewer);  // a new settings store chooses none
-  window->command("OPTIMAL_COZUM");
+  window->command("OPTIMAL_SOLUTION");
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
 }
 
@@ -52,7 +52,7 @@ TEST_F(ShellOptimal, ReportBecomesTheHtmlExportWithTheHtmlViewer) {
   std::vector<fs::path> opened;
   const auto previous = reports::setExportOpener([&](const fs::path& f) { opened.push_back(f); });
   reports::SETACTVIEWER(reports::kViewerHtml);
-  window->command("OPTIMAL_COZUM");
+  window->command("OPTIMAL_SOLUTION");
   reports::setExportOpener(previous);
   EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
   ASSERT_EQ(opened.size(), 1u);
@@ -64,7 +64,7 @@ TEST_F(ShellOptimal, ReportBecomesTheHtmlExportWithTheHtmlViewer) {
 TEST_F(ShellOptimal, NothingIsShownWhenTheRunWritesNoReport) {
   optimizer::setReportParameterAsker([] { return std::optional<optimizer::ReportParameters>(); });
   settings().viewInPad = true;
-  window->command("OPTIMAL_COZUM");
+  window->command("OPTIMAL_SOLUTION");
   EXPECT_EQ(problem::activeProblem().optimumState, "");
   EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
 }
@@ -80,7 +80,7 @@ TEST_F(ShellOptimal, TheMenuToolbarAndNavigationRoadsShowTheReportInTheOwnEditor
       {"toolbar button",
        [](SSHELLWINDOW& w) { w.commands()->toolbarAction(app::ID_OPTIMAL)->trigger(); }},
       {"navigation item",
-       [](SSHELLWINDOW& w) { w.navigationPane()->OLBITEMCLICKED("OPTIMAL_COZUM"); }},
+       [](SSHELLWINDOW& w) { w.navigationPane()->OLBITEMCLICKED("OPTIMAL_SOLUTION"); }},
   };
   for (const auto& [road, trigger] : roads) {
     SCOPED_TRACE(road);
@@ -124,7 +124,7 @@ TEST_F(ShellOptimal, InraProblemsRunTheInraOptimizer) {
   });
   settings().viewInPad = true;
   settings().reportSelectedFeeds = settings().reportNutrientLimits = true;
-  window->command("OPTIMAL_COZUM");
+  window->command("OPTIMAL_SOLUTION");
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(problem::activeProblem().optimumState, "E");
   EXPECT_EQ(problem::activeProblem().solutionCount, 1);

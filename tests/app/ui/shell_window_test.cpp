@@ -116,7 +116,7 @@ TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
   const std::size_t before = prompter.shown().size();
   nrc->trigger();
   QApplication::processEvents();
-  EXPECT_NE(window->GETDATAWINDOW("ORNEK_COZ_WIND"), nullptr);  // the evaluation window
+  EXPECT_NE(window->GETDATAWINDOW("SAMPLE_EVAL_WIND"), nullptr);  // the evaluation window
   window->closeChildWindows();
   window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
   QApplication::processEvents();
@@ -169,11 +169,11 @@ TEST_F(ShellWindow, StartStateOfMenuAndBar) {
     EXPECT_TRUE(menu().isEnabled(id)) << id;
   }
   EXPECT_FALSE(menu().toolbarAction(app::ID_SAVE)->isEnabled());
-  EXPECT_EQ(window->navigationBar()->bar().ACTIVEHEADER(), "AKTIF_PROBLEM_GIRISLERI");
-  for (const char* on : {"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP", "HMFIATLIST"}) {
+  EXPECT_EQ(window->navigationBar()->bar().ACTIVEHEADER(), "ACTIVE_PROBLEM_ENTRIES");
+  for (const char* on : {"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP", "ASFEDPRICELIST"}) {
     EXPECT_TRUE(navEnabled(on)) << on;
   }
-  for (const char* off : {"YM_GIRIS", "KMPKTPENCERE", "OPTIMAL_COZUM", "AMATREPORT"}) {
+  for (const char* off : {"FEED_ENTRY", "QUADRUPLEWINDOW", "OPTIMAL_SOLUTION", "ACTIVEMATRIXREPORT"}) {
     EXPECT_FALSE(navEnabled(off)) << off;
   }
   EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("Base"));
@@ -187,15 +187,15 @@ TEST_F(ShellWindow, MenuAndBarFollowTheProblem) {
   EXPECT_TRUE(menu().isEnabled(app::ID_CLOSE));
   EXPECT_TRUE(menu().isEnabled(app::ID_OPTIMAL));
   EXPECT_TRUE(menu().toolbarAction(app::ID_OPTIMAL)->isEnabled());
-  EXPECT_TRUE(navEnabled("KMPKTPENCERE"));
-  EXPECT_TRUE(navEnabled("OPTIMAL_COZUM"));
+  EXPECT_TRUE(navEnabled("QUADRUPLEWINDOW"));
+  EXPECT_TRUE(navEnabled("OPTIMAL_SOLUTION"));
   EXPECT_TRUE(problem::activeProblem().enoughData);
 
   problem::activeProblem().activeMatrix.assign(2, problem::Cells(1, "1"));
   window->MI_ENADISABLE();
   EXPECT_FALSE(menu().isEnabled(app::ID_OPTIMAL));
   EXPECT_TRUE(menu().isEnabled(app::ID_MATRIX_REPORT));
-  EXPECT_TRUE(navEnabled("OPTIMAL_COZUM"));  // the bar leaves it as it was
+  EXPECT_TRUE(navEnabled("OPTIMAL_SOLUTION"));  // the bar leaves it as it was
   EXPECT_FALSE(problem::activeProblem().enoughData);
 }
 
@@ -216,7 +216,7 @@ TEST_F(ShellWindow, CloseAsksForAChangedProblemAndEmptiesIt) {
   EXPECT_FALSE(p.nutrientChanged);
   EXPECT_TRUE(p.entryModeChanged);  // the entry mode outlives the problem
   EXPECT_FALSE(menu().isEnabled(app::ID_CLOSE));
-  EXPECT_FALSE(navEnabled("YM_GIRIS"));
+  EXPECT_FALSE(navEnabled("FEED_ENTRY"));
   EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("Base"));
 }
 
@@ -356,12 +356,12 @@ TEST_F(ShellWindow, WindowCommandsBringAnOpenWindowForwardOrCloseTheOthers) {
     return [&, name] { return new FakeEntryWindow(QString::fromUtf8(name), &commits); };
   };
   gui::ChildWindow* feeds =
-      window->openDataWindow("BYM_GIR_WIN", SSHELLWINDOW::Opening::Single, make("BYM_GIR_WIN"));
+      window->openDataWindow("BFEED_ENTRY_WIN", SSHELLWINDOW::Opening::Single, make("BFEED_ENTRY_WIN"));
   ASSERT_NE(feeds, nullptr);
-  EXPECT_EQ(window->GETDATAWINDOW("BYM_GIR_WIN"), feeds);
-  EXPECT_EQ(window->GETDATAWINDOW("BBM_GIR_WIN"), nullptr);
+  EXPECT_EQ(window->GETDATAWINDOW("BFEED_ENTRY_WIN"), feeds);
+  EXPECT_EQ(window->GETDATAWINDOW("BNUTRIENT_ENTRY_WIN"), nullptr);
   // The same class again: no second window, the notice instead.
-  EXPECT_EQ(window->openDataWindow("BYM_GIR_WIN", SSHELLWINDOW::Opening::Single, make("X")), feeds);
+  EXPECT_EQ(window->openDataWindow("BFEED_ENTRY_WIN", SSHELLWINDOW::Opening::Single, make("X")), feeds);
   EXPECT_EQ(prompter.shown().back().kind, "notice");
   EXPECT_EQ(prompter.shown().back().text, "Allready open!");
   EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
@@ -373,7 +373,7 @@ TEST_F(ShellWindow, WindowCommandsBringAnOpenWindowForwardOrCloseTheOthers) {
                          make("FENQ_COMPACT_WIN"));
   QApplication::processEvents();
   EXPECT_EQ(commits, 2);
-  EXPECT_EQ(window->GETDATAWINDOW("BYM_GIR_WIN"), nullptr);
+  EXPECT_EQ(window->GETDATAWINDOW("BFEED_ENTRY_WIN"), nullptr);
   ASSERT_NE(window->GETDATAWINDOW("FENQ_COMPACT_WIN"), nullptr);
   // The four-pane window needs the full width.
   EXPECT_FALSE(window->SHOWLEFTPANE());
@@ -398,7 +398,7 @@ TEST_F(ShellWindow, AfterAChildWindowClosesTheKeyboardHasAPlace) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   int commits = 0;
   gui::ChildWindow* feeds = window->openDataWindow(
-      "BYM_GIR_WIN", SSHELLWINDOW::Opening::Single, [&] { return new FakeEntryWindow("BYM_GIR_WIN", &commits); });
+      "BFEED_ENTRY_WIN", SSHELLWINDOW::Opening::Single, [&] { return new FakeEntryWindow("BFEED_ENTRY_WIN", &commits); });
   ASSERT_NE(feeds, nullptr);
   QApplication::processEvents();
   feeds->close();
@@ -407,7 +407,7 @@ TEST_F(ShellWindow, AfterAChildWindowClosesTheKeyboardHasAPlace) {
 
   window->SHOWLEFTPANE(false);
   gui::ChildWindow* again = window->openDataWindow(
-      "BYM_GIR_WIN", SSHELLWINDOW::Opening::Single, [&] { return new FakeEntryWindow("BYM_GIR_WIN", &commits); });
+      "BFEED_ENTRY_WIN", SSHELLWINDOW::Opening::Single, [&] { return new FakeEntryWindow("BFEED_ENTRY_WIN", &commits); });
   QApplication::processEvents();
   again->close();
   settle();
@@ -433,7 +433,7 @@ TEST_F(ShellWindow, ReportEditorTakesTheMenuAndGivesItBack) {
   QApplication::processEvents();
   EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
   EXPECT_FALSE(window->reportEditors().editorMenuShown());
-  EXPECT_EQ(window->commands()->symbolOf(app::ID_NEW), "YENIDOSYAGIR");
+  EXPECT_EQ(window->commands()->symbolOf(app::ID_NEW), "NEWFILE");
   EXPECT_FALSE(menu().isEnabled(app::ID_CLOSE));
   ASSERT_NE(window->OCB(), nullptr);
   EXPECT_EQ(window->OCB()->currentIndex(), 0);

@@ -100,13 +100,13 @@ TEST_F(SolvedFeedWindow, FirstStartSizeShowsTheSolutionColumnsWhole) {
                  app::kFirstStartHeight - frame.top() - frame.bottom());
   window->show();
   settings().viewInPad = true;
-  ASSERT_EQ(window->command("OPTIMAL_COZUM"), CommandRouter::Outcome::Ran);
+  ASSERT_EQ(window->command("OPTIMAL_SOLUTION"), CommandRouter::Outcome::Ran);
   ASSERT_GT(problem::activeProblem().solutionCount, 0);
   window->closeChildWindows();
   QApplication::processEvents();
-  ASSERT_EQ(window->command("YM_GIRIS"), CommandRouter::Outcome::Ran);
+  ASSERT_EQ(window->command("FEED_ENTRY"), CommandRouter::Outcome::Ran);
   QApplication::processEvents();
-  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(window->GETDATAWINDOW("BYM_GIR_WIN"));
+  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(window->GETDATAWINDOW("BFEED_ENTRY_WIN"));
   ASSERT_NE(feeds, nullptr);
   QApplication::processEvents();
   const fs::path shot = test::artifactDir() / "first_start_solved_feeds.png";
@@ -156,7 +156,7 @@ class SmallScreen : public test::SmallRationWindowTest,
   }
   void solve() {
     settings().viewInPad = true;
-    ASSERT_EQ(window->command("OPTIMAL_COZUM"), CommandRouter::Outcome::Ran);
+    ASSERT_EQ(window->command("OPTIMAL_SOLUTION"), CommandRouter::Outcome::Ran);
     ASSERT_GT(problem::activeProblem().solutionCount, 0);
     window->closeChildWindows();
     QApplication::processEvents();
@@ -177,7 +177,7 @@ class SmallScreen : public test::SmallRationWindowTest,
 
 TEST_P(SmallScreen, TheSolvedFeedWindowShowsItsSolutionColumns) {
   solve();
-  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(openFromMenu("YM_GIRIS", "BYM_GIR_WIN"));
+  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(openFromMenu("FEED_ENTRY", "BFEED_ENTRY_WIN"));
   ASSERT_NE(feeds, nullptr);
   shoot("solved_feeds");
   EXPECT_TRUE(test::insideWorkingArea(*window->mdiArea()));
@@ -190,7 +190,7 @@ TEST_P(SmallScreen, TheSolvedFeedWindowShowsItsSolutionColumns) {
 }
 
 TEST_P(SmallScreen, TheNutrientWindowShowsItsAnimalDescription) {
-  gui::ChildWindow* nutrients = openFromMenu("BM_GIRIS", "BBM_GIR_WIN");
+  gui::ChildWindow* nutrients = openFromMenu("NUTRIENT_ENTRY", "BNUTRIENT_ENTRY_WIN");
   ASSERT_NE(nutrients, nullptr);
   shoot("nutrients");
   EXPECT_TRUE(test::insideWorkingArea(*window->mdiArea()));
@@ -206,12 +206,12 @@ TEST_P(SmallScreen, TheNutrientWindowShowsItsAnimalDescription) {
 TEST_P(SmallScreen, EveryDataWindowLiesInsideTheWorkingAreaWithItsControlsInReach) {
   solve();
   const std::pair<const char*, const char*> windows[] = {
-      {"YM_GIRIS", "BYM_GIR_WIN"},          {"BM_GIRIS", "BBM_GIR_WIN"},
-      {"AMAT_GIRIS", "BAMAT_GIR_WIN"},      {"BMO_GIRIS", "BBMO_GIR_WIN"},
-      {"YMG_GIRIS", "BYM_GRUBU_WIN"},       {"MANUEL_COZUM", "FENQ_MAN_DWINDOW"},
-      {"BM_BMO_GIRIS", "BBM_BMO_WIN"},      {"YM_YMG_GIRIS", "BYM_YMG_WIN"},
-      {"YM_BM_GIRIS", "MAIN_ALGEBRAIC_WINDOW"}, {"KMPKTPENCERE", "FENQ_COMPACT_WIN"},
-      {"NRCSAMPLEFEED", "ORNEK_COZ_WIND"},  {"NASEMSAMFEED", "NAS_SAMPLE_DWINDOW"},
+      {"FEED_ENTRY", "BFEED_ENTRY_WIN"},          {"NUTRIENT_ENTRY", "BNUTRIENT_ENTRY_WIN"},
+      {"ACTIVEMATRIX_ENTRY", "BACTIVEMATRIX_ENTRY_WIN"},      {"RATIO_ENTRY", "BRATIO_ENTRY_WIN"},
+      {"FEEDGROUP_ENTRY", "BFEEDGROUP_WIN"},       {"MANUAL_SOLUTION", "FENQ_MAN_DWINDOW"},
+      {"NUTRIENT_RATIO_ENTRY", "BNUTRIENT_RATIO_WIN"},      {"FEED_FEEDGROUP_ENTRY", "BFEED_FEEDGROUP_WIN"},
+      {"FEED_NUTRIENT_ENTRY", "MAIN_ALGEBRAIC_WINDOW"}, {"QUADRUPLEWINDOW", "FENQ_COMPACT_WIN"},
+      {"NRCSAMPLEFEED", "SAMPLE_EVAL_WIND"},  {"NASEMSAMFEED", "NASEM_SAMPLE_DWINDOW"},
   };
   for (const auto& [command, className] : windows) {
     SCOPED_TRACE(className);

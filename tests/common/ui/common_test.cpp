@@ -179,8 +179,8 @@ TEST(ISCHECKED, TellsTheCheckMarkOfAMenuCommand) {
   static constexpr gui::MenuItemSpec kMenu[] = {
       {gui::MenuKind::Popup, 0, 1, "&Matrices", "", "M", ""},
       {gui::MenuKind::Popup, 1, 2, "&Select", "", "S", ""},
-      {gui::MenuKind::Item, 2, 10547, "&Program", "", "RMSEC_PRG", ""},
-      {gui::MenuKind::Item, 2, 10549, "&NRC-2001", "", "RMSEC_NRC", ""},
+      {gui::MenuKind::Item, 2, 10547, "&Program", "", "RMSELECT_PRG", ""},
+      {gui::MenuKind::Item, 2, 10549, "&NRC-2001", "", "RMSELECT_NRC", ""},
   };
   QWidget owner;
   gui::CommandSet set(&owner, kMenu);

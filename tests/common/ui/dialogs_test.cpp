@@ -113,8 +113,8 @@ TEST(NEWDIALOGWINDOW, ThePointerLeavesOneControlBeforeEnteringTheNext) {
 
 // ---- value entry and new file ------------------------------------------------------------
 
-TEST(MBM_WIND, ATypedNumberIsNormalisedWhenTheEditIsLeft) {
-  MBM_WIND d(nullptr, "Crude protein:", "    12.0000");
+TEST(MacroValueDialog, ATypedNumberIsNormalisedWhenTheEditIsLeft) {
+  MacroValueDialog d(nullptr, "Crude protein:", "    12.0000");
   EXPECT_EQ(d.windowTitle(), "Macro Nutrient New Value Entry");
   EXPECT_EQ(d.text("FIXEDTEXT1"), "Crude protein:");
   EXPECT_EQ(d.CTXTVAL, "    12.0000");
@@ -132,16 +132,16 @@ TEST(MBM_WIND, ATypedNumberIsNormalisedWhenTheEditIsLeft) {
   EXPECT_EQ(d.CTXTVAL, "     1.5000");
 }
 
-TEST(MBM_WIND, OkCopiesTheEditAsItStands) {
-  MBM_WIND d(nullptr, "Value:", "1");
+TEST(MacroValueDialog, OkCopiesTheEditAsItStands) {
+  MacroValueDialog d(nullptr, "Value:", "1");
   test::typeText(d.control("MBM_EDIT"), "2,5");
   d.okButton();
   EXPECT_EQ(d.CTXTVAL, "12,5");
 }
 
-TEST(MBM_WIND, CancelByButtonOrEscapeKeepsTheValuePassedIn) {
+TEST(MacroValueDialog, CancelByButtonOrEscapeKeepsTheValuePassedIn) {
   for (bool byEscape : {false, true}) {
-    MBM_WIND d(nullptr, "Value:", "   3.0000");
+    MacroValueDialog d(nullptr, "Value:", "   3.0000");
     d.show();
     test::typeText(d.control("MBM_EDIT"), "99");
     if (byEscape) {
@@ -408,7 +408,7 @@ TEST(SharedDialogs, Screenshots) {
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(QString::fromStdString((test::artifactDir() / file).string())));
   };
-  MBM_WIND value(nullptr, "Crude protein (% DM):", "    16.5000");
+  MacroValueDialog value(nullptr, "Crude protein (% DM):", "    16.5000");
   save(value, "mbm_wind.png");
   NewFileWindow name(nullptr);
   save(name, "yenidosyawindow.png");

@@ -275,7 +275,7 @@ TEST_F(Composite, TheOptimumMarkGoesWhenTheProblemChangedElsewhere) {
   ASSERT_TRUE(nutrients && nutrients->isEnabled());
   nutrients->trigger();
   QApplication::processEvents();
-  auto* other = window->GETDATAWINDOW("BBM_GIR_WIN");
+  auto* other = window->GETDATAWINDOW("BNUTRIENT_ENTRY_WIN");
   ASSERT_NE(other, nullptr);
   auto* grid = other->findChild<grid::Grid*>();
   ASSERT_NE(grid, nullptr);

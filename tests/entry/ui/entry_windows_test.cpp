@@ -35,10 +35,10 @@ struct EntryRoad {
 };
 
 const EntryRoad kRoads[] = {
-    {"FeedWindow", cmd::ID_FEED_DATA, "BYM_GIR_WIN", 9387, "feed_data.html"},
-    {"NutrientWindow", cmd::ID_NUTRIENT_DATA, "BBM_GIR_WIN", 9587, "nutrient_data.html"},
-    {"GroupWindow", cmd::ID_FEED_GROUPS, "BYM_GRUBU_WIN", 11402, "feed_groups.html"},
-    {"RatioWindow", cmd::ID_NUTRIENT_RATIOS, "BBMO_GIR_WIN", 9517, "nutrient_ratios.html"},
+    {"FeedWindow", cmd::ID_FEED_DATA, "BFEED_ENTRY_WIN", 9387, "feed_data.html"},
+    {"NutrientWindow", cmd::ID_NUTRIENT_DATA, "BNUTRIENT_ENTRY_WIN", 9587, "nutrient_data.html"},
+    {"GroupWindow", cmd::ID_FEED_GROUPS, "BFEEDGROUP_WIN", 11402, "feed_groups.html"},
+    {"RatioWindow", cmd::ID_NUTRIENT_RATIOS, "BRATIO_ENTRY_WIN", 9517, "nutrient_ratios.html"},
 };
 
 void PrintTo(const EntryRoad& r, std::ostream* os) { *os << r.name; }

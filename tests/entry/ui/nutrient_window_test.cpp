@@ -69,7 +69,7 @@ class NutrientWindow : public test::EntryWindowTest {
 };
 
 TEST_F(NutrientWindow, OpensFromTheMenuOverACopyOfTheNutrientRows) {
-  EXPECT_FALSE(app::isLaterCommand("BM_GIRIS"));
+  EXPECT_FALSE(app::isLaterCommand("NUTRIENT_ENTRY"));
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAbstractItemModelTester tester(w->grid()->model(),
@@ -548,7 +548,7 @@ TEST_F(NutrientWindow, WithoutAProblemFileNoEstimateItemIsEnabled) {
     SCOPED_TRACE(::testing::Message() << "file " << c.file << ", system " << c.system);
     activeProblem().G_DATASRV = c.file ? file : nullptr;
     activeProblem().nutrientSystem = c.system;
-    window->command("BM_GIRIS");
+    window->command("NUTRIENT_ENTRY");
     QApplication::processEvents();
     auto* w = dynamic_cast<NutrientEntryWindow*>(window->GETDATAWINDOW(kNutrientWindowName));
     ASSERT_NE(w, nullptr);

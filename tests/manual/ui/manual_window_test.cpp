@@ -184,7 +184,7 @@ TEST_F(ManualWindow, CtrlCCopiesWhileContextItem9969IsInStock) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->menu()->commandForKey(QKeySequence(QStringLiteral("Ctrl+C"))), 9969);
   EXPECT_EQ(w->menu()->symbolOf(9969), "COPY");
-  EXPECT_EQ(w->feedContextMenu()->symbolOf(9969), "YMSTOKKONT");
+  EXPECT_EQ(w->feedContextMenu()->symbolOf(9969), "FEEDSTOCKCHECK");
   w->feedGrid()->server()->goTo(1);
   w->feedGrid()->setCurrentColumn(2);
   choose(w->menu(), 9969);
@@ -279,7 +279,7 @@ TEST_F(ManualWindow, AReportFileThatCannotBeWrittenKeepsTheWindowOpen) {
 
 TEST_F(ManualWindow, AProblemWithoutActiveMatrixRowsGetsAMessageInsteadOfAWindow) {
   activeProblem().activeMatrix.clear();
-  window->command("MANUEL_COZUM");
+  window->command("MANUAL_SOLUTION");
   EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), nullptr);
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_EQ(prompter.messages().back(), kNoActiveMatrixText);

@@ -98,15 +98,15 @@ TEST_F(SystemFeedForms, EveryFeedFormCommandOpensTheFormOfItsMatrix) {
     std::vector<std::pair<int, const char*>> commands;  // command id, the form it opens
   } cases[] = {
       {cmd::ID_MATRIX_PROGRAM,
-       {{10476, "YM_YAZ_WIND"}, {10477, "YM_YAZ_WIND"}, {10474, "YM_YAZ_FKAYDET_DLG"}, {18036, "YM_YAZ_WIND"},
-        {18037, "YM_YAZ_WIND"}, {18034, "YM_YAZ_FKAYDET_DLG"}}},
-      {cmd::ID_MATRIX_NRC, {{10476, "YM_YAZ_DDLG"}, {10474, "YM_YAZ_FKAYDET_DDLG"}, {18034, "YM_YAZ_FKAYDET_DDLG"}}},
+       {{10476, "FEED_WRITE_WIND"}, {10477, "FEED_WRITE_WIND"}, {10474, "FEED_WRITE_SAVEAS_DLG"}, {18036, "FEED_WRITE_WIND"},
+        {18037, "FEED_WRITE_WIND"}, {18034, "FEED_WRITE_SAVEAS_DLG"}}},
+      {cmd::ID_MATRIX_NRC, {{10476, "FEED_WRITE_DDLG"}, {10474, "FEED_WRITE_SAVEAS_DDLG"}, {18034, "FEED_WRITE_SAVEAS_DDLG"}}},
       {cmd::ID_MATRIX_NASEM,
-       {{10476, "YM_YAZ_NAS_YENI_DDLG"}, {10474, "YM_YAZ_NAS_DDLG"}, {18036, "YM_YAZ_NAS_YENI_DDLG"},
-        {18034, "YM_YAZ_NAS_DDLG"}}},
+       {{10476, "FEED_WRITE_NASEM_NEW_DDLG"}, {10474, "FEED_WRITE_NASEM_DDLG"}, {18036, "FEED_WRITE_NASEM_NEW_DDLG"},
+        {18034, "FEED_WRITE_NASEM_DDLG"}}},
       {cmd::ID_MATRIX_INRA,
-       {{10476, "YM_YAZ_INR_YENI_DDLG"}, {10474, "YM_YAZ_INR_DDLG"}, {18036, "YM_YAZ_INR_YENI_DDLG"},
-        {18034, "YM_YAZ_INR_DDLG"}}},
+       {{10476, "FEED_WRITE_INRA_NEW_DDLG"}, {10474, "FEED_WRITE_INRA_DDLG"}, {18036, "FEED_WRITE_INRA_NEW_DDLG"},
+        {18034, "FEED_WRITE_INRA_DDLG"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selectId);

@@ -158,7 +158,7 @@ TEST_F(FeedForms, TheHelpButtonShowsTheFormulaSheet) {
     return sheet.result();
   });
   dialog.findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
-  ASSERT_EQ(prompter.shown().back().caption, "YARDIM_DLG");
+  ASSERT_EQ(prompter.shown().back().caption, "HELP_DLG");
   EXPECT_TRUE(shown.startsWith(QStringLiteral("\n     Only empty nutrient fields")));
   EXPECT_TRUE(shown.contains(QStringLiteral("\n     DCP(%) =  0.9 x CP% - 3\n")));
   EXPECT_FALSE(form.YYCHANGE());

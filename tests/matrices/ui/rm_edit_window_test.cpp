@@ -239,7 +239,7 @@ TEST_F(EditorWindow, EditModesDecideWhetherTypingOpensTheCell) {
   EXPECT_FALSE(editor->grid()->isEditing());
   ASSERT_EQ(shownCount(), before + 1);
   EXPECT_EQ(prompter.shown().back().kind, "modal");
-  EXPECT_EQ(prompter.shown().back().caption, "YM_YAZ_FKAYDET_DLG");
+  EXPECT_EQ(prompter.shown().back().caption, "FEED_WRITE_SAVEAS_DLG");
   prompter.answer(Answer::No);
   closeEditor(editor);
 }

@@ -250,7 +250,7 @@ TEST(NasemAnimalEntry, CalfBirthWeightChecks) {
       if (edit.enabled && rt::IsBlank(edit.text)) edit.text = n("1.00");
     }
     clear(e, "SLE_CBWEIGHT");
-    e.buttons["CB_CBW_MWPARITE"].on = c.box;
+    e.buttons["CB_CBW_MWPARITY"].on = c.box;
     EXPECT_EQ(e.okButton(), c.fails ? std::optional<std::string>("SLE_CBWEIGHT") : std::nullopt);
   }
 }
@@ -336,7 +336,7 @@ TEST(NasemAnimalEntry, MatureWeightAndCalfBirthWeightFromBreed) {
   {  // Box unchecked: the typed mature weight stays; the calf birth weight follows it.
     NasemAnimalEntry e;
     e.edits["SLE_MWEIGHT"].text = n("682.00");
-    e.buttons["CB_CBW_MWPARITE"].on = true;
+    e.buttons["CB_CBW_MWPARITY"].on = true;
     e.selectBreed(jersey);
     EXPECT_EQ(e.text("SLE_MWEIGHT"), n("682.00"));
     EXPECT_EQ(e.text("SLE_CBWEIGHT"), " 42.80");
@@ -344,20 +344,20 @@ TEST(NasemAnimalEntry, MatureWeightAndCalfBirthWeightFromBreed) {
   {  // Page 2's box writes one decimal; leaving the field normalises it.
     NasemAnimalEntry e;
     e.edits["SLE_MWEIGHT"].text = n("682.00");
-    e.buttons["CB_CBW_MWPARITE"].on = true;
-    e.clicked("CB_CBW_MWPARITE");
+    e.buttons["CB_CBW_MWPARITY"].on = true;
+    e.clicked("CB_CBW_MWPARITY");
     EXPECT_EQ(e.text("SLE_CBWEIGHT"), "  42.8");
     e.left("SLE_CBWEIGHT");
     EXPECT_EQ(e.text("SLE_CBWEIGHT"), n("42.80"));
     e.edits["SLE_MWEIGHT"].text = n("700.00");
-    e.clicked("CB_CBW_MWPARITE");
+    e.clicked("CB_CBW_MWPARITY");
     EXPECT_EQ(e.text("SLE_CBWEIGHT"), "  43.9");
   }
   {  // With the mature weight blank the box changes nothing.
     NasemAnimalEntry e;
     clear(e, "SLE_MWEIGHT");
-    e.buttons["CB_CBW_MWPARITE"].on = true;
-    e.clicked("CB_CBW_MWPARITE");
+    e.buttons["CB_CBW_MWPARITY"].on = true;
+    e.clicked("CB_CBW_MWPARITY");
     EXPECT_EQ(e.text("SLE_CBWEIGHT"), n("44.10"));
   }
 }

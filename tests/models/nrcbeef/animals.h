@@ -23,8 +23,8 @@ inline BeefPageValues growing() {
   p.threeBreedCrossCombo = 1;
   p.CB_ADDITIVE = 1;
   p.terrainCombo = 1;
-  p.CB_DNEY = "100";
-  p.CB_DNEV = "100";
+  p.nemCorrectionCombo = "100";
+  p.negCorrectionCombo = "100";
   p.rationTdnCombo = "60";
   p.microbialYieldCombo = "13.0";
   p.rationEndfCombo = "14.0";

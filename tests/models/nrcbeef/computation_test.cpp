@@ -35,8 +35,8 @@ TEST(BeefDiet, NetEnergyFromTdn) {
   // TDN 50 % corrected by "80 ": NEma falls below 0.95 and is raised to it; NEga has no floor.
   BeefPageValues lean = test::growing();
   lean.rationTdnCombo = "50";
-  lean.CB_DNEY = "80 ";
-  lean.CB_DNEV = "80 ";
+  lean.nemCorrectionCombo = "80 ";
+  lean.negCorrectionCombo = "80 ";
   BeefResult r;
   r.in = readBeefInput(lean);
   EXPECT_FLOAT_EQ(r.in.NEmCorrection, 0.8f);
@@ -106,7 +106,7 @@ TEST(BeefInputs, DerivedQuantities) {
   EXPECT_EQ(readBeefInput(test::cow(kDryCow, "200.9")).daysPregnant, 200);
   // Not grazing: no pasture quantities.
   BeefPageValues pasture = test::growing();
-  pasture.SLE_IPM = "1000";
+  pasture.grasslandMassEdit = "1000";
   EXPECT_EQ(run(pasture).GF, 0);
   EXPECT_EQ(run(pasture).forageAllowance, 0);
 }
@@ -180,7 +180,7 @@ TEST(BeefIntake, LowNEmaIsKeptForEnergyAndTheEndfShareGivesThePh) {
   p.rationTdnCombo = "60";  // NEma about 1.2: unchanged
   EXPECT_GT(run(p).NEma, 1.0f);
   p.rationTdnCombo = "57";
-  p.CB_DNEY = "80 ";  // NEma about 0.97 after the correction: lowered to 0.95 by the intake step
+  p.nemCorrectionCombo = "80 ";  // NEma about 0.97 after the correction: lowered to 0.95 by the intake step
   BeefResult corrected;
   corrected.in = readBeefInput(p);
   deriveInputs(corrected);
@@ -197,7 +197,7 @@ TEST(BeefIntake, PastureLimitsIntake) {
   BeefPageValues p = test::growing();
   p.grazingRadio = true;
   p.SLE_GUSIZE = "1";
-  p.SLE_IPM = "1000";
+  p.grasslandMassEdit = "1000";
   p.pastureTdnContentEdit = "55";
   p.grazingHoursEdit = "100";
   p.SLE_NOANI = "20";
@@ -205,7 +205,7 @@ TEST(BeefIntake, PastureLimitsIntake) {
   EXPECT_FLOAT_EQ(scarce.forageFactor, 0.984f);
   EXPECT_FLOAT_EQ(scarce.forageAllowance, 0.5f);  // 1 ha x 1000 kg / (20 animals x 100 days)
   EXPECT_FLOAT_EQ(scarce.GF, static_cast<float>(1000 * (10.0 / 3.0) / 1000));
-  p.SLE_IPM = "1200";
+  p.grasslandMassEdit = "1200";
   EXPECT_EQ(run(p).forageFactor, 1.0f);
 }
 
@@ -245,7 +245,7 @@ TEST(BeefEnergy, HeatStressScalesTheBaseOnly) {
   BeefPageValues p = test::growing();
   p.grazingRadio = true;
   p.SLE_GUSIZE = "10";
-  p.SLE_IPM = "2000";
+  p.grasslandMassEdit = "2000";
   p.pastureTdnContentEdit = "55";
   p.grazingHoursEdit = "100";
   p.SLE_NOANI = "20";
@@ -326,7 +326,7 @@ TEST(BeefEnergy, TheWholeIntakeMustHaveTheRequiredDietConcentration) {
 
   // Feeds that yield only 90 % of their tabled NEg must be richer by that table.
   BeefPageValues lessGain = test::steer();
-  lessGain.CB_DNEV = "90";
+  lessGain.negCorrectionCombo = "90";
   const BeefResult corrected = run(lessGain);
   EXPECT_FLOAT_EQ(corrected.DMI, steer.DMI);
   EXPECT_GT(corrected.requiredME, steer.requiredME + 0.05f);

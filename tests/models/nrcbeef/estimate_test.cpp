@@ -40,7 +40,7 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
     return with(test::growing(), [&](BeefPageValues& p) {
       p.grazingRadio = true;
       p.SLE_GUSIZE = "10";
-      p.SLE_IPM = "2000";
+      p.grasslandMassEdit = "2000";
       p.pastureTdnContentEdit = "55";
       p.grazingHoursEdit = "100";
       p.SLE_NOANI = "20";
@@ -67,11 +67,11 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
             }),
        "threeBreedCrossCombo"},
       {grazing([](BeefPageValues& p) { p.SLE_GUSIZE = "0"; }), "grasslandArea"},
-      {grazing([](BeefPageValues& p) { p.SLE_IPM = ""; }), "grasslandMass"},
+      {grazing([](BeefPageValues& p) { p.grasslandMassEdit = ""; }), "grasslandMass"},
       {grazing([](BeefPageValues& p) { p.grazingHoursEdit = "0"; }), "grazingDays"},
       {grazing([](BeefPageValues& p) { p.SLE_NOANI = "0"; }), "grazingAnimals"},
       {grazing([](BeefPageValues& p) { p.terrainCombo = 0; }), "terrainFactor"},
-      {with(test::growing(), [](BeefPageValues& p) { p.CB_DNEY = ""; }), "NEmCorrection"},
+      {with(test::growing(), [](BeefPageValues& p) { p.nemCorrectionCombo = ""; }), "NEmCorrection"},
       {with(test::growing(), [](BeefPageValues& p) { p.rationTdnCombo = "0"; }), "rationTDN"},
       {with(test::growing(), [](BeefPageValues& p) { p.rationTdnCombo = "150"; }), "rationTDN"},
       {with(test::growing(), [](BeefPageValues& p) { p.microbialYieldCombo = ""; }), "microbialYield"},

@@ -51,7 +51,7 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   nrcbcAnimalType() = "Young/Fattening";
   BeefTabDialog d;
   for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300,5"}, {"bSWeightEdit", "550"},
-                              {"dmiIncreaseEdit", "1,2"}, {"ambientTemperatureEdit", "-5"}, {"CB_DNEY", "95"}})
+                              {"dmiIncreaseEdit", "1,2"}, {"ambientTemperatureEdit", "-5"}, {"nemCorrectionCombo", "95"}})
     d.EDITCHANGE(field, typed);  // OK pressed with Enter: no field was left
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.values().liveWeightEdit, "300.5");
@@ -65,7 +65,7 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   // Refilled for the same type: the typed correction and the temperature come back.
   activeProblem().G_NRCBC_TYPE = 1;
   BeefTabDialog again;
-  EXPECT_EQ(rt::AllTrim(again.control("CB_DNEY").text), "95.0");
+  EXPECT_EQ(rt::AllTrim(again.control("nemCorrectionCombo").text), "95.0");
   EXPECT_EQ(again.control("ambientTemperatureEdit").text, "-5");
 }
 
@@ -86,8 +86,8 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       {"ageEdit", "", "Age must lie between 1 and 300 months; it is empty."},
       {"ageEdit", "0", "Age must lie between 1 and 300 months; it is 0."},
       {"dmiIncreaseEdit", "", "Desired LW gain must lie between 0 and 2 kg/day; it is empty."},
-      {"CB_DNEY", "", "NEm correction rate must lie between 50 and 150 %; it is empty."},
-      {"CB_DNEY", "0", "NEm correction rate must lie between 50 and 150 %; it is 0."},
+      {"nemCorrectionCombo", "", "NEm correction rate must lie between 50 and 150 %; it is empty."},
+      {"nemCorrectionCombo", "0", "NEm correction rate must lie between 50 and 150 %; it is 0."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " \"" + c.text + "\"");
@@ -95,7 +95,7 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     ScriptedPrompter prompter;
     BeefTabDialog d;
     for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300"}, {"bSWeightEdit", "550"},
-                                {"dmiIncreaseEdit", "1.2"}, {"CB_DNEY", "95"}})
+                                {"dmiIncreaseEdit", "1.2"}, {"nemCorrectionCombo", "95"}})
       d.EDITCHANGE(field, typed);
     d.EDITCHANGE(c.field, c.text);
     d.page = 3;

@@ -95,9 +95,9 @@ TEST_F(BeefTabPages, OkStopsAtTheFirstMissingFieldOnItsPage) {
       {"Milking Cow", milking({}), 0, ""},
       {"Dry Cow", clear({"calfBirthWeightEdit"}), 4, "calfBirthWeightEdit"},
       // Not grazing: the empty pasture fields are not asked for.
-      {"Young/Fattening", clear({"SLE_GUSIZE", "SLE_IPM", "grazingHoursEdit"}), 0, ""},
+      {"Young/Fattening", clear({"SLE_GUSIZE", "grasslandMassEdit", "grazingHoursEdit"}), 0, ""},
       {"Young/Fattening", [](BeefTabDialog& d) { d.BUTTONCLICK("grazingRadio"); }, 2, "SLE_GUSIZE"},
-      {"Young/Fattening", clear({"CB_DNEV", "previousMonthTemperatureEdit"}), 2, "CB_DNEV"},
+      {"Young/Fattening", clear({"negCorrectionCombo", "previousMonthTemperatureEdit"}), 2, "negCorrectionCombo"},
       {"Breeding Heifer", clear({"previousMonthTemperatureEdit"}), 3, "previousMonthTemperatureEdit"},
   };
   for (const Case& c : cases) {

@@ -28,15 +28,15 @@ namespace {
 
 constexpr MenuItemSpec kMenu[] = {
     {MenuKind::Popup, 0, 10500, "&File", "", "FILE", "File operations"},
-    {MenuKind::Item, 1, 10501, "&New...", "Ctrl+Y", "YENIDOSYAGIR", "Create and open a new data file"},
+    {MenuKind::Item, 1, 10501, "&New...", "Ctrl+Y", "NEWFILE", "Create and open a new data file"},
     {MenuKind::Separator, 1},
     {MenuKind::Item, 1, 10504, "&Close", "Ctrl+P", "FILECLOSE", "Close open data file", true},
     {MenuKind::Popup, 0, 10513, "Active Problems &Entries", "", "_ACTIVE", "Active problem data is entered"},
-    {MenuKind::Item, 1, 10514, "&Feed Ingredient Data", "Ctrl+Y", "YM_GIRIS", "Feed ingredient entry"},
+    {MenuKind::Item, 1, 10514, "&Feed Ingredient Data", "Ctrl+Y", "FEED_ENTRY", "Feed ingredient entry"},
     {MenuKind::Popup, 0, 10545, "Reference &Matrices", "", "_RM", "Reference matrix operations"},
     {MenuKind::Popup, 1, 10546, "&Select a Matrix", "", "RM_SELECT", ""},
-    {MenuKind::Item, 2, 10547, "&Program", "", "RMSEC_PRG", "Select base program matrix"},
-    {MenuKind::Item, 1, 10554, "&Add-Delete Nutrients", "", "RM_BMEDITWIN", "Add-delete nutrients", true},
+    {MenuKind::Item, 2, 10547, "&Program", "", "RMSELECT_PRG", "Select base program matrix"},
+    {MenuKind::Item, 1, 10554, "&Add-Delete Nutrients", "", "RM_NUTRIENTEDITWIN", "Add-delete nutrients", true},
 };
 
 constexpr ToolbarButtonSpec kToolbar[] = {
@@ -69,7 +69,7 @@ TEST(Commands, MenusAreBuiltFromTheTable) {
   EXPECT_EQ(set->menus()[0]->actions().size(), 3);
   EXPECT_EQ(set->action(10501)->text(), "&New...\tCtrl+Y");
   EXPECT_EQ(set->descriptionOf(10501), "Create and open a new data file");
-  EXPECT_EQ(set->symbolOf(10547), "RMSEC_PRG");
+  EXPECT_EQ(set->symbolOf(10547), "RMSELECT_PRG");
   // The sub-popup lies in its parent popup.
   QMenu* rm = set->menus()[2];
   ASSERT_NE(rm->actions()[0]->menu(), nullptr);
@@ -90,7 +90,7 @@ TEST(Commands, ADisabledCommandDoesNothing) {
   QCoreApplication::processEvents();
   set->setEnabled(10504, true);
   EXPECT_TRUE(set->trigger(10504));
-  EXPECT_EQ(ran, (std::vector<std::string>{"YENIDOSYAGIR", "FILECLOSE"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"NEWFILE", "FILECLOSE"}));
 }
 
 TEST(Commands, TheFirstAcceleratorRowWithAKeyActs) {
@@ -152,7 +152,7 @@ TEST(Commands, CheckMarksAreSetOnlyByTheProgram) {
   set->action(10547)->trigger();  // the click runs the command but leaves the mark alone
   QCoreApplication::processEvents();
   EXPECT_TRUE(set->isChecked(10547));
-  EXPECT_EQ(ran, (std::vector<std::string>{"RMSEC_PRG"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"RMSELECT_PRG"}));
 }
 
 TEST(Shell, TheActiveChildsCommandsReplaceTheMainWindows) {
@@ -188,7 +188,7 @@ TEST(Shell, TheActiveChildsCommandsReplaceTheMainWindows) {
     if (s->key() == QKeySequence("Ctrl+Y")) emit s->activated();
   }
   QCoreApplication::processEvents();
-  EXPECT_EQ(ran, (std::vector<std::string>{"YENIDOSYAGIR"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"NEWFILE"}));
 }
 
 // One access letter, one target: a child window without menus of its own works under the main
@@ -242,7 +242,7 @@ TEST(Shell, ACommandThatReplacesItsOwnMenuRunsAfterTheClick) {
   EXPECT_TRUE(ran.empty()) << "the command ran inside the click";
   EXPECT_FALSE(item.isNull());
   QCoreApplication::processEvents();
-  EXPECT_EQ(ran, (std::vector<std::string>{"YENIDOSYAGIR"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"NEWFILE"}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(item.isNull()) << "the replaced menu is dropped once the event is over";
 }
@@ -312,7 +312,7 @@ TEST(Shell, AChildWindowCanRefuseToClose) {
 }
 
 TEST(Shell, AChildWindowIsBuiltFromItsLayout) {
-  static constexpr TemplateSpec kLayout{"YM_GIRIS_WIN", "Feed Ingredient Data", 300, 150};
+  static constexpr TemplateSpec kLayout{"FEED_ENTRY_WIN", "Feed Ingredient Data", 300, 150};
   static constexpr ControlSpec kControls[] = {
       {100, "FTSTATE", Kind::FixedText, "No solution made", 4, 4, 100, 10},
       {101, "solveButton", Kind::PushButton, "Solve", 4, 20, 50, 14},
@@ -331,7 +331,7 @@ TEST(Shell, AChildWindowIsBuiltFromItsLayout) {
   shell.addChild(w);
   w->show();
   EXPECT_EQ(w->windowTitle(), "Feed Ingredient Data");
-  EXPECT_EQ(w->windowName(), "YM_GIRIS_WIN");
+  EXPECT_EQ(w->windowName(), "FEED_ENTRY_WIN");
   EXPECT_EQ(w->findChild<QLabel*>("FTSTATE")->text(), "No solution made");
   EXPECT_EQ(w->control("solveButton")->geometry(), w->units().toPixels(4, 20, 50, 14));
   static_cast<QAbstractButton*>(w->control("solveButton"))->click();

@@ -136,8 +136,8 @@ TEST_F(ReportCommands, TextReportsShowInTheEditorWithEveryViewer) {
     fs::path file;
     const char* text;
   } reportsToShow[] = {
-      {"prices", cmd::ID_PRICES, "HMFIATLIST", priceList, "FEED MATERIAL PRICES"},
-      {"active matrix", cmd::ID_MATRIX_REPORT, "AMATREPORT", matrixReport, "ACTIVE MATRIX REPORT"},
+      {"prices", cmd::ID_PRICES, "ASFEDPRICELIST", priceList, "FEED MATERIAL PRICES"},
+      {"active matrix", cmd::ID_MATRIX_REPORT, "ACTIVEMATRIXREPORT", matrixReport, "ACTIVE MATRIX REPORT"},
   };
   for (const auto& r : reportsToShow) {
     for (const unsigned viewer : {reports::kViewerPad, reports::kViewerHtml, reports::kViewerPdf,

@@ -49,7 +49,7 @@ class ReportEditorTest : public ::testing::Test {
       return std::make_unique<gui::CommandSet>(&shell_, kMainMenu);
     };
     hooks.MI_ENADISABLE = [this] { calls_.push_back("MI_ENADISABLE"); };
-    hooks.postMenuExEdit = [this] { calls_.push_back("POSTMENUEXDUZENLE"); };
+    hooks.postMenuExEdit = [this] { calls_.push_back("POSTMENUEXEDIT"); };
     hooks.closeDataWindows = [this] { calls_.push_back("CLOSEWINDOWSEXIST"); };
     hooks.rationItem = [] { return 3; };
     hooks.mainCommand = [this](const std::string& s) {
@@ -154,7 +154,7 @@ TEST_F(ReportEditorTest, ClosingTheLastEditorBringsTheMainMenuBack) {
   EXPECT_EQ(menu()->symbolOf(101), "DOOPEN");
   EXPECT_EQ(editors_->newDocumentCount(), 0);
   EXPECT_EQ(calls_,
-            (std::vector<std::string>{"CLOSEWINDOWSEXIST", "MI_ENADISABLE", "POSTMENUEXDUZENLE"}));
+            (std::vector<std::string>{"CLOSEWINDOWSEXIST", "MI_ENADISABLE", "POSTMENUEXEDIT"}));
 }
 
 TEST_F(ReportEditorTest, YesThenCancelledSaveAsKeepsTheWindowAndItsText) {

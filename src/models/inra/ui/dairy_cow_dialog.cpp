@@ -8,7 +8,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"SVEREN_INEK_DLG", "Milking Cow", 256, 232};
+constexpr TemplateSpec kTemplate{"LACTATING_COW_DLG", "Milking Cow", 256, 232};
 constexpr ControlSpec kControls[] = {
     {100, "lactatingRadio", Kind::RadioButton, "Lactating", 8, 6, 60, 12},
     {101, "dryCowRadio", Kind::RadioButton, "Dry Cow", 8, 20, 60, 12},

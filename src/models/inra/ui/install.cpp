@@ -28,7 +28,7 @@ void installInraCattleModels() {
   setPresenter("GF_ANIDESC_DLG", windowOver<GF_ANIDESC_DLG, GrowFinishDescription>());
   setPresenter("BEEF_COW_WIND", windowOver<BEEF_COW_WIND, BeefCowDescription>());
   // The dairy cow's dialog stands without an owner.
-  setPresenter("SVEREN_INEK_DLG", windowOver<DairyCowDialog, DairyCowDescription>(true));
+  setPresenter("LACTATING_COW_DLG", windowOver<DairyCowDialog, DairyCowDescription>(true));
   setPresenter("CULL_COW_FORM", windowOver<CULL_COW_FORM, CullCowDescription>());
   installRequirementModel(RequirementModelKind::InraDairyCow, &runInraDairyCow);
   installRequirementModel(RequirementModelKind::InraBeefCow, &runInraBeefCow);

@@ -149,7 +149,7 @@ constexpr std::array kMenu = {
                       "DELETEFEEDING", "Delete this record", true},
     gui::MenuItemSpec{MenuKind::Popup, 0, 27917, "&Tools", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuFeedMatrix, "&Selected Feed Ing. Matrix", "",
-                      "SYEMLERIGOR", "Show selected feed ingredient matrix", true},
+                      "SHOWSELECTEDFEEDS", "Show selected feed ingredient matrix", true},
     gui::MenuItemSpec{MenuKind::Popup, 0, 27919, "&Window", "", "", "Arrange child windows"},
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuCascade, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange child windows in a cascade"},
@@ -578,7 +578,7 @@ void NasemSampleWindow::runCommand(const std::string& symbol) {
     ADDSAMPLEFEED();
   } else if (symbol == "DELETEFEEDING") {
     DELETEFEEDING();
-  } else if (symbol == "SYEMLERIGOR") {
+  } else if (symbol == "SHOWSELECTEDFEEDS") {
     feedsView();
   } else if (runFrameCommand(symbol)) {
     // The pane's clipboard commands and About.

@@ -25,7 +25,7 @@ class ShellServices;
 
 namespace vexa::nasem {
 
-inline constexpr const char* kNasemWindowName = "NAS_SAMPLE_DWINDOW";
+inline constexpr const char* kNasemWindowName = "NASEM_SAMPLE_DWINDOW";
 
 // Command numbers of NAS_WINDOW_MENU the window switches.
 inline constexpr int kMenuNew = 27898, kMenuOpen = 27900, kMenuClose = 27901,

@@ -64,7 +64,7 @@ constexpr gui::ControlSpec kPage1[] = {
 constexpr gui::ControlSpec kPage2[] = {
     {100, "FT_CBWEIGHT", Kind::FixedText, "Calf Birth Weight (kg):", 8, 7, 88, 12},
     {101, "SLE_CBWEIGHT", Kind::Edit, "", 100, 7, 54, 13},
-    {102, "CB_CBW_MWPARITE", Kind::CheckBox,
+    {102, "CB_CBW_MWPARITY", Kind::CheckBox,
      "Compute Calf Birth Weight from Mature Weight and Parity", 8, 22, 200, 14},
     {103, "FT_GRATE", Kind::FixedText, "Growth Rate (kg/day):", 8, 48, 76, 12},
     {104, "SLE_GRATE", Kind::Edit, "", 92, 48, 54, 12},
@@ -123,7 +123,7 @@ NRDCATLE_NASEM2021::NRDCATLE_NASEM2021(QWidget* owner) : gui::Dialog(owner, kLay
   tabs()->setTabIcon(1, gui::REPORT1());
   setWindowIcon(gui::ZQVTOD());
   setEnterNavigation(true);
-  control<QAbstractButton>(QStringLiteral("CB_CBW_MWPARITE"))
+  control<QAbstractButton>(QStringLiteral("CB_CBW_MWPARITY"))
       ->setToolTip(QStringLiteral("Calculate the calf birth weight from the mature weight and the parity"));
   setText(QStringLiteral("FT_EXPLAIN1"), QString::fromLatin1(kExplain1).remove(QLatin1Char('\r')));
   setText(QStringLiteral("FT_EXPLAIN2"), QString::fromLatin1(kExplain2).remove(QLatin1Char('\r')));

@@ -11,10 +11,10 @@ namespace vexa::nrc1989 {
 void installNrc1989Model() {
   using dialogs::setPresenter;
   using dialogs::windowOver;
-  setPresenter("STIPISECW", windowOver<TypeChooserWindow, CattleTypeDialog>());
+  setPresenter("CATTLETYPESELECTW", windowOver<TypeChooserWindow, CattleTypeDialog>());
   setPresenter("GROWCATLEDW", windowOver<GROWCATLEDW, GrowingCattleDialog>());
   setPresenter("LACTCATLEDW", windowOver<LACTCATLEDW, CowDialog>());
-  setPresenter("MATBULDW", windowOver<MatrixFinderWindow, BullDialog>());
+  setPresenter("ADULTBULLDW", windowOver<MatrixFinderWindow, BullDialog>());
   installRequirementModel(RequirementModelKind::NrcDairy1989, requirementModelRun(&describeAnimal));
 }
 

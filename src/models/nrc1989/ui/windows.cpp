@@ -42,7 +42,7 @@ void setRadio(ControlAccess& dialog, const char* name, bool on) {
   if (exclusive && !on) group->setExclusive(true);
 }
 
-constexpr TemplateSpec kTypeTemplate{"STipiSecW", CattleTypeDialog::kCaption, 344, 90};
+constexpr TemplateSpec kTypeTemplate{"CattleTypeSelectW", CattleTypeDialog::kCaption, 344, 90};
 constexpr ControlSpec kTypeControls[] = {
     {100, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Choose a type", 133, 6, 101, 55, kNoTabStop},
     {101, "BGSBUTTON", Kind::RadioButton, "Growing &Young Cattle", 140, 18, 84, 11, kNoTabStop},
@@ -62,7 +62,7 @@ constexpr ControlSpec kTypeControls[] = {
 
 TypeChooserWindow::TypeChooserWindow(QWidget* owner, CattleTypeDialog& state) : Dialog(owner, kTypeTemplate), state_(state) {
   build(kTypeControls);
-  setObjectName(QStringLiteral("STIPISECW"));
+  setObjectName(QStringLiteral("CATTLETYPESELECTW"));
   setWindowIcon(ZQVTOD());
   boldButtons(*this);
   if (auto* picture = control<QLabel>("FBINEGESOR")) picture->setScaledContents(true);
@@ -283,7 +283,7 @@ void LACTCATLEDW::showButtons() {
 
 namespace {
 
-constexpr TemplateSpec kBullTemplate{"MatBulDW", BullDialog::kCaption, 232, 71};
+constexpr TemplateSpec kBullTemplate{"AdultBullDW", BullDialog::kCaption, 232, 71};
 constexpr ControlSpec kBullControls[] = {
     {100, "GROUPBOX1", Kind::GroupBox, "Data entry", 8, 7, 160, 55, kNoTabStop},
     {101, "FIXEDTEXT1", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 18, 94, 18},
@@ -298,7 +298,7 @@ constexpr ControlSpec kBullControls[] = {
 
 MatrixFinderWindow::MatrixFinderWindow(QWidget* owner, BullDialog& state) : InputWindow(owner, kBullTemplate, state), bull_(state) {
   build(kBullControls);
-  setObjectName(QStringLiteral("MATBULDW"));
+  setObjectName(QStringLiteral("ADULTBULLDW"));
   paintGroup("GROUPBOX1", kColourC);
   finish(false);
 }

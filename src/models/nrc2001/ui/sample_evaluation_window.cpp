@@ -133,13 +133,13 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuExit, "&Exit...", "Alt+F4", "exitButton",
                       "Close the open window and return to the main window"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 14467, "&Edit", "", ""},
-    gui::MenuItemSpec{MenuKind::Item, 1, kMenuAddFeed, "&Add Feed Ing.", "", "ORNKYMEKLE",
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuAddFeed, "&Add Feed Ing.", "", "SAMPLEFEEDADD",
                       "Add feed ingredient", true},
-    gui::MenuItemSpec{MenuKind::Item, 1, kMenuDeleteFeed, "&Delete Feed Ing.", "", "YEMMADSIL",
+    gui::MenuItemSpec{MenuKind::Item, 1, kMenuDeleteFeed, "&Delete Feed Ing.", "", "SAMPLEFEEDDELETE",
                       "Delete selected feed material", true},
     gui::MenuItemSpec{MenuKind::Popup, 0, 14470, "&Tools", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuFeedMatrix, "&Selected Feed Ing. Matrix", "",
-                      "SYEMLERIGOR", "See the matrix of selected feed ingredients", true},
+                      "SHOWSELECTEDFEEDS", "See the matrix of selected feed ingredients", true},
     gui::MenuItemSpec{MenuKind::Popup, 0, 14472, "&Window", "", "", "Arrange child windows"},
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuCascade, "&Cascade", "", "WINDOWCASCADE",
                       "Arrange current window cascade"},
@@ -185,9 +185,9 @@ constexpr std::array kContextMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, kContextPaste, "&Paste", "", "PASTE",
                       "Copy from clipboard", true},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, kContextAddFeed, "&Add Feed Ing.", "", "ORNKYMEKLE",
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextAddFeed, "&Add Feed Ing.", "", "SAMPLEFEEDADD",
                       "Select sample feedstuffs for nutrient requirement estimation purposes", true},
-    gui::MenuItemSpec{MenuKind::Item, 1, kContextDeleteFeed, "&Delete Feed Ing.", "", "YEMMADSIL",
+    gui::MenuItemSpec{MenuKind::Item, 1, kContextDeleteFeed, "&Delete Feed Ing.", "", "SAMPLEFEEDDELETE",
                       "Delete the selected feed item", true},
 };
 
@@ -489,8 +489,8 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
       {"totalChangeButton", &SampleEvaluationWindow::totalChangeButton},
       {"hundredPercentButton", &SampleEvaluationWindow::hundredPercentButton},
       {"dmiButton", &SampleEvaluationWindow::dmiButton},
-      {"ORNKYMEKLE", &SampleEvaluationWindow::sampleFeedAdd},
-      {"YEMMADSIL", &SampleEvaluationWindow::feedMaterialDelete},
+      {"SAMPLEFEEDADD", &SampleEvaluationWindow::sampleFeedAdd},
+      {"SAMPLEFEEDDELETE", &SampleEvaluationWindow::feedMaterialDelete},
       {"FILEPRINT", &SampleEvaluationWindow::FILEPRINT},
       {"FILEPRINTERSETUP", &SampleEvaluationWindow::FILEPRINTERSETUP},
       {"exitButton", &SampleEvaluationWindow::exitButton},
@@ -505,7 +505,7 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
     // The pane's clipboard commands, the Delete key and About.
   } else if (symbol == "CONTEXTHELP") {
     showWindowHelp(*this, "NRC-2001 Dairy");
-  } else if (symbol == "SYEMLERIGOR") {
+  } else if (symbol == "SHOWSELECTEDFEEDS") {
     feedsView();
   } else if (sample_.files.runCommand(symbol, "FILENEW")) {
     afterFileStep();

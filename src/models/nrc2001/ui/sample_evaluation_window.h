@@ -25,7 +25,7 @@ class ShellServices;
 
 namespace vexa::nrc2001 {
 
-inline constexpr const char* kEvaluationWindowName = "ORNEK_COZ_WIND";
+inline constexpr const char* kEvaluationWindowName = "SAMPLE_EVAL_WIND";
 
 // Command numbers of NRC_ORNK_MENU.
 inline constexpr int kMenuNew = 14455, kMenuOpen = 14457, kMenuClose = 14458, kMenuSave = 14460,

@@ -13,7 +13,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kLayout{"TOP_DEGISTIR_WIN", "Enter/Change Total Amount", 200, 48};
+constexpr TemplateSpec kLayout{"TOTAL_CHANGE_WIN", "Enter/Change Total Amount", 200, 48};
 
 constexpr ControlSpec kControls[] = {
     {104, "totalChangeBox", Kind::GroupBox, "", 8, 3, 128, 37},

@@ -12,9 +12,9 @@ namespace vexa::nrcbeef {
 void installNrcBeefModel() {
   using dialogs::setPresenter;
   using dialogs::windowOver;
-  setPresenter("BC_HAYTIP_SEC", windowOver<BeefAnimalTypeChooser, BeefTypeDialog>());
+  setPresenter("BC_ANIMALTYPE_SELECT", windowOver<BeefAnimalTypeChooser, BeefTypeDialog>());
   setPresenter("BC_GROWFINISH_TAB", windowOver<BC_GROWFINISH_TAB, BeefTabDialog>());
-  setPresenter("CA_TAHMIN_DWIN", windowOver<LiveWeightEstimateWindow, LiveWeightDialog>());
+  setPresenter("LW_ESTIMATE_DWIN", windowOver<LiveWeightEstimateWindow, LiveWeightDialog>());
   installRequirementModel(RequirementModelKind::NrcBeef2000, requirementModelRun(&describeBeef));
 }
 

@@ -63,13 +63,13 @@ constexpr ControlSpec kPage2[] = {
     {108, "FIXEDTEXT3", Kind::FixedText, "Unit grassland area (ha):", 16, 62, 88, 11},
     {109, "SLE_GUSIZE", Kind::Edit, "", 108, 62, 48, 11},
     {110, "FIXEDTEXT4", Kind::FixedText, "Grassland DM mass (kg/ha):", 8, 81, 96, 11},
-    {111, "SLE_IPM", Kind::Edit, "", 108, 81, 48, 11},
+    {111, "grasslandMassEdit", Kind::Edit, "", 108, 81, 48, 11},
     {112, "FIXEDTEXT5", Kind::FixedText, "Grassland TDN rate (%):", 20, 99, 80, 13},
     {113, "pastureTdnContentEdit", Kind::Edit, "", 108, 99, 48, 11},
     {114, "FIXEDTEXT6", Kind::FixedText, "NEm correction rate (%):", 176, 59, 60, 18},
-    {115, "CB_DNEY", Kind::ComboEdit, "", 240, 62, 64, 43},
+    {115, "nemCorrectionCombo", Kind::ComboEdit, "", 240, 62, 64, 43},
     {116, "FIXEDTEXT7", Kind::FixedText, "NEg correction rate (%):", 176, 81, 60, 18},
-    {117, "CB_DNEV", Kind::ComboEdit, "", 240, 84, 64, 45},
+    {117, "negCorrectionCombo", Kind::ComboEdit, "", 240, 84, 64, 45},
     {118, "FIXEDTEXT8", Kind::FixedText, "Microbial yield (%TDN):", 176, 103, 60, 22},
     {119, "microbialYieldCombo", Kind::ComboList, "", 240, 107, 64, 40},
     {120, "FIXEDTEXT9", Kind::FixedText, "Grazing time (days):", 20, 118, 84, 13},
@@ -285,7 +285,7 @@ void BC_GROWFINISH_TAB::showState() {
 // --- LiveWeightEstimateWindow --------------------------------------------------------------------------
 
 namespace {
-constexpr TemplateSpec kLiveWeight{"CA_Tahmin_DWin", LiveWeightDialog::kCaption, 192, 44};
+constexpr TemplateSpec kLiveWeight{"LW_Estimate_DWin", LiveWeightDialog::kCaption, 192, 44};
 constexpr ControlSpec kLiveWeightControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Body length (cm):", 8, 7, 68, 11},
     {101, "bodyLengthEdit", Kind::Edit, "", 76, 7, 52, 11},
@@ -298,7 +298,7 @@ constexpr ControlSpec kLiveWeightControls[] = {
 
 LiveWeightEstimateWindow::LiveWeightEstimateWindow(QWidget* owner, LiveWeightDialog& state) : Dialog(owner, kLiveWeight), state_(state) {
   build(kLiveWeightControls);
-  setObjectName(QStringLiteral("CA_TAHMIN_DWIN"));
+  setObjectName(QStringLiteral("LW_ESTIMATE_DWIN"));
   setWindowIcon(ZQVTOD());
   boldButtons(*this, "okButton", "cancelButton");
   setControlToolTip("bodyLengthEdit", "Body lenght");

@@ -13,7 +13,7 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kTemplate{"BC_HayTip_Sec", BeefTypeDialog::kCaption, 284, 114};
+constexpr TemplateSpec kTemplate{"BC_AnimalType_Select", BeefTypeDialog::kCaption, 284, 114};
 constexpr ControlSpec kControls[] = {
     {100, "animalTypeRadioGroup", Kind::RadioGroup, "Choose an animal type:", 136, 12, 84, 91, kNoTabStop},
     {101, "youngFatteningRadio", Kind::RadioButton, "Young/Fattening", 144, 25, 72, 11},
@@ -30,7 +30,7 @@ constexpr ControlSpec kControls[] = {
 
 BeefAnimalTypeChooser::BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& state) : Dialog(owner, kTemplate), state_(state) {
   build(kControls);
-  setObjectName(QStringLiteral("BC_HAYTIP_SEC"));
+  setObjectName(QStringLiteral("BC_ANIMALTYPE_SELECT"));
   setWindowIcon(ZQVTOD());
   setEnterNavigation(true);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);

@@ -136,7 +136,7 @@ TEST(SheepGoatWindows, KindChoosersAreTwoFullWidthButtons) {
   dialogs::SheepKindChoice sheep;
   dialogs::GoatKindChoice goat;
   const Case cases[] = {{&sheep, "dairy_or_gfins_dlg.png", "PB_SEWE", "PB_GROW_FINISH"},
-                        {&goat, "sveren_grow_dlg.png", "lactatingButton", "PB_BGENC"}};
+                        {&goat, "sveren_grow_dlg.png", "lactatingButton", "growingYoungButton"}};
   for (const Case& c : cases) {
     dialogs::TwoButtonChoiceDlg d(nullptr, *c.state);
     snapshot(d, c.file);

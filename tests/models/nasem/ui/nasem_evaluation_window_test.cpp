@@ -598,7 +598,7 @@ TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
     EXPECT_EQ(d.RESULT(), 0);
     EXPECT_EQ(d.tabs()->currentIndex(), 1);
     EXPECT_EQ(d.focusWidget(), d.control(QStringLiteral("SLE_CBWEIGHT")));
-    d.control<QCheckBox>(QStringLiteral("CB_CBW_MWPARITE"))->click();
+    d.control<QCheckBox>(QStringLiteral("CB_CBW_MWPARITY"))->click();
     EXPECT_EQ(d.text(QStringLiteral("SLE_CBWEIGHT")).toStdString(), "  43.9");
     d.okButton();
     checked = true;

@@ -119,7 +119,7 @@ class Nrc1989Roads : public test::WindowTest {
   }
   void TearDown() override {
     installRequirementModel(RequirementModelKind::NrcDairy1989, {});
-    for (const char* name : {"STIPISECW", "GROWCATLEDW", "LACTCATLEDW", "MATBULDW"}) dialogs::setPresenter(name, {});
+    for (const char* name : {"CATTLETYPESELECTW", "GROWCATLEDW", "LACTCATLEDW", "ADULTBULLDW"}) dialogs::setPresenter(name, {});
     WindowTest::TearDown();
   }
   entry::NutrientEntryWindow* openNutrients() {
@@ -161,7 +161,7 @@ TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
   prompter.modal(chooseNrc89()).modal(chooseType("BGSBUTTON")).modal(describeHeifer).answer(Answer::Yes);
   estimate(*w);
   ASSERT_GE(prompter.shown().size(), 3u);
-  EXPECT_EQ(prompter.shown()[1].caption, "STIPISECW");
+  EXPECT_EQ(prompter.shown()[1].caption, "CATTLETYPESELECTW");
   EXPECT_EQ(prompter.shown()[2].caption, "GROWCATLEDW");
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
   window->closeChildWindows();

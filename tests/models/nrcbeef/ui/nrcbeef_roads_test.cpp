@@ -134,7 +134,7 @@ class NrcBeefRoads : public test::WindowTest {
   }
   void TearDown() override {
     installRequirementModel(RequirementModelKind::NrcBeef2000, {});
-    for (const char* name : {"BC_HAYTIP_SEC", "BC_GROWFINISH_TAB", "CA_TAHMIN_DWIN"}) dialogs::setPresenter(name, {});
+    for (const char* name : {"BC_ANIMALTYPE_SELECT", "BC_GROWFINISH_TAB", "LW_ESTIMATE_DWIN"}) dialogs::setPresenter(name, {});
     nrcbcAnimalType().clear();
     WindowTest::TearDown();
   }
@@ -178,7 +178,7 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   prompter.modal(chooseBeef()).modal(chooseType("youngFatteningRadio")).modal(describe("12", "300", "550", "1.2")).answer(Answer::Yes);
   estimate(*w);
   ASSERT_GE(prompter.shown().size(), 3u);
-  EXPECT_EQ(prompter.shown()[1].caption, "BC_HAYTIP_SEC");
+  EXPECT_EQ(prompter.shown()[1].caption, "BC_ANIMALTYPE_SELECT");
   EXPECT_EQ(prompter.shown()[2].caption, "BC_GROWFINISH_TAB");
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
   window->closeChildWindows();
