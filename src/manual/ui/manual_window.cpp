@@ -255,7 +255,7 @@ void FENQ_MAN_DWINDOW::POSTINIT1() {
   rules.afterStore = [this](const grid::CellContext& ctx) {
     feed_->model()->recordChanged(ctx.recno);
     // Automatic follows a committed edit, not the clipboard commands.
-    if (!clipboardRunning_ && ISOTO_OPEN()) manCalculation();
+    if (!clipboardRunning_ && ISAUTO_OPEN()) manCalculation();
   };
   feed_->setEditRules(std::move(rules));
   feed_->addRowColor({[](const grid::RowContext& r) { return !inStock(r.recno); }, kCyan,
@@ -382,10 +382,10 @@ bool FENQ_MAN_DWINDOW::manCalculation() {
   return true;
 }
 
-bool FENQ_MAN_DWINDOW::ISOTO_OPEN() const { return menu_->isChecked(kAutomaticItem); }
+bool FENQ_MAN_DWINDOW::ISAUTO_OPEN() const { return menu_->isChecked(kAutomaticItem); }
 
 void FENQ_MAN_DWINDOW::calculationOpenClose() {
-  const bool on = !ISOTO_OPEN();
+  const bool on = !ISAUTO_OPEN();
   menu_->setChecked(kAutomaticItem, on);
   resultContext_->setChecked(kAutomaticContextItem, on);
 }

@@ -55,7 +55,7 @@ class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter
   // Calculate; false when it did not run (its message was shown).
   bool manCalculation();
   void calculationOpenClose();
-  bool ISOTO_OPEN() const;
+  bool ISAUTO_OPEN() const;
   // Get Report; true when a report was written and handed to the main window.
   bool manReport();
   void CUT();

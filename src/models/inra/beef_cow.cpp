@@ -28,7 +28,7 @@ std::optional<InraError> checkInput(const BeefCowInput& in) {
   return firstRefusal({
       checkChoice("EXPIRK", "The breed", in.expBreed, {kLimousin, kDairyCross, kOtherBreed}),
       checkAbove("EXPBW", "The live weight (kg)", in.EXPBW, 0),
-      checkAtLeast("EXPCAA", "The weight gain (kg/day)", in.EXPCAA, 0),
+      checkAtLeast("EXPCAA", "The weight gain (kg/day)", in.EXPGAIN, 0),
       checkBetween("EXPBCS", "The condition score", in.EXPBCS, 0, 5),
       checkAtLeast("EXPMY", "The milk yield (kg/day)", in.EXPMY, 0),
       checkChoice("EXPPAR", "The parity", in.EXPPAR, {kFirstBirth, kMoreThanOne}),
@@ -74,7 +74,7 @@ void ENERGY_REQ(BeefCowResult& r) {
     r.WEEK = in.EXPDG / 7;
     r.UFL_PREG = static_cast<float>(0.000695 * in.EXPCBW * std::exp(0.116 * r.WEEK));
   }
-  const float Gn = static_cast<float>(in.EXPCAA - 4.0 / r.DMI);
+  const float Gn = static_cast<float>(in.EXPGAIN - 4.0 / r.DMI);
   r.UFL_GAIN = static_cast<float>((r.PARITY == 1 ? kGainUflFirstCalver : kGainUflMultiparous) * Gn);
   const float a = in.EXPACT == kInside ? 1.08f : 1.2f;
   const double metabolicWeight = std::pow(BW, 0.75);
@@ -96,7 +96,7 @@ void PROT_REQ(BeefCowResult& r) {
   r.PDI_LACT = in.EXPMY > 0 ? static_cast<float>(34.0 * in.EXPMY / r.KPDI) : 0.0f;
   r.WEEK = in.EXPDG / 7;
   r.PDI_PREG = r.WEEK > 0 ? static_cast<float>(0.0448 * in.EXPCBW * std::exp(0.111 * r.WEEK) / r.KPDI) : 0.0f;
-  r.PDI_GAIN = static_cast<float>((r.PARITY == 1 ? kGainPdiFirstCalver : kGainPdiMultiparous) * in.EXPCAA / r.KPDI);
+  r.PDI_GAIN = static_cast<float>((r.PARITY == 1 ? kGainPdiFirstCalver : kGainPdiMultiparous) * in.EXPGAIN / r.KPDI);
   r.PDI = r.PDI_MAINT + r.PDI_LACT + r.PDI_PREG + r.PDI_GAIN;
 }
 
@@ -142,7 +142,7 @@ float beefCowSodium(const BeefCowResult& r, bool latePregnancy) {
   float na = 0;
   if (in.EXPDG > 0) na = static_cast<float>(na + 0.015 * in.EXPBW);
   if (in.EXPMY > 0) na = static_cast<float>(na + 0.023 * in.EXPBW);
-  if (in.EXPCAA > 0) na = static_cast<float>(na + in.EXPCAA * 1.4);
+  if (in.EXPGAIN > 0) na = static_cast<float>(na + in.EXPGAIN * 1.4);
   if (latePregnancy) na = static_cast<float>(na + 1.3);
   if (in.EXPMY > 0) na = static_cast<float>(na + 0.45 * in.EXPMY);
   return na;
@@ -234,7 +234,7 @@ std::vector<std::string> DESC_BEEF_COW(const BeefCowResult& r) {
   return {
       "TYPE: BEEF COW",
       "LIVE WEIGHT (Kg): " + descriptionValue(in.EXPBW, 5, 0),
-      "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.EXPCAA, 5, 2),
+      "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.EXPGAIN, 5, 2),
       "BODY CONDITION SCORE (0-5): " + descriptionValue(in.EXPBCS, 5, 2),
       "MILK YIELD (Kg/Day): " + descriptionValue(in.EXPMY, 5, 0),
       "PREGNANCY DURATION (Day): " + descriptionValue(in.EXPDG, 5, 0),

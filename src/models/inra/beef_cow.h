@@ -25,7 +25,7 @@ inline constexpr const char* kInThePasture = "In the pasture";
 struct BeefCowInput {
   std::string expBreed = kLimousin;     // breed
   float EXPBW = 0;                    // BW, live weight, kg
-  float EXPCAA = 0;                   // G, daily gain, kg/day
+  float EXPGAIN = 0;                   // G, daily gain, kg/day
   float EXPDG = 0;                    // DG, day of pregnancy, 0 for an open cow
   float EXPCBW = 0;                   // CBW, calf birth weight, kg
   float EXPBCS = 0;                   // BCS, condition score 0 to 5

@@ -10,7 +10,7 @@ namespace vexa::inra {
 BeefCowDescription::BeefCowDescription()
     : ModalLogic("BEEF_COW_WIND"),
       edits({{"SLE_BW", "Live weight (kg)", 2, 300, 1100},
-             {"SLE_CAA", "Weight gain (kg/day)", 3, 0, 1.5},
+             {"weightGainEdit", "Weight gain (kg/day)", 3, 0, 1.5},
              {"SLE_BCS", "Condition score (0-5)", 2, 0, 5},
              {"SLE_MY", "Milk yield (kg/day)", 2, 0, 20},
              {"SLE_DG", "Pregnancy (day)", 2, 0, 287},  // 41 weeks, a cow's longest gestation
@@ -37,7 +37,7 @@ const std::array<const char*, 2>& BeefCowDescription::activities() {
 }
 
 bool BeefCowDescription::okButton() {
-  if (!edits.check({"SLE_BW", "SLE_CAA", "SLE_BCS", "SLE_MY", "SLE_DG", "SLE_CBW"})) return false;
+  if (!edits.check({"SLE_BW", "weightGainEdit", "SLE_BCS", "SLE_MY", "SLE_DG", "SLE_CBW"})) return false;
   // The calving date as the model takes it: this year up to this month, or last year.
   const rt::Date today = appToday();
   if (!beefCalvingDateAccepted(rt::CToD(rt::AllTrim(calfBirthDateEdit)), today)) {
@@ -48,7 +48,7 @@ bool BeefCowDescription::okButton() {
     return false;
   }
   EXPBW = edits.trimmed("SLE_BW");
-  EXPCAA = edits.trimmed("SLE_CAA");
+  EXPGAIN = edits.trimmed("weightGainEdit");
   EXPMY = edits.trimmed("SLE_MY");
   EXPDG = edits.trimmed("SLE_DG");
   EXPCBW = edits.trimmed("SLE_CBW");
@@ -64,7 +64,7 @@ BeefCowInput beefCowInput(const BeefCowDescription& d) {
   BeefCowInput in;
   in.expBreed = d.expBreed;
   in.EXPBW = static_cast<float>(rt::Val(d.EXPBW));
-  in.EXPCAA = static_cast<float>(rt::Val(d.EXPCAA));
+  in.EXPGAIN = static_cast<float>(rt::Val(d.EXPGAIN));
   in.EXPDG = static_cast<float>(rt::Val(d.EXPDG));
   in.EXPCBW = static_cast<float>(rt::Val(d.EXPCBW));
   in.EXPBCS = static_cast<float>(rt::Val(d.EXPBCS));

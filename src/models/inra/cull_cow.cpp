@@ -17,8 +17,8 @@ std::optional<InraError> checkInput(const CullCowInput& in) {
   if (in.expType != kBeefBreed && in.expType != kDairyBreed)
     return InraError{"EXPTIPI", "", "The type must be \"Beef breed\" or \"Dairy breed\"."};
   return firstRefusal({
-      checkAbove("EXPCA", "The live weight (kg)", in.EXPCA, 0),
-      checkAtLeast("EXPCAA", "The weight gain (kg/day)", in.EXPCAA, 0),
+      checkAbove("EXPCA", "The live weight (kg)", in.EXPWEIGHT, 0),
+      checkAtLeast("EXPCAA", "The weight gain (kg/day)", in.EXPGAIN, 0),
       checkBetween("EXPBCS", "The condition score", in.EXPBCS, 0, 5),
       checkAtLeast("EXPYAS", "The age (year)", in.EXPAGEYEARS, 0),
       checkAbove("EXPNEU", "The net energy need", in.EXPNEU, 0),
@@ -29,17 +29,17 @@ std::optional<InraError> checkInput(const CullCowInput& in) {
 void IC_CALC(CullCowResult& r) {
   const CullCowInput& in = r.input;
   if (in.expType == kBeefBreed) {
-    r.IC = static_cast<float>(kBeefCapacityFactor * std::pow(static_cast<double>(in.EXPCA),
+    r.IC = static_cast<float>(kBeefCapacityFactor * std::pow(static_cast<double>(in.EXPWEIGHT),
                                                              static_cast<double>(kBeefCapacityExponent)));
   } else {
-    r.IC = cullDairyIntakeCapacity(in.EXPCA, in.EXPBCS);
+    r.IC = cullDairyIntakeCapacity(in.EXPWEIGHT, in.EXPBCS);
   }
 }
 
 // Dry-matter intake and PDI need. The efficiency term is the published scurf term
 // 0.2 x W^0.6 / 0.45, as in the other INRA cattle kinds.
 void PROT_CALC(CullCowResult& r) {
-  const double W = r.input.EXPCA;
+  const double W = r.input.EXPWEIGHT;
   r.KPDI = kPdiEfficiency;
   r.DMI = static_cast<float>(0.85 * r.IC);
   r.PDI_INTAKE = cullPdiIntakeTerm(r.DMI);
@@ -51,7 +51,7 @@ void PROT_CALC(CullCowResult& r) {
 // Absorbable and total calcium and phosphorus. A cull cow does not milk: her calcium is the
 // non-lactating maintenance form 0.015 x W.
 void MIN_CALC(CullCowResult& r) {
-  const double W = r.input.EXPCA;
+  const double W = r.input.EXPWEIGHT;
   r.CAABS = static_cast<float>(0.015 * W);
   r.PABS = static_cast<float>(0.83 * r.DMI + 0.002 * W);
   r.CA = static_cast<float>(MROUND(r.CAABS / kCaAbsorption, 1));
@@ -104,8 +104,8 @@ std::vector<std::string> DESCCULL_COW(const CullCowResult& r) {
   return {
       "TYPE: " + in.expType,
       "AGE (year): " + descriptionValue(in.EXPAGEYEARS, 5, 0),
-      "LIVE WEIGHT (Kg): " + descriptionValue(in.EXPCA, 5, 0),
-      "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.EXPCAA, 5, 2),
+      "LIVE WEIGHT (Kg): " + descriptionValue(in.EXPWEIGHT, 5, 0),
+      "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.EXPGAIN, 5, 2),
       "CONDITION SCORE: " + descriptionValue(in.EXPBCS, 5, 0),
   };
 }

@@ -20,8 +20,8 @@ inline constexpr const char* kDairyBreed = "Dairy breed";
 // The cow as the description dialog CULL_COW_FORM hands it over.
 struct CullCowInput {
   std::string expType = kBeefBreed;  // breed type
-  float EXPCA = 0;                   // W, live weight, kg
-  float EXPCAA = 0;                  // weight gain, kg/day
+  float EXPWEIGHT = 0;                   // W, live weight, kg
+  float EXPGAIN = 0;                  // weight gain, kg/day
   float EXPBCS = 0;                  // BCS, condition score 0 to 5
   float EXPAGEYEARS = 0;                  // age, years
   float EXPNEU = 0;                  // net energy need, UFV (beef) or UFL (dairy) per day

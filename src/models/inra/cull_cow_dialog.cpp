@@ -67,8 +67,8 @@ void CullCowDescription::LISTBOXSELECT(int typeItem) {
 int CullCowDescription::okButton() {
   const CullCowTable& t = cullCowTable(dairy());
   expType = types()[at(type)];
-  EXPCA = static_cast<float>(rt::Val(weightItems()[at(weight)]));
-  EXPCAA = static_cast<float>(rt::Val(gainItems()[at(gain)]));
+  EXPWEIGHT = static_cast<float>(rt::Val(weightItems()[at(weight)]));
+  EXPGAIN = static_cast<float>(rt::Val(gainItems()[at(gain)]));
   EXPBCS = static_cast<float>(rt::Val(scoreItems()[at(score)]));
   EXPAGEYEARS = static_cast<float>(rt::Val(ageItems()[at(age)]));
   EXPSIZE = sizes()[at(size)];
@@ -81,7 +81,7 @@ int CullCowDescription::okButton() {
 }
 
 CullCowInput cullCowInput(const CullCowDescription& d) {
-  return CullCowInput{d.expType, d.EXPCA, d.EXPCAA, d.EXPBCS, d.EXPAGEYEARS, d.EXPNEU};
+  return CullCowInput{d.expType, d.EXPWEIGHT, d.EXPGAIN, d.EXPBCS, d.EXPAGEYEARS, d.EXPNEU};
 }
 
 }  // namespace vexa::inra

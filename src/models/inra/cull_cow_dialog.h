@@ -44,7 +44,7 @@ class CullCowDescription : public dialogs::ModalLogic {
   int cancelButton() { return 0; }
 
   std::string EXPSIZE, expType;
-  float EXPCA = 0, EXPCAA = 0, EXPBCS = 0, EXPAGEYEARS = 0, EXPNEU = 0;
+  float EXPWEIGHT = 0, EXPGAIN = 0, EXPBCS = 0, EXPAGEYEARS = 0, EXPNEU = 0;
 };
 
 CullCowInput cullCowInput(const CullCowDescription& d);

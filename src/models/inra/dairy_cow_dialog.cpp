@@ -13,7 +13,7 @@ namespace {
 constexpr double kGestationWeeks = 41;      // the longest pregnancy of a cow
 constexpr double kLastLactationWeek = 100;  // a long lactation of a cow not dried off
 // Every edit must be filled.
-constexpr const char* kEdits[] = {"ageEdit", "weightEdit", "conditionScoreEdit", "milkYieldEdit2", "SLE_SYAGI",
+constexpr const char* kEdits[] = {"ageEdit", "weightEdit", "conditionScoreEdit", "milkYieldEdit2", "milkFatEdit",
                                   "milkProteinEdit", "SLE_WOL", "peakMilkYieldEdit2", "inseminationEdit", "calfBirthWeightEdit"};
 }  // namespace
 
@@ -24,7 +24,7 @@ DairyCowDescription::DairyCowDescription()
              {"weightEdit", "Weight (kg)", 1, 350, 1000},
              {"conditionScoreEdit", "Condition score (0-5)", 1, 0, 5},
              {"milkYieldEdit2", "Milk yield (kg/day)", 1, 0, 80},
-             {"SLE_SYAGI", "Milk fat (g/kg)", 1, 20, 70},
+             {"milkFatEdit", "Milk fat (g/kg)", 1, 20, 70},
              {"milkProteinEdit", "Milk protein (g/kg)", 1, 20, 50},
              {"SLE_WOL", "Lactation (week)", 1, 0, kLastLactationWeek},
              {"peakMilkYieldEdit2", "PMY (kg/day)", 1, 0, 80},
@@ -37,7 +37,7 @@ DairyCowDescription::DairyCowDescription()
   edits.setText("calfBirthWeightEdit", " 42.0 ");
   edits.setText("inseminationEdit", " 13.0 ");
   edits.setText("peakMilkYieldEdit2", " 45.0 ");
-  edits.setText("SLE_SYAGI", " 38.0 ");
+  edits.setText("milkFatEdit", " 38.0 ");
   edits.setText("milkProteinEdit", " 33.0 ");
 }
 
@@ -104,7 +104,7 @@ void DairyCowDescription::doSave() {
   milkKScore = edits.trimmed("conditionScoreEdit");
   milkYield2 = edits.trimmed("milkYieldEdit2");
   peakMilkYield2 = edits.trimmed("peakMilkYieldEdit2");
-  milkFat2 = edits.trimmed("SLE_SYAGI");
+  milkFat2 = edits.trimmed("milkFatEdit");
   milkProteinTest = edits.trimmed("milkProteinEdit");
   SWOL = edits.trimmed("SLE_WOL");
   inseminationWeek = edits.trimmed("inseminationEdit");

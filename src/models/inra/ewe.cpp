@@ -20,7 +20,7 @@ std::optional<InraError> checkInput(const EweInput& in) {
       checkAbove("EXPLW", "The live weight (kg)", in.EXPLW, 0),
       checkAtLeast("EXPADG", "The average weight gain (g/day)", in.EXPADG, 0),
       checkAtLeast("EXPBWADU", "The adult weight (kg)", in.EXPBWADU, 0),
-      checkBetween("EXPVKS", "The body condition score", in.EXPVKS, 0, 5),
+      checkBetween("EXPVKS", "The body condition score", in.EXPBCS, 0, 5),
       checkAtLeast("EXPMY", "The milk yield (lit/day)", in.EXPMY, 0),
       checkAtLeast("EXPMFC", "The milk fat (g/lit)", in.EXPMFC, 0),
       checkAtLeast("EXPMPC", "The milk protein (g/lit)", in.EXPMPC, 0),
@@ -41,7 +41,7 @@ void takeOver(EweResult& r) {
   r.NLW = in.EXPLW;
   r.NADG = in.EXPADG;
   r.NBWADU = in.EXPBWADU;
-  r.NBCS = in.EXPVKS;
+  r.NBCS = in.EXPBCS;
   r.NMY = in.EXPMY;
   r.NMFC = in.EXPMFC;
   r.NMPC = in.EXPMPC;

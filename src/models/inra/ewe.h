@@ -24,7 +24,7 @@ struct EweInput {
   float EXPLW = 0;      // live weight, kg
   float EXPADG = 0;     // average gain, g/day
   float EXPBWADU = 0;   // adult weight, kg
-  float EXPVKS = 0;     // body condition score, 0 to 5
+  float EXPBCS = 0;     // body condition score, 0 to 5
   float EXPMY = 0;      // milk yield, litres/day
   float EXPMFC = 0;     // milk fat, g/litre
   float EXPMPC = 0;     // milk protein, g/litre

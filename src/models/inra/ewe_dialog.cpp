@@ -50,7 +50,7 @@ bool EweDescription::okButton() {
   EXPLW = edits.trimmed("SLE_LW");
   EXPADG = edits.trimmed("SLE_ADG");
   EXPBWADU = edits.trimmed("SLE_BWADU");
-  EXPVKS = edits.trimmed("conditionScoreEdit");
+  EXPBCS = edits.trimmed("conditionScoreEdit");
   EXPMY = edits.trimmed("SLE_MY");
   EXPMFC = edits.trimmed("SLE_MFC");
   EXPMPC = edits.trimmed("SLE_MPC");
@@ -72,7 +72,7 @@ EweInput eweInput(const EweDescription& d) {
   in.EXPLW = number(d.EXPLW);
   in.EXPADG = number(d.EXPADG);
   in.EXPBWADU = number(d.EXPBWADU);
-  in.EXPVKS = number(d.EXPVKS);
+  in.EXPBCS = number(d.EXPBCS);
   in.EXPMY = number(d.EXPMY);
   in.EXPMFC = number(d.EXPMFC);
   in.EXPMPC = number(d.EXPMPC);

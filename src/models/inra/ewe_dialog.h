@@ -34,7 +34,7 @@ class EweDescription : public dialogs::ModalLogic {
   int cancelButton() { return 0; }
 
   std::string EXPLW, EXPADG, EXPMY, EXPMFC, EXPMPC, EXPDIM, EXPWBL, EXPBWLIT, EXPADGLIT, EXPLITTERSIZE, EXPVD, EXPHD,
-      EXPBWADU, EXPVKS, STDIST;
+      EXPBWADU, EXPBCS, STDIST;
   bool LEXPWEAN = false;
 };
 

@@ -82,7 +82,7 @@ std::string beefCowReport(const BeefCowResult& r, const ReportStamp& stamp) {
   InraReport report(kProgramTitle, kReportTitle, "BEEF COW:", stamp);
   report.textLine("BREED:", 37, in.expBreed);
   report.trimmed("LIVE WEIGHT:", 37, in.EXPBW, " (Kg)");
-  report.value("WEIGHT GAIN:", 37, in.EXPCAA, 6, kReportKgDay);
+  report.value("WEIGHT GAIN:", 37, in.EXPGAIN, 6, kReportKgDay);
   report.value("MILK YIELD:", 37, in.EXPMY, 6, kReportKgDay);
   report.value("BODY CONDITION SCORE:", 37, in.EXPBCS, 6, " (0-5)");
   report.requirements();
@@ -113,8 +113,8 @@ std::string cullCowReport(const CullCowResult& r, const ReportStamp& stamp) {
   InraReport report(kProgramTitle, "INRA-2018 NUTRIENT REQUIREMENTS REPORT", "CULL COW:", stamp);
   report.textLine("TYPE:", 37, in.expType);
   report.trimmed("AGE:", 39, in.EXPAGEYEARS, " (Y\xC4\xB1l)");
-  report.trimmed("LIVE WEIGHT:", 37, in.EXPCA, " (Kg)");
-  report.value("WEIGHT GAIN:", 37, in.EXPCAA, 6, kReportKgDay);
+  report.trimmed("LIVE WEIGHT:", 37, in.EXPWEIGHT, " (Kg)");
+  report.value("WEIGHT GAIN:", 37, in.EXPGAIN, 6, kReportKgDay);
   report.value("BODY CONDITION SCORE:", 37, in.EXPBCS, 6, " (0-5)");
   report.requirements();
   report.value("DRY MATTER INTAKE (DMI):", 35, r.DMI, 8, kReportKgDay);

@@ -155,7 +155,7 @@ TEST_F(ManualWindow, AutomaticChecksBothItemsAndRecalculatesAfterAnEditNotAfterC
   FENQ_MAN_DWINDOW* w = open();
   ASSERT_NE(w, nullptr);
   choose(w->resultContextMenu(), kAutomaticContextItem);
-  EXPECT_TRUE(w->ISOTO_OPEN());
+  EXPECT_TRUE(w->ISAUTO_OPEN());
   EXPECT_TRUE(w->menu()->isChecked(kAutomaticItem));
   EXPECT_TRUE(w->resultContextMenu()->isChecked(kAutomaticContextItem));
   // An amount has no minus: refused with the tone, the amount stays.

@@ -108,7 +108,7 @@ inline BeefCowInput sucklingBeefCow() {
   BeefCowInput in;
   in.expBreed = kLimousin;
   in.EXPBW = 650;
-  in.EXPCAA = 0.3f;
+  in.EXPGAIN = 0.3f;
   in.EXPDG = 60;
   in.EXPCBW = 42;
   in.EXPBCS = 2.5f;
@@ -124,7 +124,7 @@ inline BeefCowInput dryBeefCow() {
   BeefCowInput in;
   in.expBreed = kOtherBreed;
   in.EXPBW = 700;
-  in.EXPCAA = 0;
+  in.EXPGAIN = 0;
   in.EXPDG = 200;
   in.EXPCBW = 45;
   in.EXPBCS = 3;

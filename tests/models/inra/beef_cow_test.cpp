@@ -113,7 +113,7 @@ TEST(InraBeefCow, GainPdiIsGramsPerKgOfGain) {
     SCOPED_TRACE(testing::Message() << c.parity << ", " << c.gain << " kg/day, day " << c.day);
     BeefCowInput in = test::sucklingBeefCow();
     in.EXPPAR = c.parity;
-    in.EXPCAA = c.gain;
+    in.EXPGAIN = c.gain;
     in.EXPDG = c.day;
     const BeefCowResult r = run(in);
     EXPECT_NEAR(r.PDI_GAIN, c.pdi, 0.005);
@@ -200,7 +200,7 @@ TEST(InraBeefCow, RefusesInputsOutsideTheDialogsRange) {
   };
   const Case cases[] = {
       {[](BeefCowInput& in) { in.EXPBW = 0; }, "EXPBW"},
-      {[](BeefCowInput& in) { in.EXPCAA = -0.5f; }, "EXPCAA"},
+      {[](BeefCowInput& in) { in.EXPGAIN = -0.5f; }, "EXPCAA"},
       {[](BeefCowInput& in) { in.EXPBCS = 6; }, "EXPBCS"},
       {[](BeefCowInput& in) { in.EXPMY = INFINITY; }, "EXPMY"},
       {[](BeefCowInput& in) { in.EXPDG = -1; }, "EXPDG"},

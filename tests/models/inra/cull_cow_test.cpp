@@ -62,7 +62,7 @@ TEST(InraCullCow, DairyBreedCapacityIsTheDairyCowsWithoutMilk) {
       {500, 3.5f, 13.25f},  // the condition term takes her own weight
   };
   for (const Case& c : cases) {
-    in.EXPCA = c.weight;
+    in.EXPWEIGHT = c.weight;
     in.EXPBCS = c.score;
     EXPECT_NEAR(run(in).IC, c.capacity, 1e-4) << c.weight << " kg, score " << c.score;
   }
@@ -104,10 +104,10 @@ TEST(InraCullCow, RefusesInputsOutsideTheDialogsLists) {
     const char* name;
   };
   const Case cases[] = {
-      {[](CullCowInput& in) { in.EXPCA = 0; }, "EXPCA"},
+      {[](CullCowInput& in) { in.EXPWEIGHT = 0; }, "EXPCA"},
       {[](CullCowInput& in) { in.expType = "Beef"; }, "EXPTIPI"},
       {[](CullCowInput& in) { in.EXPBCS = -0.5f; }, "EXPBCS"},
-      {[](CullCowInput& in) { in.EXPCAA = NAN; }, "EXPCAA"},
+      {[](CullCowInput& in) { in.EXPGAIN = NAN; }, "EXPCAA"},
       {[](CullCowInput& in) { in.EXPAGEYEARS = -3; }, "EXPYAS"},
       {[](CullCowInput& in) { in.EXPNEU = 0; }, "EXPNEU"},
   };

@@ -107,9 +107,9 @@ TEST(InraDialogs, BeefCowDescription) {
   d.edits.EDITCHANGE("SLE_BW", "612a,5");
   d.edits.leave("SLE_BW");
   EXPECT_EQ(d.edits.text("SLE_BW"), "     612.50");  // right-aligned in 11
-  d.edits.EDITCHANGE("SLE_CAA", "0,8");
-  d.edits.leave("SLE_CAA");
-  EXPECT_EQ(d.edits.text("SLE_CAA"), "      0.800");
+  d.edits.EDITCHANGE("weightGainEdit", "0,8");
+  d.edits.leave("weightGainEdit");
+  EXPECT_EQ(d.edits.text("weightGainEdit"), "      0.800");
   for (const char* edit : {"SLE_MY", "SLE_DG"}) d.edits.EDITCHANGE(edit, "0");
   // No date: OK refuses it, naming the field and its window.
   ManualClock clock;
@@ -121,7 +121,7 @@ TEST(InraDialogs, BeefCowDescription) {
   d.calfBirthDateEdit = "10/04/24";
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.EXPBW, "612.50");
-  EXPECT_EQ(d.EXPCAA, "0.800");
+  EXPECT_EQ(d.EXPGAIN, "0.800");
   EXPECT_EQ(d.EXPBCS, "2.50");
   EXPECT_EQ(d.EXPCBW, "47.00");
   EXPECT_EQ(d.expBreed, "Limousin");
@@ -158,9 +158,9 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_EQ(prompter.messages()[1], "Milk yield (kg/day) must lie between 0 and 80; it is empty.");
   // Typing is filtered; leaving writes one decimal, right-aligned.
   EXPECT_EQ(d.EDITCHANGE("SLE_WOL", "2a3"), "23");
-  EXPECT_EQ(d.EDITCHANGE("SLE_SYAGI", "38,5"), "38.5");
-  d.leave("SLE_SYAGI");
-  EXPECT_EQ(d.edits.text("SLE_SYAGI"), "       38.5");
+  EXPECT_EQ(d.EDITCHANGE("milkFatEdit", "38,5"), "38.5");
+  d.leave("milkFatEdit");
+  EXPECT_EQ(d.edits.text("milkFatEdit"), "       38.5");
   ASSERT_TRUE(d.saveButton());
   EXPECT_EQ(d.IRESULT, 1);
   EXPECT_EQ(d.milkFat2, "38.5");
@@ -222,7 +222,7 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
   const auto filledBeef = [] {
     BeefCowDescription d;
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
+             {"SLE_BW", "650"}, {"weightGainEdit", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
       d.edits.EDITCHANGE(edit, text);
     d.calfBirthDateEdit = "10/04/24";
     return d;
@@ -309,8 +309,8 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   ASSERT_EQ(d.okButton(), 1);
   EXPECT_EQ(d.expType, "Beef breed");
   EXPECT_EQ(d.EXPSIZE, "Mini");
-  EXPECT_FLOAT_EQ(d.EXPCA, 500);
-  EXPECT_FLOAT_EQ(d.EXPCAA, 0.6f);
+  EXPECT_FLOAT_EQ(d.EXPWEIGHT, 500);
+  EXPECT_FLOAT_EQ(d.EXPGAIN, 0.6f);
   EXPECT_FLOAT_EQ(d.EXPBCS, 0.5f);
   EXPECT_FLOAT_EQ(d.EXPAGEYEARS, 3);
   EXPECT_EQ(d.EXPNEU, static_cast<float>(static_cast<float>(static_cast<float>(static_cast<float>(4.48f + 1.59) + 0.29) + 0.11) * 1.019));
@@ -325,7 +325,7 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   dairy.size = 2;    // Middle
   dairy.okButton();
   EXPECT_EQ(dairy.expType, "Dairy breed");
-  EXPECT_FLOAT_EQ(dairy.EXPCA, 600);
+  EXPECT_FLOAT_EQ(dairy.EXPWEIGHT, 600);
   EXPECT_NEAR(dairy.EXPNEU, 11.0936, 1e-4);
 }
 
@@ -392,10 +392,10 @@ TEST(InraDialogs, OkNamesTheFirstRefusedEditInTheOrderOfTheScreen) {
        [&] { return grow({{"weightEdit", "0"}, {"SLE_ADG", "1.2"}}); }, "SLE_AAGE",
        "Age (month) must lie between 1 and 60; it is empty."},
       {"beef cow: an empty gain above a condition score out of range",
-       [&] { return beef({{"SLE_BW", "650"}, {"SLE_BCS", "9"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}}); }, "SLE_CAA",
+       [&] { return beef({{"SLE_BW", "650"}, {"SLE_BCS", "9"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}}); }, "weightGainEdit",
        "Weight gain (kg/day) must lie between 0 and 1.5; it is empty."},
       {"beef cow: a condition score out of range above an empty milk yield",
-       [&] { return beef({{"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_BCS", "9"}, {"SLE_DG", "60"}}); },
+       [&] { return beef({{"SLE_BW", "650"}, {"weightGainEdit", "0.3"}, {"SLE_BCS", "9"}, {"SLE_DG", "60"}}); },
        "SLE_BCS", "Condition score (0-5) must lie between 0 and 5; it is 9."},
       {"dairy cow: an age out of range above an empty weight",
        [&] { return dairy({{"ageEdit", "5"}, {"weightEdit", ""}}); }, "ageEdit",

@@ -54,7 +54,7 @@ TEST(InraReportFields, CattleReportsOfExtremeAnimalsHaveNoStarredField) {
   ASSERT_TRUE(beef.ok()) << beef.error->message;
   EXPECT_EQ(vexa::test::starredFields(beefCowReport(beef.result, kStamp)), "");
   CullCowInput heavyCull = test::beefCullCow();
-  heavyCull.EXPCA = 900;
+  heavyCull.EXPWEIGHT = 900;
   CullCowResult cull;
   if (ran(&runCullCow, heavyCull, cull, "900 kg cull cow"))
     EXPECT_EQ(vexa::test::starredFields(cullCowReport(cull, kStamp)), "");

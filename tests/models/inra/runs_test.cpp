@@ -35,7 +35,7 @@ int saveCow(ModalDialog& d) {
 int describeBeefCow(ModalDialog& d, const char* date) {
   auto& cow = dynamic_cast<BeefCowDescription&>(d);
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
+           {"SLE_BW", "650"}, {"weightGainEdit", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
     cow.edits.EDITCHANGE(edit, text);
   cow.calfBirthDateEdit = date;
   return cow.okButton() ? 1 : 0;

@@ -15,7 +15,7 @@ inline EweInput referenceEwe() {
   in.EXPLW = 60;
   in.EXPADG = 0;
   in.EXPBWADU = 65;
-  in.EXPVKS = 2.5f;
+  in.EXPBCS = 2.5f;
   in.EXPMY = 2;
   in.EXPMFC = 79;
   in.EXPMPC = 62;

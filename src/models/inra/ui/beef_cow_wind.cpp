@@ -14,15 +14,15 @@ constexpr ControlSpec kControls[] = {
     {101, "operationSelectCombo", Kind::ComboList, "", 40, 7, 72, 73},
     {102, "FT_BW", Kind::FixedText, "Live weight (kg):", 8, 29, 40, 19, kWordWrap},
     {103, "SLE_BW", Kind::Edit, "", 52, 33, 52, 11},
-    {104, "FT_CAA", Kind::FixedText, "Weight gain (kg/day):", 8, 51, 40, 19, kWordWrap},
-    {105, "SLE_CAA", Kind::Edit, "", 52, 55, 52, 11},
+    {104, "weightGainLabel", Kind::FixedText, "Weight gain (kg/day):", 8, 51, 40, 19, kWordWrap},
+    {105, "weightGainEdit", Kind::Edit, "", 52, 55, 52, 11},
     {106, "FT_BCS", Kind::FixedText, "Condition score (0-5):", 8, 73, 40, 23, kWordWrap},
     {107, "SLE_BCS", Kind::Edit, "", 52, 77, 52, 12},
     {108, "FT_MY", Kind::FixedText, "Milk yield (kg/day):", 8, 99, 36, 19, kWordWrap},
     {109, "SLE_MY", Kind::Edit, "", 52, 99, 52, 11},
     {110, "FT_PAR", Kind::FixedText, "Parity:", 132, 7, 24, 13},
     {111, "parityCombo", Kind::ComboList, "", 160, 7, 76, 41},
-    {112, "FT_ACTIVITE", Kind::FixedText, "Activity:", 124, 25, 32, 15},
+    {112, "activityLabel", Kind::FixedText, "Activity:", 124, 25, 32, 15},
     {113, "activityCombo", Kind::ComboList, "", 160, 25, 76, 44},
     {114, "pregnancyBirthGroup", Kind::GroupBox, "Pregnancy/Birth:", 120, 48, 124, 77},
     {115, "pregnancyLabel", Kind::FixedText, "Pregnancy (day):", 128, 59, 44, 18, kWordWrap},
@@ -42,7 +42,7 @@ BEEF_COW_WIND::BEEF_COW_WIND(QWidget* owner, BeefCowDescription& state)
   build(kControls);
   finishControls("okButton", "cancelButton");
   const std::pair<const char*, const char*> tips[] = {
-      {"operationSelectCombo", "Breed selection"},  {"SLE_BW", "Live weight"},       {"SLE_CAA", "Live weight gain"},
+      {"operationSelectCombo", "Breed selection"},  {"SLE_BW", "Live weight"},       {"weightGainEdit", "Live weight gain"},
       {"SLE_BCS", "Condition score"},  {"SLE_MY", "Milk yield"},        {"parityCombo", "First/more births"},
       {"activityCombo", "Activity"},     {"SLE_DG", "Pregnancy duration"}, {"SLE_CBW", "Calf birth weight"},
       {"calfBirthDateEdit", "Calf birth date"},  {"okButton", "Okey"},            {"cancelButton", "Cancel"},

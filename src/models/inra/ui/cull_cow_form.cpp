@@ -14,7 +14,7 @@ constexpr TemplateSpec kTemplate{"CULL_COW_FORM", "Cull Cow", 233, 147};
 constexpr ControlSpec kControls[] = {
     {100, "typeLabel", Kind::FixedText, "Type:", 8, 10, 76, 10},
     {101, "typeCombo", Kind::ComboList, "", 86, 8, 60, 40},
-    {102, "FT_CA", Kind::FixedText, "Live weight (kg):", 8, 30, 76, 10},
+    {102, "liveWeightLabel", Kind::FixedText, "Live weight (kg):", 8, 30, 76, 10},
     {103, "callCombo", Kind::ComboList, "", 86, 28, 60, 80},
     {104, "FT_ADG", Kind::FixedText, "Weight gain (kg/day):", 8, 50, 76, 10},
     {105, "CB_ADG", Kind::ComboList, "", 86, 48, 60, 70},

@@ -11,7 +11,7 @@ namespace {
 constexpr TemplateSpec kTemplate{"SEWE_SD_DLG", "Lactating / Suckling Sheep", 288, 217};
 constexpr ControlSpec kControls[] = {
     {100, "weightReserveGroup", Kind::GroupBox, "Weight/Reserve:", 8, 7, 132, 92},
-    {101, "FT_CA", Kind::FixedText, "Live weight (kg):", 16, 18, 56, 15},
+    {101, "liveWeightLabel", Kind::FixedText, "Live weight (kg):", 16, 18, 56, 15},
     {102, "SLE_LW", Kind::Edit, "", 78, 20, 52, 12},
     {103, "FT_ADG", Kind::FixedText, "Average weight gain (g/day):", 16, 36, 60, 19, kWordWrap},
     {104, "SLE_ADG", Kind::Edit, "", 78, 39, 52, 10},

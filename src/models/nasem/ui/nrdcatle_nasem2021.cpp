@@ -86,7 +86,7 @@ constexpr gui::ControlSpec kPage2[] = {
     {116, "RB_CPROTEIN", Kind::RadioButton, "Curude Protein (%):", 172, 118, 78, 11},
     {117, "RB_RPROTEIN", Kind::RadioButton, "True Protein (%):", 172, 132, 76, 12},
     {118, "SLE_CRUDEOREAL_PROT", Kind::Edit, "", 252, 121, 54, 13},
-    {119, "FT_MLACTOZ", Kind::FixedText, "Milk Lactose (%):", 164, 158, 56, 15},
+    {119, "milkLactoseLabel", Kind::FixedText, "Milk Lactose (%):", 164, 158, 56, 15},
     {120, "SLE_MLACTOSE", Kind::Edit, "", 224, 158, 54, 13},
     {121, "GB_RHA", Kind::RadioGroup, "Milk Protein: Rolling Herd Avarage (RHA):", 324, 73, 144,
      52},

@@ -230,7 +230,7 @@ namespace {
 constexpr TemplateSpec kCowTemplate{"LactCatleDW", CowDialog::kCaption, 369, 140};
 constexpr ControlSpec kCowControls[] = {
     {100, "GROUPBOX1", Kind::GroupBox, "Data Entry", 8, 3, 160, 129, kNoTabStop},
-    {112, "FTEY", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 14, 93, 19},
+    {112, "energyConcentrationLabel", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 14, 93, 19},
     {115, "energyConcentrationEdit", Kind::Edit, "", 120, 18, 40, 11},
     {101, "liveWeightLabel", Kind::FixedText, "Live weignt (400-800 Kg):", 16, 36, 94, 16},
     {116, "liveWeightEdit", Kind::Edit, "", 120, 36, 40, 12},
@@ -265,7 +265,7 @@ LACTCATLEDW::LACTCATLEDW(QWidget* owner, CowDialog& state) : InputWindow(owner, 
   paintGroup("GROUPBOX1", kColourA);
   paintGroup("RADIOBUTTONGROUP1", kColourB);
   setControlToolTip("pregnancyCountEdit", QStringLiteral("Give the number of pregnancies for a dry cow too"));
-  setHyperLabel("FTEY", QStringLiteral("Fed/NRC Estimate"), false);
+  setHyperLabel("energyConcentrationLabel", QStringLiteral("Fed/NRC Estimate"), false);
   for (const char* name : CowDialog::kStatusButtons) {
     bind(name, [this, name] {
       cow_.BUTTONCLICK(name);

@@ -112,8 +112,8 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15));  // the calving date below is of this year
   typeAndLeave(d, "SLE_BW", "-65a0");
   EXPECT_EQ(textOf(d, "SLE_BW"), "    -650.00");
-  typeAndLeave(d, "SLE_CAA", "0,8");
-  EXPECT_EQ(textOf(d, "SLE_CAA"), "      0.800");
+  typeAndLeave(d, "weightGainEdit", "0,8");
+  EXPECT_EQ(textOf(d, "weightGainEdit"), "      0.800");
   typeAndLeave(d, "SLE_MY", "8");
   typeAndLeave(d, "SLE_DG", "60");
   choose(d, "operationSelectCombo", 2);
@@ -132,13 +132,13 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(prompter.messages().back(), "Pregnancy (day) must lie between 0 and 287; it is 2700.");
-  EXPECT_EQ(textOf(d, "SLE_CAA"), "      0.800");
+  EXPECT_EQ(textOf(d, "weightGainEdit"), "      0.800");
   typeAndLeave(d, "SLE_DG", "60");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.expBreed, "Other breed");
   EXPECT_EQ(state.EXPBDT, "10/04/24");
-  EXPECT_EQ(state.EXPCAA, "0.800");
+  EXPECT_EQ(state.EXPGAIN, "0.800");
 }
 
 TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
@@ -161,8 +161,8 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   d.control<QPushButton>("saveButton")->click();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.focusWidget(), d.control("weightEdit"));
-  typeAndLeave(d, "SLE_SYAGI", "38,5");
-  EXPECT_EQ(textOf(d, "SLE_SYAGI"), "       38.5");
+  typeAndLeave(d, "milkFatEdit", "38,5");
+  EXPECT_EQ(textOf(d, "milkFatEdit"), "       38.5");
   typeAndLeave(d, "weightEdit", "6a50");
   EXPECT_EQ(textOf(d, "weightEdit"), "      650.0");
   typeAndLeave(d, "milkYieldEdit2", "0");

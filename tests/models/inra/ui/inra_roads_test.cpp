@@ -221,7 +221,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   prompter.modal(chooseKind(2)).modal([](ModalDialog& d) {
     auto& cow = dynamic_cast<BeefCowDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SLE_BW", "650"}, {"SLE_CAA", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
+             {"SLE_BW", "650"}, {"weightGainEdit", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
       cow.edits.EDITCHANGE(edit, text);
     cow.calfBirthDateEdit = "10/04/24";
     return cow.okButton() ? 1 : 0;
