@@ -28,7 +28,7 @@ std::optional<InraError> checkInput(const BeefCowInput& in) {
   return firstRefusal({
       checkChoice("EXPIRK", "The breed", in.expBreed, {kLimousin, kDairyCross, kOtherBreed}),
       checkAbove("EXPBW", "The live weight (kg)", in.EXPBW, 0),
-      checkAtLeast("EXPCAA", "The weight gain (kg/day)", in.EXPGAIN, 0),
+      checkAtLeast("EXPGAIN", "The weight gain (kg/day)", in.EXPGAIN, 0),
       checkBetween("EXPBCS", "The condition score", in.EXPBCS, 0, 5),
       checkAtLeast("EXPMY", "The milk yield (kg/day)", in.EXPMY, 0),
       checkChoice("EXPPAR", "The parity", in.EXPPAR, {kFirstBirth, kMoreThanOne}),

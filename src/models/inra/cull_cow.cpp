@@ -15,12 +15,12 @@ namespace {
 
 std::optional<InraError> checkInput(const CullCowInput& in) {
   if (in.expType != kBeefBreed && in.expType != kDairyBreed)
-    return InraError{"EXPTIPI", "", "The type must be \"Beef breed\" or \"Dairy breed\"."};
+    return InraError{"expType", "", "The type must be \"Beef breed\" or \"Dairy breed\"."};
   return firstRefusal({
-      checkAbove("EXPCA", "The live weight (kg)", in.EXPWEIGHT, 0),
-      checkAtLeast("EXPCAA", "The weight gain (kg/day)", in.EXPGAIN, 0),
+      checkAbove("EXPWEIGHT", "The live weight (kg)", in.EXPWEIGHT, 0),
+      checkAtLeast("EXPGAIN", "The weight gain (kg/day)", in.EXPGAIN, 0),
       checkBetween("EXPBCS", "The condition score", in.EXPBCS, 0, 5),
-      checkAtLeast("EXPYAS", "The age (year)", in.EXPAGEYEARS, 0),
+      checkAtLeast("EXPAGEYEARS", "The age (year)", in.EXPAGEYEARS, 0),
       checkAbove("EXPNEU", "The net energy need", in.EXPNEU, 0),
   });
 }

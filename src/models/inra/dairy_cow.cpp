@@ -18,24 +18,24 @@ double powE(double x) { return std::pow(static_cast<double>(kE), x); }
 
 std::optional<InraError> checkInput(const DairyCowInput& in) {
   if (auto refused = firstRefusal({
-          checkBetween("ISVOKUR", "The lactation status", in.milkRecording, 1, 2),
-          checkBetween("IPARITE", "The parity", in.parityCode, 1, 2),
-          checkBetween("IAKTIV", "The activity", in.active2, 1, 5),
-          checkAbove("SAGIR", "The live weight (kg)", in.weight2, 0),
-          checkAtLeast("SYAS", "The age (month)", in.cowAgeMonths, 0),
-          checkBetween("SVKSKORU", "The condition score", in.milkKScore, 0, 5),
-          checkAtLeast("SSVERIM", "The milk yield (kg/day)", in.milkYield2, 0),
-          checkAtLeast("SPSVERIM", "The peak milk yield (kg/day)", in.peakMilkYield2, 0),
-          checkAtLeast("SSYAGI", "The milk fat (g/kg)", in.milkFat2, 0),
-          checkAtLeast("SSPROTE", "The milk protein (g/kg)", in.milkProteinTest, 0),
+          checkBetween("milkRecording", "The lactation status", in.milkRecording, 1, 2),
+          checkBetween("parityCode", "The parity", in.parityCode, 1, 2),
+          checkBetween("active2", "The activity", in.active2, 1, 5),
+          checkAbove("weight2", "The live weight (kg)", in.weight2, 0),
+          checkAtLeast("cowAgeMonths", "The age (month)", in.cowAgeMonths, 0),
+          checkBetween("milkKScore", "The condition score", in.milkKScore, 0, 5),
+          checkAtLeast("milkYield2", "The milk yield (kg/day)", in.milkYield2, 0),
+          checkAtLeast("peakMilkYield2", "The peak milk yield (kg/day)", in.peakMilkYield2, 0),
+          checkAtLeast("milkFat2", "The milk fat (g/kg)", in.milkFat2, 0),
+          checkAtLeast("milkProteinTest", "The milk protein (g/kg)", in.milkProteinTest, 0),
           checkAtLeast("SWOL", "The lactation week", in.SWOL, 0),
-          checkAtLeast("STOHASIM", "The insemination week", in.inseminationWeek, 0),
-          checkAtLeast("SBUDOGAG", "The calf birth weight (kg)", in.bUBirthWeight, 0),
+          checkAtLeast("inseminationWeek", "The insemination week", in.inseminationWeek, 0),
+          checkAtLeast("bUBirthWeight", "The calf birth weight (kg)", in.bUBirthWeight, 0),
       }))
     return refused;
   // An insemination after the current week would give a negative week of pregnancy.
   if (in.inseminationWeek > in.SWOL)
-    return InraError{"STOHASIM", "",
+    return InraError{"inseminationWeek", "",
                      "The insemination week must not be later than the lactation week."};
   return std::nullopt;
 }

@@ -30,7 +30,7 @@ std::optional<InraError> checkInput(const DairyGoatInput& in) {
       checkAtLeast("EXPDG", "The gestation (day)", in.EXPDG, 0),
       checkBetween("EXPGN", "The number of pregnancies", in.EXPGN, 0, 3),
       checkAtLeast("EXPWOL", "The lactation week", in.EXPWOL, 0),
-      checkAtLeast("EXPKONMIK", "The concentrate (kg DM/day)", in.EXPCONCENTRATE, 0),
+      checkAtLeast("EXPCONCENTRATE", "The concentrate (kg DM/day)", in.EXPCONCENTRATE, 0),
       checkAtLeast("EXPCP", "The ration crude protein (g/kg DM)", in.EXPCP, 0),
       checkBetween("kidCountCombo", "The number of kids born", in.kidCountCombo, 0, 3),
   });

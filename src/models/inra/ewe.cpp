@@ -20,7 +20,7 @@ std::optional<InraError> checkInput(const EweInput& in) {
       checkAbove("EXPLW", "The live weight (kg)", in.EXPLW, 0),
       checkAtLeast("EXPADG", "The average weight gain (g/day)", in.EXPADG, 0),
       checkAtLeast("EXPBWADU", "The adult weight (kg)", in.EXPBWADU, 0),
-      checkBetween("EXPVKS", "The body condition score", in.EXPBCS, 0, 5),
+      checkBetween("EXPBCS", "The body condition score", in.EXPBCS, 0, 5),
       checkAtLeast("EXPMY", "The milk yield (lit/day)", in.EXPMY, 0),
       checkAtLeast("EXPMFC", "The milk fat (g/lit)", in.EXPMFC, 0),
       checkAtLeast("EXPMPC", "The milk protein (g/lit)", in.EXPMPC, 0),
@@ -28,7 +28,7 @@ std::optional<InraError> checkInput(const EweInput& in) {
       checkAtLeast("EXPWBL", "The time until birth (weeks)", in.EXPWBL, 0),
       checkAtLeast("EXPBWLIT", "The litter weight at birth (kg)", in.EXPBWLIT, 0),
       checkAtLeast("EXPADGLIT", "The litter weight gain (kg/day)", in.EXPADGLIT, 0),
-      checkAtLeast("EXPLITSA", "The number of lambs at birth", in.EXPLITTERSIZE, 0),
+      checkAtLeast("EXPLITTERSIZE", "The number of lambs at birth", in.EXPLITTERSIZE, 0),
       checkAtLeast("EXPVD", "The vertical distance (km)", in.EXPVD, 0),
       checkAtLeast("EXPHD", "The horizontal distance (km)", in.EXPHD, 0),
   });

@@ -23,14 +23,14 @@ std::optional<InraError> checkInput(const GrowFinishInput& in) {
   if (auto refused = firstRefusal({
           checkBetween("ITYPE", "The reference animal", in.ITYPE, 1, kReferenceAnimals),
           checkAtLeast("SAGE", "The age (month)", in.SAGE, 0),
-          checkAbove("SAGIRLIK", "The live weight (kg)", in.weight3, 0),
-          checkAbove("SAARTISI", "The weight gain (kg/day)", in.gainInput, 0),
+          checkAbove("weight3", "The live weight (kg)", in.weight3, 0),
+          checkAbove("gainInput", "The weight gain (kg/day)", in.gainInput, 0),
       }))
     return refused;
   // The growth curve has no gain at or beyond the mature weight.
   const float A = static_cast<float>(matureWeight(curveOf(in.ITYPE)));
   if (in.weight3 >= A)
-    return InraError{"SAGIRLIK", "",
+    return InraError{"weight3", "",
                      "The live weight (kg) must be below " + descriptionValue(A, 8, 1) +
                          " kg, the mature weight of reference animal " + std::to_string(in.ITYPE) + "."};
   return std::nullopt;

@@ -12,9 +12,9 @@ namespace {
 
 std::optional<InraError> checkInput(const YoungGoatInput& in) {
   if (in.EXPSEX != kFemale && in.EXPSEX != kMale)
-    return InraError{"EXPCINS", "", "The gender must be \"Female\" or \"Male\"."};
+    return InraError{"EXPSEX", "", "The gender must be \"Female\" or \"Male\"."};
   if (in.exprBreed != kAlpine && in.exprBreed != kSaanen)
-    return InraError{"EXPRIRK", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
+    return InraError{"exprBreed", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
   return firstRefusal({
       checkAtLeast("EXPAGE", "The age (month)", in.EXPAGE, 0),
       checkAbove("EXPLW", "The live weight (kg)", in.EXPLW, 0),

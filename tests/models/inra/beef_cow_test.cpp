@@ -200,7 +200,7 @@ TEST(InraBeefCow, RefusesInputsOutsideTheDialogsRange) {
   };
   const Case cases[] = {
       {[](BeefCowInput& in) { in.EXPBW = 0; }, "EXPBW"},
-      {[](BeefCowInput& in) { in.EXPGAIN = -0.5f; }, "EXPCAA"},
+      {[](BeefCowInput& in) { in.EXPGAIN = -0.5f; }, "EXPGAIN"},
       {[](BeefCowInput& in) { in.EXPBCS = 6; }, "EXPBCS"},
       {[](BeefCowInput& in) { in.EXPMY = INFINITY; }, "EXPMY"},
       {[](BeefCowInput& in) { in.EXPDG = -1; }, "EXPDG"},

@@ -104,11 +104,11 @@ TEST(InraCullCow, RefusesInputsOutsideTheDialogsLists) {
     const char* name;
   };
   const Case cases[] = {
-      {[](CullCowInput& in) { in.EXPWEIGHT = 0; }, "EXPCA"},
-      {[](CullCowInput& in) { in.expType = "Beef"; }, "EXPTIPI"},
+      {[](CullCowInput& in) { in.EXPWEIGHT = 0; }, "EXPWEIGHT"},
+      {[](CullCowInput& in) { in.expType = "Beef"; }, "expType"},
       {[](CullCowInput& in) { in.EXPBCS = -0.5f; }, "EXPBCS"},
-      {[](CullCowInput& in) { in.EXPGAIN = NAN; }, "EXPCAA"},
-      {[](CullCowInput& in) { in.EXPAGEYEARS = -3; }, "EXPYAS"},
+      {[](CullCowInput& in) { in.EXPGAIN = NAN; }, "EXPGAIN"},
+      {[](CullCowInput& in) { in.EXPAGEYEARS = -3; }, "EXPAGEYEARS"},
       {[](CullCowInput& in) { in.EXPNEU = 0; }, "EXPNEU"},
   };
   for (const Case& c : cases) {

@@ -176,16 +176,16 @@ TEST(InraDairyCow, RefusesInputsOutsideTheDialogsRange) {
     const char* message;
   };
   const Case cases[] = {
-      {[](DairyCowInput& in) { in.weight2 = 0; }, "SAGIR", "The live weight (kg) must be a number above 0."},
-      {[](DairyCowInput& in) { in.active2 = 0; }, "IAKTIV", "The activity must be a number from 1 to 5."},
-      {[](DairyCowInput& in) { in.active2 = 6; }, "IAKTIV", "The activity must be a number from 1 to 5."},
-      {[](DairyCowInput& in) { in.milkKScore = 5.5f; }, "SVKSKORU",
+      {[](DairyCowInput& in) { in.weight2 = 0; }, "weight2", "The live weight (kg) must be a number above 0."},
+      {[](DairyCowInput& in) { in.active2 = 0; }, "active2", "The activity must be a number from 1 to 5."},
+      {[](DairyCowInput& in) { in.active2 = 6; }, "active2", "The activity must be a number from 1 to 5."},
+      {[](DairyCowInput& in) { in.milkKScore = 5.5f; }, "milkKScore",
        "The condition score must be a number from 0 to 5."},
-      {[](DairyCowInput& in) { in.milkYield2 = -1; }, "SSVERIM",
+      {[](DairyCowInput& in) { in.milkYield2 = -1; }, "milkYield2",
        "The milk yield (kg/day) must be a number of at least 0."},
-      {[](DairyCowInput& in) { in.milkProteinTest = NAN; }, "SSPROTE",
+      {[](DairyCowInput& in) { in.milkProteinTest = NAN; }, "milkProteinTest",
        "The milk protein (g/kg) must be a number of at least 0."},
-      {[](DairyCowInput& in) { in.inseminationWeek = 21; }, "STOHASIM",
+      {[](DairyCowInput& in) { in.inseminationWeek = 21; }, "inseminationWeek",
        "The insemination week must not be later than the lactation week."},
       {[](DairyCowInput& in) {
          in.parityCode = 1;

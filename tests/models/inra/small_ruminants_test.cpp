@@ -366,7 +366,7 @@ TEST(InraSmallRuminants, RefusedInputsNameTheirField) {
   EXPECT_EQ(runYoungGoat(kid).error->name, "EXPLW");
   kid = test::alpineKid();
   kid.EXPSEX = "";
-  EXPECT_EQ(runYoungGoat(kid).error->name, "EXPCINS");
+  EXPECT_EQ(runYoungGoat(kid).error->name, "EXPSEX");
 }
 
 }  // namespace
