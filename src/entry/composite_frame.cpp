@@ -48,10 +48,10 @@ const std::vector<CompositeMember>& compositeMembers() {
 
 const char* paneFlagName(PaneTable table) {
   switch (table) {
-    case T::Feeds: return "YMGDEG";
-    case T::Nutrients: return "BMGDEG";
-    case T::Ratios: return "BMOGDEG";
-    case T::Groups: return "YMGGDEG";
+    case T::Feeds: return "feedsChanged";
+    case T::Nutrients: return "nutrientsChanged";
+    case T::Ratios: return "ratiosChanged";
+    case T::Groups: return "feedGroupsChanged";
   }
   return "";
 }

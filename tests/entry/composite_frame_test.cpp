@@ -116,7 +116,7 @@ TEST(CompositeWriteBack, FlaggedPanesInOrderPendingEditsIncluded) {
     groups.pendingEdit = true;  // typed, not yet reported: its flag is still false
     closing ? closePanes(order, flags, p) : commitPanes(order, flags, p);
     const std::string verb = closing ? "close " : "commit ";
-    EXPECT_EQ(log, (std::vector<std::string>{verb + "YMGGDEG", verb + "BMOGDEG"}));
+    EXPECT_EQ(log, (std::vector<std::string>{verb + "feedGroupsChanged", verb + "ratiosChanged"}));
     EXPECT_FALSE(flags.feedGroupsChanged || flags.ratiosChanged || flags.feedsChanged || flags.nutrientsChanged);
     EXPECT_TRUE(p.groupChanged);
     EXPECT_TRUE(p.ratioChanged);

@@ -71,13 +71,13 @@ class CompositeWindow final : public gui::ChildWindow,
   const std::string& lastHelpTopic() const { return helpTopic_; }
 
   // The changed flags of the panes.
-  void setYMGDEG(bool on) override { flags_.feedsChanged = on; }
+  void setFeedsChanged(bool on) override { flags_.feedsChanged = on; }
   bool feedsChanged() const override { return flags_.feedsChanged; }
-  void setBMGDEG(bool on) override { flags_.nutrientsChanged = on; }
+  void setNutrientsChanged(bool on) override { flags_.nutrientsChanged = on; }
   bool nutrientsChanged() const override { return flags_.nutrientsChanged; }
-  void setBMOGDEG(bool on) override { flags_.ratiosChanged = on; }
+  void setRatiosChanged(bool on) override { flags_.ratiosChanged = on; }
   bool ratiosChanged() const override { return flags_.ratiosChanged; }
-  void setYMGGDEG(bool on) override { flags_.feedGroupsChanged = on; }
+  void setFeedGroupsChanged(bool on) override { flags_.feedGroupsChanged = on; }
   bool feedGroupsChanged() const override { return flags_.feedGroupsChanged; }
 
   void resetSolutionState() override;

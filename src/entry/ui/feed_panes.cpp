@@ -89,7 +89,7 @@ void FeedPaneWindow::POSTINIT(bool refresh) {
     for (ArrayRow& r : server_->data()) r.resize(8);
   }
   FeedGridHooks hooks;
-  hooks.changed = [this] { owner_.setYMGDEG(true); };
+  hooks.changed = [this] { owner_.setFeedsChanged(true); };
   hooks.priceTyped = [this] {
     priceChanged_ = true;
     enableFeedSave();
@@ -149,7 +149,7 @@ void FeedPaneWindow::availableRationCost() {
 }
 
 void FeedPaneWindow::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::rowsChanged) owner_.setYMGDEG(true);
+  if (flag == GridFlag::rowsChanged) owner_.setFeedsChanged(true);
 }
 
 const std::vector<bool>* FeedPaneWindow::inStockFlags() const {
@@ -160,21 +160,21 @@ void FeedPaneWindow::COPY() { gridCopy(*grid_); }
 
 void FeedPaneWindow::CUT() {
   if (!gridCut(*grid_)) return;
-  owner_.setYMGDEG(true);
+  owner_.setFeedsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
 void FeedPaneWindow::PASTE() {
   if (!gridPaste(*grid_)) return;
-  owner_.setYMGDEG(true);
+  owner_.setFeedsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
 void FeedPaneWindow::CLEAR() {
   if (!gridClear(*grid_)) return;
-  owner_.setYMGDEG(true);
+  owner_.setFeedsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
@@ -186,7 +186,7 @@ void FeedPaneWindow::feedStockCheck() {
   const auto i = static_cast<std::size_t>(recno - 1);
   p.feedInStockByGridRow[i] = !p.feedInStockByGridRow[i];
   p.feedListChanged = true;
-  owner_.setYMGDEG(true);
+  owner_.setFeedsChanged(true);
   grid_->refresh();
 }
 
@@ -205,7 +205,7 @@ void FeedPaneWindow::deleteButton() {
     lastCheck2();
     owner_.MI_ENADISABLE();
   }
-  owner_.setYMGDEG(true);
+  owner_.setFeedsChanged(true);
   owner_.resetSolutionState();
   if (server_->lastRec() > 0) server_->goTo(std::min(recno, server_->lastRec()));
   grid_->setCurrentColumn(column);
@@ -261,7 +261,7 @@ void FeedPaneWindow::convert(bool toDryMatter) {
   }
   server_->goTo(recno);
   entry::COLUMCAPS(*grid_);
-  if (out.changed) owner_.setYMGDEG(true);
+  if (out.changed) owner_.setFeedsChanged(true);
   grid_->refresh();
 }
 

@@ -21,7 +21,7 @@ namespace vexa::entry {
 class FeedPaneOwner {
  public:
   virtual ~FeedPaneOwner() = default;
-  virtual void setYMGDEG(bool on) = 0;
+  virtual void setFeedsChanged(bool on) = 0;
   virtual bool feedsChanged() const = 0;
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
@@ -51,7 +51,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   bool ISACTIVE() const;
   void lastCheck2() override;
   // The changed flag of the owner.
-  void rowsChanged(bool on) { owner_.setYMGDEG(on); }
+  void rowsChanged(bool on) { owner_.setFeedsChanged(on); }
 
   void COPY();
   void CUT();

@@ -16,7 +16,7 @@ namespace vexa::entry {
 class GroupPaneOwner {
  public:
   virtual ~GroupPaneOwner() = default;
-  virtual void setYMGGDEG(bool on) = 0;
+  virtual void setFeedGroupsChanged(bool on) = 0;
   virtual bool feedGroupsChanged() const = 0;
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
@@ -36,7 +36,7 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   // Writes the rows into the problem's group rows; the owner sets groupChanged and clears its flag.
   virtual void lastCheck2() = 0;
   // The changed flag is the owner's.
-  void rowsChanged(bool on) { owner_.setYMGGDEG(on); }
+  void rowsChanged(bool on) { owner_.setFeedGroupsChanged(on); }
   // After the owner's run: the solution columns; the grid takes the focus when `activePane` is
   // the pane's own position in its owner.
   void ADDSOLUTION(int activePane);

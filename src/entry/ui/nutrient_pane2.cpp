@@ -105,7 +105,7 @@ void NutrientSubForm2::runCommand(const std::string& symbol) {
 }
 
 bool NutrientSubForm2::rowsChanged(bool on) {
-  owner_.setBMGDEG(on);
+  owner_.setNutrientsChanged(on);
   return owner_.nutrientsChanged();
 }
 
@@ -265,7 +265,7 @@ bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
   if (owner_.nutrientsChanged()) {
     lastCheck2();
     p.nutrientChanged = true;
-    owner_.setBMGDEG(false);
+    owner_.setNutrientsChanged(false);
   }
   owner_.beforeTablesChange();
   const bool merges = handoverMerges(p);

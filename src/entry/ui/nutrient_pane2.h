@@ -21,7 +21,7 @@ namespace vexa::entry {
 class NutrientPaneOwner {
  public:
   virtual ~NutrientPaneOwner() = default;
-  virtual void setBMGDEG(bool on) = 0;
+  virtual void setNutrientsChanged(bool on) = 0;
   virtual bool nutrientsChanged() const = 0;
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;

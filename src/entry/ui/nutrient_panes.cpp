@@ -276,7 +276,7 @@ void NutrientPaneWindow::ownerCommit() {
   TRICKSERVER();
   lastCheck2();
   activeProblem().nutrientChanged = true;
-  owner_.setBMGDEG(false);
+  owner_.setNutrientsChanged(false);
 }
 
 void NutrientPaneWindow::ADDSOLUTION(int active) {

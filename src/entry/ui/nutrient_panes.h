@@ -24,7 +24,7 @@ namespace vexa::entry {
 class CompositeNutrientOwner {
  public:
   virtual ~CompositeNutrientOwner() = default;
-  virtual void setBMGDEG(bool on) = 0;
+  virtual void setNutrientsChanged(bool on) = 0;
   virtual bool nutrientsChanged() const = 0;
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
@@ -64,7 +64,7 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   // had the focus (the nutrient pane is 2).
   void ADDSOLUTION(int active);
   void CONMENU_ENABLE();
-  void rowsChanged(bool on) { owner_.setBMGDEG(on); }
+  void rowsChanged(bool on) { owner_.setNutrientsChanged(on); }
 
   void COPY();
   void CUT();

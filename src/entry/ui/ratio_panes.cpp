@@ -25,7 +25,7 @@ RatioPaneWindow::RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int posi
   // Loading is no change of the rows.
   const bool changed = owner_.ratiosChanged();
   loadRows();
-  owner_.setBMOGDEG(changed);
+  owner_.setRatiosChanged(changed);
 }
 
 void RatioPaneWindow::lastCheck2() {

@@ -14,7 +14,7 @@ namespace vexa::entry {
 class RatioPaneOwner {
  public:
   virtual ~RatioPaneOwner() = default;
-  virtual void setBMOGDEG(bool on) = 0;
+  virtual void setRatiosChanged(bool on) = 0;
   virtual bool ratiosChanged() const = 0;
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
@@ -25,7 +25,7 @@ class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
 
  public:
   // The pane's changed flag is the owner's.
-  void rowsChanged(bool on) { owner_.setBMOGDEG(on); }
+  void rowsChanged(bool on) { owner_.setRatiosChanged(on); }
   // Writes the rows into the ratio table; the owner runs the refresh step first and keeps
   // the changed flags.
   void lastCheck2() override;
@@ -39,7 +39,7 @@ class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
   RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int position,
                   const gui::TemplateSpec& layout, QRect gridPlace, QWidget* parent);
   bool QUERYCLOSE() override;
-  void markChanged() override { owner_.setBMOGDEG(true); }
+  void markChanged() override { owner_.setRatiosChanged(true); }
   void resetState() override { owner_.resetSolutionState(); }
 
  private:

@@ -25,7 +25,7 @@ namespace vexa::nrc1989 {
 class CattleTypeDialog : public dialogs::ModalLogic {
  public:
   static constexpr const char* kCaption = "Cattle Type";
-  static constexpr const char* kTypeButtons[3] = {"BGSBUTTON", "GSVBUTTON", "EBBUTTON"};
+  static constexpr const char* kTypeButtons[3] = {"growingCattleButton", "lactatingCowButton", "adultBullButton"};
 
   // Mode 1 (transfer): the remembered type G_NRC89_TYPE is selected (0 and a value outside 1
   // to 3 select growing cattle) and the report buttons are disabled, neither selected. Mode 2

@@ -27,7 +27,7 @@ std::string n3(double v) { return rt::Str(v, 11, 3); }
 
 class TestOwner : public QWidget, public FeedPaneOwner {
  public:
-  void setYMGDEG(bool on) override { changed = on; }
+  void setFeedsChanged(bool on) override { changed = on; }
   bool feedsChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
   void MI_ENADISABLE() override { ++menuUpdates; }

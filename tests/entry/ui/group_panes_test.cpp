@@ -28,7 +28,7 @@ std::string n3(double v) { return rt::Str(v, 11, 3); }
 
 class TestOwner : public QWidget, public GroupPaneOwner {
  public:
-  void setYMGGDEG(bool on) override { changed = on; }
+  void setFeedGroupsChanged(bool on) override { changed = on; }
   bool feedGroupsChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
   // The composite windows' commit: the pane refreshes and writes back when it has changes.

@@ -33,13 +33,13 @@ std::string n3(double v) { return rt::Str(v, 11, 3); }
 class TestOwner : public QWidget, public NutrientPaneOwner {
  public:
   TestOwner() { resize(1200, 420); }
-  void setBMGDEG(bool on) override { bmgdeg = on; }
-  bool nutrientsChanged() const override { return bmgdeg; }
+  void setNutrientsChanged(bool on) override { nutrientsChangedFlag = on; }
+  bool nutrientsChanged() const override { return nutrientsChangedFlag; }
   void resetSolutionState() override { ++resets; }
   void delRatio(const std::string& nutrient) override { deleted.push_back(nutrient); }
   void MI_ENADISABLE() override { ++menuUpdates; }
 
-  bool bmgdeg = false;
+  bool nutrientsChangedFlag = false;
   int resets = 0;
   int menuUpdates = 0;
   std::vector<std::string> deleted;

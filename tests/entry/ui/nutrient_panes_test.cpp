@@ -39,7 +39,7 @@ std::string n3(double v) { return rt::Str(v, 11, 3); }
 
 class TestOwner : public QWidget, public CompositeNutrientOwner {
  public:
-  void setBMGDEG(bool on) override { changed = on; }
+  void setNutrientsChanged(bool on) override { changed = on; }
   bool nutrientsChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
   void SETANIDESCS() override { ++descriptions; }

@@ -28,7 +28,7 @@ const std::string kBlank(11, ' ');
 
 class TestOwner : public QWidget, public RatioPaneOwner {
  public:
-  void setBMOGDEG(bool on) override { changed = on; }
+  void setRatiosChanged(bool on) override { changed = on; }
   bool ratiosChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
   bool changed = false;

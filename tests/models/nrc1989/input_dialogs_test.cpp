@@ -56,10 +56,10 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
   EXPECT_TRUE(report.reportEnabled);
   report.BUTTONCLICK("detailedRadio");
   EXPECT_EQ(report.report, kDetailedReport);
-  report.BUTTONCLICK("EBBUTTON");
+  report.BUTTONCLICK("adultBullButton");
   EXPECT_EQ(report.report, kSummaryReport);
   EXPECT_FALSE(report.reportEnabled);
-  report.BUTTONCLICK("GSVBUTTON");
+  report.BUTTONCLICK("lactatingCowButton");
   EXPECT_TRUE(report.reportEnabled);
   EXPECT_EQ(report.report, kSummaryReport);
   report.BUTTONCLICK("detailedRadio");
@@ -444,7 +444,7 @@ TEST_F(InputDialogs, DescribeAnimalShowsTheTypeThenItsDialog) {
   // A cow, detailed report.
   prompter.modal([](ModalDialog& m) {
     auto& t = dynamic_cast<CattleTypeDialog&>(m);
-    t.BUTTONCLICK("GSVBUTTON");
+    t.BUTTONCLICK("lactatingCowButton");
     t.BUTTONCLICK("detailedRadio");
     return t.okButton();
   });

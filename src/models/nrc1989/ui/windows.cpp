@@ -45,9 +45,9 @@ void setRadio(ControlAccess& dialog, const char* name, bool on) {
 constexpr TemplateSpec kTypeTemplate{"CattleTypeSelectW", CattleTypeDialog::kCaption, 344, 90};
 constexpr ControlSpec kTypeControls[] = {
     {100, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Choose a type", 133, 6, 101, 55, kNoTabStop},
-    {101, "BGSBUTTON", Kind::RadioButton, "Growing &Young Cattle", 140, 18, 84, 11, kNoTabStop},
-    {102, "GSVBUTTON", Kind::RadioButton, "Pregnant-&Lactating Cow", 140, 30, 90, 11, kNoTabStop},
-    {103, "EBBUTTON", Kind::RadioButton, "Adult &Bull", 140, 43, 57, 11, kNoTabStop},
+    {101, "growingCattleButton", Kind::RadioButton, "Growing &Young Cattle", 140, 18, 84, 11, kNoTabStop},
+    {102, "lactatingCowButton", Kind::RadioButton, "Pregnant-&Lactating Cow", 140, 30, 90, 11, kNoTabStop},
+    {103, "adultBullButton", Kind::RadioButton, "Adult &Bull", 140, 43, 57, 11, kNoTabStop},
     {104, "okButton", Kind::DefaultButton, "&Okey", 292, 7, 48, 15},
     {105, "cancelButton", Kind::PushButton, "&Cancel", 292, 25, 48, 15},
     {106, "FBINEGESOR", Kind::FixedBitmap, "IDS_INEGESOR", 6, 6, 120, 74},
@@ -66,7 +66,7 @@ TypeChooserWindow::TypeChooserWindow(QWidget* owner, CattleTypeDialog& state) : 
   setWindowIcon(ZQVTOD());
   boldButtons(*this);
   if (auto* picture = control<QLabel>("FBINEGESOR")) picture->setScaledContents(true);
-  for (const char* name : {"BGSBUTTON", "GSVBUTTON", "EBBUTTON", "summaryRadio", "detailedRadio"}) {
+  for (const char* name : {"growingCattleButton", "lactatingCowButton", "adultBullButton", "summaryRadio", "detailedRadio"}) {
     bind(name, [this, name] {
       state_.BUTTONCLICK(name);
       showState();

@@ -89,7 +89,7 @@ Nrc1989Input heifer() {
 
 class TestOwner : public QWidget, public entry::CompositeNutrientOwner {
  public:
-  void setBMGDEG(bool on) override { changed = on; }
+  void setNutrientsChanged(bool on) override { changed = on; }
   bool nutrientsChanged() const override { return changed; }
   void resetSolutionState() override {}
   void SETANIDESCS() override {}
@@ -158,7 +158,7 @@ class Nrc1989Roads : public test::WindowTest {
 TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
-  prompter.modal(chooseNrc89()).modal(chooseType("BGSBUTTON")).modal(describeHeifer).answer(Answer::Yes);
+  prompter.modal(chooseNrc89()).modal(chooseType("growingCattleButton")).modal(describeHeifer).answer(Answer::Yes);
   estimate(*w);
   ASSERT_GE(prompter.shown().size(), 3u);
   EXPECT_EQ(prompter.shown()[1].caption, "CATTLETYPESELECTW");
@@ -207,7 +207,7 @@ TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
   estimate(*w);
   prompter.modal(chooseNrc89()).modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).cancelButton(); });
   estimate(*w);
-  for (const char* button : {"BGSBUTTON", "GSVBUTTON", "EBBUTTON"}) {
+  for (const char* button : {"growingCattleButton", "lactatingCowButton", "adultBullButton"}) {
     prompter.modal(chooseNrc89()).modal(chooseType(button)).modal([](ModalDialog& m) {
       auto& d = dynamic_cast<InputDialog&>(m);
       d.edits.EDITCHANGE(d.edits.edits()[0].name(), "1.01");
@@ -228,7 +228,7 @@ TEST_F(Nrc1989Roads, AHeiferFromANutrientPane) {
   entry::NutrientSubForm pane(owner, &owner);
   pane.show();
   QApplication::processEvents();
-  prompter.modal(chooseNrc89()).modal(chooseType("BGSBUTTON")).modal(describeHeifer).answer(Answer::Yes);
+  prompter.modal(chooseNrc89()).modal(chooseType("growingCattleButton")).modal(describeHeifer).answer(Answer::Yes);
   pane.NRCSIMULAT();
   QApplication::processEvents();
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
@@ -241,7 +241,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   // Report > Nutrient Requirements > NRC-Estimates: a cow, detailed.
   QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
   ASSERT_TRUE(item && item->isEnabled());
-  prompter.modal(chooseNrc89()).modal(chooseType("GSVBUTTON", true)).modal(describeCow);
+  prompter.modal(chooseNrc89()).modal(chooseType("lactatingCowButton", true)).modal(describeCow);
   item->trigger();
   QApplication::processEvents();
   ASSERT_TRUE(fs::exists(report));
@@ -267,7 +267,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   window->reportEditors().CLOSINGCHILD2();
   QApplication::processEvents();
   fs::remove(report);
-  prompter.modal(chooseNrc89()).modal(chooseType("EBBUTTON", true)).modal([](ModalDialog& m) {
+  prompter.modal(chooseNrc89()).modal(chooseType("adultBullButton", true)).modal([](ModalDialog& m) {
     auto& d = dynamic_cast<BullDialog&>(m);
     typeInto(d, "liveWeightEdit", "900");
     return d.okButton() ? 1 : 0;
@@ -312,14 +312,14 @@ TEST_F(Nrc1989Windows, TheCattleTypeDialogFollowsItsState) {
   auto* picture_ = find<QLabel>(w, "FBINEGESOR");
   ASSERT_NE(picture_, nullptr);
   EXPECT_FALSE(picture_->pixmap().isNull());
-  EXPECT_TRUE(find<QRadioButton>(w, "BGSBUTTON")->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(w, "growingCattleButton")->isChecked());
   EXPECT_TRUE(find<QRadioButton>(w, "summaryRadio")->isChecked());
   QTest::mouseClick(find<QRadioButton>(w, "detailedRadio"), Qt::LeftButton);
-  QTest::mouseClick(find<QRadioButton>(w, "EBBUTTON"), Qt::LeftButton);
+  QTest::mouseClick(find<QRadioButton>(w, "adultBullButton"), Qt::LeftButton);
   EXPECT_EQ(state.type, kAdultBull);
   EXPECT_TRUE(find<QRadioButton>(w, "summaryRadio")->isChecked());
   EXPECT_FALSE(find<QRadioButton>(w, "detailedRadio")->isEnabled());
-  QTest::mouseClick(find<QRadioButton>(w, "GSVBUTTON"), Qt::LeftButton);
+  QTest::mouseClick(find<QRadioButton>(w, "lactatingCowButton"), Qt::LeftButton);
   EXPECT_TRUE(find<QRadioButton>(w, "detailedRadio")->isEnabled());
   picture(w, "nrc1989_cattle_type.png");
   CattleTypeDialog transfer(1);

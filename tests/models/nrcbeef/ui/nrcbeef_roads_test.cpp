@@ -103,7 +103,7 @@ BeefPageValues youngBull() {
 
 class TestOwner : public QWidget, public entry::CompositeNutrientOwner {
  public:
-  void setBMGDEG(bool on) override { changed = on; }
+  void setNutrientsChanged(bool on) override { changed = on; }
   bool nutrientsChanged() const override { return changed; }
   void resetSolutionState() override {}
   void SETANIDESCS() override {}
