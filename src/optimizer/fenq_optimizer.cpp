@@ -136,7 +136,7 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
 bool FENQ_OPTIMIZER::DOCOUNT() {
   if (OALERT && OALERT->stopRequested()) {
     MESSAGEEND();
-    FALSEDON();
+    stopUnsolved();
     return false;
   }
   if (++passCounter() >= 2) {
@@ -157,7 +157,7 @@ void FENQ_OPTIMIZER::MESSAGEEND() {
   OALERT.reset();
 }
 
-void FENQ_OPTIMIZER::FALSEDON() {
+void FENQ_OPTIMIZER::stopUnsolved() {
   _LOPTI = false;
   problem::activeProblem().optimumState = "H";
 }

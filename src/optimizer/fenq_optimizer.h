@@ -41,7 +41,7 @@ class FENQ_OPTIMIZER {
   bool DOCOUNT();
   void AALERT();
   void MESSAGEEND();
-  void FALSEDON();
+  void stopUnsolved();
   // A run refused at a check: no solution, the problem's solution cells emptied (emptySolution).
   void refuse();
 

@@ -10,7 +10,7 @@ constexpr TemplateSpec kTemplate{"FEED_WRITE_SAVEAS_DDLG", "Selected Feed Ingred
 
 constexpr ControlSpec kControls[] = {
     {100, "SLE_CODE", Kind::Edit, "", 32, 3, 44, 11, kReadOnly | kNoTabStop},
-    {101, "FT_CBSLK", Kind::FixedText, "Code:", 4, 3, 24, 11},
+    {101, "codeLabel", Kind::FixedText, "Code:", 4, 3, 24, 11},
     {102, "feedIngredientNameLabel", Kind::FixedText, "Feed Ing. Name:", 88, 3, 56, 11},
     {103, "feedNameEdit", Kind::Edit, "", 148, 3, 140, 11},
     {104, "FIXEDTEXT2", Kind::FixedText, "Feed Ing. Category:", 4, 18, 84, 11},
