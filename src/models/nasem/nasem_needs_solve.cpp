@@ -50,22 +50,13 @@ std::string cellOf(int row, int cell) {
 
 bool hasLowerLimit(int row) { return row >= 0 && !rt::IsBlank(cellOf(row, nutrient2::LOWER)); }
 
-double matrixValue(int row, std::size_t feed) {
-  const auto& m = active().activeMatrix;
-  if (row < 0 || static_cast<std::size_t>(row) >= m.size()) return 0;
-  const auto& cells = m[static_cast<std::size_t>(row)];
-  return feed < cells.size() ? rt::Val(rt::AllTrim(cells[feed])) : 0;
-}
-
-// The dry matter of each feed in the solved ration, kg/d.
+// The dry matter of each feed in the solved ration, kg/d: a run writes each feed's solution in
+// kg DM whatever the entry mode (the as-fed amount is a cell of its own).
 std::vector<double> solvedDryMatter() {
   const problem::ActiveProblem& p = active();
-  const int dmRow = nutrientRow("DM");
   std::vector<double> dm;
-  for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
-    const problem::Row& r = p.feedEntry[i];
-    double amount = static_cast<std::size_t>(feed2::SOLUTION) < r.size() ? rt::Val(r[feed2::SOLUTION]) : 0;
-    if (p.entryMode != problem::kDryMatter) amount *= matrixValue(dmRow, i) / 100;
+  for (const problem::Row& r : p.feedEntry) {
+    const double amount = static_cast<std::size_t>(feed2::SOLUTION) < r.size() ? rt::Val(r[feed2::SOLUTION]) : 0;
     dm.push_back(std::max(0.0, amount));
   }
   return dm;
