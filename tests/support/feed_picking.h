@@ -1,6 +1,7 @@
 #pragma once
 // The add-feed picker answered as a user does in its window: "All" chosen in the group list,
-// the named feeds ticked, "Add... " pressed. A modal action for a ScriptedPrompter.
+// the named feeds ticked, "Add... " pressed; the add-nutrient picker likewise: the named
+// nutrients ticked, "Add" pressed. Modal actions for a ScriptedPrompter.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,20 @@ inline ScriptedPrompter::ModalAction pickFeeds(dialogs::FeedPicker::Mode mode,
     }
     picker.addButton();
     return picker.RESULT();
+  };
+}
+
+inline ScriptedPrompter::ModalAction pickNutrients(std::vector<std::string> names) {
+  return [names](ModalDialog& d) {
+    auto& picker = dynamic_cast<dialogs::NutrientPicker&>(d);
+    BARRAYSERVER& list = *picker.list();
+    for (const std::string& wanted : names) {
+      for (long r = 1; r <= list.recCount(); ++r) {
+        if (rt::AllTrim(std::get<std::string>(list.valueAt(r, list.fieldPos("BMNAME")))) == wanted) picker.toggle(r);
+      }
+    }
+    picker.addButton();
+    return picker.NRESULT;
   };
 }
 

@@ -25,7 +25,6 @@
 #include "operations/startup_checks.h"
 #include "operations/ui/ration_details_dlg.h"
 #include "optimizer/report_params.h"
-#include "optimizer/ui/group_parameter_entry_window.h"
 #include "platform/grid/grid.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -33,6 +32,8 @@
 #include "problem/matrix_tables.h"
 #include "reports/current_report.h"
 #include "reports/ui/report_editors.h"
+#include "support/feed_picking.h"
+#include "support/report_parameters.h"
 
 namespace vexa::test {
 namespace {
@@ -141,13 +142,6 @@ class InraRoad : public FirstStartTest {
     FirstStartTest::SetUp();
     optimizer::installReportParameterDialog();
   }
-  gui::CommandSet& menu() { return *window->commands(); }
-  void trigger(gui::CommandSet& set, int id) {
-    QAction* item = set.action(id);
-    ASSERT_TRUE(item && item->isEnabled()) << "item " << id;
-    item->trigger();
-    settle();
-  }
   void newProblem(const char* code, const char* file) {
     prompter.modal(newRationOn(code, file, "INRA"));
     trigger(menu(), cmd::ID_NEW);
@@ -241,17 +235,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   trigger(menu(), cmd::ID_NUTRIENT_DATA);
   auto* nutrients = dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
   ASSERT_NE(nutrients, nullptr);
-  prompter.modal([](ModalDialog& d) {
-    auto& picker = dynamic_cast<dialogs::NutrientPicker&>(d);
-    for (const char* wanted : {"UFL", "PDI"}) {
-      BARRAYSERVER& list = *picker.list();
-      for (long r = 1; r <= list.recCount(); ++r) {
-        if (rt::AllTrim(std::get<std::string>(list.valueAt(r, list.fieldPos("BMNAME")))) == wanted) picker.toggle(r);
-      }
-    }
-    picker.addButton();
-    return picker.NRESULT;
-  });
+  prompter.modal(pickNutrients({"UFL", "PDI"}));
   trigger(*nutrients->commands(), 9568);
   ASSERT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "DM", "UFL", "PDI"}));
   auto* grid = nutrients->grid();
@@ -264,11 +248,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   // Solution > Optimal: the INRA run, its report parameters, the detail report shown.
   settings().viewInPad = true;
   settings().reportSelectedFeeds = settings().reportNutrientLimits = true;
-  prompter.modal([](ModalDialog& d) {
-    auto& params = dynamic_cast<optimizer::GroupParameterEntryWindow&>(d);
-    params.okButton();
-    return params.result();
-  });
+  prompter.modal(acceptReportParameters());
   trigger(menu(), cmd::ID_OPTIMAL);
   EXPECT_EQ(p.optimumState, "E");
   // The ration meets its limits: 20 kg of dry matter with at least 19 UFL and 1700 g PDI.

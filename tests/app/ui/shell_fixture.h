@@ -4,6 +4,7 @@
 // installs) back at program start, and as the test found it when it ends.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -125,6 +126,14 @@ class FirstStartTest : public ShellTest {
       QApplication::processEvents();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+  }
+  gui::CommandSet& menu() { return *window->commands(); }
+  // A menu item of the set triggered as a user picks it: it must be there and enabled.
+  void trigger(gui::CommandSet& set, int id) {
+    QAction* item = set.action(id);
+    ASSERT_TRUE(item && item->isEnabled()) << "item " << id;
+    item->trigger();
+    settle();
   }
 
   std::unique_ptr<SSHELLWINDOW> window;

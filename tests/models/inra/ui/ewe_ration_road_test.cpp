@@ -25,12 +25,12 @@
 #include "models/inra/ui/sewe_sd_dlg.h"
 #include "models/inra/ui/window_helpers.h"
 #include "optimizer/report_params.h"
-#include "optimizer/ui/group_parameter_entry_window.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "problem/problem_layout.h"
 #include "reports/current_report.h"
+#include "support/report_parameters.h"
 
 namespace vexa::inra {
 namespace {
@@ -135,11 +135,7 @@ TEST_F(EweRationRoad, NeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
   // Solution > Optimal with the report parameters confirmed as they stand.
   settings().viewInPad = true;
   settings().reportSelectedFeeds = settings().reportNutrientLimits = true;
-  prompter.modal([](ModalDialog& d) {
-    auto& params = dynamic_cast<optimizer::GroupParameterEntryWindow&>(d);
-    params.okButton();
-    return params.result();
-  });
+  prompter.modal(vexa::test::acceptReportParameters());
   trigger(menu().action(cmd::ID_OPTIMAL));
   ASSERT_EQ(activeProblem().optimumState, "E") << ::testing::PrintToString(prompter.messages());
   const double capacity = ewe.result.NUEL;

@@ -46,30 +46,6 @@ std::string golden() {
                               "tests/models/nasem/golden/report_window_cow.txt");
 }
 
-// The animal dialog answered with OK as it opens, after `change` (nothing by default); its
-// pages are saved as pictures when `shots` is set.
-ScriptedPrompter::ModalAction animalDialog(std::function<void(NRDCATLE_NASEM2021&)> change = {},
-                                           bool shots = false) {
-  return [change, shots](ModalDialog& m) {
-    auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
-    EXPECT_EQ(d.windowTitle(), "Animal/Management and Production Data Entry");
-    if (change) change(d);
-    if (shots) {
-      d.show();
-      for (int page : {0, 1}) {
-        d.tabs()->setCurrentIndex(page);
-        QApplication::processEvents();
-        const fs::path shot = vexa::test::artifactDir() /
-                              (page == 0 ? "nasem_animal_page1.png" : "nasem_animal_page2.png");
-        fs::create_directories(shot.parent_path());
-        EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
-      }
-    }
-    d.okButton();
-    return d.RESULT();
-  };
-}
-
 class NasemEvaluationWindow : public NasemWindow {
  protected:
   void SetUp() override {

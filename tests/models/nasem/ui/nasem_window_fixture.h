@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "support/feed_picking.h"
 #include "matrices/library/starting_tables.h"
 #include "models/nasem/nasem_animal_lines.h"
+#include "models/nasem/ui/nrdcatle_nasem2021.h"
 #include "models/nasem/ui/nasem_sample_window.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/strings.h"
@@ -60,6 +63,30 @@ inline ScriptedPrompter::ModalAction typeFileName(std::string name) {
     d.setText(QStringLiteral("fileNameLine"), QString::fromStdString(name));
     d.okButton();
     return d.result();
+  };
+}
+
+// The animal dialog answered with OK as it opens, after `change` (nothing by default); its
+// pages are saved as pictures when `shots` is set.
+inline ScriptedPrompter::ModalAction animalDialog(std::function<void(NRDCATLE_NASEM2021&)> change = {},
+                                           bool shots = false) {
+  return [change, shots](ModalDialog& m) {
+    auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
+    EXPECT_EQ(d.windowTitle(), "Animal/Management and Production Data Entry");
+    if (change) change(d);
+    if (shots) {
+      d.show();
+      for (int page : {0, 1}) {
+        d.tabs()->setCurrentIndex(page);
+        QApplication::processEvents();
+        const fs::path shot = vexa::test::artifactDir() /
+                              (page == 0 ? "nasem_animal_page1.png" : "nasem_animal_page2.png");
+        fs::create_directories(shot.parent_path());
+        EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
+      }
+    }
+    d.okButton();
+    return d.RESULT();
   };
 }
 

@@ -1,0 +1,256 @@
+// The NASEM road as a nutritionist walks it on a first start: a new problem holds dairy feeds of
+// the program matrix (the NASEM library's feeds) with prices, entered as fed, and the nutrients
+// the model hands over; Solution > NASEM-2021 Dairy describes a lactating cow on the same feeds,
+// reports and transfers her needs; Solution > Optimal then solves the problem so that the model,
+// evaluating the solved ration, finds her protein and energy needs met. Every step goes through
+// the menu item, button or dialog a user reaches.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/pickers.h"
+#include "entry/ui/feed_window.h"
+#include "entry/ui/nutrient_window.h"
+#include "models/nasem/nasem_model.h"
+#include "models/nasem/nasem_needs_solve.h"
+#include "models/nasem/ui/nasem_window_fixture.h"
+#include "optimizer/fenq_optimizer.h"
+#include "optimizer/report_params.h"
+#include "platform/grid/grid.h"
+#include "platform/rt/numbers.h"
+#include "platform/rt/strings.h"
+#include "problem/active_problem.h"
+#include "problem/sample_library.h"
+#include "reports/current_report.h"
+#include "reports/ui/report_editors.h"
+#include "support/feed_picking.h"
+#include "support/report_parameters.h"
+
+namespace vexa::test {
+namespace {
+
+using problem::activeProblem;
+namespace feed2 = problem::feed2;
+namespace nutrient2 = problem::nutrient2;
+
+// The feeds of the cow's ration: name, price per kg, the most of it a day (kg, blank: none) and
+// the dry matter the evaluation window gets of it (kg/d; 23 kg in all).
+struct DairyFeed {
+  const char* name;
+  const char* price;
+  const char* most;
+  const char* evaluated;
+};
+const DairyFeed kFeeds[] = {
+    {"Corn silage, typical", "0.05", "", "10"},
+    {"Legume hay, mid-maturity", "0.20", "8", "4"},
+    {"Corn grain dry, fine grind", "0.22", "", "6"},
+    {"Soybean meal, solvent 48CP", "0.45", "", "2.7"},
+    {"Limestone", "0.08", "0.3", "0.15"},
+    {"Calcium phosphate (di)", "0.80", "0.3", "0.15"},
+};
+constexpr double kIntake = 23;
+
+std::vector<std::string> feedNames() {
+  std::vector<std::string> names;
+  for (const DairyFeed& f : kFeeds) names.emplace_back(f.name);
+  return names;
+}
+
+class NasemRoad : public FirstStartTest {
+ protected:
+  void SetUp() override {
+    FirstStartTest::SetUp();
+    optimizer::installReportParameterDialog();
+    // The folder of the evaluation's report file, which the program's start makes.
+    std::filesystem::create_directories(win::tempDataFolder());
+  }
+  void TearDown() override {
+    optimizer::setSolveRounds({});
+    FirstStartTest::TearDown();
+    problem::sampleRation.clear();
+    problem::sampleFeedMat.clear();
+    problem::sampleAnimalDefined = false;
+  }
+  // The grid row (from 1) whose feed name is `name`, or 0.
+  static long rowOf(BARRAYSERVER& rows, int nameField, const std::string& name) {
+    for (long r = 1; r <= rows.recCount(); ++r) {
+      if (rt::AllTrim(std::get<std::string>(rows.valueAt(r, nameField))) == name) return r;
+    }
+    return 0;
+  }
+};
+
+// The model's evaluation of the ration the problem holds as solved: each feed's dry matter in
+// the solution, valued by its row of the NASEM-2021 matrix for the cow the window described.
+std::optional<nasem::NasemResult> evaluateSolved(const nasem::AnimalDefinition& cow) {
+  const std::optional<nasem::NeedsModel> model = nasem::problemNeedsModel(cow);
+  if (!model) return std::nullopt;
+  const problem::ActiveProblem& p = activeProblem();
+  nasem::NasemInput in;
+  in.animal = model->animal;
+  in.Fd_ShortNames = model->shortNames;
+  for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
+    const double kg = rt::Val(p.feedEntry[i][feed2::SOLUTION]);  // kg DM in either entry mode
+    if (kg <= 0) continue;
+    EXPECT_TRUE(model->feeds[i].has_value()) << p.feedNames[i];
+    if (!model->feeds[i]) continue;
+    in.Fd_LibRows.push_back(*model->feeds[i]);
+    in.Dt_FdShare.push_back(kg);
+    in.Fd_Price.push_back(0);
+    in.Trg_DMIn += kg;
+  }
+  const nasem::NasemRun run = nasem::NASEM_2020(in);
+  if (!run.ok()) return std::nullopt;
+  return run.result;
+}
+
+TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
+  // File > New: a problem on the program's database.
+  prompter.modal(newRationOn("MILK", "nasemroad", "NRC"));
+  trigger(menu(), cmd::ID_NEW);
+  problem::ActiveProblem& p = activeProblem();
+  ASSERT_EQ(p.nutrientSystem, problem::kStandardSystem);
+  // Entered as fed, as a new problem is: a run's solution is in kg DM all the same, and the
+  // model must evaluate those amounts, not a share of them.
+  ASSERT_EQ(p.entryMode, problem::kAirDry);
+
+  // Feed Ingredient Data: the six feeds picked from the matrix, their prices and most a day.
+  trigger(menu(), cmd::ID_FEED_DATA);
+  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(window->GETDATAWINDOW(entry::kFeedWindowName));
+  ASSERT_NE(feeds, nullptr);
+  prompter.modal(pickFeeds(dialogs::FeedPicker::Mode::Standard, feedNames()));
+  trigger(*feeds->commands(), 9368);
+  ASSERT_EQ(p.feedNames.size(), std::size(kFeeds)) << ::testing::PrintToString(prompter.messages());
+  {
+    grid::Grid& g = *feeds->grid();
+    BARRAYSERVER& rows = *g.server();
+    for (const DairyFeed& f : kFeeds) {
+      const long r = rowOf(rows, rows.fieldPos("YMNAME"), f.name);
+      ASSERT_GT(r, 0) << f.name;
+      ASSERT_TRUE(g.editCell(r, g.columnPos("YMPRICE"), f.price)) << f.name;
+      if (*f.most) ASSERT_TRUE(g.editCell(r, g.columnPos("YMULIMIT"), f.most)) << f.name;
+    }
+  }
+  window->closeChildWindows();
+  settle();
+
+  // Nutrient Data: the nutrients the model sets needs for, and fibre bands of the problem's own
+  // (28 % NDF at least, 42 % NFC at most of the intake the window will hand over).
+  trigger(menu(), cmd::ID_NUTRIENT_DATA);
+  auto* nutrients = dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  ASSERT_NE(nutrients, nullptr);
+  prompter.modal(pickNutrients({"NE_L", "CP", "RDP", "RUP", "NDF", "NFC", "CALCIUM", "PHOSPHORUS"}));
+  trigger(*nutrients->commands(), 9568);
+  ASSERT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "DM", "NE_L", "CP", "RDP", "RUP", "NDF", "NFC",
+                                                       "CALCIUM", "PHOSPHORUS"}));
+  {
+    grid::Grid& g = *nutrients->grid();
+    ASSERT_TRUE(g.editCell(7, g.columnPos("BMLLIMIT"), rt::AllTrim(rt::Str(0.28 * kIntake, 11, 3))));
+    ASSERT_TRUE(g.editCell(8, g.columnPos("BMULIMIT"), rt::AllTrim(rt::Str(0.42 * kIntake, 11, 3))));
+  }
+  window->closeChildWindows();
+  settle();
+
+  // Solution > NASEM-2021 Dairy: a 650 kg cow giving 38 kg of milk, the same feeds, the report.
+  trigger(menu(), cmd::ID_NASEM2021);
+  auto* w = dynamic_cast<nasem::NasemSampleWindow*>(window->GETDATAWINDOW(nasem::kNasemWindowName));
+  ASSERT_NE(w, nullptr);
+  prompter.modal(nasem::ui_test::animalDialog([](nasem::NRDCATLE_NASEM2021& d) {
+    nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_BWEIGHT")), QStringLiteral("650"));
+    nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_MPROD")), QStringLiteral("38"));
+  }));
+  w->control<QPushButton>(QStringLiteral("animalDefinitionButton"))->click();
+  settle();
+  ASSERT_TRUE(problem::sampleAnimalDefined) << ::testing::PrintToString(prompter.messages());
+  const nasem::AnimalDefinition cow = w->sample().AANIMAL;
+  EXPECT_EQ(rt::Val(cow[5]), 650);
+  EXPECT_EQ(rt::Val(cow[20]), 38);
+  prompter.modal(nasem::ui_test::pickFeeds(feedNames()));
+  trigger(*w->menu(), nasem::kMenuAddFeed);
+  {
+    grid::Grid& g = *w->pane()->grid();
+    ASSERT_EQ(g.server()->recCount(), static_cast<long>(std::size(kFeeds)));
+    for (const DairyFeed& f : kFeeds) {
+      long r = 0;
+      for (std::size_t i = 0; i < problem::sampleRation.size() && !r; ++i) {
+        if (rt::AllTrim(std::get<std::string>(problem::sampleRation[i][1])) == f.name) r = static_cast<long>(i) + 1;
+      }
+      ASSERT_GT(r, 0) << f.name;
+      ASSERT_TRUE(g.editCell(r, entry::kRationAmount, f.evaluated)) << f.name;
+    }
+  }
+  w->control<QPushButton>(QStringLiteral("selectAllButton2"))->click();
+  w->control<QPushButton>(QStringLiteral("PB_GREPORT"))->click();
+  settle();
+  const std::string evaluation = w->SREPTEXT();
+  ASSERT_FALSE(evaluation.empty()) << ::testing::PrintToString(prompter.messages());
+  EXPECT_NE(evaluation.find("PROTEIN HANDED OVER: CP "), std::string::npos);
+
+  // Transfer NRQ. to LP Module, its question answered Yes.
+  QPushButton* transfer = w->control<QPushButton>(QStringLiteral("PBTNUTNEEDS"));
+  ASSERT_TRUE(transfer->isEnabled());
+  prompter.answer(Answer::Yes);
+  transfer->click();
+  settle();
+  ASSERT_TRUE(optimizer::hasSolveRounds());
+  EXPECT_NEAR(rt::Val(p.nutrientEntry[0][nutrient2::FIXED]), kIntake, 0.001);
+  auto lower = [&p](const char* name) {
+    const int i = p.findNutrient(name);
+    return i < 0 ? -1.0 : rt::Val(p.nutrientEntry[static_cast<std::size_t>(i)][nutrient2::LOWER]);
+  };
+  const double handedNEL = lower("NE_L"), handedRUP = lower("RUP");
+  EXPECT_GT(handedNEL, 30);
+  EXPECT_GT(handedRUP, 0);
+  EXPECT_NEAR(lower("NDF"), 0.28 * kIntake, 0.001);  // the problem's own band is kept
+
+  // Solution > Optimal from the main window's menu, the report parameters accepted.
+  window->closeChildWindows();
+  settle();
+  settings().viewInPad = true;
+  settings().reportSelectedFeeds = settings().reportNutrientLimits = true;
+  prompter.modal(acceptReportParameters());
+  const std::size_t before = prompter.shown().size();
+  trigger(menu(), cmd::ID_OPTIMAL);
+  std::vector<std::string> said;
+  for (std::size_t i = before; i < prompter.shown().size(); ++i) {
+    said.push_back(prompter.shown()[i].kind + ": " + prompter.shown()[i].text);
+  }
+  ASSERT_EQ(p.optimumState, "E") << ::testing::PrintToString(said);
+
+  // The model, evaluating the solved ration for the cow, finds her MP and NE_L met.
+  const std::optional<nasem::NasemResult> m = evaluateSolved(cow);
+  ASSERT_TRUE(m.has_value());
+  EXPECT_GE(m->An_MPBal_User_g, -0.5) << ::testing::PrintToString(said);
+  EXPECT_GE(m->An_NELBal, -0.01) << ::testing::PrintToString(said);
+  EXPECT_NEAR(m->Dt_DMIn, kIntake, 0.01);
+  // The rounds raised the floors the first ration fell short of, not lowered them.
+  EXPECT_GE(lower("NE_L"), handedNEL - 0.001);
+  EXPECT_GE(lower("RUP"), handedRUP - 0.001);
+  // The rounds say on the status line that the needs were met.
+  const auto status = std::find_if(said.begin(), said.end(), [](const std::string& s) {
+    return s.rfind("status: Solved ", 0) == 0;
+  });
+  ASSERT_NE(status, said.end()) << ::testing::PrintToString(said);
+  EXPECT_EQ(status->find("not all met"), std::string::npos) << *status;
+
+  const std::string report = reports::currentReport().reportFile2;
+  ASSERT_FALSE(report.empty());
+  const std::string text = readFile(report);
+  EXPECT_NE(text.find("Optimum Solution Found."), std::string::npos) << text;
+  EXPECT_NE(text.find("Live Weight (Kg): 650.00"), std::string::npos);  // the cow handed over
+  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_TRUE(saveWindowPicture(*window, "nasem_road_report.png"));
+}
+
+}  // namespace
+}  // namespace vexa::test
