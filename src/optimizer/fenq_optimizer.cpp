@@ -34,12 +34,6 @@ std::optional<std::vector<std::string>> registeredRoughages() {
   return problem::roughageList();
 }
 
-// Whether the last run ended at one of its checks, before a program was solved.
-bool& refusedAtCheck() {
-  static bool refused = false;
-  return refused;
-}
-
 // The box that tells why a run ended without an optimum, when it has one.
 const char* endText(LpStatus status) {
   switch (status) {
@@ -79,7 +73,6 @@ FENQ_OPTIMIZER::~FENQ_OPTIMIZER() = default;
 
 void FENQ_OPTIMIZER::run(bool lAuto) {
   problem::ActiveProblem& problem = problem::activeProblem();
-  refusedAtCheck() = false;
   if (!checkNumberCells(problem)) {
     refuse();
     return;
@@ -166,10 +159,8 @@ void FENQ_OPTIMIZER::refuse() {
   _LOPTI = false;
   // No solution: none of the last run's stays on view beside the state that says so.
   emptySolution(problem::activeProblem());
-  refusedAtCheck() = true;
+  refused_ = true;
 }
-
-bool runHasOutcome(int result) { return result == 1 || refusedAtCheck(); }
 
 namespace {
 
@@ -179,10 +170,10 @@ SolveRounds& solveRounds() {
 }
 bool inRounds = false;
 
-int runOnce(bool lAuto, const OptimizerProfile& profile) {
+RunEnd runOnce(bool lAuto, const OptimizerProfile& profile) {
   const FENQ_OPTIMIZER run(lAuto, profile);
   if (run.RESULT() == 1) problem::activeProblem().optimumState = run._LOPTI ? "E" : "H";
-  return run.RESULT();
+  return {run.RESULT(), run.refusedAtCheck()};
 }
 
 }  // namespace
@@ -190,9 +181,13 @@ int runOnce(bool lAuto, const OptimizerProfile& profile) {
 void setSolveRounds(SolveRounds rounds) { solveRounds() = std::move(rounds); }
 bool hasSolveRounds() { return static_cast<bool>(solveRounds()); }
 
-int runLeastCost(bool lAuto) { return runLeastCost(lAuto, activeProfile()); }
+int runLeastCost(bool lAuto) { return runLeastCostEnd(lAuto).result; }
 
-int runLeastCost(bool lAuto, const OptimizerProfile& profile) {
+int runLeastCost(bool lAuto, const OptimizerProfile& profile) { return runLeastCostEnd(lAuto, profile).result; }
+
+RunEnd runLeastCostEnd(bool lAuto) { return runLeastCostEnd(lAuto, activeProfile()); }
+
+RunEnd runLeastCostEnd(bool lAuto, const OptimizerProfile& profile) {
   if (inRounds || !solveRounds() ||
       problem::activeProblem().nutrientSystem != problem::kStandardSystem) {
     return runOnce(lAuto, profile);
@@ -200,15 +195,15 @@ int runLeastCost(bool lAuto, const OptimizerProfile& profile) {
   // The rounds call this again for each of their runs, which are then plain runs.
   inRounds = true;
   const SolveRounds rounds = solveRounds();
-  int result = 0;
+  RunEnd end;
   try {
-    result = rounds();
+    end = rounds();
   } catch (...) {
     inRounds = false;
     throw;
   }
   inRounds = false;
-  if (lAuto || result == 0 || problem::activeProblem().optimumState != "E") return result;
+  if (lAuto || end.result == 0 || problem::activeProblem().optimumState != "E") return end;
   return runOnce(lAuto, profile);
 }
 

@@ -33,6 +33,8 @@ class FENQ_OPTIMIZER {
 
   // 1 when result tables were published or a report was written, else 0.
   int RESULT() const { return result2; }
+  // True when the run ended at one of its checks, before a program was solved.
+  bool refusedAtCheck() const { return refused_; }
   // True when the run reached an optimum.
   bool _LOPTI = false;
 
@@ -49,6 +51,7 @@ class FENQ_OPTIMIZER {
   std::unique_ptr<Progress> OALERT;
   long windowCount_ = 0;
   int result2 = 0;
+  bool refused_ = false;
 };
 
 // The least-cost run of a problem kept in the INRA nutrient system.
@@ -68,13 +71,23 @@ class InraOptimizer : public FENQ_OPTIMIZER {
 // that; a run with its report follows on the limits the rounds left, when they found a ration.
 int runLeastCost(bool lAuto);
 int runLeastCost(bool lAuto, const OptimizerProfile& profile);
-// Whether an entry window's run has an outcome to show: one that went through (`result` 1), or
-// one that ended without a solution at a check, which emptied the problem's solution cells as
-// a run that finds no ration does; either way the window shows the state and the columns.
-bool runHasOutcome(int result);
 
-// The rounds of the problem open now (an empty function: none).
-using SolveRounds = std::function<int()>;
+// How a run ended: its RESULT, and whether it ended without a solution at one of its checks,
+// which emptied the problem's solution cells as a run that finds no ration does.
+struct RunEnd {
+  int result = 0;
+  bool refusedAtCheck = false;
+  // Whether an entry window has an outcome to show: a run that went through, or one refused at
+  // a check; either way the window shows the state and the columns.
+  bool hasOutcome() const { return result == 1 || refusedAtCheck; }
+};
+// runLeastCost, telling how the run ended.
+RunEnd runLeastCostEnd(bool lAuto);
+RunEnd runLeastCostEnd(bool lAuto, const OptimizerProfile& profile);
+
+// The rounds of the problem open now (an empty function: none); they tell how their last run
+// ended.
+using SolveRounds = std::function<RunEnd()>;
 void setSolveRounds(SolveRounds rounds);
 bool hasSolveRounds();
 

@@ -247,8 +247,10 @@ TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
   const std::string previous = feedCell(0, feed2::PREVIOUS);
   const std::string change = feedCell(0, feed2::PREVIOUS_CHANGE);
   problem().feedInStock = {true, false, false, false};
-  EXPECT_EQ(runLeastCost(true), 0);
-  EXPECT_TRUE(runHasOutcome(0));
+  const RunEnd refused = runLeastCostEnd(true);
+  EXPECT_EQ(refused.result, 0);
+  EXPECT_TRUE(refused.refusedAtCheck);
+  EXPECT_TRUE(refused.hasOutcome());
   EXPECT_EQ(problem().optimumState, "H");
   EXPECT_FALSE(problem::solutionStale(problem()));
   for (std::size_t f = 0; f < problem().feedEntry.size(); ++f) {
@@ -271,8 +273,9 @@ TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
   EXPECT_EQ(t.feedResult, Table(problem().feedEntry.size(), ResultRow(4, B)));
   // The next ration takes its changes against the previous ration kept.
   problem().feedInStock = {true, true, true, true};
-  ASSERT_EQ(runLeastCost(true), 1);
-  EXPECT_FALSE(runHasOutcome(0));
+  const RunEnd next = runLeastCostEnd(true);
+  ASSERT_EQ(next.result, 1);
+  EXPECT_FALSE(next.refusedAtCheck);
   EXPECT_EQ(feedCell(0, feed2::PREVIOUS), previous);
 }
 
@@ -456,11 +459,11 @@ TEST_F(OptimizerRun, SolveRoundsRunInPlaceOfAnAutomaticRun) {
   int rounds = 0;
   double raisedCp = 0;
   setSolveRounds([&] {
-    int result = 0;
+    RunEnd result;
     // Two rounds, the second after raising the CP floor as a model that found it short would.
     for (int i = 0; i < 2; ++i) {
       ++rounds;
-      result = runLeastCost(true);
+      result = runLeastCostEnd(true);
       problem().nutrientEntry[2][nutrient2::LOWER] = num(320);
       raisedCp = rt::Val(problem().nutrientEntry[2][nutrient2::SOLUTION]);
     }
@@ -471,6 +474,14 @@ TEST_F(OptimizerRun, SolveRoundsRunInPlaceOfAnAutomaticRun) {
   EXPECT_EQ(rounds, 2);
   EXPECT_NEAR(raisedCp, 320, 0.01) << "the second round solved to the raised floor";
   EXPECT_EQ(problem().optimumState, "E");
+
+  // A round's run refused at a check is what the entry window hears of, through the rounds.
+  problem().feedInStock = {true, false, false, false};
+  const RunEnd refused = runLeastCostEnd(true);
+  EXPECT_EQ(refused.result, 0);
+  EXPECT_TRUE(refused.refusedAtCheck);
+  EXPECT_TRUE(refused.hasOutcome());
+  problem().feedInStock = {true, true, true, true};
 
   problem().nutrientSystem = problem::kInraSystem;
   rounds = 0;

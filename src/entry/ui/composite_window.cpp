@@ -555,7 +555,7 @@ void CompositeWindow::solveButton() {
   }
   if (!spec_.commitBeforeDataCheck) lastCheck2();
   // The run records the optimality state ("E" or "H") itself.
-  if (!optimizer::runHasOutcome(optimizer::runLeastCost(true))) return;
+  if (!optimizer::runLeastCostEnd(true).hasOutcome()) return;
   showSolutionState();
   switch (spec_.member) {
     case CompositeMember::FeedNutrient:

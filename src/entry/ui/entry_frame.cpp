@@ -103,7 +103,7 @@ bool EntryFrame::solve(const EntrySolveSteps& steps) {
   }
   if (steps.writeBack) steps.writeBack();
   // The run records the optimality state ("E" or "H") itself.
-  if (!optimizer::runHasOutcome(optimizer::runLeastCost(true))) return false;
+  if (!optimizer::runLeastCostEnd(true).hasOutcome()) return false;
   state_.showSolutionState();
   if (p.manualSolutionExists) {
     if (steps.availableCost) {

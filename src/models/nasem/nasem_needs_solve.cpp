@@ -50,6 +50,12 @@ std::string cellOf(int row, int cell) {
 
 bool hasLowerLimit(int row) { return row >= 0 && !rt::IsBlank(cellOf(row, nutrient2::LOWER)); }
 
+// Records how a round's run ended.
+void takeRun(NeedsSolve& out, const optimizer::RunEnd& end) {
+  out.result = end.result;
+  out.refusedAtCheck = end.refusedAtCheck;
+}
+
 // The dry matter of each feed in the solved ration, kg/d: a run writes each feed's solution in
 // kg DM whatever the entry mode (the as-fed amount is a cell of its own).
 std::vector<double> solvedDryMatter() {
@@ -183,12 +189,12 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
   std::optional<std::vector<problem::Row>> beforeRaise;
   while (out.rounds < maxRounds) {
     ++out.rounds;
-    out.result = optimizer::runLeastCost(true);
+    takeRun(out, optimizer::runLeastCostEnd(true));
     out.optimum = out.result == 1 && p.optimumState == "E";
     if (!out.optimum && beforeRaise) {
       // No ration meets the raised limits: the last ration found stands, with its limits.
       p.nutrientEntry = *beforeRaise;
-      out.result = optimizer::runLeastCost(true);
+      takeRun(out, optimizer::runLeastCostEnd(true));
       out.optimum = out.result == 1 && p.optimumState == "E";
       out.why = "no ration of these feeds meets the limits raised to the model's needs";
       return out;
@@ -338,22 +344,22 @@ std::optional<NeedsModel> problemNeedsModel(const AnimalDefinition& animal) {
 
 void keepSolveRounds(const AnimalDefinition& animal) {
   const std::weak_ptr<DBSERVERR> problemFile = active().G_DATASRV;
-  optimizer::setSolveRounds([animal, problemFile]() -> int {
+  optimizer::setSolveRounds([animal, problemFile]() -> optimizer::RunEnd {
     const auto file = problemFile.lock();
     if (!file || file != active().G_DATASRV) {
       // Another problem: the rounds were this one's.
       optimizer::setSolveRounds({});
-      return optimizer::runLeastCost(true);
+      return optimizer::runLeastCostEnd(true);
     }
     const std::optional<NeedsModel> model = problemNeedsModel(animal);
-    if (!model) return optimizer::runLeastCost(true);
+    if (!model) return optimizer::runLeastCostEnd(true);
     const NeedsSolve solve = solveToModelNeeds(*model);
     if (solve.met) {
       prompter().status(needsSolveText(solve));
     } else if (solve.optimum) {
       infoBox(needsSolveText(solve), "Warning...");
     }
-    return solve.result;
+    return optimizer::RunEnd{solve.result, solve.refusedAtCheck};
   });
 }
 

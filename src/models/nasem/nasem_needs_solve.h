@@ -40,6 +40,7 @@ struct NeedBalances {
 struct NeedsSolve {
   int rounds = 0;         // least-cost runs made
   int result = 0;         // what the last run returned (optimizer::runLeastCost)
+  bool refusedAtCheck = false;  // the last run ended at one of the optimizer's checks
   bool optimum = false;   // the last run reached an optimum
   bool met = false;       // no checked balance of the last solved ration is below 0
   bool evaluated = false; // the model evaluated the last solved ration
