@@ -6,12 +6,9 @@
 // reaches the text afterwards. A target that cannot be opened is said in a message: when the
 // opener is missing or cannot start, and when it ends with a failure.
 #include <QLabel>
-#include <QTimer>
-#include <optional>
 #include <string>
 
 #include "platform/gui/pointer_tracking.h"
-#include "platform/win/process.h"
 
 namespace vexa::controls {
 
@@ -34,12 +31,6 @@ class FIXEDTEXTHYPERLINK : public QLabel, public gui::HoverAware {
 
  private:
   void open();
-  void watchOpener();
-
-  std::optional<win::Process> opener_;
-  std::string opening_;
-  QTimer watch_;
-  int watchTicks_ = 0;
 };
 
 }  // namespace vexa::controls

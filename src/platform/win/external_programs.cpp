@@ -32,7 +32,7 @@ ExternalCommand firstOnPath(const std::vector<std::string>& names, std::string m
 struct WatchedOpener {
   Process process;
   Clock::TimePoint until;
-  std::filesystem::path file;
+  std::string failureText;  // told when the opener gives up
 };
 
 std::vector<WatchedOpener>& watchedOpeners() {
@@ -103,28 +103,32 @@ std::string notOpenedText(const std::filesystem::path& file) {
          "program for files of its type.\n\nIt is in the folder " + file.parent_path().string();
 }
 
-bool openWrittenFile(ExternalProgram which, const std::filesystem::path& file) {
+bool openWatched(ExternalProgram which, const std::string& target, std::string failureText) {
   const ExternalCommand cmd = findExternal(which);
-  std::optional<Process> process = startExternalProcess(which, {file.string()});
+  std::optional<Process> process = startExternalProcess(which, {target});
   if (!process) return false;
   // Only the desktop's opener answers "no program for this type" by its exit status; a
-  // program named by the user or found on PATH shows the file itself.
+  // program named by the user or found on PATH shows the target itself.
   if (cmd.found() && cmd.argv.front() == "xdg-open") {
     const auto until = appClock().now() + std::chrono::seconds(kOpenerWatchSeconds);
-    watchedOpeners().push_back({std::move(*process), until, file});
+    watchedOpeners().push_back({std::move(*process), until, std::move(failureText)});
     if (openerWake()) openerWake()();
   }
   return true;
+}
+
+bool openWrittenFile(ExternalProgram which, const std::filesystem::path& file) {
+  return openWatched(which, file.string(), notOpenedText(file));
 }
 
 bool checkFileOpeners() {
   auto& openers = watchedOpeners();
   // Taken out of the list before anything is told: a box lets events run, and with them the
   // next check.
-  std::vector<std::filesystem::path> notOpened;
+  std::vector<std::string> notOpened;
   for (auto it = openers.begin(); it != openers.end();) {
     if (const std::optional<int> code = it->process.exitCode()) {
-      if (*code != 0) notOpened.push_back(it->file);
+      if (*code != 0) notOpened.push_back(it->failureText);
       it = openers.erase(it);
     } else if (appClock().now() >= it->until) {
       it = openers.erase(it);  // still running: the program it started shows the file
@@ -132,7 +136,7 @@ bool checkFileOpeners() {
       ++it;
     }
   }
-  for (const auto& file : notOpened) warningBox(notOpenedText(file));
+  for (const std::string& text : notOpened) warningBox(text);
   return !openers.empty();
 }
 

@@ -47,6 +47,9 @@ std::optional<Process> startExternalProcess(ExternalProgram which,
 // gives up the user is told which file was written, that no program opened it, and its folder.
 // False when the program could not be started (the user was told).
 bool openWrittenFile(ExternalProgram which, const std::filesystem::path& file);
+// The same for any target (a file or an address): `failureText` is told when the desktop's
+// opener gives up on it.
+bool openWatched(ExternalProgram which, const std::string& target, std::string failureText);
 // Looks at the watched openers: tells about each that ended without opening its file, lets go
 // of those that ran past the watch. True while some are still watched.
 bool checkFileOpeners();

@@ -8,6 +8,7 @@
 #include "platform/gui/gui_test_util.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/env_guard.h"
+#include "platform/win/external_programs.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -78,7 +79,10 @@ TEST(Hyperlink, ATargetThatCannotBeOpenedIsSaid) {
   FIXEDTEXTHYPERLINK link(nullptr, "Feed library");
   link.LINK = "bad:target";
   press(link);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.messages().empty(); }, 10000));
+  // The opener is watched with every other desktop opener (the program's prompter looks at them
+  // a few times a second); the test waits for it to answer.
+  win::waitForFileOpeners();
+  ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages().front(), "The link could not be opened:\nbad:target");
 }
 
