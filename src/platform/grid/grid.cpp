@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "platform/grid/gridmodel.h"
-#include "platform/grid/item_view_accessible.h"
 #include "platform/gui/place_names.h"
 
 namespace vexa::grid {
@@ -283,7 +282,6 @@ class FooterBar : public QWidget {
 // Grid
 
 Grid::Grid(QWidget* parent) : QWidget(parent) {
-  installItemViewAccessibility();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -53,23 +53,29 @@ class ViewAccessible final : public QAccessibleWidget, public QAccessibleTableIn
     const QAbstractItemModel* m = view() ? view()->model() : nullptr;
     if (!m || row < 0 || column < 0 || column >= columnCount()) return {};
     if (!tree_) return m->index(row, column, view()->rootIndex());
-    QModelIndex i = m->index(0, 0, view()->rootIndex());
-    const auto* t = static_cast<const QTreeView*>(view());
-    for (int r = 0; r < row && i.isValid(); ++r) i = t->indexBelow(i);
-    return i.isValid() ? i.sibling(i.row(), column) : QModelIndex();
+    QModelIndex found;
+    walkShownRows([&](const QModelIndex& i, int r) {
+      if (r == row) found = i.sibling(i.row(), column);
+      return r < row;
+    });
+    return found;
   }
   // The row of the view an item shows on (of a tree: counted among the rows shown); -1 if none.
   int rowOf(const QModelIndex& index) const {
     if (!index.isValid()) return -1;
     if (!tree_) return index.row();
     const QModelIndex first = index.sibling(index.row(), 0);
-    const auto* t = static_cast<const QTreeView*>(view());
-    int row = 0;
-    for (QModelIndex i = view()->model()->index(0, 0, view()->rootIndex()); i.isValid(); i = t->indexBelow(i), ++row) {
-      if (i == first) return row;
-    }
-    return -1;
+    int row = -1;
+    walkShownRows([&](const QModelIndex& i, int r) {
+      if (i == first) row = r;
+      return row < 0;
+    });
+    return row;
   }
+
+  // The number of the child at a row and column; row -1 is the caption row, column -1 a
+  // table's row-caption column.
+  int numberOf(int row, int column) const { return (row + 1) * width() + column + lead(); }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -95,7 +101,7 @@ class ViewAccessible final : public QAccessibleWidget, public QAccessibleTableIn
   // ---- table
   QAccessibleInterface* cellAt(int row, int column) const override {
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
-    return child((row + 1) * width() + column + (tree_ ? 0 : 1));
+    return child(numberOf(row, column));
   }
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
@@ -115,9 +121,11 @@ class ViewAccessible final : public QAccessibleWidget, public QAccessibleTableIn
     const QAbstractItemModel* m = view() ? view()->model() : nullptr;
     if (!m) return 0;
     if (!tree_) return m->rowCount(view()->rootIndex());
-    const auto* t = static_cast<const QTreeView*>(view());
     int rows = 0;
-    for (QModelIndex i = m->index(0, 0, view()->rootIndex()); i.isValid(); i = t->indexBelow(i)) ++rows;
+    walkShownRows([&rows](const QModelIndex&, int) {
+      ++rows;
+      return true;
+    });
     return rows;
   }
   int selectedCellCount() const override { return static_cast<int>(selectedIndexes().size()); }
@@ -162,7 +170,9 @@ class ViewAccessible final : public QAccessibleWidget, public QAccessibleTableIn
 
  private:
   // Children per row: the columns, and a table's row caption.
-  int width() const { return columnCount() + (tree_ ? 0 : 1); }
+  int width() const { return columnCount() + lead(); }
+  // A table's row-caption column comes first in each row.
+  int lead() const { return tree_ ? 0 : 1; }
 
   QModelIndexList selectedIndexes() const {
     return view()->selectionModel() ? view()->selectionModel()->selectedIndexes() : QModelIndexList();
@@ -188,6 +198,17 @@ class ViewAccessible final : public QAccessibleWidget, public QAccessibleTableIn
   void forgetChildren() {
     for (const auto& [number, id] : children_) QAccessible::deleteAccessibleInterface(id);
     children_.clear();
+  }
+
+  // Calls `visit(first item of the row, row)` for a tree's rows as shown, top down, while it
+  // returns true.
+  template <class Visit>
+  void walkShownRows(Visit visit) const {
+    const auto* t = static_cast<const QTreeView*>(view());
+    int row = 0;
+    for (QModelIndex i = t->model()->index(0, 0, t->rootIndex()); i.isValid(); i = t->indexBelow(i), ++row) {
+      if (!visit(i, row)) return;
+    }
   }
 
   bool tree_;
@@ -334,13 +355,13 @@ class CellAccessible final : public QAccessibleInterface, public QAccessibleTabl
   QList<QAccessibleInterface*> columnHeaderCells() const override {
     QList<QAccessibleInterface*> cells;
     const QHeaderView* h = owner_->columnCaptions();
-    if (h && h->isVisible()) cells.append(owner_->child(column_ + (owner_->tree() ? 0 : 1)));
+    if (h && h->isVisible()) cells.append(owner_->child(owner_->numberOf(-1, column_)));
     return cells;
   }
   QList<QAccessibleInterface*> rowHeaderCells() const override {
     QList<QAccessibleInterface*> cells;
     const QHeaderView* h = owner_->rowCaptions();
-    if (h && h->isVisible()) cells.append(owner_->child((row_ + 1) * (owner_->columnCount() + 1)));
+    if (h && h->isVisible()) cells.append(owner_->child(owner_->numberOf(row_, -1)));
     return cells;
   }
   int columnIndex() const override { return column_; }
@@ -370,9 +391,8 @@ QAccessibleInterface* ViewAccessible::child(int number) const {
   if (known != children_.end()) {
     if (QAccessibleInterface* i = QAccessible::accessibleInterface(known->second)) return i;
   }
-  const int lead = tree_ ? 0 : 1;  // a table's row-caption column
   const int r = number / width() - 1;
-  const int c = number % width() - lead;
+  const int c = number % width() - lead();
   const Part part = r < 0 ? (c < 0 ? Part::Corner : Part::ColumnCaption) : (c < 0 ? Part::RowCaption : Part::Cell);
   auto* made = new CellAccessible(this, part, r, c);
   children_[number] = QAccessible::registerAccessibleInterface(made);
@@ -382,7 +402,7 @@ QAccessibleInterface* ViewAccessible::child(int number) const {
 int ViewAccessible::indexOfChild(const QAccessibleInterface* iface) const {
   const auto* cell = dynamic_cast<const CellAccessible*>(iface);
   if (!cell || cell->owner() != this) return -1;
-  return (cell->row() + 1) * width() + cell->column() + (tree_ ? 0 : 1);
+  return numberOf(cell->row(), cell->column());
 }
 
 QAccessibleInterface* viewFactory(const QString& key, QObject* object) {

@@ -11,8 +11,7 @@
 namespace vexa::grid {
 
 // Serves every table and tree view of the program (QTableView, QTreeView and their subclasses,
-// the item widgets too) from now on.
-// Idempotent; the grid calls it before its view is first made.
+// the item widgets too) from now on; start-up calls it once, before any window is made.
 void installItemViewAccessibility();
 
 }  // namespace vexa::grid

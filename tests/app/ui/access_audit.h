@@ -112,4 +112,14 @@ inline void collectLetterClashes(QWidget& root, const std::string& where, std::s
   }
 }
 
+// Every audit of one window: what a screen reader would miss or hear wrongly (controls without
+// a name, cells that claim a focus they have not) into `reader`, access letters that reach two
+// targets into `letters`.
+inline void auditWindow(QWidget& root, const std::string& where, std::set<std::string>& reader,
+                        std::set<std::string>& letters) {
+  collectUnnamed(root, where, reader);
+  collectFalseFocus(root, where, reader);
+  collectLetterClashes(root, where, letters);
+}
+
 }  // namespace vexa::test

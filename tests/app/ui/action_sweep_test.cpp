@@ -181,9 +181,7 @@ void collectUnnamedInWindows(std::set<std::string>& out, std::set<std::string>& 
     if (!top->isVisible()) continue;
     const std::string where =
         std::string(top->metaObject()->className()) + " " + top->objectName().toStdString();
-    collectUnnamed(*top, where, out);
-    collectFalseFocus(*top, where, out);
-    collectLetterClashes(*top, where, clashes);
+    auditWindow(*top, where, out, clashes);
   }
 }
 
@@ -284,9 +282,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   // context menus runs in turn; then it is hidden as its loop ending hides it.
   void sweepModal(const SweepState& s, QWidget& dialog) {
     modalRan_ = true;
-    if (unnamed_) collectUnnamed(dialog, dialog.objectName().toStdString(), *unnamed_);
-    if (unnamed_) collectFalseFocus(dialog, dialog.objectName().toStdString(), *unnamed_);
-    if (clashes_) collectLetterClashes(dialog, dialog.objectName().toStdString(), *clashes_);
+    if (unnamed_ && clashes_) auditWindow(dialog, dialog.objectName().toStdString(), *unnamed_, *clashes_);
     dialog.show();
     settle();
     const fs::path shot = artifactDir() / (std::string("sweep_") + s.name + ".png");
@@ -446,9 +442,7 @@ TEST_P(ActionSweep, EveryWindowAndDialogNamesItsFieldsAndButtons) {
   clashes_ = &clashes;
   prompter.watchModals([this, &unnamed, &clashes](ModalDialog& dialog) {
     if (auto* w = dynamic_cast<QWidget*>(&dialog)) {
-      collectUnnamed(*w, dialog.dialogName(), unnamed);
-      collectFalseFocus(*w, dialog.dialogName(), unnamed);
-      collectLetterClashes(*w, dialog.dialogName(), clashes);
+      auditWindow(*w, dialog.dialogName(), unnamed, clashes);
       return;
     }
     // A dialog state (a picker, a chooser): its window, as the program shows it, is audited
@@ -462,9 +456,7 @@ TEST_P(ActionSweep, EveryWindowAndDialogNamesItsFieldsAndButtons) {
       auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!shown || shown == under || !shown->isVisible()) return;
       poll.stop();
-      collectUnnamed(*shown, dialog.dialogName(), unnamed);
-      collectFalseFocus(*shown, dialog.dialogName(), unnamed);
-      collectLetterClashes(*shown, dialog.dialogName(), clashes);
+      auditWindow(*shown, dialog.dialogName(), unnamed, clashes);
       audited = true;
       shown->done(0);
     });
