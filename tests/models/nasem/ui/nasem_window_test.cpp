@@ -226,8 +226,11 @@ TEST_F(NasemWindow, EnterInTheNameBoxSavesAndCancelKeepsTheWindow) {
   prompter.answer(Answer::Cancel);
   choose(w->menu(), kMenuExit);
   QApplication::processEvents();
-  ASSERT_GT(prompter.shown().size(), before);
-  EXPECT_EQ(prompter.shown()[before].buttons, MsgButtons::YesNoCancel);
+  const auto question =
+      std::find_if(prompter.shown().begin() + static_cast<long>(before), prompter.shown().end(),
+                   [](const ScriptedPrompter::Shown& m) { return m.kind == "message"; });
+  ASSERT_NE(question, prompter.shown().end());
+  EXPECT_EQ(question->buttons, MsgButtons::YesNoCancel);
   EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 3);
   EXPECT_EQ(rt::Val(std::get<std::string>(w->pane()->grid()->server()->valueAt(1, kRationAmount))), 9);
