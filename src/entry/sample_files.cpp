@@ -266,7 +266,8 @@ bool SampleFiles::DATAFOPEN(const fs::path& path) {
 
 bool SampleFiles::saveBeforeLeaving(const std::string& question) {
   if (!changed_) return true;
-  return askToSaveBeforeLeaving(question, [this] { return FILESAVE(); });
+  // Cancel keeps the window, its ration and whatever file is open.
+  return askToSaveBeforeLeaving(question, [this] { return FILESAVE(); }, SaveButtons::WithCancel);
 }
 
 bool SampleFiles::FILESAVE() {

@@ -65,8 +65,10 @@ bool NasemRation::sharesOf(double total) {
     warn(kFirstEnterAmountsText);
     return false;
   }
+  const std::vector<ArrayRow> before = grid_.rows();
   grid_.sharesOf(total);
-  rowsChanged = true;
+  // Shares worked out anew as they were are no change to save.
+  if (grid_.rows() != before) rowsChanged = true;
   return true;
 }
 
@@ -88,8 +90,10 @@ bool NasemRation::CALCPRCAF() {
 bool NasemRation::CALCACTDM() {
   double total = rt::Val(grid_.amountFooter);
   if (total == 0) total = TDMFED;
+  const std::vector<ArrayRow> before = grid_.rows();
   if (!grid_.amountsFromSharesOrWarn(total)) return false;
-  rowsChanged = true;
+  // An evaluation's intake that gives the amounts the ration has changes nothing to save.
+  if (grid_.rows() != before) rowsChanged = true;
   CALCTOTPRIC();
   return true;
 }

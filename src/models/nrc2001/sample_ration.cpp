@@ -46,8 +46,10 @@ bool SampleRation::CALCPRCDM() {
     warn(kFirstEnterAmountsText);
     return false;
   }
+  const std::vector<ArrayRow> before = grid_.rows();
   grid_.sharesOf(total);
-  rowsChanged = true;
+  // Shares worked out anew as they were are no change to save.
+  if (grid_.rows() != before) rowsChanged = true;
   return true;
 }
 
@@ -55,9 +57,12 @@ bool SampleRation::CALCACTDM() { return spreadTotal(rt::Val(grid_.amountFooter))
 
 bool SampleRation::spreadTotal(double total) {
   // No amount of a ration is below 0: a total below 0 is no total.
+  const std::vector<ArrayRow> before = grid_.rows();
   if (!grid_.amountsFromSharesOrWarn(total < 0 ? 0 : total)) return false;
   grid_.amountFooter = entry::footerText(total, 3, false);
-  rowsChanged = true;
+  // An evaluation's intake estimate that gives the amounts the ration has changes nothing
+  // to save.
+  if (grid_.rows() != before) rowsChanged = true;
   CALCTOTPRIC();
   return true;
 }

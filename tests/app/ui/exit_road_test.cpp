@@ -150,6 +150,14 @@ class ExitRoad : public test::SmallRationWindowTest,
     return read.feedNames.empty() ? std::string() : read.feedNames[0];
   }
 
+  // The buttons of the last message box shown.
+  MsgButtons lastQuestionButtons() const {
+    for (auto it = prompter.shown().rbegin(); it != prompter.shown().rend(); ++it) {
+      if (it->kind == "message") return it->buttons;
+    }
+    return MsgButtons::Ok;
+  }
+
   // File > Exit as the menu runs it: the command after the click, then the close it asks for.
   void exitThroughTheMenu() {
     QAction* exit = menu().action(cmd::ID_EXIT);
@@ -209,6 +217,8 @@ TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
   EXPECT_EQ(problem::sampleRation, ration);
   ASSERT_EQ(prompter.messages().size(), before + 1);
   EXPECT_EQ(prompter.messages()[before], kWindowQuestion);
+  // The window's question offers Cancel as a button, as the problem's does.
+  EXPECT_EQ(lastQuestionButtons(), MsgButtons::YesNoCancel);
 
   QAction* exit = menu().action(cmd::ID_EXIT);
   ASSERT_TRUE(exit && exit->isEnabled());
@@ -216,8 +226,10 @@ TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
   exit->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible());
-  ASSERT_FALSE(w.isNull()) << "Escape on the window's question at the exit closed it";
+  ASSERT_FALSE(w.isNull()) << "Cancel on the window's question at the exit closed it";
   EXPECT_EQ(problem::sampleRation, ration);
+  EXPECT_EQ(prompter.messages().back(), kWindowQuestion) << "asked on after the Cancel";
+  EXPECT_EQ(lastQuestionButtons(), MsgButtons::YesNoCancel);
 
   // The window's ration let go (No); Escape on the problem's question keeps the program and
   // the problem with its changes.

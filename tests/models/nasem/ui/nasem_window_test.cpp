@@ -201,8 +201,9 @@ TEST_F(NasemWindow, PricesAndCostsAreInTheProblemsCurrency) {
   EXPECT_EQ(priceCurrency(), settings().currencyUnit.empty() ? "$" : rt::AllTrim(settings().currencyUnit));
 }
 
-// Enter in the name box of Save saves under the typed name.
-TEST_F(NasemWindow, EnterInTheNameBoxSaves) {
+// Enter in the name box of Save saves under the typed name; the window's save question offers
+// Cancel, which keeps the window with its changed ration, as the problem's question does.
+TEST_F(NasemWindow, EnterInTheNameBoxSavesAndCancelKeepsTheWindow) {
   NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w);
@@ -221,6 +222,18 @@ TEST_F(NasemWindow, EnterInTheNameBoxSaves) {
   EXPECT_FALSE(w->sample().LVGCHANGE);
 
   ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationAmount, "9"));
+  const std::size_t before = prompter.shown().size();
+  prompter.answer(Answer::Cancel);
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  const auto question =
+      std::find_if(prompter.shown().begin() + static_cast<long>(before), prompter.shown().end(),
+                   [](const ScriptedPrompter::Shown& m) { return m.kind == "message"; });
+  ASSERT_NE(question, prompter.shown().end());
+  EXPECT_EQ(question->buttons, MsgButtons::YesNoCancel);
+  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
+  EXPECT_EQ(w->pane()->grid()->server()->recCount(), 3);
+  EXPECT_EQ(rt::Val(std::get<std::string>(w->pane()->grid()->server()->valueAt(1, kRationAmount))), 9);
   prompter.answer(Answer::No);
   choose(w->menu(), kMenuExit);
   QApplication::processEvents();

@@ -216,7 +216,9 @@ TEST_F(EvaluationWindow, NavigationItemOpensItAndTheCloseBoxEmptiesTheRation) {
   EXPECT_FALSE(window->leftPaneShown());
   describe(*w, "Dry Cow");
   threeFeeds(*w);
-  // A cell still open in its editor is taken by the end check as the window closes.
+  // A cell still open in its editor is taken by the end check as the window closes; No to its
+  // question lets the ration go.
+  prompter.answer(Answer::No);
   w->close();
   QApplication::processEvents();
   EXPECT_EQ(current(), nullptr);
@@ -596,6 +598,92 @@ TEST_F(EvaluationWindow, YesThenCancelKeepsTheWindowOpen) {
   EXPECT_TRUE(window->leftPaneShown());
 }
 
+// Leaving the window with a changed ration asks with Cancel too, which keeps the window, its
+// file and its ration, by File > Exit and by File > Close alike; No then lets the ration go.
+TEST_F(EvaluationWindow, TheSaveQuestionOffersCancel) {
+  SampleEvaluationWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(typeFileName("KEEP"));
+  choose(w->menu(), kMenuNew);
+  describe(*w, "Dry Cow");
+  threeFeeds(*w);
+  for (int command : {kMenuExit, kMenuClose}) {
+    SCOPED_TRACE(command);
+    const std::size_t before = prompter.shown().size();
+    prompter.answer(Answer::Cancel);
+    choose(w->menu(), command);
+    QApplication::processEvents();
+    const auto question =
+        std::find_if(prompter.shown().begin() + static_cast<long>(before), prompter.shown().end(),
+                     [](const ScriptedPrompter::Shown& m) { return m.kind == "message"; });
+    ASSERT_NE(question, prompter.shown().end());
+    EXPECT_EQ(question->buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(current(), w);
+    EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - KEEP.MAK");
+    EXPECT_EQ(problem::sampleRation.size(), 3u);
+    EXPECT_EQ(cell(*w, 2, kRationAmount), n("3.500"));
+    EXPECT_TRUE(w->sample().VGCHANGE);
+  }
+  prompter.answer(Answer::No);
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  EXPECT_EQ(current(), nullptr);
+}
+
+// Only a change is asked about: a ration evaluated (the report, the intake estimate once more,
+// the calf's Calculate) closes without a question right after Save and after it was opened
+// from its file; an amount typed is asked about.
+TEST_F(EvaluationWindow, EvaluatingAsksNothingAtTheCloseAndAnEditIsAsked) {
+  struct Case {
+    const char* animal;
+    const char* run;
+  };
+  for (const Case& c : {Case{"Lactating Cow", "reportButton"},
+                        Case{"Lactating Cow", "estimateDmiButton"},
+                        Case{"Calf/Veal", "estimateDmiButton"}}) {
+    SCOPED_TRACE(std::string(c.animal) + " " + c.run);
+    const fs::path file = win::dataFolder() / "EVAL.MAK";
+    fs::remove(file);
+    SampleEvaluationWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    prompter.modal(typeFileName("EVAL"));
+    choose(w->menu(), kMenuNew);
+    describe(*w, c.animal);
+    threeFeeds(*w);
+    w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+    // The estimate once before the save: the file holds the amounts it gives.
+    click(*w, c.run);
+    choose(w->menu(), kMenuSave);
+    EXPECT_FALSE(w->sample().VGCHANGE);
+    click(*w, c.run);
+    const std::size_t afterSave = prompter.messages().size();
+    choose(w->menu(), kMenuClose);
+    EXPECT_EQ(prompter.messages().size(), afterSave) << prompter.messages().back();
+    prompter.path(file.string());
+    choose(w->menu(), kMenuOpen);
+    ASSERT_EQ(w->pane()->grid()->server()->recCount(), 3);
+    w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+    click(*w, c.run);
+    const std::size_t asked = prompter.messages().size();
+    choose(w->menu(), kMenuExit);
+    EXPECT_EQ(prompter.messages().size(), asked) << prompter.messages().back();
+    ASSERT_EQ(current(), nullptr);
+    // An amount typed: the question comes.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    prompter.path(file.string());
+    choose(w->menu(), kMenuOpen);
+    ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationAmount, "2"));
+    const std::size_t edited = prompter.messages().size();
+    prompter.answer(Answer::No);
+    choose(w->menu(), kMenuExit);
+    ASSERT_EQ(prompter.messages().size(), edited + 1);
+    EXPECT_EQ(prompter.messages().back(),
+              "Data about the file EVAL.MAK has changed...\n\nDo you want to save?");
+    EXPECT_EQ(current(), nullptr);
+  }
+}
+
 TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
   SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
@@ -777,6 +865,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   EXPECT_NE(notice.find("No nutrient of the selected matrix has the names ADF, EE, RDP, RUP,"),
             std::string::npos)
       << notice;
+  prompter.answer(Answer::No);
   choose(w->menu(), kMenuExit);
   EXPECT_EQ(current(), nullptr);
   QAction* nutrients = menu().action(cmd::ID_NUTRIENT_DATA);
@@ -812,6 +901,7 @@ TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
     }
     click(*w, "reportButton");
     const std::string text = w->report()->toPlainText().toStdString();
+    prompter.answer(Answer::No);
     w->close();
     QApplication::processEvents();
     return text;
@@ -1078,7 +1168,8 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   EXPECT_EQ(problem::activeProblem().nutrientNames.size(), w->sample().kept.rows().size());
   EXPECT_FALSE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
   // No problem open: a run leaves Transfer off. The transfer changed the problem; its
-  // question at File > Close is answered No.
+  // question at File > Close is answered No, as the window's own question is.
+  prompter.answer(Answer::No);
   choose(w->menu(), kMenuExit);
   prompter.answer(Answer::No);
   ASSERT_TRUE(menu().trigger(cmd::ID_CLOSE));
