@@ -369,7 +369,7 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
         ++problemQuestions;
         EXPECT_EQ(shown.buttons, MsgButtons::YesNoCancel) << "the problem's question has no Cancel";
       } else if (shown.text == kWindowQuestion) {
-        EXPECT_EQ(shown.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(shown.buttons, MsgButtons::YesNoCancel) << "the window's question has no Cancel";
       }
     }
     EXPECT_EQ(problemQuestions, 1);
