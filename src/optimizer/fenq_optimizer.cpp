@@ -9,8 +9,8 @@
 #include "optimizer/problem_intake.h"
 #include "optimizer/solution_tables.h"
 #include "optimizer/solved_run.h"
-  heldSolution = &solution;
-  const RoundsEnd end = rounds();
+#include "optimizer/solve_notes.h"
+#include "optimizer/solve_rounds.h"
 #include "platform/prompt/prompter.h"
 #include "problem/active_problem.h"
 #include "common/data_servers.h"
