@@ -359,7 +359,15 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
   QApplication::processEvents();
   const fs::path report = win::tempDataFolder() / "Dairy_Goat_Nut_Need_Report.TXT";
   ASSERT_TRUE(fs::exists(report));
-  EXPECT_NE(vexa::test::readFile(report).find("LACTATING/SUCKLING GOAT:"), std::string::npos);
+  const std::string text = vexa::test::readFile(report);
+  EXPECT_NE(text.find("LACTATING/SUCKLING GOAT:"), std::string::npos);
+  // Her intake, energy and protein stand once each.
+  for (const char* need : {"DRY MATTER INTAKE (DMI):", "INTAKE CAPACITY (UEM):", "NET ENERGY NEED (UFL):",
+                           "METABOLIC PROTEIN NEED (PDI):"}) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(need); at != std::string::npos; at = text.find(need, at + 1)) ++count;
+    EXPECT_EQ(count, 1u) << need << "\n" << text;
+  }
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
   EXPECT_TRUE(activeProblem().G_ADESC.empty());

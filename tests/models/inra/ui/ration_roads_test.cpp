@@ -5,7 +5,9 @@
 // intake capacity limits the sheep fill unit (UEM); Solution > Optimal solves the ration in
 // rounds that count the concentrates' fill in it, and its report shows the capacity met, says
 // how the concentrates' fill was counted and keeps the mineral and vitamin limits. A dairy
-// cow's the same way, in her fill unit (UEL).
+// cow's the same way, in her fill unit (UEL). A dairy goat's the same way as the ewe's, her
+// problem in the ration register: its report lists each row and line once, splits the feeds
+// into roughages and concentrates, and prices the ration in the settings' currency.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,17 +22,22 @@
 #include "common/settings_store.h"
 #include "entry/ui/nutrient_window.h"
 #include "models/inra/dairy_cow.h"
+#include "models/inra/dairy_goat.h"
+#include "models/inra/dairy_goat_dialog.h"
 #include "models/inra/ewe.h"
 #include "platform/dbf/dbf.h"
 #include "models/inra/ewe_dialog.h"
 #include "models/inra/ration_fixture.h"
 #include "models/inra/ui/install.h"
+#include "models/inra/ui/dairy_goat_dwind.h"
 #include "models/inra/ui/sewe_sd_dlg.h"
 #include "models/inra/ui/window_helpers.h"
+#include "common/operation_state.h"
 #include "optimizer/report_params.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
+#include "problem/matrix_edits.h"
 #include "problem/problem_layout.h"
 #include "reports/current_report.h"
 #include "support/report_parameters.h"
@@ -50,6 +57,18 @@ int typeEwe(ModalDialog& d) {
   SEWE_SD_DLG window(nullptr, dynamic_cast<EweDescription&>(d));
   window.show();
   for (const auto& [edit, text] : kEwe) test::typeAndLeave(window, edit, text);
+  window.control<QPushButton>("okButton")->click();
+  return window.result();
+}
+
+// The dairy goat as typed into her dialog: 24 months, 60 kg, 3 kg of milk in week 10; the other
+// fields keep the dialog's defaults.
+const std::pair<const char*, const char*> kGoat[] = {{"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}};
+
+int typeGoat(ModalDialog& d) {
+  DAIRY_GOAT_DWIND window(nullptr, dynamic_cast<DairyGoatDescription&>(d));
+  window.show();
+  for (const auto& [edit, text] : kGoat) test::typeAndLeave(window, edit, text);
   window.control<QPushButton>("okButton")->click();
   return window.result();
 }
@@ -235,6 +254,66 @@ TEST_F(RationRoad, ACowGiving30KgGetsARationWithinHerCapacity) {
   EXPECT_NE(report.find("Optimum Solution Found."), std::string::npos) << report;
   EXPECT_NE(report.find("INTAKE: forages and concentrates fill the intake capacity (UEL"), std::string::npos) << report;
   EXPECT_NE(report.find("solve round"), std::string::npos) << report;
+}
+
+// The lines of a text that start with `start`.
+int linesStartingWith(const std::string& text, const std::string& start) {
+  std::istringstream lines(text);
+  int n = 0;
+  for (std::string line; std::getline(lines, line);) n += line.rfind(start, 0) == 0 ? 1 : 0;
+  return n;
+}
+
+// A dairy goat's ration in a problem of the ration register, made new while the settings named
+// no currency and priced now that they name one: her needs reach the problem through the
+// menus, and the least-cost report with every section on lists each of her rows and
+// description lines once, her roughages and concentrates under their headings as the ewe's
+// are, and her cost in the settings' currency.
+TEST_F(RationRoad, ADairyGoatsRationIsReportedOnceSplitAndInTheSettingsCurrency) {
+  open(test::inraMatrixRation());
+  activeProblem().G_PRMS = optimizer::newProblemParameters(AppSettings{}, problem::kInraSystem);
+  {
+    dbf::Table reg = dbf::Table::open(baseRegisterPath(), dbf::OpenMode::Exclusive);
+    reg.appendBlank();
+    reg.put("RASCODE", "GOAT 1");
+    reg.put("FILENAME", file_.filename().string());
+  }
+  // The INRA matrix's roughages among the problem's feeds: the hay.
+  problem::setRoughageList({"FE0010"});
+  settings().currencyUnit = "EUR";
+  settings().reportUnselectedFeeds = settings().reportRatioLimits = settings().reportFeedLimits =
+      settings().reportGroupLimits = true;
+  DairyGoatDescription typed;
+  for (const auto& [edit, text] : kGoat) typed.edits.EDITCHANGE(edit, text);
+  ASSERT_TRUE(typed.okButton());
+  const InraOutcome<DairyGoatResult> goat = runDairyGoat(dairyGoatInput(typed));
+  ASSERT_TRUE(goat.ok());
+
+  // "&INRA-NRQ Estimates": goat, lactating / pregnant, the goat.
+  prompter.modal(test::chooseKind(6)).modal(test::press(1)).modal(typeGoat);
+  estimate();
+  EXPECT_TRUE(prompter.messages().empty()) << ::testing::PrintToString(prompter.messages());
+  EXPECT_EQ(activeProblem().G_ADESC, describeGoat(goat.result));
+  EXPECT_NEAR(rt::Val(cell("UEM", nutrient2::UPPER)), goat.result.NUEL, 0.01);
+
+  const std::string report = solve();
+  ASSERT_EQ(activeProblem().optimumState, "E");
+  const auto [fill, dm] = rationFillAndDm("UEM");
+  EXPECT_LE(fill, goat.result.NUEL + 0.01);
+  EXPECT_GT(dm, 0.0);
+  const std::string indent(7, ' ');
+  for (const std::string& line : activeProblem().G_ADESC)
+    EXPECT_EQ(linesStartingWith(report, indent + line), 1) << line << "\n" << report;
+  EXPECT_EQ(linesStartingWith(report, indent + "INTAKE: forages and concentrates fill"), 1) << report;
+  for (const char* nutrient : {"UEM", "UFL", "PDI", "Ca", "VitA"})
+    EXPECT_EQ(linesStartingWith(report, indent + nutrient + ","), 1) << nutrient << "\n" << report;
+  EXPECT_EQ(limitationLine(report, "UFL").at(1), "Lower");
+  EXPECT_EQ(limitationLine(report, "PDI").at(1), "Lower");
+  EXPECT_EQ(linesStartingWith(report, indent + "ROUGHAGE:"), 1) << report;
+  EXPECT_EQ(linesStartingWith(report, indent + "CONCENTRATE FEEDS"), 1) << report;
+  EXPECT_NE(report.find("Daily Cost = "), std::string::npos);
+  EXPECT_NE(report.find(" per Animal EUR/Day"), std::string::npos) << report;
+  EXPECT_EQ(report.find("TL/"), std::string::npos) << report;
 }
 
 }  // namespace
