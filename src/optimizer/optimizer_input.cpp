@@ -78,8 +78,9 @@ Limits nutrientLimitsForModel(const std::string& name, const Limits& typed,
                               const NutrientProfile& profile) {
   Limits out = typed;
   if (name == "DMI") {
+    // No limit of its own: a cap of 30 kg and no floor, as the amounts are never below 0. A
+    // floor of 0 would stand in the report as a second, empty DMI row.
     if (!out.any()) {
-      out.lower = 0.0;
       out.upper = 30.0;
     } else if (out.lower && !out.fixed && !out.upper) {
       out.upper = 30.0;

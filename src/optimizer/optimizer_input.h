@@ -100,8 +100,8 @@ Limits feedLimitsInDryMatter(const Limits& typed, std::optional<double> dryMatte
                              EntryMode mode);
 // Price per kg as fed -> cost per kg DM: price / DM % x 100; 0.0 when either is 0.
 double dryMatterCost(double price, double dryMatterPercent);
-// Nutrient limits as typed -> model limits: "DMI" gets the defaults 0.0 to 30.0 (30.0 as the
-// upper limit when only a lower one is given); scaled nutrients are divided by the profile.
+// Nutrient limits as typed -> model limits: "DMI" with no limits gets the upper limit 30.0
+// alone (30.0 also caps a lower limit given alone); scaled nutrients are divided by the profile.
 Limits nutrientLimitsForModel(const std::string& name, const Limits& typed,
                               const NutrientProfile& profile);
 // The name of a ratio row: numerator "/" denominator; when that is longer than 25 characters

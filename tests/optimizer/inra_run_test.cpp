@@ -90,7 +90,7 @@ TEST(InraIntake, DmiGetsItsDefaultLimits) {
     Limits held;
   };
   const Case cases[] = {
-      {{}, {std::nullopt, 0.0, 30.0}},
+      {{}, {std::nullopt, std::nullopt, 30.0}},
       {{std::nullopt, 18.0, std::nullopt}, {std::nullopt, 18.0, 30.0}},
       {{20.0, std::nullopt, std::nullopt}, {20.0, std::nullopt, std::nullopt}},
       {{std::nullopt, std::nullopt, 25.0}, {std::nullopt, std::nullopt, 25.0}},

@@ -282,7 +282,7 @@ TEST(OptimizerInput, IntakeRulesForLimitsCostsAndNames) {
   EXPECT_EQ(standard.toModel(1234.56789, "VITD"), 1.2346);
   EXPECT_EQ(standard.toModel(5000, "VITE"), 5000.0);
   EXPECT_EQ(NutrientProfile::inra().toModel(5000, "VITA"), 5.0);
-  EXPECT_EQ(nutrientLimitsForModel("DMI", Limits{}, standard), between(0.0, 30.0));
+  EXPECT_EQ(nutrientLimitsForModel("DMI", Limits{}, standard), upper(30.0));
   EXPECT_EQ(nutrientLimitsForModel("DMI", lower(18), standard), between(18.0, 30.0));
   EXPECT_EQ(nutrientLimitsForModel("DMI", upper(22), standard), upper(22.0));
 

@@ -43,7 +43,7 @@ TEST(ProblemIntake, CellsBecomeModelNumbers) {
   EXPECT_EQ(in.price[1], 0.30);
 
   ASSERT_EQ(in.input.nutrients.size(), 4u);
-  EXPECT_EQ(in.input.nutrients[1].limits, (Limits{std::nullopt, 0.0, 30.0}));
+  EXPECT_EQ(in.input.nutrients[1].limits, (Limits{std::nullopt, std::nullopt, 30.0}));
   EXPECT_EQ(in.input.nutrients[2].limits.lower, 0.16);
   EXPECT_EQ(in.input.nutrients[2].contents, (std::vector<double>{0.185, 0.0}));
   EXPECT_EQ(in.input.nutrients[3].contents, (std::vector<double>{5.0, 0.0}));

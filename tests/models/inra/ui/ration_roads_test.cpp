@@ -305,7 +305,7 @@ TEST_F(RationRoad, ADairyGoatsRationIsReportedOnceSplitAndInTheSettingsCurrency)
   for (const std::string& line : activeProblem().G_ADESC)
     EXPECT_EQ(linesStartingWith(report, indent + line), 1) << line << "\n" << report;
   EXPECT_EQ(linesStartingWith(report, indent + "INTAKE: forages and concentrates fill"), 1) << report;
-  for (const char* nutrient : {"UEM", "UFL", "PDI", "Ca", "VitA"})
+  for (const char* nutrient : {"DMI", "UEM", "UFL", "PDI", "Ca", "VitA"})
     EXPECT_EQ(linesStartingWith(report, indent + nutrient + ","), 1) << nutrient << "\n" << report;
   EXPECT_EQ(limitationLine(report, "UFL").at(1), "Lower");
   EXPECT_EQ(limitationLine(report, "PDI").at(1), "Lower");
