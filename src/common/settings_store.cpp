@@ -178,7 +178,7 @@ bool loadSettings(const std::filesystem::path& programFolder) {
   s.savedReadyMatrix = s.useReadyMatrix;
   s.savePositionOnExit = store.GETSTR("ORSakla") == "1";
   s.currencyUnit = store.GETSTR("ORParBir");
-  s.aGroupUnit = store.GETSTR("ORAgrBir");
+  s.weightUnit = store.GETSTR("ORAgrBir");
   s.G_MIXCAPA = store.GETSTR("ORMixCapa");
   bool* viewers[] = {&s.viewInPad,  &s.viewInNotepad, &s.viewInWordpad,
                      &s.viewAsHtml, &s.viewAsPdf,     &s.viewAsExcel};

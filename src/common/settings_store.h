@@ -27,7 +27,7 @@ struct AppSettings {
   bool savedReadyMatrix = false;
   bool savePositionOnExit = false;   // save the main-window position on exit
   std::string currencyUnit;   // currency
-  std::string aGroupUnit;   // weight unit
+  std::string weightUnit;   // weight unit
   std::string G_MIXCAPA;    // mixer capacity
   // Report viewer: at most one is true.
   bool viewInPad = false, viewInNotepad = false, viewInWordpad = false,

@@ -3,7 +3,7 @@
 //   FeedsInRationDialog  each solution feed's share in one nutrient's solution value;
 //   FeedNutrientViewerDialog    one feed's nutrient contents in dry matter and as fed;
 //   ADESC_SHOWWIN         the animal-description lines;
-//   SavedDataViewer            label and value pairs of the requirement adjustments.
+//   AdjustmentDataViewer            label and value pairs of the requirement adjustments.
 #include <string>
 #include <utility>
 #include <vector>

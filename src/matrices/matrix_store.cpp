@@ -215,7 +215,7 @@ bool MatrixStore::DODELETE() {
   return true;
 }
 
-bool MatrixStore::feedSavedDir() {
+bool MatrixStore::shiftFeedRow() {
   BARRAYSERVER& s = *server_;
   s.commit();
   const long m = marked_;

@@ -92,9 +92,9 @@ class MatrixStore {
   // feedSelect: marks the current row for Shift.
   void feedSelect() { marked_ = current(); }
   long markedRow() const { return marked_; }
-  // feedSavedDir: moves the marked row to the current position; false when nothing moved (no
+  // shiftFeedRow: moves the marked row to the current position; false when nothing moved (no
   // mark, or the current row is the marked one). The mark is cleared either way.
-  bool feedSavedDir();
+  bool shiftFeedRow();
   // searchButton: the first row whose trimmed name begins with the trimmed text (Turkish-aware
   // upper case on both sides); 0 when none, or for an empty text.
   long findByName(std::string_view text) const;

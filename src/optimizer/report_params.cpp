@@ -48,7 +48,7 @@ std::vector<std::string> newProblemParameters(const AppSettings& settings, int n
   return {"G",
           "1.000",
           settings.currencyUnit.empty() ? kDefaultCurrency : settings.currencyUnit,
-          settings.aGroupUnit.empty() ? kDefaultWeightUnit : settings.aGroupUnit,
+          settings.weightUnit.empty() ? kDefaultWeightUnit : settings.weightUnit,
           blank,
           blank,
           "1",
@@ -62,7 +62,7 @@ ReportParameterEntry::ReportParameterEntry(problem::ActiveProblem& problem,
   currency =
       settings.currencyUnit.empty() ? item(problem.G_PRMS, kCurrencyItem) : settings.currencyUnit;
   weightUnit =
-      settings.aGroupUnit.empty() ? item(problem.G_PRMS, kWeightItem) : settings.aGroupUnit;
+      settings.weightUnit.empty() ? item(problem.G_PRMS, kWeightItem) : settings.weightUnit;
   capacities = mixerCapacityEntries();
   capacity = capacities.front();
   if (const std::string set = mixerCapacityEntry(settings.G_MIXCAPA); !set.empty()) {

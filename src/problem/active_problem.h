@@ -137,7 +137,7 @@ struct ActiveProblem {
   // Items are texts: a logical as ".T."/".F.", a number or list position as its digits.
   std::string G_MODELTAG;
   int G_NRC89_TYPE = 0;
-  std::vector<std::string> G_NRC89_GROW, G_NRC89_LACT, nrc89MatFind;
+  std::vector<std::string> G_NRC89_GROW, G_NRC89_LACT, nrc89BullEntries;
   int G_NRCBC_TYPE = 0;
   std::vector<std::string> G_NRCBC_P1, G_NRCBC_P2, G_NRCBC_P3, G_NRCBC_P4;
   std::vector<std::string> G_NRC01_P1, G_NRC01_P2, G_NRC01_P3;

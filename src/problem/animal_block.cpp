@@ -21,7 +21,7 @@ std::vector<std::string>* nrc89List(ActiveProblem& p, int type) {
   switch (type) {
     case 1: return &p.G_NRC89_GROW;
     case 2: return &p.G_NRC89_LACT;
-    case 3: return &p.nrc89MatFind;
+    case 3: return &p.nrc89BullEntries;
     default: return nullptr;
   }
 }

@@ -57,7 +57,7 @@ FtConfig FT_DATE::CNFG(std::optional<std::string_view> start, std::optional<int>
   return config_;
 }
 
-rt::Date FT_DATE::materialD(rt::Date date, int months, bool keepMonthEnd) const {
+rt::Date FT_DATE::addMonths(rt::Date date, int months, bool keepMonthEnd) const {
   date = orToday(date);
   keepMonthEnd = keepMonthEnd && date == lastOfMonth(date);
   rt::Date first = firstOfMonth(date);
@@ -84,7 +84,7 @@ FtPeriod FT_DATE::YEAR(rt::Date date) const {
   const int year = date.month() >= startMonth() ? date.year() : date.year() - 1;
   FtPeriod p;
   p.first = rt::Date::fromYmd(year, startMonth(), startDay());
-  p.last = materialD(p.first, 12) - 1;
+  p.last = addMonths(p.first, 12) - 1;
   p.label = yearText(p.last.year());
   return p;
 }
@@ -92,24 +92,24 @@ FtPeriod FT_DATE::YEAR(rt::Date date) const {
 FtPeriod FT_DATE::MONTH(rt::Date date, std::optional<int> month) const {
   date = orToday(date);
   const FtPeriod y = YEAR(date);
-  if (month) date = materialD(y.first, inRange(*month, 12) - 1);
+  if (month) date = addMonths(y.first, inRange(*month, 12) - 1);
   const int k = fiscalMonth(date, y.first);
   FtPeriod p;
   p.label = y.label + number(k, 2);
-  p.first = materialD(y.first, k - 1);
-  p.last = materialD(p.first, 1) - 1;
+  p.first = addMonths(y.first, k - 1);
+  p.last = addMonths(p.first, 1) - 1;
   return p;
 }
 
 FtPeriod FT_DATE::QTR(rt::Date date, std::optional<int> quarter) const {
   date = orToday(date);
   const FtPeriod y = YEAR(date);
-  if (quarter) date = materialD(y.first, 3 * (inRange(*quarter, 4) - 1));
+  if (quarter) date = addMonths(y.first, 3 * (inRange(*quarter, 4) - 1));
   const int q = (fiscalMonth(date, y.first) - 1) / 3;
   FtPeriod p;
   p.label = y.label + number(q + 1, 2);
-  p.first = materialD(y.first, 3 * q);
-  p.last = materialD(p.first, 3) - 1;
+  p.first = addMonths(y.first, 3 * q);
+  p.last = addMonths(p.first, 3) - 1;
   return p;
 }
 
@@ -152,11 +152,11 @@ FtPeriod FT_DATE::ACCTYEAR(rt::Date date) const {
   };
   adjust(p);
   if (date < p.first) {
-    p = YEAR(materialD(date, -1));
+    p = YEAR(addMonths(date, -1));
     --year;
     adjust(p);
   } else if (date > p.last) {
-    p = YEAR(materialD(date, 1));
+    p = YEAR(addMonths(date, 1));
     ++year;
     adjust(p);
   }
@@ -179,7 +179,7 @@ FtPeriod FT_DATE::acctPart(rt::Date date, std::optional<int> wanted, bool quarte
   int n = static_cast<int>(rt::Val(p.label.substr(4, 2)));
   adjust(p);
   if (date < p.first) {
-    date = materialD(date, -1);
+    date = addMonths(date, -1);
     p = period(date, std::nullopt);
     if (--n < 1) {
       n = parts;
@@ -187,7 +187,7 @@ FtPeriod FT_DATE::acctPart(rt::Date date, std::optional<int> wanted, bool quarte
     }
     adjust(p);
   } else if (date > p.last) {
-    date = materialD(date, 1);
+    date = addMonths(date, 1);
     p = period(date, std::nullopt);
     if (++n > parts) {
       n = 1;

@@ -46,7 +46,7 @@ class FT_DATE {
   // The date moved by whole calendar months, keeping its day of the month (the target month's
   // last day when that month is shorter); with `keepMonthEnd`, a month's last day gives the
   // target month's last day.
-  rt::Date materialD(rt::Date date = {}, int months = 0, bool keepMonthEnd = false) const;
+  rt::Date addMonths(rt::Date date = {}, int months = 0, bool keepMonthEnd = false) const;
   // Days since the beginning of the date's week, 0 to 6.
   int DAYTOBOW(rt::Date date = {}) const;
   // The date moved to a week boundary: the start of its week, or of the next week when it lies

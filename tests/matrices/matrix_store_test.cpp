@@ -265,11 +265,11 @@ TEST_F(MatrixFixture, RowCommandsKeepEveryRowAndEveryCode) {
        names({1, 2, 3, 4, 5, 6, 7, 8, 9}), 9},
       {"insert at row 1", [](MatrixStore& m) { m.server().goTo(1); m.insertBlankFeedRow(); },
        names({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 1},
-      {"shift 8 up to 3", [](MatrixStore& m) { m.server().goTo(8); m.feedSelect(); m.server().goTo(3); m.feedSavedDir(); },
+      {"shift 8 up to 3", [](MatrixStore& m) { m.server().goTo(8); m.feedSelect(); m.server().goTo(3); m.shiftFeedRow(); },
        names({1, 2, 8, 3, 4, 5, 6, 7, 9, 10}), 3},
-      {"shift 3 down to 8", [](MatrixStore& m) { m.server().goTo(3); m.feedSelect(); m.server().goTo(8); m.feedSavedDir(); },
+      {"shift 3 down to 8", [](MatrixStore& m) { m.server().goTo(3); m.feedSelect(); m.server().goTo(8); m.shiftFeedRow(); },
        names({1, 2, 4, 5, 6, 7, 3, 8, 9, 10}), 7},
-      {"shift onto itself", [](MatrixStore& m) { m.server().goTo(4); m.feedSelect(); m.feedSavedDir(); },
+      {"shift onto itself", [](MatrixStore& m) { m.server().goTo(4); m.feedSelect(); m.shiftFeedRow(); },
        names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 4},
   };
   makeProgramMatrix(10);

@@ -92,7 +92,7 @@ TEST(FtDate, NumbersAloneMeanToday) {
   check({"YEAR today", ft.YEAR(), "2024", d(2024, 1, 1), d(2024, 12, 31)});
   EXPECT_EQ(ft.DAYOFYR(true).label, "2024168");
   EXPECT_EQ(ft.DAYOFYR(366).day, d(2024, 12, 31));
-  EXPECT_EQ(ft.materialD(), d(2024, 6, 15));
+  EXPECT_EQ(ft.addMonths(), d(2024, 6, 15));
 }
 
 TEST(FtDate, AddsMonths) {
@@ -114,7 +114,7 @@ TEST(FtDate, AddsMonths) {
       {d(2024, 5, 10), 0, false, d(2024, 5, 10)},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ft.materialD(c.from, c.months, c.keepEnd), c.to)
+    EXPECT_EQ(ft.addMonths(c.from, c.months, c.keepEnd), c.to)
         << rt::DToC(c.from) << " + " << c.months;
   }
 }

@@ -23,10 +23,10 @@ constexpr gui::TemplateSpec kTemplate{"Settings_Dlg_Wind", "Settings Dialog", 30
 
 constexpr gui::ControlSpec kControls[] = {
     {132, "startupGroup", Kind::GroupBox, "When the Program Starts:", 6, 8, 146, 36},
-    {133, "updateCombo", Kind::CheckBox, "Update", 16, 25, 44, 11},
-    {134, "dontUpdateCombo", Kind::CheckBox, "Don't Update", 72, 25, 60, 13},
+    {133, "updateAtStartCheck", Kind::CheckBox, "Update", 16, 25, 44, 11},
+    {134, "noUpdateAtStartCheck", Kind::CheckBox, "Don't Update", 72, 25, 60, 13},
     {102, "formulaDataSourceBox", Kind::GroupBox, "Formula Data Source:", 8, 51, 144, 56},
-    {103, "readyMatrixCombo", Kind::CheckBox, "Ready Matrix", 20, 70, 68, 11},
+    {103, "readyMatrixCheck", Kind::CheckBox, "Ready Matrix", 20, 70, 68, 11},
     {104, "dataFileCheck", Kind::CheckBox, "Data File", 20, 84, 56, 13},
     {105, "unitsGroup", Kind::GroupBox, "Units:", 8, 114, 144, 89},
     {109, "weightUnitLabel", Kind::FixedText, "Weight Unit:", 20, 132, 44, 14},
@@ -36,8 +36,8 @@ constexpr gui::ControlSpec kControls[] = {
     {111, "mixerCapacityLabel", Kind::FixedText, "Mixer Capacity:", 20, 173, 40, 22},
     {108, "CBE_MIXCAPA", Kind::ComboEdit, "", 68, 177, 64, 65},
     {112, "windowSizeGroup", Kind::GroupBox, "Window Dimensions on Exit:", 160, 7, 132, 55},
-    {113, "saveCombo", Kind::CheckBox, "Save", 176, 25, 64, 11},
-    {114, "dontSaveCombo", Kind::CheckBox, "Don't Save", 176, 40, 56, 11},
+    {113, "saveWindowSizeCheck", Kind::CheckBox, "Save", 176, 25, 64, 11},
+    {114, "noSaveWindowSizeCheck", Kind::CheckBox, "Don't Save", 176, 40, 56, 11},
     // One frame holds the six viewer buttons, so that they form one group.
     {115, "GB_VIEWER", Kind::RadioGroup, "Report Viewer Tool:", 160, 70, 132, 133},
     {116, "RB_OEDITOR", Kind::RadioButton, "Vexa Editor", 172, 92, 80, 11},
@@ -47,12 +47,12 @@ constexpr gui::ControlSpec kControls[] = {
     {121, "RB_PDF", Kind::RadioButton, "PDF", 172, 151, 80, 11},
     {120, "RB_EXCEL", Kind::RadioButton, "Excel", 172, 166, 80, 11},
     {123, "setReportFormatBox", Kind::GroupBox, "Set Report Format:", 8, 210, 284, 100},
-    {124, "feedIngredientsSolutionCombo", Kind::CheckBox, "Feed Ingredients in the Solution", 24, 228, 136, 12},
-    {125, "feedIngredientsNotSolutionCombo", Kind::CheckBox, "Feed Ingredients not in the solution", 24, 243, 136, 11},
-    {126, "nutrientLimitationsCombo", Kind::CheckBox, "Nutrient Limitations", 24, 258, 124, 11},
-    {127, "nutrientRatiosCombo", Kind::CheckBox, "Nutrient Ratios", 24, 273, 122, 11},
-    {128, "feedIngredientLimitationsCombo", Kind::CheckBox, "Feed Ingredient Limitations", 24, 288, 116, 11},
-    {129, "feedIngredientGroupsCombo", Kind::CheckBox, "Feed Ingredient Groups", 168, 228, 116, 12},
+    {124, "feedsInSolutionCheck", Kind::CheckBox, "Feed Ingredients in the Solution", 24, 228, 136, 12},
+    {125, "feedsNotInSolutionCheck", Kind::CheckBox, "Feed Ingredients not in the solution", 24, 243, 136, 11},
+    {126, "nutrientLimitsCheck", Kind::CheckBox, "Nutrient Limitations", 24, 258, 124, 11},
+    {127, "nutrientRatiosCheck", Kind::CheckBox, "Nutrient Ratios", 24, 273, 122, 11},
+    {128, "feedLimitsCheck", Kind::CheckBox, "Feed Ingredient Limitations", 24, 288, 116, 11},
+    {129, "feedGroupsCheck", Kind::CheckBox, "Feed Ingredient Groups", 168, 228, 116, 12},
     {130, "selectAllButton2", Kind::PushButton, "Select All", 156, 258, 80, 16},
     {131, "deselectAllButton", Kind::PushButton, "Deselect All", 156, 280, 80, 16},
     {119, "descriptionLabel", Kind::FixedText, "", 8, 317, 232, 59, gui::kSunken},
@@ -67,23 +67,23 @@ struct Tip {
 constexpr Tip kTips[] = {
     {"okButton", "Save"},
     {"cancelButton", "Cancel"},
-    {"readyMatrixCombo", "Retrieve the data, including the price, from the ready-to-use matrix"},
+    {"readyMatrixCheck", "Retrieve the data, including the price, from the ready-to-use matrix"},
     {"dataFileCheck", "Get the formula data from the open data file"},
     {"weightUnitCombo", "Weight unit"},
     {"currencyCombo", "Currency"},
     {"CBE_MIXCAPA", "Mixer capacity"},
-    {"saveCombo", "Save the window size on exit"},
-    {"dontSaveCombo", "Don't ave the window size on exit"},
+    {"saveWindowSizeCheck", "Save the window size on exit"},
+    {"noSaveWindowSizeCheck", "Don't ave the window size on exit"},
     {"selectAllButton2", "Select all report items."},
     {"deselectAllButton", "Deselect all report items."},
-    {"updateCombo", "Download the latest setup file from the internet."},
-    {"dontUpdateCombo", "Pause downloading the current setup file."},
+    {"updateAtStartCheck", "Download the latest setup file from the internet."},
+    {"noUpdateAtStartCheck", "Pause downloading the current setup file."},
 };
 
 constexpr const char* kViewers[] = {"RB_OEDITOR", "RB_WNOTEPAD", "RB_WWORDPAD",
                                     "RB_HTML",    "RB_PDF",      "RB_EXCEL"};
-constexpr const char* kSections[] = {"feedIngredientsSolutionCombo", "feedIngredientsNotSolutionCombo", "nutrientLimitationsCombo",
-                                     "nutrientRatiosCombo", "feedIngredientLimitationsCombo",  "feedIngredientGroupsCombo"};
+constexpr const char* kSections[] = {"feedsInSolutionCheck", "feedsNotInSolutionCheck", "nutrientLimitsCheck",
+                                     "nutrientRatiosCheck", "feedLimitsCheck",  "feedGroupsCheck"};
 
 constexpr const char* kExplanation =
     "\n  - If Data File is selected as Formula Data Source, a formula file\n"
@@ -111,12 +111,12 @@ ProgramSettingsDialog::ProgramSettingsDialog(QWidget* owner) : Dialog(owner, kTe
   bind("cancelButton", &ProgramSettingsDialog::cancelButton);
   bind("selectAllButton2", &ProgramSettingsDialog::selectAllButton2);
   bind("deselectAllButton", &ProgramSettingsDialog::deselectAllButton);
-  bind(QStringLiteral("readyMatrixCombo"), [this] { choosePair("readyMatrixCombo", "dataFileCheck"); });
-  bind(QStringLiteral("dataFileCheck"), [this] { choosePair("dataFileCheck", "readyMatrixCombo"); });
-  bind(QStringLiteral("saveCombo"), [this] { choosePair("saveCombo", "dontSaveCombo"); });
-  bind(QStringLiteral("dontSaveCombo"), [this] { choosePair("dontSaveCombo", "saveCombo"); });
-  bind(QStringLiteral("updateCombo"), [this] { choosePair("updateCombo", "dontUpdateCombo"); });
-  bind(QStringLiteral("dontUpdateCombo"), [this] { choosePair("dontUpdateCombo", "updateCombo"); });
+  bind(QStringLiteral("readyMatrixCheck"), [this] { choosePair("readyMatrixCheck", "dataFileCheck"); });
+  bind(QStringLiteral("dataFileCheck"), [this] { choosePair("dataFileCheck", "readyMatrixCheck"); });
+  bind(QStringLiteral("saveWindowSizeCheck"), [this] { choosePair("saveWindowSizeCheck", "noSaveWindowSizeCheck"); });
+  bind(QStringLiteral("noSaveWindowSizeCheck"), [this] { choosePair("noSaveWindowSizeCheck", "saveWindowSizeCheck"); });
+  bind(QStringLiteral("updateAtStartCheck"), [this] { choosePair("updateAtStartCheck", "noUpdateAtStartCheck"); });
+  bind(QStringLiteral("noUpdateAtStartCheck"), [this] { choosePair("noUpdateAtStartCheck", "updateAtStartCheck"); });
   for (const char* v : kViewers) bind(QString::fromUtf8(v), [this, v] { chooseViewer(v); });
   for (const char* s : kSections) bind(QString::fromUtf8(s), [this] { changed_ = true; });
   POSTINIT();
@@ -127,12 +127,12 @@ void ProgramSettingsDialog::POSTINIT() {
   auto tick = [this](const char* name, bool on) {
     if (auto* box = control<QAbstractButton>(QString::fromUtf8(name))) box->setChecked(on);
   };
-  tick("updateCombo", c.update);
-  tick("dontUpdateCombo", !c.update);
-  tick("readyMatrixCombo", c.readyMatrix);
+  tick("updateAtStartCheck", c.update);
+  tick("noUpdateAtStartCheck", !c.update);
+  tick("readyMatrixCheck", c.readyMatrix);
   tick("dataFileCheck", !c.readyMatrix);
-  tick("saveCombo", c.saveOnExit);
-  tick("dontSaveCombo", !c.saveOnExit);
+  tick("saveWindowSizeCheck", c.saveOnExit);
+  tick("noSaveWindowSizeCheck", !c.saveOnExit);
   fill(control<QComboBox>(QStringLiteral("weightUnitCombo")), kWeightUnits, c.weightUnit);
   fill(control<QComboBox>(QStringLiteral("currencyCombo")), kCurrencies, c.currency);
   auto* mixer = control<QComboBox>(QStringLiteral("CBE_MIXCAPA"));
@@ -151,9 +151,9 @@ SettingsChoices ProgramSettingsDialog::choices() const {
     return b && b->isChecked();
   };
   SettingsChoices c;
-  c.readyMatrix = ticked("readyMatrixCombo");
-  c.saveOnExit = ticked("saveCombo");
-  c.update = ticked("updateCombo");
+  c.readyMatrix = ticked("readyMatrixCheck");
+  c.saveOnExit = ticked("saveWindowSizeCheck");
+  c.update = ticked("updateAtStartCheck");
   c.weightUnit = text(QStringLiteral("weightUnitCombo")).trimmed().toStdString();
   c.currency = text(QStringLiteral("currencyCombo")).trimmed().toStdString();
   c.mixerCapacity = text(QStringLiteral("CBE_MIXCAPA")).trimmed().toStdString();

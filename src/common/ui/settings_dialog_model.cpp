@@ -43,7 +43,7 @@ SettingsChoices choicesFromSettings(const AppSettings& s) {
   c.readyMatrix = s.savedReadyMatrix;
   c.saveOnExit = s.savePositionOnExit;
   c.update = s.G_PRGUPD;
-  c.weightUnit = s.aGroupUnit.empty() ? kDefaultWeightUnit : s.aGroupUnit;
+  c.weightUnit = s.weightUnit.empty() ? kDefaultWeightUnit : s.weightUnit;
   c.currency = s.currencyUnit.empty() ? kDefaultCurrency : s.currencyUnit;
   c.mixerCapacity = s.G_MIXCAPA;
   AppSettings copy = s;
@@ -95,7 +95,7 @@ bool saveUnits(std::string_view currency, std::string_view weightUnit,
   return withStore([&](REGFREECONTROL& st) {
     AppSettings& s = settings();
     if (st.PUTSTR("ORParBir", currency)) s.currencyUnit = currency;
-    if (st.PUTSTR("ORAgrBir", weightUnit)) s.aGroupUnit = weightUnit;
+    if (st.PUTSTR("ORAgrBir", weightUnit)) s.weightUnit = weightUnit;
     if (st.PUTSTR("ORMixCapa", mixerCapacity)) s.G_MIXCAPA = mixerCapacity;
   });
 }
@@ -132,7 +132,7 @@ void saveChoices(const SettingsChoices& c, bool hasWordPad) {
     return set.empty() && u == shown ? std::string() : u;
   };
   saveUnits(unit(c.currency, s.currencyUnit, kDefaultCurrency),
-            unit(c.weightUnit, s.aGroupUnit, kDefaultWeightUnit), rt::AllTrim(c.mixerCapacity));
+            unit(c.weightUnit, s.weightUnit, kDefaultWeightUnit), rt::AllTrim(c.mixerCapacity));
   saveUpdateCheckChoice(c.update);
 }
 

@@ -11,7 +11,7 @@ using namespace gui;
 namespace {
 constexpr TemplateSpec kTemplate{"NameMatchDialog", "Matching Dialog", 288, 101};
 constexpr ControlSpec kControls[] = {
-    {100, "NameMatchDialog", Kind::ComboEdit, "", 120, 7, 128, 92},
+    {100, "nameCombo", Kind::ComboEdit, "", 120, 7, 128, 92},
     {101, "okButton", Kind::DefaultButton, "&Ok", 236, 40, 44, 15},
     {104, "skipButton", Kind::PushButton, "Skip...", 236, 59, 44, 14},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 236, 77, 44, 15},
@@ -35,14 +35,14 @@ NameMatchDialog::NameMatchDialog(QWidget* owner, NameMatch& state) : Dialog(owne
   QString request = QString::fromStdString(state_.request());
   request.replace('\r', '\n');
   setText("nutrientUNLabel", request);
-  auto* box = control<QComboBox>("NameMatchDialog");
+  auto* box = control<QComboBox>("nameCombo");
   box->setInsertPolicy(QComboBox::NoInsert);
   for (const auto& [pos, name] : state_.listed()) box->addItem(QString::fromStdString(name), pos);
   box->setCurrentIndex(-1);
 }
 
 void NameMatchDialog::okButton() {
-  auto* box = control<QComboBox>("NameMatchDialog");
+  auto* box = control<QComboBox>("nameCombo");
   // Only an entry of the list counts (also typed in whole); typed text that names none is no
   // choice, and the refusal says so.
   const int index = box->findText(box->currentText(), Qt::MatchExactly);

@@ -17,7 +17,7 @@ namespace {
 constexpr TemplateSpec kInraTypeTemplate{"INRA_TYPE_SELECT_DLG", "Animal Type Selection", 208, 122};
 // The six kinds stand in one framed group, in ITYPE order on screen.
 constexpr ControlSpec kInraTypeControls[] = {
-    {100, "totalSelectionBox", Kind::RadioGroup, "Ruminate Types", 8, 7, 136, 107, kNoTabStop},
+    {100, "animalTypeGroup", Kind::RadioGroup, "Ruminate Types", 8, 7, 136, 107, kNoTabStop},
     {101, "lactatingCowRadio", Kind::RadioButton, "Lactating Cow", 16, 22, 80, 11},
     {102, "RB_BCOW", Kind::RadioButton, "Beef Cow", 16, 36, 82, 13},
     {108, "RB_BEEFCATLE", Kind::RadioButton, "Growing/Fattening Cattle", 16, 51, 96, 11},
@@ -42,7 +42,7 @@ INRA_TYPE_SELECT_DLG::INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state
   setControlToolTip("RB_MILKGOAT", "Goat breeding/feeding");
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  if (QWidget* group = control("totalSelectionBox")) {
+  if (QWidget* group = control("animalTypeGroup")) {
     QPalette p = group->palette();
     p.setColor(QPalette::Window, QColor(0xe8, 0xf0, 0xdc));
     group->setPalette(p);

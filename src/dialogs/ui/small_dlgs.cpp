@@ -16,7 +16,7 @@ namespace {
 constexpr TemplateSpec kMarginTemplate{"DMISAFETY_DLG", "DMI Safety Margins Dialogue", 248, 104};
 constexpr ControlSpec kMarginControls[] = {
     {101, "safetyMarginCombo", Kind::ComboEdit, "", 112, 14, 53, 67},
-    {100, "dmiPMonthSLabel", Kind::FixedText, "DMI \xC2\xB1 enter/select safety margin (%):", 8, 11, 96, 22, kWordWrap},
+    {100, "dmiSafetyMarginLabel", Kind::FixedText, "DMI \xC2\xB1 enter/select safety margin (%):", 8, 11, 96, 22, kWordWrap},
     {102, "okButton", Kind::DefaultButton, "&Ok", 188, 62, 52, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 188, 81, 52, 15},
     {104, "descriptionLabel", Kind::FixedText, "", 8, 36, 172, 60, kSunken},
@@ -31,7 +31,7 @@ constexpr ControlSpec kNoticeControls[] = {
 
 DmiSafetyMarginDialog::DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state) : Dialog(owner, kMarginTemplate), state_(state) {
   build(kMarginControls);
-  setControlFont("dmiPMonthSLabel", windowsFont("Microsoft Sans Serif", 9));
+  setControlFont("dmiSafetyMarginLabel", windowsFont("Microsoft Sans Serif", 9));
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
   bind("okButton", &DmiSafetyMarginDialog::okButton);

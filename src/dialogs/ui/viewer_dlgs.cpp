@@ -34,7 +34,7 @@ constexpr ControlSpec kDescriptionControls[] = {
 };
 constexpr TemplateSpec kAdjustmentTemplate{"ADJUSTMENT_DATA_VIEW", "Nutrient Requirements Adjustment Data", 176, 149};
 constexpr ControlSpec kAdjustmentControls[] = {
-    {101, "savedDataList", Kind::ListView, "", 8, 7, 160, 114, kSunken},
+    {101, "adjustmentList", Kind::ListView, "", 8, 7, 160, 114, kSunken},
     {100, "okButton", Kind::DefaultButton, "&Ok", 64, 125, 50, 15},
 };
 
@@ -174,17 +174,17 @@ void ADESC_SHOWWIN::okButton() { close(); }
 
 // ---- adjustments -----------------------------------------------------------------------------
 
-SavedDataViewer::SavedDataViewer(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs)
+AdjustmentDataViewer::AdjustmentDataViewer(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs)
     : Dialog(owner, kAdjustmentTemplate) {
   build(kAdjustmentControls);
   addOkButton(*this, "okButton");
-  bind("okButton", &SavedDataViewer::okButton);
+  bind("okButton", &AdjustmentDataViewer::okButton);
   std::vector<std::vector<std::string>> rows;
   for (const AdjustmentRow& r : adjustmentRows(pairs)) rows.push_back({r.NUM, r.NAME, r.VALUE});
-  fillList(control<QTreeWidget>("savedDataList"), {{"No", kLeft}, {"Nutrient Name", kLeft}, {"Value", kRight}}, rows);
+  fillList(control<QTreeWidget>("adjustmentList"), {{"No", kLeft}, {"Nutrient Name", kLeft}, {"Value", kRight}}, rows);
 }
 
-void SavedDataViewer::okButton() { close(); }
+void AdjustmentDataViewer::okButton() { close(); }
 
 // ---- openers ---------------------------------------------------------------------------------
 
@@ -205,8 +205,8 @@ FeedNutrientViewerDialog* showFeedContent(QWidget* owner, const std::string& fee
   return showModeless(new FeedNutrientViewerDialog(owner, feedKey));
 }
 ADESC_SHOWWIN* showAnimalDescription(QWidget* owner) { return showModeless(new ADESC_SHOWWIN(owner)); }
-SavedDataViewer* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs) {
-  return showModeless(new SavedDataViewer(owner, pairs));
+AdjustmentDataViewer* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs) {
+  return showModeless(new AdjustmentDataViewer(owner, pairs));
 }
 
 }  // namespace vexa::dialogs

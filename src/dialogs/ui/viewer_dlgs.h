@@ -4,7 +4,7 @@
 //   FeedsInRationDialog  "Feed Substance Participation in Nutrient Solution"
 //   FeedNutrientViewerDialog    "Nutrient Content of Selected Feed Ingredient"
 //   ADESC_SHOWWIN         "Animal Description"
-//   SavedDataViewer            "Nutrient Requirements Adjustment Data"
+//   AdjustmentDataViewer            "Nutrient Requirements Adjustment Data"
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,11 +52,11 @@ class ADESC_SHOWWIN : public gui::Dialog {
   void okButton();
 };
 
-class SavedDataViewer : public gui::Dialog {
+class AdjustmentDataViewer : public gui::Dialog {
   Q_OBJECT
 
  public:
-  SavedDataViewer(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
+  AdjustmentDataViewer(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
   void okButton();
 };
 
@@ -64,6 +64,6 @@ class SavedDataViewer : public gui::Dialog {
 FeedsInRationDialog* showContribution(QWidget* owner, const std::string& nutrient, const std::string& solution);
 FeedNutrientViewerDialog* showFeedContent(QWidget* owner, const std::string& feedKey);
 ADESC_SHOWWIN* showAnimalDescription(QWidget* owner);
-SavedDataViewer* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
+AdjustmentDataViewer* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
 
 }  // namespace vexa::dialogs

@@ -324,7 +324,7 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
       {"COPY", &FENQ_MAN_DWINDOW::COPY},
       {"PASTE", &FENQ_MAN_DWINDOW::PASTE},
       {"FEEDSTOCKCHECK", &FENQ_MAN_DWINDOW::feedStockCheck},
-      {"AUTOCALC_TOGGLE", &FENQ_MAN_DWINDOW::calculationOpenClose},
+      {"AUTOCALC_TOGGLE", &FENQ_MAN_DWINDOW::toggleAutoCalculation},
       {"ANIMALDEFSHOW", &FENQ_MAN_DWINDOW::showAnimalDefinition},
       {"WIN_CALCULATOR", &FENQ_MAN_DWINDOW::WIN_CALCULATOR},
       {"ABOUT", &FENQ_MAN_DWINDOW::AboutIcon},
@@ -389,7 +389,7 @@ bool FENQ_MAN_DWINDOW::manCalculation() {
 
 bool FENQ_MAN_DWINDOW::ISAUTO_OPEN() const { return menu_->isChecked(kAutomaticItem); }
 
-void FENQ_MAN_DWINDOW::calculationOpenClose() {
+void FENQ_MAN_DWINDOW::toggleAutoCalculation() {
   const bool on = !ISAUTO_OPEN();
   menu_->setChecked(kAutomaticItem, on);
   resultContext_->setChecked(kAutomaticContextItem, on);

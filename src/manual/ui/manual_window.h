@@ -54,7 +54,7 @@ class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter
 
   // Calculate; false when it did not run (its message was shown).
   bool manCalculation();
-  void calculationOpenClose();
+  void toggleAutoCalculation();
   bool ISAUTO_OPEN() const;
   // Get Report; true when a report was written and handed to the main window.
   bool manReport();

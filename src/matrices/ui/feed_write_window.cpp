@@ -32,7 +32,7 @@ constexpr ControlSpec kControls[] = {
     {110, "groupCombo", Kind::ComboEdit, "", 204, 25, 68, 73},
     {111, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 339, 56, 15},
     {112, "airDryRadio", Kind::RadioButton, "AD Based", 12, 354, 60, 15},
-    {113, "thisDataRadio", Kind::GroupBox, "This Data:", 4, 328, 80, 48},
+    {113, "thisDataBox", Kind::GroupBox, "This Data:", 4, 328, 80, 48},
     {114, "generalFormulasCheck", Kind::CheckBox, "General Formulas in Action", 96, 339, 116, 15},
     {115, "calculateButton", Kind::PushButton, "C&alculate", 96, 358, 53, 14},
     {116, "executeCalculationBox", Kind::GroupBox, "Execute Calculation", 88, 328, 132, 52},
@@ -59,7 +59,7 @@ FeedFormControls controlNames() {
             "ADF, NDF and ME"},
            {"calculateButton", "Execute calculation"},
            {"helpButton", "Energy equations"}},
-          {"thisDataRadio"}};
+          {"thisDataBox"}};
 }
 
 }  // namespace

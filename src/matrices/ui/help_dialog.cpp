@@ -14,7 +14,7 @@ namespace {
 constexpr TemplateSpec kTemplate{"HELP_DLG", "Energy Estimate Models", 339, 343};
 
 constexpr ControlSpec kControls[] = {
-    {100, "enterDateInformationAsLabel", Kind::MultiEdit, "", 4, 2, 332, 317, kReadOnly},
+    {100, "helpText", Kind::MultiEdit, "", 4, 2, 332, 317, kReadOnly},
     {101, "okButton", Kind::DefaultButton, "&Ok", 144, 324, 50, 15},
 };
 
@@ -31,7 +31,7 @@ HelpDialog::HelpDialog(QWidget* owner) : Dialog(owner, kTemplate) {
     if (!line.empty()) sheet += QStringLiteral("     ") + QString::fromStdString(line);
     sheet += QLatin1Char('\n');
   }
-  if (auto* text = control<QPlainTextEdit>("enterDateInformationAsLabel")) {
+  if (auto* text = control<QPlainTextEdit>("helpText")) {
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setPlainText(sheet);
     QPalette p = text->palette();
@@ -42,6 +42,6 @@ HelpDialog::HelpDialog(QWidget* owner) : Dialog(owner, kTemplate) {
 
 void HelpDialog::okButton() { endDialog(1); }
 
-QString HelpDialog::sheetText() const { return text("enterDateInformationAsLabel"); }
+QString HelpDialog::sheetText() const { return text("helpText"); }
 
 }  // namespace vexa::matrices

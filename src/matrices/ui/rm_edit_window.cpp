@@ -456,7 +456,7 @@ void RM_EDIT_WINDOW::dispatch(const std::string& s) {
   else if (s == "FEED_ADD" || s == "FEED_INSERT") RMEDIT(true);
   else if (s == "FEEDDELETE") feedDelete();
   else if (s == "FEEDSELECT") feedSelect();
-  else if (s == "FEEDSHIFT") feedSavedDir();
+  else if (s == "FEEDSHIFT") shiftFeedRow();
   else if (s == "NUTRIENTLINK") nutrientLink();
   else if (s == "COLMATHNUTRIENT") columnMathsOnNutrient();
   else if (s == "DCAD_CALC") DCAD_CALC();
@@ -587,8 +587,8 @@ void RM_EDIT_WINDOW::feedSelect() {
   context_->setEnabled(18041, true);
 }
 
-void RM_EDIT_WINDOW::feedSavedDir() {
-  store_->feedSavedDir();
+void RM_EDIT_WINDOW::shiftFeedRow() {
+  store_->shiftFeedRow();
   setEnabled(10481, false);
   context_->setEnabled(18041, false);
   grid_->refresh();

@@ -41,7 +41,7 @@ class RM_EDIT_WINDOW : public gui::ChildWindow {
   void searchButton();
   void feedDelete();
   void feedSelect();
-  void feedSavedDir();
+  void shiftFeedRow();
   void RMEDIT(bool newFeed);
   void CUT();
   void COPY();

@@ -19,7 +19,7 @@ class BeefCowDescription : public dialogs::ModalLogic {
  public:
   BeefCowDescription();
 
-  static const std::array<const char*, 3>& breeds();      // operationSelectCombo
+  static const std::array<const char*, 3>& breeds();      // breedCombo
   static const std::array<const char*, 2>& parities();    // parityCombo
   static const std::array<const char*, 2>& activities();  // activityCombo
   // The selected item of each list, from 0.

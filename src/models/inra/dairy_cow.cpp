@@ -18,12 +18,12 @@ double powE(double x) { return std::pow(static_cast<double>(kE), x); }
 
 std::optional<InraError> checkInput(const DairyCowInput& in) {
   if (auto refused = firstRefusal({
-          checkBetween("milkRecording", "The lactation status", in.milkRecording, 1, 2),
+          checkBetween("lactationState", "The lactation status", in.lactationState, 1, 2),
           checkBetween("parityCode", "The parity", in.parityCode, 1, 2),
           checkBetween("active2", "The activity", in.active2, 1, 5),
           checkAbove("weight2", "The live weight (kg)", in.weight2, 0),
           checkAtLeast("cowAgeMonths", "The age (month)", in.cowAgeMonths, 0),
-          checkBetween("milkKScore", "The condition score", in.milkKScore, 0, 5),
+          checkBetween("bodyConditionScore", "The condition score", in.bodyConditionScore, 0, 5),
           checkAtLeast("milkYield2", "The milk yield (kg/day)", in.milkYield2, 0),
           checkAtLeast("peakMilkYield2", "The peak milk yield (kg/day)", in.peakMilkYield2, 0),
           checkAtLeast("milkFat2", "The milk fat (g/kg)", in.milkFat2, 0),
@@ -54,7 +54,7 @@ void CALC_UFL_REQ(DairyCowResult& r) {
   const double W = in.weight2, A = in.cowAgeMonths, MY = in.milkYield2, TB = in.milkFat2;
   r.UFL_MAINT = static_cast<float>(0.0536 * std::pow(W, 0.75) * r.activity2);
   r.UFL_GROWTH = A < 40 ? static_cast<float>(3.14 - 0.077 * A) : 0.0f;
-  r.UFL_LACT = in.milkRecording == 1
+  r.UFL_LACT = in.lactationState == 1
                    ? static_cast<float>(MY * (0.42 + 0.0053 * (TB - 40.0) + 0.0032 * (in.milkProteinTest - 31.0f)))
                    : 0.0f;
   r.UFL_PREG = r.DG >= 27 ? static_cast<float>(0.000695 * in.bUBirthWeight * powE(0.116 * r.DG)) : 0.0f;
@@ -104,7 +104,7 @@ void CALC_IC(DairyCowResult& r) {
   if (r.IM <= 0) r.IM = 1.0f;
   const float pdiPerUfl = r.PDI / r.UFL;
   r.IP = static_cast<float>(0.91 + 0.115 / (1.0 + std::exp(0.13 * (90.0 - pdiPerUfl))));
-  r.IC_BASE = static_cast<float>(dairyCapacityWeightTerm(in.weight2) + 0.11 * r.MYPOT + (2.5 - in.milkKScore));
+  r.IC_BASE = static_cast<float>(dairyCapacityWeightTerm(in.weight2) + 0.11 * r.MYPOT + (2.5 - in.bodyConditionScore));
   r.IC = r.IC_BASE * r.IL;
   r.IC = r.IC * r.IG;
   r.IC = r.IC * r.IM;
@@ -237,10 +237,10 @@ std::vector<RequirementRow> REQ_DAIRY_CATLE(const DairyCowResult& r) {
 std::vector<std::string> DESC_LACT_COW(const DairyCowResult& r) {
   const DairyCowInput& in = r.input;
   return {
-      in.milkRecording == 1 ? "TYPE: PREGNANT/LACTATING COW" : "TYPE: DRY COW",
+      in.lactationState == 1 ? "TYPE: PREGNANT/LACTATING COW" : "TYPE: DRY COW",
       "AGE (month): " + descriptionValue(in.cowAgeMonths, 5, 0),
       "LIVE WEIGHT (Kg): " + descriptionValue(in.weight2, 5, 0),
-      "BODY CONDITION SCORE (0-5): " + descriptionValue(in.milkKScore, 5, 1),
+      "BODY CONDITION SCORE (0-5): " + descriptionValue(in.bodyConditionScore, 5, 1),
       "MILK YIELD (Kg/Day): " + descriptionValue(in.milkYield2, 5, 2),
       "PEAK MILK YIELD (Kg/Day): " + descriptionValue(in.peakMilkYield2, 5, 2),
       "MILK FAT TEST (g/Kg): " + descriptionValue(in.milkFat2, 5, 2),

@@ -15,12 +15,12 @@ namespace vexa::inra {
 
 // The cow as the description dialog DairyCowDialog hands it over, under its field names.
 struct DairyCowInput {
-  int milkRecording = 1;       // 1 lactating, 2 dry cow
+  int lactationState = 1;       // 1 lactating, 2 dry cow
   int parityCode = 2;       // 1 first lactation, 2 later ones
   int active2 = 1;        // activity 1 to 5 (tied, free barn, flat, hilly, mountain pasture)
   float weight2 = 0;       // W, live weight, kg
   float cowAgeMonths = 0;        // A, age, months
-  float milkKScore = 0;    // BCS, body condition score 0 to 5
+  float bodyConditionScore = 0;    // BCS, body condition score 0 to 5
   float milkYield2 = 0;     // MY, milk yield, kg/day
   float peakMilkYield2 = 0;    // PMY, peak milk yield, kg/day
   float milkFat2 = 0;      // TB, milk fat, g/kg

@@ -97,11 +97,11 @@ bool DairyCowDescription::ALLOK() {
 
 void DairyCowDescription::doSave() {
   parityCode = parity == 0 ? 1 : 2;
-  milkRecording = lactating ? 1 : 2;
+  lactationState = lactating ? 1 : 2;
   active2 = activity + 1;
   cowAgeMonths = edits.trimmed("ageEdit");
   weight2 = edits.trimmed("weightEdit");
-  milkKScore = edits.trimmed("conditionScoreEdit");
+  bodyConditionScore = edits.trimmed("conditionScoreEdit");
   milkYield2 = edits.trimmed("milkYieldEdit2");
   peakMilkYield2 = edits.trimmed("peakMilkYieldEdit2");
   milkFat2 = edits.trimmed("milkFatEdit");
@@ -148,13 +148,13 @@ bool DairyCowDescription::CLOSE() { return lastCheck(); }
 
 DairyCowInput dairyCowInput(const DairyCowDescription& d) {
   DairyCowInput in;
-  in.milkRecording = d.milkRecording;
+  in.lactationState = d.lactationState;
   in.parityCode = d.parityCode;
   in.active2 = d.active2;
   const auto number = [](const std::string& text) { return static_cast<float>(rt::Val(text)); };
   in.weight2 = number(d.weight2);
   in.cowAgeMonths = number(d.cowAgeMonths);
-  in.milkKScore = number(d.milkKScore);
+  in.bodyConditionScore = number(d.bodyConditionScore);
   in.milkYield2 = number(d.milkYield2);
   in.peakMilkYield2 = number(d.peakMilkYield2);
   in.milkFat2 = number(d.milkFat2);

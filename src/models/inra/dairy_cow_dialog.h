@@ -46,8 +46,8 @@ class DairyCowDescription : public dialogs::ModalLogic {
   bool CLOSE();
 
   // Exported by doSave; IRESULT 1 after a save, 0 otherwise.
-  int parityCode = 0, milkRecording = 0, active2 = 0, IRESULT = 0;
-  std::string weight2, inseminationWeek, milkYield2, peakMilkYield2, cowAgeMonths, milkKScore, bUBirthWeight, milkFat2, milkProteinTest, SWOL;
+  int parityCode = 0, lactationState = 0, active2 = 0, IRESULT = 0;
+  std::string weight2, inseminationWeek, milkYield2, peakMilkYield2, cowAgeMonths, bodyConditionScore, bUBirthWeight, milkFat2, milkProteinTest, SWOL;
 
  private:
   bool lastCheck();

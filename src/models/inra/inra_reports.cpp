@@ -13,7 +13,7 @@ constexpr const char* kReportTitle = "INRA-2018 NUTRIENT REQUIREMENT REPORT";
 std::string dairyCowReport(const DairyCowResult& r, const ReportStamp& stamp) {
   const DairyCowInput& in = r.input;
   InraReport report(kProgramTitle, kReportTitle,
-                    in.milkRecording == 1 ? "PREGNANT/LACTATING COW: " : "DRY COW: ", stamp);
+                    in.lactationState == 1 ? "PREGNANT/LACTATING COW: " : "DRY COW: ", stamp);
   report.value("AGE:", 37, in.cowAgeMonths, 6, " (month)");
   report.trimmed("LIVE WEIGHT: ", 37, in.weight2, " (Kg)");
   // A week of exactly 1 reads as not pregnant.

@@ -22,7 +22,7 @@ struct EditSpec {
 };
 constexpr EditSpec kEdits[] = {
     {"SLE_MWEIGHT", 1, 2},    {"SLE_AGE", 1, 2},       {"SLE_BWEIGHT", 1, 2},
-    {"SLE_CSCORE", 1, 2},     {"SLE_PFPARITY", 1, 2},  {"dmiMilkEdit", 1, 2},
+    {"SLE_CSCORE", 1, 2},     {"SLE_PFPARITY", 1, 2},  {"daysInMilkEdit", 1, 2},
     {"SLE_FCALAGE", 1, 2},    {"SLE_DPREGNANT", 1, 2}, {"SLE_TEMP", 1, 2},
     {"SLE_DFPMILKING", 1, 2}, {"SLE_OWTRIP", 1, 0},    {"SLE_CBWEIGHT", 2, 2},
     {"SLE_GRATE", 2, 2},      {"SLE_BRES_RRATE", 2, 2}, {"SLE_MPROD", 2, 2},
@@ -39,7 +39,7 @@ constexpr ModelInput kInputs[] = {
     {"SLE_BWEIGHT", "Body Weight", 20, 1200, "kg"},
     {"SLE_CSCORE", "Condition Score", 1, 5},
     {"SLE_PFPARITY", "Percent First Parity", 0, 100, "%"},
-    {"dmiMilkEdit", "Days in Milk", 0, 700, "days"},
+    {"daysInMilkEdit", "Days in Milk", 0, 700, "days"},
     {"SLE_FCALAGE", "Age at First Calving", 15, 48, "months"},
     {"SLE_DPREGNANT", "Days Pregnant", 0, 283, "days"},
     {"SLE_TEMP", "Temperature", -40, 45, "°C"},
@@ -96,7 +96,7 @@ const TypeDefault kTypeDefaults[] = {
     {"SLE_BWEIGHT", {openBlank, open("700"), open("700"), open("700")}},
     {"SLE_CSCORE", {closedBlank, open("3"), open("3"), open("3")}},
     {"SLE_PFPARITY", {closedBlank, closedBlank, open("33"), open("33")}},
-    {"dmiMilkEdit", {closedBlank, closedBlank, closedBlank, open("150")}},
+    {"daysInMilkEdit", {closedBlank, closedBlank, closedBlank, open("150")}},
     {"SLE_FCALAGE", {open("24"), open("24"), open("24"), open("24")}},
     {"SLE_DPREGNANT", {closedBlank, open("90"), open("220"), open("50")}},
     {"SLE_TEMP", {open("22"), closedBlank, open("22"), open("22", 0)}},
@@ -153,7 +153,7 @@ const std::vector<Check>& checksOf(const std::string& type) {
         {"SLE_MWEIGHT", When::NotChecked, "CB_MW_FBREED"},
         {"SLE_CSCORE", When::Enabled},
         {"SLE_PFPARITY", When::Enabled},
-        {"dmiMilkEdit", When::Enabled},
+        {"daysInMilkEdit", When::Enabled},
         {"SLE_FCALAGE", When::Enabled},
         {"SLE_TEMP", When::Enabled},
         {"SLE_DPREGNANT", When::Enabled},
@@ -227,7 +227,7 @@ NasemAnimalEntry::NasemAnimalEntry() {
   // Page 1.
   const std::pair<const char*, const char*> page1[] = {
       {"SLE_MWEIGHT", "700"}, {"SLE_AGE", "54"},       {"SLE_BWEIGHT", "700"},
-      {"SLE_CSCORE", "3"},    {"SLE_PFPARITY", "33"},  {"dmiMilkEdit", "150"},
+      {"SLE_CSCORE", "3"},    {"SLE_PFPARITY", "33"},  {"daysInMilkEdit", "150"},
       {"SLE_FCALAGE", "24"},  {"SLE_DPREGNANT", "50"}, {"SLE_TEMP", "22"}};
   for (const auto& [name, value] : page1) edits[name] = {normalNumber(value, 2), true};
   edits["SLE_DFPMILKING"] = {kBlank, false};
@@ -396,7 +396,7 @@ AnimalDefinition NasemAnimalEntry::definition() const {
       text("SLE_BWEIGHT"),
       text("SLE_CSCORE"),
       text("SLE_PFPARITY"),
-      text("dmiMilkEdit"),
+      text("daysInMilkEdit"),
       text("SLE_FCALAGE"),
       text("SLE_DPREGNANT"),
       text("SLE_TEMP"),

@@ -324,10 +324,10 @@ bool CowDialog::okButton() {
   milkYield = edits.value(milkYieldEdit);
   milkFatTest = edits.value(milkFatTestEdit);
   pregnantDay = wholeOf(edits.text(pregnancyDayEdit));
-  pregnantCount = pregnancies;
+  pregnancyCount = pregnancies;
   energyMetRate = edits.value(energyMetRateEdit);
   desiredGain = edits.value(isTagGainEdit);
-  const bool needed = NENECONS != 0 && liveWeight2 != 0 && pregnantCount != 0;
+  const bool needed = NENECONS != 0 && liveWeight2 != 0 && pregnancyCount != 0;
   if (status == kFeedBelowRequirement && needed && edits.isEmpty(energyMetRateEdit)) {
     showWarning(emptyInputRefusal(edits.edit(energyMetRateEdit).input));
     edits.requestFocus(energyMetRateEdit);
@@ -349,12 +349,12 @@ bool CowDialog::okButton() {
   return true;
 }
 
-// --- MatrixFinderWindow -------------------------------------------------------------------------------
+// --- AdultBullWindow -------------------------------------------------------------------------------
 
 BullDialog::BullDialog()
     : InputDialog("ADULTBULLDW", {{{energyConcentrationEdit, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
                                {{liveWeightEdit, "Live weight", 500, 1400, "kg"}, 2}}) {
-  const std::vector<std::string>& remembered = problem::activeProblem().nrc89MatFind;
+  const std::vector<std::string>& remembered = problem::activeProblem().nrc89BullEntries;
   if (remembered.empty()) {
     edits.setText(energyConcentrationEdit, "1.00");
   } else {
@@ -369,7 +369,7 @@ bool BullDialog::okButton() {
   NENECONS = edits.value(energyConcentrationEdit);
   liveWeight2 = edits.value(liveWeightEdit);
   problem::ActiveProblem& p = problem::activeProblem();
-  p.nrc89MatFind = {edits.text(energyConcentrationEdit), edits.text(liveWeightEdit)};
+  p.nrc89BullEntries = {edits.text(energyConcentrationEdit), edits.text(liveWeightEdit)};
   p.animalBlockChanged = true;
   result_ = 1;
   return true;
@@ -395,7 +395,7 @@ Nrc1989Input cowInput(const CowDialog& d) {
   in.NMILKYLD = d.milkYield;
   in.NMILKFAT = d.milkFatTest;
   in.NPREGDAYS = d.pregnantDay;
-  in.ILACTNO = d.pregnantCount;
+  in.ILACTNO = d.pregnancyCount;
   in.IFEEDSTAT = d.feedIntake;
   // Status 1 and 3 meet the whole requirement.
   in.NNELRATIO = d.feedIntake == kFeedBelowRequirement ? d.energyMetRate : 1.0;

@@ -1,14 +1,14 @@
 #pragma once
 // The four dialogs of an NRC-1989 estimate as plain state: the cattle type TypeChooserWindow, then the
 // input dialog of the chosen type (GROWCATLEDW growing young cattle, LACTCATLEDW pregnant or
-// lactating cow, MatrixFinderWindow adult bull). They compute nothing; `describeAnimal(mode)` shows them
+// lactating cow, AdultBullWindow adult bull). They compute nothing; `describeAnimal(mode)` shows them
 // one after the other and hands the entered animal to the estimate (requirement_estimate.h).
 //
 // The windows (models/nrc1989/ui) show this state and hand it every user event: a typed text
 // (EDITCHANGE), an edit left or entered (leave, enter), a click on a radio button
 // (BUTTONCLICK), OK (okButton) and Cancel (cancelButton). A scripted prompter fills the same state
 // in tests, as a user would. Each input dialog remembers its texts in the active problem
-// (G_NRC89_GROW, G_NRC89_LACT, nrc89MatFind) on OK and recalls them when it opens.
+// (G_NRC89_GROW, G_NRC89_LACT, nrc89BullEntries) on OK and recalls them when it opens.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -206,22 +206,22 @@ class CowDialog : public InputDialog {
   bool okButton();
 
   double NENECONS = 0, liveWeight2 = 0, milkYield = 0, milkFatTest = 0, energyMetRate = 0, desiredGain = 0;
-  int pregnantDay = 0, pregnantCount = 0, feedIntake = 0;
+  int pregnantDay = 0, pregnancyCount = 0, feedIntake = 0;
 
  private:
   void showStatus(int selected, bool focus);
 };
 
-// MatrixFinderWindow, "Adult bull".
+// AdultBullWindow, "Adult bull".
 class BullDialog : public InputDialog {
  public:
   static constexpr const char* kCaption = "Adult bull";
   static constexpr const char* energyConcentrationEdit = "energyConcentrationEdit";
   static constexpr const char* liveWeightEdit = "liveWeightEdit";
 
-  // Recalls nrc89MatFind ("1.00" as the energy when nothing is remembered).
+  // Recalls nrc89BullEntries ("1.00" as the energy when nothing is remembered).
   BullDialog();
-  // OK: both edits' checks and a weight; then nrc89MatFind and animalBlockChanged, result 1.
+  // OK: both edits' checks and a weight; then nrc89BullEntries and animalBlockChanged, result 1.
   bool okButton();
 
   double NENECONS = 0, liveWeight2 = 0;

@@ -31,7 +31,7 @@ BeefInput readBeefInput(const BeefPageValues& p) {
   in.liveWeight = number(p.liveWeightEdit);
   in.CS = number(p.conditionScoreEdit);
   in.adultWeight = number(p.bSWeightEdit);
-  in.desiredGain = number(p.dmiIncreaseEdit);
+  in.desiredGain = number(p.desiredGainEdit);
   static constexpr float kSrw[] = {478, 462, 435};
   static constexpr float kTargetFat[] = {28, 27, 25};
   in.SRW = itemFactor(p.targetFatLevelCombo, kSrw);
@@ -47,7 +47,7 @@ BeefInput readBeefInput(const BeefPageValues& p) {
     in.grasslandMass = number(p.grasslandMassEdit);
     in.grasslandArea = number(p.SLE_GUSIZE);
     in.pastureTDN = number(p.pastureTdnContentEdit);
-    in.grazingDays = number(p.grazingHoursEdit);
+    in.grazingDays = number(p.grazingDaysEdit);
     in.grazingAnimals = number(p.SLE_NOANI);
   }
   in.ionophore = p.CB_ADDITIVE == 2 || p.CB_ADDITIVE == 4;

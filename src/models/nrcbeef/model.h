@@ -44,7 +44,7 @@ struct BeefPageValues {
   std::string liveWeightEdit;       // live weight, kg
   std::string conditionScoreEdit;     // condition score 1 to 9
   std::string bSWeightEdit;      // adult or end-of-fattening weight, kg
-  std::string dmiIncreaseEdit;   // desired live-weight gain, kg/day
+  std::string desiredGainEdit;   // desired live-weight gain, kg/day
   int targetFatLevelCombo = 0;        // target fat level: 1 28 %, 2 27 %, 3 25 %
   bool pureBreedRadio = false, dualCrossbreedRadio = false, tripleCrossbreedRadio = false;  // pure, dual, triple
   int pureBreedCombo = 0, twoBreedCrossCombo = 0, threeBreedCrossCombo = 0;  // the three breeds, rows of the breed table
@@ -54,7 +54,7 @@ struct BeefPageValues {
   std::string SLE_GUSIZE;        // grassland area, ha
   std::string grasslandMassEdit;           // grassland DM mass, kg/ha
   std::string pastureTdnContentEdit;  // pasture TDN, %
-  std::string grazingHoursEdit;        // grazing time, days
+  std::string grazingDaysEdit;        // grazing time, days
   std::string SLE_NOANI;         // number of grazing animals
   int CB_ADDITIVE = 0;           // 1 none, 2 ionophore, 3 implant, 4 both
   std::string nemCorrectionCombo, negCorrectionCombo;  // NEm and NEg correction, %

@@ -49,7 +49,7 @@ const Spec kSpecs[] = {
     {"liveWeightEdit", 1, Kind::Edit, 1},
     {"conditionScoreEdit", 1, Kind::Edit, 0},
     {"bSWeightEdit", 1, Kind::Edit, 1},
-    {"dmiIncreaseEdit", 1, Kind::Edit, 1},
+    {"desiredGainEdit", 1, Kind::Edit, 1},
     {"targetFatLevelCombo", 1, Kind::List},
     {"pureBreedRadio", 1, Kind::Radio},
     {"dualCrossbreedRadio", 1, Kind::Radio},
@@ -68,7 +68,7 @@ const Spec kSpecs[] = {
     {"nemCorrectionCombo", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
     {"negCorrectionCombo", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
     {"microbialYieldCombo", 2, Kind::List},
-    {"grazingHoursEdit", 2, Kind::Edit, 0},
+    {"grazingDaysEdit", 2, Kind::Edit, 0},
     {"rationTdnCombo", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
     {"SLE_NOANI", 2, Kind::Edit, 0},
     {"rationEndfCombo", 2, Kind::ComboEdit},
@@ -105,7 +105,7 @@ constexpr ModelInput kInputs[] = {
     {"liveWeightEdit", "Live weight", 20, 1500, "kg"},
     {"conditionScoreEdit", "Conditioning score", 1, 9},
     {"bSWeightEdit", "Adult weight / End of fattening weight", 200, 1500, "kg"},
-    {"dmiIncreaseEdit", "Desired LW gain", 0, 2, "kg/day"},
+    {"desiredGainEdit", "Desired LW gain", 0, 2, "kg/day"},
     {"pregnancyDurationEdit", "Pregnancy period", 0, kFullTermDays, "days"},
     {"milkYieldDurationEdit", "Milk production period", 0, 365, "days"},
     {"lactationCountEdit", "Number of lactation", 1, 20},
@@ -121,7 +121,7 @@ constexpr ModelInput kInputs[] = {
     {"SLE_GUSIZE", "Unit grassland area", 0.01, 10000, "ha"},
     {"grasslandMassEdit", "Grassland DM mass", 1, 20000, "kg/ha"},
     {"pastureTdnContentEdit", "Grassland TDN rate", 20, 90, "%"},
-    {"grazingHoursEdit", "Grazing time", 1, 366, "days"},
+    {"grazingDaysEdit", "Grazing time", 1, 366, "days"},
     {"SLE_NOANI", "Number of grazing animals", 1, 100000},
     {"nemCorrectionCombo", "NEm correction rate", 50, 150, "%"},
     {"negCorrectionCombo", "NEg correction rate", 50, 150, "%"},
@@ -142,7 +142,7 @@ const Spec* specOf(std::string_view name) {
 const char* const kPage4[] = {"pregnancyDurationEdit", "milkYieldDurationEdit", "lactationCountEdit", "peakMilkYieldEdit",
                               "peakYieldTimeEdit", "lactationDurationEdit", "milkFatEdit", "milkProteinEdit",
                               "milkSnfEdit", "breedingAgeEdit", "calvingIntervalEdit", "calfBirthWeightEdit"};
-const char* const kPasture[] = {"terrainCombo", "SLE_GUSIZE", "grasslandMassEdit", "pastureTdnContentEdit", "grazingHoursEdit", "SLE_NOANI"};
+const char* const kPasture[] = {"terrainCombo", "SLE_GUSIZE", "grasslandMassEdit", "pastureTdnContentEdit", "grazingDaysEdit", "SLE_NOANI"};
 
 std::string logical(bool on) { return on ? ".T." : ".F."; }
 // Element i (from 0) of a remembered list; nothing past its end.
@@ -261,7 +261,7 @@ void BeefTabDialog::page1Init() {
   const std::vector<std::string>& p1 = problem::activeProblem().G_NRCBC_P1;
   if (!remembered(p1)) return;
   const char* const order[] = {"ageEdit",    "sexCombo",  "liveWeightEdit", "conditionScoreEdit",   "bSWeightEdit",
-                               "dmiIncreaseEdit", "targetFatLevelCombo", "pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio",
+                               "desiredGainEdit", "targetFatLevelCombo", "pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio",
                                "pureBreedCombo",    "twoBreedCrossCombo",  "threeBreedCrossCombo"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     const std::optional<std::string> e = element(p1, i);
@@ -298,7 +298,7 @@ void BeefTabDialog::page2Init() {
   if (!remembered(p2)) return;
   const char* const order[] = {"CB_ADDITIVE", "doesNotGrazeRadio", "grazingRadio", "terrainCombo",  "SLE_GUSIZE",
                                "grasslandMassEdit",     "pastureTdnContentEdit", "nemCorrectionCombo", "negCorrectionCombo", "microbialYieldCombo",
-                               "grazingHoursEdit",  "rationTdnCombo", "SLE_NOANI"};
+                               "grazingDaysEdit",  "rationTdnCombo", "SLE_NOANI"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     const std::optional<std::string> e = element(p2, i);
     if (!e) break;
@@ -433,7 +433,7 @@ void BeefTabDialog::EDITFOCUSCHANGE(std::string_view name) {
   if (s->kind != Kind::Edit && s->kind != Kind::SignedEdit) return;
   if (name == "conditionScoreEdit" && rt::IsBlank(c.text)) setText(name, "5");
   if (s->decimals >= 0) setText(name, modelLeaving(c.text, static_cast<unsigned>(s->decimals)));
-  if (name == "dmiIncreaseEdit" && rt::Val(c.text) > 2.0) {
+  if (name == "desiredGainEdit" && rt::Val(c.text) > 2.0) {
     const std::optional<std::string> refused = vexa::refusedInput(*findInput(kInputs, name), c.text);
     prompter().message("Warning...", "Very high LWG input. " + refused.value_or(std::string()), MsgButtons::Ok,
                        MsgIcon::Information);
@@ -517,7 +517,7 @@ bool BeefTabDialog::okButton() {
   focus_.clear();
   if (!settleAll()) return false;
   auto missing = [this](const char* name) { return rt::IsBlank(control(name).text); };
-  for (const char* name : {"ageEdit", "liveWeightEdit", "bSWeightEdit", "dmiIncreaseEdit"})
+  for (const char* name : {"ageEdit", "liveWeightEdit", "bSWeightEdit", "desiredGainEdit"})
     if (missing(name)) return needFilled(name), false;
   if (hasPage4()) {
     const char* candidate = nullptr;
@@ -533,7 +533,7 @@ bool BeefTabDialog::okButton() {
     if (candidate) return needFilled(candidate), false;
   }
   if (control("grazingRadio").checked) {
-    for (const char* name : {"SLE_GUSIZE", "grasslandMassEdit", "pastureTdnContentEdit", "grazingHoursEdit", "SLE_NOANI"})
+    for (const char* name : {"SLE_GUSIZE", "grasslandMassEdit", "pastureTdnContentEdit", "grazingDaysEdit", "SLE_NOANI"})
       if (missing(name)) return needFilled(name), false;
   }
   for (const char* name : {"nemCorrectionCombo", "negCorrectionCombo", "rationTdnCombo"})
@@ -586,12 +586,12 @@ void BeefTabDialog::rememberEntries() {
   };
   problem::ActiveProblem& p = problem::activeProblem();
   p.G_NRCBC_P1 = {text("ageEdit"),       item("sexCombo"),  text("liveWeightEdit"), text("conditionScoreEdit"),
-                  text("bSWeightEdit"),    text("dmiIncreaseEdit"), item("targetFatLevelCombo"), on("pureBreedRadio"),
+                  text("bSWeightEdit"),    text("desiredGainEdit"), item("targetFatLevelCombo"), on("pureBreedRadio"),
                   on("dualCrossbreedRadio"),   on("tripleCrossbreedRadio"),   item("pureBreedCombo"),   item("twoBreedCrossCombo"),
                   item("threeBreedCrossCombo")};
   p.G_NRCBC_P2 = {item("CB_ADDITIVE"),   on("doesNotGrazeRadio"),        on("grazingRadio"),      item("terrainCombo"),
                   text("SLE_GUSIZE"),    text("grasslandMassEdit"),        text("pastureTdnContentEdit"), itemOrTyped("nemCorrectionCombo"),
-                  itemOrTyped("negCorrectionCombo"), item("microbialYieldCombo"),     text("grazingHoursEdit"),   text("rationTdnCombo"),
+                  itemOrTyped("negCorrectionCombo"), item("microbialYieldCombo"),     text("grazingDaysEdit"),   text("rationTdnCombo"),
                   text("SLE_NOANI")};
   p.G_NRCBC_P3 = {text("windSpeedEdit"), text("ambientTemperatureEdit"),    text("previousMonthTemperatureEdit"),   item("heatStressCombo"),
                   item("nightCoolCombo"), item("mudDepthCombo"),  item("hideAndHairConditionCombo"), item("hideThicknessCombo"),
@@ -614,7 +614,7 @@ BeefPageValues BeefTabDialog::values() const {
   v.liveWeightEdit = t("liveWeightEdit");
   v.conditionScoreEdit = t("conditionScoreEdit");
   v.bSWeightEdit = t("bSWeightEdit");
-  v.dmiIncreaseEdit = t("dmiIncreaseEdit");
+  v.desiredGainEdit = t("desiredGainEdit");
   v.targetFatLevelCombo = i("targetFatLevelCombo");
   v.pureBreedRadio = on("pureBreedRadio");
   v.dualCrossbreedRadio = on("dualCrossbreedRadio");
@@ -627,7 +627,7 @@ BeefPageValues BeefTabDialog::values() const {
   v.SLE_GUSIZE = t("SLE_GUSIZE");
   v.grasslandMassEdit = t("grasslandMassEdit");
   v.pastureTdnContentEdit = t("pastureTdnContentEdit");
-  v.grazingHoursEdit = t("grazingHoursEdit");
+  v.grazingDaysEdit = t("grazingDaysEdit");
   v.SLE_NOANI = t("SLE_NOANI");
   v.CB_ADDITIVE = i("CB_ADDITIVE");
   v.nemCorrectionCombo = t("nemCorrectionCombo");

@@ -27,7 +27,7 @@ constexpr ControlSpec kControls[] = {
     {105, "address2Edit", Kind::Edit, "", 74, 52, 292, 11},
     {106, "address3Edit", Kind::Edit, "", 74, 66, 292, 11},
     {107, "postCodeLabel", Kind::FixedText, "Post  code:", 10, 92, 40, 10},
-    {108, "producerCodeEdit", Kind::Edit, "", 52, 91, 56, 11},
+    {108, "postCodeEdit", Kind::Edit, "", 52, 91, 56, 11},
     {109, "gsmLabel", Kind::FixedText, "GSM:", 114, 92, 20, 10},
     {110, "phoneEdit", Kind::Edit, "", 136, 91, 64, 11},
     {111, "FT_FAX", Kind::FixedText, "Fax:", 206, 92, 16, 10},
@@ -47,7 +47,7 @@ struct EditField {
 constexpr EditField kEdits[] = {
     {"operationCodeEdit", &OperationRecord::code, 15},     {"producerNameEdit", &OperationRecord::producer, 35},
     {"addressEdit", &OperationRecord::adress1, 35},    {"address2Edit", &OperationRecord::adress2, 35},
-    {"address3Edit", &OperationRecord::adress3, 35},    {"producerCodeEdit", &OperationRecord::postcode, 15},
+    {"address3Edit", &OperationRecord::adress3, 35},    {"postCodeEdit", &OperationRecord::postcode, 15},
     {"phoneEdit", &OperationRecord::telnumbr, 15},  {"SLE_FAX", &OperationRecord::faxnumbr, 15},
     {"SLE_EMAIL", &OperationRecord::email, 35},
 };
@@ -101,7 +101,7 @@ OperationDetails OperationDetailDialog::typed() const {
 }
 
 OperationDetails OperationDetailDialog::details() const {
-  return {operationCodeField, producerName, address1, address2, address3, producerCode, phone, SFAX, SEMAIL};
+  return {operationCodeField, producerName, address1, address2, address3, postCode, phone, SFAX, SEMAIL};
 }
 
 void OperationDetailDialog::okButton() {
@@ -121,7 +121,7 @@ void OperationDetailDialog::okButton() {
   address1 = out.adress1;
   address2 = out.adress2;
   address3 = out.adress3;
-  producerCode = out.postcode;
+  postCode = out.postcode;
   phone = out.telnumbr;
   SFAX = out.faxnumbr;
   SEMAIL = out.email;

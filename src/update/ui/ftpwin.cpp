@@ -42,7 +42,7 @@ constexpr ControlSpec kControls[] = {
     {108, "FTPCONNECT", Kind::PushButton, "Connect to Server", 328, 11, 80, 14},
     {120, "FIXEDTEXT7", Kind::FixedText, "Proxy:", 12, 29, 36, 11},
     {119, "FTPPROXY", Kind::Edit, "", 56, 29, 212, 11},
-    {122, "getUpdatesLabel", Kind::PushButton, "Get Updates", 328, 29, 80, 15},
+    {122, "getUpdatesButton", Kind::PushButton, "Get Updates", 328, 29, 80, 15},
     {102, "FIXEDTEXT5", Kind::FixedText, "User:", 12, 48, 36, 12},
     {105, "FTPUSER", Kind::Edit, "", 56, 48, 72, 11},
     {103, "FIXEDTEXT6", Kind::FixedText, "Password:", 136, 48, 36, 12},
@@ -99,12 +99,12 @@ FTPWIN::FTPWIN(QWidget* owner) : Dialog(owner, kTemplate) {
   setControlFont("OKBUTTON", f1);
   for (const char* name : {"CURDIR", "LOCALDIR", "FIXEDTEXT8", "FIXEDTEXT9", "FTPSTATUS"})
     setControlFont(name, f2);
-  for (const char* name : {"FTPCONNECT", "FTPDISCONNECT", "SAVESETUP", "getUpdatesLabel"})
+  for (const char* name : {"FTPCONNECT", "FTPDISCONNECT", "SAVESETUP", "getUpdatesButton"})
     setControlFont(name, f3);
   setControlToolTip("OKBUTTON", "Exit...");
   setControlToolTip("FTPCONNECT", "Connect to service provider");
   setControlToolTip("SAVESETUP", "Keep Settings");
-  setControlToolTip("getUpdatesLabel", "Download the current program if available.");
+  setControlToolTip("getUpdatesButton", "Download the current program if available.");
   control<QProgressBar>("FTPBAR")->setStyleSheet(
       QStringLiteral("QProgressBar::chunk { background: rgb(30, 179, 13); }"));
 
@@ -162,7 +162,7 @@ FTPWIN::FTPWIN(QWidget* owner) : Dialog(owner, kTemplate) {
   bind("FTPCONNECT", &FTPWIN::FTPCONNECT);
   bind("FTPDISCONNECT", &FTPWIN::FTPDISCONNECT);
   bind("SAVESETUP", &FTPWIN::SAVESETUP);
-  bind("getUpdatesLabel", &FTPWIN::getUpdatesLabel);
+  bind("getUpdatesButton", &FTPWIN::getUpdatesButton);
 
   // The window's defaults: no server, user or password is built in.
   CURDIR(kDefaultRemoteFolder);
@@ -219,7 +219,7 @@ void FTPWIN::SAVESETUP() {
 
 void FTPWIN::showConnectedState() {
   control("FTPDISCONNECT")->setEnabled(connected_ && !busy_);
-  control("getUpdatesLabel")->setEnabled(connected_ && !busy_);
+  control("getUpdatesButton")->setEnabled(connected_ && !busy_);
   control("FTPCONNECT")->setEnabled(!connected_ && !busy_);
   for (const char* name : {"OKBUTTON", "SAVESETUP"}) control(name)->setEnabled(!busy_);
 }
@@ -549,7 +549,7 @@ void FTPWIN::OKBUTTON() {
   endDialog(0);
 }
 
-void FTPWIN::getUpdatesLabel() {
+void FTPWIN::getUpdatesButton() {
   if (connected_ && !busy_) FTPGETFILE();
 }
 

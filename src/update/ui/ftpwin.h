@@ -40,7 +40,7 @@ class FTPWIN : public gui::Dialog, private DownloadView {
   void FTPCONNECT();
   void FTPDISCONNECT();
   void SAVESETUP();
-  void getUpdatesLabel();
+  void getUpdatesButton();
 
   // The settings file's values into the fields.
   void READSETUP();

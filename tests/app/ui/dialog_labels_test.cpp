@@ -363,13 +363,13 @@ std::vector<DialogCase> allDialogs() {
          check(w);
        }},
       plain<ADESC_SHOWWIN>("ADESC_SHOWWIN"),
-      plain<SavedDataViewer>("SavedDataViewer",
+      plain<AdjustmentDataViewer>("AdjustmentDataViewer",
                         std::vector<std::pair<std::string, std::string>>{{"Net Energy Lactation", "1.650"}}),
       // Requirement models.
       over<nrc1989::TypeChooserWindow, nrc1989::CattleTypeDialog>("TypeChooserWindow", 1),
       over<nrc1989::GROWCATLEDW, nrc1989::GrowingCattleDialog>("GROWCATLEDW"),
       over<nrc1989::LACTCATLEDW, nrc1989::CowDialog>("LACTCATLEDW"),
-      over<nrc1989::MatrixFinderWindow, nrc1989::BullDialog>("MatrixFinderWindow"),
+      over<nrc1989::AdultBullWindow, nrc1989::BullDialog>("AdultBullWindow"),
       over<nrc2001::NRDCATLE2001, nrc2001::AnimalDialog>("NRDCATLE2001"),
       plain<nrc2001::TotalChangeWindow>("TotalChangeWindow"),
       plain<nasem::NRDCATLE_NASEM2021>("NRDCATLE_NASEM2021"),

@@ -60,9 +60,9 @@ class SettingsDialog : public ::testing::Test {
 TEST_F(SettingsDialog, NewStoreShowsTheValuesInForce) {
   ProgramSettingsDialog d(nullptr);
   EXPECT_TRUE(ticked(d, "dataFileCheck"));
-  EXPECT_FALSE(ticked(d, "readyMatrixCombo"));
-  EXPECT_TRUE(ticked(d, "dontSaveCombo"));
-  EXPECT_TRUE(ticked(d, "dontUpdateCombo"));
+  EXPECT_FALSE(ticked(d, "readyMatrixCheck"));
+  EXPECT_TRUE(ticked(d, "noSaveWindowSizeCheck"));
+  EXPECT_TRUE(ticked(d, "noUpdateAtStartCheck"));
   EXPECT_EQ(combo(d, "weightUnitCombo")->currentText(), "Kg");
   EXPECT_EQ(combo(d, "currencyCombo")->currentText(), "TL");
   EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentIndex(), -1);
@@ -82,21 +82,21 @@ TEST_F(SettingsDialog, NewStoreShowsTheValuesInForce) {
 
 TEST_F(SettingsDialog, PairsAreTwoWayChoices) {
   ProgramSettingsDialog d(nullptr);
-  click(d, "readyMatrixCombo");
-  EXPECT_TRUE(ticked(d, "readyMatrixCombo"));
+  click(d, "readyMatrixCheck");
+  EXPECT_TRUE(ticked(d, "readyMatrixCheck"));
   EXPECT_FALSE(ticked(d, "dataFileCheck"));
-  click(d, "readyMatrixCombo");  // the ticked box of a pair stays ticked
-  EXPECT_TRUE(ticked(d, "readyMatrixCombo"));
-  click(d, "saveCombo");
-  EXPECT_FALSE(ticked(d, "dontSaveCombo"));
+  click(d, "readyMatrixCheck");  // the ticked box of a pair stays ticked
+  EXPECT_TRUE(ticked(d, "readyMatrixCheck"));
+  click(d, "saveWindowSizeCheck");
+  EXPECT_FALSE(ticked(d, "noSaveWindowSizeCheck"));
   EXPECT_TRUE(d.changed());
 }
 
 TEST_F(SettingsDialog, SaveWritesEveryGroup) {
   ProgramSettingsDialog d(nullptr);
-  click(d, "readyMatrixCombo");
-  click(d, "saveCombo");
-  click(d, "updateCombo");
+  click(d, "readyMatrixCheck");
+  click(d, "saveWindowSizeCheck");
+  click(d, "updateAtStartCheck");
   click(d, "RB_PDF");
   click(d, "selectAllButton2");
   combo(d, "weightUnitCombo")->setCurrentIndex(1);
@@ -129,18 +129,18 @@ TEST_F(SettingsDialog, SaveWritesEveryGroup) {
 TEST_F(SettingsDialog, UnitsShownInForceStayUnsetUntilChosen) {
   {
     ProgramSettingsDialog d(nullptr);
-    click(d, "saveCombo");
+    click(d, "saveWindowSizeCheck");
     d.okButton();
   }
   EXPECT_EQ(stored("ORSakla"), "1");
   EXPECT_EQ(stored("ORAgrBir"), "");
   EXPECT_EQ(stored("ORParBir"), "");
   EXPECT_EQ(stored("ORRapEd"), "1");
-  EXPECT_EQ(settings().aGroupUnit, "");
+  EXPECT_EQ(settings().weightUnit, "");
   {
     ProgramSettingsDialog d(nullptr);
-    EXPECT_TRUE(ticked(d, "saveCombo"));
-    click(d, "saveCombo");  // a change, so that Save writes
+    EXPECT_TRUE(ticked(d, "saveWindowSizeCheck"));
+    click(d, "saveWindowSizeCheck");  // a change, so that Save writes
     combo(d, "weightUnitCombo")->setCurrentIndex(1);
     d.okButton();
   }
@@ -148,7 +148,7 @@ TEST_F(SettingsDialog, UnitsShownInForceStayUnsetUntilChosen) {
   EXPECT_EQ(stored("ORParBir"), "");
   ProgramSettingsDialog again(nullptr);
   EXPECT_EQ(combo(again, "weightUnitCombo")->currentText(), "Ton");
-  click(again, "saveCombo");
+  click(again, "saveWindowSizeCheck");
   combo(again, "weightUnitCombo")->setCurrentIndex(0);
   again.okButton();
   EXPECT_EQ(stored("ORAgrBir"), "Kg");
@@ -158,13 +158,13 @@ TEST_F(SettingsDialog, TypedCapacityOutsideTheListSurvivesTheNextSave) {
   {
     ProgramSettingsDialog d(nullptr);
     typeCapacity(d, "7250");
-    click(d, "nutrientLimitationsCombo");
+    click(d, "nutrientLimitsCheck");
     d.okButton();
   }
   ASSERT_EQ(stored("ORMixCapa"), "7250.00");
   ProgramSettingsDialog again(nullptr);
   EXPECT_EQ(combo(again, "CBE_MIXCAPA")->currentText(), "7250.00");
-  click(again, "feedIngredientGroupsCombo");
+  click(again, "feedGroupsCheck");
   again.okButton();
   EXPECT_EQ(stored("ORMixCapa"), "7250.00");
   EXPECT_EQ(stored("ORRapFor"), "3,6,");
@@ -195,7 +195,7 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
     const std::size_t before = prompter.messages().size();
     ProgramSettingsDialog d(nullptr);
     d.show();
-    click(d, "saveCombo");
+    click(d, "saveWindowSizeCheck");
     typeCapacity(d, QString::fromUtf8(c.typed));
     QApplication::processEvents();
     EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentText().toStdString(), c.shown);
@@ -222,16 +222,16 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
 TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
   {
     ProgramSettingsDialog d(nullptr);
-    click(d, "readyMatrixCombo");
+    click(d, "readyMatrixCheck");
     d.okButton();
   }
   ASSERT_EQ(stored("ORrmdo"), "1");
   EXPECT_FALSE(settings().useReadyMatrix);
   {
     ProgramSettingsDialog again(nullptr);
-    EXPECT_TRUE(ticked(again, "readyMatrixCombo"));
+    EXPECT_TRUE(ticked(again, "readyMatrixCheck"));
     EXPECT_FALSE(ticked(again, "dataFileCheck"));
-    click(again, "saveCombo");
+    click(again, "saveWindowSizeCheck");
     again.okButton();
   }
   EXPECT_EQ(stored("ORrmdo"), "1");
@@ -241,13 +241,13 @@ TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
   ASSERT_TRUE(loadSettings(win::programFolder()));
   EXPECT_TRUE(settings().useReadyMatrix);
   ProgramSettingsDialog restarted(nullptr);
-  EXPECT_TRUE(ticked(restarted, "readyMatrixCombo"));
+  EXPECT_TRUE(ticked(restarted, "readyMatrixCheck"));
 }
 
 TEST_F(SettingsDialog, DeselectAllWritesNoSections) {
   settings().reportSelectedFeeds = settings().reportNutrientLimits = true;
   ProgramSettingsDialog d(nullptr);
-  EXPECT_TRUE(ticked(d, "feedIngredientsSolutionCombo"));
+  EXPECT_TRUE(ticked(d, "feedsInSolutionCheck"));
   click(d, "deselectAllButton");
   d.okButton();
   EXPECT_EQ(stored("ORRapFor"), "");
@@ -258,7 +258,7 @@ TEST_F(SettingsDialog, DeselectAllWritesNoSections) {
 TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
   {
     ProgramSettingsDialog d(nullptr);
-    click(d, "saveCombo");
+    click(d, "saveWindowSizeCheck");
     prompter.answer(Answer::No);
     d.close();
     ASSERT_EQ(prompter.messages().size(), 1u);
@@ -267,13 +267,13 @@ TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
   }
   {
     ProgramSettingsDialog d(nullptr);
-    click(d, "saveCombo");
+    click(d, "saveWindowSizeCheck");
     prompter.answer(Answer::Yes);
     d.close();
     EXPECT_EQ(stored("ORSakla"), "1");
   }
   ProgramSettingsDialog d(nullptr);
-  click(d, "dontSaveCombo");
+  click(d, "noSaveWindowSizeCheck");
   d.cancelButton();
   EXPECT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(stored("ORSakla"), "1");

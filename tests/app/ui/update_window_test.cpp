@@ -88,7 +88,7 @@ TEST_F(UpdateWindowRoad, HelpUpdateProgramConnectsByHttpAndGetsTheSetupFile) {
     fs::create_directories(shot.parent_path());
     EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
     expectSelectedRowReadable(w.fileBox());
-    w.getUpdatesLabel();
+    w.getUpdatesButton();
     w.OKBUTTON();
     return w.result();
   });

@@ -232,7 +232,7 @@ TEST(MatchWindow, ListsSortedAndAnswersWithTheCallersPosition) {
   snapshot(d, "cb_hsec.png");
   EXPECT_EQ(d.windowTitle(), "Matching Dialog");
   EXPECT_EQ(d.text("nutrientUNLabel"), "BARLEY ->\nSelect Match:");
-  auto* box = d.control<QComboBox>("NameMatchDialog");
+  auto* box = d.control<QComboBox>("nameCombo");
   EXPECT_EQ(box->itemText(0), "A");
   d.control<QPushButton>("okButton")->click();
   EXPECT_TRUE(d.isVisible()) << "OK without a choice";
@@ -256,7 +256,7 @@ TEST(MatchWindow, OkSaysWhyItRefusesATypedName) {
   dialogs::NameMatch state("BARLEY", {"Arpa", "Yulaf"});
   dialogs::NameMatchDialog d(nullptr, state);
   d.show();
-  auto* box = d.control<QComboBox>("NameMatchDialog");
+  auto* box = d.control<QComboBox>("nameCombo");
   auto* ok = d.control<QPushButton>("okButton");
   const std::string choose = "Choose the name of the list that matches \"BARLEY\", or Skip to leave it out.";
   const std::pair<QString, std::string> refused[] = {
@@ -296,7 +296,7 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   const gui::DialogUnits& du = d.units();
   EXPECT_EQ(d.size(), du.toPixels(208, 122));
   const std::tuple<const char*, const char*, QRect> places[] = {
-      {"totalSelectionBox", "Ruminate Types", du.toPixels(8, 7, 136, 107)},
+      {"animalTypeGroup", "Ruminate Types", du.toPixels(8, 7, 136, 107)},
       {"lactatingCowRadio", "Lactating Cow", du.toPixels(16, 22, 80, 11)},
       {"RB_BCOW", "Beef Cow", du.toPixels(16, 36, 82, 13)},
       {"RB_BEEFCATLE", "Growing/Fattening Cattle", du.toPixels(16, 51, 96, 11)},
@@ -306,7 +306,7 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
       {"okButton", "&Ok", du.toPixels(152, 44, 47, 15)},
       {"cancelButton", "&Cancel", du.toPixels(152, 62, 48, 15)},
   };
-  QWidget* frame = d.findChild<QWidget*>("totalSelectionBox");
+  QWidget* frame = d.findChild<QWidget*>("animalTypeGroup");
   ASSERT_NE(frame, nullptr);
   for (const auto& [name, text, place] : places) {
     QWidget* w = d.findChild<QWidget*>(name);

@@ -48,12 +48,12 @@ inline rt::Date testToday() { return rt::Date::fromYmd(2024, 6, 15); }
 // A cow in her third lactation, 20 weeks in milk, inseminated in week 13.
 inline DairyCowInput multiparousCow() {
   DairyCowInput in;
-  in.milkRecording = 1;
+  in.lactationState = 1;
   in.parityCode = 2;
   in.active2 = 2;
   in.weight2 = 650;
   in.cowAgeMonths = 48;
-  in.milkKScore = 2.5f;
+  in.bodyConditionScore = 2.5f;
   in.milkYield2 = 35;
   in.peakMilkYield2 = 45;
   in.milkFat2 = 38;
@@ -71,7 +71,7 @@ inline DairyCowInput firstLactationCow() {
   in.active2 = 1;
   in.weight2 = 550;
   in.cowAgeMonths = 26;
-  in.milkKScore = 3;
+  in.bodyConditionScore = 3;
   in.milkYield2 = 28;
   in.peakMilkYield2 = 32;
   in.milkFat2 = 40;
@@ -85,11 +85,11 @@ inline DairyCowInput firstLactationCow() {
 // A dry cow in the 32nd week of pregnancy.
 inline DairyCowInput dryPregnantCow() {
   DairyCowInput in = multiparousCow();
-  in.milkRecording = 2;
+  in.lactationState = 2;
   in.active2 = 3;
   in.weight2 = 700;
   in.cowAgeMonths = 60;
-  in.milkKScore = 3.5f;
+  in.bodyConditionScore = 3.5f;
   in.milkYield2 = 0;
   in.SWOL = 44;
   in.inseminationWeek = 13;

@@ -41,7 +41,7 @@ TEST(InraDairyCow, OpenCowKeepsZeroWeeksAndItsSodiumCases) {
   EXPECT_GT(m.CAABS, 0);
 
   DairyCowInput dry = milking;
-  dry.milkRecording = 2;
+  dry.lactationState = 2;
   dry.milkYield2 = 0;
   EXPECT_EQ(run(dry).NA, 0);
 
@@ -94,7 +94,7 @@ TEST(InraDairyCow, FirstLactationBeyond40AndAHalfMonthsLowersThePdi) {
 
 TEST(InraDairyCow, DryCowWithMilkYieldKeepsTheMilkTermsButNotTheLactationEnergy) {
   DairyCowInput dry = test::multiparousCow();
-  dry.milkRecording = 2;
+  dry.lactationState = 2;
   const DairyCowResult d = run(dry), m = run(test::multiparousCow());
   EXPECT_EQ(d.UFL_LACT, 0);
   EXPECT_GT(m.UFL_LACT, 0);
@@ -179,7 +179,7 @@ TEST(InraDairyCow, RefusesInputsOutsideTheDialogsRange) {
       {[](DairyCowInput& in) { in.weight2 = 0; }, "weight2", "The live weight (kg) must be a number above 0."},
       {[](DairyCowInput& in) { in.active2 = 0; }, "active2", "The activity must be a number from 1 to 5."},
       {[](DairyCowInput& in) { in.active2 = 6; }, "active2", "The activity must be a number from 1 to 5."},
-      {[](DairyCowInput& in) { in.milkKScore = 5.5f; }, "milkKScore",
+      {[](DairyCowInput& in) { in.bodyConditionScore = 5.5f; }, "bodyConditionScore",
        "The condition score must be a number from 0 to 5."},
       {[](DairyCowInput& in) { in.milkYield2 = -1; }, "milkYield2",
        "The milk yield (kg/day) must be a number of at least 0."},

@@ -166,10 +166,10 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_EQ(d.milkFat2, "38.5");
   EXPECT_EQ(d.SWOL, "23");  // still as typed: it had the focus
   EXPECT_EQ(d.cowAgeMonths, "40.0");
-  EXPECT_EQ(d.milkKScore, "2.5");
+  EXPECT_EQ(d.bodyConditionScore, "2.5");
   EXPECT_EQ(d.parityCode, 2);
   EXPECT_EQ(d.active2, 1);
-  EXPECT_EQ(d.milkRecording, 1);
+  EXPECT_EQ(d.lactationState, 1);
   EXPECT_FALSE(d.changed);
   const DairyCowInput in = dairyCowInput(d);
   EXPECT_FLOAT_EQ(in.weight2, 650);
@@ -252,7 +252,7 @@ TEST(InraDialogs, DairyCowListsAndButtons) {
   ASSERT_TRUE(d.saveButton());
   EXPECT_EQ(d.parityCode, 1);
   EXPECT_EQ(d.active2, 3);
-  EXPECT_EQ(d.milkRecording, 2);
+  EXPECT_EQ(d.lactationState, 2);
   EXPECT_EQ(std::string(DairyCowDescription::activities()[2]), "In the pasture: flat land");
 }
 

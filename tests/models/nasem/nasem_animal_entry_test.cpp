@@ -57,7 +57,7 @@ TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
        {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_FCALAGE", "SLE_DPREGNANT",
         "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE"}},
       {"Lactating Cow",
-       {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_PFPARITY", "dmiMilkEdit",
+       {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_PFPARITY", "daysInMilkEdit",
         "SLE_FCALAGE", "SLE_DPREGNANT", "SLE_TEMP", "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE",
         "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT", "SLE_CRUDEOREAL_PROT", "SLE_MLACTOSE",
         "SLE_CRUDEOREAL_PROT2"}},
@@ -414,7 +414,7 @@ TEST(NasemAnimalEntry, TypeChanges) {
   {  // Lactating cow -> dry cow.
     NasemAnimalEntry e;
     e.selectType(typeIndex("Dry Cow"));
-    for (const char* f : {"dmiMilkEdit", "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT",
+    for (const char* f : {"daysInMilkEdit", "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT",
                           "SLE_CRUDEOREAL_PROT", "SLE_MLACTOSE", "SLE_CRUDEOREAL_PROT2"}) {
       EXPECT_EQ(e.text(f), kBlank) << f;
       EXPECT_FALSE(e.edits.at(f).enabled) << f;

@@ -163,7 +163,7 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
 TEST_F(InputDialogs, CancelKeepsTheRememberedInputs) {
   activeProblem().G_NRC89_GROW = {"1.00", "250", "700", "1"};
   activeProblem().G_NRC89_LACT = {"1.00", "600", "30", "3.5", "200", "2", "", "", "1"};
-  activeProblem().nrc89MatFind = {"1.00", "900"};
+  activeProblem().nrc89BullEntries = {"1.00", "900"};
   const problem::ActiveProblem before = activeProblem();
   GrowingCattleDialog grow;
   typeAndLeave(grow, "liveWeightEdit", "300");
@@ -374,7 +374,7 @@ TEST_F(InputDialogs, CowAndBullRanges) {
   EXPECT_EQ(d.takeFocusRequest(), "liveWeightEdit") << "an empty weight";
   typeAndLeave(d, "liveWeightEdit", "900");
   ASSERT_TRUE(d.okButton());
-  EXPECT_EQ(activeProblem().nrc89MatFind, (std::vector<std::string>{"       1.00", "     900.00"}));
+  EXPECT_EQ(activeProblem().nrc89BullEntries, (std::vector<std::string>{"       1.00", "     900.00"}));
   EXPECT_EQ(bullInput(d).NLIVEWT, 900);
 }
 

@@ -15,7 +15,7 @@ inline BeefPageValues growing() {
   p.liveWeightEdit = "300.0";
   p.conditionScoreEdit = "5";
   p.bSWeightEdit = "550.0";
-  p.dmiIncreaseEdit = "1.2";
+  p.desiredGainEdit = "1.2";
   p.targetFatLevelCombo = 1;
   p.pureBreedRadio = true;
   p.pureBreedCombo = 1;
@@ -47,7 +47,7 @@ inline BeefPageValues steer(const char* gain = "1.4", const char* tdn = "70") {
   p.sexCombo = "Oxen";
   p.liveWeightEdit = "350.0";
   p.bSWeightEdit = "600.0";
-  p.dmiIncreaseEdit = gain;
+  p.desiredGainEdit = gain;
   p.rationTdnCombo = tdn;
   return p;
 }
@@ -59,7 +59,7 @@ inline BeefPageValues bull() {
   p.ageEdit = "36";
   p.liveWeightEdit = "700.0";
   p.bSWeightEdit = "1000.0";
-  p.dmiIncreaseEdit = "0.3";
+  p.desiredGainEdit = "0.3";
   return p;
 }
 
@@ -71,7 +71,7 @@ inline BeefPageValues cow(int type, const char* days) {
   p.ageEdit = "48";
   p.sexCombo = "Bull";
   p.liveWeightEdit = "500.0";
-  p.dmiIncreaseEdit = "0.0";
+  p.desiredGainEdit = "0.0";
   p.pregnancyDurationEdit = days;
   p.milkYieldDurationEdit = "0";
   p.lactationCountEdit = "0";
@@ -106,7 +106,7 @@ inline BeefPageValues heifer(const char* days) {
   BeefPageValues p = cow(kBreedingHeifer, days);
   p.ageEdit = "15";
   p.liveWeightEdit = "340.0";
-  p.dmiIncreaseEdit = "0.5";
+  p.desiredGainEdit = "0.5";
   return p;
 }
 

@@ -201,7 +201,7 @@ TEST(BeefIntake, PastureLimitsIntake) {
   p.SLE_GUSIZE = "1";
   p.grasslandMassEdit = "1000";
   p.pastureTdnContentEdit = "55";
-  p.grazingHoursEdit = "100";
+  p.grazingDaysEdit = "100";
   p.SLE_NOANI = "20";
   const BeefResult scarce = run(p);
   EXPECT_FLOAT_EQ(scarce.forageFactor, 0.984f);
@@ -249,7 +249,7 @@ TEST(BeefEnergy, HeatStressScalesTheBaseOnly) {
   p.SLE_GUSIZE = "10";
   p.grasslandMassEdit = "2000";
   p.pastureTdnContentEdit = "55";
-  p.grazingHoursEdit = "100";
+  p.grazingDaysEdit = "100";
   p.SLE_NOANI = "20";
   p.ambientTemperatureEdit = "30";
   const BeefResult none = run(p);
@@ -267,11 +267,11 @@ TEST(BeefEnergy, EfficienciesByGain) {
   EXPECT_EQ(gainQ(1.01f), 0.6f);
 
   BeefPageValues p = test::growing();
-  p.dmiIncreaseEdit = "1.0";
+  p.desiredGainEdit = "1.0";
   const BeefResult atOne = run(p);
   EXPECT_EQ(atOne.kf, 0);  // lower branch
   EXPECT_FLOAT_EQ(atOne.k, static_cast<float>(0.65 + 0.247 * (atOne.q - 0.63)));
-  p.dmiIncreaseEdit = "1.01";
+  p.desiredGainEdit = "1.01";
   const BeefResult above = run(p);
   EXPECT_FLOAT_EQ(above.kf, static_cast<float>(0.78 * 0.6 + 0.006));
   EXPECT_FLOAT_EQ(above.k, static_cast<float>((above.km * above.kf * 1.5) / (above.kf + 0.5 * above.km)));
@@ -280,7 +280,7 @@ TEST(BeefEnergy, EfficienciesByGain) {
 
 TEST(BeefEnergy, NoGainIsFinite) {
   BeefPageValues p = test::growing();
-  p.dmiIncreaseEdit = "0";
+  p.desiredGainEdit = "0";
   const BeefResult r = run(p);
   EXPECT_EQ(r.SWG, 0);
   EXPECT_EQ(r.RE, 0);
@@ -459,7 +459,7 @@ TEST(BeefProtein, MaintenanceCoefficientAndFibreFactor) {
 
 TEST(BeefProtein, MicrobialProteinAboveTheNeedGivesANegativeRup) {
   BeefPageValues p = test::growing();
-  p.dmiIncreaseEdit = "0";
+  p.desiredGainEdit = "0";
   p.rationTdnCombo = "90";
   p.rationEndfCombo = "20.0";
   const BeefResult r = run(p);
@@ -506,7 +506,7 @@ TEST(BeefMinerals, CalciumAndPhosphorusOfTheLastNinetyDays) {
 TEST(BeefMinerals, AGrowingBreedingHeiferGetsTheMineralOfHerGain) {
   BeefPageValues p = test::heifer("0");
   p.liveWeightEdit = "280.0";
-  p.dmiIncreaseEdit = "0.6";
+  p.desiredGainEdit = "0.6";
   const BeefResult r = run(p);
   EXPECT_NEAR(r.NPg, 99.55, 0.05);
   EXPECT_NEAR(r.CaReq, 22.41, 0.02);

@@ -42,7 +42,7 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
       p.SLE_GUSIZE = "10";
       p.grasslandMassEdit = "2000";
       p.pastureTdnContentEdit = "55";
-      p.grazingHoursEdit = "100";
+      p.grazingDaysEdit = "100";
       p.SLE_NOANI = "20";
       change(p);
     });
@@ -54,8 +54,8 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
       {with(test::growing(), [](BeefPageValues& p) { p.bSWeightEdit = "0"; }), "adultWeight"},
       {with(test::growing(), [](BeefPageValues& p) { p.conditionScoreEdit = "0"; }), "CS"},
       {with(test::growing(), [](BeefPageValues& p) { p.conditionScoreEdit = "9.5"; }), "CS"},
-      {with(test::growing(), [](BeefPageValues& p) { p.dmiIncreaseEdit = "-0.1"; }), "desiredGain"},
-      {with(test::growing(), [](BeefPageValues& p) { p.dmiIncreaseEdit = "2.5"; }), "desiredGain"},
+      {with(test::growing(), [](BeefPageValues& p) { p.desiredGainEdit = "-0.1"; }), "desiredGain"},
+      {with(test::growing(), [](BeefPageValues& p) { p.desiredGainEdit = "2.5"; }), "desiredGain"},
       {with(test::growing(), [](BeefPageValues& p) { p.targetFatLevelCombo = 0; }), "SRW"},
       {with(test::growing(), [](BeefPageValues& p) { p.pureBreedRadio = false; }), "breedSystem"},
       {with(test::growing(), [](BeefPageValues& p) { p.pureBreedCombo = 29; }), "pureBreedCombo"},
@@ -68,7 +68,7 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
        "threeBreedCrossCombo"},
       {grazing([](BeefPageValues& p) { p.SLE_GUSIZE = "0"; }), "grasslandArea"},
       {grazing([](BeefPageValues& p) { p.grasslandMassEdit = ""; }), "grasslandMass"},
-      {grazing([](BeefPageValues& p) { p.grazingHoursEdit = "0"; }), "grazingDays"},
+      {grazing([](BeefPageValues& p) { p.grazingDaysEdit = "0"; }), "grazingDays"},
       {grazing([](BeefPageValues& p) { p.SLE_NOANI = "0"; }), "grazingAnimals"},
       {grazing([](BeefPageValues& p) { p.terrainCombo = 0; }), "terrainFactor"},
       {with(test::growing(), [](BeefPageValues& p) { p.nemCorrectionCombo = ""; }), "NEmCorrection"},

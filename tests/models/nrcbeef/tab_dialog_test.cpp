@@ -51,7 +51,7 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   nrcbcAnimalType() = "Young/Fattening";
   BeefTabDialog d;
   for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300,5"}, {"bSWeightEdit", "550"},
-                              {"dmiIncreaseEdit", "1,2"}, {"ambientTemperatureEdit", "-5"}, {"nemCorrectionCombo", "95"}})
+                              {"desiredGainEdit", "1,2"}, {"ambientTemperatureEdit", "-5"}, {"nemCorrectionCombo", "95"}})
     d.EDITCHANGE(field, typed);  // OK pressed with Enter: no field was left
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.values().liveWeightEdit, "300.5");
@@ -85,7 +85,7 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       {"liveWeightEdit", "0", "Live weight must lie between 20 and 1500 kg; it is 0."},
       {"ageEdit", "", "Age must lie between 1 and 300 months; it is empty."},
       {"ageEdit", "0", "Age must lie between 1 and 300 months; it is 0."},
-      {"dmiIncreaseEdit", "", "Desired LW gain must lie between 0 and 2 kg/day; it is empty."},
+      {"desiredGainEdit", "", "Desired LW gain must lie between 0 and 2 kg/day; it is empty."},
       {"nemCorrectionCombo", "", "NEm correction rate must lie between 50 and 150 %; it is empty."},
       {"nemCorrectionCombo", "0", "NEm correction rate must lie between 50 and 150 %; it is 0."},
   };
@@ -95,7 +95,7 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     ScriptedPrompter prompter;
     BeefTabDialog d;
     for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300"}, {"bSWeightEdit", "550"},
-                                {"dmiIncreaseEdit", "1.2"}, {"nemCorrectionCombo", "95"}})
+                                {"desiredGainEdit", "1.2"}, {"nemCorrectionCombo", "95"}})
       d.EDITCHANGE(field, typed);
     d.EDITCHANGE(c.field, c.text);
     d.page = 3;

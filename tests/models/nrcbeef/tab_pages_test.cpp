@@ -38,7 +38,7 @@ void typeInto(BeefTabDialog& d, const char* name, const char* text) {
 }
 // Page 1's required fields and, where page 4 stands, its three required fields filled.
 void fillRequired(BeefTabDialog& d) {
-  for (auto [name, text] : {std::pair{"ageEdit", "24"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"dmiIncreaseEdit", "1"}})
+  for (auto [name, text] : {std::pair{"ageEdit", "24"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"desiredGainEdit", "1"}})
     typeInto(d, name, text);
   if (d.hasPage4())
     for (auto [name, text] : {std::pair{"breedingAgeEdit", "15"}, {"calvingIntervalEdit", "12"}, {"calfBirthWeightEdit", "31"}})
@@ -89,13 +89,13 @@ TEST_F(BeefTabPages, OkStopsAtTheFirstMissingFieldOnItsPage) {
   };
   const Case cases[] = {
       {"Young/Fattening", clear({"ageEdit"}), 1, "ageEdit"},
-      {"Breeding Bull", clear({"dmiIncreaseEdit"}), 1, "dmiIncreaseEdit"},
+      {"Breeding Bull", clear({"desiredGainEdit"}), 1, "desiredGainEdit"},
       {"Milking Cow", milking({"milkFatEdit", "calvingIntervalEdit"}), 4, "calvingIntervalEdit"},
       {"Milking Cow", milking({"milkFatEdit"}), 4, "milkFatEdit"},
       {"Milking Cow", milking({}), 0, ""},
       {"Dry Cow", clear({"calfBirthWeightEdit"}), 4, "calfBirthWeightEdit"},
       // Not grazing: the empty pasture fields are not asked for.
-      {"Young/Fattening", clear({"SLE_GUSIZE", "grasslandMassEdit", "grazingHoursEdit"}), 0, ""},
+      {"Young/Fattening", clear({"SLE_GUSIZE", "grasslandMassEdit", "grazingDaysEdit"}), 0, ""},
       {"Young/Fattening", [](BeefTabDialog& d) { d.BUTTONCLICK("grazingRadio"); }, 2, "SLE_GUSIZE"},
       {"Young/Fattening", clear({"negCorrectionCombo", "previousMonthTemperatureEdit"}), 2, "negCorrectionCombo"},
       {"Breeding Heifer", clear({"previousMonthTemperatureEdit"}), 3, "previousMonthTemperatureEdit"},
@@ -225,12 +225,12 @@ TEST_F(BeefTabPages, AGainAboveTwoWarnsAndIsClearedWithTheFocus) {
     ScriptedPrompter prompter;
     BeefTabDialog d;
     d.page = 3;
-    typeInto(d, "dmiIncreaseEdit", c.typed);
-    EXPECT_EQ(shown(d, "dmiIncreaseEdit"), c.left);
+    typeInto(d, "desiredGainEdit", c.typed);
+    EXPECT_EQ(shown(d, "desiredGainEdit"), c.left);
     const std::vector<std::string> warned = c.warned ? std::vector<std::string>{"Very high LWG input. Desired LW gain must lie between 0 and 2 kg/day; it is 2.5."} : std::vector<std::string>{};
     EXPECT_EQ(prompter.messages(), warned);
     if (c.warned) EXPECT_EQ(prompter.shown().back().caption, "Warning...");
-    EXPECT_EQ(d.takeFocusRequest(), c.warned ? "dmiIncreaseEdit" : "");
+    EXPECT_EQ(d.takeFocusRequest(), c.warned ? "desiredGainEdit" : "");
     EXPECT_EQ(d.page, c.warned ? 1 : 3);
   }
 }

@@ -52,11 +52,11 @@ TEST_F(OperationDetailsDialog, BaseModeShowsTheBaseRecordWithItsCodeFixed) {
   EXPECT_EQ(d.windowTitle(), "Base Operation Info");
   EXPECT_EQ(d.text("operationCodeEdit"), "Base");
   EXPECT_TRUE(d.control<QLineEdit>("operationCodeEdit")->isReadOnly());
-  d.setText("producerCodeEdit", "06100");
+  d.setText("postCodeEdit", "06100");
   d.okButton();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.details().code, "Base");
-  EXPECT_EQ(d.producerCode, "06100");
+  EXPECT_EQ(d.postCode, "06100");
 }
 
 TEST_F(OperationDetailsDialog, CancelHandsBackNothing) {

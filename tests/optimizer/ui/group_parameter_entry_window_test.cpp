@@ -20,7 +20,7 @@ class ReportDataDialog : public ::testing::Test {
   void SetUp() override {
     saved_ = settings();
     settings().currencyUnit.clear();
-    settings().aGroupUnit.clear();
+    settings().weightUnit.clear();
     settings().G_MIXCAPA.clear();
     auto& p = problem::activeProblem();
     p.G_PRMS = {"G", "25.000", "TL", "Kg", "", "", "1", "1"};

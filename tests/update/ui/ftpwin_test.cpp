@@ -158,9 +158,9 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(2), "6000");
   EXPECT_GT(w.REMOTELIST().size(), 1u);
   EXPECT_FALSE(w.findChild<QWidget*>("FTPCONNECT")->isEnabled());
-  EXPECT_TRUE(w.findChild<QWidget*>("getUpdatesLabel")->isEnabled());
+  EXPECT_TRUE(w.findChild<QWidget*>("getUpdatesButton")->isEnabled());
 
-  w.getUpdatesLabel();
+  w.getUpdatesButton();
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), bytes(6000));
   EXPECT_EQ(status(w), "File received");
   ASSERT_FALSE(prompter_.shown().empty());
@@ -171,7 +171,7 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   fs::last_write_time(win::setupFolder() / kSetupFile,
                       fs::file_time_type::clock::now() + std::chrono::hours(96));
   w.__FILLLOCALBOX();
-  w.getUpdatesLabel();
+  w.getUpdatesButton();
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
   EXPECT_NE(prompter_.shown().back().text.find("setup file is up to date..."), std::string::npos);
 
@@ -210,14 +210,14 @@ TEST_F(UpdateWindow, FtpWithExplicitTlsAndAPasswordConnectsListsAndDownloads) {
   EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(2), "6000");
   EXPECT_NE(test::readFile(log()).find("LOGIN anna"), std::string::npos);
 
-  w.getUpdatesLabel();
+  w.getUpdatesButton();
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), bytes(6000));
   EXPECT_EQ(status(w), "File received");
   // Now the local copy is as new as the server's: up to date.
   fs::last_write_time(win::setupFolder() / kSetupFile,
                       fs::file_time_type::clock::now() + std::chrono::hours(96));
   w.__FILLLOCALBOX();
-  w.getUpdatesLabel();
+  w.getUpdatesButton();
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
   EXPECT_NE(prompter_.shown().back().text.find("setup file is up to date..."), std::string::npos);
   w.FTPDISCONNECT();
@@ -249,7 +249,7 @@ TEST_F(UpdateWindow, GetUpdatesWithNothingSelectedDoesNothing) {
   w.fileBox()->clearSelection();
   w.fileBox()->setCurrentItem(nullptr);
   const auto shown = prompter_.shown().size();
-  w.getUpdatesLabel();
+  w.getUpdatesButton();
   EXPECT_EQ(prompter_.shown().size(), shown);
   EXPECT_FALSE(fs::exists(win::setupFolder() / kSetupFile));
 }
@@ -285,7 +285,7 @@ TEST_F(UpdateWindow, AServerStoppedMidFileLeavesTheOldCopy) {
     EXPECT_TRUE(savePicture(w, "update_window_transfer.png"));
     server->kill();
   });
-  w.getUpdatesLabel();
+  w.getUpdatesButton();
   EXPECT_TRUE(stopped);
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
   EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);

@@ -320,7 +320,7 @@ class SlowServerUpdateWindow : public SlowServer {
     EXPECT_FALSE(w.ISCONNECTED());
     EXPECT_TRUE(w.findChild<QPushButton*>("FTPCONNECT")->isEnabled());
     EXPECT_TRUE(w.findChild<QPushButton*>("OKBUTTON")->isEnabled());
-    EXPECT_FALSE(w.findChild<QPushButton*>("getUpdatesLabel")->isEnabled());
+    EXPECT_FALSE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
   }
 };
 
@@ -397,7 +397,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsWithinASecondOfCancel) {
   connectByButton(w);
   ASSERT_TRUE(w.ISCONNECTED());
   WhileWaiting waiting("Receiving", kStandBeforeEnding, pressCancel);
-  QTest::mouseClick(w.findChild<QPushButton*>("getUpdatesLabel"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("getUpdatesButton"), Qt::LeftButton);
   const auto ended = Clock::now();
   ASSERT_TRUE(waiting.actedAt().has_value());
   EXPECT_LT(ended - *waiting.actedAt(), kWithinASecond);
@@ -408,7 +408,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsWithinASecondOfCancel) {
   EXPECT_EQ(w.FTPSTATUS(), "Cancelled");
   EXPECT_FALSE(w.busy());
   EXPECT_TRUE(w.ISCONNECTED());
-  EXPECT_TRUE(w.findChild<QPushButton*>("getUpdatesLabel")->isEnabled());
+  EXPECT_TRUE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
   EXPECT_TRUE(w.findChild<QPushButton*>("OKBUTTON")->isEnabled());
 }
 
@@ -448,7 +448,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsByItselfAtTheStallLimit) {
     ASSERT_TRUE(w.ISCONNECTED());
     ASSERT_EQ(w.fileBox()->topLevelItemCount(), 1);
     const auto began = Clock::now();
-    QTest::mouseClick(w.findChild<QPushButton*>("getUpdatesLabel"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton*>("getUpdatesButton"), Qt::LeftButton);
     EXPECT_LT(Clock::now() - began, seconds(2) + seconds(8));
     EXPECT_FALSE(anyWaitShown());
     const std::vector<RealWaitPrompter::Box> boxes(prompter_.boxes().begin() + static_cast<long>(before),
@@ -459,7 +459,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsByItselfAtTheStallLimit) {
     EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
     EXPECT_FALSE(w.busy());
     EXPECT_TRUE(w.ISCONNECTED());
-    EXPECT_TRUE(w.findChild<QPushButton*>("getUpdatesLabel")->isEnabled());
+    EXPECT_TRUE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
     w.FTPDISCONNECT();
   }
 }

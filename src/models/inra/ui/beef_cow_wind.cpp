@@ -11,7 +11,7 @@ namespace {
 constexpr TemplateSpec kTemplate{"BEEF_COW_WIND", "Beef Cow", 252, 155};
 constexpr ControlSpec kControls[] = {
     {100, "breedLabel", Kind::FixedText, "Breed:", 12, 7, 24, 15},
-    {101, "operationSelectCombo", Kind::ComboList, "", 40, 7, 72, 73},
+    {101, "breedCombo", Kind::ComboList, "", 40, 7, 72, 73},
     {102, "FT_BW", Kind::FixedText, "Live weight (kg):", 8, 29, 40, 19, kWordWrap},
     {103, "SLE_BW", Kind::Edit, "", 52, 33, 52, 11},
     {104, "weightGainLabel", Kind::FixedText, "Weight gain (kg/day):", 8, 51, 40, 19, kWordWrap},
@@ -42,7 +42,7 @@ BEEF_COW_WIND::BEEF_COW_WIND(QWidget* owner, BeefCowDescription& state)
   build(kControls);
   finishControls("okButton", "cancelButton");
   const std::pair<const char*, const char*> tips[] = {
-      {"operationSelectCombo", "Breed selection"},  {"SLE_BW", "Live weight"},       {"weightGainEdit", "Live weight gain"},
+      {"breedCombo", "Breed selection"},  {"SLE_BW", "Live weight"},       {"weightGainEdit", "Live weight gain"},
       {"SLE_BCS", "Condition score"},  {"SLE_MY", "Milk yield"},        {"parityCombo", "First/more births"},
       {"activityCombo", "Activity"},     {"SLE_DG", "Pregnancy duration"}, {"SLE_CBW", "Calf birth weight"},
       {"calfBirthDateEdit", "Calf birth date"},  {"okButton", "Okey"},            {"cancelButton", "Cancel"},
@@ -54,14 +54,14 @@ BEEF_COW_WIND::BEEF_COW_WIND(QWidget* owner, BeefCowDescription& state)
   bind("okButton", &BEEF_COW_WIND::okButton);
   bind("cancelButton", &BEEF_COW_WIND::cancelButton);
   // POSTINIT
-  fillList("operationSelectCombo", BeefCowDescription::breeds(), state_.breed);
+  fillList("breedCombo", BeefCowDescription::breeds(), state_.breed);
   fillList("parityCombo", BeefCowDescription::parities(), state_.parity);
   fillList("activityCombo", BeefCowDescription::activities(), state_.activity);
   setText("calfBirthDateEdit", QString::fromStdString(state_.calfBirthDateEdit));
 }
 
 void BEEF_COW_WIND::okButton() {
-  state_.breed = listIndex("operationSelectCombo");
+  state_.breed = listIndex("breedCombo");
   state_.parity = listIndex("parityCombo");
   state_.activity = listIndex("activityCombo");
   state_.calfBirthDateEdit = text("calfBirthDateEdit").toStdString();

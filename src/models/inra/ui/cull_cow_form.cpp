@@ -15,7 +15,7 @@ constexpr ControlSpec kControls[] = {
     {100, "typeLabel", Kind::FixedText, "Type:", 8, 10, 76, 10},
     {101, "typeCombo", Kind::ComboList, "", 86, 8, 60, 40},
     {102, "liveWeightLabel", Kind::FixedText, "Live weight (kg):", 8, 30, 76, 10},
-    {103, "callCombo", Kind::ComboList, "", 86, 28, 60, 80},
+    {103, "liveWeightCombo", Kind::ComboList, "", 86, 28, 60, 80},
     {104, "FT_ADG", Kind::FixedText, "Weight gain (kg/day):", 8, 50, 76, 10},
     {105, "CB_ADG", Kind::ComboList, "", 86, 48, 60, 70},
     {106, "FT_BCS", Kind::FixedText, "Condition score (0-5):", 8, 70, 76, 10},
@@ -35,7 +35,7 @@ CULL_COW_FORM::CULL_COW_FORM(QWidget* owner, CullCowDescription& state) : Dialog
   build(kControls);
   boldButtons(*this, "okButton", "cancelButton");
   const std::pair<const char*, const char*> tips[] = {
-      {"typeCombo", "Breed type selection"}, {"callCombo", "Live weight"}, {"CB_ADG", "Weight gain, kg/day"},
+      {"typeCombo", "Breed type selection"}, {"liveWeightCombo", "Live weight"}, {"CB_ADG", "Weight gain, kg/day"},
       {"CB_BCS", "Condition score"},       {"CB_AGE", "Age, year"},     {"CB_SIZE", "Height"},
       {"okButton", "Okey"},                {"cancelButton", "Cancel"},
   };
@@ -50,7 +50,7 @@ CULL_COW_FORM::CULL_COW_FORM(QWidget* owner, CullCowDescription& state) : Dialog
 }
 
 void CULL_COW_FORM::fillLists() {
-  fillComboList(control<QComboBox>("callCombo"), state_.weightItems(), state_.weight);
+  fillComboList(control<QComboBox>("liveWeightCombo"), state_.weightItems(), state_.weight);
   fillComboList(control<QComboBox>("CB_ADG"), state_.gainItems(), state_.gain);
   fillComboList(control<QComboBox>("CB_AGE"), state_.ageItems(), state_.age);
 }
@@ -62,7 +62,7 @@ void CULL_COW_FORM::LISTBOXSELECT(const ControlEvent& event) {
 }
 
 void CULL_COW_FORM::okButton() {
-  state_.weight = control<QComboBox>("callCombo")->currentIndex();
+  state_.weight = control<QComboBox>("liveWeightCombo")->currentIndex();
   state_.gain = control<QComboBox>("CB_ADG")->currentIndex();
   state_.score = control<QComboBox>("CB_BCS")->currentIndex();
   state_.age = control<QComboBox>("CB_AGE")->currentIndex();

@@ -40,7 +40,7 @@ constexpr gui::ControlSpec kPage1[] = {
     {113, "FT_PFPARITY", Kind::FixedText, "Percent First Parity (0-100):", 156, 7, 88, 11},
     {114, "SLE_PFPARITY", Kind::Edit, "", 248, 7, 54, 13},
     {115, "daysMilkLabel", Kind::FixedText, "Days in Milk (day):", 156, 25, 64, 13},
-    {116, "dmiMilkEdit", Kind::Edit, "", 248, 25, 54, 13},
+    {116, "daysInMilkEdit", Kind::Edit, "", 248, 25, 54, 13},
     {117, "FT_AFCALVING", Kind::FixedText, "Age at First Calving (month):", 152, 44, 92, 11},
     {118, "SLE_FCALAGE", Kind::Edit, "", 248, 44, 54, 13},
     {119, "FT_DPREGNANT", Kind::FixedText, "Days Pregnant (day)", 156, 62, 84, 13},

@@ -14,7 +14,7 @@ void installNrc1989Model() {
   setPresenter("CATTLETYPESELECTW", windowOver<TypeChooserWindow, CattleTypeDialog>());
   setPresenter("GROWCATLEDW", windowOver<GROWCATLEDW, GrowingCattleDialog>());
   setPresenter("LACTCATLEDW", windowOver<LACTCATLEDW, CowDialog>());
-  setPresenter("ADULTBULLDW", windowOver<MatrixFinderWindow, BullDialog>());
+  setPresenter("ADULTBULLDW", windowOver<AdultBullWindow, BullDialog>());
   installRequirementModel(RequirementModelKind::NrcDairy1989, requirementModelRun(&describeAnimal));
 }
 

@@ -279,7 +279,7 @@ void LACTCATLEDW::showButtons() {
   for (int b = 1; b <= 3; ++b) checkRadio(CowDialog::kStatusButtons[b - 1], cow_.status == b);
 }
 
-// --- MatrixFinderWindow -------------------------------------------------------------------------------
+// --- AdultBullWindow -------------------------------------------------------------------------------
 
 namespace {
 
@@ -296,7 +296,7 @@ constexpr ControlSpec kBullControls[] = {
 
 }  // namespace
 
-MatrixFinderWindow::MatrixFinderWindow(QWidget* owner, BullDialog& state) : InputWindow(owner, kBullTemplate, state), bull_(state) {
+AdultBullWindow::AdultBullWindow(QWidget* owner, BullDialog& state) : InputWindow(owner, kBullTemplate, state), bull_(state) {
   build(kBullControls);
   setObjectName(QStringLiteral("ADULTBULLDW"));
   paintGroup("GROUPBOX1", kColourC);

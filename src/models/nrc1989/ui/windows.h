@@ -1,6 +1,6 @@
 #pragma once
 // The windows of an NRC-1989 estimate: TypeChooserWindow ("Cattle Type") and the input dialogs
-// GROWCATLEDW, LACTCATLEDW and MatrixFinderWindow. Each shows its state (models/nrc1989/input_dialogs.h),
+// GROWCATLEDW, LACTCATLEDW and AdultBullWindow. Each shows its state (models/nrc1989/input_dialogs.h),
 // whose rules decide everything, and hands it every user event.
 #include <QString>
 
@@ -81,11 +81,11 @@ class LACTCATLEDW : public InputWindow {
   CowDialog& cow_;
 };
 
-class MatrixFinderWindow : public InputWindow {
+class AdultBullWindow : public InputWindow {
   Q_OBJECT
 
  public:
-  MatrixFinderWindow(QWidget* owner, BullDialog& state);
+  AdultBullWindow(QWidget* owner, BullDialog& state);
 
  private:
   bool acceptInputs() override { return bull_.okButton(); }

@@ -49,7 +49,7 @@ constexpr gui::ControlSpec kControls[] = {
     {114, "hundredPercentButton", Kind::PushButton, "&% 100", 96, 291, 64, 15},
     {115, "dmiButton", Kind::PushButton, "% of &DMI", 164, 291, 64, 15},
     {116, "preferenceBox", Kind::GroupBox, "", 336, 88, 104, 177},
-    {117, "summaryReportCombo", Kind::CheckBox, "Summary report", 340, 99, 96, 11},
+    {117, "summaryReportCheck", Kind::CheckBox, "Summary report", 340, 99, 96, 11},
     {118, "CB_ENPROSUPLY", Kind::CheckBox, "Energy and protein, prov.", 340, 114, 96, 11},
     {119, "CB_IBAA_SUPLY", Kind::CheckBox, "AA in the small int.  prov.", 340, 129, 96, 11},
     {120, "CB_DMI", Kind::CheckBox, "Dry matter input", 340, 144, 96, 11},
@@ -82,7 +82,7 @@ constexpr gui::ControlSpec kControls[] = {
 
 // The report options 1 to 11 with their tool tips.
 constexpr std::array<std::pair<const char*, const char*>, 11> kOptions = {{
-    {"summaryReportCombo", "Summary report"},
+    {"summaryReportCheck", "Summary report"},
     {"CB_ENPROSUPLY", "Amounts of energy and protein provided by the ration"},
     {"CB_IBAA_SUPLY", "Amounts of amino acids provided in the small intestine by ration"},
     {"CB_DMI", "Dry matter consumption"},

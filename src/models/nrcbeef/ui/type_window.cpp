@@ -23,7 +23,7 @@ constexpr ControlSpec kControls[] = {
     {105, "breedingBullRadio", Kind::RadioButton, "Breeding Bull", 144, 84, 68, 12},
     {106, "okButton", Kind::DefaultButton, "&Ok", 228, 33, 48, 15},
     {107, "cancelButton", Kind::PushButton, "&Cancel", 228, 55, 48, 15},
-    {108, "nutrientBeefcow", Kind::FixedBitmap, "BEEFCOW", 8, 7, 120, 100},
+    {108, "beefCowPicture", Kind::FixedBitmap, "BEEFCOW", 8, 7, 120, 100},
 };
 
 }  // namespace
@@ -38,7 +38,7 @@ BeefAnimalTypeChooser::BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& sta
   setControlFont("cancelButton", bold);
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  if (auto* picture = control<QLabel>("nutrientBeefcow")) picture->setScaledContents(true);
+  if (auto* picture = control<QLabel>("beefCowPicture")) picture->setScaledContents(true);
   if (QWidget* group = control("animalTypeRadioGroup")) {
     QPalette p = group->palette();
     p.setColor(QPalette::Window, QColor(0xf2, 0xec, 0xde));

@@ -102,7 +102,7 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   snapshot(d, "beef_cow_wind.png");
   EXPECT_EQ(textOf(d, "SLE_BCS"), " 2.50 ");
   EXPECT_EQ(textOf(d, "SLE_CBW"), " 47.00 ");
-  EXPECT_EQ(d.control<QComboBox>("operationSelectCombo")->currentText(), "Limousin");
+  EXPECT_EQ(d.control<QComboBox>("breedCombo")->currentText(), "Limousin");
   EXPECT_EQ(d.control<QComboBox>("parityCombo")->currentText(), "More than one");
   EXPECT_EQ(d.control<QComboBox>("activityCombo")->currentText(), "Inside");
   EXPECT_EQ(d.control<QLineEdit>("calfBirthDateEdit")->inputMask(), "99/99/99");
@@ -116,7 +116,7 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   EXPECT_EQ(textOf(d, "weightGainEdit"), "      0.800");
   typeAndLeave(d, "SLE_MY", "8");
   typeAndLeave(d, "SLE_DG", "60");
-  choose(d, "operationSelectCombo", 2);
+  choose(d, "breedCombo", 2);
   auto* date = d.control<QLineEdit>("calfBirthDateEdit");
   date->setCursorPosition(0);
   QTest::keyClicks(date, "100424");
@@ -183,7 +183,7 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   d.control<QPushButton>("saveButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.IRESULT, 1);
-  EXPECT_EQ(state.milkRecording, 2);
+  EXPECT_EQ(state.lactationState, 2);
   EXPECT_EQ(state.active2, 3);
   EXPECT_EQ(state.milkFat2, "38.5");
 }
@@ -206,17 +206,17 @@ TEST(InraWindows, CullCowTypeSwitchRefillsTheLists) {
   CULL_COW_FORM d(nullptr, state);
   snapshot(d, "cull_cow_form.png");
   const QComboBox* type = d.control<QComboBox>("typeCombo");
-  auto* weight = d.control<QComboBox>("callCombo");
+  auto* weight = d.control<QComboBox>("liveWeightCombo");
   EXPECT_EQ(type->currentText(), "Beef breed");
   EXPECT_EQ(weight->count(), 10);
-  choose(d, "callCombo", 7);  // 850
+  choose(d, "liveWeightCombo", 7);  // 850
   choose(d, "CB_BCS", 4);
   choose(d, "CB_SIZE", 2);
   choose(d, "typeCombo", 1);
   EXPECT_EQ(weight->count(), 7);
   EXPECT_EQ(weight->currentText(), "500");
   EXPECT_EQ(d.control<QComboBox>("CB_BCS")->currentText(), "2.5");
-  choose(d, "callCombo", 2);
+  choose(d, "liveWeightCombo", 2);
   choose(d, "CB_ADG", 2);
   choose(d, "CB_AGE", 2);
   d.control<QPushButton>("okButton")->click();

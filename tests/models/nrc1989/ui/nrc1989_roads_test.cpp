@@ -403,7 +403,7 @@ TEST_F(Nrc1989Windows, TheCowAndTheBull) {
   EXPECT_EQ(find<QLineEdit>(c, "energyMetRateEdit")->text(), "     ");
 
   BullDialog bull;
-  MatrixFinderWindow b(nullptr, bull);
+  AdultBullWindow b(nullptr, bull);
   show(b);
   EXPECT_EQ(b.windowTitle(), "Adult bull");
   QTest::keyClicks(find<QLineEdit>(b, "liveWeightEdit"), "900");
@@ -411,7 +411,7 @@ TEST_F(Nrc1989Windows, TheCowAndTheBull) {
   QTest::mouseClick(find<QPushButton>(b, "okButton"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(b.result(), 1);
-  EXPECT_EQ(activeProblem().nrc89MatFind, (std::vector<std::string>{"       1.00", "     900.00"}));
+  EXPECT_EQ(activeProblem().nrc89BullEntries, (std::vector<std::string>{"       1.00", "     900.00"}));
 }
 
 }  // namespace

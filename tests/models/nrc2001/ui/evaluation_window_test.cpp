@@ -434,7 +434,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationPrice, "12"));
   w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
   QApplication::processEvents();
-  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
   click(*w, "reportButton");
   const QString report = w->report()->toPlainText();
   ASSERT_FALSE(report.isEmpty());
@@ -560,14 +560,14 @@ TEST_F(EvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScreen) {
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
   QWidget* transfer = w->control(QStringLiteral("transferNutrientNeedsButton"));
   click(*w, "reportButton");
   ASSERT_TRUE(transfer->isEnabled());
   describe(*w, "Dry Cow");
   EXPECT_FALSE(transfer->isEnabled()) << "after New Defination";
   EXPECT_TRUE(w->sample().kept.rows().empty());
-  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
   click(*w, "reportButton");
   ASSERT_TRUE(transfer->isEnabled());
   // A run refused: no amounts.
@@ -650,7 +650,7 @@ TEST_F(EvaluationWindow, EvaluatingAsksNothingAtTheCloseAndAnEditIsAsked) {
     choose(w->menu(), kMenuNew);
     describe(*w, c.animal);
     threeFeeds(*w);
-    w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+    w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
     // The estimate once before the save: the file holds the amounts it gives.
     click(*w, c.run);
     choose(w->menu(), kMenuSave);
@@ -662,7 +662,7 @@ TEST_F(EvaluationWindow, EvaluatingAsksNothingAtTheCloseAndAnEditIsAsked) {
     prompter.path(file.string());
     choose(w->menu(), kMenuOpen);
     ASSERT_EQ(w->pane()->grid()->server()->recCount(), 3);
-    w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+    w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
     click(*w, c.run);
     const std::size_t asked = prompter.messages().size();
     choose(w->menu(), kMenuExit);
@@ -766,7 +766,7 @@ TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 1);
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Dry Cow");
   EXPECT_FALSE(shell->leftPaneShown());
-  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
   w->control<QPushButton>(QStringLiteral("reportButton"))->click();
   QApplication::processEvents();
   EXPECT_NE(w->report()->toPlainText().indexOf(QStringLiteral("SUMMARY REPORT")), -1);
@@ -833,7 +833,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   EXPECT_NE(w->report()->toPlainText().toStdString().find("NEl balance (Mcal/day): "),
             std::string::npos);
   // "&Get Report" with the summary: the pane holds the model's report for that ration.
-  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
   click(*w, "reportButton");
   const std::string pane = w->report()->toPlainText().toStdString();
   EXPECT_EQ(pane, expectedReport(*w, {1}));
@@ -896,7 +896,7 @@ TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
     if (!w) return std::string();
     describe(*w, "Dry Cow");
     threeFeeds(*w);
-    for (const char* box : {"summaryReportCombo", "CB_ENPROSUPLY", "CB_MIWITREQ"}) {
+    for (const char* box : {"summaryReportCheck", "CB_ENPROSUPLY", "CB_MIWITREQ"}) {
       w->control<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
     }
     click(*w, "reportButton");
@@ -926,7 +926,7 @@ TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
   ASSERT_NE(w, nullptr);
   describe(*w, "Dry Cow");
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
   click(*w, "reportButton");
   ASSERT_FALSE(w->report()->toPlainText().isEmpty());
   const fs::path folder = vexa::test::artifactDir() / "nrc2001_print";
@@ -966,7 +966,7 @@ TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
 TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
   SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
-  const char* const names[] = {"summaryReportCombo",  "CB_ENPROSUPLY", "CB_IBAA_SUPLY", "CB_DMI",
+  const char* const names[] = {"summaryReportCheck",  "CB_ENPROSUPLY", "CB_IBAA_SUPLY", "CB_DMI",
                                "CB_MEINTREQ", "CB_GROWTHREQ", "TARGWGHT_ADG",  "CB_PREGREQ",
                                "CB_LACTREQ",  "CB_RESRVREQ",  "CB_MIWITREQ"};
   auto states = [&](bool enabled) {
@@ -1010,7 +1010,7 @@ TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
   EXPECT_TRUE(w->report()->toPlainText().isEmpty());
   describe(*w, "Breeding Heifer");
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("summaryReportCombo"))->setChecked(true);
+  w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
   click(*w, "reportButton");
   const QString report = w->report()->toPlainText();
   ASSERT_FALSE(report.isEmpty());

@@ -59,7 +59,7 @@ void typeInto(BC_GROWFINISH_TAB& w, const BeefTabDialog& state, const char* name
 
 // What an ordinary animal of each type needs typed besides the pages' defaults.
 Typed ordinary(const std::string& type) {
-  Typed t = {{"ageEdit", "30"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"dmiIncreaseEdit", "0.5"}};
+  Typed t = {{"ageEdit", "30"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"desiredGainEdit", "0.5"}};
   if (type == "Young/Fattening" || type == "Breeding Bull") return t;
   for (const auto& f : Typed{{"pregnancyDurationEdit", "120"}, {"breedingAgeEdit", "15"}, {"calfBirthWeightEdit", "31"}})
     t.push_back(f);

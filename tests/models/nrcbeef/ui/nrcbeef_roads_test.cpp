@@ -73,7 +73,7 @@ ScriptedPrompter::ModalAction describe(const char* age, const char* weight, cons
     typeInto(d, "ageEdit", age);
     typeInto(d, "liveWeightEdit", weight);
     typeInto(d, "bSWeightEdit", adult);
-    typeInto(d, "dmiIncreaseEdit", gain);
+    typeInto(d, "desiredGainEdit", gain);
     if (d.hasPage4()) {
       typeInto(d, "pregnancyDurationEdit", "120");
       typeInto(d, "breedingAgeEdit", "15");
@@ -92,7 +92,7 @@ BeefPageValues youngBull() {
   typeInto(d, "ageEdit", "12");
   typeInto(d, "liveWeightEdit", "300");
   typeInto(d, "bSWeightEdit", "550");
-  typeInto(d, "dmiIncreaseEdit", "1.2");
+  typeInto(d, "desiredGainEdit", "1.2");
   EXPECT_TRUE(d.okButton());
   nrcbcAnimalType().clear();
   activeProblem() = saved;
@@ -231,7 +231,7 @@ TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
         typeInto(d, "ageEdit", "12");
         typeInto(d, "liveWeightEdit", "350");
         typeInto(d, "bSWeightEdit", "600");
-        typeInto(d, "dmiIncreaseEdit", "1.4");
+        typeInto(d, "desiredGainEdit", "1.4");
         d.select("sexCombo", 2);  // Oxen
         d.select("rationTdnCombo", 5);    // 70 % TDN
         return d.okButton() ? 1 : 0;

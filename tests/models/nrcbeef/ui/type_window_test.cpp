@@ -24,7 +24,7 @@ TEST(BeefTypeWindow, ShowsTheLastTypeAndTakesTheChoice) {
   w.activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
   EXPECT_EQ(w.windowTitle(), "Animal Type Selection");
-  auto* picture = w.findChild<QLabel*>("nutrientBeefcow");
+  auto* picture = w.findChild<QLabel*>("beefCowPicture");
   ASSERT_NE(picture, nullptr);
   EXPECT_FALSE(picture->pixmap().isNull());
   EXPECT_TRUE(w.findChild<QRadioButton*>("dryCowRadio")->isChecked());
