@@ -35,10 +35,10 @@ problem::ActiveProblem bigProblem() {
   p.roughagePercent = 45.5;
   p.concentratePercent = 54.5;
   for (int j = 0; j < kFeeds; ++j) {
-    problem::Row r = blankRow(problem::feed2::CELLS);
+    problem::Row r = blankRow(problem::feedCell::CELLS);
     r[0] = "FEED " + std::to_string(j + 1);
-    r[problem::feed2::PRICE] = num(0.1 + j * 0.01);
-    r[problem::feed2::SOLUTION] = num((j * 37) % 101 * 0.1);
+    r[problem::feedCell::PRICE] = num(0.1 + j * 0.01);
+    r[problem::feedCell::SOLUTION] = num((j * 37) % 101 * 0.1);
     p.feedNames.push_back(r[0]);
     p.feedEntry.push_back(std::move(r));
     p.feedInStock.push_back(true);

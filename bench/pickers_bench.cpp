@@ -83,7 +83,7 @@ void BM_AddFiftyFeedsTo300Nutrients(benchmark::State& state) {
     const std::string name = fields[4 + static_cast<std::size_t>(n) % (fields.size() - 4)].name;
     base.nutrientNames.push_back(name);
     base.nutrientUnits.push_back("g/Day");
-    problem::Row row(problem::nutrient2::CELLS, std::string(11, ' '));
+    problem::Row row(problem::nutrientCell::CELLS, std::string(11, ' '));
     row[0] = rt::PadR(name, 15);
     row[1] = rt::PadR("g/Day", 11);
     base.nutrientEntry.push_back(row);

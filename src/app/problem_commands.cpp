@@ -116,7 +116,7 @@ bool RationCodeBox::addFeedCode(const operations::RationDetails& d, const std::s
   if (!openRationRegister()) return false;
   dbf::Table& t = rationRegisterServer->table();
   const std::string code = rt::AllTrim(d.rationCodeField);
-  const std::string start = rt::DToS(rt::CToD(d.startDate2));
+  const std::string start = rt::DToS(rt::CToD(d.startDate));
   const std::string finish = rt::DToS(rt::CToD(d.endDate));
   const std::vector<std::pair<const char*, std::string>> values = {
       {"RASCODE", code},    {"RASNAME", d.rationNameField},  {"RASVTYPE", d.SVTYPE},
@@ -246,9 +246,9 @@ bool ProblemCommands::FILECLOSE() {
 
 void ProblemCommands::showSavedSolution() {
   ActiveProblem& p = active();
-  if (hasSavedCell(p.feedEntry, feed2::SAVED)) p.feedSavedSolutionExists = true;
-  if (hasSavedCell(p.nutrientEntry, nutrient2::SAVED)) p.nutrientSavedSolutionExists = true;
-  if (hasSavedCell(p.ratioEntry, ratio2::SAVED)) p.ratioSavedSolutionExists = true;
+  if (hasSavedCell(p.feedEntry, feedCell::SAVED)) p.feedSavedSolutionExists = true;
+  if (hasSavedCell(p.nutrientEntry, nutrientCell::SAVED)) p.nutrientSavedSolutionExists = true;
+  if (hasSavedCell(p.ratioEntry, ratioCell::SAVED)) p.ratioSavedSolutionExists = true;
   if (hasSavedCell(p.groupEntry, grp::SAVED)) p.groupSavedSolutionExists = true;
 }
 
@@ -493,7 +493,7 @@ bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
   return true;
 }
 
-bool ProblemCommands::save2() {
+bool ProblemCommands::saveAs() {
   if (!active().G_DATASRV) return false;
   const fs::path former = openFile();
   FileRequest request;

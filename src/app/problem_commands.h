@@ -106,7 +106,7 @@ class ProblemCommands {
   bool FILECLOSE();
   // Save; false when the writer refused or failed (it has said why).
   bool saveProblem();
-  bool save2();
+  bool saveAs();
   // A pick in the ration-code box: entry `item` (from 1).
   void LISTBOXSELECT(int item);
 

@@ -77,7 +77,7 @@ bool JQAPP::settleFolders() {
   // The installer made the data root and its fixed folders; a fresh home gets them here.
   for (const fs::path& folder :
        {win::dataFolder(), win::tempDataFolder(), win::htmlOutFolder(), win::excelOutFolder(),
-        win::pdfOutFolder(), win::logoInFolder(), win::operationFolder2()}) {
+        win::pdfOutFolder(), win::logoInFolder(), win::operationsFolder()}) {
     if (!win::createFolderTree(folder, &error)) {
       errorBox("The data folder could not be created:\n" + error);
       return false;

@@ -67,7 +67,7 @@ void MultiChoice::setChecked(int position, bool on) {
 
 void MultiChoice::toggle(int position) { setChecked(position, !checked(position)); }
 
-void MultiChoice::selectAllButton2() { marks_.assign(marks_.size(), true); }
+void MultiChoice::selectAllButton() { marks_.assign(marks_.size(), true); }
 
 void MultiChoice::deselectAllButton() { marks_.assign(marks_.size(), false); }
 

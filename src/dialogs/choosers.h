@@ -49,7 +49,7 @@ class MultiChoice : public ModalLogic {
   void setChecked(int position, bool on);
   // A click or the space key on row `position`.
   void toggle(int position);
-  void selectAllButton2();     // Select All
+  void selectAllButton();     // Select All
   void deselectAllButton();  // Deselect All
   // OK: ANSELECTED becomes the checked positions in ascending order. Result 1.
   int okButton();

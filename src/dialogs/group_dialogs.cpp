@@ -15,7 +15,7 @@ GroupSelection::GroupSelection(const ActiveProblem& problem,
   for (std::size_t i = 0; i < problem.feedNames.size(); ++i) {
     std::string name = problem.feedNames[i];
     if (inra && i < problem.feedEntry.size() && !problem.feedEntry[i].empty()) {
-      name = rt::AllTrim(problem.feedEntry[i][problem::feed2::NAME]);
+      name = rt::AllTrim(problem.feedEntry[i][problem::feedCell::NAME]);
     }
     names_.push_back(std::move(name));
   }

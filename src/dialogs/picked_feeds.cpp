@@ -79,7 +79,7 @@ class FeedAdding {
   }
 
   std::string unitOf(std::size_t row) const {
-    if (row < p_.nutrientEntry.size() && p_.nutrientEntry[row].size() > problem::nutrient2::UNIT) return p_.nutrientEntry[row][problem::nutrient2::UNIT];
+    if (row < p_.nutrientEntry.size() && p_.nutrientEntry[row].size() > problem::nutrientCell::UNIT) return p_.nutrientEntry[row][problem::nutrientCell::UNIT];
     return row < p_.nutrientUnits.size() ? p_.nutrientUnits[row] : std::string();
   }
 
@@ -100,9 +100,9 @@ class FeedAdding {
     }
     if (p_.findFeed(key) >= 0) return true;  // already in the problem: passed over
 
-    problem::Row row(problem::feed2::CELLS, kBlank);
-    row[problem::feed2::NAME] = label;
-    row[problem::feed2::PRICE] = price;
+    problem::Row row(problem::feedCell::CELLS, kBlank);
+    row[problem::feedCell::NAME] = label;
+    row[problem::feedCell::PRICE] = price;
     p_.feedNames.push_back(key);
     p_.feedEntry.push_back(std::move(row));
     const std::size_t col = p_.feedNames.size() - 1;
@@ -135,10 +135,10 @@ class FeedAdding {
       const std::string& chosen = columns_[static_cast<std::size_t>(answer.selected)];
       p_.nutrientNames[row] = chosen;
       if (row < p_.nutrientEntry.size() && !p_.nutrientEntry[row].empty()) {
-        p_.nutrientEntry[row][problem::nutrient2::NAME] = rt::PadR(chosen, problem::kNutrientNameWidth);
+        p_.nutrientEntry[row][problem::nutrientCell::NAME] = rt::PadR(chosen, problem::kNutrientNameWidth);
       }
       p_.nutrientChanged = true;
-      aRatioEntryChk(nutrient, chosen);
+      renameNutrientInRatios(nutrient, chosen);
       p_.activeMatrix[row][col] = valueOf(chosen, row);
       p_.matChanged = true;
     } else if (answer.result == 2) {
@@ -149,9 +149,9 @@ class FeedAdding {
   }
 
   // Ratios that named the nutrient take its new name, numerator and denominator each.
-  void aRatioEntryChk(const std::string& from, const std::string& to) {
+  void renameNutrientInRatios(const std::string& from, const std::string& to) {
     for (problem::Row& ratio : p_.ratioEntry) {
-      for (int cell : {problem::ratio2::NUMERATOR, problem::ratio2::DENOMINATOR}) {
+      for (int cell : {problem::ratioCell::NUMERATOR, problem::ratioCell::DENOMINATOR}) {
         if (static_cast<int>(ratio.size()) > cell && rt::sameKey(ratio[static_cast<std::size_t>(cell)], from)) {
           ratio[static_cast<std::size_t>(cell)] = rt::PadR(to, problem::kNutrientNameWidth);
           p_.ratioChanged = true;
@@ -172,9 +172,9 @@ std::string dmiCell() { return rt::PadC("1.0000", problem::kNumberWidth); }
 std::string inraDmiCell() { return rt::PadC("1.00", problem::kNumberWidth); }
 
 std::vector<std::string> newNutrientRow(const std::string& name, const std::string& unit) {
-  problem::Row row(problem::nutrient2::CELLS, kBlank);
-  row[problem::nutrient2::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
-  row[problem::nutrient2::UNIT] = rt::PadR(unit, problem::kNumberWidth);
+  problem::Row row(problem::nutrientCell::CELLS, kBlank);
+  row[problem::nutrientCell::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
+  row[problem::nutrientCell::UNIT] = rt::PadR(unit, problem::kNumberWidth);
   return row;
 }
 

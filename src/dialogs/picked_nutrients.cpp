@@ -113,10 +113,10 @@ class NutrientAdding {
         const std::string code = rt::AllTrim(matrix_.FIELDGET("INR_FKOD").value_or(""));
         p_.feedNames[feed] = code;
         const std::string label = code + "-" + rt::AllTrim(matrix_.FIELDGET("YM_ADI").value_or(""));
-        if (!feedRow.empty()) feedRow[problem::feed2::NAME] = rt::PadR(label, problem::kInraFeedNameWidth);
+        if (!feedRow.empty()) feedRow[problem::feedCell::NAME] = rt::PadR(label, problem::kInraFeedNameWidth);
       } else {
         p_.feedNames[feed] = s_.feedKeys[chosen];
-        if (!feedRow.empty()) feedRow[problem::feed2::NAME] = rt::PadR(s_.feedKeys[chosen], problem::kFeedNameWidth);
+        if (!feedRow.empty()) feedRow[problem::feedCell::NAME] = rt::PadR(s_.feedKeys[chosen], problem::kFeedNameWidth);
       }
       p_.feedChanged = true;
       p_.activeMatrix[row][feed] = valueOf(name, unit);

@@ -67,7 +67,7 @@ void CheckList::toggle(long rec) {
   checksChanged_ = true;
 }
 
-void CheckList::selectAllButton2() {
+void CheckList::selectAllButton() {
   if (!list_) return;
   list_->commit();
   const auto chk = static_cast<std::size_t>(list_->fieldPos("CHK") - 1);
@@ -350,21 +350,21 @@ void InraFeedPicker::chooseType(const std::string& type) {
   if (hasGroups(type_)) {
     groupList_ = groupsOf(type_);
     groupEnabled_ = true;
-    symGroup("");
+    showFeedsWithPrefix("");
   } else {
     groupList_.clear();
     groupEnabled_ = false;
-    symGroup(prefixOf(type_, ""));
+    showFeedsWithPrefix(prefixOf(type_, ""));
   }
 }
 
 void InraFeedPicker::chooseGroup(const std::string& group) {
   if (!hasGroups(type_)) return;
   group_ = rt::AllTrim(group);
-  symGroup(prefixOf(type_, group_));
+  showFeedsWithPrefix(prefixOf(type_, group_));
 }
 
-void InraFeedPicker::symGroup(const std::string& prefix) {
+void InraFeedPicker::showFeedsWithPrefix(const std::string& prefix) {
   listed_ = !prefix.empty();
   if (prefix.empty() || !problem::G_RMSRV || !problem::G_RMSRV->isOpen()) {
     // An emptied list keeps no ticks: "Add" never adds a feed the user cannot see.
@@ -515,7 +515,7 @@ void extendFeedLists() {
   const std::size_t feeds = p.feedNames.size();
   if (p.feedInStock.size() < feeds) p.feedInStock.resize(feeds, true);
   if (p.feedInStockByGridRow.size() < feeds) p.feedInStockByGridRow.resize(feeds, true);
-  if (p.feedManAmount.size() < feeds) p.feedManAmount.resize(feeds, std::string(problem::kNumberWidth, ' '));
+  if (p.manualFeedAmounts.size() < feeds) p.manualFeedAmounts.resize(feeds, std::string(problem::kNumberWidth, ' '));
   p.feedListChanged = true;
   p.feedAmountChanged = true;
 }

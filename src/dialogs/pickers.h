@@ -6,7 +6,7 @@
 //
 //   FeedPicker          DATADLGSENSITIVESEARCH "Add Feed Ingredient": the program's matrix
 //                       (mode ""), or the NRC-2001 ("Ornk") or NASEM ("Nasem") feed library
-//   InraFeedPicker      InraDdlgSensitiveSearch "Add Feed Ingredient": the INRA-2018 matrix
+//   InraFeedPicker      InraFeedPickerWindow "Add Feed Ingredient": the INRA-2018 matrix
 //   NutrientPicker      AddNutrientDialog / INRA_BADDNUTRIENT_DLG: the nutrient definitions
 //
 // A caller builds the picker, opens it with POSTINIT (false: an opener failed and has said
@@ -36,7 +36,7 @@ class CheckList {
     if (on) checksChanged_ = true;
   }
   bool checksChanged() const { return checksChanged_; }
-  void selectAllButton2();     // Select All: every row ticked, the flag set
+  void selectAllButton();     // Select All: every row ticked, the flag set
   void deselectAllButton();  // Deselect All: every tick cleared, the flag cleared
   bool anyChecked() const;
 
@@ -83,7 +83,7 @@ class FeedPickerBase : public ModalLogic, public CheckList {
   // The list field that holds a row's feed key in the open problem, when the picked feeds are
   // added to it; empty when they go elsewhere (a sample ration).
   virtual std::string problemKeyField() const = 0;
-  // Rows sorted by the Turkish order of their names (field feedName2), made the list.
+  // Rows sorted by the Turkish order of their names (field YMNAME), made the list.
   void showRows(std::vector<ArrayField> layout, std::vector<ArrayRow> rows);
 
   int result_ = 0;
@@ -143,7 +143,7 @@ class InraFeedPicker : public FeedPickerBase {
   // group text or its code places there (matrices::inraPlaceOf), and a feed filed under the
   // matrix's own group text of the first feed whose code carries the prefix. An empty prefix
   // empties the list (its ticks with it).
-  void symGroup(const std::string& prefix);
+  void showFeedsWithPrefix(const std::string& prefix);
   std::vector<ArrayField> GETSTRUCT() const;
 
   // What the picker tells beside an empty list: that the matrix has no feeds yet and how to

@@ -61,7 +61,7 @@ Contribution contributionOf(const ActiveProblem& p, const std::string& nutrient,
   double sumAmount = 0;
   for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
     const problem::Row& feed = p.feedEntry[i];
-    const std::string solutionCell = feed.size() > problem::feed2::SOLUTION ? feed[problem::feed2::SOLUTION] : "";
+    const std::string solutionCell = feed.size() > problem::feedCell::SOLUTION ? feed[problem::feedCell::SOLUTION] : "";
     const std::string amount = rt::AllTrim(withoutStars(solutionCell));
     if (amount.empty()) continue;
     double c = rt::Val(cellAt(p, row, static_cast<int>(i))) * rt::Val(amount);
@@ -69,7 +69,7 @@ Contribution contributionOf(const ActiveProblem& p, const std::string& nutrient,
     c = MROUND(c, 3);
     sumContribution += c;
     sumAmount += rt::Val(amount);
-    out.rows.push_back({viewerPosition(static_cast<int>(i) + 1), feed.empty() ? "" : feed[problem::feed2::NAME],
+    out.rows.push_back({viewerPosition(static_cast<int>(i) + 1), feed.empty() ? "" : feed[problem::feedCell::NAME],
                         solutionCell, rt::Str(c, 8, 3)});
   }
   // CP1254 character 241 under the name column.

@@ -18,13 +18,13 @@ std::string viewerPosition(int position);
 
 struct ContributionRow {
   std::string NUM;     // the feed's position in the feed table
-  std::string feedName2;  // the feed row's name cell
+  std::string feedName;  // the feed row's name cell
   std::string feedSolution;  // its solution cell
   std::string KRATIO;  // the contribution in percent, 8 wide, 3 decimals
 };
 struct Contribution {
   std::vector<ContributionRow> rows;
-  std::vector<std::string> footer;  // under NUM, feedName2, feedSolution, KRATIO; empty: no rows built
+  std::vector<std::string> footer;  // under NUM, feedName, feedSolution, KRATIO; empty: no rows built
 };
 // `nutrient`: the nutrient's name; `solution`: its solution cell as the nutrient grid shows it
 // ("*" marks are ignored). An empty solution gives no rows.
@@ -33,7 +33,7 @@ Contribution contributionOf(const problem::ActiveProblem& p, const std::string& 
 
 struct ContentRow {
   std::string NUM;
-  std::string nutrientName2;
+  std::string nutrientName;
   std::string nutrientUnit;   // the unit with "Day" read as "Kg"
   std::string dryMatterValue;  // the matrix cell ("0.0000" when empty)
   std::string asFedValue;  // the as-fed value

@@ -51,7 +51,7 @@ std::string feedColumnCaption(const problem::ActiveProblem& p, std::size_t feed)
   std::string name;
   if (p.nutrientSystem == problem::kInraSystem) {
     if (feed < p.feedEntry.size() && !p.feedEntry[feed].empty()) {
-      const std::string cell = rt::AllTrim(p.feedEntry[feed][problem::feed2::NAME]);
+      const std::string cell = rt::AllTrim(p.feedEntry[feed][problem::feedCell::NAME]);
       const std::size_t dash = cell.find('-');
       name = dash == std::string::npos ? cell : cell.substr(dash + 1);
     }

@@ -11,7 +11,7 @@
 
 namespace vexa::entry {
 
-namespace feed2 = problem::feed2;
+namespace feedCell = problem::feedCell;
 
 namespace {
 
@@ -143,14 +143,14 @@ std::string feedFooter(std::string_view field, const problem::ActiveProblem& p) 
     // The last run found no ration: its columns are blank and so are their totals; the change
     // columns keep the rows of the ration before it, and their totals are those rows' sums.
     if (field == "YMACOZUM" || field == "YMYUZDEKM" || field == "YMGVERMIK") return "";
-    if (field == "YMCFARKI") return twice ? footerNumber(columnTotal(p, problem::feed2::PREVIOUS_CHANGE)) : "";
-    if (field == "YMKCFARKI") return p.feedSavedSolutionExists ? footerNumber(columnTotal(p, problem::feed2::SAVED_CHANGE)) : "";
-    if (field == "YMMCFARKI") return footerNumber(columnTotal(p, problem::feed2::AVAILABLE_CHANGE));
+    if (field == "YMCFARKI") return twice ? footerNumber(columnTotal(p, problem::feedCell::PREVIOUS_CHANGE)) : "";
+    if (field == "YMKCFARKI") return p.feedSavedSolutionExists ? footerNumber(columnTotal(p, problem::feedCell::SAVED_CHANGE)) : "";
+    if (field == "YMMCFARKI") return footerNumber(columnTotal(p, problem::feedCell::AVAILABLE_CHANGE));
   }
   const bool solved = p.solutionCount > 0;
   if (field == "YMPRICE" || field == "YMICON" || field == "YMAZFIAT") return "# ";
   if (field == "YMACOZUM") return solved ? footerNumber(p.activeSolutionTotal) : "";
-  if (field == "YMYUZDEKM") return solved ? footerNumber(p.percentTotal2) : "";
+  if (field == "YMYUZDEKM") return solved ? footerNumber(p.solutionPercentTotal) : "";
   if (field == "YMGVERMIK") return solved ? footerNumber(p.asFedTotal) : "";
   if (field == "YMOCOZUM") return twice ? footerNumber(p.optimalSolutionTotal) : "";
   if (field == "YMCFARKI") return twice ? footerNumber(MROUND(p.activeSolutionTotal - p.optimalSolutionTotal, 3)) : "";
@@ -170,13 +170,13 @@ bool feedEditable(std::string_view field) {
 
 int GETPIX(const problem::Row& row, const problem::ActiveProblem& p) {
   if (p.solutionCount <= 0 || p.optimumState != "E") return 0;
-  const std::string fixed = cell(row, feed2::FIXED);
-  const std::string lower = cell(row, feed2::LOWER);
-  const std::string upper = cell(row, feed2::UPPER);
-  const std::string solution = cell(row, feed2::SOLUTION);
-  if (isEmpty(solution)) return rt::Val(cell(row, feed2::MAX_PRICE)) > 0 ? 1 : 0;
+  const std::string fixed = cell(row, feedCell::FIXED);
+  const std::string lower = cell(row, feedCell::LOWER);
+  const std::string upper = cell(row, feedCell::UPPER);
+  const std::string solution = cell(row, feedCell::SOLUTION);
+  if (isEmpty(solution)) return rt::Val(cell(row, feedCell::MAX_PRICE)) > 0 ? 1 : 0;
   const double amount =
-      rt::Val(cell(row, p.entryMode == problem::kDryMatter ? feed2::SOLUTION : feed2::AS_FED));
+      rt::Val(cell(row, p.entryMode == problem::kDryMatter ? feedCell::SOLUTION : feedCell::AS_FED));
   const auto on = [amount](const std::string& bound) { return amount == rt::Val(bound); };
   if (!isEmpty(fixed)) return on(fixed) ? 1 : 0;
   const bool hasLower = !isEmpty(lower);
@@ -390,7 +390,7 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::Active
       const problem::Cells& m = p.activeMatrix[static_cast<std::size_t>(dmRow)];
       if (feed < static_cast<int>(m.size())) dm = rt::Val(m[static_cast<std::size_t>(feed)]);
     }
-    for (int c : {feed2::FIXED, feed2::LOWER, feed2::UPPER}) {
+    for (int c : {feedCell::FIXED, feedCell::LOWER, feedCell::UPPER}) {
       if (c >= static_cast<int>(row.size()) || isEmpty(row[static_cast<std::size_t>(c)])) continue;
       std::string& text = row[static_cast<std::size_t>(c)];
       if (dm > 0) {
@@ -415,8 +415,8 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::Active
 SortedFeeds sortFeedEntry(const problem::ActiveProblem& p) {
   SortedFeeds out{p.feedEntry, p.feedInStock};
   int key = -1;
-  if (p.solutionCount == 0 && p.feedSavedSolutionExists) key = feed2::SAVED;
-  if (p.solutionCount != 0) key = feed2::SOLUTION;
+  if (p.solutionCount == 0 && p.feedSavedSolutionExists) key = feedCell::SAVED;
+  if (p.solutionCount != 0) key = feedCell::SOLUTION;
   if (key < 0) return out;
   const auto sortNumber = [key](const problem::Row& r) {
     const std::string t = rt::AllTrim(cell(r, key));

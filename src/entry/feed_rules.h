@@ -22,7 +22,7 @@ inline constexpr const char* kFeedFields[] = {
     "YMCFARKI", "YMKCOZUM", "YMKCFARKI", "YMMCOZUM", "YMMCFARKI"};
 inline constexpr int kFeedFieldCount = 15;
 
-// Field list of the array server: feedName2 30 characters (38 in the INRA system), the others 11.
+// Field list of the array server: YMNAME 30 characters (38 in the INRA system), the others 11.
 std::vector<ArrayField> getFeedStructure(int nutrientSystem);
 
 // Texts of the grid's captions.

@@ -9,7 +9,7 @@ namespace vexa::entry {
 
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 const std::string kBlank(problem::kNumberWidth, ' ');
 constexpr int kCompactFields = 7;
@@ -78,8 +78,8 @@ FeedCellChange panePaste(std::string_view field, std::string_view clip, const Nu
 void writeBackCompactNutrients(problem::ActiveProblem& p, const std::vector<problem::Row>& rows) {
   for (std::size_t i = 0; i < rows.size() && i < p.nutrientEntry.size(); ++i) {
     problem::Row& to = p.nutrientEntry[i];
-    if (to.size() < static_cast<std::size_t>(nutrient2::UPPER + 1)) to.resize(nutrient2::UPPER + 1, kBlank);
-    for (int c = nutrient2::NAME; c <= nutrient2::UPPER && static_cast<std::size_t>(c) < rows[i].size(); ++c) {
+    if (to.size() < static_cast<std::size_t>(nutrientCell::UPPER + 1)) to.resize(nutrientCell::UPPER + 1, kBlank);
+    for (int c = nutrientCell::NAME; c <= nutrientCell::UPPER && static_cast<std::size_t>(c) < rows[i].size(); ++c) {
       to[static_cast<std::size_t>(c)] = rows[i][static_cast<std::size_t>(c)];
     }
   }
@@ -90,13 +90,13 @@ void fillCompactSolution(std::vector<problem::Row>& rows,
   std::size_t n = 0;
   for (problem::Row& row : rows) {
     row.resize(std::max(row.size(), static_cast<std::size_t>(kCompactFields)), kBlank);
-    if (rt::AllTrim(row[nutrient2::NAME]).empty()) {
-      row[nutrient2::SOLUTION] = row[nutrient2::SHADOW] = kBlank;
+    if (rt::AllTrim(row[nutrientCell::NAME]).empty()) {
+      row[nutrientCell::SOLUTION] = row[nutrientCell::SHADOW] = kBlank;
       continue;
     }
     const std::vector<std::string>* r = n < result.size() ? &result[n] : nullptr;
-    row[nutrient2::SOLUTION] = r && !r->empty() ? (*r)[0] : kBlank;
-    row[nutrient2::SHADOW] = r && r->size() > 1 ? (*r)[1] : kBlank;
+    row[nutrientCell::SOLUTION] = r && !r->empty() ? (*r)[0] : kBlank;
+    row[nutrientCell::SHADOW] = r && r->size() > 1 ? (*r)[1] : kBlank;
     ++n;
   }
 }

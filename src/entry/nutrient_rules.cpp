@@ -13,8 +13,8 @@ namespace vexa::entry {
 
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
-namespace feed2 = problem::feed2;
+namespace nutrientCell = problem::nutrientCell;
+namespace feedCell = problem::feedCell;
 
 const std::string kBlank(problem::kNumberWidth, ' ');
 
@@ -179,7 +179,7 @@ void writeBackNutrients(problem::ActiveProblem& p, const std::vector<problem::Ro
                         bool markChanged) {
   std::vector<problem::Row> table = gridRows;
   for (problem::Row& r : table) {
-    if (r.size() < static_cast<std::size_t>(nutrient2::CELLS)) r.resize(nutrient2::CELLS, kBlank);
+    if (r.size() < static_cast<std::size_t>(nutrientCell::CELLS)) r.resize(nutrientCell::CELLS, kBlank);
   }
   if (table == p.nutrientEntry) return;
   p.nutrientEntry = std::move(table);
@@ -190,7 +190,7 @@ void refreshFromTable(std::vector<problem::Row>& gridRows, const std::vector<pro
                       bool wholeRows) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     problem::Row from = table[i];
-    from.resize(nutrient2::CELLS, kBlank);
+    from.resize(nutrientCell::CELLS, kBlank);
     if (i >= gridRows.size() || wholeRows) {
       if (i >= gridRows.size()) {
         gridRows.push_back(std::move(from));
@@ -199,8 +199,8 @@ void refreshFromTable(std::vector<problem::Row>& gridRows, const std::vector<pro
       }
       continue;
     }
-    gridRows[i].resize(nutrient2::CELLS, kBlank);
-    for (int c = nutrient2::NAME; c <= nutrient2::UPPER; ++c) gridRows[i][static_cast<std::size_t>(c)] = from[static_cast<std::size_t>(c)];
+    gridRows[i].resize(nutrientCell::CELLS, kBlank);
+    for (int c = nutrientCell::NAME; c <= nutrientCell::UPPER; ++c) gridRows[i][static_cast<std::size_t>(c)] = from[static_cast<std::size_t>(c)];
   }
   gridRows.resize(table.size());
 }
@@ -209,10 +209,10 @@ void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProb
                   const std::vector<std::vector<std::string>>& result, bool pane) {
   std::size_t k = 0;
   for (problem::Row& row : gridRows) {
-    row.resize(nutrient2::CELLS, kBlank);
-    if (isBlank(row[nutrient2::NAME])) {
-      row[nutrient2::SOLUTION] = kBlank;
-      row[nutrient2::SHADOW] = kBlank;
+    row.resize(nutrientCell::CELLS, kBlank);
+    if (isBlank(row[nutrientCell::NAME])) {
+      row[nutrientCell::SOLUTION] = kBlank;
+      row[nutrientCell::SHADOW] = kBlank;
       continue;
     }
     const std::vector<std::string> empty;
@@ -222,19 +222,19 @@ void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProb
     const double now = solutionNumber(value);
     // A run without a ration leaves the previous and difference cells as they were.
     if (p.solutionCount >= 2 && !p.lastRunNoRation) {
-      if (!p.previousKept) row[nutrient2::PREVIOUS] = row[nutrient2::SOLUTION];
-      row[nutrient2::PREVIOUS_CHANGE] = solutionChange(now, solutionNumber(row[nutrient2::PREVIOUS]));
+      if (!p.previousKept) row[nutrientCell::PREVIOUS] = row[nutrientCell::SOLUTION];
+      row[nutrientCell::PREVIOUS_CHANGE] = solutionChange(now, solutionNumber(row[nutrientCell::PREVIOUS]));
     }
     if (p.nutrientSavedSolutionExists && !p.lastRunNoRation) {
-      row[nutrient2::SAVED_CHANGE] = solutionChange(now, solutionNumber(row[nutrient2::SAVED]));
+      row[nutrientCell::SAVED_CHANGE] = solutionChange(now, solutionNumber(row[nutrientCell::SAVED]));
     }
-    row[nutrient2::SOLUTION] = value;
-    row[nutrient2::SHADOW] = shadow;
+    row[nutrientCell::SOLUTION] = value;
+    row[nutrientCell::SHADOW] = shadow;
     if (p.solutionCount > 0 && (p.manualSolutionExists || pane) && k < p.nutrientEntry.size()) {
       const problem::Row& own = p.nutrientEntry[k];
-      setCell(row, nutrient2::AVAILABLE, cellOf(own, nutrient2::AVAILABLE).empty() ? kBlank : cellOf(own, nutrient2::AVAILABLE));
-      setCell(row, nutrient2::AVAILABLE_CHANGE,
-              cellOf(own, nutrient2::AVAILABLE_CHANGE).empty() ? kBlank : cellOf(own, nutrient2::AVAILABLE_CHANGE));
+      setCell(row, nutrientCell::AVAILABLE, cellOf(own, nutrientCell::AVAILABLE).empty() ? kBlank : cellOf(own, nutrientCell::AVAILABLE));
+      setCell(row, nutrientCell::AVAILABLE_CHANGE,
+              cellOf(own, nutrientCell::AVAILABLE_CHANGE).empty() ? kBlank : cellOf(own, nutrientCell::AVAILABLE_CHANGE));
     }
     ++k;
   }
@@ -242,13 +242,13 @@ void fillSolution(std::vector<problem::Row>& gridRows, const problem::ActiveProb
 
 int nutrientPicture(const problem::Row& row, const problem::ActiveProblem& p) {
   if (p.solutionCount == 0 || p.optimumState != "E") return 0;
-  const std::string solution = cellOf(row, nutrient2::SOLUTION);
+  const std::string solution = cellOf(row, nutrientCell::SOLUTION);
   if (isBlank(solution)) return 0;
   const double value = solutionNumber(solution);
   auto at = [value](const std::string& bound) { return std::fabs(value - rt::Val(bound)) == 0; };
-  const std::string fixed = cellOf(row, nutrient2::FIXED);
-  const std::string lower = cellOf(row, nutrient2::LOWER);
-  const std::string upper = cellOf(row, nutrient2::UPPER);
+  const std::string fixed = cellOf(row, nutrientCell::FIXED);
+  const std::string lower = cellOf(row, nutrientCell::LOWER);
+  const std::string upper = cellOf(row, nutrientCell::UPPER);
   if (!isBlank(fixed)) return at(fixed) ? 1 : 0;
   const bool hasLower = !isBlank(lower);
   const bool hasUpper = !isBlank(upper);
@@ -270,7 +270,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
     const int pos = p.findNutrient(name);
     if (pos < 0) return std::nullopt;
     if (pos >= static_cast<int>(gridRows.size())) return 0.0;
-    return solutionNumber(cellOf(gridRows[static_cast<std::size_t>(pos)], nutrient2::SOLUTION));
+    return solutionNumber(cellOf(gridRows[static_cast<std::size_t>(pos)], nutrientCell::SOLUTION));
   };
   const double dmi = solutionOf("DMI").value_or(0);
   if (dmi <= 0) return rows;
@@ -296,7 +296,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
       }
     }
     if (group != "Roughage") continue;
-    const double amount = i < p.feedEntry.size() ? solutionNumber(cellOf(p.feedEntry[i], feed2::SOLUTION)) : 0;
+    const double amount = i < p.feedEntry.size() ? solutionNumber(cellOf(p.feedEntry[i], feedCell::SOLUTION)) : 0;
     if (amount <= 0) continue;
     const auto& ndfRow = p.activeMatrix.size() > static_cast<std::size_t>(ndf)
                              ? p.activeMatrix[static_cast<std::size_t>(ndf)]
@@ -309,9 +309,9 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
 }
 
 double dmiValueOf(const problem::Row& row, int nutrientSystem) {
-  const std::string fixed = rt::AllTrim(cellOf(row, nutrient2::FIXED));
-  const std::string lower = rt::AllTrim(cellOf(row, nutrient2::LOWER));
-  const std::string upper = rt::AllTrim(cellOf(row, nutrient2::UPPER));
+  const std::string fixed = rt::AllTrim(cellOf(row, nutrientCell::FIXED));
+  const std::string lower = rt::AllTrim(cellOf(row, nutrientCell::LOWER));
+  const std::string upper = rt::AllTrim(cellOf(row, nutrientCell::UPPER));
   if (!fixed.empty()) return rt::Val(fixed);
   if (!lower.empty() && !upper.empty()) return MROUND((rt::Val(lower) + rt::Val(upper)) / 2, 3);
   if (nutrientSystem == problem::kInraSystem && !lower.empty()) return rt::Val(lower);
@@ -332,10 +332,10 @@ MarginOutcome applySafetyMargin(std::vector<problem::Row>& gridRows,
   // before this.
   const std::optional<dialogs::MarginLimits> limits = dialogs::marginLimits(dmi, margin);
   if (!limits) return MarginOutcome::Refused;
-  row.resize(nutrient2::CELLS, kBlank);
-  row[nutrient2::UPPER] = rt::Str(limits->upper, problem::kNumberWidth, 3);
-  row[nutrient2::LOWER] = rt::Str(limits->lower, problem::kNumberWidth, 3);
-  row[nutrient2::FIXED] = kBlank;
+  row.resize(nutrientCell::CELLS, kBlank);
+  row[nutrientCell::UPPER] = rt::Str(limits->upper, problem::kNumberWidth, 3);
+  row[nutrientCell::LOWER] = rt::Str(limits->lower, problem::kNumberWidth, 3);
+  row[nutrientCell::FIXED] = kBlank;
   return MarginOutcome::Applied;
 }
 

@@ -26,14 +26,14 @@ inline constexpr const char* kNutrientFields[] = {
     "BMOCOZUM", "BMCFARKI", "BMKCOZUM", "BMKCFARKI", "BMMCOZUM", "BMMCFARKI"};
 inline constexpr int kNutrientFieldCount = 13;
 
-// Field list of the row store: nutrientName2 15 characters, the others 11, all text.
+// Field list of the row store: BMNAME 15 characters, the others 11, all text.
 std::vector<ArrayField> nutrientGroupStructure();
 
 // The problem's nutrient rows as row-store rows: a copy, every row extended to 13 cells with
 // 11 blanks (rows read from a problem file carry 11).
 std::vector<ArrayRow> nutrientArrayRows(const std::vector<problem::Row>& rows);
 
-// The field name at a grid position of the data columns (1 nutrientName2 .. 13), empty beyond.
+// The field name at a grid position of the data columns (1 BMNAME .. 13), empty beyond.
 std::string nutrientField(int position);
 // Which fields take typed input: the fixed value and the two limits.
 bool nutrientEditable(std::string_view field);

@@ -34,11 +34,11 @@ long findRecord(CRYPTDBSERVER& m, int nutrientSystem, const std::string& name) {
   }
   for (long rec = 1; rec <= count; ++rec) {
     if (!m.table().goTo(rec)) continue;
-    const std::string name2 = rt::AllTrim(m.FIELDGET("YM_ADI").value_or(""));
+    const std::string recordName = rt::AllTrim(m.FIELDGET("YM_ADI").value_or(""));
     if (nutrientSystem == problem::kInraSystem) {
-      const std::string code2 = rt::AllTrim(m.FIELDGET("INR_FKOD").value_or(""));
-      if (code2 == code && code2 + "-" + name2 == name) return rec;
-    } else if (name2 == name) {
+      const std::string recordCode = rt::AllTrim(m.FIELDGET("INR_FKOD").value_or(""));
+      if (recordCode == code && recordCode + "-" + recordName == name) return rec;
+    } else if (recordName == name) {
       return rec;
     }
   }
@@ -61,9 +61,9 @@ PriceSaveResult writePricesToMatrix(int nutrientSystem, const std::vector<proble
   std::vector<std::pair<long, std::string>> changes;
   try {
     for (const problem::Row& row : gridRows) {
-      if (row.size() <= static_cast<std::size_t>(problem::feed2::PRICE)) continue;
-      const std::string name = rt::AllTrim(row[problem::feed2::NAME]);
-      const std::string price = rt::AllTrim(row[problem::feed2::PRICE]);
+      if (row.size() <= static_cast<std::size_t>(problem::feedCell::PRICE)) continue;
+      const std::string name = rt::AllTrim(row[problem::feedCell::NAME]);
+      const std::string price = rt::AllTrim(row[problem::feedCell::PRICE]);
       // An empty cell is no price: it never erases the matrix's.
       if (price.empty() || pricePos == 0) continue;
       const long rec = findRecord(m, nutrientSystem, name);

@@ -10,7 +10,7 @@ namespace vexa::entry {
 
 namespace {
 
-namespace ratio2 = problem::ratio2;
+namespace ratioCell = problem::ratioCell;
 
 const std::string kBlank(problem::kNumberWidth, ' ');
 const std::string kBlankName(problem::kNutrientNameWidth, ' ');
@@ -31,8 +31,8 @@ std::string_view sharedField(std::string_view field) {
 }
 
 problem::Row padded(problem::Row row) {
-  if (row.size() < static_cast<std::size_t>(ratio2::CELLS)) {
-    row.resize(static_cast<std::size_t>(ratio2::CELLS), kBlank);
+  if (row.size() < static_cast<std::size_t>(ratioCell::CELLS)) {
+    row.resize(static_cast<std::size_t>(ratioCell::CELLS), kBlank);
   }
   return row;
 }
@@ -90,14 +90,14 @@ bool ratioMarkable(std::string_view field) {
 }
 
 int ratioPicture(const problem::Row& row, const problem::ActiveProblem& p) {
-  const std::string& solution = cellOf(row, ratio2::SOLUTION);
+  const std::string& solution = cellOf(row, ratioCell::SOLUTION);
   if (p.solutionCount <= 0 || p.optimumState != "E" || isEmpty(solution)) return 0;
   // A marked solution ("*...") reads as 0, as every number read from a cell.
   const double value = rt::Val(solution);
   const auto on = [value](const std::string& bound) { return value == rt::Val(bound); };
-  const std::string& fixed = cellOf(row, ratio2::FIXED);
-  const std::string& lower = cellOf(row, ratio2::LOWER);
-  const std::string& upper = cellOf(row, ratio2::UPPER);
+  const std::string& fixed = cellOf(row, ratioCell::FIXED);
+  const std::string& lower = cellOf(row, ratioCell::LOWER);
+  const std::string& upper = cellOf(row, ratioCell::UPPER);
   if (!isEmpty(fixed)) return on(fixed) ? 1 : 0;
   const bool hasLower = !isEmpty(lower);
   const bool hasUpper = !isEmpty(upper);
@@ -156,24 +156,24 @@ std::vector<ArrayRow> toRatioArrayRows(const std::vector<problem::Row>& rows, Ra
 }
 
 problem::Row emptyRatioRow() {
-  problem::Row row(static_cast<std::size_t>(ratio2::CELLS), kBlank);
-  row[ratio2::NUMERATOR] = kBlankName;
-  row[ratio2::DENOMINATOR] = kBlankName;
+  problem::Row row(static_cast<std::size_t>(ratioCell::CELLS), kBlank);
+  row[ratioCell::NUMERATOR] = kBlankName;
+  row[ratioCell::DENOMINATOR] = kBlankName;
   return row;
 }
 
 problem::Row newRatioRow(std::string_view numerator, std::string_view denominator) {
   problem::Row row = emptyRatioRow();
-  row[ratio2::NUMERATOR] = rt::PadR(rt::AllTrim(numerator), problem::kNutrientNameWidth);
-  row[ratio2::DENOMINATOR] = rt::PadR(rt::AllTrim(denominator), problem::kNutrientNameWidth);
+  row[ratioCell::NUMERATOR] = rt::PadR(rt::AllTrim(numerator), problem::kNutrientNameWidth);
+  row[ratioCell::DENOMINATOR] = rt::PadR(rt::AllTrim(denominator), problem::kNutrientNameWidth);
   return row;
 }
 
 bool isRatioExist(const std::vector<problem::Row>& rows, std::string_view numerator,
                 std::string_view denominator) {
   return std::any_of(rows.begin(), rows.end(), [&](const problem::Row& row) {
-    return rt::sameKey(cellOf(row, ratio2::NUMERATOR), numerator) &&
-           rt::sameKey(cellOf(row, ratio2::DENOMINATOR), denominator);
+    return rt::sameKey(cellOf(row, ratioCell::NUMERATOR), numerator) &&
+           rt::sameKey(cellOf(row, ratioCell::DENOMINATOR), denominator);
   });
 }
 
@@ -216,8 +216,8 @@ std::optional<RatioChoice> chooseRatio(const std::vector<std::string>& nutrientN
 std::vector<std::size_t> ratiosNaming(const std::vector<problem::Row>& rows, std::string_view nutrient) {
   std::vector<std::size_t> out;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rt::AllTrim(cellOf(rows[i], ratio2::NUMERATOR)) == nutrient ||
-        rt::AllTrim(cellOf(rows[i], ratio2::DENOMINATOR)) == nutrient) {
+    if (rt::AllTrim(cellOf(rows[i], ratioCell::NUMERATOR)) == nutrient ||
+        rt::AllTrim(cellOf(rows[i], ratioCell::DENOMINATOR)) == nutrient) {
       out.push_back(i);
     }
   }
@@ -230,7 +230,7 @@ void writeBackRatios(problem::ActiveProblem& p, const std::vector<problem::Row>&
   table.reserve(rows.size());
   for (const problem::Row& r : rows) {
     problem::Row row = padded(r);
-    row.resize(static_cast<std::size_t>(ratio2::CELLS));
+    row.resize(static_cast<std::size_t>(ratioCell::CELLS));
     table.push_back(std::move(row));
   }
   if (table == p.ratioEntry) return;
@@ -245,11 +245,11 @@ void writeBackReducedRatios(problem::ActiveProblem& p, const std::vector<problem
   table.reserve(paneRows.size());
   for (std::size_t i = 0; i < paneRows.size(); ++i) {
     const problem::Row& pane = paneRows[i];
-    const std::string& num = cellOf(pane, ratio2::NUMERATOR);
-    const std::string& den = cellOf(pane, ratio2::DENOMINATOR);
+    const std::string& num = cellOf(pane, ratioCell::NUMERATOR);
+    const std::string& den = cellOf(pane, ratioCell::DENOMINATOR);
     const auto same = [&](std::size_t k) {
-      return !used[k] && rt::AllTrim(cellOf(old[k], ratio2::NUMERATOR)) == rt::AllTrim(num) &&
-             rt::AllTrim(cellOf(old[k], ratio2::DENOMINATOR)) == rt::AllTrim(den);
+      return !used[k] && rt::AllTrim(cellOf(old[k], ratioCell::NUMERATOR)) == rt::AllTrim(num) &&
+             rt::AllTrim(cellOf(old[k], ratioCell::DENOMINATOR)) == rt::AllTrim(den);
     };
     // The row at the same position first, then the first other row of the same ratio.
     std::optional<std::size_t> from;
@@ -261,9 +261,9 @@ void writeBackReducedRatios(problem::ActiveProblem& p, const std::vector<problem
     if (from) {
       used[*from] = true;
       row = padded(old[*from]);
-      row.resize(static_cast<std::size_t>(ratio2::CELLS));
+      row.resize(static_cast<std::size_t>(ratioCell::CELLS));
     }
-    for (int c = ratio2::NUMERATOR; c <= ratio2::UPPER; ++c) {
+    for (int c = ratioCell::NUMERATOR; c <= ratioCell::UPPER; ++c) {
       row[static_cast<std::size_t>(c)] = cellOf(pane, c);
     }
     table.push_back(std::move(row));

@@ -25,7 +25,7 @@ namespace {
 
 using problem::ActiveProblem;
 using problem::Row;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 const std::string kBlankCell(static_cast<std::size_t>(problem::kNumberWidth), ' ');
 
@@ -36,7 +36,7 @@ const char* const kNrcNoteUpper =
 
 // True when a nutrient row holds a fixed value or a limit.
 bool hasValueOrLimit(const Row& row) {
-  for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) {
+  for (int c : {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::UPPER}) {
     if (static_cast<std::size_t>(c) < row.size() && !rt::IsBlank(row[static_cast<std::size_t>(c)])) {
       return true;
     }
@@ -139,8 +139,8 @@ MergePlan mergePlan(const ActiveProblem& p, const std::vector<RequirementRow>& r
       const RequirementRow& req = rows[static_cast<std::size_t>(from[i])];
       const std::string rowName = rt::AllTrim(req[0]);
       plan.taken.push_back(rt::sameKey(rowName, name) ? name : name + " (the model's " + rowName + ")");
-      if (!trimmedCell(own, nutrient2::UPPER).empty() && rt::IsBlank(req[4])) {
-        plan.upperDropped.push_back(name + " (" + trimmedCell(own, nutrient2::UPPER) + ")");
+      if (!trimmedCell(own, nutrientCell::UPPER).empty() && rt::IsBlank(req[4])) {
+        plan.upperDropped.push_back(name + " (" + trimmedCell(own, nutrientCell::UPPER) + ")");
       }
     } else if (!hasValueOrLimit(own)) {
       continue;  // nothing to keep or remove
@@ -152,19 +152,19 @@ MergePlan mergePlan(const ActiveProblem& p, const std::vector<RequirementRow>& r
       plan.removed.push_back(name);
     }
   }
-  plan.feedLimits = anyLimit(p.feedEntry, {problem::feed2::FIXED, problem::feed2::LOWER, problem::feed2::UPPER});
+  plan.feedLimits = anyLimit(p.feedEntry, {problem::feedCell::FIXED, problem::feedCell::LOWER, problem::feedCell::UPPER});
   plan.groupLimits = anyLimit(p.groupEntry, {problem::grp::FIXED, problem::grp::LOWER, problem::grp::UPPER});
   if (dmi >= 0) {
     const Row& own = p.nutrientEntry[static_cast<std::size_t>(dmi)];
     plan.intakeBefore = intakeWith(own);
     Row after = own;
-    after.resize(std::max(after.size(), static_cast<std::size_t>(nutrient2::UPPER + 1)), kBlankCell);
-    after[nutrient2::FIXED] = after[nutrient2::LOWER] = after[nutrient2::UPPER] = kBlankCell;
+    after.resize(std::max(after.size(), static_cast<std::size_t>(nutrientCell::UPPER + 1)), kBlankCell);
+    after[nutrientCell::FIXED] = after[nutrientCell::LOWER] = after[nutrientCell::UPPER] = kBlankCell;
     if (const int r = from[static_cast<std::size_t>(dmi)]; r >= 0) {
       const RequirementRow& req = rows[static_cast<std::size_t>(r)];
-      after[nutrient2::FIXED] = req[2];
-      after[nutrient2::LOWER] = req[3];
-      after[nutrient2::UPPER] = req[4];
+      after[nutrientCell::FIXED] = req[2];
+      after[nutrientCell::LOWER] = req[3];
+      after[nutrientCell::UPPER] = req[4];
     }
     plan.intakeAfter = intakeWith(after);
   }
@@ -221,19 +221,19 @@ bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const Hand
 
   for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
     Row& row = p.nutrientEntry[i];
-    if (row.size() < static_cast<std::size_t>(nutrient2::UPPER + 1)) {
-      row.resize(static_cast<std::size_t>(nutrient2::UPPER + 1), kBlankCell);
+    if (row.size() < static_cast<std::size_t>(nutrientCell::UPPER + 1)) {
+      row.resize(static_cast<std::size_t>(nutrientCell::UPPER + 1), kBlankCell);
     }
     if (i < p.nutrientNames.size() && named(plan.kept, p.nutrientNames[i])) continue;
-    row[nutrient2::FIXED] = row[nutrient2::LOWER] = row[nutrient2::UPPER] = kBlankCell;
+    row[nutrientCell::FIXED] = row[nutrientCell::LOWER] = row[nutrientCell::UPPER] = kBlankCell;
   }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int t = plan.targets[r];
     if (t < 0 || static_cast<std::size_t>(t) >= p.nutrientEntry.size()) continue;
     Row& row = p.nutrientEntry[static_cast<std::size_t>(t)];
-    row[nutrient2::FIXED] = rows[r][2];
-    row[nutrient2::LOWER] = rows[r][3];
-    row[nutrient2::UPPER] = rows[r][4];
+    row[nutrientCell::FIXED] = rows[r][2];
+    row[nutrientCell::LOWER] = rows[r][3];
+    row[nutrientCell::UPPER] = rows[r][4];
   }
   return true;
 }
@@ -252,9 +252,9 @@ bool replace(ActiveProblem& p, const std::vector<RequirementRow>& rows,
   p.nutrientEntry.clear();
   for (const RequirementRow& req : rows) {
     Row row(req.begin(), req.end());
-    row.resize(static_cast<std::size_t>(nutrient2::CELLS), kBlankCell);
+    row.resize(static_cast<std::size_t>(nutrientCell::CELLS), kBlankCell);
     const std::string name = tableNutrientName(rt::AllTrim(req[0]), offered, inra);
-    if (name != rt::AllTrim(req[0])) row[nutrient2::NAME] = rt::PadR(name, std::max(rt::Len(req[0]), rt::Len(name)));
+    if (name != rt::AllTrim(req[0])) row[nutrientCell::NAME] = rt::PadR(name, std::max(rt::Len(req[0]), rt::Len(name)));
     p.nutrientEntry.push_back(std::move(row));
     p.nutrientNames.push_back(name);
     p.nutrientUnits.push_back(rt::AllTrim(req[1]));
@@ -262,7 +262,7 @@ bool replace(ActiveProblem& p, const std::vector<RequirementRow>& rows,
   p.feedNames.clear();
   p.feedEntry.clear();
   p.feedInStock.clear();
-  p.feedManAmount.clear();
+  p.manualFeedAmounts.clear();
   p.ratioEntry.clear();
   p.groupNames.clear();
   p.groupEntry.clear();

@@ -8,7 +8,7 @@ namespace vexa::entry {
 
 namespace {
 
-namespace ratio2 = problem::ratio2;
+namespace ratioCell = problem::ratioCell;
 namespace grp = problem::grp;
 
 const std::string kBlank(problem::kNumberWidth, ' ');
@@ -28,8 +28,8 @@ struct CellsOf {
   int solution, shadow, previous, previousChange, saved, savedChange;
   int share;  // -1: none
 };
-constexpr CellsOf kRatioCells{ratio2::SOLUTION, ratio2::SHADOW, ratio2::PREVIOUS, ratio2::PREVIOUS_CHANGE,
-                              ratio2::SAVED,    ratio2::SAVED_CHANGE, -1};
+constexpr CellsOf kRatioCells{ratioCell::SOLUTION, ratioCell::SHADOW, ratioCell::PREVIOUS, ratioCell::PREVIOUS_CHANGE,
+                              ratioCell::SAVED,    ratioCell::SAVED_CHANGE, -1};
 constexpr CellsOf kGroupCells{grp::SOLUTION, grp::SHADOW, grp::PREVIOUS, grp::PREVIOUS_CHANGE,
                               grp::SAVED,    grp::SAVED_CHANGE, grp::DMI_PERCENT};
 
@@ -83,8 +83,8 @@ SolutionState groupSolutionState(const problem::ActiveProblem& p) {
 }
 
 bool namedRatioRow(const problem::Row& row) {
-  return row.size() > ratio2::DENOMINATOR && !rt::IsBlank(row[ratio2::NUMERATOR]) &&
-         !rt::IsBlank(row[ratio2::DENOMINATOR]);
+  return row.size() > ratioCell::DENOMINATOR && !rt::IsBlank(row[ratioCell::NUMERATOR]) &&
+         !rt::IsBlank(row[ratioCell::DENOMINATOR]);
 }
 
 bool namedGroupRow(const problem::Row& row) {
@@ -97,7 +97,7 @@ std::size_t fillRatioSolution(std::vector<problem::Row>& rows, const ResultTable
   for (problem::Row& row : rows) {
     if (!namedRatioRow(row)) continue;
     if (n >= table.size()) break;
-    pad(row, ratio2::CELLS);
+    pad(row, ratioCell::CELLS);
     fillRow(row, table[n], kRatioCells, state, columns);
     ++n;
   }
@@ -131,13 +131,13 @@ void takeAvailableRatios(std::vector<problem::Row>& rows, const std::vector<prob
                          int decimals) {
   for (std::size_t i = 0; i < rows.size() && i < problemRows.size(); ++i) {
     const problem::Row& from = problemRows[i];
-    if (from.size() <= ratio2::AVAILABLE || rt::IsBlank(from[ratio2::AVAILABLE])) continue;
+    if (from.size() <= ratioCell::AVAILABLE || rt::IsBlank(from[ratioCell::AVAILABLE])) continue;
     problem::Row& row = rows[i];
-    pad(row, ratio2::CELLS);
-    cell(row, ratio2::AVAILABLE) =
-        rt::Str(rt::Val(from[ratio2::AVAILABLE]), problem::kNumberWidth, decimals);
-    if (solutionNumber(cell(row, ratio2::SOLUTION)) != 0 && from.size() > ratio2::AVAILABLE_CHANGE) {
-      cell(row, ratio2::AVAILABLE_CHANGE) = from[ratio2::AVAILABLE_CHANGE];
+    pad(row, ratioCell::CELLS);
+    cell(row, ratioCell::AVAILABLE) =
+        rt::Str(rt::Val(from[ratioCell::AVAILABLE]), problem::kNumberWidth, decimals);
+    if (solutionNumber(cell(row, ratioCell::SOLUTION)) != 0 && from.size() > ratioCell::AVAILABLE_CHANGE) {
+      cell(row, ratioCell::AVAILABLE_CHANGE) = from[ratioCell::AVAILABLE_CHANGE];
     }
   }
 }

@@ -6,7 +6,7 @@
 // the ration. The available-ration columns are taken over from the rows of the active problem,
 // where the available-ration evaluation (optimizer/available_ration.h) has written them.
 //
-// Grid rows hold the cells in the order of the problem's rows (problem::ratio2, problem::grp);
+// Grid rows hold the cells in the order of the problem's rows (problem::ratioCell, problem::grp);
 // a row shorter than that is padded with blank cells.
 #include <cstddef>
 #include <optional>

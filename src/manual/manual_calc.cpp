@@ -43,7 +43,7 @@ int findDryMatterColumn(const std::vector<std::string>& captions) {
   return 0;
 }
 
-CalcStatus manCalculation(Rows& feed, Rows& result, const std::vector<bool>& stock, int dmColumn,
+CalcStatus calculateRation(Rows& feed, Rows& result, const std::vector<bool>& stock, int dmColumn,
                           double kilogramsPerPriceUnit) {
   if (feedAmountsEmpty(feed)) return CalcStatus::NoAmounts;
   if (dmColumn <= 0) return CalcStatus::NoDmColumn;

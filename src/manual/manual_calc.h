@@ -25,12 +25,12 @@ bool feedAmountsEmpty(const Rows& feed);
 // The first column (from 1) whose caption begins with "DM"; 0 when there is none.
 int findDryMatterColumn(const std::vector<std::string>& captions);
 
-// manCalculation on the rows: `stock` holds the in-stock flag of feed row n at n - 1 (a row
+// calculateRation on the rows: `stock` holds the in-stock flag of feed row n at n - 1 (a row
 // beyond it counts as in stock); `dmColumn` is findDryMatterColumn of the feed grid. Writes the DM
 // intake of the in-stock feeds, the totals row and the differences where a requirement is
 // set. Nothing is written unless the result is Done. The cost total is the money of the
 // amounts (kg as fed) at prices per a weight unit of `kilogramsPerPriceUnit` kg ("Ton": 1000).
-CalcStatus manCalculation(Rows& feed, Rows& result, const std::vector<bool>& stock, int dmColumn,
+CalcStatus calculateRation(Rows& feed, Rows& result, const std::vector<bool>& stock, int dmColumn,
                           double kilogramsPerPriceUnit = 1.0);
 
 // A number as the grids hold it: rounded to 3 decimals, right-aligned in 11.

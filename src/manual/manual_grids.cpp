@@ -10,7 +10,7 @@ namespace vexa::manual {
 
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 const std::string kBlank(problem::kNumberWidth, ' ');
 
 bool blank(const std::string& s) { return rt::AllTrim(s).empty(); }
@@ -100,7 +100,7 @@ std::vector<std::string> resultCaptions(const problem::ActiveProblem& p) {
 Rows feedRows(problem::ActiveProblem& p) {
   Rows rows;
   if (p.activeMatrix.empty()) return rows;
-  if (p.feedManAmount.empty()) p.feedManAmount.assign(p.feedNames.size(), kBlank);
+  if (p.manualFeedAmounts.empty()) p.manualFeedAmounts.assign(p.feedNames.size(), kBlank);
   const int dm = nutrientIndex(p, "DM");
   const std::vector<int> nutrients = nutrientColumns(p);
   const std::size_t feeds = p.activeMatrix.front().size();
@@ -112,10 +112,10 @@ Rows feedRows(problem::ActiveProblem& p) {
     };
     const problem::Row feed = j < p.feedEntry.size() ? p.feedEntry[j] : problem::Row{};
     std::string amount = kBlank;
-    if (j < p.feedManAmount.size() && !blank(p.feedManAmount[j])) {
-      amount = rt::PadL(rt::AllTrim(p.feedManAmount[j]), problem::kNumberWidth);
+    if (j < p.manualFeedAmounts.size() && !blank(p.manualFeedAmounts[j])) {
+      amount = rt::PadL(rt::AllTrim(p.manualFeedAmounts[j]), problem::kNumberWidth);
     }
-    problem::Row row = {cellOf(feed, problem::feed2::NAME), amount, cellOf(feed, problem::feed2::PRICE),
+    problem::Row row = {cellOf(feed, problem::feedCell::NAME), amount, cellOf(feed, problem::feedCell::PRICE),
                         matrixCell(dm), kBlank};
     for (int n : nutrients) row.push_back(matrixCell(n));
     rows.push_back(std::move(row));
@@ -137,23 +137,23 @@ Rows resultRows(const problem::ActiveProblem& p) {
   rows[kDifferenceRow][kAmountCell] = marker;
 
   problem::Row& need = rows[kRequirementRow];
-  const auto nutrientCell = [&p](int nutrient, int cell) {
+  const auto nutrientRowCell = [&p](int nutrient, int cell) {
     if (nutrient < 0 || static_cast<std::size_t>(nutrient) >= p.nutrientEntry.size()) return std::string();
     return cellOf(p.nutrientEntry[static_cast<std::size_t>(nutrient)], cell);
   };
   const auto orBlank = [](const std::string& s) { return s.empty() ? kBlank : s; };
-  if (const int dm = nutrientIndex(p, "DM"); dm >= 0) need[kDmCell] = orBlank(nutrientCell(dm, nutrient2::SOLUTION));
+  if (const int dm = nutrientIndex(p, "DM"); dm >= 0) need[kDmCell] = orBlank(nutrientRowCell(dm, nutrientCell::SOLUTION));
   if (const int dmi = nutrientIndex(p, "DMI"); dmi >= 0) {
-    if (!blank(nutrientCell(dmi, nutrient2::FIXED))) {
-      need[kDmiCell] = nutrientCell(dmi, nutrient2::FIXED);
-    } else if (!blank(nutrientCell(dmi, nutrient2::LOWER))) {
-      need[kDmiCell] = nutrientCell(dmi, nutrient2::LOWER);
+    if (!blank(nutrientRowCell(dmi, nutrientCell::FIXED))) {
+      need[kDmiCell] = nutrientRowCell(dmi, nutrientCell::FIXED);
+    } else if (!blank(nutrientRowCell(dmi, nutrientCell::LOWER))) {
+      need[kDmiCell] = nutrientRowCell(dmi, nutrientCell::LOWER);
     } else if (p.solutionCount > 0) {
-      need[kDmiCell] = orBlank(nutrientCell(dmi, nutrient2::SOLUTION));
+      need[kDmiCell] = orBlank(nutrientRowCell(dmi, nutrientCell::SOLUTION));
     }
   }
   std::size_t k = kFirstNutrientCell;
-  for (int n : nutrientColumns(p)) need[k++] = orBlank(nutrientCell(n, nutrient2::LOWER));
+  for (int n : nutrientColumns(p)) need[k++] = orBlank(nutrientRowCell(n, nutrientCell::LOWER));
   return rows;
 }
 
@@ -167,7 +167,7 @@ std::vector<std::string> namedRowAmounts(const Rows& feed) {
 }
 
 void writeBackAmounts(problem::ActiveProblem& p, const Rows& feed) {
-  p.feedManAmount = namedRowAmounts(feed);
+  p.manualFeedAmounts = namedRowAmounts(feed);
   p.feedAmountChanged = true;
 }
 

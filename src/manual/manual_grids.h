@@ -53,7 +53,7 @@ std::vector<std::string> feedCaptions(const problem::ActiveProblem& p);
 std::vector<std::string> resultCaptions(const problem::ActiveProblem& p);
 
 // The feed rows as the window opens: one per cell of the first row of the active matrix. Makes
-// feedManAmount as many blank amounts as there are feeds when it is empty.
+// manualFeedAmounts as many blank amounts as there are feeds when it is empty.
 Rows feedRows(problem::ActiveProblem& p);
 // The three result rows as the window opens; the requirement row comes from nutrientEntry: the
 // solution of "DM", for "DMI" its fixed value, else its lower limit, else its solution once
@@ -62,7 +62,7 @@ Rows resultRows(const problem::ActiveProblem& p);
 
 // The amounts of the rows that have a name, as the grid holds them (blank ones included).
 std::vector<std::string> namedRowAmounts(const Rows& feed);
-// The amounts go back into the problem: feedManAmount and its changed flag.
+// The amounts go back into the problem: manualFeedAmounts and its changed flag.
 void writeBackAmounts(problem::ActiveProblem& p, const Rows& feed);
 
 // The caption of a grid column with its line breaks taken out, as the reports print it.
@@ -80,18 +80,18 @@ class ManualState {
   void stockToggled() { stale_ = true; }
   // Calculate ran to the end.
   void calculated() {
-    calculation2 = true;
+    calculated_ = true;
     stale_ = false;
   }
   // Get Report calculates first when nothing was calculated yet or something changed since.
-  bool needsCalculate() const { return !calculation2 || stale_; }
-  bool calculation() const { return calculation2; }
+  bool needsCalculate() const { return !calculated_ || stale_; }
+  bool calculation() const { return calculated_; }
   bool changed() const { return changed_; }
   // lastCheck: the amounts go back only when one was changed; clears the changed flag.
   bool lastCheck(problem::ActiveProblem& p, const Rows& feed);
 
  private:
-  bool calculation2 = false;
+  bool calculated_ = false;
   bool changed_ = false;
   bool stale_ = false;
 };

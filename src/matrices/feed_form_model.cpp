@@ -343,7 +343,7 @@ bool FeedFormModel::doSave() {
   return true;
 }
 
-bool FeedFormModel::ofSave() {
+bool FeedFormModel::doSaveAs() {
   saveAs_ = true;
   if (doSave()) return true;
   // A refused Save As leaves the form as it was: a later Save is a Save, not a copy.
@@ -390,7 +390,7 @@ bool FeedFormModel::saveAsButton() {
     doCancel();
     return true;
   }
-  return ofSave();
+  return doSaveAs();
 }
 
 }  // namespace vexa::matrices

@@ -181,7 +181,7 @@ class FeedFormModel {
  private:
   bool lastCheck();
   bool doSave();
-  bool ofSave();
+  bool doSaveAs();
   void doCancel();
   KeyField* findKey(std::string_view control);
 

@@ -21,11 +21,11 @@ constexpr const char* kNotSelected = "Feed Type/Group has not been selected yet.
 std::vector<KeyField> inraKeys(bool newFeed) {
   std::vector<KeyField> keys;
   if (newFeed) {
-    keys = {{"feedTypeCombo"}, {"groupCombo"}, {"feedNameEdit2", &R::G_FRM_FEEDNAME, -1, true, 30},
+    keys = {{"feedTypeCombo"}, {"groupCombo"}, {"feedNameEdit", &R::G_FRM_FEEDNAME, -1, true, 30},
             {"feedIngredientCodeEdit", &R::formInraFeedCode}};
   } else {
     keys = {{"feedCodeEdit", &R::formInraFeedCode}, {"groupEdit", &R::formInraGroup, -1, true, 20},
-            {"feedNameEdit2", &R::G_FRM_FEEDNAME, -1, true, 30}};
+            {"feedNameEdit", &R::G_FRM_FEEDNAME, -1, true, 30}};
   }
   keys.push_back({"cutPreservationEdit", &R::G_FRM_CUT_PRES, -1, true, 48});
   keys.push_back({"SLE_GSTAGE", &R::G_FRM_GR_STAGE, -1, true, 35});
@@ -69,7 +69,7 @@ bool inraCodeTaken(const MatrixStore& store, std::string_view code) {
   return false;
 }
 
-std::string symGroup(const MatrixStore& store, std::string_view prefix) {
+std::string nextInraFeedCode(const MatrixStore& store, std::string_view prefix) {
   if (prefix.empty()) return {};
   const long rows = store.rowCount();
   long r = 1;
@@ -86,7 +86,7 @@ bool giveTypedFeedItsCode(MatrixStore& store, long row) {
   if (!code || row < 1 || row > s.recCount() || !codeAt(store, row).empty()) return false;
   const std::string prefix = inraPlaceOf(rowText(store, row, "GRUBU"), "");
   if (prefix.empty()) return false;
-  const std::string next = symGroup(store, prefix);
+  const std::string next = nextInraFeedCode(store, prefix);
   if (rt::Len(next) > s.fieldLen(code)) return false;
   // Through the row buffer, so that an edit pending on the row cannot write over the code.
   s.commit();
@@ -99,7 +99,7 @@ bool giveTypedFeedItsCode(MatrixStore& store, long row) {
 }
 
 std::string InraFeedForm::normalisedKey(const KeyField& k, const std::string& text) const {
-  if (k.control == std::string_view("feedNameEdit2")) return rt::StrTran(text, "-", "_");
+  if (k.control == std::string_view("feedNameEdit")) return rt::StrTran(text, "-", "_");
   return FeedFormModel::normalisedKey(k, text);
 }
 
@@ -146,19 +146,19 @@ void InraNewFeedForm::chooseType(const std::string& type) {
     setKey("groupCombo", kSelectInraGroup);
     detailsEnabled_ = type == "Roughage";
   } else if (type == "Mineral" || type == "Vitamin") {
-    setKey("feedIngredientCodeEdit", symGroup(*store(), inraCodePrefix(type, "")));
+    setKey("feedIngredientCodeEdit", nextInraFeedCode(*store(), inraCodePrefix(type, "")));
     fixedGroup_ = type;
     detailsEnabled_ = false;
   }
 }
 
 void InraNewFeedForm::chooseGroup(const std::string& group) {
-  setKey("feedIngredientCodeEdit", symGroup(*store(), inraCodePrefix(rt::AllTrim(key("feedTypeCombo")), group)));
+  setKey("feedIngredientCodeEdit", nextInraFeedCode(*store(), inraCodePrefix(rt::AllTrim(key("feedTypeCombo")), group)));
 }
 
 std::optional<std::string> InraNewFeedForm::saveRefusal() const {
   if (rt::AllTrim(key("feedTypeCombo")) == kSelectInraType || (groupEnabled_ && rt::AllTrim(key("groupCombo")) == kSelectInraGroup) ||
-      rt::AllTrim(key("feedNameEdit2")).empty() || rt::AllTrim(key("feedIngredientCodeEdit")).empty())
+      rt::AllTrim(key("feedNameEdit")).empty() || rt::AllTrim(key("feedIngredientCodeEdit")).empty())
     return std::string(kNotSelected);
   return std::nullopt;
 }
@@ -178,7 +178,7 @@ bool InraExistingFeedForm::keyEnabled(std::string_view control) const {
 void InraExistingFeedForm::readStore(MatrixStore& store, long recno) {
   setKey("feedCodeEdit", rowText(store, recno, "INR_FKOD"));
   setKey("groupEdit", rowText(store, recno, "GRUBU"));
-  setKey("feedNameEdit2", rowText(store, recno, "YM_ADI"));
+  setKey("feedNameEdit", rowText(store, recno, "YM_ADI"));
   setKey("cutPreservationEdit", rowText(store, recno, "CUT_PRES"));
   setKey("SLE_GSTAGE", rowText(store, recno, "GR_STAGE"));
   setKey("SLE_GS_DETAIL", rowText(store, recno, "GS_DETAI"));

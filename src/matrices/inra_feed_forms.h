@@ -22,10 +22,10 @@ inline constexpr const char* kSelectInraGroup = "< Select a Feed Ing. Group >";
 std::string nextInraCode(std::string_view code);
 // Whether a row of the store has that code (trimmed, exact).
 bool inraCodeTaken(const MatrixStore& store, std::string_view code);
-// symGroup: the code proposed for a new feed of a prefix: after the last code of the first run
+// nextInraFeedCode: the code proposed for a new feed of a prefix: after the last code of the first run
 // of rows whose code starts with the prefix, stepping on while a row has it; prefix + "0010"
 // when no row has the prefix.
-std::string symGroup(const MatrixStore& store, std::string_view prefix);
+std::string nextInraFeedCode(const MatrixStore& store, std::string_view prefix);
 // A feed typed into the editor's grid with a group (GRUBU) of the table but no INRA feed code
 // gets its group's next code, as the new-feed form would give it: the code is the feed's key in
 // a problem, so a feed without one could be added to a problem only once. Returns whether row

@@ -45,8 +45,8 @@ std::string inraStoredGroup(std::string_view group) {
   return std::string(group);
 }
 
-std::string inraPlaceOf(std::string_view group2, std::string_view code) {
-  const std::string group = rt::AllTrim(group2);
+std::string inraPlaceOf(std::string_view groupText, std::string_view code) {
+  const std::string group = rt::AllTrim(groupText);
   if (!group.empty()) {
     if (rt::sameKey(group, "Mineral")) return "MN";
     if (rt::sameKey(group, "Vitamin")) return "VT";

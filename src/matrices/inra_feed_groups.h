@@ -27,6 +27,6 @@ std::string inraStoredGroup(std::string_view group);
 // or "Vitamin", letter case and blanks aside; else from the first two letters of its code when
 // they are a group's prefix; empty when neither tells. A feed typed into the editor's grid thus
 // belongs where its group or its code puts it, whichever of the two was typed.
-std::string inraPlaceOf(std::string_view group2, std::string_view code);
+std::string inraPlaceOf(std::string_view groupText, std::string_view code);
 
 }  // namespace vexa::matrices

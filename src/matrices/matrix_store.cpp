@@ -289,8 +289,8 @@ std::string MatrixStore::feedLabel(long recno) const {
   };
   std::string label = text(layout().nameField);
   if (kind_ == MatrixKind::Inra) {
-    const std::string code2 = text("INR_FKOD");
-    if (!code2.empty()) label = code2 + "-" + label;
+    const std::string inraCode = text("INR_FKOD");
+    if (!inraCode.empty()) label = inraCode + "-" + label;
   }
   return label.empty() ? "row " + std::to_string(recno) : label;
 }

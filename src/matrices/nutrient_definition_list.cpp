@@ -121,7 +121,7 @@ std::string NutrientDefinitionList::applyEdit(const NutrientEdit& edit) {
     if (auto refusal = decimalsRefusal(edit.decimalsText)) return *refusal;
   }
   if (edit.shortNameTyped) {
-    const std::string abrre = rt::AllTrim(edit.abbreviation2);
+    const std::string abrre = rt::AllTrim(edit.abbreviation);
     if (auto refusal = shortNameRefusal(abrre)) return *refusal;
     // A short name equal to a key column would name that column twice in the rebuilt table.
     bool used = hasShortName(abrre);
@@ -131,7 +131,7 @@ std::string NutrientDefinitionList::applyEdit(const NutrientEdit& edit) {
     definitionStructureChanged_ = true;
   }
   if (edit.definitionChanged) {
-    row.name = rt::AllTrim(edit.nutrientName2);
+    row.name = rt::AllTrim(edit.nutrientName);
     row.unit = rt::AllTrim(edit.unitText);
     row.decimals = std::atoi(rt::AllTrim(edit.decimalsText).c_str());
     definitionsChanged_ = true;

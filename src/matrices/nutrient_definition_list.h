@@ -18,7 +18,7 @@ bool isReservedShortName(std::string_view abrre);
 struct NutrientEdit {
   bool shortNameTyped = false;  // a short name was typed
   bool definitionChanged = false;  // the name, unit or decimals changed
-  std::string nutrientName2, abbreviation2, unitText, decimalsText;
+  std::string nutrientName, abbreviation, unitText, decimalsText;
 };
 
 // The four texts the dialog opens with: name (30), short name (15), unit (11), decimals (5,

@@ -115,15 +115,15 @@ RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, Ra
       return OkStep::FocusFile;
     }
   }
-  const rt::Date start = rt::CToD(rt::AllTrim(typed.startDate2));
+  const rt::Date start = rt::CToD(rt::AllTrim(typed.startDate));
   const rt::Date finish = rt::CToD(rt::AllTrim(typed.endDate));
   const auto unreadable = [](const std::string& text, rt::Date d) { return !rt::IsBlank(text) && d.isEmpty(); };
   const auto refuse = [](const std::string& what, const std::string& text) {
     warningBox("The " + what + " date \"" + rt::AllTrim(text) + "\" is not a date.\r\n\r\n" + kDateHint,
                "Warning...");
   };
-  if (unreadable(typed.startDate2, start)) {
-    refuse("start", typed.startDate2);
+  if (unreadable(typed.startDate, start)) {
+    refuse("start", typed.startDate);
     return OkStep::FocusStart;
   }
   if (unreadable(typed.endDate, finish)) {
@@ -138,7 +138,7 @@ RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, Ra
   out.rationCodeField = rt::AllTrim(typed.rationCodeField);
   out.rationNameField = rt::AllTrim(typed.rationNameField);
   out.SVTYPE = rt::AllTrim(typed.SVTYPE);
-  out.startDate2 = rt::AllTrim(typed.startDate2);
+  out.startDate = rt::AllTrim(typed.startDate);
   out.endDate = rt::AllTrim(typed.endDate);
   out.SDATAFILE = rt::AllTrim(typed.SDATAFILE);
   return OkStep::Done;

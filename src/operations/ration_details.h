@@ -21,7 +21,7 @@ struct RationDetails {
   std::string rationCodeField;     // ration code (RASCODE)
   std::string rationNameField;      // ration name (RASNAME)
   std::string SVTYPE;     // database: "NRC" (standard nutrient system) or "INRA"
-  std::string startDate2;   // start date as typed (STRTDATE)
+  std::string startDate;   // start date as typed (STRTDATE)
   std::string endDate;   // finish date as typed (FINIDATE)
   std::string SDATAFILE;  // problem file name as typed (FILENAME)
 };

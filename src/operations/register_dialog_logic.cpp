@@ -36,15 +36,15 @@ RegisterRow readRow(const dbf::Table& t) {
 std::string dateText(rt::Date d) { return d.isEmpty() ? std::string() : rt::DToC(d); }
 
 // A row is written to the register only with both a code and a name.
-bool writable(const RegisterRow& r) { return !rt::IsBlank(r.rationCode2) && !rt::IsBlank(r.rationName); }
+bool writable(const RegisterRow& r) { return !rt::IsBlank(r.rationCode) && !rt::IsBlank(r.rationName); }
 
 void putRow(RecordImage& image, long rec, const RegisterRow& r) {
-  image.put(rec, "RASCODE", r.rationCode2);
+  image.put(rec, "RASCODE", r.rationCode);
   image.put(rec, "RASNAME", r.rationName);
   image.put(rec, "RASVTYPE", r.rationDatabase);
   image.put(rec, "STRTDATE", rt::DToS(r.startDate));
   image.put(rec, "FINIDATE", rt::DToS(r.finishDate));
-  image.put(rec, "FILENAME", r.rationFname);
+  image.put(rec, "FILENAME", r.rationFileName);
 }
 
 // The current register as it stands: its path, its fields and its live records. False when it
@@ -122,9 +122,9 @@ bool RationRegisterLogic::start() {
   std::vector<RegisterRow>& records = contents.records;
   std::vector<std::string> registeredFiles;
   for (const RegisterRow& r : records) {
-    if (!r.rationFname.empty() && !r.rationCode2.empty()) {
-      rationCodeList.push_back(r.rationCode2);
-      registeredFiles.push_back(foldCase(r.rationFname));
+    if (!r.rationFileName.empty() && !r.rationCode.empty()) {
+      rationCodeList.push_back(r.rationCode);
+      registeredFiles.push_back(foldCase(r.rationFileName));
     }
   }
 
@@ -141,29 +141,29 @@ bool RationRegisterLogic::start() {
       continue;
     }
     RegisterRow row;
-    row.rationFname = name;
+    row.rationFileName = name;
     rows_.push_back(std::move(row));
   }
   if (rows_.empty()) {
     infoBox("There is no ration file with missing information!", "Warning...");
     return false;
   }
-  for (RegisterRow& r : rows_) r.rationDatabase = GETVTYPE(folder / r.rationFname);
+  for (RegisterRow& r : rows_) r.rationDatabase = GETVTYPE(folder / r.rationFileName);
   return true;
 }
 
 RationDetails RationRegisterLogic::detailsOf(std::size_t row) const {
   const RegisterRow& r = rows_.at(row);
-  return {rt::AllTrim(r.rationCode2), rt::AllTrim(r.rationName),  rt::AllTrim(r.rationDatabase),
-          dateText(r.startDate),   dateText(r.finishDate), rt::AllTrim(r.rationFname)};
+  return {rt::AllTrim(r.rationCode), rt::AllTrim(r.rationName),  rt::AllTrim(r.rationDatabase),
+          dateText(r.startDate),   dateText(r.finishDate), rt::AllTrim(r.rationFileName)};
 }
 
 void RationRegisterLogic::complete(std::size_t row, const RationDetails& d) {
   RegisterRow& r = rows_.at(row);
-  r.rationCode2 = d.rationCodeField;
+  r.rationCode = d.rationCodeField;
   r.rationName = d.rationNameField;
   r.rationDatabase = d.SVTYPE;
-  r.startDate = rt::CToD(d.startDate2);
+  r.startDate = rt::CToD(d.startDate);
   r.finishDate = rt::CToD(d.endDate);
   changed_ = true;
 }
@@ -173,7 +173,7 @@ bool RationRegisterLogic::deleteRow(std::size_t row) {
   bool deleteFile = false;
   if (mode_ == Mode::List) {
     // The record's problem file goes with it unless the user keeps it.
-    const std::string file = rt::AllTrim(rows_[row].rationFname);
+    const std::string file = rt::AllTrim(rows_[row].rationFileName);
     const Answer a = prompter().message(
         "Warning...",
         "The selected ration record is being deleted!\n\nIts problem file " + file + " in " +
@@ -238,7 +238,7 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
     std::string undeleted;
     for (const Slot& s : deleted_) {
       if (!s.deleteFile) continue;  // the record goes, its file stays
-      const fs::path file = win::findFileNoCase(currentDataFolder(), rt::AllTrim(s.row.rationFname));
+      const fs::path file = win::findFileNoCase(currentDataFolder(), rt::AllTrim(s.row.rationFileName));
       if (deleteProblemFile(file)) continue;
       slots.push_back(s);
       undeleted += "\r\n" + file.string();

@@ -21,12 +21,12 @@ namespace vexa::operations {
 
 // One grid row; KOD is its position from 1.
 struct RegisterRow {
-  std::string rationCode2;   // ration code
+  std::string rationCode;   // ration code
   std::string rationDatabase;  // database, "NRC" or "INRA" ("" when the file could not be read)
   std::string rationName;    // ration name
   rt::Date startDate;     // start date
   rt::Date finishDate;     // finish date
-  std::string rationFname;  // problem file name without folder
+  std::string rationFileName;  // problem file name without folder
   bool operator==(const RegisterRow&) const = default;
 };
 

@@ -34,7 +34,7 @@ int positionOf(const std::vector<std::string>& names, const char* name) {
 // Rows read from an older file have 11 cells: they get the available and change cells.
 void widen(std::vector<Row>& rows) {
   for (auto& row : rows)
-    if (row.size() < static_cast<std::size_t>(problem::nutrient2::CELLS)) row.resize(problem::nutrient2::CELLS, kBlank);
+    if (row.size() < static_cast<std::size_t>(problem::nutrientCell::CELLS)) row.resize(problem::nutrientCell::CELLS, kBlank);
 }
 
 // The available ration feed by feed: the amount as fed and its dry matter.
@@ -51,7 +51,7 @@ Available availableRation(const ActiveProblem& p) {
   a.dmRow = positionOf(p.nutrientNames, "DM");
   if (a.dmRow < 0) a.dmRow = positionOf(p.nutrientNames, "Fd_DM");
   for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
-    const std::string& cell = cellOf(p.feedEntry[i], problem::feed2::AVAILABLE);
+    const std::string& cell = cellOf(p.feedEntry[i], problem::feedCell::AVAILABLE);
     if (rt::IsBlank(cell)) continue;
     const double amount = rt::Val(cell);
     double dmPercent = 0;
@@ -111,9 +111,9 @@ void availableNutrientValues(ActiveProblem& p) {
   const std::vector<double> s = availableRationNutrients(p);
   for (std::size_t j = 0; j < p.nutrientEntry.size() && j < s.size(); ++j) {
     Row& row = p.nutrientEntry[j];
-    row[problem::nutrient2::AVAILABLE] = N3(s[j]);
-    const double v = number(row, problem::nutrient2::SOLUTION);
-    row[problem::nutrient2::AVAILABLE_CHANGE] = v == 0 && s[j] == 0 ? kBlank : N3(M3(v - s[j]));
+    row[problem::nutrientCell::AVAILABLE] = N3(s[j]);
+    const double v = number(row, problem::nutrientCell::SOLUTION);
+    row[problem::nutrientCell::AVAILABLE_CHANGE] = v == 0 && s[j] == 0 ? kBlank : N3(M3(v - s[j]));
   }
 }
 
@@ -122,19 +122,19 @@ void availableRatioValueList(ActiveProblem& p) {
   widen(p.ratioEntry);
   const Available a = availableRation(p);
   for (Row& row : p.ratioEntry) {
-    const int num = p.findNutrient(rt::AllTrim(row[problem::ratio2::NUMERATOR]));
-    const int den = p.findNutrient(rt::AllTrim(row[problem::ratio2::DENOMINATOR]));
+    const int num = p.findNutrient(rt::AllTrim(row[problem::ratioCell::NUMERATOR]));
+    const int den = p.findNutrient(rt::AllTrim(row[problem::ratioCell::DENOMINATOR]));
     if (num < 0 || den < 0) {
-      row[problem::ratio2::AVAILABLE] = kBlank;
-      row[problem::ratio2::AVAILABLE_CHANGE] = kBlank;
+      row[problem::ratioCell::AVAILABLE] = kBlank;
+      row[problem::ratioCell::AVAILABLE_CHANGE] = kBlank;
       continue;
     }
     const double n = supplyOf(p, a, num);
     const double d = supplyOf(p, a, den);
     const double r = d > 0 ? M3(n / d) : 0.0;
-    row[problem::ratio2::AVAILABLE] = N3(r);
-    const double v = rt::Val(rt::AllTrim(row[problem::ratio2::SOLUTION]));
-    if (v != 0) row[problem::ratio2::AVAILABLE_CHANGE] = N3(M3(v - r));
+    row[problem::ratioCell::AVAILABLE] = N3(r);
+    const double v = rt::Val(rt::AllTrim(row[problem::ratioCell::SOLUTION]));
+    if (v != 0) row[problem::ratioCell::AVAILABLE_CHANGE] = N3(M3(v - r));
   }
   p.ratioChanged = true;
 }
@@ -158,9 +158,9 @@ void availableGroupValueList(ActiveProblem& p) {
 double availableRationCost(const std::vector<Row>& feedRows, double kilogramsPerPriceUnit) {
   double cost = 0;
   for (const Row& row : feedRows) {
-    const std::string& cell = cellOf(row, problem::feed2::AVAILABLE);
+    const std::string& cell = cellOf(row, problem::feedCell::AVAILABLE);
     if (rt::IsBlank(cell)) continue;
-    cost += M3(rt::Val(cell) * number(row, problem::feed2::PRICE) / kilogramsPerPriceUnit);
+    cost += M3(rt::Val(cell) * number(row, problem::feedCell::PRICE) / kilogramsPerPriceUnit);
   }
   return cost;
 }
@@ -172,29 +172,29 @@ void availableRationCostOf(ActiveProblem& p) {
 double actualDmiFromLimits(const ActiveProblem& p) {
   const Row* row = intakeRow(p);
   if (!row) return 0.0;
-  namespace nutrient2 = problem::nutrient2;
-  if (const double fixed = number(*row, nutrient2::FIXED); fixed != 0) return fixed;
-  const bool lower = !rt::IsBlank(cellOf(*row, nutrient2::LOWER));
-  const bool upper = !rt::IsBlank(cellOf(*row, nutrient2::UPPER));
-  if (lower && !upper) return number(*row, nutrient2::LOWER);
-  if (lower && upper) return (number(*row, nutrient2::LOWER) + number(*row, nutrient2::UPPER)) / 2;
+  namespace nutrientCell = problem::nutrientCell;
+  if (const double fixed = number(*row, nutrientCell::FIXED); fixed != 0) return fixed;
+  const bool lower = !rt::IsBlank(cellOf(*row, nutrientCell::LOWER));
+  const bool upper = !rt::IsBlank(cellOf(*row, nutrientCell::UPPER));
+  if (lower && !upper) return number(*row, nutrientCell::LOWER);
+  if (lower && upper) return (number(*row, nutrientCell::LOWER) + number(*row, nutrientCell::UPPER)) / 2;
   return 0.0;
 }
 
 double actualDmi(const ActiveProblem& p) {
   const Row* row = intakeRow(p);
   if (!row) return 0.0;
-  namespace nutrient2 = problem::nutrient2;
-  for (int k : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::SAVED})
+  namespace nutrientCell = problem::nutrientCell;
+  for (int k : {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::SAVED})
     if (const double v = number(*row, k); v != 0) return v;
-  return p.solutionCount > 0 ? number(*row, nutrient2::SOLUTION) : 0.0;
+  return p.solutionCount > 0 ? number(*row, nutrientCell::SOLUTION) : 0.0;
 }
 
 double actualDmiFixedOrLower(const ActiveProblem& p) {
   const Row* row = intakeRow(p);
   if (!row) return 0.0;
-  const double fixed = number(*row, problem::nutrient2::FIXED);
-  return fixed != 0 ? fixed : number(*row, problem::nutrient2::LOWER);
+  const double fixed = number(*row, problem::nutrientCell::FIXED);
+  return fixed != 0 ? fixed : number(*row, problem::nutrientCell::LOWER);
 }
 
 }  // namespace vexa::optimizer

@@ -113,7 +113,7 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
     problem.solvedInputs = problem::solutionInputsKey(problem);
     if (result.status == LpStatus::Infeasible)
       MESS(noRationText(makeSolvedRun(intake.input, model, form, result), profile_));
-    result2 = 1;
+    result_ = 1;
     return;
   }
   const auto params = enterReportParameters();
@@ -125,7 +125,7 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
   if (profile_.writeReport &&
       profile_.writeReport(makeSolvedRun(intake.input, model, form, result), *params, operations::producerDetail(),
                            registeredRoughages()))
-    result2 = 1;
+    result_ = 1;
 }
 
 bool FENQ_OPTIMIZER::DOCOUNT() {

@@ -34,7 +34,7 @@ class FENQ_OPTIMIZER {
   FENQ_OPTIMIZER& operator=(const FENQ_OPTIMIZER&) = delete;
 
   // 1 when result tables were published or a report was written, else 0.
-  int RESULT() const { return result2; }
+  int RESULT() const { return result_; }
   // True when the run ended at one of its checks, before a program was solved.
   bool refusedAtCheck() const { return refused_; }
   // True when the run reached an optimum.
@@ -52,7 +52,7 @@ class FENQ_OPTIMIZER {
   const OptimizerProfile& profile_;
   std::unique_ptr<Progress> OALERT;
   long windowCount_ = 0;
-  int result2 = 0;
+  int result_ = 0;
   bool refused_ = false;
 };
 

@@ -113,29 +113,29 @@ std::vector<std::string> unreadableNumberCells(const ActiveProblem& p) {
   };
   for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
     const Row& row = p.feedEntry[i];
-    if (rt::IsBlank(cellOf(row, problem::feed2::NAME))) continue;
+    if (rt::IsBlank(cellOf(row, problem::feedCell::NAME))) continue;
     if (i < p.feedInStock.size() && !p.feedInStock[i]) continue;  // takes no part in the run
-    look(row, "Feed ingredient \"" + rt::AllTrim(cellOf(row, problem::feed2::NAME)) + "\"",
-         {{problem::feed2::PRICE, "price"},
-          {problem::feed2::FIXED, "fixed amount"},
-          {problem::feed2::LOWER, "lower limit"},
-          {problem::feed2::UPPER, "upper limit"}});
+    look(row, "Feed ingredient \"" + rt::AllTrim(cellOf(row, problem::feedCell::NAME)) + "\"",
+         {{problem::feedCell::PRICE, "price"},
+          {problem::feedCell::FIXED, "fixed amount"},
+          {problem::feedCell::LOWER, "lower limit"},
+          {problem::feedCell::UPPER, "upper limit"}});
   }
   for (const Row& row : p.nutrientEntry) {
-    if (rt::IsBlank(cellOf(row, problem::nutrient2::NAME))) continue;
-    look(row, "Nutrient \"" + rt::AllTrim(cellOf(row, problem::nutrient2::NAME)) + "\"",
-         {{problem::nutrient2::FIXED, "fixed value"},
-          {problem::nutrient2::LOWER, "lower limit"},
-          {problem::nutrient2::UPPER, "upper limit"}});
+    if (rt::IsBlank(cellOf(row, problem::nutrientCell::NAME))) continue;
+    look(row, "Nutrient \"" + rt::AllTrim(cellOf(row, problem::nutrientCell::NAME)) + "\"",
+         {{problem::nutrientCell::FIXED, "fixed value"},
+          {problem::nutrientCell::LOWER, "lower limit"},
+          {problem::nutrientCell::UPPER, "upper limit"}});
   }
   for (const Row& row : p.ratioEntry) {
-    const std::string num = rt::AllTrim(cellOf(row, problem::ratio2::NUMERATOR));
-    const std::string den = rt::AllTrim(cellOf(row, problem::ratio2::DENOMINATOR));
+    const std::string num = rt::AllTrim(cellOf(row, problem::ratioCell::NUMERATOR));
+    const std::string den = rt::AllTrim(cellOf(row, problem::ratioCell::DENOMINATOR));
     if (num.empty() || den.empty()) continue;
     look(row, "Nutrient ratio \"" + num + "/" + den + "\"",
-         {{problem::ratio2::FIXED, "fixed value"},
-          {problem::ratio2::LOWER, "lower limit"},
-          {problem::ratio2::UPPER, "upper limit"}});
+         {{problem::ratioCell::FIXED, "fixed value"},
+          {problem::ratioCell::LOWER, "lower limit"},
+          {problem::ratioCell::UPPER, "upper limit"}});
   }
   if (!p.groupMat.empty()) {
     for (const Row& row : p.groupEntry) {
@@ -187,7 +187,7 @@ ProblemIntake buildProblemIntake(const ActiveProblem& p, const NutrientProfile& 
   const problem::Cells* dmCells = at(p.activeMatrix, positionOf(p.nutrientNames, "DM"));
   for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
     const Row& row = p.feedEntry[i];
-    if (rt::IsBlank(cellOf(row, problem::feed2::NAME))) continue;
+    if (rt::IsBlank(cellOf(row, problem::feedCell::NAME))) continue;
     const int k = static_cast<int>(i);
     std::optional<double> dm;
     if (dmCells) {
@@ -196,9 +196,9 @@ ProblemIntake buildProblemIntake(const ActiveProblem& p, const NutrientProfile& 
     FeedInput feed;
     feed.key = nameOf(p.feedNames, row, k);
     feed.limits = feedLimitsInDryMatter(
-        limitsOf(row, problem::feed2::FIXED, problem::feed2::LOWER, problem::feed2::UPPER), dm,
+        limitsOf(row, problem::feedCell::FIXED, problem::feedCell::LOWER, problem::feedCell::UPPER), dm,
         in.input.entryMode);
-    in.price.push_back(cellNumber(cellOf(row, problem::feed2::PRICE)));
+    in.price.push_back(cellNumber(cellOf(row, problem::feedCell::PRICE)));
     feed.price = in.price.back().value_or(0.0) / in.input.kilogramsPerPriceUnit;
     in.inStock.push_back(i < p.feedInStock.size() && p.feedInStock[i]);
     in.feedRow.push_back(k);
@@ -208,12 +208,12 @@ ProblemIntake buildProblemIntake(const ActiveProblem& p, const NutrientProfile& 
   // Nutrients: the named rows, their limits and matrix rows in model units.
   for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
     const Row& row = p.nutrientEntry[i];
-    if (rt::IsBlank(cellOf(row, problem::nutrient2::NAME))) continue;
+    if (rt::IsBlank(cellOf(row, problem::nutrientCell::NAME))) continue;
     const int k = static_cast<int>(i);
     NutrientInput n;
     n.name = nameOf(p.nutrientNames, row, k);
     n.limits = nutrientLimitsForModel(
-        n.name, limitsOf(row, problem::nutrient2::FIXED, problem::nutrient2::LOWER, problem::nutrient2::UPPER),
+        n.name, limitsOf(row, problem::nutrientCell::FIXED, problem::nutrientCell::LOWER, problem::nutrientCell::UPPER),
         scaling);
     n.contents = cellsAt(at(p.activeMatrix, k), in.feedRow);
     for (double& v : n.contents) v = scaling.toModel(v, n.name);
@@ -231,15 +231,15 @@ ProblemIntake buildProblemIntake(const ActiveProblem& p, const NutrientProfile& 
     const Row& row = p.ratioEntry[i];
     RatioSource source;
     source.problemRow = static_cast<int>(i);
-    source.numerator = rt::AllTrim(cellOf(row, problem::ratio2::NUMERATOR));
-    source.denominator = rt::AllTrim(cellOf(row, problem::ratio2::DENOMINATOR));
+    source.numerator = rt::AllTrim(cellOf(row, problem::ratioCell::NUMERATOR));
+    source.denominator = rt::AllTrim(cellOf(row, problem::ratioCell::DENOMINATOR));
     if (source.numerator.empty() || source.denominator.empty()) continue;
     const std::string* num = nutrientName(source.numerator);
     const std::string* den = nutrientName(source.denominator);
     if (num && den) {
       source.input = static_cast<int>(in.input.ratios.size());
       in.input.ratios.push_back(
-          {*num, *den, limitsOf(row, problem::ratio2::FIXED, problem::ratio2::LOWER, problem::ratio2::UPPER)});
+          {*num, *den, limitsOf(row, problem::ratioCell::FIXED, problem::ratioCell::LOWER, problem::ratioCell::UPPER)});
     }
     in.ratioRows.push_back(std::move(source));
   }
@@ -356,11 +356,11 @@ bool refuseWithoutNutrientLimits(const LeastCostModel& model, const std::string&
   return false;
 }
 
-bool isRoughage2(const ActiveProblem& problem, int g) {
+bool isRoughageGroup(const ActiveProblem& problem, int g) {
   return g >= 0 && activityGroup(problem, "Roughage Act.") == g;
 }
 
-bool isConcentrate(const ActiveProblem& problem, int g) {
+bool isConcentrateGroup(const ActiveProblem& problem, int g) {
   return g >= 0 && activityGroup(problem, "Concentrate Act.") == g;
 }
 

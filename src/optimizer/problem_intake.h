@@ -93,7 +93,7 @@ bool refuseWithoutNutrientLimits(const LeastCostModel& model, const std::string&
 
 // Whether group row g (0-based) is the roughage ("Roughage Act.") or the concentrate
 // ("Concentrate Act.") activity group of the problem.
-bool isRoughage2(const problem::ActiveProblem& problem, int g);
-bool isConcentrate(const problem::ActiveProblem& problem, int g);
+bool isRoughageGroup(const problem::ActiveProblem& problem, int g);
+bool isConcentrateGroup(const problem::ActiveProblem& problem, int g);
 
 }  // namespace vexa::optimizer

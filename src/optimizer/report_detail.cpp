@@ -55,7 +55,7 @@ double givenPerDay(const SolvedRun& run, std::size_t j, double amount, double an
 
 FeedPass passOverFeeds(const SolvedRun& run, double animals) {
   FeedPass f;
-  for (std::size_t j = 1; j <= run.feedCount2; ++j) {
+  for (std::size_t j = 1; j <= run.feedCount; ++j) {
     const std::size_t p = basisPosition(run, j);
     double amount = 0.0;
     if (p != 0 && run.basisValues[p - 1] != 0) {
@@ -116,7 +116,7 @@ class DetailReport {
       out_.line(B(7) + "No optimum solution was found: no ration is listed.");
     } else {
       if (c_.showSelectedFeeds) selectedFeeds();
-      if (c_.showUnselectedFeeds && f_.selectedCount != run_.feedCount2) unselectedFeeds();
+      if (c_.showUnselectedFeeds && f_.selectedCount != run_.feedCount) unselectedFeeds();
     }
     out_.blank();
     limitations();
@@ -206,7 +206,7 @@ class DetailReport {
 
     std::vector<ListedFeed> roughages, concentrates, all;
     double shareTotal = 0, mixTotal = 0;
-    for (std::size_t j = 1; j <= run_.feedCount2; ++j) {
+    for (std::size_t j = 1; j <= run_.feedCount; ++j) {
       const double amount = f_.amount[j - 1];
       if (!(amount > 0)) continue;
       const double a = givenPerDay(run_, j, amount, animals_);
@@ -274,7 +274,7 @@ class DetailReport {
     t_.unselectedFeedCaptions.push_back({C("Feed Ingredient", 30), C("Price,", 10), B(15), C("Max**", 11)});
     t_.unselectedFeedCaptions.push_back({C("Name", 30), C(units_, 10), C("MPCFU*", 15), C("Price", 11)});
     std::vector<ListedFeed> feeds;
-    for (std::size_t j = 1; j <= run_.feedCount2; ++j) {
+    for (std::size_t j = 1; j <= run_.feedCount; ++j) {
       if (f_.amount[j - 1] > 0) continue;
       // Every feed left out, in the final basis at level zero or not, by its reduced cost
       // with its own amount rows left out.
@@ -390,7 +390,7 @@ class DetailReport {
     if (c_.showFeedLimits && rows >= firstFeedRow) feedLimits(firstFeedRow, lastFeedRow);
     if (c_.showGroupLimits && groups > 0) groupLimits(rows - groups);
     t_.selectedFeedCount = run_._LOPTI ? static_cast<int>(f_.selectedCount) : 0;
-    t_.runFeedCount = static_cast<int>(run_.feedCount2);
+    t_.runFeedCount = static_cast<int>(run_.feedCount);
   }
 
   void nutrients() {
@@ -460,7 +460,7 @@ class DetailReport {
       const auto it = std::find(run_.feedKeys.begin(), run_.feedKeys.end(), name);
       if (it == run_.feedKeys.end()) continue;
       const auto j = static_cast<std::size_t>(it - run_.feedKeys.begin()) + 1;
-      if (j > run_.feedCount2) continue;
+      if (j > run_.feedCount) continue;
       const double calculated = amountOf(j);
       const std::string shown = c_.shownName(name);
       limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.feedLimitRows, 1.0,
@@ -481,7 +481,7 @@ class DetailReport {
   }
 
   void footnotes() {
-    if (run_._LOPTI && f_.selectedCount != run_.feedCount2) {
+    if (run_._LOPTI && f_.selectedCount != run_.feedCount) {
       out_.blank();
       out_.line(B(7) + "*Marginal Price Change for Use.");
       out_.line(B(7) +

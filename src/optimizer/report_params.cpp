@@ -83,7 +83,7 @@ std::optional<ReportParameters> ReportParameterEntry::ok() {
   p.animalCountTrimmed = rt::AllTrim(animals);
   p.currencyTrimmed = rt::AllTrim(currency);
   p.weightUnitTrimmed = rt::AllTrim(weightUnit);
-  p.rType = summary ? kSummaryReport : kDetailReport;
+  p.reportKind = summary ? kSummaryReport : kDetailReport;
   if (percent) {
     p.mixingModeValue = kPercentMode;
   } else {

@@ -36,7 +36,7 @@ struct ReportParameters {
   std::string weightUnitTrimmed;            // weight unit, trimmed
   std::string currencyTrimmed;            // currency unit, trimmed
   double mixingModeValue = kPercentMode;  // mixing-result mode: 100 percent, else mixer capacity in kg
-  std::uint16_t rType = kDetailReport;
+  std::uint16_t reportKind = kDetailReport;
 
   bool percentMode() const { return mixingModeValue == kPercentMode; }
 };

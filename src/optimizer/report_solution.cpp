@@ -138,8 +138,8 @@ ReportContext makeReportContext(const ReportParameters& params, std::vector<std:
   c.style = &style;
   for (std::size_t i = 0; i < problem.feedEntry.size() && i < problem.feedNames.size(); ++i)
     c.feedNames.emplace_back(problem.feedNames[i],
-                             problem.feedEntry[i].size() <= problem::feed2::NAME ? std::string()
-                                                        : rt::AllTrim(problem.feedEntry[i][problem::feed2::NAME]));
+                             problem.feedEntry[i].size() <= problem::feedCell::NAME ? std::string()
+                                                        : rt::AllTrim(problem.feedEntry[i][problem::feedCell::NAME]));
   return c;
 }
 
@@ -160,7 +160,7 @@ bool writeOptimalReport(const SolvedRun& run, const ReportParameters& params,
     context.split = true;
     context.roughages = std::move(*roughages);
   }
-  return params.rType == kSummaryReport ? resultSummary(run, context) : resultFile(run, context);
+  return params.reportKind == kSummaryReport ? resultSummary(run, context) : resultFile(run, context);
 }
 
 }  // namespace vexa::optimizer

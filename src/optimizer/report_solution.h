@@ -67,7 +67,7 @@ struct RowLimits {
 };
 
 struct SolvedRun {
-  std::size_t feedCount2 = 0;             // feed columns
+  std::size_t feedCount = 0;             // feed columns
   std::vector<std::string> feedKeys;  // feed key of each feed column
   std::vector<double> feedPrices;        // price per kg as fed of each feed column (the reports
                                          // show it per their weight unit)

@@ -82,10 +82,10 @@ class SummaryReport {
   }
 
   void collectFeeds() {
-    std::vector<double> d(run_.feedCount2, 0.0);
+    std::vector<double> d(run_.feedCount, 0.0);
     // The last basis of a run without an optimum is no ration: nothing is listed or costed.
     if (!run_._LOPTI) return;
-    for (std::size_t j = 1; j <= run_.feedCount2; ++j) {
+    for (std::size_t j = 1; j <= run_.feedCount; ++j) {
       const auto it = std::find(run_.basisColumns.begin(), run_.basisColumns.end(), j);
       if (it == run_.basisColumns.end()) continue;
       const auto p = static_cast<std::size_t>(it - run_.basisColumns.begin());
@@ -95,7 +95,7 @@ class SummaryReport {
       g1_ += M(givenPerDay(j, d[j - 1]), 3);
       given_ += givenPerDay(j, d[j - 1]);
     }
-    for (std::size_t j = 1; j <= run_.feedCount2; ++j) {
+    for (std::size_t j = 1; j <= run_.feedCount; ++j) {
       if (!(d[j - 1] > 0)) continue;
       Feed f;
       f.key = j <= run_.feedKeys.size() ? run_.feedKeys[j - 1] : std::string();

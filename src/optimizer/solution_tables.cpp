@@ -184,7 +184,7 @@ class Extraction {
       sum += share;
       row[1] = N(MROUND(share, 2), 11, 2);
     }
-    p_.percentTotal2 = MROUND(sum, 3);
+    p_.solutionPercentTotal = MROUND(sum, 3);
     if (solved_ && p_.solveCost != 0) p_.optimalSolutionCost = p_.solveCost;
     p_.solutionCount += 1;
     p_.solveCost = MROUND(ration_.cost, 3);
@@ -316,9 +316,9 @@ ResultTables AUTOSOLUTION(ActiveProblem& problem, const FinishedRun& run) {
 }
 
 void emptySolution(ActiveProblem& p) {
-  namespace feed2 = problem::feed2;
-  namespace nutrient2 = problem::nutrient2;
-  namespace ratio2 = problem::ratio2;
+  namespace feedCell = problem::feedCell;
+  namespace nutrientCell = problem::nutrientCell;
+  namespace ratioCell = problem::ratioCell;
   namespace grp = problem::grp;
   auto& published = publishedTables();
   published = {};
@@ -336,9 +336,9 @@ void emptySolution(ActiveProblem& p) {
       }
     }
   };
-  blank(p.feedEntry, {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE}, p.feedChanged);
-  blank(p.nutrientEntry, {nutrient2::SOLUTION, nutrient2::SHADOW}, p.nutrientChanged);
-  blank(p.ratioEntry, {ratio2::SOLUTION, ratio2::SHADOW}, p.ratioChanged);
+  blank(p.feedEntry, {feedCell::SOLUTION, feedCell::DM_PERCENT, feedCell::AS_FED, feedCell::MAX_PRICE}, p.feedChanged);
+  blank(p.nutrientEntry, {nutrientCell::SOLUTION, nutrientCell::SHADOW}, p.nutrientChanged);
+  blank(p.ratioEntry, {ratioCell::SOLUTION, ratioCell::SHADOW}, p.ratioChanged);
   blank(p.groupEntry, {grp::SOLUTION, grp::DMI_PERCENT, grp::SHADOW}, p.groupChanged);
   if (p.solutionCount > 0) {
     p.lastRunNoRation = true;
@@ -346,44 +346,44 @@ void emptySolution(ActiveProblem& p) {
     if (p.solveCost != 0 || p.activeSolutionTotal != 0) p.parametersChanged = true;
   }
   p.solveCost = 0;
-  p.activeSolutionTotal = p.percentTotal2 = p.asFedTotal = 0;
+  p.activeSolutionTotal = p.solutionPercentTotal = p.asFedTotal = 0;
   p.roughagePercent = p.concentratePercent = 0;
   p.optimumState.assign(1, 'H');
   p.solvedInputs = problem::solutionInputsKey(p);
 }
 
 void ADDRESULTS1(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
-  namespace feed2 = problem::feed2;
+  namespace feedCell = problem::feedCell;
   p.manualDifferenceTotal = 0;
   p.manualSolutionTotal = 0;
   const auto available = std::count_if(p.feedEntry.begin(), p.feedEntry.end(), [](const Row& r) {
-    return r.size() > static_cast<std::size_t>(feed2::AVAILABLE) && !rt::IsBlank(r[feed2::AVAILABLE]);
+    return r.size() > static_cast<std::size_t>(feedCell::AVAILABLE) && !rt::IsBlank(r[feedCell::AVAILABLE]);
   });
   p.manualSolutionExists = available >= 2;
   if (t.feedResults.empty()) return;
   for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
     Row& row = p.feedEntry[i];
-    widen(row, feed2::CELLS);
+    widen(row, feedCell::CELLS);
     const auto it = std::find(in.feedRow.begin(), in.feedRow.end(), static_cast<int>(i));
     if (it == in.feedRow.end() || static_cast<std::size_t>(it - in.feedRow.begin()) >= t.feedResults.size()) {
-      for (int k : {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE}) cell(row, k) = kBlank;
+      for (int k : {feedCell::SOLUTION, feedCell::DM_PERCENT, feedCell::AS_FED, feedCell::MAX_PRICE}) cell(row, k) = kBlank;
       continue;
     }
     const ResultRow& result = t.feedResults[static_cast<std::size_t>(it - in.feedRow.begin())];
-    writeSolution(p, row, {feed2::SOLUTION, feed2::PREVIOUS, feed2::PREVIOUS_CHANGE, feed2::SAVED, feed2::SAVED_CHANGE},
-                  {{feed2::SOLUTION, result[0]}, {feed2::DM_PERCENT, result[1]}, {feed2::AS_FED, result[2]},
-                   {feed2::MAX_PRICE, result[3]}},
+    writeSolution(p, row, {feedCell::SOLUTION, feedCell::PREVIOUS, feedCell::PREVIOUS_CHANGE, feedCell::SAVED, feedCell::SAVED_CHANGE},
+                  {{feedCell::SOLUTION, result[0]}, {feedCell::DM_PERCENT, result[1]}, {feedCell::AS_FED, result[2]},
+                   {feedCell::MAX_PRICE, result[3]}},
                   p.feedSavedSolutionExists, solved);
     if (p.solutionCount > 0 && p.manualSolutionExists) {
-      const double fed = cellValue(cell(row, feed2::AS_FED));
-      const double av = cellValue(cell(row, feed2::AVAILABLE));
+      const double fed = cellValue(cell(row, feedCell::AS_FED));
+      const double av = cellValue(cell(row, feedCell::AVAILABLE));
       p.manualSolutionTotal += av;
       if (!solved) {
         // No ration: the difference stays as it was, like the other difference cells.
       } else if (fed == 0 && av == 0) {
-        cell(row, feed2::AVAILABLE_CHANGE) = kBlank;
+        cell(row, feedCell::AVAILABLE_CHANGE) = kBlank;
       } else {
-        cell(row, feed2::AVAILABLE_CHANGE) = N(fed - av, 11, 3);
+        cell(row, feedCell::AVAILABLE_CHANGE) = N(fed - av, 11, 3);
         p.manualDifferenceTotal += fed - av;
       }
     }
@@ -392,32 +392,32 @@ void ADDRESULTS1(ActiveProblem& p, const ResultTables& t, const ProblemIntake& i
 }
 
 void ADDRESULTS2(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
-  namespace nutrient2 = problem::nutrient2;
+  namespace nutrientCell = problem::nutrientCell;
   if (t.nutrientResults.empty()) return;
-  const SolutionCells c{nutrient2::SOLUTION, nutrient2::PREVIOUS, nutrient2::PREVIOUS_CHANGE, nutrient2::SAVED,
-                        nutrient2::SAVED_CHANGE};
+  const SolutionCells c{nutrientCell::SOLUTION, nutrientCell::PREVIOUS, nutrientCell::PREVIOUS_CHANGE, nutrientCell::SAVED,
+                        nutrientCell::SAVED_CHANGE};
   for (std::size_t k = 0; k < in.nutrientRow.size() && k < t.nutrientResults.size(); ++k)
     writeSolution(p, p.nutrientEntry[static_cast<std::size_t>(in.nutrientRow[k])], c,
-                  {{nutrient2::SOLUTION, t.nutrientResults[k][0]}, {nutrient2::SHADOW, t.nutrientResults[k][1]}},
+                  {{nutrientCell::SOLUTION, t.nutrientResults[k][0]}, {nutrientCell::SHADOW, t.nutrientResults[k][1]}},
                   p.nutrientSavedSolutionExists, solved);
-  blankUnnamed(p.nutrientEntry, in.nutrientRow, nutrient2::SOLUTION, 2);
+  blankUnnamed(p.nutrientEntry, in.nutrientRow, nutrientCell::SOLUTION, 2);
   p.nutrientChanged = true;
 }
 
 void ADDRESULTS3(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
-  namespace ratio2 = problem::ratio2;
+  namespace ratioCell = problem::ratioCell;
   if (t.ratioResults.empty()) return;
-  const SolutionCells c{ratio2::SOLUTION, ratio2::PREVIOUS, ratio2::PREVIOUS_CHANGE, ratio2::SAVED,
-                        ratio2::SAVED_CHANGE};
+  const SolutionCells c{ratioCell::SOLUTION, ratioCell::PREVIOUS, ratioCell::PREVIOUS_CHANGE, ratioCell::SAVED,
+                        ratioCell::SAVED_CHANGE};
   std::vector<int> named;
   for (std::size_t k = 0; k < in.ratioRows.size() && k < t.ratioResults.size(); ++k) {
     const RatioSource& source = in.ratioRows[k];
     named.push_back(source.problemRow);
     writeSolution(p, p.ratioEntry[static_cast<std::size_t>(source.problemRow)], c,
-                  {{ratio2::SOLUTION, t.ratioResults[k][0]}, {ratio2::SHADOW, t.ratioResults[k][1]}},
+                  {{ratioCell::SOLUTION, t.ratioResults[k][0]}, {ratioCell::SHADOW, t.ratioResults[k][1]}},
                   p.ratioSavedSolutionExists, solved && source.input >= 0);
   }
-  blankUnnamed(p.ratioEntry, named, ratio2::SOLUTION, 2);
+  blankUnnamed(p.ratioEntry, named, ratioCell::SOLUTION, 2);
   p.ratioChanged = true;
 }
 
@@ -433,9 +433,9 @@ void ADDRESULTS4(ActiveProblem& p, const ResultTables& t, const ProblemIntake& i
     } else if (const double amount = cellValue(result[0]); p.activeSolutionTotal > 0 && amount != 0) {
       share = MROUND(RDIV(amount, p.activeSolutionTotal) * 100, 2);
     }
-    if (isRoughage2(p, g)) {
+    if (isRoughageGroup(p, g)) {
       p.roughagePercent = share;
-    } else if (isConcentrate(p, g)) {
+    } else if (isConcentrateGroup(p, g)) {
       p.concentratePercent = share;
     }
     writeSolution(p, p.groupEntry[static_cast<std::size_t>(g)],

@@ -9,9 +9,9 @@ namespace vexa::optimizer {
 
 namespace {
 
-namespace feed2 = problem::feed2;
-namespace nutrient2 = problem::nutrient2;
-namespace ratio2 = problem::ratio2;
+namespace feedCell = problem::feedCell;
+namespace nutrientCell = problem::nutrientCell;
+namespace ratioCell = problem::ratioCell;
 namespace grp = problem::grp;
 
 // The cells of each row after its first `inputs` cells: what a run writes.
@@ -36,18 +36,18 @@ void putBack(std::vector<problem::Row>& rows, std::size_t inputs, const std::vec
   }
 }
 
-constexpr std::size_t kLimitCells[] = {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER};
+constexpr std::size_t kLimitCells[] = {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::UPPER};
 
 }  // namespace
 
 SolutionHeld::SolutionHeld(const problem::ActiveProblem& p)
-    : feeds_{feed2::UPPER + 1, resultCells(p.feedEntry, feed2::UPPER + 1)},
-      nutrients_{nutrient2::UPPER + 1, resultCells(p.nutrientEntry, nutrient2::UPPER + 1)},
-      ratios_{ratio2::UPPER + 1, resultCells(p.ratioEntry, ratio2::UPPER + 1)},
+    : feeds_{feedCell::UPPER + 1, resultCells(p.feedEntry, feedCell::UPPER + 1)},
+      nutrients_{nutrientCell::UPPER + 1, resultCells(p.nutrientEntry, nutrientCell::UPPER + 1)},
+      ratios_{ratioCell::UPPER + 1, resultCells(p.ratioEntry, ratioCell::UPPER + 1)},
       groups_{grp::UPPER + 1, resultCells(p.groupEntry, grp::UPPER + 1)},
       figures_{p.solutionCount,         p.optimumState,        p.solveCost,
                p.optimalSolutionCost,   p.activeSolutionTotal, p.optimalSolutionTotal,
-               p.percentTotal2,         p.asFedTotal,          p.roughagePercent,
+               p.solutionPercentTotal,         p.asFedTotal,          p.roughagePercent,
                p.concentratePercent,    p.manualSolutionTotal, p.manualDifferenceTotal,
                p.manualSolutionExists,  p.lastRunNoRation,     p.previousKept} {}
 
@@ -63,7 +63,7 @@ void SolutionHeld::restore(problem::ActiveProblem& p) const {
   p.optimalSolutionCost = f.optimalSolutionCost;
   p.activeSolutionTotal = f.activeSolutionTotal;
   p.optimalSolutionTotal = f.optimalSolutionTotal;
-  p.percentTotal2 = f.percentTotal2;
+  p.solutionPercentTotal = f.solutionPercentTotal;
   p.asFedTotal = f.asFedTotal;
   p.roughagePercent = f.roughagePercent;
   p.concentratePercent = f.concentratePercent;
@@ -102,12 +102,12 @@ void LimitsHeld::restore(problem::ActiveProblem& p) const {
 
 bool appendRoundsReportPart(const std::vector<std::string>& lines) {
   reports::CurrentReport& report = reports::currentReport();
-  if (lines.empty() || report.reportFile2.empty()) return false;
+  if (lines.empty() || report.reportFile.empty()) return false;
   std::string text = report.reportText;
   if (!text.empty() && !text.ends_with("\r\n")) text += "\r\n";
   text += "\r\n";
   for (const std::string& line : lines) text += line + "\r\n";
-  return reports::RFILEANDTEXT(std::filesystem::path(report.reportFile2), text);
+  return reports::RFILEANDTEXT(std::filesystem::path(report.reportFile), text);
 }
 
 }  // namespace vexa::optimizer

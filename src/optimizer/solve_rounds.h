@@ -31,7 +31,7 @@ class SolutionHeld {
     int solutionCount = 0;
     std::string optimumState;
     double solveCost = 0, optimalSolutionCost = 0, activeSolutionTotal = 0, optimalSolutionTotal = 0;
-    double percentTotal2 = 0, asFedTotal = 0, roughagePercent = 0, concentratePercent = 0;
+    double solutionPercentTotal = 0, asFedTotal = 0, roughagePercent = 0, concentratePercent = 0;
     double manualSolutionTotal = 0, manualDifferenceTotal = 0;
     bool manualSolutionExists = false, lastRunNoRation = false, previousKept = false;
   };

@@ -5,7 +5,7 @@ namespace vexa::optimizer {
 SolvedRun makeSolvedRun(const OptimizerInput& input, const LeastCostModel& model,
                         const StandardForm& form, const LpResult& result) {
   SolvedRun run;
-  run.feedCount2 = static_cast<std::size_t>(model.feedCount);
+  run.feedCount = static_cast<std::size_t>(model.feedCount);
   run.feedKeys = model.feedKeys;
   for (const auto& feed : input.feeds) {
     run.feedPrices.push_back(feed.price);

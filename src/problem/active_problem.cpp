@@ -58,13 +58,13 @@ std::size_t solutionInputsKey(const ActiveProblem& p) {
     }
     text += '\x1d';
   };
-  rows(p.feedEntry, feed2::UPPER + 1);
+  rows(p.feedEntry, feedCell::UPPER + 1);
   for (const bool inStock : p.feedInStock) text += inStock ? '1' : '0';
   add("");
   for (const std::string& key : p.feedNames) add(key);
   for (const std::string& name : p.nutrientNames) add(name);
-  rows(p.nutrientEntry, nutrient2::UPPER + 1);
-  rows(p.ratioEntry, ratio2::UPPER + 1);
+  rows(p.nutrientEntry, nutrientCell::UPPER + 1);
+  rows(p.ratioEntry, ratioCell::UPPER + 1);
   for (const std::string& name : p.groupNames) add(name);
   rows(p.groupEntry, grp::UPPER + 1);
   matrix(p.groupMat);
@@ -109,7 +109,7 @@ void ActiveProblem::removeFeedAt(int pos) {
   eraseAt(feedNames, pos);
   eraseAt(feedEntry, pos);
   eraseAt(feedInStock, pos);
-  eraseAt(feedManAmount, pos);
+  eraseAt(manualFeedAmounts, pos);
   feedChanged = feedListChanged = feedAmountChanged = true;
   DELMATCOL(pos);
   DELGMATCOL(pos);
@@ -142,8 +142,8 @@ void ActiveProblem::deleteRatiosOfNutrient(std::string_view nutrient) {
   const std::string name = rt::AllTrim(nutrient);
   for (std::size_t i = 0; i < ratioEntry.size();) {
     const Row& r = ratioEntry[i];
-    const bool uses = (r.size() > ratio2::NUMERATOR && rt::sameKey(r[ratio2::NUMERATOR], name)) ||
-                      (r.size() > ratio2::DENOMINATOR && rt::sameKey(r[ratio2::DENOMINATOR], name));
+    const bool uses = (r.size() > ratioCell::NUMERATOR && rt::sameKey(r[ratioCell::NUMERATOR], name)) ||
+                      (r.size() > ratioCell::DENOMINATOR && rt::sameKey(r[ratioCell::DENOMINATOR], name));
     if (uses) {
       ratioEntry.erase(ratioEntry.begin() + static_cast<long>(i));
       ratioChanged = true;

@@ -24,21 +24,21 @@ using Row = std::vector<std::string>;
 using Cells = std::vector<std::string>;
 
 // Cell positions (0-based) of a feed-ingredient row (15 cells).
-namespace feed2 {
+namespace feedCell {
 enum : int {
   NAME = 0, PRICE, FIXED, LOWER, UPPER, SOLUTION, DM_PERCENT, AS_FED, MAX_PRICE, PREVIOUS,
   PREVIOUS_CHANGE, SAVED, SAVED_CHANGE, AVAILABLE, AVAILABLE_CHANGE, CELLS
 };
 }
 // Nutrient row (11 cells as read, 13 once a grid or the available ration added the last two).
-namespace nutrient2 {
+namespace nutrientCell {
 enum : int {
   NAME = 0, UNIT, FIXED, LOWER, UPPER, SOLUTION, SHADOW, PREVIOUS, PREVIOUS_CHANGE, SAVED,
   SAVED_CHANGE, AVAILABLE, AVAILABLE_CHANGE, READ_CELLS = 11, CELLS = 13
 };
 }
 // Nutrient-ratio row.
-namespace ratio2 {
+namespace ratioCell {
 enum : int {
   NUMERATOR = 0, DENOMINATOR, FIXED, LOWER, UPPER, SOLUTION, SHADOW, PREVIOUS, PREVIOUS_CHANGE,
   SAVED, SAVED_CHANGE, AVAILABLE, AVAILABLE_CHANGE, READ_CELLS = 11, CELLS = 13
@@ -86,7 +86,7 @@ struct ActiveProblem {
   std::vector<Row> feedEntry;            // feed rows, parallel to feedNames
   std::vector<bool> feedInStock;        // in-stock flags, parallel to feedNames
   std::vector<bool> feedInStockByGridRow;        // the same in the row order of the open feed grid
-  std::vector<std::string> feedManAmount; // manual-formulation amounts, parallel to feedNames
+  std::vector<std::string> manualFeedAmounts; // manual-formulation amounts, parallel to feedNames
   std::vector<std::string> nutrientNames;  // nutrient names (trimmed)
   std::vector<std::string> nutrientUnits;  // nutrient units (trimmed), parallel to nutrientNames
   std::vector<Row> nutrientEntry;            // nutrient rows
@@ -113,7 +113,7 @@ struct ActiveProblem {
   std::string optimumState;  // "E" optimum, "H" none found, empty: no solution made
   double solveCost = 0, optimalSolutionCost = 0, savedSolutionCost = 0;
   double activeSolutionTotal = 0, optimalSolutionTotal = 0, savedSolutionTotal = 0;
-  double percentTotal2 = 0, asFedTotal = 0;
+  double solutionPercentTotal = 0, asFedTotal = 0;
   bool feedSavedSolutionExists = false, nutrientSavedSolutionExists = false, ratioSavedSolutionExists = false, groupSavedSolutionExists = false;
   bool manualSolutionExists = false;
   double manualSolutionTotal = 0, manualSolutionCost = 0, manualDifferenceTotal = 0;

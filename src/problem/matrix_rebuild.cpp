@@ -100,17 +100,17 @@ bool rebuild(ProblemReader& reader, ActiveProblem& p) {
     const auto k = std::find(keys.begin(), keys.end(), p.feedNames[i]);
     if (k == keys.end() || !matrix.table().goTo(recNos[k - keys.begin()])) continue;
     const std::string price = matrix.FIELDGET("FIATI").value_or("");
-    if (!rt::IsBlank(price)) p.feedEntry[i][feed2::PRICE] = rt::PadL(rt::AllTrim(price), kNumberWidth);
+    if (!rt::IsBlank(price)) p.feedEntry[i][feedCell::PRICE] = rt::PadL(rt::AllTrim(price), kNumberWidth);
     for (std::size_t j = 0; j < p.nutrientNames.size(); ++j) {
       if (static_cast<int>(j) == dmi || matrixField(matrix, p.nutrientNames[j]) == 0) continue;
-      p.activeMatrix[j][i] = sys.convert ? CONVERTVALUE(p.nutrientNames[j], p.nutrientEntry[j][nutrient2::UNIT], "Y")
+      p.activeMatrix[j][i] = sys.convert ? CONVERTVALUE(p.nutrientNames[j], p.nutrientEntry[j][nutrientCell::UNIT], "Y")
                                      : matrix.FIELDGET(p.nutrientNames[j]).value_or("");
     }
   }
   dbf::Table& defs = nutrientDescSrv->table();
   for (std::size_t j = 0; j < p.nutrientNames.size(); ++j) {
     if (static_cast<int>(j) == dmi) {
-      p.nutrientEntry[j][nutrient2::UNIT] = rt::PadR("Kg/Day", kNumberWidth);
+      p.nutrientEntry[j][nutrientCell::UNIT] = rt::PadR("Kg/Day", kNumberWidth);
       p.nutrientUnits[j] = "Kg/Day";
       continue;
     }
@@ -119,11 +119,11 @@ bool rebuild(ProblemReader& reader, ActiveProblem& p) {
     const std::string unit = defs.getString("UNIT");
     if (sys.convert) {
       const std::string shown = unitSpecial(getNutrientUnit(p.nutrientNames[j], rt::AllTrim(unit)));
-      p.nutrientEntry[j][nutrient2::UNIT] = rt::PadR(shown, kNumberWidth);
+      p.nutrientEntry[j][nutrientCell::UNIT] = rt::PadR(shown, kNumberWidth);
       p.nutrientUnits[j] = shown;
     } else {
       const std::string held = perDayUnit(unit);
-      p.nutrientEntry[j][nutrient2::UNIT] = rt::PadR(held, kNumberWidth);
+      p.nutrientEntry[j][nutrientCell::UNIT] = rt::PadR(held, kNumberWidth);
       p.nutrientUnits[j] = held;
     }
   }

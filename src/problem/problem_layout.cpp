@@ -42,22 +42,22 @@ std::vector<const char*> ListSection::fields() const {
 }
 
 const ListSection& nutrientSection() {
-  static const ListSection s{{{fld::kNutrientNameField, nutrient2::NAME},
-                              {fld::kNutrientUnitsField, nutrient2::UNIT},
-                              {fld::kNutrientFixedField, nutrient2::FIXED},
-                              {fld::kNutrientLowerLimitField, nutrient2::LOWER},
-                              {fld::kNutrientUpperLimitField, nutrient2::UPPER}},
-                             fld::kNutrientSavedSolutionField, nutrient2::SOLUTION, nutrient2::SAVED};
+  static const ListSection s{{{fld::kNutrientNameField, nutrientCell::NAME},
+                              {fld::kNutrientUnitsField, nutrientCell::UNIT},
+                              {fld::kNutrientFixedField, nutrientCell::FIXED},
+                              {fld::kNutrientLowerLimitField, nutrientCell::LOWER},
+                              {fld::kNutrientUpperLimitField, nutrientCell::UPPER}},
+                             fld::kNutrientSavedSolutionField, nutrientCell::SOLUTION, nutrientCell::SAVED};
   return s;
 }
 
 const ListSection& ratioSection() {
-  static const ListSection s{{{fld::kRatioNumeratorField, ratio2::NUMERATOR},
-                              {fld::kRatioDenominatorField, ratio2::DENOMINATOR},
-                              {fld::kRatioFixedField, ratio2::FIXED},
-                              {fld::kRatioLowerLimitField, ratio2::LOWER},
-                              {fld::kRatioUpperLimitField, ratio2::UPPER}},
-                             fld::kRatioSavedSolutionField, ratio2::SOLUTION, ratio2::SAVED};
+  static const ListSection s{{{fld::kRatioNumeratorField, ratioCell::NUMERATOR},
+                              {fld::kRatioDenominatorField, ratioCell::DENOMINATOR},
+                              {fld::kRatioFixedField, ratioCell::FIXED},
+                              {fld::kRatioLowerLimitField, ratioCell::LOWER},
+                              {fld::kRatioUpperLimitField, ratioCell::UPPER}},
+                             fld::kRatioSavedSolutionField, ratioCell::SOLUTION, ratioCell::SAVED};
   return s;
 }
 

@@ -166,7 +166,7 @@ void ProblemReader::feedEntryRead() {
   p.feedInStock.clear();
   p.feedEntry.clear();
   p.feedNames.clear();
-  p.feedManAmount.clear();
+  p.manualFeedAmounts.clear();
   const bool hasCode = image_->hasField(fld::kInraFeedCodeField);
   if (hasCode && image_->count() > 0 && !rt::IsBlank(value(0, fld::kInraFeedCodeField)) &&
       p.nutrientSystem == kStandardSystem) {
@@ -179,29 +179,29 @@ void ProblemReader::feedEntryRead() {
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& name = value(r, fld::kFeedNameField);
     if (rt::IsBlank(name)) continue;
-    Row row(feed2::CELLS, kBlank11);
+    Row row(feedCell::CELLS, kBlank11);
     if (p.nutrientSystem == kInraSystem && hasCode) {
       const std::string code = rt::AllTrim(value(r, fld::kInraFeedCodeField));
       p.feedNames.push_back(code);
-      row[feed2::NAME] = code + "-" + rt::AllTrim(name);
+      row[feedCell::NAME] = code + "-" + rt::AllTrim(name);
     } else {
       p.feedNames.push_back(rt::AllTrim(name));
-      row[feed2::NAME] = padToWidth(rt::RTrim(name), kFeedNameWidth);
+      row[feedCell::NAME] = padToWidth(rt::RTrim(name), kFeedNameWidth);
     }
     p.feedInStock.push_back(hasStock ? value(r, fld::kFeedInStockField) == "T" : true);
-    row[feed2::PRICE] = value(r, fld::kFeedPriceField);
-    row[feed2::FIXED] = value(r, fld::kFeedFixedField);
-    row[feed2::LOWER] = value(r, fld::kFeedLowerLimitField);
-    row[feed2::UPPER] = value(r, fld::kFeedUpperLimitField);
-    if (hasSaved) row[feed2::SAVED] = value(r, fld::kFeedSavedSolutionField);
-    if (hasAvailable) row[feed2::AVAILABLE] = value(r, fld::kFeedManualSolutionField);
+    row[feedCell::PRICE] = value(r, fld::kFeedPriceField);
+    row[feedCell::FIXED] = value(r, fld::kFeedFixedField);
+    row[feedCell::LOWER] = value(r, fld::kFeedLowerLimitField);
+    row[feedCell::UPPER] = value(r, fld::kFeedUpperLimitField);
+    if (hasSaved) row[feedCell::SAVED] = value(r, fld::kFeedSavedSolutionField);
+    if (hasAvailable) row[feedCell::AVAILABLE] = value(r, fld::kFeedManualSolutionField);
     p.feedEntry.push_back(std::move(row));
-    p.feedManAmount.push_back(value(r, fld::kFeedManualAmountField));
+    p.manualFeedAmounts.push_back(value(r, fld::kFeedManualAmountField));
   }
 }
 
 Row ProblemReader::listRow(long rec, const ListSection& section) const {
-  Row row(nutrient2::READ_CELLS, kBlank11);  // nutrient, ratio and group rows all have 11 cells
+  Row row(nutrientCell::READ_CELLS, kBlank11);  // nutrient, ratio and group rows all have 11 cells
   for (const auto& c : section.cells) row[static_cast<std::size_t>(c.cell)] = value(rec, c.field);
   if (image_->hasField(section.savedField)) {
     row[static_cast<std::size_t>(section.savedCell)] = value(rec, section.savedField);
@@ -221,7 +221,7 @@ void ProblemReader::nutrientEntryRead() {
     const std::string unit = perDayUnit(value(r, fld::kNutrientUnitsField));
     p.nutrientUnits.push_back(unit);
     Row row = listRow(r, nutrientSection());
-    row[nutrient2::UNIT] = padToWidth(unit, kNumberWidth);
+    row[nutrientCell::UNIT] = padToWidth(unit, kNumberWidth);
     p.nutrientEntry.push_back(std::move(row));
   }
   if (p.nutrientSystem == kStandardSystem) checkDryMatterRatio();
@@ -238,7 +238,7 @@ void ProblemReader::checkDryMatterRatio() {
   auto rename = [&](int i, const char* name) {
     if (i < 0) return;
     p.nutrientNames[static_cast<std::size_t>(i)] = name;
-    p.nutrientEntry[static_cast<std::size_t>(i)][nutrient2::NAME] = padToWidth(name, kNutrientNameWidth);
+    p.nutrientEntry[static_cast<std::size_t>(i)][nutrientCell::NAME] = padToWidth(name, kNutrientNameWidth);
   };
   // Only a missing reserved name is taken over from its old one, so no name appears twice.
   if (find("DM") < 0) rename(find("KMO") >= 0 ? find("KMO") : find("KM"), "DM");
@@ -313,7 +313,7 @@ int ProblemReader::checkFeedKey(const std::vector<std::string>& refKeys, const s
   const auto k = static_cast<std::size_t>(answer.selected);
   const auto f = static_cast<std::size_t>(feed);
   p.feedNames[f] = refKeys[k];
-  p.feedEntry[f][feed2::NAME] =
+  p.feedEntry[f][feedCell::NAME] =
       inra ? padToWidth(inraLabels_[k], kInraFeedNameWidth) : padToWidth(refKeys[k], kFeedNameWidth);
   p.feedChanged = true;
   return 1;
@@ -336,13 +336,13 @@ int ProblemReader::checkNutrientName(const std::vector<std::string>& refNames,
   }
   const std::string& newName = refNames[static_cast<std::size_t>(answer.selected)];
   p.nutrientNames[static_cast<std::size_t>(nutrient)] = newName;
-  p.nutrientEntry[static_cast<std::size_t>(nutrient)][nutrient2::NAME] = padToWidth(newName, kNutrientNameWidth);
+  p.nutrientEntry[static_cast<std::size_t>(nutrient)][nutrientCell::NAME] = padToWidth(newName, kNutrientNameWidth);
   const std::string old = rt::AllTrim(name);
   for (Row& r : p.ratioEntry) {
-    if (rt::sameKey(r[ratio2::NUMERATOR], old)) {
-      r[ratio2::NUMERATOR] = padToWidth(newName, kNutrientNameWidth);
-    } else if (rt::sameKey(r[ratio2::DENOMINATOR], old)) {
-      r[ratio2::DENOMINATOR] = padToWidth(newName, kNutrientNameWidth);
+    if (rt::sameKey(r[ratioCell::NUMERATOR], old)) {
+      r[ratioCell::NUMERATOR] = padToWidth(newName, kNutrientNameWidth);
+    } else if (rt::sameKey(r[ratioCell::DENOMINATOR], old)) {
+      r[ratioCell::DENOMINATOR] = padToWidth(newName, kNutrientNameWidth);
     }
   }
   p.nutrientChanged = p.ratioChanged = true;

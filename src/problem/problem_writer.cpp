@@ -94,8 +94,8 @@ void PDBFUPDATE::feedSave() {
                  const auto i = static_cast<std::size_t>(rec);
                  const Row& row = work_.feedEntry[i];
                  const std::string key = i < work_.feedNames.size() ? work_.feedNames[i] : "";
-                 const std::string what = "Feed ingredient " + inQuotes(cell(row, feed2::NAME));
-                 std::string name = cell(row, feed2::NAME);
+                 const std::string what = "Feed ingredient " + inQuotes(cell(row, feedCell::NAME));
+                 std::string name = cell(row, feedCell::NAME);
                  if (inra) {
                    // Cell 1 is the code, "-" and the name; the code is the feed's key.
                    if (name.rfind(key + "-", 0) == 0) {
@@ -109,14 +109,14 @@ void PDBFUPDATE::feedSave() {
                    put(rec, fld::kInraFeedCodeField, "", what);
                  }
                  put(rec, fld::kFeedNameField, name, what);
-                 put(rec, fld::kFeedPriceField, cell(row, feed2::PRICE), what);
-                 put(rec, fld::kFeedFixedField, cell(row, feed2::FIXED), what);
-                 put(rec, fld::kFeedLowerLimitField, cell(row, feed2::LOWER), what);
-                 put(rec, fld::kFeedUpperLimitField, cell(row, feed2::UPPER), what);
+                 put(rec, fld::kFeedPriceField, cell(row, feedCell::PRICE), what);
+                 put(rec, fld::kFeedFixedField, cell(row, feedCell::FIXED), what);
+                 put(rec, fld::kFeedLowerLimitField, cell(row, feedCell::LOWER), what);
+                 put(rec, fld::kFeedUpperLimitField, cell(row, feedCell::UPPER), what);
                  // The saved solution: the new one after a solve, else the one loaded with
                  // this row (it travels with the row when rows move).
-                 put(rec, fld::kFeedSavedSolutionField, cell(row, solved ? feed2::SOLUTION : feed2::SAVED), what);
-                 put(rec, fld::kFeedManualSolutionField, cell(row, feed2::AVAILABLE), what);
+                 put(rec, fld::kFeedSavedSolutionField, cell(row, solved ? feedCell::SOLUTION : feedCell::SAVED), what);
+                 put(rec, fld::kFeedManualSolutionField, cell(row, feedCell::AVAILABLE), what);
                  image_.putLogical(rec, fld::kFeedInStockField,
                                    i < work_.feedInStock.size() ? bool(work_.feedInStock[i]) : true);
                });
@@ -124,9 +124,9 @@ void PDBFUPDATE::feedSave() {
 }
 
 void PDBFUPDATE::feedAmountSave() {
-  writeSection(work_.feedManAmount.size(), {fld::kFeedManualAmountField}, [&](long rec) {
+  writeSection(work_.manualFeedAmounts.size(), {fld::kFeedManualAmountField}, [&](long rec) {
     const auto i = static_cast<std::size_t>(rec);
-    put(rec, fld::kFeedManualAmountField, work_.feedManAmount[i],
+    put(rec, fld::kFeedManualAmountField, work_.manualFeedAmounts[i],
         "Manual amount of feed ingredient " +
             inQuotes(i < work_.feedNames.size() ? work_.feedNames[i] : std::to_string(rec + 1)));
   });
@@ -148,14 +148,14 @@ void PDBFUPDATE::writeList(const std::vector<Row>& rows, const ListSection& sect
 
 void PDBFUPDATE::nutrientSave() {
   writeList(work_.nutrientEntry, nutrientSection(),
-            [](const Row& r) { return "Nutrient " + inQuotes(cell(r, nutrient2::NAME)); });
+            [](const Row& r) { return "Nutrient " + inQuotes(cell(r, nutrientCell::NAME)); });
   work_.nutrientChanged = false;
 }
 
 void PDBFUPDATE::ratioSave() {
   writeList(work_.ratioEntry, ratioSection(), [](const Row& r) {
-    return "Nutrient ratio " + inQuotes(cell(r, ratio2::NUMERATOR)) + "/" +
-           inQuotes(cell(r, ratio2::DENOMINATOR));
+    return "Nutrient ratio " + inQuotes(cell(r, ratioCell::NUMERATOR)) + "/" +
+           inQuotes(cell(r, ratioCell::DENOMINATOR));
   });
   work_.ratioChanged = false;
 }

@@ -38,7 +38,7 @@ bool RFILEANDTEXT(const fs::path& file, const std::string& text) {
     return false;
   }
   CurrentReport& current = currentReport();
-  current.reportFile2 = file.string();
+  current.reportFile = file.string();
   current.reportText = text;
   return true;
 }
@@ -68,7 +68,7 @@ bool fileExists(const std::string& path) {
 
 // The current report in the desktop's text editor or word processor.
 void openInDesktopProgram(win::ExternalProgram program) {
-  const std::string& file = currentReport().reportFile2;
+  const std::string& file = currentReport().reportFile;
   if (fileExists(file)) {
     win::openWrittenFile(program, file);
     return;
@@ -170,9 +170,9 @@ bool showRequirementReport(const RequirementResult& run, const ViewerActions& ac
     return false;
   }
   CurrentReport& current = currentReport();
-  if (current.reportFile2 != run.reportFile) {
+  if (current.reportFile != run.reportFile) {
     // Another report was written after this one: show the model's own file.
-    current.reportFile2 = run.reportFile;
+    current.reportFile = run.reportFile;
     current.reportText = fileText(run.reportFile);
   }
   showTextReport(actions);

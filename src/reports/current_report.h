@@ -16,7 +16,7 @@ namespace vexa::reports {
 
 // The current report and the two fresh-report flags.
 struct CurrentReport {
-  std::string reportFile2;     // path of the last report file written ("" before the first)
+  std::string reportFile;     // path of the last report file written ("" before the first)
   std::string reportText;     // its text, or the text last saved as plain text in the editor
   bool newSolutionReport = false;  // a solution report was just written: the exports may build files
   bool manualReport = false;   // that fresh report is a manual-solution report

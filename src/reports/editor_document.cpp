@@ -79,7 +79,7 @@ std::optional<LoadedText> loadEditorText(const std::string& path) {
   }
   if (ending == "TXT") {
     const CurrentReport& current = currentReport();
-    if (path == current.reportFile2) {
+    if (path == current.reportFile) {
       loaded.plain = toEditorText(current.reportText);
       return loaded;
     }
@@ -113,7 +113,7 @@ bool EditorDocument::write(const fs::path& file, const EditorText& text, bool ri
   if (!rich) {
     // The current report shown by the report commands is this file's new text.
     CurrentReport& current = currentReport();
-    if (file.string() == current.reportFile2) current.reportText = bytes;
+    if (file.string() == current.reportFile) current.reportText = bytes;
     prompter().status("File saved successfully!");
   }
   return true;

@@ -27,7 +27,7 @@ struct LoadedText {
 };
 
 // Reads a document for a new editor window. "Untitled..." and names that end in neither RTF
-// nor TXT load nothing (an empty text). The current report (reportFile2) is shown as held in
+// nor TXT load nothing (an empty text). The current report (reportFile) is shown as held in
 // memory. An empty or unreadable file is reported as "<name> file cannot be read..." and
 // gives nothing, so that no window is made for it.
 std::optional<LoadedText> loadEditorText(const std::string& path);

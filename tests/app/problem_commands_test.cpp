@@ -233,7 +233,7 @@ TEST_F(ProblemCommandsTest, OpeningAnotherFileAsksToSaveTheChangedOneFirst) {
   prompts.path(a.string());
   ASSERT_TRUE(commands.FILEOPEN());
   EXPECT_EQ(shell.windows, std::vector<std::string>{"YM"});
-  activeProblem().feedEntry[0][feed2::PRICE] = fixture::num(7.25);
+  activeProblem().feedEntry[0][feedCell::PRICE] = fixture::num(7.25);
   activeProblem().feedChanged = true;
 
   prompts.answer(Answer::Yes);
@@ -241,7 +241,7 @@ TEST_F(ProblemCommandsTest, OpeningAnotherFileAsksToSaveTheChangedOneFirst) {
   EXPECT_EQ(prompts.messages(),
             std::vector<std::string>{"The data in the A.RVD file has changed...\n\nDo you want to save?"});
   EXPECT_EQ(activeProblem().feedNames.size(), 5u);
-  EXPECT_EQ(readBack(a).feedEntry[0][feed2::PRICE], fixture::num(7.25));
+  EXPECT_EQ(readBack(a).feedEntry[0][feedCell::PRICE], fixture::num(7.25));
 }
 
 TEST_F(ProblemCommandsTest, AnEmptyFileOpenedByOpenIsNeitherReadNorWritten) {
@@ -360,18 +360,18 @@ TEST_F(ProblemCommandsTest, SaveAsRvdMakesTheCopyTheOpenFileAndLeavesTheOriginal
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   const std::string before = test::readFile(file);
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  const std::string priceBefore = activeProblem().feedEntry[1][feed2::PRICE];
-  activeProblem().feedEntry[1][feed2::PRICE] = fixture::num(4.5);
+  const std::string priceBefore = activeProblem().feedEntry[1][feedCell::PRICE];
+  activeProblem().feedEntry[1][feedCell::PRICE] = fixture::num(4.5);
   activeProblem().feedChanged = true;
 
   prompts.path((data() / "copy of a").string());
-  ASSERT_TRUE(commands.save2());
+  ASSERT_TRUE(commands.saveAs());
   const fs::path copy = data() / "COPY OF A.RVD";
   EXPECT_EQ(ProblemCommands::openFile(), copy);
   EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - [Base Operation]> COPY OF A.RVD");
-  EXPECT_EQ(readBack(copy).feedEntry[1][feed2::PRICE], fixture::num(4.5));
+  EXPECT_EQ(readBack(copy).feedEntry[1][feedCell::PRICE], fixture::num(4.5));
   EXPECT_EQ(test::readFile(file), before) << "the original is as last saved";
-  EXPECT_EQ(readBack(file).feedEntry[1][feed2::PRICE], priceBefore);
+  EXPECT_EQ(readBack(file).feedEntry[1][feedCell::PRICE], priceBefore);
   EXPECT_FALSE(activeProblem().anyChanged()) << "the problem in memory is the copy's content";
   EXPECT_EQ(shell.commits, 1) << "the entry windows' rows go into the copy";
   EXPECT_EQ(prompts.shown().back().text, "The file was successfully saved as...");
@@ -391,13 +391,13 @@ TEST_F(ProblemCommandsTest, SaveAsRescuesTheProblemWhenTheOriginalsFolderIsGone)
   const fs::path file = stick / "A.RVD";
   fs::rename(saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0)), file);
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  activeProblem().feedEntry[2][feed2::PRICE] = fixture::num(7.25);
+  activeProblem().feedEntry[2][feedCell::PRICE] = fixture::num(7.25);
   activeProblem().feedChanged = true;
   fs::remove_all(stick);
 
   const fs::path lost = win::dataRoot() / "gone" / "LOST.RVD";
   prompts.path(lost.string());
-  EXPECT_FALSE(commands.save2());
+  EXPECT_FALSE(commands.saveAs());
   ASSERT_EQ(prompts.messages().size(), 1u);
   const std::string refusal = prompts.messages()[0];
   EXPECT_EQ(refusal.rfind("Could not save LOST.RVD in " + lost.parent_path().string() + ":", 0), 0u)
@@ -411,10 +411,10 @@ TEST_F(ProblemCommandsTest, SaveAsRescuesTheProblemWhenTheOriginalsFolderIsGone)
 
   const fs::path rescued = data() / "RESCUED.RVD";
   prompts.path(rescued.string());
-  ASSERT_TRUE(commands.save2());
+  ASSERT_TRUE(commands.saveAs());
   EXPECT_EQ(prompts.messages().size(), 1u) << prompts.messages().back();
   EXPECT_EQ(ProblemCommands::openFile(), rescued);
-  EXPECT_EQ(readBack(rescued).feedEntry[2][feed2::PRICE], fixture::num(7.25));
+  EXPECT_EQ(readBack(rescued).feedEntry[2][feedCell::PRICE], fixture::num(7.25));
   EXPECT_FALSE(fs::exists(stick));
 }
 
@@ -424,7 +424,7 @@ TEST_F(ProblemCommandsTest, SaveAsOvdWritesTheSiblingLayoutAndKeepsTheOpenFile) 
   const std::string caption = shell.caption;
   // The ".OVD" filter decides the layout even when "X.RVD" was typed.
   prompts.path((data() / "X.RVD").string(), 1);
-  ASSERT_TRUE(commands.save2());
+  ASSERT_TRUE(commands.saveAs());
   EXPECT_FALSE(fs::exists(data() / "X.RVD"));
   const fs::path ovd = data() / "X.OVD";
   ASSERT_TRUE(fs::exists(ovd));
@@ -442,20 +442,20 @@ TEST_F(ProblemCommandsTest, SaveAsRefusals) {
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
 
   prompts.path(file.string());
-  EXPECT_FALSE(commands.save2());
+  EXPECT_FALSE(commands.saveAs());
   EXPECT_EQ(prompts.shown().back().text, "Attempting to save an open file onto itself...");
 
   prompts.path((data() / ".RVD").string());
-  EXPECT_FALSE(commands.save2());
+  EXPECT_FALSE(commands.saveAs());
   EXPECT_EQ(prompts.shown().back().text, "No valid filename entered...");
 
   prompts.path(other.string()).answer(Answer::No);
-  EXPECT_FALSE(commands.save2());
+  EXPECT_FALSE(commands.saveAs());
   EXPECT_EQ(prompts.messages().back(), "B.RVD File available!\n\nOverwrite?");
   EXPECT_EQ(test::readFile(other), otherBefore);
 
   prompts.path(other.string()).answer(Answer::Yes);
-  EXPECT_TRUE(commands.save2());
+  EXPECT_TRUE(commands.saveAs());
   EXPECT_EQ(readBack(other).feedNames.size(), 3u);
   EXPECT_EQ(ProblemCommands::openFile(), other);
 }

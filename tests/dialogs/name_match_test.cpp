@@ -82,21 +82,21 @@ class OpeningAgainstAMatrix : public TablesTest {
     p.nutrientSystem = problem::kStandardSystem;
     for (const char* f : {"Arpa", "Misir"}) {
       p.feedNames.push_back(f);
-      problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
-      row[problem::feed2::NAME] = rt::PadR(f, 30);
+      problem::Row row(problem::feedCell::CELLS, std::string(11, ' '));
+      row[problem::feedCell::NAME] = rt::PadR(f, 30);
       p.feedEntry.push_back(row);
     }
     for (const char* n : {"DM", "CP", "HP"}) {
       p.nutrientNames.push_back(n);
       p.nutrientUnits.push_back("%");
-      problem::Row row(problem::nutrient2::READ_CELLS, std::string(11, ' '));
-      row[problem::nutrient2::NAME] = rt::PadR(n, 15);
-      row[problem::nutrient2::UNIT] = rt::PadR("%", 11);
+      problem::Row row(problem::nutrientCell::READ_CELLS, std::string(11, ' '));
+      row[problem::nutrientCell::NAME] = rt::PadR(n, 15);
+      row[problem::nutrientCell::UNIT] = rt::PadR("%", 11);
       p.nutrientEntry.push_back(row);
     }
-    problem::Row ratio(problem::ratio2::READ_CELLS, std::string(11, ' '));
-    ratio[problem::ratio2::NUMERATOR] = rt::PadR("HP", 15);
-    ratio[problem::ratio2::DENOMINATOR] = rt::PadR("DM", 15);
+    problem::Row ratio(problem::ratioCell::READ_CELLS, std::string(11, ' '));
+    ratio[problem::ratioCell::NUMERATOR] = rt::PadR("HP", 15);
+    ratio[problem::ratioCell::DENOMINATOR] = rt::PadR("DM", 15);
     p.ratioEntry.push_back(ratio);
     return p;
   }

@@ -217,8 +217,8 @@ TEST_F(PickingTest, ANrc1989CowIntoANewProblemAsksNothingOfItsVitamins) {
   EXPECT_EQ(p.findNutrient("VIT-A"), -1);
   ASSERT_GE(p.findNutrient("VITA"), 0);
   ASSERT_GE(p.findNutrient("VITD"), 0);
-  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrient2::NAME]), "VITA");
-  EXPECT_EQ(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrient2::LOWER],
+  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrientCell::NAME]), "VITA");
+  EXPECT_EQ(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrientCell::LOWER],
             rows.requirementTable[static_cast<std::size_t>(p.findNutrient("VITA"))][3]);
   std::vector<std::string> notices;
   for (const auto& shown : prompter.shown()) {

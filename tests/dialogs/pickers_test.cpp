@@ -93,8 +93,8 @@ TEST_F(PickingTest, ClosingQuestionAndTicks) {
       {"tick, Cancel, No", [](FeedPicker& f) { f.toggle(1); f.lastCheck(); }, {Answer::No}, 1, 0, 0},
       {"tick, Cancel, Yes", [](FeedPicker& f) { f.toggle(1); f.toggle(2); f.lastCheck(); }, {Answer::Yes}, 1, 1, 2},
       {"tick and untick, Cancel asks nothing", [](FeedPicker& f) { f.toggle(1); f.toggle(1); f.lastCheck(); }, {}, 0, 0, 0},
-      {"Select All, Deselect All, Add", [](FeedPicker& f) { f.selectAllButton2(); f.deselectAllButton(); f.addButton(); }, {}, 0, 0, 0},
-      {"Select All, Add", [](FeedPicker& f) { f.selectAllButton2(); f.addButton(); }, {}, 0, 1, 5},
+      {"Select All, Deselect All, Add", [](FeedPicker& f) { f.selectAllButton(); f.deselectAllButton(); f.addButton(); }, {}, 0, 0, 0},
+      {"Select All, Add", [](FeedPicker& f) { f.selectAllButton(); f.addButton(); }, {}, 0, 1, 5},
       {"ticks lost with another group", [](FeedPicker& f) { f.toggle(1); f.fillGroupFeedList("Roughage"); f.addButton(); }, {}, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(PickingTest, FeedsPastTheFileLimitAreRefusedAtThePicker) {
   prompter.modal([](ModalDialog& d) {
     auto& f = dynamic_cast<FeedPicker&>(d);
     f.fillGroupFeedList("All");
-    f.selectAllButton2();  // Arpa, Buğday, Mısır, Milk replacer, Yonca (Turkish order)
+    f.selectAllButton();  // Arpa, Buğday, Mısır, Milk replacer, Yonca (Turkish order)
     f.addButton();
     return f.RESULT();
   });
@@ -136,8 +136,8 @@ TEST_F(PickingTest, FeedsPastTheFileLimitAreRefusedAtThePicker) {
   p = problem::ActiveProblem();
   for (int i = 1; i <= 83; ++i) {
     const std::string key = i == 83 ? "Yonca" : "Own feed " + std::to_string(i);
-    problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
-    row[problem::feed2::NAME] = rt::PadR(key, problem::kFeedNameWidth);
+    problem::Row row(problem::feedCell::CELLS, std::string(11, ' '));
+    row[problem::feedCell::NAME] = rt::PadR(key, problem::kFeedNameWidth);
     p.feedNames.push_back(key);
     p.feedEntry.push_back(row);
     p.feedInStock.push_back(true);
@@ -286,7 +286,7 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   ASSERT_TRUE(again.POSTINIT());
   again.chooseType("Concentrate");
   again.chooseGroup("Grain feeds");
-  again.selectAllButton2();
+  again.selectAllButton();
   again.addButton();
   EXPECT_EQ(again.RESULT(), 1);
   EXPECT_EQ(problem::activeProblem().feedNames, (std::vector<std::string>{"CC0010", "CC0011"}));

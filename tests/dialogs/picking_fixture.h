@@ -108,12 +108,12 @@ class PickingTest : public TablesTest {
 // a nutrient a row, a unit and a matrix row of blank cells.
 inline void addFeed(problem::ActiveProblem& p, const std::string& key, const std::string& label = "") {
   p.feedNames.push_back(key);
-  problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
-  row[problem::feed2::NAME] = rt::PadR(label.empty() ? key : label, p.nutrientSystem == problem::kInraSystem ? 38 : 30);
+  problem::Row row(problem::feedCell::CELLS, std::string(11, ' '));
+  row[problem::feedCell::NAME] = rt::PadR(label.empty() ? key : label, p.nutrientSystem == problem::kInraSystem ? 38 : 30);
   p.feedEntry.push_back(row);
   p.feedInStock.push_back(true);
   p.feedInStockByGridRow.push_back(true);
-  p.feedManAmount.push_back(std::string(11, ' '));
+  p.manualFeedAmounts.push_back(std::string(11, ' '));
   for (auto& r : p.activeMatrix) r.push_back("     1.0000");
   for (auto& g : p.groupMat) g.push_back("     1.0000");
 }
@@ -121,17 +121,17 @@ inline void addFeed(problem::ActiveProblem& p, const std::string& key, const std
 inline void addNutrient(problem::ActiveProblem& p, const std::string& name, const std::string& unit) {
   p.nutrientNames.push_back(name);
   p.nutrientUnits.push_back(unit);
-  problem::Row row(problem::nutrient2::READ_CELLS, std::string(11, ' '));
-  row[problem::nutrient2::NAME] = rt::PadR(name, 15);
-  row[problem::nutrient2::UNIT] = rt::PadR(unit, 11);
+  problem::Row row(problem::nutrientCell::READ_CELLS, std::string(11, ' '));
+  row[problem::nutrientCell::NAME] = rt::PadR(name, 15);
+  row[problem::nutrientCell::UNIT] = rt::PadR(unit, 11);
   p.nutrientEntry.push_back(row);
   p.activeMatrix.emplace_back(p.feedNames.size(), "     2.0000");
 }
 
 inline void addRatio(problem::ActiveProblem& p, const std::string& num, const std::string& den) {
-  problem::Row row(problem::ratio2::READ_CELLS, std::string(11, ' '));
-  row[problem::ratio2::NUMERATOR] = rt::PadR(num, 15);
-  row[problem::ratio2::DENOMINATOR] = rt::PadR(den, 15);
+  problem::Row row(problem::ratioCell::READ_CELLS, std::string(11, ' '));
+  row[problem::ratioCell::NUMERATOR] = rt::PadR(num, 15);
+  row[problem::ratioCell::DENOMINATOR] = rt::PadR(den, 15);
   p.ratioEntry.push_back(row);
 }
 
@@ -143,7 +143,7 @@ inline void expectInStep(const problem::ActiveProblem& p, const std::string& whe
   EXPECT_EQ(p.feedEntry.size(), feeds) << where;
   EXPECT_EQ(p.feedInStock.size(), feeds) << where;
   EXPECT_EQ(p.feedInStockByGridRow.size(), feeds) << where;
-  EXPECT_EQ(p.feedManAmount.size(), feeds) << where;
+  EXPECT_EQ(p.manualFeedAmounts.size(), feeds) << where;
   for (const auto& g : p.groupMat) EXPECT_EQ(g.size(), feeds) << where;
   const std::size_t nutrients = p.nutrientNames.size();
   EXPECT_EQ(p.nutrientUnits.size(), nutrients) << where;

@@ -57,8 +57,8 @@ struct MultiCase {
 TEST(Choosers, MultipleChoiceGivesAscendingPositions) {
   const MultiCase cases[] = {
       {"4, 1, 7 in this order", [](auto& m) { m.toggle(4); m.toggle(1); m.toggle(7); }, true, {1, 4, 7}},
-      {"Select All", [](auto& m) { m.selectAllButton2(); }, true, {1, 2, 3, 4, 5, 6, 7}},
-      {"Select All then Deselect All", [](auto& m) { m.selectAllButton2(); m.deselectAllButton(); }, true, {}},
+      {"Select All", [](auto& m) { m.selectAllButton(); }, true, {1, 2, 3, 4, 5, 6, 7}},
+      {"Select All then Deselect All", [](auto& m) { m.selectAllButton(); m.deselectAllButton(); }, true, {}},
       {"Cancel after marks", [](auto& m) { m.toggle(2); }, false, {}},
       {"a row toggled twice", [](auto& m) { m.toggle(2); m.toggle(3); m.toggle(2); }, true, {3}},
   };
@@ -203,8 +203,8 @@ TEST(GroupSelection, InraProblemsListTheCodeAndName) {
   problem::ActiveProblem p;
   p.nutrientSystem = problem::kInraSystem;
   p.feedNames = {"FV001"};
-  problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
-  row[problem::feed2::NAME] = rt::PadR("FV001-Ray-grass, 1st cycle", 38);
+  problem::Row row(problem::feedCell::CELLS, std::string(11, ' '));
+  row[problem::feedCell::NAME] = rt::PadR("FV001-Ray-grass, 1st cycle", 38);
   p.feedEntry = {row};
   GroupSelection g(p);
   EXPECT_EQ(g.feedNames(), std::vector<std::string>{"FV001-Ray-grass, 1st cycle"});

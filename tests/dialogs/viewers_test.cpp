@@ -19,9 +19,9 @@ ActiveProblem viewerProblem() {
   const char* amounts[] = {"      4.000", "", "   *  2.000", "      0.000"};
   for (int i = 0; i < 4; ++i) {
     p.feedNames.push_back(feeds[i]);
-    problem::Row row(problem::feed2::CELLS, kBlank);
-    row[problem::feed2::NAME] = rt::PadR(feeds[i], 30);
-    row[problem::feed2::SOLUTION] = amounts[i];
+    problem::Row row(problem::feedCell::CELLS, kBlank);
+    row[problem::feedCell::NAME] = rt::PadR(feeds[i], 30);
+    row[problem::feedCell::SOLUTION] = amounts[i];
     p.feedEntry.push_back(row);
   }
   p.nutrientNames = {"DM", "DMI", "CP", "CALCIUM"};
@@ -82,7 +82,7 @@ TEST(FeedContent, ShowsDryMatterAndAsFedValuesWithoutDmi) {
     ASSERT_EQ(rows.size(), c.rows.size()) << c.feed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       EXPECT_EQ(rows[i].NUM, dialogs::viewerPosition(static_cast<int>(i) + 1));
-      EXPECT_EQ((std::vector<std::string>{rows[i].nutrientName2, rows[i].nutrientUnit, rows[i].dryMatterValue, rows[i].asFedValue}),
+      EXPECT_EQ((std::vector<std::string>{rows[i].nutrientName, rows[i].nutrientUnit, rows[i].dryMatterValue, rows[i].asFedValue}),
                 c.rows[i])
           << c.feed << " row " << i;
     }

@@ -17,9 +17,9 @@ const std::string kZero = "     0.0000";
 ActiveProblem threeFeeds() {
   ActiveProblem p;
   p.feedNames = {"Hay", "Barley", "Straw"};
-  for (const auto& k : p.feedNames) p.feedEntry.push_back(Row(problem::feed2::CELLS, k));
+  for (const auto& k : p.feedNames) p.feedEntry.push_back(Row(problem::feedCell::CELLS, k));
   p.feedInStock = {true, false, true};
-  p.feedManAmount = {"a", "b", "c"};
+  p.manualFeedAmounts = {"a", "b", "c"};
   p.activeMatrix = {{"90", "88", "91"}, {"1", "2", "3"}};
   return p;
 }
@@ -54,7 +54,7 @@ TEST(FeedRemoval, PositionByKeyAndGridFlagByRecord) {
   EXPECT_EQ(p.feedNames, (std::vector<std::string>{"Hay", "Straw"}));
   EXPECT_EQ(p.feedInStock, (std::vector<bool>{true, true}));
   EXPECT_EQ(p.feedInStockByGridRow, (std::vector<bool>{true, true}));
-  EXPECT_EQ(p.feedManAmount, (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(p.manualFeedAmounts, (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(p.activeMatrix[1], (problem::Cells{"1", "3"}));
   EXPECT_EQ(p.groupMat[0], (problem::Cells{kOne, kOne}));
   EXPECT_TRUE(p.feedListChanged && p.matChanged && p.groupChanged);

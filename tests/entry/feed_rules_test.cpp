@@ -15,18 +15,18 @@ namespace {
 
 using problem::ActiveProblem;
 using problem::Row;
-namespace feed2 = problem::feed2;
+namespace feedCell = problem::feedCell;
 
 const std::string B(11, ' ');
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
 Row feedRow(const std::string& name, const std::string& fixed = B, const std::string& lower = B,
             const std::string& upper = B) {
-  Row r(feed2::CELLS, B);
-  r[feed2::NAME] = name;
-  r[feed2::FIXED] = fixed;
-  r[feed2::LOWER] = lower;
-  r[feed2::UPPER] = upper;
+  Row r(feedCell::CELLS, B);
+  r[feedCell::NAME] = name;
+  r[feedCell::FIXED] = fixed;
+  r[feedCell::LOWER] = lower;
+  r[feedCell::UPPER] = upper;
   return r;
 }
 
@@ -237,9 +237,9 @@ TEST(FeedPicture, MarksFeedsOnTheirBounds) {
     p.optimumState = "E";
     p.entryMode = c.mode;
     Row r = feedRow("A", c.fixed, c.lower, c.upper);
-    r[feed2::SOLUTION] = c.solution;
-    r[feed2::AS_FED] = c.asFed;
-    r[feed2::MAX_PRICE] = c.maxPrice;
+    r[feedCell::SOLUTION] = c.solution;
+    r[feedCell::AS_FED] = c.asFed;
+    r[feedCell::MAX_PRICE] = c.maxPrice;
     EXPECT_EQ(GETPIX(r, p), c.picture);
     p.optimumState = "H";
     EXPECT_EQ(GETPIX(r, p), 0);
@@ -283,7 +283,7 @@ TEST(FeedWriteBack, InraKeysMatchTheWholeCode) {
   p.feedInStock = {true, true};
   writeBackFeeds(p, {feedRow("1-Maize", n3(3))}, {true});
   EXPECT_EQ(p.feedEntry[0], feedRow("10-Barley"));
-  EXPECT_EQ(p.feedEntry[1][feed2::FIXED], n3(3));
+  EXPECT_EQ(p.feedEntry[1][feedCell::FIXED], n3(3));
   EXPECT_EQ(feedRowKey(" 123 - Oats ", problem::kInraSystem), "123");
   EXPECT_EQ(feedRowKey(" Oats-Rolled ", problem::kStandardSystem), "Oats-Rolled");
 }
@@ -295,24 +295,24 @@ TEST(FeedEntryMode, ConvertsFixedAndLimitsByDryMatter) {
   p.activeMatrix = {{"1", "1", "1", "1"}, {"88.5", "33.3", "30", ""}};
   std::vector<Row> rows = {feedRow("A", n3(10)), feedRow("B", B, n3(3)),
                            feedRow("C", B, B, n3(1)), feedRow("D", n3(1), n3(2))};
-  rows[0][feed2::PRICE] = n3(4);
+  rows[0][feedCell::PRICE] = n3(4);
   // To dry matter: 10 x 0.885, 3 x 0.333; C's upper limit converts too; D has no DM.
   std::vector<Row> dm = rows;
   ModeConversion out = convertEntryMode(dm, p, true);
-  EXPECT_EQ(dm[0][feed2::FIXED], n3(8.85));
-  EXPECT_EQ(dm[1][feed2::LOWER], n3(0.999));
-  EXPECT_EQ(dm[0][feed2::PRICE], n3(4));
+  EXPECT_EQ(dm[0][feedCell::FIXED], n3(8.85));
+  EXPECT_EQ(dm[1][feedCell::LOWER], n3(0.999));
+  EXPECT_EQ(dm[0][feedCell::PRICE], n3(4));
   EXPECT_EQ(dm[3], rows[3]);
   EXPECT_EQ(out.warnings.size(), 2u);
   // And back.
   out = convertEntryMode(dm, p, false);
-  EXPECT_EQ(dm[0][feed2::FIXED], n3(10));
-  EXPECT_EQ(dm[1][feed2::LOWER], n3(3));
-  EXPECT_EQ(dm[2][feed2::UPPER], n3(1));
+  EXPECT_EQ(dm[0][feedCell::FIXED], n3(10));
+  EXPECT_EQ(dm[1][feedCell::LOWER], n3(3));
+  EXPECT_EQ(dm[2][feedCell::UPPER], n3(1));
   // 1.000 at 30 % from dry matter to as fed.
   std::vector<Row> c = {feedRow("C", B, B, n3(1))};
   convertEntryMode(c, p, false);
-  EXPECT_EQ(c[0][feed2::UPPER], n3(3.333));
+  EXPECT_EQ(c[0][feedCell::UPPER], n3(3.333));
   // Without the nutrient "DM" nothing converts.
   p.nutrientNames = {"NEL", "CP"};
   std::vector<Row> same = rows;
@@ -332,8 +332,8 @@ TEST(FeedEntryMode, ThereAndBackReturnsTheTypedValues) {
                                   feedRow("Silage", n3(0.001))};
   std::vector<Row> rows = typed;
   convertEntryMode(rows, p, true);
-  EXPECT_EQ(rows[0][feed2::LOWER], n3(0.01));  // 0.0095 shown rounded
-  EXPECT_EQ(rows[1][feed2::FIXED], n3(0));     // 0.0003
+  EXPECT_EQ(rows[0][feedCell::LOWER], n3(0.01));  // 0.0095 shown rounded
+  EXPECT_EQ(rows[1][feedCell::FIXED], n3(0));     // 0.0003
   convertEntryMode(rows, p, false);
   EXPECT_EQ(rows, typed);
   for (int i = 0; i < 3; ++i) {
@@ -344,19 +344,19 @@ TEST(FeedEntryMode, ThereAndBackReturnsTheTypedValues) {
 
   // A value typed in dry matter is taken as typed.
   convertEntryMode(rows, p, true);
-  rows[0][feed2::LOWER] = n3(0.019);
+  rows[0][feedCell::LOWER] = n3(0.019);
   convertEntryMode(rows, p, false);
-  EXPECT_EQ(rows[0][feed2::LOWER], n3(0.02));
-  EXPECT_EQ(rows[0][feed2::UPPER], n3(0.011));
+  EXPECT_EQ(rows[0][feedCell::LOWER], n3(0.02));
+  EXPECT_EQ(rows[0][feedCell::UPPER], n3(0.011));
 }
 
 TEST(FeedOrder, SortedBySolutionWithStockFlagsFollowing) {
   ActiveProblem p;
   p.feedNames = {"A", "B", "C"};
   p.feedEntry = {feedRow("A"), feedRow("B"), feedRow("C")};
-  p.feedEntry[0][feed2::SOLUTION] = "     *9.000";
-  p.feedEntry[1][feed2::SOLUTION] = n3(2);
-  p.feedEntry[2][feed2::SOLUTION] = n3(5);
+  p.feedEntry[0][feedCell::SOLUTION] = "     *9.000";
+  p.feedEntry[1][feedCell::SOLUTION] = n3(2);
+  p.feedEntry[2][feedCell::SOLUTION] = n3(5);
   p.feedInStock = {true, false, true};
   SortedFeeds before = sortFeedEntry(p);  // no run yet, no saved solution: problem order
   EXPECT_EQ(before.rows[0][0], "A");

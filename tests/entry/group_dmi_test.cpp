@@ -11,7 +11,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 class GroupDmi : public ::testing::Test {
  protected:
@@ -19,13 +19,13 @@ class GroupDmi : public ::testing::Test {
   void TearDown() override { activeProblem() = {}; }
   // A "DMI" row with the given fixed value and limits (blank when 0).
   void dmiRow(double fixed, double upper = 0, double lower = 0) {
-    problem::Row row(nutrient2::READ_CELLS, std::string(11, ' '));
-    row[nutrient2::NAME] = rt::PadR("DMI", 15);
-    if (fixed) row[nutrient2::FIXED] = rt::Str(fixed, 11, 3);
-    if (upper) row[nutrient2::UPPER] = rt::Str(upper, 11, 3);
-    if (lower) row[nutrient2::LOWER] = rt::Str(lower, 11, 3);
+    problem::Row row(nutrientCell::READ_CELLS, std::string(11, ' '));
+    row[nutrientCell::NAME] = rt::PadR("DMI", 15);
+    if (fixed) row[nutrientCell::FIXED] = rt::Str(fixed, 11, 3);
+    if (upper) row[nutrientCell::UPPER] = rt::Str(upper, 11, 3);
+    if (lower) row[nutrientCell::LOWER] = rt::Str(lower, 11, 3);
     activeProblem().nutrientNames = {"DM", "DMI"};
-    activeProblem().nutrientEntry = {problem::Row(nutrient2::READ_CELLS, std::string(11, ' ')), row};
+    activeProblem().nutrientEntry = {problem::Row(nutrientCell::READ_CELLS, std::string(11, ' ')), row};
   }
   ScriptedPrompter prompter;
 };

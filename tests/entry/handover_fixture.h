@@ -30,8 +30,8 @@ inline problem::ActiveProblem problemWithNutrients(const std::vector<std::string
   for (std::size_t i = 0; i < names.size(); ++i) {
     p.nutrientNames[i] = names[i];
     problem::Row& row = p.nutrientEntry[i];
-    row[problem::nutrient2::NAME] = problem::fixture::pad(names[i], 15);
-    row[problem::nutrient2::FIXED] = row[problem::nutrient2::LOWER] = row[problem::nutrient2::UPPER] =
+    row[problem::nutrientCell::NAME] = problem::fixture::pad(names[i], 15);
+    row[problem::nutrientCell::FIXED] = row[problem::nutrientCell::LOWER] = row[problem::nutrientCell::UPPER] =
         problem::fixture::kBlank;
   }
   return p;

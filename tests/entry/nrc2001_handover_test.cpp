@@ -23,7 +23,7 @@ using problem::Row;
 using problem::fixture::kBlank;
 using problem::fixture::num;
 using problem::fixture::pad;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 namespace nrc = vexa::nrc2001;
 
 // The nutrients the estimate names for a cow, as a problem of three feeds holds them.
@@ -58,8 +58,8 @@ TEST_F(Nrc2001Handover, StandardNutrientsGetTheLimitsByName) {
                         Case{"dry cow", nrc::test::dryCow(), {"DM", "TDN", "DCAD", "SODIUM", "EE"}}}) {
     SCOPED_TRACE(c.what);
     ActiveProblem start = problemOf(kStandard, 3);
-    start.nutrientEntry[14][nutrient2::LOWER] = num(12);  // SODIUM already limited: the question comes
-    start.nutrientEntry[1][nutrient2::FIXED] = num(88);   // and so is DM
+    start.nutrientEntry[14][nutrientCell::LOWER] = num(12);  // SODIUM already limited: the question comes
+    start.nutrientEntry[1][nutrientCell::FIXED] = num(88);   // and so is DM
     openSaved(start);
     ScriptedPrompter prompts;
     prompts.answer(Answer::Yes);
@@ -75,18 +75,18 @@ TEST_F(Nrc2001Handover, StandardNutrientsGetTheLimitsByName) {
       ASSERT_EQ(p.nutrientNames, kStandard);
       for (std::size_t i = 0; i < kStandard.size(); ++i) {
         const Row& row = p.nutrientEntry[i];
-        const std::vector<std::string> cells{row[nutrient2::FIXED], row[nutrient2::LOWER], row[nutrient2::UPPER]};
+        const std::vector<std::string> cells{row[nutrientCell::FIXED], row[nutrientCell::LOWER], row[nutrientCell::UPPER]};
         std::vector<std::string> want(3, kBlank);
         for (const RequirementRow& req : expected.requirementTable) {
           if (rt::AllTrim(req[0]) == kStandard[i]) want = {req[2], req[3], req[4]};
         }
         EXPECT_EQ(cells, want) << kStandard[i];
-        EXPECT_EQ(row[nutrient2::UNIT], start.nutrientEntry[i][nutrient2::UNIT]) << "units stay";
+        EXPECT_EQ(row[nutrientCell::UNIT], start.nutrientEntry[i][nutrientCell::UNIT]) << "units stay";
       }
       for (const std::string& name : c.none) {
         const std::size_t i = static_cast<std::size_t>(
             std::find(kStandard.begin(), kStandard.end(), name) - kStandard.begin());
-        EXPECT_TRUE(rt::IsBlank(p.nutrientEntry[i][nutrient2::FIXED] + p.nutrientEntry[i][nutrient2::LOWER] + p.nutrientEntry[i][nutrient2::UPPER]))
+        EXPECT_TRUE(rt::IsBlank(p.nutrientEntry[i][nutrientCell::FIXED] + p.nutrientEntry[i][nutrientCell::LOWER] + p.nutrientEntry[i][nutrientCell::UPPER]))
             << name;
       }
       EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
@@ -111,9 +111,9 @@ TEST_F(Nrc2001Handover, TwoNutrientsGetTheRowsAsTheirTable) {
       const std::string name = rt::AllTrim(expected.requirementTable[i][0]);
       const std::string tableName = name.rfind("VIT-", 0) == 0 ? "VIT" + name.substr(4) : name;
       EXPECT_EQ(p.nutrientNames[i], tableName);
-      EXPECT_EQ(rt::AllTrim(p.nutrientEntry[i][nutrient2::NAME]), tableName);
+      EXPECT_EQ(rt::AllTrim(p.nutrientEntry[i][nutrientCell::NAME]), tableName);
       EXPECT_EQ(p.nutrientUnits[i], rt::AllTrim(expected.requirementTable[i][1]));
-      for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) {
+      for (int c : {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::UPPER}) {
         EXPECT_EQ(p.nutrientEntry[i][static_cast<std::size_t>(c)], expected.requirementTable[i][static_cast<std::size_t>(c)]);
       }
     }

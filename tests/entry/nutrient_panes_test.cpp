@@ -14,7 +14,7 @@
 namespace vexa::entry {
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 using problem::Row;
 
 const std::string kB(11, ' ');
@@ -25,7 +25,7 @@ std::string pad(const std::string& s, std::size_t w) { return s + std::string(w 
 Row fileRow(const std::string& name, const std::string& fixed, const std::string& lower,
             const std::string& upper, const std::string& solution = kB) {
   Row r{pad(name, 15), pad("g", 11), fixed, lower, upper, solution, n3(0.5)};
-  r.resize(nutrient2::READ_CELLS, kB);
+  r.resize(nutrientCell::READ_CELLS, kB);
   return r;
 }
 
@@ -37,7 +37,7 @@ TEST(NutrientPaneRows, EachPaneTakesItsCells) {
   EXPECT_EQ(sub[0].size(), 13u);  // the two available cells are added
   EXPECT_EQ(std::get<std::string>(sub[0][12]), kB);
   EXPECT_EQ(compact[1].size(), 7u);
-  EXPECT_EQ(std::get<std::string>(compact[0][nutrient2::SOLUTION]), n3(20));
+  EXPECT_EQ(std::get<std::string>(compact[0][nutrientCell::SOLUTION]), n3(20));
   EXPECT_EQ(paneStruct(NutrientPaneKind::Compact).back().name, "BMSPRICE");
   EXPECT_TRUE(paneRows(NutrientPaneKind::Compact, {}).empty());
 }
@@ -46,28 +46,28 @@ TEST(NutrientPaneRows, CompactWriteBackTakesOnlyCellsOneToFive) {
   problem::ActiveProblem p;
   p.nutrientEntry = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("CA", kB, kB, kB, n3(1))};
   std::vector<Row> pane = ARRAYGET(p.nutrientEntry);
-  pane[1][nutrient2::LOWER] = n3(0.8);
-  pane[1][nutrient2::SOLUTION] = n3(99);  // a solution shown in the pane is never written back
+  pane[1][nutrientCell::LOWER] = n3(0.8);
+  pane[1][nutrientCell::SOLUTION] = n3(99);  // a solution shown in the pane is never written back
   writeBackCompactNutrients(p, {pane[0], pane[1]});
-  EXPECT_EQ(p.nutrientEntry[1][nutrient2::LOWER], n3(0.8));
-  EXPECT_EQ(p.nutrientEntry[1][nutrient2::SOLUTION], n3(1));
-  EXPECT_EQ(p.nutrientEntry[1].size(), static_cast<std::size_t>(nutrient2::READ_CELLS));
+  EXPECT_EQ(p.nutrientEntry[1][nutrientCell::LOWER], n3(0.8));
+  EXPECT_EQ(p.nutrientEntry[1][nutrientCell::SOLUTION], n3(1));
+  EXPECT_EQ(p.nutrientEntry[1].size(), static_cast<std::size_t>(nutrientCell::READ_CELLS));
   // Fewer pane rows than the table (after a delete the table lost its row too): the rest stay.
   writeBackCompactNutrients(p, {pane[1]});
-  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[0][nutrient2::NAME]), "CA");
+  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[0][nutrientCell::NAME]), "CA");
   EXPECT_EQ(p.nutrientEntry.size(), 2u);
 }
 
 TEST(NutrientPaneRows, CompactSolutionSkipsRowsWithoutName) {
   std::vector<Row> rows = ARRAYGET({fileRow("DMI", kB, kB, kB), fileRow("", kB, kB, kB),
                                     fileRow("CA", kB, kB, kB)});
-  rows[1][nutrient2::SOLUTION] = n3(7);
+  rows[1][nutrientCell::SOLUTION] = n3(7);
   fillCompactSolution(rows, {{n3(20), n3(0)}, {"*" + n3(1).substr(1), n3(2)}});
-  EXPECT_EQ(rows[0][nutrient2::SOLUTION], n3(20));
-  EXPECT_EQ(rows[1][nutrient2::SOLUTION], kB);
-  EXPECT_EQ(rows[1][nutrient2::SHADOW], kB);
-  EXPECT_EQ(rows[2][nutrient2::SOLUTION], "*" + n3(1).substr(1));
-  EXPECT_EQ(rows[2][nutrient2::SHADOW], n3(2));
+  EXPECT_EQ(rows[0][nutrientCell::SOLUTION], n3(20));
+  EXPECT_EQ(rows[1][nutrientCell::SOLUTION], kB);
+  EXPECT_EQ(rows[1][nutrientCell::SHADOW], kB);
+  EXPECT_EQ(rows[2][nutrientCell::SOLUTION], "*" + n3(1).substr(1));
+  EXPECT_EQ(rows[2][nutrientCell::SHADOW], n3(2));
   EXPECT_EQ(rows[2].size(), 7u);
 }
 
@@ -163,34 +163,34 @@ TEST(NutrientPaneRefill, MergeKeepsSolutionsReplacementLeavesNoOldRecord) {
   std::vector<Row> table = {fileRow("DMI", n3(21), kB, kB), fileRow("CA", kB, n3(1), kB),
                             fileRow("P", kB, kB, n3(3))};
   refillPaneRows(NutrientPaneKind::Compact, rows, table, false);
-  EXPECT_EQ(rows[0][nutrient2::FIXED], n3(21));
-  EXPECT_EQ(rows[0][nutrient2::SOLUTION], n3(20));
-  EXPECT_EQ(rows[2][nutrient2::UPPER], n3(3));
+  EXPECT_EQ(rows[0][nutrientCell::FIXED], n3(21));
+  EXPECT_EQ(rows[0][nutrientCell::SOLUTION], n3(20));
+  EXPECT_EQ(rows[2][nutrientCell::UPPER], n3(3));
   EXPECT_EQ(rows[0].size(), 7u);
 
   // A replacement with two rows: old solution cells and the third record go.
   std::vector<Row> two = {fileRow("UFL", n3(9), kB, kB), fileRow("PDI", kB, n3(800), kB)};
-  for (Row& r : two) r.resize(nutrient2::CELLS, kB);
+  for (Row& r : two) r.resize(nutrientCell::CELLS, kB);
   refillPaneRows(NutrientPaneKind::SubForm, rows, two, true);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rt::AllTrim(rows[1][nutrient2::NAME]), "PDI");
-  EXPECT_EQ(rows[0][nutrient2::SOLUTION], kB);
+  EXPECT_EQ(rt::AllTrim(rows[1][nutrientCell::NAME]), "PDI");
+  EXPECT_EQ(rows[0][nutrientCell::SOLUTION], kB);
   EXPECT_EQ(rows[0].size(), 13u);
 
   // An empty pane gets every row.
   std::vector<Row> empty;
   refillPaneRows(NutrientPaneKind::Compact, empty, table, false);
   ASSERT_EQ(empty.size(), 3u);
-  EXPECT_EQ(empty[1][nutrient2::LOWER], n3(1));
+  EXPECT_EQ(empty[1][nutrientCell::LOWER], n3(1));
 }
 
 TEST(NutrientPaneAdd, NewRowsAreThePickersAppendedRows) {
   problem::ActiveProblem p;
   p.nutrientEntry = {fileRow("DMI", kB, kB, kB), fileRow("DM", kB, kB, kB), fileRow("CA", kB, kB, kB)};
-  for (Row& r : p.nutrientEntry) r.resize(nutrient2::CELLS, kB);
+  for (Row& r : p.nutrientEntry) r.resize(nutrientCell::CELLS, kB);
   const auto added = addedNutrientRows(NutrientPaneKind::Compact, p, 1);
   ASSERT_EQ(added.size(), 2u);
-  EXPECT_EQ(rt::AllTrim(added[0][nutrient2::NAME]), "DM");
+  EXPECT_EQ(rt::AllTrim(added[0][nutrientCell::NAME]), "DM");
   EXPECT_EQ(added[1].size(), 7u);
   EXPECT_EQ(addedNutrientRows(NutrientPaneKind::SubForm, p, 3).size(), 0u);
 }
@@ -222,9 +222,9 @@ TEST_F(PaneRoughage, RoughageNdfRatioCountsTheRoughageFeed) {
   p.nutrientNames = {"DMI", "NDF"};
   p.nutrientEntry = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("NDF", kB, kB, kB, n3(6))};
   p.feedNames = {"Yonca", "Arpa"};
-  problem::Row yonca(problem::feed2::CELLS, kB), arpa(problem::feed2::CELLS, kB);
-  yonca[problem::feed2::SOLUTION] = n3(10);
-  arpa[problem::feed2::SOLUTION] = n3(10);
+  problem::Row yonca(problem::feedCell::CELLS, kB), arpa(problem::feedCell::CELLS, kB);
+  yonca[problem::feedCell::SOLUTION] = n3(10);
+  arpa[problem::feedCell::SOLUTION] = n3(10);
   p.feedEntry = {yonca, arpa};
   p.activeMatrix = {{"1", "1"}, {"0.45", "0.20"}};
   const auto rows = adjustmentData(p, p.nutrientEntry, roughageGroups());
@@ -246,7 +246,7 @@ TEST_F(PaneRoughage, BeefTagShowsOnlyTheTdnRateAndNoDmiShowsNone) {
   EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Ration TDN Rate (%DMI)", rt::Str(70.0, 11, 2)}));
   // A DMI solution of 0 gives no divisor: no rates rather than a division by zero.
   p.G_MODELTAG = problem::kTagNrc01;
-  p.nutrientEntry[0][nutrient2::SOLUTION] = n3(0);
+  p.nutrientEntry[0][nutrientCell::SOLUTION] = n3(0);
   EXPECT_TRUE(adjustmentData(p, p.nutrientEntry, roughageGroups()).empty());
 }
 

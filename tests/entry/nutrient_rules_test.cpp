@@ -11,7 +11,7 @@
 namespace vexa::entry {
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 using problem::Row;
 
 const std::string kB(11, ' ');
@@ -19,11 +19,11 @@ std::string n3(double v) { return rt::Str(v, 11, 3); }
 
 Row nutrient(const std::string& name, std::string fixed = kB, std::string lower = kB,
              std::string upper = kB) {
-  Row r(nutrient2::READ_CELLS, kB);
-  r[nutrient2::NAME] = rt::PadR(name, 15);
-  r[nutrient2::FIXED] = std::move(fixed);
-  r[nutrient2::LOWER] = std::move(lower);
-  r[nutrient2::UPPER] = std::move(upper);
+  Row r(nutrientCell::READ_CELLS, kB);
+  r[nutrientCell::NAME] = rt::PadR(name, 15);
+  r[nutrientCell::FIXED] = std::move(fixed);
+  r[nutrientCell::LOWER] = std::move(lower);
+  r[nutrientCell::UPPER] = std::move(upper);
   return r;
 }
 
@@ -168,7 +168,7 @@ TEST(NutrientRules, DeletingANutrientTakesItsMatrixRowAndEveryRatioNamingIt) {
   EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DMI", "DM", "P", "CP"}));
   EXPECT_EQ(p.nutrientUnits.size(), 4u);
   EXPECT_EQ(p.nutrientEntry.size(), 4u);
-  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[2][nutrient2::NAME]), "P");
+  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[2][nutrientCell::NAME]), "P");
   EXPECT_EQ(p.activeMatrix[2][0], "P-1");
   EXPECT_EQ(p.activeMatrix.size(), 4u);
   EXPECT_EQ(decimals, (std::vector<int>{4, 4, 3, 1}));
@@ -186,7 +186,7 @@ TEST(NutrientRules, WriteBackReplacesTheTableByPositionWithThirteenCells) {
   problem::ActiveProblem p = problemWith({"DMI", "DM", "CP"});
   std::vector<Row> rows = p.nutrientEntry;
   for (Row& r : rows) r.resize(13, kB);
-  rows[2][nutrient2::LOWER] = n3(3);
+  rows[2][nutrientCell::LOWER] = n3(3);
   writeBackNutrients(p, rows);
   EXPECT_EQ(p.nutrientEntry, rows);
   EXPECT_TRUE(p.nutrientChanged);
@@ -201,17 +201,17 @@ TEST(NutrientRules, RefreshAfterAHandOverMergesOrReplacesWithoutLeftovers) {
   std::vector<Row> grid = {nutrient("DMI"), nutrient("CP"), nutrient("CA")};
   for (Row& r : grid) {
     r.resize(13, kB);
-    r[nutrient2::SOLUTION] = n3(1);
+    r[nutrientCell::SOLUTION] = n3(1);
   }
   std::vector<Row> table = {nutrient("DMI", n3(20)), nutrient("CP", kB, n3(3))};
   std::vector<Row> merged = grid;
   refreshFromTable(merged, table, false);
   ASSERT_EQ(merged.size(), 2u);
-  EXPECT_EQ(merged[0][nutrient2::FIXED], n3(20));
-  EXPECT_EQ(merged[0][nutrient2::SOLUTION], n3(1));
+  EXPECT_EQ(merged[0][nutrientCell::FIXED], n3(20));
+  EXPECT_EQ(merged[0][nutrientCell::SOLUTION], n3(1));
   std::vector<Row> replaced = grid;
   refreshFromTable(replaced, table, true);
-  EXPECT_EQ(replaced[1][nutrient2::SOLUTION], kB);
+  EXPECT_EQ(replaced[1][nutrientCell::SOLUTION], kB);
   EXPECT_EQ(replaced[1].size(), 13u);
 }
 
@@ -221,25 +221,25 @@ TEST(NutrientRules, TheSolutionFillMovesThePreviousRunAndComputesTheDifferences)
   for (Row& r : grid) r.resize(13, kB);
   p.solutionCount = 1;
   fillSolution(grid, p, {{"*12.500", "    0.100"}, {n3(3), kB}});
-  EXPECT_EQ(grid[0][nutrient2::SOLUTION], "*12.500");
-  EXPECT_EQ(grid[0][nutrient2::SHADOW], "    0.100");
-  EXPECT_EQ(grid[0][nutrient2::PREVIOUS], kB);  // first run: no previous solution
-  EXPECT_EQ(grid[1][nutrient2::SOLUTION], kB);  // an unnamed row takes no result row
-  EXPECT_EQ(grid[2][nutrient2::SOLUTION], n3(3));
+  EXPECT_EQ(grid[0][nutrientCell::SOLUTION], "*12.500");
+  EXPECT_EQ(grid[0][nutrientCell::SHADOW], "    0.100");
+  EXPECT_EQ(grid[0][nutrientCell::PREVIOUS], kB);  // first run: no previous solution
+  EXPECT_EQ(grid[1][nutrientCell::SOLUTION], kB);  // an unnamed row takes no result row
+  EXPECT_EQ(grid[2][nutrientCell::SOLUTION], n3(3));
   p.solutionCount = 2;
   fillSolution(grid, p, {{n3(14), kB}, {n3(3), kB}});
-  EXPECT_EQ(grid[0][nutrient2::PREVIOUS], "*12.500");
-  EXPECT_EQ(grid[0][nutrient2::PREVIOUS_CHANGE], n3(1.5));  // "*12.500" counts as 12.5
-  EXPECT_EQ(grid[2][nutrient2::PREVIOUS_CHANGE], n3(0));
+  EXPECT_EQ(grid[0][nutrientCell::PREVIOUS], "*12.500");
+  EXPECT_EQ(grid[0][nutrientCell::PREVIOUS_CHANGE], n3(1.5));  // "*12.500" counts as 12.5
+  EXPECT_EQ(grid[2][nutrientCell::PREVIOUS_CHANGE], n3(0));
   // Both 0: blank.
   fillSolution(grid, p, {{kB, kB}, {n3(3), kB}});
   fillSolution(grid, p, {{kB, kB}, {n3(3), kB}});
-  EXPECT_EQ(grid[0][nutrient2::PREVIOUS_CHANGE], kB);
+  EXPECT_EQ(grid[0][nutrientCell::PREVIOUS_CHANGE], kB);
   // A saved solution fills Diff-II.
   p.nutrientSavedSolutionExists = true;
-  grid[2][nutrient2::SAVED] = n3(2.25);
+  grid[2][nutrientCell::SAVED] = n3(2.25);
   fillSolution(grid, p, {{kB, kB}, {n3(3), kB}});
-  EXPECT_EQ(grid[2][nutrient2::SAVED_CHANGE], n3(0.75));
+  EXPECT_EQ(grid[2][nutrientCell::SAVED_CHANGE], n3(0.75));
 }
 
 TEST(NutrientRules, PicturesShowWhichBoundHoldsTheNutrient) {
@@ -248,7 +248,7 @@ TEST(NutrientRules, PicturesShowWhichBoundHoldsTheNutrient) {
   p.optimumState = "E";
   auto solved = [](Row r, double v) {
     r.resize(13, kB);
-    r[nutrient2::SOLUTION] = n3(v);
+    r[nutrientCell::SOLUTION] = n3(v);
     return r;
   };
   struct Case {
@@ -274,12 +274,12 @@ TEST(NutrientRules, AdjustmentDataFromTheSolution) {
   p.G_MODELTAG = problem::kTagNrc01;
   std::vector<Row> grid = p.nutrientEntry;
   for (Row& r : grid) r.resize(13, kB);
-  grid[0][nutrient2::SOLUTION] = n3(20);
-  grid[1][nutrient2::SOLUTION] = n3(14);
-  grid[2][nutrient2::SOLUTION] = "*800.000";
+  grid[0][nutrientCell::SOLUTION] = n3(20);
+  grid[1][nutrientCell::SOLUTION] = n3(14);
+  grid[2][nutrientCell::SOLUTION] = "*800.000";
   p.feedEntry = {Row(15, kB), Row(15, kB)};
-  p.feedEntry[0][problem::feed2::SOLUTION] = n3(10);
-  p.feedEntry[1][problem::feed2::SOLUTION] = n3(5);
+  p.feedEntry[0][problem::feedCell::SOLUTION] = n3(10);
+  p.feedEntry[1][problem::feedCell::SOLUTION] = n3(5);
   p.activeMatrix[3] = {"50", "20"};
   const FeedGroupSource groups = [] {
     return std::optional<std::vector<std::pair<std::string, std::string>>>(
@@ -299,16 +299,16 @@ TEST(NutrientRules, AdjustmentDataFromTheSolution) {
 TEST(NutrientRules, SafetyMarginsAroundTheDmiValue) {
   problem::ActiveProblem p = problemWith({"DM", "DMI"});
   std::vector<Row> grid = p.nutrientEntry;
-  grid[1][nutrient2::FIXED] = n3(20);
+  grid[1][nutrientCell::FIXED] = n3(20);
   long rec = 0;
   ASSERT_EQ(applySafetyMargin(grid, p, n3(10), &rec), MarginOutcome::Applied);
   EXPECT_EQ(rec, 2);
-  EXPECT_EQ(grid[1][nutrient2::UPPER], n3(22));
-  EXPECT_EQ(grid[1][nutrient2::LOWER], n3(18.182));
-  EXPECT_EQ(grid[1][nutrient2::FIXED], kB);
+  EXPECT_EQ(grid[1][nutrientCell::UPPER], n3(22));
+  EXPECT_EQ(grid[1][nutrientCell::LOWER], n3(18.182));
+  EXPECT_EQ(grid[1][nutrientCell::FIXED], kB);
   ASSERT_EQ(applySafetyMargin(grid, p, n3(10)), MarginOutcome::Applied);
-  EXPECT_EQ(grid[1][nutrient2::UPPER], n3(22.1));
-  EXPECT_EQ(grid[1][nutrient2::LOWER], n3(18.265));
+  EXPECT_EQ(grid[1][nutrientCell::UPPER], n3(22.1));
+  EXPECT_EQ(grid[1][nutrientCell::LOWER], n3(18.265));
 
   // A margin below 0 would write the lower limit 22.222 above the upper 18.000.
   grid[1] = nutrient("DMI", n3(20));
@@ -321,7 +321,7 @@ TEST(NutrientRules, SafetyMarginsAroundTheDmiValue) {
   EXPECT_EQ(applySafetyMargin(grid, p, n3(10)), MarginOutcome::NoValue);
   p.nutrientSystem = problem::kInraSystem;
   EXPECT_EQ(applySafetyMargin(grid, p, n3(0)), MarginOutcome::Applied);
-  EXPECT_EQ(grid[1][nutrient2::UPPER], n3(18));
+  EXPECT_EQ(grid[1][nutrientCell::UPPER], n3(18));
   problem::ActiveProblem none = problemWith({"DM", "CP"});
   EXPECT_EQ(applySafetyMargin(grid, none, n3(10)), MarginOutcome::NoDmiRow);
 }

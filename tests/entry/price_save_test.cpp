@@ -22,9 +22,9 @@ namespace {
 using problem::Row;
 
 Row gridRow(const std::string& name, const std::string& price) {
-  Row r(problem::feed2::CELLS, std::string(11, ' '));
-  r[problem::feed2::NAME] = name;
-  r[problem::feed2::PRICE] = price;
+  Row r(problem::feedCell::CELLS, std::string(11, ' '));
+  r[problem::feedCell::NAME] = name;
+  r[problem::feedCell::PRICE] = price;
   return r;
 }
 

@@ -10,7 +10,7 @@
 namespace vexa::entry {
 namespace {
 
-namespace ratio2 = problem::ratio2;
+namespace ratioCell = problem::ratioCell;
 using optimizer::testing::kBlank11;
 using optimizer::testing::num;
 const std::string& B = kBlank11;
@@ -101,15 +101,15 @@ TEST(RatioPicture, ArrowsOnlyAfterAnOptimum) {
   };
   for (const Case& c : cases) {
     problem::Row row = ratio("CP", "NEL");
-    row[ratio2::FIXED] = c.fixed;
-    row[ratio2::LOWER] = c.lower;
-    row[ratio2::UPPER] = c.upper;
-    row[ratio2::SOLUTION] = c.solution;
+    row[ratioCell::FIXED] = c.fixed;
+    row[ratioCell::LOWER] = c.lower;
+    row[ratioCell::UPPER] = c.upper;
+    row[ratioCell::SOLUTION] = c.solution;
     EXPECT_EQ(ratioPicture(row, p), c.picture) << c.fixed << c.lower << c.upper << c.solution;
   }
   problem::Row row = ratio("CP", "NEL");
-  row[ratio2::LOWER] = num(1);
-  row[ratio2::SOLUTION] = num(1);
+  row[ratioCell::LOWER] = num(1);
+  row[ratioCell::SOLUTION] = num(1);
   p.optimumState = "H";
   EXPECT_EQ(ratioPicture(row, p), 0);
   p.optimumState = "E";
@@ -182,12 +182,12 @@ TEST(DeletedNutrient, RatiosNamingItExactly) {
 TEST(RatioWriteBack, WholeTableIn13Cells) {
   problem::ActiveProblem p;
   p.ratioEntry = {ratio("A", "B")};
-  problem::Row shortRow(ratio2::READ_CELLS, B);
+  problem::Row shortRow(ratioCell::READ_CELLS, B);
   shortRow[0] = "CP";
   shortRow[1] = "NEL";
   writeBackRatios(p, {shortRow, ratio("CA", "P")});
   ASSERT_EQ(p.ratioEntry.size(), 2u);
-  for (const auto& r : p.ratioEntry) EXPECT_EQ(r.size(), static_cast<std::size_t>(ratio2::CELLS));
+  for (const auto& r : p.ratioEntry) EXPECT_EQ(r.size(), static_cast<std::size_t>(ratioCell::CELLS));
   EXPECT_EQ(p.ratioEntry[0][0], "CP");
   EXPECT_TRUE(p.ratioChanged);
   // The same rows again: nothing changed.
@@ -203,31 +203,31 @@ TEST(RatioWriteBack, ReducedPaneWritesCellsOneToFiveAndKeepsSolutionsWithTheirRa
   problem::ActiveProblem p;
   for (const char* n : {"A", "B", "C"}) {
     problem::Row r = ratio(n, "X");
-    for (int c = ratio2::SOLUTION; c < ratio2::CELLS; ++c) r[static_cast<std::size_t>(c)] = std::string(n) + std::to_string(c);
+    for (int c = ratioCell::SOLUTION; c < ratioCell::CELLS; ++c) r[static_cast<std::size_t>(c)] = std::string(n) + std::to_string(c);
     p.ratioEntry.push_back(r);
   }
   // The pane's rows: "B" deleted in the middle, the limits of "C" typed, a new ratio added.
   std::vector<problem::Row> pane = ratioGridRows(p, RatioGrid::Reduced);
   ASSERT_EQ(pane[0].size(), 7u);
   pane.erase(pane.begin() + 1);
-  pane[1][ratio2::FIXED] = num(1);
-  pane[1][ratio2::LOWER] = num(2);
-  pane[1][ratio2::UPPER] = num(3);
+  pane[1][ratioCell::FIXED] = num(1);
+  pane[1][ratioCell::LOWER] = num(2);
+  pane[1][ratioCell::UPPER] = num(3);
   problem::Row added = ratio("D", "Y");
   added.resize(7);
   pane.push_back(added);
   writeBackReducedRatios(p, pane);
   ASSERT_EQ(p.ratioEntry.size(), 3u);
-  EXPECT_EQ(rt::AllTrim(p.ratioEntry[1][ratio2::NUMERATOR]), "C");
-  EXPECT_EQ(p.ratioEntry[1][ratio2::FIXED], num(1));
-  EXPECT_EQ(p.ratioEntry[1][ratio2::LOWER], num(2));
-  EXPECT_EQ(p.ratioEntry[1][ratio2::UPPER], num(3));
-  for (int c = ratio2::SOLUTION; c < ratio2::CELLS; ++c) {
+  EXPECT_EQ(rt::AllTrim(p.ratioEntry[1][ratioCell::NUMERATOR]), "C");
+  EXPECT_EQ(p.ratioEntry[1][ratioCell::FIXED], num(1));
+  EXPECT_EQ(p.ratioEntry[1][ratioCell::LOWER], num(2));
+  EXPECT_EQ(p.ratioEntry[1][ratioCell::UPPER], num(3));
+  for (int c = ratioCell::SOLUTION; c < ratioCell::CELLS; ++c) {
     EXPECT_EQ(p.ratioEntry[0][static_cast<std::size_t>(c)], "A" + std::to_string(c));
     EXPECT_EQ(p.ratioEntry[1][static_cast<std::size_t>(c)], "C" + std::to_string(c));
     EXPECT_EQ(p.ratioEntry[2][static_cast<std::size_t>(c)], B);
   }
-  EXPECT_EQ(p.ratioEntry[2].size(), static_cast<std::size_t>(ratio2::CELLS));
+  EXPECT_EQ(p.ratioEntry[2].size(), static_cast<std::size_t>(ratioCell::CELLS));
   writeBackReducedRatios(p, {});
   EXPECT_TRUE(p.ratioEntry.empty());
 }

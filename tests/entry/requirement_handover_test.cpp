@@ -25,7 +25,7 @@ using problem::Row;
 using problem::fixture::kBlank;
 using problem::fixture::num;
 using problem::fixture::pad;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 // What the fixture model hands over: four nutrients the test problems have, one they lack.
 std::vector<RequirementRow> modelRows() {
@@ -54,13 +54,13 @@ ActiveProblem problemOf(const std::vector<std::string>& names, int feeds) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     p.nutrientNames[i] = names[i];
     Row& row = p.nutrientEntry[i];
-    row[nutrient2::NAME] = pad(names[i], 15);
-    row[nutrient2::FIXED] = row[nutrient2::LOWER] = row[nutrient2::UPPER] = kBlank;
+    row[nutrientCell::NAME] = pad(names[i], 15);
+    row[nutrientCell::FIXED] = row[nutrientCell::LOWER] = row[nutrientCell::UPPER] = kBlank;
   }
-  Row ratio(problem::ratio2::READ_CELLS, kBlank);
-  ratio[problem::ratio2::NUMERATOR] = pad(names[0], 15);
-  ratio[problem::ratio2::DENOMINATOR] = pad(names[1], 15);
-  ratio[problem::ratio2::LOWER] = num(0.5);
+  Row ratio(problem::ratioCell::READ_CELLS, kBlank);
+  ratio[problem::ratioCell::NUMERATOR] = pad(names[0], 15);
+  ratio[problem::ratioCell::DENOMINATOR] = pad(names[1], 15);
+  ratio[problem::ratioCell::LOWER] = num(0.5);
   p.ratioEntry.push_back(ratio);
   return p;
 }
@@ -80,7 +80,7 @@ std::vector<std::string> limitsOf(const ActiveProblem& p, const std::string& nam
   for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
     if (p.nutrientNames[i] == name) {
       const Row& r = p.nutrientEntry[i];
-      return {r[nutrient2::FIXED], r[nutrient2::LOWER], r[nutrient2::UPPER]};
+      return {r[nutrientCell::FIXED], r[nutrientCell::LOWER], r[nutrientCell::UPPER]};
     }
   }
   return {"missing"};
@@ -131,7 +131,7 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ActiveProblem before = problemOf(c.names, 3);
-    if (c.limitedRow >= 0) before.nutrientEntry[static_cast<std::size_t>(c.limitedRow)][nutrient2::LOWER] = num(7);
+    if (c.limitedRow >= 0) before.nutrientEntry[static_cast<std::size_t>(c.limitedRow)][nutrientCell::LOWER] = num(7);
     openSaved(before);
     ScriptedPrompter prompts;
     prompts.answer(Answer::Yes);
@@ -177,8 +177,8 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
       EXPECT_EQ(p.nutrientUnits, before.nutrientUnits);
       ASSERT_EQ(p.nutrientEntry.size(), before.nutrientEntry.size());
       for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
-        EXPECT_EQ(p.nutrientEntry[i][nutrient2::UNIT], before.nutrientEntry[i][nutrient2::UNIT]);
-        EXPECT_EQ(p.nutrientEntry[i][nutrient2::SAVED], before.nutrientEntry[i][nutrient2::SAVED]);
+        EXPECT_EQ(p.nutrientEntry[i][nutrientCell::UNIT], before.nutrientEntry[i][nutrientCell::UNIT]);
+        EXPECT_EQ(p.nutrientEntry[i][nutrientCell::SAVED], before.nutrientEntry[i][nutrientCell::SAVED]);
       }
       EXPECT_EQ(p.feedNames, before.feedNames);
       EXPECT_EQ(p.feedEntry, before.feedEntry);
@@ -206,7 +206,7 @@ TEST_F(RequirementHandover, MergeMarksParametersAndNutrientsChanged) {
 // hand-over of new ones; a refused one keeps them.
 TEST_F(RequirementHandover, NewNeedsEndTheSolveRoundsOfEarlierOnes) {
   ActiveProblem before = problemOf(kFive, 2);
-  before.nutrientEntry[0][nutrient2::LOWER] = num(7);  // so that the hand-over asks
+  before.nutrientEntry[0][nutrientCell::LOWER] = num(7);  // so that the hand-over asks
   openSaved(before);
   optimizer::setSolveRounds([] { return optimizer::RoundsEnd{}; });
   prompter_.answer(Answer::No);
@@ -250,11 +250,11 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
     EXPECT_TRUE(now.feedChanged && now.feedListChanged && now.ratioChanged && now.groupChanged && now.matChanged &&
                 now.nutrientChanged && now.parametersChanged);
     EXPECT_TRUE(now.feedInStock.empty());
-    EXPECT_TRUE(now.feedManAmount.empty());
+    EXPECT_TRUE(now.manualFeedAmounts.empty());
     const auto rows = modelRows();
     ASSERT_EQ(now.nutrientEntry.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      ASSERT_EQ(now.nutrientEntry[i].size(), static_cast<std::size_t>(nutrient2::CELLS));
+      ASSERT_EQ(now.nutrientEntry[i].size(), static_cast<std::size_t>(nutrientCell::CELLS));
       EXPECT_EQ(Row(now.nutrientEntry[i].begin(), now.nutrientEntry[i].begin() + 5), Row(rows[i].begin(), rows[i].end()));
       EXPECT_EQ(Row(now.nutrientEntry[i].begin() + 5, now.nutrientEntry[i].end()), Row(8, kBlank)) << "no old solution cells";
     }
@@ -264,13 +264,13 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
       EXPECT_EQ(p.nutrientUnits, (std::vector<std::string>{"Kg/Day", "g/Day", "g/Day", "Mcal/Day", "g/Day"}));
       ASSERT_EQ(p.nutrientEntry.size(), rows.size());
       for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(p.nutrientEntry[i][nutrient2::LOWER], rows[i][3]);
-        EXPECT_EQ(p.nutrientEntry[i][nutrient2::SAVED], kBlank);
+        EXPECT_EQ(p.nutrientEntry[i][nutrientCell::LOWER], rows[i][3]);
+        EXPECT_EQ(p.nutrientEntry[i][nutrientCell::SAVED], kBlank);
       }
       EXPECT_TRUE(p.feedNames.empty());
       EXPECT_TRUE(p.feedEntry.empty());
       EXPECT_TRUE(p.feedInStock.empty());
-      EXPECT_TRUE(p.feedManAmount.empty());
+      EXPECT_TRUE(p.manualFeedAmounts.empty());
       EXPECT_TRUE(p.ratioEntry.empty());
       EXPECT_TRUE(p.groupNames.empty());
       EXPECT_TRUE(p.groupEntry.empty());
@@ -286,7 +286,7 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
 // included, in memory and in the file.
 TEST_F(RequirementHandover, NoLeavesTheProblemAsItWas) {
   ActiveProblem start = problemOf(kFive, 3);
-  start.nutrientEntry[3][nutrient2::FIXED] = num(60);
+  start.nutrientEntry[3][nutrientCell::FIXED] = num(60);
   openSaved(start);
   const ActiveProblem before = activeProblem();
   ScriptedPrompter prompts;
@@ -305,7 +305,7 @@ TEST_F(RequirementHandover, NoLeavesTheProblemAsItWas) {
   EXPECT_FLOAT_EQ(activeProblem().G_NRCBC_NE, 1.75f);
   EXPECT_EQ(activeProblem().G_MODELTAG, problem::kTagNrcBeef);
   const ActiveProblem back = saveAndReopen();
-  EXPECT_EQ(back.nutrientEntry[3][nutrient2::FIXED], num(60));
+  EXPECT_EQ(back.nutrientEntry[3][nutrientCell::FIXED], num(60));
   EXPECT_EQ(back.G_MODELTAG, problem::kTagNrcBeef);
 }
 
@@ -387,7 +387,7 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ActiveProblem start = problemOf(c.names, 3);
-    if (c.limitedRow >= 0) start.nutrientEntry[static_cast<std::size_t>(c.limitedRow)][nutrient2::LOWER] = num(7);
+    if (c.limitedRow >= 0) start.nutrientEntry[static_cast<std::size_t>(c.limitedRow)][nutrientCell::LOWER] = num(7);
     openSaved(start);
     const ActiveProblem before = activeProblem();
     ScriptedPrompter prompts;
@@ -413,9 +413,9 @@ TEST_F(RequirementHandover, KeptNutrientsKeepTheirLimitsAndTheQuestionNamesThem)
   ActiveProblem start = problemOf({"DM", "DMI", "CA", "NEL", "NDF", "NFC", "ADF", "P"}, 3);
   auto set = [&](const char* name, std::string fixed, std::string lower, std::string upper) {
     Row& row = start.nutrientEntry[static_cast<std::size_t>(start.findNutrient(name))];
-    row[nutrient2::FIXED] = std::move(fixed);
-    row[nutrient2::LOWER] = std::move(lower);
-    row[nutrient2::UPPER] = std::move(upper);
+    row[nutrientCell::FIXED] = std::move(fixed);
+    row[nutrientCell::LOWER] = std::move(lower);
+    row[nutrientCell::UPPER] = std::move(upper);
   };
   set("NDF", kBlank, num(6.16), num(8.80));
   set("NFC", kBlank, kBlank, num(9.24));

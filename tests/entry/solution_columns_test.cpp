@@ -16,7 +16,7 @@
 namespace vexa::entry {
 namespace {
 
-namespace ratio2 = problem::ratio2;
+namespace ratioCell = problem::ratioCell;
 namespace grp = problem::grp;
 using optimizer::testing::kBlank11;
 using optimizer::testing::num;
@@ -24,11 +24,11 @@ const std::string& B = kBlank11;
 
 problem::Row ratio(const std::string& a, const std::string& b, const std::string& solution = B,
                    const std::string& saved = B) {
-  problem::Row row(ratio2::CELLS, B);
-  row[ratio2::NUMERATOR] = rt::PadR(a, 15);
-  row[ratio2::DENOMINATOR] = rt::PadR(b, 15);
-  row[ratio2::SOLUTION] = solution;
-  row[ratio2::SAVED] = saved;
+  problem::Row row(ratioCell::CELLS, B);
+  row[ratioCell::NUMERATOR] = rt::PadR(a, 15);
+  row[ratioCell::DENOMINATOR] = rt::PadR(b, 15);
+  row[ratioCell::SOLUTION] = solution;
+  row[ratioCell::SAVED] = saved;
   return row;
 }
 
@@ -50,14 +50,14 @@ TEST(SolutionNumber, MarksAndBlanksAreRead) {
 
 TEST(RatioSolution, FirstRunWritesOnlySolutionAndShadowPrice) {
   std::vector<problem::Row> rows{ratio("CP", "NEL", num(8.0))};
-  rows[0][ratio2::PREVIOUS] = "old";
-  rows[0][ratio2::PREVIOUS_CHANGE] = "old change";
+  rows[0][ratioCell::PREVIOUS] = "old";
+  rows[0][ratioCell::PREVIOUS_CHANGE] = "old change";
   EXPECT_EQ(fillRatioSolution(rows, {{num(9.25), num(0.5)}}, {1, false, 0}), 1u);
-  EXPECT_EQ(rows[0][ratio2::SOLUTION], num(9.25));
-  EXPECT_EQ(rows[0][ratio2::SHADOW], num(0.5));
-  EXPECT_EQ(rows[0][ratio2::PREVIOUS], "old");
-  EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE], "old change");
-  EXPECT_EQ(rows[0][ratio2::SAVED_CHANGE], B);
+  EXPECT_EQ(rows[0][ratioCell::SOLUTION], num(9.25));
+  EXPECT_EQ(rows[0][ratioCell::SHADOW], num(0.5));
+  EXPECT_EQ(rows[0][ratioCell::PREVIOUS], "old");
+  EXPECT_EQ(rows[0][ratioCell::PREVIOUS_CHANGE], "old change");
+  EXPECT_EQ(rows[0][ratioCell::SAVED_CHANGE], B);
 }
 
 TEST(RatioSolution, ComparisonsOfLaterRuns) {
@@ -73,10 +73,10 @@ TEST(RatioSolution, ComparisonsOfLaterRuns) {
   for (const Case& c : cases) {
     std::vector<problem::Row> rows{ratio("CP", "NEL", c.old, c.saved)};
     fillRatioSolution(rows, {{c.result, B}}, {2, true, 0});
-    EXPECT_EQ(rows[0][ratio2::PREVIOUS], c.old) << c.result;
-    EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE], c.change) << c.result;
-    EXPECT_EQ(rows[0][ratio2::SAVED_CHANGE], c.savedChange) << c.result;
-    EXPECT_EQ(rows[0][ratio2::SOLUTION], c.result);
+    EXPECT_EQ(rows[0][ratioCell::PREVIOUS], c.old) << c.result;
+    EXPECT_EQ(rows[0][ratioCell::PREVIOUS_CHANGE], c.change) << c.result;
+    EXPECT_EQ(rows[0][ratioCell::SAVED_CHANGE], c.savedChange) << c.result;
+    EXPECT_EQ(rows[0][ratioCell::SOLUTION], c.result);
   }
 }
 
@@ -85,25 +85,25 @@ TEST(RatioSolution, ComparisonsOfLaterRuns) {
 // there) and takes its changes against them.
 TEST(RatioSolution, ARunWithoutARationLeavesThePreviousAndTheDifferences) {
   std::vector<problem::Row> rows{ratio("CP", "NEL", num(9.25), num(10.0))};
-  rows[0][ratio2::PREVIOUS] = num(8.0);
-  rows[0][ratio2::PREVIOUS_CHANGE] = num(1.25);
-  rows[0][ratio2::SAVED_CHANGE] = num(-0.75);
+  rows[0][ratioCell::PREVIOUS] = num(8.0);
+  rows[0][ratioCell::PREVIOUS_CHANGE] = num(1.25);
+  rows[0][ratioCell::SAVED_CHANGE] = num(-0.75);
   SolutionState none{3, true, 0};
   none.noRation = true;
   none.previousKept = true;
   fillRatioSolution(rows, {{B, B}}, none);
-  EXPECT_EQ(rows[0][ratio2::SOLUTION], B);
-  EXPECT_EQ(rows[0][ratio2::PREVIOUS], num(8.0));
-  EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE], num(1.25));
-  EXPECT_EQ(rows[0][ratio2::SAVED_CHANGE], num(-0.75));
+  EXPECT_EQ(rows[0][ratioCell::SOLUTION], B);
+  EXPECT_EQ(rows[0][ratioCell::PREVIOUS], num(8.0));
+  EXPECT_EQ(rows[0][ratioCell::PREVIOUS_CHANGE], num(1.25));
+  EXPECT_EQ(rows[0][ratioCell::SAVED_CHANGE], num(-0.75));
 
   SolutionState next{4, true, 0};
   next.previousKept = true;
   fillRatioSolution(rows, {{num(9.5), num(0.1)}}, next);
-  EXPECT_EQ(rows[0][ratio2::SOLUTION], num(9.5));
-  EXPECT_EQ(rows[0][ratio2::PREVIOUS], num(8.0));
-  EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE], num(1.5));
-  EXPECT_EQ(rows[0][ratio2::SAVED_CHANGE], num(-0.5));
+  EXPECT_EQ(rows[0][ratioCell::SOLUTION], num(9.5));
+  EXPECT_EQ(rows[0][ratioCell::PREVIOUS], num(8.0));
+  EXPECT_EQ(rows[0][ratioCell::PREVIOUS_CHANGE], num(1.5));
+  EXPECT_EQ(rows[0][ratioCell::SAVED_CHANGE], num(-0.5));
 }
 
 TEST(RatioSolution, UnnamedRowsAreNotCountedAndTheTableEndStopsTheWalk) {
@@ -111,27 +111,27 @@ TEST(RatioSolution, UnnamedRowsAreNotCountedAndTheTableEndStopsTheWalk) {
                                  ratio("CA", "P"), ratio("NDF", "CP")};
   const ResultTable table{{num(1), num(0.1)}, {num(2), num(0.2)}};
   EXPECT_EQ(fillRatioSolution(rows, table, {1, false, 0}), 2u);
-  EXPECT_EQ(rows[0][ratio2::SOLUTION], num(1));
-  EXPECT_EQ(rows[1][ratio2::SOLUTION], B);
-  EXPECT_EQ(rows[2][ratio2::SOLUTION], B);
-  EXPECT_EQ(rows[3][ratio2::SOLUTION], num(2));
-  EXPECT_EQ(rows[3][ratio2::SHADOW], num(0.2));
-  EXPECT_EQ(rows[4][ratio2::SOLUTION], B);  // past the table's end: unchanged
+  EXPECT_EQ(rows[0][ratioCell::SOLUTION], num(1));
+  EXPECT_EQ(rows[1][ratioCell::SOLUTION], B);
+  EXPECT_EQ(rows[2][ratioCell::SOLUTION], B);
+  EXPECT_EQ(rows[3][ratioCell::SOLUTION], num(2));
+  EXPECT_EQ(rows[3][ratioCell::SHADOW], num(0.2));
+  EXPECT_EQ(rows[4][ratioCell::SOLUTION], B);  // past the table's end: unchanged
 }
 
 TEST(RatioSolution, ReducedPaneWritesSolutionAndShadowOnly) {
   std::vector<problem::Row> rows{ratio("CP", "NEL", num(8), num(5))};
-  problem::Row shortRow(ratio2::READ_CELLS, B);  // rows read from a file have 11 cells
-  shortRow[ratio2::NUMERATOR] = "CA";
-  shortRow[ratio2::DENOMINATOR] = "P";
+  problem::Row shortRow(ratioCell::READ_CELLS, B);  // rows read from a file have 11 cells
+  shortRow[ratioCell::NUMERATOR] = "CA";
+  shortRow[ratioCell::DENOMINATOR] = "P";
   rows.push_back(shortRow);
   fillRatioSolution(rows, {{num(9), num(1)}, {num(3), B}}, {3, true, 0},
                     SolutionColumns::SolutionOnly);
-  EXPECT_EQ(rows[0][ratio2::SOLUTION], num(9));
-  EXPECT_EQ(rows[0][ratio2::PREVIOUS], B);
-  EXPECT_EQ(rows[0][ratio2::SAVED_CHANGE], B);
-  ASSERT_EQ(rows[1].size(), static_cast<std::size_t>(ratio2::CELLS));
-  EXPECT_EQ(rows[1][ratio2::SOLUTION], num(3));
+  EXPECT_EQ(rows[0][ratioCell::SOLUTION], num(9));
+  EXPECT_EQ(rows[0][ratioCell::PREVIOUS], B);
+  EXPECT_EQ(rows[0][ratioCell::SAVED_CHANGE], B);
+  ASSERT_EQ(rows[1].size(), static_cast<std::size_t>(ratioCell::CELLS));
+  EXPECT_EQ(rows[1][ratioCell::SOLUTION], num(3));
 }
 
 TEST(GroupSolution, SharesOfTheRationTotal) {
@@ -177,20 +177,20 @@ TEST(GroupSolution, WindowLeavesUnnamedRowsAndStopsAtTheTable) {
 
 TEST(AvailableColumns, RatiosTakeTheProblemsValuesWithTheGridsDecimals) {
   std::vector<problem::Row> problemRows{ratio("CP", "NEL"), ratio("ZN", "CP"), ratio("CA", "P")};
-  problemRows[0][ratio2::AVAILABLE] = num(1.234);
-  problemRows[0][ratio2::AVAILABLE_CHANGE] = num(0.5);
-  problemRows[2][ratio2::AVAILABLE] = num(0);
-  problemRows[2][ratio2::AVAILABLE_CHANGE] = num(0.7);
+  problemRows[0][ratioCell::AVAILABLE] = num(1.234);
+  problemRows[0][ratioCell::AVAILABLE_CHANGE] = num(0.5);
+  problemRows[2][ratioCell::AVAILABLE] = num(0);
+  problemRows[2][ratioCell::AVAILABLE_CHANGE] = num(0.7);
   std::vector<problem::Row> rows{ratio("CP", "NEL", num(1.734)), ratio("ZN", "CP", num(1)),
                                  ratio("CA", "P")};
-  rows[1][ratio2::AVAILABLE] = "kept";
-  rows[2][ratio2::AVAILABLE_CHANGE] = "kept";
+  rows[1][ratioCell::AVAILABLE] = "kept";
+  rows[2][ratioCell::AVAILABLE_CHANGE] = "kept";
   takeAvailableRatios(rows, problemRows, 4);
-  EXPECT_EQ(rows[0][ratio2::AVAILABLE], num(1.234, 4));
-  EXPECT_EQ(rows[0][ratio2::AVAILABLE_CHANGE], num(0.5));
-  EXPECT_EQ(rows[1][ratio2::AVAILABLE], "kept");        // a nutrient the problem lacks
-  EXPECT_EQ(rows[2][ratio2::AVAILABLE], "     0.0000");
-  EXPECT_EQ(rows[2][ratio2::AVAILABLE_CHANGE], "kept");  // no current solution
+  EXPECT_EQ(rows[0][ratioCell::AVAILABLE], num(1.234, 4));
+  EXPECT_EQ(rows[0][ratioCell::AVAILABLE_CHANGE], num(0.5));
+  EXPECT_EQ(rows[1][ratioCell::AVAILABLE], "kept");        // a nutrient the problem lacks
+  EXPECT_EQ(rows[2][ratioCell::AVAILABLE], "     0.0000");
+  EXPECT_EQ(rows[2][ratioCell::AVAILABLE_CHANGE], "kept");  // no current solution
 }
 
 // Real runs over the small ration of the optimizer's tests.
@@ -208,35 +208,35 @@ class SolutionRuns : public ::testing::Test {
 TEST_F(SolutionRuns, FirstAndSecondRunFillTheRatioGridLikeTheProblemsRows) {
   // The grid's rows as the window holds them, with an unnamed row between the named ones.
   std::vector<problem::Row> rows = p().ratioEntry;
-  for (auto& r : rows) r.resize(ratio2::CELLS, B);
+  for (auto& r : rows) r.resize(ratioCell::CELLS, B);
   rows.insert(rows.begin() + 1, ratio("CA", ""));
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   fillRatioSolution(rows, optimizer::publishedTables().ratioResult, ratioSolutionState(p()));
-  const std::string first1 = rows[0][ratio2::SOLUTION];
-  const std::string first3 = rows[2][ratio2::SOLUTION];
+  const std::string first1 = rows[0][ratioCell::SOLUTION];
+  const std::string first3 = rows[2][ratioCell::SOLUTION];
   EXPECT_FALSE(rt::IsBlank(first1));
-  EXPECT_EQ(first1, p().ratioEntry[0][ratio2::SOLUTION]);
-  EXPECT_EQ(rows[1][ratio2::SOLUTION], B);
-  EXPECT_EQ(first3, p().ratioEntry[1][ratio2::SOLUTION]);
-  EXPECT_EQ(rows[2][ratio2::SHADOW], p().ratioEntry[1][ratio2::SHADOW]);
-  EXPECT_EQ(rows[3][ratio2::SOLUTION], B);  // ZN is no nutrient: its place is kept blank
-  EXPECT_EQ(rows[0][ratio2::PREVIOUS], B);
+  EXPECT_EQ(first1, p().ratioEntry[0][ratioCell::SOLUTION]);
+  EXPECT_EQ(rows[1][ratioCell::SOLUTION], B);
+  EXPECT_EQ(first3, p().ratioEntry[1][ratioCell::SOLUTION]);
+  EXPECT_EQ(rows[2][ratioCell::SHADOW], p().ratioEntry[1][ratioCell::SHADOW]);
+  EXPECT_EQ(rows[3][ratioCell::SOLUTION], B);  // ZN is no nutrient: its place is kept blank
+  EXPECT_EQ(rows[0][ratioCell::PREVIOUS], B);
 
   // A dearer hay: the second run moves the ration and the previous columns fill.
-  p().feedEntry[0][problem::feed2::PRICE] = num(0.9);
+  p().feedEntry[0][problem::feedCell::PRICE] = num(0.9);
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   ASSERT_EQ(p().solutionCount, 2);
   fillRatioSolution(rows, optimizer::publishedTables().ratioResult, ratioSolutionState(p()));
-  EXPECT_EQ(rows[0][ratio2::PREVIOUS], first1);
-  EXPECT_EQ(rows[2][ratio2::PREVIOUS], first3);
-  EXPECT_EQ(rows[0][ratio2::SOLUTION], p().ratioEntry[0][ratio2::SOLUTION]);
-  EXPECT_EQ(rows[0][ratio2::PREVIOUS_CHANGE],
-            rt::Str(solutionNumber(rows[0][ratio2::SOLUTION]) - solutionNumber(first1), 11, 3));
+  EXPECT_EQ(rows[0][ratioCell::PREVIOUS], first1);
+  EXPECT_EQ(rows[2][ratioCell::PREVIOUS], first3);
+  EXPECT_EQ(rows[0][ratioCell::SOLUTION], p().ratioEntry[0][ratioCell::SOLUTION]);
+  EXPECT_EQ(rows[0][ratioCell::PREVIOUS_CHANGE],
+            rt::Str(solutionNumber(rows[0][ratioCell::SOLUTION]) - solutionNumber(first1), 11, 3));
 }
 
 TEST_F(SolutionRuns, GroupGridTakesAmountsSharesAndAvailableTotals) {
-  p().feedEntry[0][problem::feed2::AVAILABLE] = num(10);  // hay 10 kg as fed
-  p().feedEntry[1][problem::feed2::AVAILABLE] = num(5);   // barley 5 kg as fed
+  p().feedEntry[0][problem::feedCell::AVAILABLE] = num(10);  // hay 10 kg as fed
+  p().feedEntry[1][problem::feedCell::AVAILABLE] = num(5);   // barley 5 kg as fed
   p().manualSolutionExists = true;
   std::vector<problem::Row> rows = p().groupEntry;
   for (auto& r : rows) r.resize(grp::CELLS, B);
@@ -258,16 +258,16 @@ TEST_F(SolutionRuns, AvailableRatioWithAZeroDenominatorIsZero) {
   // A ratio over a nutrient that no feed of the available ration holds.
   for (auto& c : p().activeMatrix[4]) c = num(0, 4);  // CA
   optimizer::testing::addRatio(p(), "CP", "CA", {}, {});
-  p().feedEntry[0][problem::feed2::AVAILABLE] = num(10);
+  p().feedEntry[0][problem::feedCell::AVAILABLE] = num(10);
   p().manualSolutionExists = true;
   std::vector<problem::Row> rows = p().ratioEntry;
-  for (auto& r : rows) r.resize(ratio2::CELLS, B);
+  for (auto& r : rows) r.resize(ratioCell::CELLS, B);
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   fillRatioSolution(rows, optimizer::publishedTables().ratioResult, ratioSolutionState(p()));
   optimizer::availableRatioValueList(p());
   takeAvailableRatios(rows, p().ratioEntry, 4);
-  EXPECT_EQ(rows[3][ratio2::AVAILABLE], "     0.0000");
-  EXPECT_FALSE(rt::IsBlank(rows[0][ratio2::AVAILABLE]));
+  EXPECT_EQ(rows[3][ratioCell::AVAILABLE], "     0.0000");
+  EXPECT_FALSE(rt::IsBlank(rows[0][ratioCell::AVAILABLE]));
 }
 
 }  // namespace

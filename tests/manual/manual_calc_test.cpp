@@ -18,7 +18,7 @@ struct Grids {
   problem::ActiveProblem p = manualRation();
   Rows feed = feedRows(p);
   Rows result = resultRows(p);
-  CalcStatus run() { return manCalculation(feed, result, p.feedInStock, findDryMatterColumn(feedCaptions(p))); }
+  CalcStatus run() { return calculateRation(feed, result, p.feedInStock, findDryMatterColumn(feedCaptions(p))); }
 };
 
 TEST(ManualCalc, TotalsOfTheInStockFeeds) {
@@ -52,7 +52,7 @@ TEST(ManualCalc, TotalsOfTheInStockFeeds) {
 TEST(ManualCalc, PricesPerTonCostTheSameMoney) {
   Grids g;
   for (problem::Row& row : g.feed) row[kPriceCell] = n3(rt::Val(row[kPriceCell]) * 1000);
-  ASSERT_EQ(manCalculation(g.feed, g.result, g.p.feedInStock, findDryMatterColumn(feedCaptions(g.p)), 1000),
+  ASSERT_EQ(calculateRation(g.feed, g.result, g.p.feedInStock, findDryMatterColumn(feedCaptions(g.p)), 1000),
             CalcStatus::Done);
   EXPECT_EQ(g.result[kTotalsRow][kPriceCell], n3(8.445));
 }
@@ -99,7 +99,7 @@ TEST(ManualCalc, NoAmountsOrNoDmColumnWriteNothing) {
   EXPECT_EQ(g.result, before);
   Grids h;
   const Rows feedBefore = h.feed;
-  EXPECT_EQ(manCalculation(h.feed, h.result, h.p.feedInStock, 0), CalcStatus::NoDmColumn);
+  EXPECT_EQ(calculateRation(h.feed, h.result, h.p.feedInStock, 0), CalcStatus::NoDmColumn);
   EXPECT_EQ(h.feed, feedBefore);
   EXPECT_EQ(std::string(kNoAmountsText), "Feed ingredient quantities were not entered...");
 }

@@ -10,7 +10,7 @@ namespace {
 
 using testing::manualRation;
 using testing::n3;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 const std::string kBlank(11, ' ');
 
 TEST(ManualGrids, FeedRowsCarryNameAmountPriceDmAndEveryOtherNutrient) {
@@ -37,15 +37,15 @@ TEST(ManualGrids, FeedRowsCarryNameAmountPriceDmAndEveryOtherNutrient) {
 
 TEST(ManualGrids, AmountsComeFromTheProblemPaddedAndBlankBeyondItsEnd) {
   problem::ActiveProblem p = manualRation();
-  p.feedManAmount = {"1.5", "  "};  // shorter than the feed list
+  p.manualFeedAmounts = {"1.5", "  "};  // shorter than the feed list
   const Rows rows = feedRows(p);
   EXPECT_EQ(rows[0][kAmountCell], "        1.5");
   EXPECT_EQ(rows[1][kAmountCell], kBlank);
   EXPECT_EQ(rows[3][kAmountCell], kBlank);
   // Without amounts the problem gets one blank amount per feed.
-  p.feedManAmount.clear();
+  p.manualFeedAmounts.clear();
   feedRows(p);
-  EXPECT_EQ(p.feedManAmount, std::vector<std::string>(4, kBlank));
+  EXPECT_EQ(p.manualFeedAmounts, std::vector<std::string>(4, kBlank));
 }
 
 TEST(ManualGrids, AProblemWithoutDmOrDmiKeepsOneColumnPerRemainingNutrient) {
@@ -77,10 +77,10 @@ TEST(ManualGrids, RequirementRowTakesDmiFromFixedElseLowerElseSolution) {
   };
   for (const DmiCase& c : cases) {
     problem::ActiveProblem p = manualRation();
-    p.nutrientEntry[1][nutrient2::FIXED] = c.fixed;
-    p.nutrientEntry[1][nutrient2::LOWER] = c.lower;
-    p.nutrientEntry[1][nutrient2::SOLUTION] = c.solution;
-    p.nutrientEntry[0][nutrient2::SOLUTION] = n3(88.5);
+    p.nutrientEntry[1][nutrientCell::FIXED] = c.fixed;
+    p.nutrientEntry[1][nutrientCell::LOWER] = c.lower;
+    p.nutrientEntry[1][nutrientCell::SOLUTION] = c.solution;
+    p.nutrientEntry[0][nutrientCell::SOLUTION] = n3(88.5);
     p.solutionCount = c.solved;
     const Rows rows = resultRows(p);
     EXPECT_EQ(rows[kRequirementRow][kDmiCell], c.expected) << c.name;
@@ -106,12 +106,12 @@ TEST(ManualGrids, WriteBackOnlyAfterAChangeAndThenEveryAmountBlanksIncluded) {
   ManualState state;
   rows[0][kAmountCell] = n3(4);
   EXPECT_FALSE(state.lastCheck(p, rows));  // closing unchanged writes nothing
-  EXPECT_EQ(p.feedManAmount[0], n3(10));
+  EXPECT_EQ(p.manualFeedAmounts[0], n3(10));
   EXPECT_FALSE(p.feedAmountChanged);
   rows[1][kAmountCell] = kBlank;
   state.amountChanged();
   EXPECT_TRUE(state.lastCheck(p, rows));
-  EXPECT_EQ(p.feedManAmount, (std::vector<std::string>{n3(4), kBlank, n3(2.5), n3(3)}));
+  EXPECT_EQ(p.manualFeedAmounts, (std::vector<std::string>{n3(4), kBlank, n3(2.5), n3(3)}));
   EXPECT_TRUE(p.feedAmountChanged);
   EXPECT_FALSE(state.changed());
 }

@@ -34,7 +34,7 @@ inline problem::ActiveProblem manualRation() {
   addFeed(p, {"Barley", 0.44, {88, 1, 12, 2.0, 0.1}});
   addFeed(p, {"Soybean meal", 0.89, {89, 1, 50, 2.0, 0.3}});
   addFeed(p, {"Straw", 0.18, {90, 1, 4, 0.8, 0.5}, false});
-  p.feedManAmount = {n3(10), n3(8), n3(2.5), n3(3)};
+  p.manualFeedAmounts = {n3(10), n3(8), n3(2.5), n3(3)};
   return p;
 }
 

@@ -57,7 +57,7 @@ ManualReportInput calculatedInput(double factor) {
   in.feed = feedRows(p);
   in.result = resultRows(p);
   in.resultCaptions = resultCaptions(p);
-  EXPECT_EQ(manCalculation(in.feed, in.result, p.feedInStock, findDryMatterColumn(feedCaptions(p))),
+  EXPECT_EQ(calculateRation(in.feed, in.result, p.feedInStock, findDryMatterColumn(feedCaptions(p))),
             CalcStatus::Done);
   in.stock = p.feedInStock;
   in.animalCountText = "25";
@@ -210,7 +210,7 @@ TEST_F(ManualReports, WrittenBesideTheProblemFileOrTheUserIsTold) {
   EXPECT_FALSE(summaryReport(in, false));
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_NE(prompter.messages().back().find("Error creating report file!"), std::string::npos);
-  EXPECT_EQ(reports::currentReport().reportFile2, (home.path() / "Dairy.TXT").string());
+  EXPECT_EQ(reports::currentReport().reportFile, (home.path() / "Dairy.TXT").string());
 }
 
 }  // namespace

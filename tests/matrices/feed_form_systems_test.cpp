@@ -124,9 +124,9 @@ TEST_F(SystemForms, KeyFieldsAndValuesAsEachFormWritesThem) {
       {nasemNew, "SLE_FDPRICE", "3,456", v("3.45")},
       {nasemNew, "SLE_FDINDEX", "0042", " 42"},
       {nasemOld, "SLE_FDPRICE", "2", v("2.00")},
-      {inraNew, "feedNameEdit2", "Hay-1st-cut", "Hay_1st_cut"},
+      {inraNew, "feedNameEdit", "Hay-1st-cut", "Hay_1st_cut"},
       {inraNew, "priceEdit", "12,5", v("12.50")},
-      {inraOld, "feedNameEdit2", "Hay-2nd-cut", "Hay_2nd_cut"},
+      {inraOld, "feedNameEdit", "Hay-2nd-cut", "Hay_2nd_cut"},
   };
   for (const Key& k : keys) {
     k.form.typeKey(k.control, k.typed);
@@ -187,7 +187,7 @@ TEST_F(SystemForms, EverySaveAndSaveAsHandsAirDryValuesOverAsDryMatter) {
   auto chooseInra = [](FeedFormModel& f) {
     f.chooseKey("feedTypeCombo", "Roughage");
     f.chooseKey("groupCombo", "Silages");
-    f.typeKey("feedNameEdit2", "Maize silage");
+    f.typeKey("feedNameEdit", "Maize silage");
   };
   auto none = [](FeedFormModel&) {};
   const Ready cases[] = {
@@ -255,7 +255,7 @@ TEST_F(SystemForms, SymgrupProposesACodeNoRowHas) {
     std::vector<Row> rows;
     for (const char* code : c.codes) rows.push_back({{"INR_FKOD", code}});
     auto s = store(MatrixKind::Inra, rows);
-    EXPECT_EQ(symGroup(*s, c.prefix), c.next) << c.what;
+    EXPECT_EQ(nextInraFeedCode(*s, c.prefix), c.next) << c.what;
   }
 
   // Through the form: the type, then the group; never another group's code.
@@ -341,11 +341,11 @@ TEST_F(SystemForms, SaveChecksRefuseOnEveryPathAndKeepTheFormOpen) {
        [](FeedFormModel& f) { f.chooseKey("CB_FDCATEGORY", kSelectCategory); }, Path::CloseYes,
        "Feed Type/Category has not been selected yet..."},
       {"INRA new, no type", [] { return std::make_unique<InraNewFeedForm>(); },
-       [](FeedFormModel& f) { f.typeKey("feedNameEdit2", "Hay"); }, Path::Save,
+       [](FeedFormModel& f) { f.typeKey("feedNameEdit", "Hay"); }, Path::Save,
        "Feed Type/Group has not been selected yet..."},
       {"INRA new, roughage without group, close Yes", [] { return std::make_unique<InraNewFeedForm>(); },
        [](FeedFormModel& f) {
-         f.typeKey("feedNameEdit2", "Hay");
+         f.typeKey("feedNameEdit", "Hay");
          f.chooseKey("feedTypeCombo", "Roughage");
        },
        Path::CloseYes, "Feed Type/Group has not been selected yet..."},
@@ -415,7 +415,7 @@ TEST_F(SystemForms, TheLongInraGroupIsHandedOverInItsTwentyCharacterForm) {
   ASSERT_TRUE(form.open(*s, 1));
   form.chooseKey("feedTypeCombo", "Concentrate");
   form.chooseKey("groupCombo", "Other plant by-products");
-  form.typeKey("feedNameEdit2", "Beet pulp");
+  form.typeKey("feedNameEdit", "Beet pulp");
   EXPECT_EQ(form.key("feedIngredientCodeEdit"), "CP0010");
   ASSERT_TRUE(form.saveButton());
   EXPECT_EQ(form.handOver().formInraGroup, "Other plant by-prod.");
@@ -444,7 +444,7 @@ namespace {
 // code's prefix; the feeds the form writes and the feeds typed into the grid alike.
 TEST(InraPlaces, AFeedBelongsWhereItsGroupOrItsCodePutsIt) {
   const struct {
-    const char* group2;
+    const char* groupText;
     const char* code;
     const char* place;
   } cases[] = {
@@ -464,7 +464,7 @@ TEST(InraPlaces, AFeedBelongsWhereItsGroupOrItsCodePutsIt) {
       {"", "ZZ0010", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(inraPlaceOf(c.group2, c.code), c.place) << "\"" << c.group2 << "\" \"" << c.code << "\"";
+    EXPECT_EQ(inraPlaceOf(c.groupText, c.code), c.place) << "\"" << c.groupText << "\" \"" << c.code << "\"";
   }
   // Every group of the table is found by both its texts and by its prefix.
   for (const InraFeedGroup& g : inraFeedGroups()) {
@@ -480,8 +480,8 @@ TEST(InraPlaces, AFeedTypedWithAGroupGetsItsGroupsNextCode) {
   std::vector<ArrayField> fields = {{"KOD", 'N', 4, 0},     {"INR_FKOD", 'C', 8, 0},  {"GRUBU", 'C', 20, 0},
                                     {"YM_ADI", 'C', 30, 0}, {"CUT_PRES", 'C', 48, 0}, {"GR_STAGE", 'C', 35, 0},
                                     {"GS_DETAI", 'C', 40, 0}, {"FIATI", 'C', 8, 0},  {"DM", 'C', 11, 0}};
-  auto row = [](double code2, const char* code, const char* group, const char* name) {
-    return ArrayRow{code2, std::string(code), std::string(group), std::string(name), std::string(), std::string(),
+  auto row = [](double number, const char* code, const char* group, const char* name) {
+    return ArrayRow{number, std::string(code), std::string(group), std::string(name), std::string(), std::string(),
                     std::string(), std::string(), std::string()};
   };
   MatrixStore s(MatrixKind::Inra, fields,

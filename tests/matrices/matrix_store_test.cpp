@@ -38,10 +38,10 @@ class MatrixFixture : public ::testing::Test {
 
   fs::path folder() const { return currentFolder(); }
 
-  void makeProgramMatrix(int n, int codeWidth2 = 4) {
+  void makeProgramMatrix(int n, int codeWidth = 4) {
     const fs::path file = folder() / "MATKUMAD7.DBF";
     fs::create_directories(folder());
-    dbf::Table::create(file, {{"KOD", dbf::FieldType::Numeric, codeWidth2, 0},
+    dbf::Table::create(file, {{"KOD", dbf::FieldType::Numeric, codeWidth, 0},
                               {"YM_ADI", dbf::FieldType::Character, 30, 0},
                               {"FIATI", dbf::FieldType::Character, 11, 0},
                               {"GRUBU", dbf::FieldType::Character, 11, 0},
@@ -80,9 +80,9 @@ class MatrixFixture : public ::testing::Test {
     const BARRAYSERVER& s = m.server();
     for (long r = 1; r <= s.recCount(); ++r) {
       const ArrayValue name = s.valueAt(r, s.fieldPos("YM_ADI"));
-      const ArrayValue code2 = s.valueAt(r, s.fieldPos("KOD"));
+      const ArrayValue number = s.valueAt(r, s.fieldPos("KOD"));
       out.push_back(rt::AllTrim(std::get<std::string>(name)) + ":" +
-                    std::to_string(static_cast<int>(std::get<double>(code2))));
+                    std::to_string(static_cast<int>(std::get<double>(number))));
     }
     return out;
   }

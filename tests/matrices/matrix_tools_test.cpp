@@ -24,9 +24,9 @@ MatrixStore makeStore(MatrixKind kind, const std::vector<std::string>& nutrients
   std::vector<ArrayField> f = {{"KOD", 'N', 4, 0}, {"YM_ADI", 'C', 30, 0}, {"FIATI", 'C', 11, 0}, {"GRUBU", 'C', 11, 0}};
   for (const auto& n : nutrients) f.push_back({n, 'C', 11, 0});
   std::vector<ArrayRow> data;
-  double code2 = 1;
+  double number = 1;
   for (const auto& r : rows) {
-    ArrayRow row{code2++, r.name, n11("1.000"), r.group};
+    ArrayRow row{number++, r.name, n11("1.000"), r.group};
     for (const auto& v : r.values) row.push_back(v);
     data.push_back(row);
   }

@@ -108,7 +108,7 @@ TEST_F(RationDetailsTest, OkNeedsCodeAndFileNameOnly) {
   EXPECT_EQ(out.SVTYPE, "INRA");
   EXPECT_EQ(out.SDATAFILE, "file");
   EXPECT_EQ(out.rationNameField, "");
-  EXPECT_EQ(out.startDate2, "");
+  EXPECT_EQ(out.startDate, "");
   // The database travels in SVTYPE; the problem open meanwhile keeps its nutrient system.
   EXPECT_EQ(system(), problem::kStandardSystem);
   EXPECT_EQ(operations::nutrientSystemOf(out.SVTYPE), problem::kInraSystem);

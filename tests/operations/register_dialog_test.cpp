@@ -71,14 +71,14 @@ TEST_F(RegisterDialog, AddModeRegistersTheFilesWithoutRationInformation) {
   ASSERT_TRUE(logic.start());
   EXPECT_STREQ(logic.caption(), "Add Missing Ration Information Dialog");
   ASSERT_EQ(logic.rows().size(), 2u);
-  EXPECT_EQ(logic.rows()[0].rationFname, "own ration.rvd");
+  EXPECT_EQ(logic.rows()[0].rationFileName, "own ration.rvd");
   EXPECT_EQ(logic.rows()[0].rationDatabase, "INRA");
   EXPECT_EQ(logic.rows()[1].rationDatabase, "NRC");
   EXPECT_EQ(operations::rationCodeList.size(), 4u);
 
   const operations::RationDetails prefill = logic.detailsOf(0);
   EXPECT_EQ(prefill.SDATAFILE, "own ration.rvd");
-  EXPECT_EQ(prefill.startDate2, "");
+  EXPECT_EQ(prefill.startDate, "");
   logic.complete(0, {"OWN", "Own ration", "INRA", "01/02/2024", "28/02/2024", prefill.SDATAFILE});
   logic.complete(1, {"NONAME", "", "NRC", "", "", "second.RVD"});  // no name: not written
   ASSERT_EQ(logic.save(), Outcome::Saved);
@@ -101,7 +101,7 @@ TEST_F(RegisterDialog, ListModeDeletesTheFileAndItsRecord) {
   ASSERT_TRUE(logic.start());
   EXPECT_STREQ(logic.caption(), "Registered Ration Informations");
   ASSERT_EQ(logic.rows().size(), 4u);
-  EXPECT_EQ(logic.rows()[3].rationFname, "EXAMPLE MILK RATION.RVD");
+  EXPECT_EQ(logic.rows()[3].rationFileName, "EXAMPLE MILK RATION.RVD");
   EXPECT_EQ(rt::DToC(logic.rows()[0].startDate), "05/05/1998");
 
   prompter_.answer(Answer::Cancel);
@@ -130,7 +130,7 @@ TEST_F(RegisterDialog, ListModeDeleteKeepsTheFileWhenAskedTo) {
   const std::string before = readFile(milk);
   RationRegisterLogic logic(Mode::List);
   ASSERT_TRUE(logic.start());
-  ASSERT_EQ(logic.rows()[3].rationFname, "EXAMPLE MILK RATION.RVD");
+  ASSERT_EQ(logic.rows()[3].rationFileName, "EXAMPLE MILK RATION.RVD");
   prompter_.answer(Answer::No);
   ASSERT_TRUE(logic.deleteRow(3));
   ASSERT_EQ(logic.save(), Outcome::Saved);
@@ -141,7 +141,7 @@ TEST_F(RegisterDialog, ListModeDeleteKeepsTheFileWhenAskedTo) {
   RationRegisterLogic add(Mode::Add);
   ASSERT_TRUE(add.start());
   ASSERT_EQ(add.rows().size(), 1u);
-  EXPECT_EQ(add.rows()[0].rationFname, "EXAMPLE MILK RATION.RVD");
+  EXPECT_EQ(add.rows()[0].rationFileName, "EXAMPLE MILK RATION.RVD");
 }
 
 TEST_F(RegisterDialog, ARecordStaysWhenItsFileCannotBeDeleted) {

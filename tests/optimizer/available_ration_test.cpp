@@ -9,8 +9,8 @@
 namespace vexa::optimizer {
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
-namespace ratio2 = problem::ratio2;
+namespace nutrientCell = problem::nutrientCell;
+namespace ratioCell = problem::ratioCell;
 namespace grp = problem::grp;
 using testing::addFeed;
 using testing::addGroup;
@@ -31,8 +31,8 @@ problem::ActiveProblem fedToday() {
   addFeed(p, {"Silage", 0.05, {40, 1, 8, 1.5, 0}});
   addFeed(p, {"Barley", 0.25, {90, 1, 12, 2.0, 0}});
   addFeed(p, {"Soybean meal", 0.60, {89, 1, 50, 2.0, 0}});  // not fed today
-  p.feedEntry[0][problem::feed2::AVAILABLE] = num(10);
-  p.feedEntry[1][problem::feed2::AVAILABLE] = num(5);
+  p.feedEntry[0][problem::feedCell::AVAILABLE] = num(10);
+  p.feedEntry[1][problem::feedCell::AVAILABLE] = num(5);
   addRatio(p, "cp", "NEL", {}, {});
   addRatio(p, "CP", "ZN", {}, {});
   addGroup(p, "Roughage Act.", {}, {0});
@@ -53,35 +53,35 @@ TEST(AvailableRation, NutrientSupplyIsOnDryMatter) {
 
 TEST(AvailableRation, NutrientRowsGetSupplyAndChange) {
   problem::ActiveProblem p = fedToday();
-  p.nutrientEntry[3][nutrient2::SOLUTION] = num(20);  // NEL solution
+  p.nutrientEntry[3][nutrientCell::SOLUTION] = num(20);  // NEL solution
   availableNutrientValues(p);
-  ASSERT_EQ(p.nutrientEntry[0].size(), static_cast<std::size_t>(nutrient2::CELLS));  // widened from 11 cells
-  EXPECT_EQ(p.nutrientEntry[1][nutrient2::AVAILABLE], num(8.5));
-  EXPECT_EQ(p.nutrientEntry[0][nutrient2::AVAILABLE], num(56.667));
-  EXPECT_EQ(p.nutrientEntry[3][nutrient2::AVAILABLE_CHANGE], num(5));   // 20 - 15
-  EXPECT_EQ(p.nutrientEntry[2][nutrient2::AVAILABLE_CHANGE], num(-86)); // no solution, supply 86
-  p.feedEntry[0][problem::feed2::AVAILABLE] = kBlank11;
-  p.feedEntry[1][problem::feed2::AVAILABLE] = kBlank11;
+  ASSERT_EQ(p.nutrientEntry[0].size(), static_cast<std::size_t>(nutrientCell::CELLS));  // widened from 11 cells
+  EXPECT_EQ(p.nutrientEntry[1][nutrientCell::AVAILABLE], num(8.5));
+  EXPECT_EQ(p.nutrientEntry[0][nutrientCell::AVAILABLE], num(56.667));
+  EXPECT_EQ(p.nutrientEntry[3][nutrientCell::AVAILABLE_CHANGE], num(5));   // 20 - 15
+  EXPECT_EQ(p.nutrientEntry[2][nutrientCell::AVAILABLE_CHANGE], num(-86)); // no solution, supply 86
+  p.feedEntry[0][problem::feedCell::AVAILABLE] = kBlank11;
+  p.feedEntry[1][problem::feedCell::AVAILABLE] = kBlank11;
   availableNutrientValues(p);
-  EXPECT_EQ(p.nutrientEntry[2][nutrient2::AVAILABLE_CHANGE], kBlank11);  // neither solution nor supply
+  EXPECT_EQ(p.nutrientEntry[2][nutrientCell::AVAILABLE_CHANGE], kBlank11);  // neither solution nor supply
 }
 
 TEST(AvailableRation, RatiosOfTheSuppliesAndUnknownNutrients) {
   problem::ActiveProblem p = fedToday();
-  p.ratioEntry[0][ratio2::SOLUTION] = num(6);
+  p.ratioEntry[0][ratioCell::SOLUTION] = num(6);
   availableRatioValueList(p);
-  EXPECT_EQ(p.ratioEntry[0][ratio2::AVAILABLE], num(5.733));  // 86 / 15
-  EXPECT_EQ(p.ratioEntry[0][ratio2::AVAILABLE_CHANGE], num(0.267));
-  EXPECT_EQ(p.ratioEntry[1][ratio2::AVAILABLE], kBlank11);  // ZN is no nutrient of the problem
+  EXPECT_EQ(p.ratioEntry[0][ratioCell::AVAILABLE], num(5.733));  // 86 / 15
+  EXPECT_EQ(p.ratioEntry[0][ratioCell::AVAILABLE_CHANGE], num(0.267));
+  EXPECT_EQ(p.ratioEntry[1][ratioCell::AVAILABLE], kBlank11);  // ZN is no nutrient of the problem
   EXPECT_TRUE(p.ratioChanged);
 
   // Without a solution the change cell keeps what it held; a zero denominator gives 0.
-  p.ratioEntry[0][ratio2::SOLUTION] = kBlank11;
-  p.ratioEntry[0][ratio2::AVAILABLE_CHANGE] = "old";
+  p.ratioEntry[0][ratioCell::SOLUTION] = kBlank11;
+  p.ratioEntry[0][ratioCell::AVAILABLE_CHANGE] = "old";
   p.activeMatrix[3] = {"", "", ""};
   availableRatioValueList(p);
-  EXPECT_EQ(p.ratioEntry[0][ratio2::AVAILABLE], num(0));
-  EXPECT_EQ(p.ratioEntry[0][ratio2::AVAILABLE_CHANGE], "old");
+  EXPECT_EQ(p.ratioEntry[0][ratioCell::AVAILABLE], num(0));
+  EXPECT_EQ(p.ratioEntry[0][ratioCell::AVAILABLE_CHANGE], "old");
 }
 
 TEST(AvailableRation, GroupTotalsAreKgDryMatterLikeTheSolution) {
@@ -122,8 +122,8 @@ TEST(AvailableRation, CostOfPricesPerTonIsTheCostOfTheSameKilograms) {
     SCOPED_TRACE(c.weightUnit);
     problem::ActiveProblem p = fedToday();
     p.G_PRMS = {"G", "1.000", "USD", c.weightUnit, "", ""};
-    p.feedEntry[0][problem::feed2::PRICE] = num(c.silagePrice);
-    p.feedEntry[1][problem::feed2::PRICE] = num(c.barleyPrice);
+    p.feedEntry[0][problem::feedCell::PRICE] = num(c.silagePrice);
+    p.feedEntry[1][problem::feedCell::PRICE] = num(c.barleyPrice);
     availableRationCostOf(p);
     EXPECT_NEAR(p.manualSolutionCost, c.cost, 1e-9);
     EXPECT_NEAR(availableRationCost(p.feedEntry, problem::kilogramsPerPriceUnit(p)), c.cost, 1e-9);
@@ -142,11 +142,11 @@ TEST_P(CurrentIntake, FromTheDmiRow) {
   const IntakeCase& c = GetParam();
   problem::ActiveProblem p = fedToday();
   auto& row = p.nutrientEntry[1];
-  row[nutrient2::FIXED] = num(c.fixed);
-  row[nutrient2::LOWER] = num(c.lower);
-  row[nutrient2::UPPER] = num(c.upper);
-  row[nutrient2::SAVED] = num(c.saved);
-  row[nutrient2::SOLUTION] = num(c.solution);
+  row[nutrientCell::FIXED] = num(c.fixed);
+  row[nutrientCell::LOWER] = num(c.lower);
+  row[nutrientCell::UPPER] = num(c.upper);
+  row[nutrientCell::SAVED] = num(c.saved);
+  row[nutrientCell::SOLUTION] = num(c.solution);
   p.solutionCount = c.optimisations;
   EXPECT_DOUBLE_EQ(actualDmiFromLimits(p), c.rule3);
   EXPECT_DOUBLE_EQ(actualDmi(p), c.rule1);

@@ -15,7 +15,7 @@ namespace vexa::optimizer::testing {
 inline void addInraFeed(problem::ActiveProblem& p, const std::string& code, const std::string& name,
                         std::optional<double> price, const std::vector<double>& contents) {
   addFeed(p, {code, price, contents});
-  p.feedEntry.back()[problem::feed2::NAME] = rt::PadR(code + "-" + name, problem::kFeedNameWidth);
+  p.feedEntry.back()[problem::feedCell::NAME] = rt::PadR(code + "-" + name, problem::kFeedNameWidth);
 }
 
 inline problem::ActiveProblem inraRation() {

@@ -29,7 +29,7 @@ using Row = std::vector<std::string>;
 SolvedRun solvedInra(bool infeasible, problem::ActiveProblem* keep = nullptr) {
   ScriptedPrompter quiet;
   problem::ActiveProblem p = testing::inraRation();
-  if (infeasible) p.nutrientEntry[3][problem::nutrient2::LOWER] = testing::num(6000);
+  if (infeasible) p.nutrientEntry[3][problem::nutrientCell::LOWER] = testing::num(6000);
   const OptimizerProfile& profile = OptimizerProfile::inra();
   ProblemIntake intake = buildProblemIntake(p, *profile.model.scaling);
   EXPECT_TRUE(refuseOutOfStock(intake) && unpricedFeed(intake, profile.priceMessage) &&
@@ -56,7 +56,7 @@ ReportContext inraContext(bool percent, bool split, bool heading = true) {
   c.nutrientNames = p.nutrientNames;
   c.nutrientUnits = p.nutrientUnits;
   for (std::size_t i = 0; i < p.feedNames.size(); ++i)
-    c.feedNames.emplace_back(p.feedNames[i], rt::AllTrim(p.feedEntry[i][problem::feed2::NAME]));
+    c.feedNames.emplace_back(p.feedNames[i], rt::AllTrim(p.feedEntry[i][problem::feedCell::NAME]));
   c.split = split;
   c.roughages = {"F001"};
   c.problemFile = "/home/user/Data/Inra Ration.RVD";
@@ -118,7 +118,7 @@ TEST(InraReport, TextShowsFeedNamesAndTheExportTheirCodes) {
 // "VITA" as 0.005 per kg DM (upper limit 0.06); one ratio, one feed row, one group.
 SolvedRun handRun() {
   SolvedRun r;
-  r.feedCount2 = 2;
+  r.feedCount = 2;
   r.feedKeys = {"F001", "F002"};
   r.feedPrices = {0.20, 0.30};
   r.dryMatterPosition = 0;

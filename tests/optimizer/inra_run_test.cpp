@@ -17,8 +17,8 @@
 namespace vexa::optimizer {
 namespace {
 
-namespace feed2 = problem::feed2;
-namespace nutrient2 = problem::nutrient2;
+namespace feedCell = problem::feedCell;
+namespace nutrientCell = problem::nutrientCell;
 using testing::addFeed;
 using testing::addInraFeed;
 using testing::addNutrient;
@@ -39,7 +39,7 @@ class InraRun : public ::testing::Test {
   }
   void TearDown() override { problem().reset(); }
 
-  static const std::string& feedCell(int feed, int cell) {
+  static const std::string& feedRowCell(int feed, int cell) {
     return problem().feedEntry[static_cast<std::size_t>(feed)][static_cast<std::size_t>(cell)];
   }
 
@@ -110,8 +110,8 @@ TEST(InraIntake, FeedLimitsAndCostsInDryMatter) {
   addNutrient(p, "UFL", {}, 10.0, {});
   addFeed(p, {"F1", 0.20, {40, 0.9}});
   addFeed(p, {"F2", 0.30, {75, 1.0}});
-  p.feedEntry[0][feed2::UPPER] = num(10);
-  p.feedEntry[1][feed2::LOWER] = num(2);
+  p.feedEntry[0][feedCell::UPPER] = num(10);
+  p.feedEntry[1][feedCell::LOWER] = num(2);
   ProblemIntake in = buildProblemIntake(p, NutrientProfile::inra());
   ASSERT_TRUE(unpricedFeed(in, OptimizerProfile::inra().priceMessage));
   ASSERT_TRUE(refuseWithoutDryMatter(in, OptimizerProfile::inra().dryMatterMessage));
@@ -133,7 +133,7 @@ TEST_F(InraRun, UnpricedFeedsLeaveTheRunWhichNeedsTwo) {
     problem() = testing::inraRation();
     addInraFeed(problem(), "F004", "Maize", 0.25, {87, 1, 1.2, 120, 0, 1.0, 1.0, 13});
     addInraFeed(problem(), "F005", "Wheat", 0.26, {87, 1, 1.2, 120, 0, 1.0, 1.0, 13});
-    for (int f = 0; f < c.unpriced; ++f) problem().feedEntry[static_cast<std::size_t>(f)][feed2::PRICE] = B;
+    for (int f = 0; f < c.unpriced; ++f) problem().feedEntry[static_cast<std::size_t>(f)][feedCell::PRICE] = B;
     ScriptedPrompter prompter;
     InraOptimizer run(true);
     EXPECT_EQ(run.RESULT(), c.result);
@@ -156,7 +156,7 @@ TEST_F(InraRun, MessagesOfTheChecksAreTheInraOnes) {
       {"no nutrient limit",
        [](problem::ActiveProblem& p) {
          p.nutrientNames[1] = "DMX";  // no "DMI" defaults either
-         for (auto& row : p.nutrientEntry) row[nutrient2::FIXED] = row[nutrient2::LOWER] = row[nutrient2::UPPER] = B;
+         for (auto& row : p.nutrientEntry) row[nutrientCell::FIXED] = row[nutrientCell::LOWER] = row[nutrientCell::UPPER] = B;
        },
        OptimizerProfile::inra().noLimitMessage, 0},
       {"a ratio on a nutrient the problem lacks",
@@ -207,8 +207,8 @@ TEST_F(InraRun, AFeedCostingOnePerKgDryMatterKeepsTheOptimum) {
   InraOptimizer run(true);
   EXPECT_EQ(run.RESULT(), 1);
   EXPECT_TRUE(run._LOPTI);
-  EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(7.5));
-  EXPECT_EQ(feedCell(1, feed2::SOLUTION), num(2.5));
+  EXPECT_EQ(feedRowCell(0, feedCell::SOLUTION), num(7.5));
+  EXPECT_EQ(feedRowCell(1, feedCell::SOLUTION), num(2.5));
   EXPECT_DOUBLE_EQ(p.solveCost, 12.5);
 }
 
@@ -222,29 +222,29 @@ TEST_F(InraRun, SharesOfTheUnroundedAmountsAddUpTo100) {
   p.entryMode = problem::kDryMatter;
   addNutrient(p, "DM", {}, {}, {});
   addNutrient(p, "DMI", {}, {}, {});
-  p.nutrientEntry[1][nutrient2::FIXED] = "     9.0008";
+  p.nutrientEntry[1][nutrientCell::FIXED] = "     9.0008";
   addInraFeed(p, "F1", "A", 0.5, {90, 1});
   addInraFeed(p, "F2", "B", 0.6, {90, 1});
-  p.feedEntry[0][feed2::FIXED] = "     6.0004";
+  p.feedEntry[0][feedCell::FIXED] = "     6.0004";
   ASSERT_EQ(runLeastCost(true), 1);
-  EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(6.0));
-  EXPECT_EQ(feedCell(1, feed2::SOLUTION), num(3.0));
-  EXPECT_EQ(feedCell(0, feed2::DM_PERCENT), num(66.67, 2));
-  EXPECT_EQ(feedCell(1, feed2::DM_PERCENT), num(33.33, 2));
-  EXPECT_DOUBLE_EQ(p.percentTotal2, 100.0);
+  EXPECT_EQ(feedRowCell(0, feedCell::SOLUTION), num(6.0));
+  EXPECT_EQ(feedRowCell(1, feedCell::SOLUTION), num(3.0));
+  EXPECT_EQ(feedRowCell(0, feedCell::DM_PERCENT), num(66.67, 2));
+  EXPECT_EQ(feedRowCell(1, feedCell::DM_PERCENT), num(33.33, 2));
+  EXPECT_DOUBLE_EQ(p.solutionPercentTotal, 100.0);
   EXPECT_DOUBLE_EQ(p.activeSolutionTotal, 9.001);
 }
 
 TEST_F(InraRun, ASecondSolveKeepsTheFirstAsThePreviousSolution) {
   ASSERT_EQ(runLeastCost(true), 1);
-  const std::string first = feedCell(0, feed2::SOLUTION);
-  problem().feedEntry[0][feed2::PRICE] = num(0.30);  // hay dearer: less of it
+  const std::string first = feedRowCell(0, feedCell::SOLUTION);
+  problem().feedEntry[0][feedCell::PRICE] = num(0.30);  // hay dearer: less of it
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().solutionCount, 2);
-  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), first);
-  const double change = rt::Val(feedCell(0, feed2::SOLUTION)) - rt::Val(first);
+  EXPECT_EQ(feedRowCell(0, feedCell::PREVIOUS), first);
+  const double change = rt::Val(feedRowCell(0, feedCell::SOLUTION)) - rt::Val(first);
   EXPECT_LT(change, 0.0);
-  EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), num(change));
+  EXPECT_EQ(feedRowCell(0, feedCell::PREVIOUS_CHANGE), num(change));
 }
 
 TEST_F(InraRun, StopEndsTheRunWithoutChangingTheProblem) {

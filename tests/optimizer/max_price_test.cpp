@@ -105,7 +105,7 @@ TEST(MaximumPriceAgainstGlpk, LeftOutFeedsShowTheirTrueReducedCostInTheGridAndTh
     problem::ActiveProblem p;
     for (std::size_t j = 0; j < intake.input.feeds.size(); ++j) {
       intake.feedRow.push_back(static_cast<int>(j));
-      p.feedEntry.emplace_back(problem::feed2::CELLS, std::string(11, ' '));
+      p.feedEntry.emplace_back(problem::feedCell::CELLS, std::string(11, ' '));
     }
     const ResultTables tables = AUTOSOLUTION(p, {intake, model, result, profile});
     // The report: the rows of "b) Unselected Feed Ingredients".

@@ -24,9 +24,9 @@ namespace vexa::optimizer {
 namespace {
 
 namespace fs = std::filesystem;
-namespace feed2 = problem::feed2;
-namespace nutrient2 = problem::nutrient2;
-namespace ratio2 = problem::ratio2;
+namespace feedCell = problem::feedCell;
+namespace nutrientCell = problem::nutrientCell;
+namespace ratioCell = problem::ratioCell;
 namespace grp = problem::grp;
 using testing::kBlank11;
 using testing::num;
@@ -42,7 +42,7 @@ class OptimizerRun : public ::testing::Test {
   void TearDown() override { problem().reset(); }
 
   static problem::ActiveProblem& problem() { return problem::activeProblem(); }
-  static const std::string& feedCell(int feed, int cell) {
+  static const std::string& feedRowCell(int feed, int cell) {
     return problem().feedEntry[static_cast<std::size_t>(feed)][static_cast<std::size_t>(cell)];
   }
 
@@ -78,15 +78,15 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
   EXPECT_EQ(t.groupResult, (Table{{num(10), num(0)}, {num(10), B}}));
 
   // The same results in the problem's rows.
-  EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(10));
-  EXPECT_EQ(feedCell(0, feed2::DM_PERCENT), num(50, 2));
-  EXPECT_EQ(feedCell(0, feed2::AS_FED), num(11.111));
-  EXPECT_EQ(feedCell(3, feed2::SOLUTION), B);
-  EXPECT_EQ(feedCell(3, feed2::MAX_PRICE), num(0.121));
-  EXPECT_EQ(problem().nutrientEntry[2][nutrient2::SOLUTION], num(296));
-  EXPECT_EQ(problem().nutrientEntry[3][nutrient2::SHADOW], num(0.217));  // the first of NEL's two rows
-  EXPECT_EQ(problem().ratioEntry[0][ratio2::SOLUTION], num(9.25));
-  EXPECT_EQ(problem().ratioEntry[2][ratio2::SOLUTION], B);
+  EXPECT_EQ(feedRowCell(0, feedCell::SOLUTION), num(10));
+  EXPECT_EQ(feedRowCell(0, feedCell::DM_PERCENT), num(50, 2));
+  EXPECT_EQ(feedRowCell(0, feedCell::AS_FED), num(11.111));
+  EXPECT_EQ(feedRowCell(3, feedCell::SOLUTION), B);
+  EXPECT_EQ(feedRowCell(3, feedCell::MAX_PRICE), num(0.121));
+  EXPECT_EQ(problem().nutrientEntry[2][nutrientCell::SOLUTION], num(296));
+  EXPECT_EQ(problem().nutrientEntry[3][nutrientCell::SHADOW], num(0.217));  // the first of NEL's two rows
+  EXPECT_EQ(problem().ratioEntry[0][ratioCell::SOLUTION], num(9.25));
+  EXPECT_EQ(problem().ratioEntry[2][ratioCell::SOLUTION], B);
   EXPECT_EQ(problem().groupEntry[0][grp::SOLUTION], num(10));
   EXPECT_EQ(problem().groupEntry[0][grp::DMI_PERCENT], num(50, 2));
 
@@ -94,7 +94,7 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
   EXPECT_DOUBLE_EQ(problem().solveCost, 9.0);
   EXPECT_DOUBLE_EQ(problem().activeSolutionTotal, 20.0);
   EXPECT_DOUBLE_EQ(problem().asFedTotal, 22.449);
-  EXPECT_DOUBLE_EQ(problem().percentTotal2, 100.0);
+  EXPECT_DOUBLE_EQ(problem().solutionPercentTotal, 100.0);
   EXPECT_DOUBLE_EQ(problem().roughagePercent, 50.0);
   EXPECT_DOUBLE_EQ(problem().concentratePercent, 50.0);
   EXPECT_TRUE(problem().parametersChanged && problem().feedChanged && problem().nutrientChanged &&
@@ -110,28 +110,28 @@ TEST_F(OptimizerRun, AutomaticRunWritesTheSolutionAndPublishesTheTables) {
 
 TEST_F(OptimizerRun, SecondRunKeepsTheFirstAsThePreviousSolution) {
   ASSERT_EQ(runLeastCost(true), 1);
-  problem().feedEntry[0][feed2::PRICE] = num(0.45);  // Hay at 0.50 per kg DM: Straw takes its place
+  problem().feedEntry[0][feedCell::PRICE] = num(0.45);  // Hay at 0.50 per kg DM: Straw takes its place
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().solutionCount, 2);
   EXPECT_DOUBLE_EQ(problem().optimalSolutionCost, 9.0);
   EXPECT_DOUBLE_EQ(problem().optimalSolutionTotal, 20.0);
-  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), num(10));
-  EXPECT_EQ(feedCell(3, feed2::PREVIOUS), B);
-  const double hay = rt::Val(feedCell(0, feed2::SOLUTION));
+  EXPECT_EQ(feedRowCell(0, feedCell::PREVIOUS), num(10));
+  EXPECT_EQ(feedRowCell(3, feedCell::PREVIOUS), B);
+  const double hay = rt::Val(feedRowCell(0, feedCell::SOLUTION));
   EXPECT_LT(hay, 10.0);
-  EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), num(hay - 10));
-  EXPECT_EQ(problem().nutrientEntry[2][nutrient2::PREVIOUS], num(296));
+  EXPECT_EQ(feedRowCell(0, feedCell::PREVIOUS_CHANGE), num(hay - 10));
+  EXPECT_EQ(problem().nutrientEntry[2][nutrientCell::PREVIOUS], num(296));
 }
 
 TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
   ASSERT_EQ(runLeastCost(true), 1);
-  problem().feedEntry[0][feed2::PRICE] = num(0.45);  // a second ration, with a previous one
+  problem().feedEntry[0][feedCell::PRICE] = num(0.45);  // a second ration, with a previous one
   ASSERT_EQ(runLeastCost(true), 1);
   const problem::ActiveProblem before = problem();
   const std::size_t seen = prompter_.messages().size();
   // NEL at least 45 from 20 kg DM of feeds with at most 2.0 each: no feasible ration.
-  problem().nutrientEntry[3][nutrient2::LOWER] = num(45);
-  problem().nutrientEntry[3][nutrient2::UPPER] = B;
+  problem().nutrientEntry[3][nutrientCell::LOWER] = num(45);
+  problem().nutrientEntry[3][nutrientCell::UPPER] = B;
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().optimumState, "H");
   const PublishedTables& t = publishedTables();
@@ -140,17 +140,17 @@ TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
     for (const auto& row : *table)
       for (const auto& cell : row) EXPECT_EQ(cell, B);
   for (int f = 0; f < 4; ++f)
-    for (int c : {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE})
-      EXPECT_EQ(feedCell(f, c), B) << f << " " << c;
+    for (int c : {feedCell::SOLUTION, feedCell::DM_PERCENT, feedCell::AS_FED, feedCell::MAX_PRICE})
+      EXPECT_EQ(feedRowCell(f, c), B) << f << " " << c;
   // The previous solution and the differences stay as the last ration left them.
   for (int f = 0; f < 4; ++f)
-    for (int c : {feed2::PREVIOUS, feed2::PREVIOUS_CHANGE, feed2::SAVED_CHANGE, feed2::AVAILABLE_CHANGE})
-      EXPECT_EQ(feedCell(f, c), before.feedEntry[f][c]) << f << " " << c;
-  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), num(10));
+    for (int c : {feedCell::PREVIOUS, feedCell::PREVIOUS_CHANGE, feedCell::SAVED_CHANGE, feedCell::AVAILABLE_CHANGE})
+      EXPECT_EQ(feedRowCell(f, c), before.feedEntry[f][c]) << f << " " << c;
+  EXPECT_EQ(feedRowCell(0, feedCell::PREVIOUS), num(10));
   for (std::size_t n = 0; n < problem().nutrientEntry.size(); ++n) {
-    EXPECT_EQ(problem().nutrientEntry[n][nutrient2::SOLUTION], B);
-    EXPECT_EQ(problem().nutrientEntry[n][nutrient2::PREVIOUS], before.nutrientEntry[n][nutrient2::PREVIOUS]);
-    EXPECT_EQ(problem().nutrientEntry[n][nutrient2::PREVIOUS_CHANGE], before.nutrientEntry[n][nutrient2::PREVIOUS_CHANGE]);
+    EXPECT_EQ(problem().nutrientEntry[n][nutrientCell::SOLUTION], B);
+    EXPECT_EQ(problem().nutrientEntry[n][nutrientCell::PREVIOUS], before.nutrientEntry[n][nutrientCell::PREVIOUS]);
+    EXPECT_EQ(problem().nutrientEntry[n][nutrientCell::PREVIOUS_CHANGE], before.nutrientEntry[n][nutrientCell::PREVIOUS_CHANGE]);
   }
   EXPECT_EQ(problem().groupEntry[0][grp::DMI_PERCENT], B);
   EXPECT_EQ(problem().groupEntry[0][grp::PREVIOUS], before.groupEntry[0][grp::PREVIOUS]);
@@ -168,18 +168,18 @@ TEST_F(OptimizerRun, WithoutAnOptimumNoSolutionIsShown) {
 
   // The next ration keeps the previous solution (the cells it replaces held none) and takes
   // its change against it.
-  problem().nutrientEntry[3][nutrient2::LOWER] = num(32);
+  problem().nutrientEntry[3][nutrientCell::LOWER] = num(32);
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().optimumState, "E");
-  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), num(10));
-  EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), num(rt::Val(feedCell(0, feed2::SOLUTION)) - 10));
+  EXPECT_EQ(feedRowCell(0, feedCell::PREVIOUS), num(10));
+  EXPECT_EQ(feedRowCell(0, feedCell::PREVIOUS_CHANGE), num(rt::Val(feedRowCell(0, feedCell::SOLUTION)) - 10));
   EXPECT_DOUBLE_EQ(problem().optimalSolutionCost, 9.0);
 }
 
 TEST_F(OptimizerRun, ABandShowsThePriceOfTheLimitThatBinds) {
   // CA between 1 and 11: the ration of 11.4 must give up Hay, and the upper limit binds.
-  problem().nutrientEntry[4][nutrient2::LOWER] = num(1);
-  problem().nutrientEntry[4][nutrient2::UPPER] = num(11);
+  problem().nutrientEntry[4][nutrientCell::LOWER] = num(1);
+  problem().nutrientEntry[4][nutrientCell::UPPER] = num(11);
   ASSERT_EQ(runLeastCost(true), 1);
   const PublishedTables& t = publishedTables();
   // The rows of the problem's nutrients, then the extra at-most rows of NEL and CA.
@@ -187,16 +187,16 @@ TEST_F(OptimizerRun, ABandShowsThePriceOfTheLimitThatBinds) {
   const std::string& upper = t.nutrientResult[6][1];
   EXPECT_LT(rt::Val(upper), 0.0) << "an upper limit that binds saves money: " << upper;
   EXPECT_EQ(t.nutrientResult[4][1], upper);
-  EXPECT_EQ(problem().nutrientEntry[4][nutrient2::SHADOW], upper);
-  EXPECT_EQ(problem().nutrientEntry[4][nutrient2::SOLUTION], num(11));
+  EXPECT_EQ(problem().nutrientEntry[4][nutrientCell::SHADOW], upper);
+  EXPECT_EQ(problem().nutrientEntry[4][nutrientCell::SOLUTION], num(11));
   // NEL's lower limit binds: its own price stays.
   EXPECT_GT(rt::Val(t.nutrientResult[3][1]), 0.0);
   EXPECT_EQ(t.nutrientResult[5][1], num(0));
 }
 
 TEST_F(OptimizerRun, APriceThatIsNoNumberRefusesTheRun) {
-  problem().feedEntry[1][feed2::PRICE] = rt::PadL("abc", 11);
-  problem().nutrientEntry[2][nutrient2::LOWER] = rt::PadL("1,5", 11);
+  problem().feedEntry[1][feedCell::PRICE] = rt::PadL("abc", 11);
+  problem().nutrientEntry[2][nutrientCell::LOWER] = rt::PadL("1,5", 11);
   EXPECT_EQ(runLeastCost(true), 0);
   EXPECT_EQ(problem().solutionCount, 0);
   ASSERT_EQ(prompter_.messages().size(), 1u);
@@ -209,16 +209,16 @@ TEST_F(OptimizerRun, APriceThatIsNoNumberRefusesTheRun) {
 TEST_F(OptimizerRun, AnUnboundedProblemIsToldAndNotShownAsASolution) {
   // Without "DMI" nothing bounds the ration, and a feed of negative price pays for itself.
   problem().nutrientNames[1] = "DMX";
-  problem().nutrientEntry[1][nutrient2::FIXED] = B;
-  problem().feedEntry[3][feed2::PRICE] = num(-0.5);
-  problem().nutrientEntry[3][nutrient2::UPPER] = B;
+  problem().nutrientEntry[1][nutrientCell::FIXED] = B;
+  problem().feedEntry[3][feedCell::PRICE] = num(-0.5);
+  problem().nutrientEntry[3][nutrientCell::UPPER] = B;
   problem().groupEntry[0][grp::UPPER] = B;
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().optimumState, "H");
   EXPECT_NE(std::find(prompter_.messages().begin(), prompter_.messages().end(),
                       "Unbounded solution..."),
             prompter_.messages().end());
-  EXPECT_EQ(feedCell(3, feed2::SOLUTION), B);
+  EXPECT_EQ(feedRowCell(3, feedCell::SOLUTION), B);
 }
 
 TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
@@ -243,9 +243,9 @@ TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
 TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
   ASSERT_EQ(runLeastCost(true), 1);
   ASSERT_EQ(runLeastCost(true), 1);
-  ASSERT_FALSE(rt::IsBlank(feedCell(0, feed2::SOLUTION)));
-  const std::string previous = feedCell(0, feed2::PREVIOUS);
-  const std::string change = feedCell(0, feed2::PREVIOUS_CHANGE);
+  ASSERT_FALSE(rt::IsBlank(feedRowCell(0, feedCell::SOLUTION)));
+  const std::string previous = feedRowCell(0, feedCell::PREVIOUS);
+  const std::string change = feedRowCell(0, feedCell::PREVIOUS_CHANGE);
   problem().feedInStock = {true, false, false, false};
   const RunEnd refused = runLeastCostEnd(true);
   EXPECT_EQ(refused.result, 0);
@@ -254,17 +254,17 @@ TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
   EXPECT_EQ(problem().optimumState, "H");
   EXPECT_FALSE(problem::solutionStale(problem()));
   for (std::size_t f = 0; f < problem().feedEntry.size(); ++f) {
-    for (int c : {feed2::SOLUTION, feed2::DM_PERCENT, feed2::AS_FED, feed2::MAX_PRICE}) {
-      EXPECT_EQ(feedCell(static_cast<int>(f), c), B) << f << " " << c;
+    for (int c : {feedCell::SOLUTION, feedCell::DM_PERCENT, feedCell::AS_FED, feedCell::MAX_PRICE}) {
+      EXPECT_EQ(feedRowCell(static_cast<int>(f), c), B) << f << " " << c;
     }
   }
   for (const problem::Row& row : problem().nutrientEntry) {
-    EXPECT_EQ(row[nutrient2::SOLUTION], B);
-    EXPECT_EQ(row[nutrient2::SHADOW], B);
+    EXPECT_EQ(row[nutrientCell::SOLUTION], B);
+    EXPECT_EQ(row[nutrientCell::SHADOW], B);
   }
   EXPECT_EQ(problem().groupEntry[0][grp::SOLUTION], B);
-  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), previous);
-  EXPECT_EQ(feedCell(0, feed2::PREVIOUS_CHANGE), change);
+  EXPECT_EQ(feedRowCell(0, feedCell::PREVIOUS), previous);
+  EXPECT_EQ(feedRowCell(0, feedCell::PREVIOUS_CHANGE), change);
   EXPECT_EQ(problem().solveCost, 0.0);
   EXPECT_EQ(problem().activeSolutionTotal, 0.0);
   EXPECT_EQ(problem().solutionCount, 2) << "a refused run is no optimisation";
@@ -276,7 +276,7 @@ TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
   const RunEnd next = runLeastCostEnd(true);
   ASSERT_EQ(next.result, 1);
   EXPECT_FALSE(next.refusedAtCheck);
-  EXPECT_EQ(feedCell(0, feed2::PREVIOUS), previous);
+  EXPECT_EQ(feedRowCell(0, feedCell::PREVIOUS), previous);
 }
 
 TEST_F(OptimizerRun, TooFewFeedsInStockEndTheRunAtTheCheck) {
@@ -370,7 +370,7 @@ TEST_F(OptimizerRun, AVitaminGivesTheSameSolutionAndReportUnderEitherName) {
       prompts.modal([](ModalDialog&) { return 1; });  // the detail report
       ASSERT_EQ(runLeastCost(false), 1);
       EXPECT_EQ(problem().optimumState, "E");
-      EXPECT_NE(feedCell(3, feed2::SOLUTION), B) << "the vitamin floor takes straw in";
+      EXPECT_NE(feedRowCell(3, feedCell::SOLUTION), B) << "the vitamin floor takes straw in";
       reports.push_back(words(test::readFile(home.path() / "Dairy.TXT"), name, plain));
       feeds.push_back(problem().feedEntry);
       problem().G_DATASRV.reset();
@@ -400,7 +400,7 @@ TEST_F(OptimizerRun, MenuRunAsksForTheParametersAndWritesTheReport) {
   EXPECT_TRUE(busyDuringDialog);
   EXPECT_EQ(problem().optimumState, "E");
   EXPECT_EQ(problem().solutionCount, 1);
-  EXPECT_EQ(feedCell(0, feed2::SOLUTION), num(10));
+  EXPECT_EQ(feedRowCell(0, feedCell::SOLUTION), num(10));
   const std::string text = test::readFile(home.path() / "Dairy.TXT");
   EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-SUMMARY"), std::string::npos);
   EXPECT_NE(text.find("Soybean meal"), std::string::npos);
@@ -422,7 +422,7 @@ TEST_F(OptimizerRun, PricesPerTonGiveTheSameMoneyAsPricesPerKg) {
     test::TempHome home;
     problem() = testing::smallRation();
     problem().G_PRMS = {"G", "1.000", "USD", unit, "", ""};
-    for (auto& row : problem().feedEntry) row[feed2::PRICE] = num(rt::Val(row[feed2::PRICE]) * factor);
+    for (auto& row : problem().feedEntry) row[feedCell::PRICE] = num(rt::Val(row[feedCell::PRICE]) * factor);
     Priced out;
     EXPECT_EQ(runLeastCost(true), 1);
     out.tables = publishedTables();
@@ -480,12 +480,12 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
   const fs::path file = home.path() / "Dairy.RVD";
   test::writeFile(file, "");
   problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-  problem().nutrientEntry[3][nutrient2::LOWER] = num(45);
-  problem().nutrientEntry[3][nutrient2::UPPER] = B;
+  problem().nutrientEntry[3][nutrientCell::LOWER] = num(45);
+  problem().nutrientEntry[3][nutrientCell::UPPER] = B;
   prompter_.modal([](ModalDialog&) { return 1; });
   ASSERT_EQ(runLeastCost(false), 1);
   EXPECT_EQ(problem().optimumState, "H");
-  EXPECT_EQ(feedCell(0, feed2::SOLUTION), B);
+  EXPECT_EQ(feedRowCell(0, feedCell::SOLUTION), B);
   const std::string text = test::readFile(home.path() / "Dairy.TXT");
   EXPECT_NE(text.find("Optimum Solution Not Found."), std::string::npos);
   problem().G_DATASRV.reset();
@@ -494,8 +494,8 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
 TEST_F(OptimizerRun, AReportThatFailsStillLeavesTheStateOfTheSolutionItWrote) {
   ASSERT_EQ(runLeastCost(true), 1);
   ASSERT_EQ(problem().optimumState, "E");
-  problem().nutrientEntry[3][nutrient2::LOWER] = num(45);  // no feasible ration any more
-  problem().nutrientEntry[3][nutrient2::UPPER] = B;
+  problem().nutrientEntry[3][nutrientCell::LOWER] = num(45);  // no feasible ration any more
+  problem().nutrientEntry[3][nutrientCell::UPPER] = B;
   OptimizerProfile failing = OptimizerProfile::standard();
   failing.writeReport = [](const SolvedRun&, const ReportParameters&, std::vector<std::string>,
                            std::optional<std::vector<std::string>>) { return false; };
@@ -503,7 +503,7 @@ TEST_F(OptimizerRun, AReportThatFailsStillLeavesTheStateOfTheSolutionItWrote) {
   EXPECT_EQ(runLeastCost(false, failing), 0);
   // The problem now holds the run without an optimum: its state must not stay "E".
   EXPECT_EQ(problem().solutionCount, 2);
-  EXPECT_EQ(feedCell(0, feed2::SOLUTION), B);
+  EXPECT_EQ(feedRowCell(0, feedCell::SOLUTION), B);
   EXPECT_EQ(problem().optimumState, "H");
 }
 
@@ -535,8 +535,8 @@ TEST_F(OptimizerRun, SolveRoundsRunInPlaceOfAnAutomaticRun) {
     for (int i = 0; i < 2; ++i) {
       ++rounds;
       result = runLeastCostEnd(true);
-      problem().nutrientEntry[2][nutrient2::LOWER] = num(320);
-      raisedCp = rt::Val(problem().nutrientEntry[2][nutrient2::SOLUTION]);
+      problem().nutrientEntry[2][nutrientCell::LOWER] = num(320);
+      raisedCp = rt::Val(problem().nutrientEntry[2][nutrientCell::SOLUTION]);
     }
     return RoundsEnd{result, {}};
   });
@@ -548,10 +548,10 @@ TEST_F(OptimizerRun, SolveRoundsRunInPlaceOfAnAutomaticRun) {
   // One solve to the user: counted once, compared with the user's last one, the raised floor
   // gone again.
   EXPECT_EQ(problem().solutionCount, count + 1);
-  EXPECT_EQ(problem().nutrientEntry[2][nutrient2::LOWER], userRows[2][nutrient2::LOWER]);
-  EXPECT_EQ(problem().nutrientEntry[2][nutrient2::PREVIOUS], userRows[2][nutrient2::SOLUTION]);
-  EXPECT_NEAR(rt::Val(problem().nutrientEntry[2][nutrient2::PREVIOUS_CHANGE]),
-              320 - rt::Val(userRows[2][nutrient2::SOLUTION]), 0.01);
+  EXPECT_EQ(problem().nutrientEntry[2][nutrientCell::LOWER], userRows[2][nutrientCell::LOWER]);
+  EXPECT_EQ(problem().nutrientEntry[2][nutrientCell::PREVIOUS], userRows[2][nutrientCell::SOLUTION]);
+  EXPECT_NEAR(rt::Val(problem().nutrientEntry[2][nutrientCell::PREVIOUS_CHANGE]),
+              320 - rt::Val(userRows[2][nutrientCell::SOLUTION]), 0.01);
   EXPECT_FALSE(problem::solutionStale(problem()));
 
   // A round's run refused at a check is what the entry window hears of, through the rounds.

@@ -28,10 +28,10 @@ TEST(ProblemIntake, CellsBecomeModelNumbers) {
   addFeed(p, {"Corn", 0.25, {88, 1, 18.5, 5000}});
   addFeed(p, {"Mystery", 0.30, {}});  // no DM cell: its as-fed limits stay as typed
   addFeed(p, {"Blank row", 0.40, {90, 1, 10, 0}});
-  p.feedEntry[0][problem::feed2::UPPER] = num(10);
-  p.feedEntry[1][problem::feed2::UPPER] = num(10);
-  p.feedEntry[1][problem::feed2::FIXED] = num(2);
-  p.feedEntry[2][problem::feed2::NAME] = std::string(30, ' ');  // a row without a name takes no part
+  p.feedEntry[0][problem::feedCell::UPPER] = num(10);
+  p.feedEntry[1][problem::feedCell::UPPER] = num(10);
+  p.feedEntry[1][problem::feedCell::FIXED] = num(2);
+  p.feedEntry[2][problem::feedCell::NAME] = std::string(30, ' ');  // a row without a name takes no part
 
   const ProblemIntake in = buildProblemIntake(p, standard());
   ASSERT_EQ(in.feedCount(), 2);
@@ -178,7 +178,7 @@ TEST(ProblemIntake, ARunNeedsANutrientLimit) {
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0].rfind("No nutrient limit is given...", 0), 0u);
 
-  p.nutrientEntry[1][problem::nutrient2::LOWER] = num(1);
+  p.nutrientEntry[1][problem::nutrientCell::LOWER] = num(1);
   in = buildProblemIntake(p, standard());
   EXPECT_TRUE(refuseWithoutNutrientLimits(buildLeastCostModel(in.input)));
 }
@@ -186,12 +186,12 @@ TEST(ProblemIntake, ARunNeedsANutrientLimit) {
 TEST(ProblemIntake, ActivityGroupsAreFoundByName) {
   problem::ActiveProblem p;
   p.groupNames = {"Minerals", "ROUGHAGE ACT.", "Concentrate Act."};
-  EXPECT_TRUE(isRoughage2(p, 1));
-  EXPECT_FALSE(isRoughage2(p, 0));
-  EXPECT_TRUE(isConcentrate(p, 2));
-  EXPECT_FALSE(isConcentrate(p, 1));
+  EXPECT_TRUE(isRoughageGroup(p, 1));
+  EXPECT_FALSE(isRoughageGroup(p, 0));
+  EXPECT_TRUE(isConcentrateGroup(p, 2));
+  EXPECT_FALSE(isConcentrateGroup(p, 1));
   p.groupNames = {"Minerals"};
-  EXPECT_FALSE(isRoughage2(p, -1));
+  EXPECT_FALSE(isRoughageGroup(p, -1));
 }
 
 }  // namespace

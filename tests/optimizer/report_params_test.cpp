@@ -37,7 +37,7 @@ TEST_F(ReportParamsTest, OpensFromTheProblemAndTheSettings) {
   EXPECT_EQ(p->currencyTrimmed, "EUR");
   EXPECT_EQ(p->mixingModeValue, 100.0);
   EXPECT_TRUE(p->percentMode());
-  EXPECT_EQ(p->rType, kDetailReport);
+  EXPECT_EQ(p->reportKind, kDetailReport);
   EXPECT_EQ(problem_.G_PRMS[2], "TL");
 }
 
@@ -84,7 +84,7 @@ TEST_F(ReportParamsTest, TypedValuesGoIntoTheProblem) {
   ASSERT_TRUE(p);
   EXPECT_EQ(p->animalCountTrimmed, "12.500");
   EXPECT_EQ(p->weightUnitTrimmed, "lb");
-  EXPECT_EQ(p->rType, kSummaryReport);
+  EXPECT_EQ(p->reportKind, kSummaryReport);
   EXPECT_EQ(problem_.G_PRMS[1], "12.500");
   EXPECT_EQ(problem_.G_PRMS[3], "lb");
   EXPECT_TRUE(problem_.parametersChanged);

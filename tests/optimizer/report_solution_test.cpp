@@ -41,7 +41,7 @@ constexpr auto none = std::nullopt;
 // both limits and a concentrate group without.
 SolvedRun solvedRun() {
   SolvedRun r;
-  r.feedCount2 = 6;
+  r.feedCount = 6;
   r.feedKeys = {"Alfalfa hay", "Corn silage", "Barley", "Soybean meal", "Fish meal", "Wheat bran"};
   r.feedPrices = {0.30, 0.08, 0.25, 0.55, 1.20, 0.20};
   r.dryMatterPercents = {90, 35, 88, 89, 92, 89};
@@ -206,7 +206,7 @@ using Row = std::vector<std::string>;
 // them first would move the totals off 100.00.
 SolvedRun sevenFeedRation() {
   SolvedRun r;
-  r.feedCount2 = 7;
+  r.feedCount = 7;
   r.feedKeys = {"F1", "F2", "F3", "F4", "F5", "F6", "F7"};
   r.feedPrices = {0.31, 0.12, 0.27, 0.55, 0.44, 0.19, 0.62};
   r.dryMatterPercents = {91.3, 34.7, 88.1, 89.9, 86.6, 45.2, 92.4};
@@ -451,7 +451,7 @@ TEST(ReportTables, SummaryMixerModeWithoutSplit) {
 // The worked example: two feeds of 6 and 4 kg DM with 50 % and 80 % DM, 10 animals.
 SolvedRun twoFeeds() {
   SolvedRun r;
-  r.feedCount2 = 2;
+  r.feedCount = 2;
   r.feedKeys = {"Maize", "Hay"};
   r.feedPrices = {0.2, 0.1};
   r.dryMatterPercents = {80, 50};
@@ -541,7 +541,7 @@ TEST(ReportFile, ReportGoesBesideTheProblemFileAndBecomesCurrent) {
   ASSERT_TRUE(resultSummary(solvedRun(), c));
   const fs::path file = home.path() / "My Ration.TXT";
   EXPECT_EQ(test::readFile(file), reports::currentReport().reportText);
-  EXPECT_EQ(reports::currentReport().reportFile2, file.string());
+  EXPECT_EQ(reports::currentReport().reportFile, file.string());
 
   c.wordpadViewer = true;
   ASSERT_TRUE(resultFile(solvedRun(), c));
@@ -563,7 +563,7 @@ TEST(ReportFile, TheParametersChooseTheReportOnTheActiveProblem) {
   params.animalCountTrimmed = "4";
   params.currencyTrimmed = "TL";
   params.weightUnitTrimmed = "Kg";
-  params.rType = kSummaryReport;
+  params.reportKind = kSummaryReport;
   ASSERT_TRUE(writeOptimalReport(solvedRun(), params, {}, std::vector<std::string>{"Barley"}));
   const std::string text = test::readFile(home.path() / "Active.TXT");
   EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-SUMMARY"), std::string::npos);
@@ -571,7 +571,7 @@ TEST(ReportFile, TheParametersChooseTheReportOnTheActiveProblem) {
   EXPECT_NE(text.find("4 Ani."), std::string::npos);
   EXPECT_TRUE(reportTables().roughageSplit);
   EXPECT_EQ(rt::AllTrim(reportTables().selectedFeedRows[1][0]), "Barley");
-  params.rType = kDetailReport;
+  params.reportKind = kDetailReport;
   ASSERT_TRUE(writeOptimalReport(solvedRun(), params, {}, std::nullopt));
   EXPECT_NE(test::readFile(home.path() / "Active.TXT").find("OPTIMAL SOLUTION REPORT-DETAIL"),
             std::string::npos);
@@ -590,7 +590,7 @@ TEST(ReportFile, UnwritableFileIsReportedAndTablesStayFilled) {
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.shown().front().caption, "Error...");
   EXPECT_NE(prompter.messages().front().find("Error creating report file!"), std::string::npos);
-  EXPECT_TRUE(reports::currentReport().reportFile2.empty());
+  EXPECT_TRUE(reports::currentReport().reportFile.empty());
   EXPECT_FALSE(reportTables().selectedFeedRows.empty());
 }
 

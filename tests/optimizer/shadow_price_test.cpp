@@ -51,7 +51,7 @@ problem::ActiveProblem dairyRation(double nel = 36.0, double cp = 3600.0, double
   addFeed(p, {"Alfalfa hay", 0.24, {90, 1, 1.30, 190, 1.2, 14.0, 2.6}});
   addFeed(p, {"Barley", 0.21, {88, 1, 1.95, 120, 0.3, 0.6, 3.9}});
   addFeed(p, {"Soybean meal", 0.45, {89, 1, 2.05, 520, 0.4, 3.5, 7.0}});
-  p.feedEntry[3][problem::feed2::UPPER] = testing::num(3.0);
+  p.feedEntry[3][problem::feedCell::UPPER] = testing::num(3.0);
   addRatio(p, "CA", "P", caP, {});
   return p;
 }
@@ -144,11 +144,11 @@ TEST(ShadowPrice, ReportRowsOfADairyRationAgreeWithGlpk) {
     return (glpkCost(home, q, id++) - base) / step;
   };
   const auto setCell = [](problem::Row& row, int cell, double v) { row[static_cast<std::size_t>(cell)] = testing::num(v); };
-  const double nelCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.nutrientEntry[2], problem::nutrient2::LOWER, 36.01); }, 0.01);
-  const double cpCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.nutrientEntry[3], problem::nutrient2::LOWER, 3601.0); }, 1.0);
-  const double naCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.nutrientEntry[4], problem::nutrient2::LOWER, 5.01); }, 0.01);
-  const double caPCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.ratioEntry[0], problem::ratio2::LOWER, 1.201); }, 0.001);
-  const double soybeanCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.feedEntry[3], problem::feed2::UPPER, 3.01); }, 0.01);
+  const double nelCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.nutrientEntry[2], problem::nutrientCell::LOWER, 36.01); }, 0.01);
+  const double cpCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.nutrientEntry[3], problem::nutrientCell::LOWER, 3601.0); }, 1.0);
+  const double naCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.nutrientEntry[4], problem::nutrientCell::LOWER, 5.01); }, 0.01);
+  const double caPCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.ratioEntry[0], problem::ratioCell::LOWER, 1.201); }, 0.001);
+  const double soybeanCost = perUnit([&](problem::ActiveProblem& q) { setCell(q.feedEntry[3], problem::feedCell::UPPER, 3.01); }, 0.01);
   EXPECT_GT(nelCost, 0.01) << "one Mcal more costs money";
   EXPECT_GT(cpCost, 0.0);
   EXPECT_LT(soybeanCost, 0.0) << "one kg more of soybean meal allowed saves money";
@@ -184,12 +184,12 @@ TEST(ShadowPrice, ABandsOwnRowShowsThePriceOfItsUpperLimitWhenThatBinds) {
   };
   const Case cases[] = {
       {"nutrient band: sodium between 1 and 13.5 g (13.8 free)",
-       [](problem::ActiveProblem& p) { p.nutrientEntry[4][problem::nutrient2::LOWER] = testing::num(1.0); },
-       [](problem::ActiveProblem& p) -> std::string& { return p.nutrientEntry[4][problem::nutrient2::UPPER]; }, 13.5,
+       [](problem::ActiveProblem& p) { p.nutrientEntry[4][problem::nutrientCell::LOWER] = testing::num(1.0); },
+       [](problem::ActiveProblem& p) -> std::string& { return p.nutrientEntry[4][problem::nutrientCell::UPPER]; }, 13.5,
        0.01, [](const ResultTables& t) { return t.nutrientResults[4]; }},
       {"ratio band: CP:NEL between 50 and 95 (100 free)",
        [](problem::ActiveProblem& p) { addRatio(p, "CP", "NEL", 50.0, {}); },
-       [](problem::ActiveProblem& p) -> std::string& { return p.ratioEntry[1][problem::ratio2::UPPER]; }, 95.0,
+       [](problem::ActiveProblem& p) -> std::string& { return p.ratioEntry[1][problem::ratioCell::UPPER]; }, 95.0,
        0.01, [](const ResultTables& t) { return t.ratioResults[1]; }},
       {"group band: corn silage and alfalfa hay between 1 and 15 kg (15.8 free)",
        [](problem::ActiveProblem& p) {

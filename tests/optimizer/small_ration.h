@@ -35,9 +35,9 @@ struct FeedSpec {
 };
 
 inline void addFeed(problem::ActiveProblem& p, const FeedSpec& f) {
-  problem::Row row(problem::feed2::CELLS, kBlank11);
-  row[problem::feed2::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
-  row[problem::feed2::PRICE] = num(f.price);
+  problem::Row row(problem::feedCell::CELLS, kBlank11);
+  row[problem::feedCell::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
+  row[problem::feedCell::PRICE] = num(f.price);
   p.feedNames.push_back(f.name);
   p.feedEntry.push_back(row);
   p.feedInStock.push_back(f.inStock);
@@ -48,11 +48,11 @@ inline void addFeed(problem::ActiveProblem& p, const FeedSpec& f) {
 
 inline void addNutrient(problem::ActiveProblem& p, const std::string& name, std::optional<double> fixed,
                         std::optional<double> lower, std::optional<double> upper) {
-  problem::Row row(problem::nutrient2::READ_CELLS, kBlank11);
-  row[problem::nutrient2::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
-  row[problem::nutrient2::FIXED] = num(fixed);
-  row[problem::nutrient2::LOWER] = num(lower);
-  row[problem::nutrient2::UPPER] = num(upper);
+  problem::Row row(problem::nutrientCell::READ_CELLS, kBlank11);
+  row[problem::nutrientCell::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
+  row[problem::nutrientCell::FIXED] = num(fixed);
+  row[problem::nutrientCell::LOWER] = num(lower);
+  row[problem::nutrientCell::UPPER] = num(upper);
   p.nutrientNames.push_back(name);
   p.nutrientUnits.push_back("");
   p.nutrientEntry.push_back(row);
@@ -61,11 +61,11 @@ inline void addNutrient(problem::ActiveProblem& p, const std::string& name, std:
 
 inline void addRatio(problem::ActiveProblem& p, const std::string& num_, const std::string& den,
                      std::optional<double> lower, std::optional<double> upper) {
-  problem::Row row(problem::ratio2::READ_CELLS, kBlank11);
-  row[problem::ratio2::NUMERATOR] = rt::PadR(num_, problem::kNutrientNameWidth);
-  row[problem::ratio2::DENOMINATOR] = rt::PadR(den, problem::kNutrientNameWidth);
-  row[problem::ratio2::LOWER] = num(lower);
-  row[problem::ratio2::UPPER] = num(upper);
+  problem::Row row(problem::ratioCell::READ_CELLS, kBlank11);
+  row[problem::ratioCell::NUMERATOR] = rt::PadR(num_, problem::kNutrientNameWidth);
+  row[problem::ratioCell::DENOMINATOR] = rt::PadR(den, problem::kNutrientNameWidth);
+  row[problem::ratioCell::LOWER] = num(lower);
+  row[problem::ratioCell::UPPER] = num(upper);
   p.ratioEntry.push_back(row);
 }
 

@@ -12,7 +12,7 @@
 namespace vexa::optimizer {
 namespace {
 
-namespace feed2 = problem::feed2;
+namespace feedCell = problem::feedCell;
 using testing::addFeed;
 using testing::addGroup;
 using testing::addNutrient;
@@ -83,7 +83,7 @@ TEST(SolutionTables, AmountsSharesAndTotals) {
                                                  {num(1.5), num(25, 2), num(1.875), B}}));
   EXPECT_DOUBLE_EQ(s.p.activeSolutionTotal, 6.0);
   EXPECT_DOUBLE_EQ(s.p.asFedTotal, 6.875);
-  EXPECT_DOUBLE_EQ(s.p.percentTotal2, 100.0);
+  EXPECT_DOUBLE_EQ(s.p.solutionPercentTotal, 100.0);
   EXPECT_DOUBLE_EQ(s.p.solveCost, MROUND(4.5 * 1.0 / 0.9 + 1.5 * 2.5, 3));
   // CP in its own units: 18.5 % x 4.5 + 10 % x 1.5 (held as 0.185 and 0.10).
   ASSERT_EQ(t.nutrientResults.size(), 4u);
@@ -126,7 +126,7 @@ TEST(SolutionTables, SharesComeFromTheUnroundedAmounts) {
     s.basis(c.amounts);
     const ResultTables t = s.solve();
     for (std::size_t j = 0; j < c.shares.size(); ++j) EXPECT_EQ(t.feedResults[j][1], c.shares[j]) << j;
-    EXPECT_DOUBLE_EQ(s.p.percentTotal2, 100.0);
+    EXPECT_DOUBLE_EQ(s.p.solutionPercentTotal, 100.0);
     EXPECT_DOUBLE_EQ(s.p.roughagePercent, c.roughageShare);
     EXPECT_EQ(s.p.groupEntry[0][problem::grp::DMI_PERCENT], num(c.roughageShare, 2));
   }
@@ -156,8 +156,8 @@ TEST_P(MaximumPrice, IsThePriceLessTheReducedCostPerKgAsFed) {
   const ResultTables t = s.solve();
   EXPECT_EQ(t.feedResults[1], (ResultRow{B, B, B, c.expected}));
   EXPECT_EQ(t.feedResults[0][2], c.dryMatter ? num(11.111) : num(0));
-  EXPECT_EQ(s.p.feedEntry[1][feed2::MAX_PRICE], c.expected);
-  EXPECT_EQ(s.p.feedEntry[1][feed2::SOLUTION], B);
+  EXPECT_EQ(s.p.feedEntry[1][feedCell::MAX_PRICE], c.expected);
+  EXPECT_EQ(s.p.feedEntry[1][feedCell::SOLUTION], B);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaximumPrice,
@@ -174,16 +174,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaximumPrice,
 TEST(SolutionTables, ChangesAgainstTheSavedSolutionAndTheAvailableRation) {
   Solved s;
   s.p.feedSavedSolutionExists = true;
-  s.p.feedEntry[0][feed2::SAVED] = num(4);
-  s.p.feedEntry[0][feed2::AVAILABLE] = num(5.5);
-  s.p.feedEntry[1][feed2::AVAILABLE] = num(2);
+  s.p.feedEntry[0][feedCell::SAVED] = num(4);
+  s.p.feedEntry[0][feedCell::AVAILABLE] = num(5.5);
+  s.p.feedEntry[1][feedCell::AVAILABLE] = num(2);
   s.basis({4.5, 1.5});
   s.solve();
-  EXPECT_EQ(s.p.feedEntry[0][feed2::SAVED_CHANGE], num(0.5));
-  EXPECT_EQ(s.p.feedEntry[1][feed2::SAVED_CHANGE], num(1.5));
-  EXPECT_EQ(s.p.feedEntry[0][feed2::PREVIOUS_CHANGE], B);  // first optimisation: no previous
+  EXPECT_EQ(s.p.feedEntry[0][feedCell::SAVED_CHANGE], num(0.5));
+  EXPECT_EQ(s.p.feedEntry[1][feedCell::SAVED_CHANGE], num(1.5));
+  EXPECT_EQ(s.p.feedEntry[0][feedCell::PREVIOUS_CHANGE], B);  // first optimisation: no previous
   EXPECT_TRUE(s.p.manualSolutionExists);
-  EXPECT_EQ(s.p.feedEntry[0][feed2::AVAILABLE_CHANGE], num(-0.5));
+  EXPECT_EQ(s.p.feedEntry[0][feedCell::AVAILABLE_CHANGE], num(-0.5));
   EXPECT_DOUBLE_EQ(s.p.manualSolutionTotal, 7.5);
   EXPECT_DOUBLE_EQ(s.p.manualDifferenceTotal, -0.625);
 }

@@ -49,7 +49,7 @@ TEST(SolvedRun, CarriesTheFinalBasisAndTheReportRowsToTheReports) {
 
   const SolvedRun run = makeSolvedRun(in, model, form, result);
   EXPECT_TRUE(run._LOPTI);
-  EXPECT_EQ(run.feedCount2, 3u);
+  EXPECT_EQ(run.feedCount, 3u);
   EXPECT_EQ(run.dryMatterPosition, 1u);
   EXPECT_EQ(run.dryMatterPercents, (std::vector<double>{90, 35, 88}));
   EXPECT_EQ(run.nutrientRowCount, 6u);  // five nutrients and the extra DMI row
@@ -63,7 +63,7 @@ TEST(SolvedRun, CarriesTheFinalBasisAndTheReportRowsToTheReports) {
   for (std::size_t p = 0; p < run.basisColumns.size(); ++p) {
     const std::size_t j = run.basisColumns[p];
     ASSERT_GE(j, 1u);
-    if (j > run.feedCount2) continue;
+    if (j > run.feedCount) continue;
     const double x = run.basisValues[p];
     dmTotal += x;
     cp += run.nutrientRowsMatrix[2][j - 1] * x;

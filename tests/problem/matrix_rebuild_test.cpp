@@ -58,17 +58,17 @@ class MatrixRebuild : public TablesTest {
     p_.nutrientSystem = system;
     for (const auto& f : feeds) {
       p_.feedNames.push_back(f);
-      problem::Row row(problem::feed2::CELLS, kBlank);
-      row[problem::feed2::NAME] = rt::PadR(f, problem::kFeedNameWidth);
-      row[problem::feed2::PRICE] = "      9.999";
+      problem::Row row(problem::feedCell::CELLS, kBlank);
+      row[problem::feedCell::NAME] = rt::PadR(f, problem::kFeedNameWidth);
+      row[problem::feedCell::PRICE] = "      9.999";
       p_.feedEntry.push_back(row);
     }
     for (const auto& [n, unit] : nutrients) {
       p_.nutrientNames.push_back(n);
       p_.nutrientUnits.push_back(unit);
-      problem::Row row(problem::nutrient2::READ_CELLS, kBlank);
-      row[problem::nutrient2::NAME] = rt::PadR(n, problem::kNutrientNameWidth);
-      row[problem::nutrient2::UNIT] = rt::PadR(unit, 11);
+      problem::Row row(problem::nutrientCell::READ_CELLS, kBlank);
+      row[problem::nutrientCell::NAME] = rt::PadR(n, problem::kNutrientNameWidth);
+      row[problem::nutrientCell::UNIT] = rt::PadR(unit, 11);
       p_.nutrientEntry.push_back(row);
     }
   }
@@ -105,11 +105,11 @@ TEST_F(MatrixRebuild, StandardSystemConvertsValuesAndTakesPricesAndUnits) {
       {"      1.900", kBlank},
   };
   EXPECT_EQ(p_.activeMatrix, expected);
-  EXPECT_EQ(p_.feedEntry[0][problem::feed2::PRICE], "      0.250");
-  EXPECT_EQ(p_.feedEntry[1][problem::feed2::PRICE], "      9.999") << "a blank matrix price keeps the problem's";
+  EXPECT_EQ(p_.feedEntry[0][problem::feedCell::PRICE], "      0.250");
+  EXPECT_EQ(p_.feedEntry[1][problem::feedCell::PRICE], "      9.999") << "a blank matrix price keeps the problem's";
   EXPECT_EQ(p_.nutrientUnits, (std::vector<std::string>{"%", "Kg/Day", "g/Day", "Mcal/Day"}));
-  EXPECT_EQ(p_.nutrientEntry[2][problem::nutrient2::UNIT], "g/Day      ");
-  EXPECT_EQ(p_.nutrientEntry[1][problem::nutrient2::UNIT], "Kg/Day     ");
+  EXPECT_EQ(p_.nutrientEntry[2][problem::nutrientCell::UNIT], "g/Day      ");
+  EXPECT_EQ(p_.nutrientEntry[1][problem::nutrientCell::UNIT], "Kg/Day     ");
   EXPECT_TRUE(p_.feedChanged && p_.nutrientChanged && p_.matChanged);
   EXPECT_FALSE(problem::G_RMSRV);
   EXPECT_FALSE(problem::nutrientDescSrv);
@@ -122,8 +122,8 @@ TEST_F(MatrixRebuild, InraSystemTakesValuesUnconverted) {
   problemOf(problem::kInraSystem, {"FV001"}, {{"DMI", "Kg"}, {"UFL", "UFL"}});
   ASSERT_TRUE(rebuild());
   EXPECT_EQ(p_.activeMatrix, (std::vector<problem::Cells>{{"1.00       "}, {"      0.910"}}));
-  EXPECT_EQ(p_.feedEntry[0][problem::feed2::PRICE], "       0.12");
-  EXPECT_EQ(p_.nutrientEntry[1][problem::nutrient2::UNIT], "UFL/Day    ");
+  EXPECT_EQ(p_.feedEntry[0][problem::feedCell::PRICE], "       0.12");
+  EXPECT_EQ(p_.nutrientEntry[1][problem::nutrientCell::UNIT], "UFL/Day    ");
   EXPECT_EQ(p_.nutrientUnits[1], "UFL/Day");
 }
 

@@ -72,7 +72,7 @@ TEST_F(ProblemFile, SavedProblemReadsBackFromDisk) {
   EXPECT_EQ(back.feedNames, built.feedNames);
   EXPECT_EQ(back.feedEntry, built.feedEntry);
   EXPECT_EQ(back.feedInStock, built.feedInStock);
-  EXPECT_EQ(back.feedManAmount, built.feedManAmount);
+  EXPECT_EQ(back.manualFeedAmounts, built.manualFeedAmounts);
   EXPECT_EQ(back.nutrientEntry, built.nutrientEntry);
   EXPECT_EQ(back.ratioEntry, built.ratioEntry);
   EXPECT_EQ(back.groupEntry, built.groupEntry);
@@ -124,7 +124,7 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
   save(sampleProblem(6, 5, 2, 1), file);
   const std::string before = test::readFile(file);
 
-  activeProblem().feedEntry[0][feed2::PRICE] = num(9.5);
+  activeProblem().feedEntry[0][feedCell::PRICE] = num(9.5);
   activeProblem().feedChanged = true;
   PDBFUPDATE::setWriteHook([](long rec) {
     if (rec == 4) throw dbf::DbfError("ÖRNEK.RVD.new", "No space left on device");
@@ -141,7 +141,7 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
   // The open problem goes on working: the next save succeeds.
   PDBFUPDATE::setWriteHook({});
   ASSERT_TRUE(PDBFUPDATE().RESULT());
-  EXPECT_EQ(reopen(file).feedEntry[0][feed2::PRICE], num(9.5));
+  EXPECT_EQ(reopen(file).feedEntry[0][feedCell::PRICE], num(9.5));
 }
 
 // Another program saves the same file while this one has it open: its save is not silently
@@ -150,7 +150,7 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
   const fs::path file = newFile();
   save(sampleProblem(3, 3, 0, 0), file);
   open(file);
-  activeProblem().feedEntry[0][feed2::PRICE] = num(7.25);
+  activeProblem().feedEntry[0][feedCell::PRICE] = num(7.25);
   activeProblem().feedChanged = true;
 
   // The other program: its own problem, stored over the file by the same mechanism.
@@ -173,7 +173,7 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
 
   prompter_.answer(Answer::Yes);
   ASSERT_TRUE(PDBFUPDATE().RESULT());
-  EXPECT_EQ(reopen(file).feedEntry[0][feed2::PRICE], num(7.25));
+  EXPECT_EQ(reopen(file).feedEntry[0][feedCell::PRICE], num(7.25));
 }
 
 // A save of this program's own does not count as a change by another program, and what an
@@ -186,7 +186,7 @@ TEST_F(ProblemFile, RepeatedSavesAskNothingAndClearLeftoverTemporaryFiles) {
   const fs::path unrelated = home_.path() / ".OTHER.RVD.q7Zk2a";
   for (const auto& f : {leftover, leftoverTable, unrelated}) test::writeFile(f, "half");
   for (int i = 0; i < 3; ++i) {
-    activeProblem().feedEntry[0][feed2::PRICE] = num(1.0 + i);
+    activeProblem().feedEntry[0][feedCell::PRICE] = num(1.0 + i);
     activeProblem().feedChanged = true;
     ASSERT_TRUE(PDBFUPDATE().RESULT());
   }
@@ -194,7 +194,7 @@ TEST_F(ProblemFile, RepeatedSavesAskNothingAndClearLeftoverTemporaryFiles) {
   EXPECT_FALSE(fs::exists(leftover));
   EXPECT_FALSE(fs::exists(leftoverTable));
   EXPECT_TRUE(fs::exists(unrelated));
-  EXPECT_EQ(reopen(file).feedEntry[0][feed2::PRICE], num(3.0));
+  EXPECT_EQ(reopen(file).feedEntry[0][feedCell::PRICE], num(3.0));
 }
 
 // Two programs storing one file at once: every store is whole, the file is always one of them,
@@ -325,7 +325,7 @@ TEST_F(ProblemFile, ASaveIntoAFolderThatIsGoneSaysWhatIsTrue) {
   const fs::path file = stick / "ÖRNEK.RVD";
   dbf::Table::create(file, DATAFILESTRUCT());
   save(sampleProblem(3, 3, 0, 0), file);
-  activeProblem().feedEntry[0][feed2::PRICE] = num(9.5);
+  activeProblem().feedEntry[0][feedCell::PRICE] = num(9.5);
   activeProblem().feedChanged = true;
   fs::remove_all(stick);
   EXPECT_FALSE(PDBFUPDATE().RESULT());
@@ -467,18 +467,18 @@ TEST_F(ProblemFile, ManualAmountsStayWithTheirFeedsWhenABlankFeedRecordCloses) {
   }
   ActiveProblem p = reopen(file);
   ASSERT_EQ(p.feedNames, (std::vector<std::string>{"Arpa", "Mısır", "Saman"}));
-  ASSERT_EQ(rt::AllTrim(p.feedManAmount[2]), "3.250");
+  ASSERT_EQ(rt::AllTrim(p.manualFeedAmounts[2]), "3.250");
 
   // Only a feed price changes; the feed list closes the gap when it is saved.
-  p.feedEntry[0][feed2::PRICE] = num(9.5, 3);
+  p.feedEntry[0][feedCell::PRICE] = num(9.5, 3);
   p.feedChanged = true;
   save(p, file);
 
   const ActiveProblem back = reopen(file);
   ASSERT_EQ(back.feedNames, p.feedNames);
-  EXPECT_EQ(rt::AllTrim(back.feedManAmount[0]), "1.500");
-  EXPECT_EQ(rt::AllTrim(back.feedManAmount[1]), "2.000");
-  EXPECT_EQ(rt::AllTrim(back.feedManAmount[2]), "3.250");
+  EXPECT_EQ(rt::AllTrim(back.manualFeedAmounts[0]), "1.500");
+  EXPECT_EQ(rt::AllTrim(back.manualFeedAmounts[1]), "2.000");
+  EXPECT_EQ(rt::AllTrim(back.manualFeedAmounts[2]), "3.250");
 }
 
 TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolved) {
@@ -509,9 +509,9 @@ TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolv
 
   const ActiveProblem back = reopen(file);
   ASSERT_EQ(back.feedEntry.size(), 1u);
-  EXPECT_EQ(rt::AllTrim(back.feedEntry[0][feed2::SAVED]), "12.500");
+  EXPECT_EQ(rt::AllTrim(back.feedEntry[0][feedCell::SAVED]), "12.500");
   ASSERT_EQ(back.nutrientEntry.size(), 1u);
-  EXPECT_EQ(rt::AllTrim(back.nutrientEntry[0][nutrient2::SAVED]), "8.250");
+  EXPECT_EQ(rt::AllTrim(back.nutrientEntry[0][nutrientCell::SAVED]), "8.250");
   ASSERT_EQ(back.groupEntry.size(), 1u);
   EXPECT_EQ(rt::AllTrim(back.groupEntry[0][grp::SAVED]), "4.000");
 }
@@ -541,7 +541,7 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   fields[0].width = 20;
   dbf::Table::create(file, fields);
   ActiveProblem p = fixture::sampleProblem(3, 3, 1, 1);
-  p.feedEntry[2][feed2::NAME] = fixture::pad("Yirmi beş karakterlik ad", 30);  // wider than 20
+  p.feedEntry[2][feedCell::NAME] = fixture::pad("Yirmi beş karakterlik ad", 30);  // wider than 20
   p.feedNames[2] = "Yirmi beş karakterlik ad";
   p.setAllChanged();
   p.feedChanged = p.feedListChanged = false;  // only the feed list is unchanged: it is written anyway

@@ -25,49 +25,49 @@ inline ActiveProblem sampleProblem(int feeds, int nutrients, int ratios, int gro
   p.entryMode = kDryMatter;
   for (int i = 0; i < feeds; ++i) {
     const std::string name = (i == 0 ? std::string("Buğday kepeği") : "Yem " + std::to_string(i + 1));
-    Row row(feed2::CELLS, kBlank);
+    Row row(feedCell::CELLS, kBlank);
     if (system == kInraSystem) {
       const std::string code = "FV" + std::to_string(1000 + i);
       p.feedNames.push_back(code);
-      row[feed2::NAME] = code + "-" + name;
+      row[feedCell::NAME] = code + "-" + name;
     } else {
       p.feedNames.push_back(name);
-      row[feed2::NAME] = pad(name, 30);
+      row[feedCell::NAME] = pad(name, 30);
     }
-    row[feed2::PRICE] = num(0.35 + i);
-    row[feed2::FIXED] = i % 3 == 0 ? num(1.5) : kBlank;
-    row[feed2::LOWER] = num(0.1 * i);
-    row[feed2::UPPER] = num(5 + i);
-    row[feed2::SAVED] = num(2.25 + i);
-    row[feed2::AVAILABLE] = i % 2 ? num(1 + i) : kBlank;
+    row[feedCell::PRICE] = num(0.35 + i);
+    row[feedCell::FIXED] = i % 3 == 0 ? num(1.5) : kBlank;
+    row[feedCell::LOWER] = num(0.1 * i);
+    row[feedCell::UPPER] = num(5 + i);
+    row[feedCell::SAVED] = num(2.25 + i);
+    row[feedCell::AVAILABLE] = i % 2 ? num(1 + i) : kBlank;
     p.feedEntry.push_back(row);
     p.feedInStock.push_back(i % 4 != 1);
-    p.feedManAmount.push_back(num(0.5 * i));
+    p.manualFeedAmounts.push_back(num(0.5 * i));
   }
   for (int j = 0; j < nutrients; ++j) {
     const std::string name = j == 0 ? "DM" : (j == 1 ? "DMI" : "BM" + std::to_string(j + 1));
     const std::string unit = j == 0 ? "%" : (j == 1 ? "Kg/Day" : "g/Day");
     p.nutrientNames.push_back(name);
     p.nutrientUnits.push_back(unit);
-    Row row(nutrient2::READ_CELLS, kBlank);
-    row[nutrient2::NAME] = pad(name, 15);
-    row[nutrient2::UNIT] = pad(unit, 11);
-    row[nutrient2::FIXED] = j == 2 ? num(-1.25) : kBlank;
-    row[nutrient2::LOWER] = num(j);
-    row[nutrient2::UPPER] = num(10 * j + 5);
-    row[nutrient2::SAVED] = num(3.5 + j);
+    Row row(nutrientCell::READ_CELLS, kBlank);
+    row[nutrientCell::NAME] = pad(name, 15);
+    row[nutrientCell::UNIT] = pad(unit, 11);
+    row[nutrientCell::FIXED] = j == 2 ? num(-1.25) : kBlank;
+    row[nutrientCell::LOWER] = num(j);
+    row[nutrientCell::UPPER] = num(10 * j + 5);
+    row[nutrientCell::SAVED] = num(3.5 + j);
     p.nutrientEntry.push_back(row);
     Cells cells;
     for (int i = 0; i < feeds; ++i) cells.push_back((i + j) % 5 == 4 ? "" : num(0.5 * i + j, 4));
     p.activeMatrix.push_back(cells);
   }
   for (int k = 0; k < ratios; ++k) {
-    Row row(ratio2::READ_CELLS, kBlank);
-    row[ratio2::NUMERATOR] = pad(p.nutrientNames[static_cast<std::size_t>(2 + k % (nutrients - 2))], 15);
-    row[ratio2::DENOMINATOR] = pad("DMI", 15);
-    row[ratio2::LOWER] = num(0.1 * k);
-    row[ratio2::UPPER] = num(2 + k);
-    row[ratio2::SAVED] = num(0.75 + k);
+    Row row(ratioCell::READ_CELLS, kBlank);
+    row[ratioCell::NUMERATOR] = pad(p.nutrientNames[static_cast<std::size_t>(2 + k % (nutrients - 2))], 15);
+    row[ratioCell::DENOMINATOR] = pad("DMI", 15);
+    row[ratioCell::LOWER] = num(0.1 * k);
+    row[ratioCell::UPPER] = num(2 + k);
+    row[ratioCell::SAVED] = num(0.75 + k);
     p.ratioEntry.push_back(row);
   }
   for (int g = 0; g < groups; ++g) {

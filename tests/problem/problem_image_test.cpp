@@ -31,7 +31,7 @@ void expectSameProblem(const ActiveProblem& a, const ActiveProblem& b) {
   EXPECT_EQ(a.feedNames, b.feedNames);
   EXPECT_EQ(a.feedEntry, b.feedEntry);
   EXPECT_EQ(a.feedInStock, b.feedInStock);
-  EXPECT_EQ(a.feedManAmount, b.feedManAmount);
+  EXPECT_EQ(a.manualFeedAmounts, b.manualFeedAmounts);
   EXPECT_EQ(a.nutrientNames, b.nutrientNames);
   EXPECT_EQ(a.nutrientUnits, b.nutrientUnits);
   EXPECT_EQ(a.nutrientEntry, b.nutrientEntry);
@@ -166,7 +166,7 @@ TEST(ProblemImage, EmptiedListsStayEmptyAfterSave) {
   edited.setAllChanged();
   const ActiveProblem back = roundTrip(edited, image);
   EXPECT_TRUE(back.feedNames.empty());
-  EXPECT_TRUE(back.feedManAmount.empty());
+  EXPECT_TRUE(back.manualFeedAmounts.empty());
   EXPECT_TRUE(back.ratioEntry.empty());
   EXPECT_TRUE(back.groupNames.empty());
   EXPECT_TRUE(back.groupMat.empty());
@@ -182,22 +182,22 @@ TEST(ProblemImage, SavedSolutionsSurviveASaveWithoutSolve) {
   ActiveProblem edited = loaded;
   edited.removeFeedAt(0);
   edited.ratioEntry.erase(edited.ratioEntry.begin());
-  edited.nutrientEntry[2][nutrient2::LOWER] = num(7);
+  edited.nutrientEntry[2][nutrientCell::LOWER] = num(7);
   edited.setAllChanged();
   const ActiveProblem back = roundTrip(edited, image);
-  EXPECT_EQ(back.feedEntry[0][feed2::SAVED], p.feedEntry[1][feed2::SAVED]);
-  EXPECT_EQ(back.ratioEntry[0][ratio2::SAVED], p.ratioEntry[1][ratio2::SAVED]);
+  EXPECT_EQ(back.feedEntry[0][feedCell::SAVED], p.feedEntry[1][feedCell::SAVED]);
+  EXPECT_EQ(back.ratioEntry[0][ratioCell::SAVED], p.ratioEntry[1][ratioCell::SAVED]);
   EXPECT_EQ(back.groupEntry[1][grp::SAVED], p.groupEntry[1][grp::SAVED]);
-  EXPECT_EQ(back.nutrientEntry[4][nutrient2::SAVED], p.nutrientEntry[4][nutrient2::SAVED]);
+  EXPECT_EQ(back.nutrientEntry[4][nutrientCell::SAVED], p.nutrientEntry[4][nutrientCell::SAVED]);
 
   // After a solve the current solution becomes the saved one.
   ActiveProblem solved = loaded;
   solved.solutionCount = 1;
-  solved.ratioEntry[0][ratio2::SOLUTION] = num(0.9);
+  solved.ratioEntry[0][ratioCell::SOLUTION] = num(0.9);
   solved.groupEntry[0][grp::SOLUTION] = num(11);
   solved.setAllChanged();
   const ActiveProblem after = roundTrip(solved, image);
-  EXPECT_EQ(after.ratioEntry[0][ratio2::SAVED], num(0.9));
+  EXPECT_EQ(after.ratioEntry[0][ratioCell::SAVED], num(0.9));
   EXPECT_EQ(after.groupEntry[0][grp::SAVED], num(11));
 }
 
@@ -206,8 +206,8 @@ TEST(ProblemImage, UnflaggedSectionsKeepTheFileContents) {
   RecordImage image;
   roundTrip(p, emptyImage(), &image);
   ActiveProblem edited = p;
-  edited.feedEntry[0][feed2::PRICE] = num(99);
-  edited.nutrientEntry[0][nutrient2::LOWER] = num(99);  // changed without its flag: not written
+  edited.feedEntry[0][feedCell::PRICE] = num(99);
+  edited.nutrientEntry[0][nutrientCell::LOWER] = num(99);  // changed without its flag: not written
   edited.feedAmountChanged = edited.nutrientChanged = edited.ratioChanged = edited.groupChanged = false;
   edited.matChanged = edited.parametersChanged = edited.animalBlockChanged = edited.entryModeChanged = false;
   PDBFUPDATE writer(edited, image);
@@ -307,9 +307,9 @@ TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   EXPECT_EQ(p.G_ADESC, std::vector<std::string>{"Old line"});
   EXPECT_DOUBLE_EQ(p.savedSolutionCost, 100.0);
   EXPECT_EQ(p.feedNames, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
-  EXPECT_EQ(p.feedEntry[1][feed2::NAME], fixture::pad("Mısır silajı", 30));
+  EXPECT_EQ(p.feedEntry[1][feedCell::NAME], fixture::pad("Mısır silajı", 30));
   EXPECT_EQ(p.feedInStock, (std::vector<bool>{true, true}));
-  EXPECT_EQ(p.feedEntry[0][feed2::SAVED], fixture::kBlank);
+  EXPECT_EQ(p.feedEntry[0][feedCell::SAVED], fixture::kBlank);
   EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DM", "DMI"}));  // old names taken over
   EXPECT_EQ(p.nutrientUnits[1], "Mcal/Day");
   EXPECT_EQ(p.activeMatrix.size(), 2u);
@@ -466,7 +466,7 @@ TEST(ActiveProblemState, RemovingAFeedKeepsTheTablesInStep) {
   EXPECT_EQ(p.feedNames.size(), 4u);
   EXPECT_EQ(p.feedEntry.size(), 4u);
   EXPECT_EQ(p.feedInStock.size(), 4u);
-  EXPECT_EQ(p.feedManAmount.size(), 4u);
+  EXPECT_EQ(p.manualFeedAmounts.size(), 4u);
   EXPECT_EQ(p.activeMatrix[1], (Cells{before[0], before[1], before[3], before[4]}));
   EXPECT_EQ(p.groupMat[0].size(), 4u);
   EXPECT_TRUE(p.feedChanged && p.matChanged && p.groupChanged);

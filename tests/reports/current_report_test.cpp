@@ -36,7 +36,7 @@ TEST_F(CurrentReportTest, WriteKeepsPathAndTextAsTheCurrentReport) {
   const std::string text = "     § COST STATUS: Çiğ\r\nline 2\r\n";
   ASSERT_TRUE(RFILEANDTEXT(file, text));
   EXPECT_EQ(test::readFile(file), text);  // written as held: UTF-8, CR LF kept
-  EXPECT_EQ(currentReport().reportFile2, file.string());
+  EXPECT_EQ(currentReport().reportFile, file.string());
   EXPECT_EQ(currentReport().reportText, text);
   // A shorter report replaces the whole file.
   ASSERT_TRUE(RFILEANDTEXT(file, "x"));
@@ -49,7 +49,7 @@ TEST_F(CurrentReportTest, FailedWritesLeaveTheLastGoodReportAndTellTheUser) {
   ASSERT_TRUE(RFILEANDTEXT(good, "good"));
   EXPECT_FALSE(RFILEANDTEXT(home_.path() / "no such folder" / "a.TXT", "bad"));
   EXPECT_FALSE(RFILEANDTEXT(home_.path(), "a folder is no file"));
-  EXPECT_EQ(currentReport().reportFile2, good.string());
+  EXPECT_EQ(currentReport().reportFile, good.string());
   EXPECT_EQ(currentReport().reportText, "good");
   ASSERT_EQ(prompter_.shown().size(), 2u);
   EXPECT_EQ(prompter_.shown()[0].caption, "Error...");
@@ -188,7 +188,7 @@ TEST_F(CurrentReportTest, RequirementReportRoadWritesToTempDataAndShowsThatFile)
   actions.REPORTPAD = [&] { shown = currentReport().reportText; };
   EXPECT_TRUE(showRequirementReport(run, actions));
   EXPECT_EQ(shown, "REPORT\r\n");
-  EXPECT_EQ(currentReport().reportFile2, run.reportFile);
+  EXPECT_EQ(currentReport().reportFile, run.reportFile);
 }
 
 TEST_F(CurrentReportTest, RequirementRunWithoutReportShowsWhyOrNothing) {

@@ -28,8 +28,8 @@ struct ProgramFeed {
 
 inline problem::ActiveProblem programMatrixProblem(const std::vector<std::pair<std::string, std::string>>& nutrients,
                                                    const std::vector<ProgramFeed>& feeds, int entryMode) {
-  namespace nutrient2 = problem::nutrient2;
-  namespace feed2 = problem::feed2;
+  namespace nutrientCell = problem::nutrientCell;
+  namespace feedCell = problem::feedCell;
   const auto cell = [](double v) { return rt::Str(v, 11, 3); };
   const matrices::library::StartingTable matrix =
       matrices::library::startingMatrix(problem::MatrixKind::Program);
@@ -39,9 +39,9 @@ inline problem::ActiveProblem programMatrixProblem(const std::vector<std::pair<s
   p.nutrientSystem = problem::kStandardSystem;
   p.entryMode = entryMode;
   for (const auto& [name, unit] : nutrients) {
-    problem::Row row(nutrient2::READ_CELLS, std::string(11, ' '));
-    row[nutrient2::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
-    row[nutrient2::UNIT] = rt::PadR(unit, 11);
+    problem::Row row(nutrientCell::READ_CELLS, std::string(11, ' '));
+    row[nutrientCell::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
+    row[nutrientCell::UNIT] = rt::PadR(unit, 11);
     p.nutrientNames.push_back(name);
     p.nutrientUnits.push_back(unit);
     p.nutrientEntry.push_back(row);
@@ -54,10 +54,10 @@ inline problem::ActiveProblem programMatrixProblem(const std::vector<std::pair<s
     EXPECT_NE(record, nullptr) << f.name;
     if (!record) continue;
     auto stored = [&](const std::string& name) { return (*record)[field.at(name)]; };
-    problem::Row row(feed2::CELLS, std::string(11, ' '));
-    row[feed2::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
-    row[feed2::PRICE] = cell(f.price);
-    if (f.most) row[feed2::UPPER] = cell(*f.most);
+    problem::Row row(feedCell::CELLS, std::string(11, ' '));
+    row[feedCell::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
+    row[feedCell::PRICE] = cell(f.price);
+    if (f.most) row[feedCell::UPPER] = cell(*f.most);
     p.feedNames.push_back(f.name);
     p.feedEntry.push_back(row);
     p.feedInStock.push_back(true);

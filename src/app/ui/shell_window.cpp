@@ -219,7 +219,7 @@ void SSHELLWINDOW::registerCommands() {
       {"WINDOWCASCADE", &SSHELLWINDOW::WINDOWCASCADE}, {"WINDOWTILE", &SSHELLWINDOW::WINDOWTILE},
       {"WINDOWICON", &SSHELLWINDOW::WINDOWICON}, {"WIN_CALCULATOR", &SSHELLWINDOW::WIN_CALCULATOR},
       {"NEWFILE", &SSHELLWINDOW::newProblemFile}, {"FILEOPEN", &SSHELLWINDOW::FILEOPEN},
-      {"SAVEPROBLEMAS", &SSHELLWINDOW::save2},       {"NEWOPERATION", &SSHELLWINDOW::openNewOperation},
+      {"SAVEPROBLEMAS", &SSHELLWINDOW::saveAs},       {"NEWOPERATION", &SSHELLWINDOW::openNewOperation},
       {"BASEOPERATIONCHANGE", &SSHELLWINDOW::baseOperationInfoChanged},
       {"ADDRATIONINFO", &SSHELLWINDOW::addRationInformation}, {"SHOWSAVEDRATIONS", &SSHELLWINDOW::showSavedRations},
   };
@@ -628,7 +628,7 @@ bool SSHELLWINDOW::FILECLOSE() { return files_->FILECLOSE(); }
 
 bool SSHELLWINDOW::saveProblem() { return files_->saveProblem(); }
 
-void SSHELLWINDOW::save2() { files_->save2(); }
+void SSHELLWINDOW::saveAs() { files_->saveAs(); }
 
 bool SSHELLWINDOW::DOOPENFILE(const std::string& path, std::string_view mode) {
   return files_->DOOPENFILE(path, mode);

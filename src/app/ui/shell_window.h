@@ -112,7 +112,7 @@ class SSHELLWINDOW : public VLTSPLITSHELLWINDOW, public gui::ShellServices {
   void FILEOPEN();
   bool FILECLOSE();
   bool saveProblem();
-  void save2();
+  void saveAs();
   // The operation commands: New Operation and Base Operation Info.
   void openNewOperation();
   void baseOperationInfoChanged();

@@ -1,7 +1,7 @@
 #pragma once
 // The windows shown while a long step runs:
 //   ACTALERT  the progress window: counts steps ("iteration: " and the count) and offers Stop,
-//             which sets stop2; the caller reads it before each further step.
+//             which sets stopPressed; the caller reads it before each further step.
 //   ALERT     the wait window: one line of text, no button.
 // Both are modeless and never close themselves: the caller shows them (start), works, and
 // closes them (finish). NEWDIALOGWINDOW is the dialog base that tells the control under the
@@ -42,7 +42,7 @@ class ACTALERT : public gui::ProgressWindow {
   // Removes the Stop button: the work can no longer be stopped.
   void DDESTROY() { removeStop(); }
   // True once Stop was pressed.
-  bool stop2() const { return stopped(); }
+  bool stopPressed() const { return stopped(); }
 };
 
 class ALERT : public gui::WorkWindow {

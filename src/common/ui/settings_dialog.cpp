@@ -53,7 +53,7 @@ constexpr gui::ControlSpec kControls[] = {
     {127, "nutrientRatiosCheck", Kind::CheckBox, "Nutrient Ratios", 24, 273, 122, 11},
     {128, "feedLimitsCheck", Kind::CheckBox, "Feed Ingredient Limitations", 24, 288, 116, 11},
     {129, "feedGroupsCheck", Kind::CheckBox, "Feed Ingredient Groups", 168, 228, 116, 12},
-    {130, "selectAllButton2", Kind::PushButton, "Select All", 156, 258, 80, 16},
+    {130, "selectAllButton", Kind::PushButton, "Select All", 156, 258, 80, 16},
     {131, "deselectAllButton", Kind::PushButton, "Deselect All", 156, 280, 80, 16},
     {119, "descriptionLabel", Kind::FixedText, "", 8, 317, 232, 59, gui::kSunken},
     {100, "okButton", Kind::PushButton, "Save", 248, 336, 44, 18},
@@ -74,7 +74,7 @@ constexpr Tip kTips[] = {
     {"CBE_MIXCAPA", "Mixer capacity"},
     {"saveWindowSizeCheck", "Save the window size on exit"},
     {"noSaveWindowSizeCheck", "Don't ave the window size on exit"},
-    {"selectAllButton2", "Select all report items."},
+    {"selectAllButton", "Select all report items."},
     {"deselectAllButton", "Deselect all report items."},
     {"updateAtStartCheck", "Download the latest setup file from the internet."},
     {"noUpdateAtStartCheck", "Pause downloading the current setup file."},
@@ -109,7 +109,7 @@ ProgramSettingsDialog::ProgramSettingsDialog(QWidget* owner) : Dialog(owner, kTe
 
   bind("okButton", &ProgramSettingsDialog::okButton);
   bind("cancelButton", &ProgramSettingsDialog::cancelButton);
-  bind("selectAllButton2", &ProgramSettingsDialog::selectAllButton2);
+  bind("selectAllButton", &ProgramSettingsDialog::selectAllButton);
   bind("deselectAllButton", &ProgramSettingsDialog::deselectAllButton);
   bind(QStringLiteral("readyMatrixCheck"), [this] { choosePair("readyMatrixCheck", "dataFileCheck"); });
   bind(QStringLiteral("dataFileCheck"), [this] { choosePair("dataFileCheck", "readyMatrixCheck"); });
@@ -190,7 +190,7 @@ void ProgramSettingsDialog::setSections(bool on) {
   changed_ = true;
 }
 
-void ProgramSettingsDialog::selectAllButton2() { setSections(true); }
+void ProgramSettingsDialog::selectAllButton() { setSections(true); }
 void ProgramSettingsDialog::deselectAllButton() { setSections(false); }
 
 void ProgramSettingsDialog::LISTBOXSELECT(const gui::ControlEvent& event) {

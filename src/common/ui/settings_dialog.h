@@ -19,7 +19,7 @@ class ProgramSettingsDialog : public gui::Dialog {
 
   void okButton();
   void cancelButton();
-  void selectAllButton2();
+  void selectAllButton();
   void deselectAllButton();
 
  protected:

@@ -89,7 +89,7 @@ void NewFileWindow::okButton() {
     if (QWidget* edit = control("fileNameLine")) edit->setFocus();
     return;
   }
-  file2 = name;
+  fileName = name;
   endDialog(1);
 }
 
@@ -98,7 +98,7 @@ void NewFileWindow::cancelButton() { endDialog(0); }
 std::optional<std::string> askNewFileName(QWidget* owner) {
   NewFileWindow dialog(owner);
   if (prompter().runModal(dialog) != 1) return std::nullopt;
-  return dialog.file2;
+  return dialog.fileName;
 }
 
 }  // namespace vexa

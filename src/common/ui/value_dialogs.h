@@ -4,7 +4,7 @@
 //                     edit is left; OK hands the edit's text back in CTXTVAL (Cancel leaves the
 //                     value that was passed in).
 //   NewFileWindow   "Enter a new data file name:"; OK (or Enter in the name) hands the name
-//                     back without blanks around it in file2 and ends with 1, Cancel ends
+//                     back without blanks around it in fileName and ends with 1, Cancel ends
 //                     with 0.
 // Escape in their edit cancels them.
 #include <optional>
@@ -44,7 +44,7 @@ class NewFileWindow : public gui::Dialog {
   void okButton();
   void cancelButton();
 
-  std::string file2;
+  std::string fileName;
 };
 
 }  // namespace vexa

@@ -24,7 +24,7 @@ constexpr ControlSpec kChoiceControls[] = {
 constexpr TemplateSpec kMarkTemplate{"BMARKTOPBOT", "DataDialog Caption", 232, 182};
 constexpr ControlSpec kMarkControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 164, 155},
-    {101, "selectAllButton2", Kind::PushButton, "Select All", 172, 56, 56, 14},
+    {101, "selectAllButton", Kind::PushButton, "Select All", 172, 56, 56, 14},
     {102, "deselectAllButton", Kind::PushButton, "Deselect All", 172, 74, 56, 15},
     {103, "okButton", Kind::DefaultButton, "&Ok", 172, 92, 56, 15},
     {104, "cancelButton", Kind::PushButton, "&Cancel", 172, 111, 56, 15},
@@ -125,12 +125,12 @@ void BCHOICE::cancelButton() { endDialog(state_.cancelButton()); }
 
 BMARKTOPBOT::BMARKTOPBOT(QWidget* owner, MultiChoice& state) : Dialog(owner, kMarkTemplate), state_(state) {
   build(kMarkControls);
-  boldButtons(*this, {"selectAllButton2", "deselectAllButton", "okButton", "cancelButton"});
-  setControlToolTip("selectAllButton2", "Select all");
+  boldButtons(*this, {"selectAllButton", "deselectAllButton", "okButton", "cancelButton"});
+  setControlToolTip("selectAllButton", "Select all");
   setControlToolTip("deselectAllButton", "Deselect all");
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("selectAllButton2", &BMARKTOPBOT::selectAllButton2);
+  bind("selectAllButton", &BMARKTOPBOT::selectAllButton);
   bind("deselectAllButton", &BMARKTOPBOT::deselectAllButton);
   bind("okButton", &BMARKTOPBOT::okButton);
   bind("cancelButton", &BMARKTOPBOT::cancelButton);
@@ -185,9 +185,9 @@ void BMARKTOPBOT::CHKSELECT() {
   grid_->refresh();
 }
 
-void BMARKTOPBOT::selectAllButton2() {
+void BMARKTOPBOT::selectAllButton() {
   takeMarks();
-  state_.selectAllButton2();
+  state_.selectAllButton();
   showMarks();
 }
 

@@ -41,7 +41,7 @@ class BMARKTOPBOT : public gui::Dialog, public GridOwner {
 
   void okButton();
   void cancelButton();
-  void selectAllButton2();
+  void selectAllButton();
   void deselectAllButton();
   void CHKSELECT();
   MTBOT_BBROWSER* grid() const { return grid_; }

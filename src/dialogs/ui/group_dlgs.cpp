@@ -22,7 +22,7 @@ constexpr ControlSpec kSelectControls[] = {
     {102, "cancelButton", Kind::PushButton, "&Cancel", 184, 98, 48, 18},
     {103, "descriptionLabel", Kind::FixedText, "Selection with single click and spacebar", 180, 129, 56, 29,
      kCentered | kWordWrap},
-    {104, "gNameEdit", Kind::Edit, "", 60, 166, 116, 12},
+    {104, "groupNameEdit", Kind::Edit, "", 60, 166, 116, 12},
     {105, "groupNameLabel", Kind::FixedText, "Group name:", 4, 162, 52, 18, kVCentered},
 };
 
@@ -54,7 +54,7 @@ GroupNamingDialog::GroupNamingDialog(QWidget* owner, GroupSelection& state)
   placeGrid(control("BROWSER"), grid_);
 
   // POSTINIT
-  auto* name = control<QLineEdit>("gNameEdit");
+  auto* name = control<QLineEdit>("groupNameEdit");
   name->setMaxLength(20);
   std::vector<ArrayRow> rows;
   for (std::size_t i = 0; i < state_.feedNames().size(); ++i) {
@@ -113,21 +113,21 @@ void GroupNamingDialog::CHKSELECT() {
 }
 
 void GroupNamingDialog::applyFocus() {
-  auto* name = control<QLineEdit>("gNameEdit");
+  auto* name = control<QLineEdit>("groupNameEdit");
   name->setText(QString::fromStdString(state_.nameText));
   if (state_.focus() == GroupSelection::Focus::Name) name->setFocus(Qt::OtherFocusReason);
   if (state_.focus() == GroupSelection::Focus::Grid) grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void GroupNamingDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
-  if (event.name != "gNameEdit" || event.gained) return;
-  state_.nameText = text("gNameEdit").toStdString();
+  if (event.name != "groupNameEdit" || event.gained) return;
+  state_.nameText = text("groupNameEdit").toStdString();
   if (state_.nameFocusLost()) applyFocus();
 }
 
 void GroupNamingDialog::saveButton() {
   takeMarks();
-  state_.nameText = text("gNameEdit").toStdString();
+  state_.nameText = text("groupNameEdit").toStdString();
   if (state_.saveButton())
     endDialog(state_.RESULT);
   else
@@ -136,7 +136,7 @@ void GroupNamingDialog::saveButton() {
 
 void GroupNamingDialog::cancelButton() {
   takeMarks();
-  state_.nameText = text("gNameEdit").toStdString();
+  state_.nameText = text("groupNameEdit").toStdString();
   if (state_.cancelButton())
     endDialog(state_.RESULT);
   else

@@ -24,7 +24,7 @@ void installDialogs() {
   setPresenter("DMISAFETY_DLG", windowOver<DmiSafetyMarginDialog, SafetyMargin>());
   setPresenter("NameMatchDialog", windowOver<NameMatchDialog, NameMatch>());
   setPresenter("DATADLGSENSITIVESEARCH", windowOver<DATADLGSENSITIVESEARCH, FeedPicker>());
-  setPresenter("INRA_DDLGSENSITIVESEARCH", windowOver<InraDdlgSensitiveSearch, InraFeedPicker>());
+  setPresenter("INRA_DDLGSENSITIVESEARCH", windowOver<InraFeedPickerWindow, InraFeedPicker>());
   setPresenter("BADDNUTRIENT_DLG", windowOver<AddNutrientDialog, NutrientPicker>());
   setPresenter("INRA_BADDNUTRIENT_DLG", windowOver<AddNutrientDialog, NutrientPicker>());
   installRequirementChoiceDialogs();

@@ -15,7 +15,7 @@ constexpr ControlSpec kControls[] = {
     {101, "okButton", Kind::DefaultButton, "&Ok", 236, 40, 44, 15},
     {104, "skipButton", Kind::PushButton, "Skip...", 236, 59, 44, 14},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 236, 77, 44, 15},
-    {103, "nutrientUNLabel", Kind::FixedText, "", 8, 7, 108, 26},
+    {103, "requestLabel", Kind::FixedText, "", 8, 7, 108, 26},
     {105, "unsuitableLabel", Kind::FixedText, "", 8, 40, 220, 52},
 };
 }  // namespace
@@ -34,7 +34,7 @@ NameMatchDialog::NameMatchDialog(QWidget* owner, NameMatch& state) : Dialog(owne
   setText("unsuitableLabel", QString::fromStdString(NameMatch::hint()));
   QString request = QString::fromStdString(state_.request());
   request.replace('\r', '\n');
-  setText("nutrientUNLabel", request);
+  setText("requestLabel", request);
   auto* box = control<QComboBox>("nameCombo");
   box->setInsertPolicy(QComboBox::NoInsert);
   for (const auto& [pos, name] : state_.listed()) box->addItem(QString::fromStdString(name), pos);

@@ -26,7 +26,7 @@ constexpr ControlSpec kFeedControls[] = {
     {109, "SEARCHCAPTION", Kind::FixedText, "Feed Ing:", 104, 3, 36, 11},
     {102, "SEARCHFIELD", Kind::Edit, "", 144, 3, 76, 11},
     {103, "SEARCH", Kind::PushButton, "", 224, 3, 24, 19},
-    {104, "selectAllButton2", Kind::PushButton, "Select All", 224, 64, 56, 19},
+    {104, "selectAllButton", Kind::PushButton, "Select All", 224, 64, 56, 19},
     {105, "deselectAllButton", Kind::PushButton, "Deselect All", 224, 90, 56, 18},
     {106, "addButton", Kind::PushButton, "Add... ", 224, 116, 56, 18},
     {107, "cancelButton", Kind::PushButton, "Cancel... ", 224, 140, 56, 18},
@@ -44,7 +44,7 @@ constexpr ControlSpec kInraControls[] = {
     {105, "SEARCHFIELD", Kind::Edit, "", 284, 11, 76, 11},
     {106, "SEARCH", Kind::PushButton, "", 364, 3, 24, 19},
     {103, "BROWSER", Kind::Custom, "", 4, 25, 492, 178},
-    {107, "selectAllButton2", Kind::PushButton, "&Select All", 500, 70, 56, 18},
+    {107, "selectAllButton", Kind::PushButton, "&Select All", 500, 70, 56, 18},
     {108, "deselectAllButton", Kind::PushButton, "Deselect All", 500, 92, 56, 18},
     {109, "addButton", Kind::PushButton, "&Add... ", 500, 114, 56, 18},
     {110, "cancelButton", Kind::PushButton, "&Cancel", 500, 136, 56, 19},
@@ -56,7 +56,7 @@ constexpr TemplateSpec kNutrientTemplate{"BAddNutrient_Dlg", "Add Nutrients  Dia
 constexpr TemplateSpec kInraNutrientTemplate{"INRA_BAddNutrient_Dlg", "Add Nutrients  Dialog", 241, 186};
 constexpr ControlSpec kNutrientControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 168, 163},
-    {101, "selectAllButton2", Kind::PushButton, "Select All", 176, 50, 52, 16},
+    {101, "selectAllButton", Kind::PushButton, "Select All", 176, 50, 52, 16},
     {102, "deselectAllButton", Kind::PushButton, "Deselect All", 176, 72, 52, 16},
     {103, "addButton", Kind::PushButton, "&Add", 176, 94, 52, 16},
     {104, "cancelButton", Kind::PushButton, "Cancel", 176, 116, 52, 16},
@@ -64,7 +64,7 @@ constexpr ControlSpec kNutrientControls[] = {
 };
 constexpr ControlSpec kInraNutrientControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 168, 163},
-    {101, "selectAllButton2", Kind::PushButton, "Select All", 176, 51, 56, 16},
+    {101, "selectAllButton", Kind::PushButton, "Select All", 176, 51, 56, 16},
     {102, "deselectAllButton", Kind::PushButton, "Deselect All", 176, 72, 56, 16},
     {103, "addButton", Kind::PushButton, "&Add...", 176, 94, 56, 16},
     {104, "cancelButton", Kind::PushButton, "&Cancel", 176, 116, 56, 16},
@@ -100,15 +100,15 @@ FeedPickerWindow::FeedPickerWindow(QWidget* owner, const TemplateSpec& layout, F
     : Dialog(owner, layout), state_(state) {}
 
 void FeedPickerWindow::finishBuild() {
-  boldButtons(*this, {"selectAllButton2", "deselectAllButton", "addButton", "cancelButton"});
+  boldButtons(*this, {"selectAllButton", "deselectAllButton", "addButton", "cancelButton"});
   setControlFont("descriptionLabel", windowsFont("Microsoft Sans Serif", 9, false));
   setControlToolTip("SEARCH", "Searche");
-  setControlToolTip("selectAllButton2", "Select all");
+  setControlToolTip("selectAllButton", "Select all");
   setControlToolTip("deselectAllButton", "Deselect all");
   setControlToolTip("cancelButton", "Cancel");
   if (auto* b = control<QPushButton>("SEARCH")) b->setIcon(icon("RSEARCH"));
   setWindowIcon(icon("HAVUCH"));
-  bind("selectAllButton2", &FeedPickerWindow::selectAllButton2);
+  bind("selectAllButton", &FeedPickerWindow::selectAllButton);
   bind("deselectAllButton", &FeedPickerWindow::deselectAllButton);
   bind("addButton", &FeedPickerWindow::addButton);
   bind("cancelButton", &FeedPickerWindow::cancelButton);
@@ -141,8 +141,8 @@ void FeedPickerWindow::CHKSELECT() {
   grid_->refresh();
 }
 
-void FeedPickerWindow::selectAllButton2() {
-  state_.selectAllButton2();
+void FeedPickerWindow::selectAllButton() {
+  state_.selectAllButton();
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
 }
@@ -267,9 +267,9 @@ void DATADLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
   if (event.name == "CBGROUPS") fillGroupFeedList();
 }
 
-// ---- InraDdlgSensitiveSearch -----------------------------------------------------------------
+// ---- InraFeedPickerWindow -----------------------------------------------------------------
 
-InraDdlgSensitiveSearch::InraDdlgSensitiveSearch(QWidget* owner, InraFeedPicker& state)
+InraFeedPickerWindow::InraFeedPickerWindow(QWidget* owner, InraFeedPicker& state)
     : FeedPickerWindow(owner, kInraTemplate, state), picker_(state) {
   build(kInraControls);
   setControlToolTip("feedTypeCombo", "Feed material type selection");
@@ -299,7 +299,7 @@ InraDdlgSensitiveSearch::InraDdlgSensitiveSearch(QWidget* owner, InraFeedPicker&
   showNotice();
 }
 
-void InraDdlgSensitiveSearch::showNotice() {
+void InraFeedPickerWindow::showNotice() {
   if (!notice_) return;
   const std::string text = picker_.notice();
   notice_->setText(QString::fromStdString(text));
@@ -309,13 +309,13 @@ void InraDdlgSensitiveSearch::showNotice() {
   notice_->raise();
 }
 
-std::vector<grid::Column> InraDdlgSensitiveSearch::columns() const {
+std::vector<grid::Column> InraFeedPickerWindow::columns() const {
   return {col("CHK", "Sel", Qt::AlignCenter),          col("KODU", "No", Qt::AlignCenter, 4),
           col("INRKODU", "Feed Ing. Code", Qt::AlignCenter), nameCol("YMNAME", "Feed Ingredient Name"),
           col("CUTPRES", "Cut-Preservation", Qt::AlignCenter, 30), col("YMFIAT", "Price", Qt::AlignRight)};
 }
 
-void InraDdlgSensitiveSearch::showGroups() {
+void InraFeedPickerWindow::showGroups() {
   auto* groups = control<QComboBox>("selectedFeedsCombo");
   groups->clear();
   for (const std::string& g : picker_.groupList()) groups->addItem(QString::fromStdString(g));
@@ -323,7 +323,7 @@ void InraDdlgSensitiveSearch::showGroups() {
   groups->setEnabled(picker_.groupEnabled());
 }
 
-void InraDdlgSensitiveSearch::LISTBOXSELECT(const ControlEvent& event) {
+void InraFeedPickerWindow::LISTBOXSELECT(const ControlEvent& event) {
   if (event.name == "feedTypeCombo") {
     picker_.chooseType(text("feedTypeCombo").toStdString());
     showGroups();
@@ -347,14 +347,14 @@ AddNutrientDialog::AddNutrientDialog(QWidget* owner, NutrientPicker& state)
   } else {
     build(kNutrientControls);
   }
-  boldButtons(*this, {"selectAllButton2", "deselectAllButton", "addButton", "cancelButton"});
-  setControlToolTip("selectAllButton2", "Select all");
+  boldButtons(*this, {"selectAllButton", "deselectAllButton", "addButton", "cancelButton"});
+  setControlToolTip("selectAllButton", "Select all");
   setControlToolTip("deselectAllButton", "Deselect all");
   setControlToolTip("addButton", "Add selected nutrients");
   setControlToolTip("cancelButton", "Cancel");
   setWindowTitle(QString::fromStdString(state_.caption()));
   setWindowIcon(icon("ZQVTOD"));
-  bind("selectAllButton2", &AddNutrientDialog::selectAllButton2);
+  bind("selectAllButton", &AddNutrientDialog::selectAllButton);
   bind("deselectAllButton", &AddNutrientDialog::deselectAllButton);
   bind("addButton", &AddNutrientDialog::addButton);
   bind("cancelButton", &AddNutrientDialog::cancelButton);
@@ -383,8 +383,8 @@ void AddNutrientDialog::CHKSELECT() {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void AddNutrientDialog::selectAllButton2() {
-  state_.selectAllButton2();
+void AddNutrientDialog::selectAllButton() {
+  state_.selectAllButton();
   grid_->refresh();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The windows of the add-feed pickers (DATADLGSENSITIVESEARCH, InraDdlgSensitiveSearch) and
+// The windows of the add-feed pickers (DATADLGSENSITIVESEARCH, InraFeedPickerWindow) and
 // the add-nutrient pickers (AddNutrientDialog, INRA_BADDNUTRIENT_DLG) over their state
 // (dialogs/pickers.h). The grid shows the state's list server; a click toggles a tick there.
 #include "common/ui/grid_subclasses.h"
@@ -25,7 +25,7 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
 
   // Space (or Ctrl+Space) in the list: the current row's tick turns over, as a click does.
   void CHKSELECT();
-  void selectAllButton2();
+  void selectAllButton();
   void deselectAllButton();
   void addButton();
   void cancelButton();
@@ -64,11 +64,11 @@ class DATADLGSENSITIVESEARCH : public FeedPickerWindow {
   FeedPicker& picker_;
 };
 
-class InraDdlgSensitiveSearch : public FeedPickerWindow {
+class InraFeedPickerWindow : public FeedPickerWindow {
   Q_OBJECT
 
  public:
-  InraDdlgSensitiveSearch(QWidget* owner, InraFeedPicker& state);
+  InraFeedPickerWindow(QWidget* owner, InraFeedPicker& state);
   void LISTBOXSELECT(const gui::ControlEvent& event) override;
 
  protected:
@@ -94,7 +94,7 @@ class AddNutrientDialog : public gui::Dialog, public GridOwner {
     if (flag == GridFlag::changedCheck) state_.changedCheck(true);
   }
   void CHKSELECT();
-  void selectAllButton2();
+  void selectAllButton();
   void deselectAllButton();
   void addButton();
   void cancelButton();

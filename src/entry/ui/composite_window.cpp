@@ -169,7 +169,7 @@ constexpr std::array kFeedNutrientControls = {
     ControlSpec{114, "savedSolutionCostEdit", Kind::Edit, "", 60, 18, 53, 11, kRo},
     ControlSpec{115, "solutionDifferenceEdit", Kind::Edit, "", 116, 3, 53, 11, kRo},
     ControlSpec{116, "savedSolutionDifferenceEdit", Kind::Edit, "", 116, 18, 53, 11, kRo},
-    ControlSpec{117, "stateButton2", Kind::PushButton, "", 172, 0, 28, 25},
+    ControlSpec{117, "solutionStateButton", Kind::PushButton, "", 172, 0, 28, 25},
     ControlSpec{118, "CB_FMODE", Kind::ComboList, "", 48, 33, 60, 29},
     ControlSpec{119, "FIXEDTEXT12", Kind::FixedText, "Feed Ing. entry mode:", 4, 29, 40, 19,
                 gui::kWordWrap},
@@ -188,7 +188,7 @@ constexpr std::array kNutrientRatioControls = {
     ControlSpec{104, "solutionDifferenceEdit", Kind::Edit, "", 116, 3, 53, 11, kRo},
     ControlSpec{105, "savedSolutionCostEdit", Kind::Edit, "", 60, 18, 53, 11, kRo},
     ControlSpec{106, "savedSolutionDifferenceEdit", Kind::Edit, "", 116, 18, 53, 11, kRo},
-    ControlSpec{107, "stateButton2", Kind::PushButton, "", 172, 3, 28, 26},
+    ControlSpec{107, "solutionStateButton", Kind::PushButton, "", 172, 3, 28, 26},
     ControlSpec{108, "manualSolutionCostEdit", Kind::Edit, "", 204, 3, 53, 11, kRo},
     ControlSpec{109, "manualSolutionDifferenceEdit", Kind::Edit, "", 204, 18, 53, 11, kRo},
 };
@@ -199,7 +199,7 @@ constexpr std::array kFeedGroupControls = {
     ControlSpec{104, "solutionDifferenceEdit", Kind::Edit, "", 172, 3, 53, 11, kRo},
     ControlSpec{105, "savedSolutionCostEdit", Kind::Edit, "", 116, 18, 53, 11, kRo},
     ControlSpec{106, "savedSolutionDifferenceEdit", Kind::Edit, "", 172, 18, 53, 11, kRo},
-    ControlSpec{107, "stateButton2", Kind::PushButton, "", 228, 3, 28, 25},
+    ControlSpec{107, "solutionStateButton", Kind::PushButton, "", 228, 3, 28, 25},
     ControlSpec{108, "FIXEDTEXT1", Kind::FixedText, "Feed Ing. entry mode:", 4, 11, 44, 22,
                 gui::kWordWrap},
     ControlSpec{109, "CB_FMODE", Kind::ComboList, "", 52, 18, 59, 42, gui::kDisabled},
@@ -213,9 +213,9 @@ constexpr std::array kFourPaneControls = {
     ControlSpec{101, "CB_FMODE", Kind::ComboList, "", 4, 36, 60, 72},
     ControlSpec{102, "roughageLabel", Kind::FixedText, "Roughage (%):", 136, 24, 52, 12},
     ControlSpec{103, "roughageEdit", Kind::Edit, "", 136, 36, 48, 12, kRoC},
-    ControlSpec{104, "concentrateLabel2", Kind::FixedText, "Concentrate (%):", 192, 25, 56, 11},
+    ControlSpec{104, "concentrateLabel", Kind::FixedText, "Concentrate (%):", 192, 25, 56, 11},
     ControlSpec{105, "concentrateEdit", Kind::Edit, "", 192, 36, 48, 12, kRoC},
-    ControlSpec{106, "stateButton2", Kind::PushButton, "", 252, 22, 28, 26},
+    ControlSpec{106, "solutionStateButton", Kind::PushButton, "", 252, 22, 28, 26},
     ControlSpec{107, "animalDefinitionBox", Kind::GroupBox, "Animal definition:", 288, 0, 604, 48},
     ControlSpec{124, "costsLabel", Kind::FixedText, "Costs:", 4, 3, 40, 15,
                 gui::kCentered | gui::kWordWrap},
@@ -265,7 +265,7 @@ constexpr std::array kFourPaneTips = {
     Tip{"CB_FMODE", "Feed ingredient entry basis"},
     Tip{"roughageEdit", "Roughage consumption (%DMI)"},
     Tip{"concentrateEdit", "Concentrate feed consumption (%DMI)"},
-    Tip{"stateButton2", "Solution status"},
+    Tip{"solutionStateButton", "Solution status"},
     Tip{"solutionCostEdit", "Solution cost"},
     Tip{"optimalSolutionCostEdit", "Previous solution cost"},
     Tip{"solutionDifferenceEdit", "Solution-previous solution cost"},
@@ -357,9 +357,9 @@ void CompositeWindow::buildControls() {
     if (!box) box = control(QStringLiteral("animalDefinitionBox"));
     if (box) description_ = new AnimalDescriptionPanel(box, QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
   }
-  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("stateButton2")),
+  state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("solutionStateButton")),
                                QString::fromUtf8(spec_.notSolvedTip));
-  bind(QStringLiteral("stateButton2"), &CompositeWindow::solveButton);
+  bind(QStringLiteral("solutionStateButton"), &CompositeWindow::solveButton);
   bind(QStringLiteral("producerDetailButton"), &CompositeWindow::producerDetailButton);
   mode_ = control<QComboBox>(QStringLiteral("CB_FMODE"));
   if (mode_) {
@@ -382,8 +382,8 @@ void CompositeWindow::buildPanes() {
         break;
       case PaneTable::Nutrients:
         if (spec_.member == CompositeMember::NutrientRatio) {
-          nutrient22 = new NutrientSubForm2(*this, surface());
-          slot = std::make_unique<Nutrient2Slot>(PaneTable::Nutrients, nutrient22);
+          nutrientSubForm_ = new NutrientSubForm2(*this, surface());
+          slot = std::make_unique<Nutrient2Slot>(PaneTable::Nutrients, nutrientSubForm_);
         } else {
           if (compact) nutrient_ = new NutrientSubFormWindow(*this, surface());
           else nutrient_ = new NutrientSubForm(*this, surface());
@@ -575,7 +575,7 @@ void CompositeWindow::solveButton() {
       if (p.manualSolutionExists) optimizer::availableRationCostOf(p);
       costsAndDifferences();
       if (p.manualSolutionExists) optimizer::availableNutrientValues(p);
-      if (nutrient22) nutrient22->CONMENU_ENABLE();
+      if (nutrientSubForm_) nutrientSubForm_->CONMENU_ENABLE();
       if (FramePane* n = paneOf(PaneTable::Nutrients)) n->ADDSOLUTION(active);
       if (FramePane* r = paneOf(PaneTable::Ratios)) r->ADDSOLUTION(active);
       break;

@@ -63,7 +63,7 @@ class CompositeWindow final : public gui::ChildWindow,
   const PaneFlags& flags() const { return flags_; }
   // The panes (null where the member has none).
   FeedPaneWindow* feedPane() const { return feed_; }
-  NutrientSubForm2* nutrientPane2() const { return nutrient22; }
+  NutrientSubForm2* nutrientPane2() const { return nutrientSubForm_; }
   NutrientPaneWindow* nutrientPane() const { return nutrient_; }
   RatioPaneWindow* ratioPane() const { return ratio_; }
   GroupPaneWindow* groupPane() const { return group_; }
@@ -129,7 +129,7 @@ class CompositeWindow final : public gui::ChildWindow,
   PaneFlags flags_;
   std::vector<std::unique_ptr<FramePane>> panes_;  // in creation order
   FeedPaneWindow* feed_ = nullptr;
-  NutrientSubForm2* nutrient22 = nullptr;
+  NutrientSubForm2* nutrientSubForm_ = nullptr;
   NutrientPaneWindow* nutrient_ = nullptr;
   RatioPaneWindow* ratio_ = nullptr;
   GroupPaneWindow* group_ = nullptr;

@@ -44,9 +44,9 @@ void EntryFrame::setupHeader(const EntryHeaderSpec& header) {
   tip(header.availableChange, kAvailableChangeTip);
   for (const EntryTip& t : header.tips) tip(t.control, t.text);
 
-  state_ = SolutionStateButton(window_.control<QPushButton>(QStringLiteral("stateButton2")),
+  state_ = SolutionStateButton(window_.control<QPushButton>(QStringLiteral("solutionStateButton")),
                                header.notSolvedTip);
-  window_.host().bind(QStringLiteral("stateButton2"), [this] { runCommand("solveButton"); });
+  window_.host().bind(QStringLiteral("solutionStateButton"), [this] { runCommand("solveButton"); });
 }
 
 void EntryFrame::setMenu(std::span<const gui::MenuItemSpec> items,

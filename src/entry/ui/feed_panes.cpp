@@ -256,8 +256,8 @@ void FeedPaneWindow::convert(bool toDryMatter) {
   for (long r = 1; r <= server_->recCount(); ++r) {
     server_->goTo(r);
     for (const char* field : {"YMFIX", "YMLLIMIT", "YMULIMIT"}) {
-      const int c = field[2] == 'F' ? problem::feed2::FIXED
-                                    : (field[2] == 'L' ? problem::feed2::LOWER : problem::feed2::UPPER);
+      const int c = field[2] == 'F' ? problem::feedCell::FIXED
+                                    : (field[2] == 'L' ? problem::feedCell::LOWER : problem::feedCell::UPPER);
       server_->fieldPut(field, full[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
     }
     server_->commit();

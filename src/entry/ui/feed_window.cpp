@@ -39,12 +39,12 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace feed2 = problem::feed2;
+namespace feedCell = problem::feedCell;
 
 constexpr gui::TemplateSpec kLayout{kFeedWindowName, "Feed Ingredient Data Entry", 754, 338};
 
 constexpr std::array kControls = {
-    gui::ControlSpec{101, "stateButton2", gui::Kind::PushButton, "", 172, 3, 28, 26},
+    gui::ControlSpec{101, "solutionStateButton", gui::Kind::PushButton, "", 172, 3, 28, 26},
     gui::ControlSpec{102, "solutionCostEdit", gui::Kind::Edit, "", 4, 3, 53, 11, gui::kReadOnly},
     gui::ControlSpec{103, "optimalSolutionCostEdit", gui::Kind::Edit, "", 60, 3, 53, 11, gui::kReadOnly},
     gui::ControlSpec{104, "solutionDifferenceEdit", gui::Kind::Edit, "", 116, 3, 53, 11, gui::kReadOnly},

@@ -17,7 +17,7 @@ namespace {
 constexpr TemplateSpec kTemplate{kGroupDmiDialogName, "% Group Entry", 260, 114};
 constexpr ControlSpec kControls[] = {
     {100, "dryMatterRequirementLabel", Kind::FixedText, "Dry Matter Requirement (kg): ", 8, 3, 244, 14},
-    {101, "sTypeRadioGroup", Kind::RadioGroup, "Limit type:", 8, 22, 76, 62},
+    {101, "limitTypeGroup", Kind::RadioGroup, "Limit type:", 8, 22, 76, 62},
     {102, "RB_FIX", Kind::RadioButton, "Fix", 16, 36, 60, 12},
     {103, "RB_LLIMIT", Kind::RadioButton, "Lower", 16, 51, 52, 11},
     {104, "RB_ULIMIT", Kind::RadioButton, "Upper", 16, 66, 52, 11},
@@ -41,7 +41,7 @@ GroupPercentEntry::GroupPercentEntry(QWidget* owner, GroupDmiEntry& state)
   }
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  if (QWidget* group = control("sTypeRadioGroup")) {
+  if (QWidget* group = control("limitTypeGroup")) {
     group->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 255);"));
   }
   bind("okButton", &GroupPercentEntry::okButton);

@@ -27,7 +27,7 @@ using gui::MenuKind;
 constexpr gui::TemplateSpec kLayout{kGroupWindowName, "Feed Ingredient Groups", 708, 252};
 
 constexpr std::array kControls = {
-    gui::ControlSpec{101, "stateButton2", gui::Kind::PushButton, "", 176, 7, 29, 26},
+    gui::ControlSpec{101, "solutionStateButton", gui::Kind::PushButton, "", 176, 7, 29, 26},
     gui::ControlSpec{102, "solutionCostEdit", gui::Kind::Edit, "", 4, 7, 53, 11, gui::kReadOnly},
     gui::ControlSpec{103, "optimalSolutionCostEdit", gui::Kind::Edit, "", 60, 7, 53, 11, gui::kReadOnly},
     gui::ControlSpec{104, "solutionDifferenceEdit", gui::Kind::Edit, "", 116, 7, 53, 11, gui::kReadOnly},

@@ -93,7 +93,7 @@ void NutrientSubForm2::runCommand(const std::string& symbol) {
       {"DMISAFETYMARGIN", &NutrientSubForm2::dmiSafetyMargin},
       {"NUTRIENT_REQ_CALC", &NutrientSubForm2::nutrientReqCalc},
       {"ANIMALDEFSHOW", &NutrientSubForm2::showAnimalDefinition},
-      {"ADJUSTMENTDATA", &NutrientSubForm2::sData},
+      {"ADJUSTMENTDATA", &NutrientSubForm2::showAdjustmentData},
       {"HYMADKATILIYOR", &NutrientSubForm2::feedsInRation},
   };
   for (const auto& [name, method] : own) {
@@ -293,7 +293,7 @@ bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
 
 void NutrientSubForm2::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void NutrientSubForm2::sData() {
+void NutrientSubForm2::showAdjustmentData() {
   const problem::ActiveProblem& p = activeProblem();
   if (p.nutrientSystem == problem::kInraSystem) {
     infoBox(kNrcOnlyText, "Warning...");

@@ -68,7 +68,7 @@ class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter
   void nutrientReqCalc();
   bool runEstimate(RequirementModelKind kind);
   void showAnimalDefinition();
-  void sData();
+  void showAdjustmentData();
   void dmiSafetyMargin();
   void runCommand(const std::string& symbol);
   // Fills the grid again from the problem's nutrient rows.

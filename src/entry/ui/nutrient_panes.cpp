@@ -29,7 +29,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 const std::string kBlank(problem::kNumberWidth, ' ');
 const QColor kBlue(0, 0, 255);
@@ -401,7 +401,7 @@ void NutrientPaneWindow::feedsInRation() {
   dialogs::showContribution(this, name, server_->fieldText("BMACOZUM"));
 }
 
-void NutrientPaneWindow::sData() {
+void NutrientPaneWindow::showAdjustmentData() {
   const problem::ActiveProblem& p = activeProblem();
   if (p.nutrientSystem == problem::kInraSystem) {
     infoBox(kNrcOnlyText, "Warning...");
@@ -499,7 +499,7 @@ void NutrientPaneWindow::runCommand(const std::string& symbol) {
       {"ADDNUTRIENT", &NutrientPaneWindow::nutrientAdd},
       {"ANIMALDEFSHOW", &NutrientPaneWindow::showAnimalDefinition},
       {"HYMADKATILIYOR", &NutrientPaneWindow::feedsInRation},
-      {"ADJUSTMENTDATA", &NutrientPaneWindow::sData},
+      {"ADJUSTMENTDATA", &NutrientPaneWindow::showAdjustmentData},
       {"NUTRIENT_REQ_CALC", &NutrientPaneWindow::nutrientReqCalc},
       {"DMISAFETYMARGIN", &NutrientPaneWindow::dmiSafetyMargin},
   };

@@ -74,7 +74,7 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   void nutrientAdd();
   void showAnimalDefinition();
   void feedsInRation();
-  void sData();
+  void showAdjustmentData();
   void nutrientReqCalc();
   void NRCSIMULAT();
   void INRA_NUTREQEST();

@@ -35,7 +35,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 constexpr gui::TemplateSpec kLayout{kNutrientWindowName, "Nutrient Data Entry", 693, 313};
 
@@ -43,20 +43,20 @@ constexpr std::array kControls = {
     gui::ControlSpec{102, "solutionCostEdit", gui::Kind::Edit, "", 4, 3, 53, 11, gui::kReadOnly},
     gui::ControlSpec{103, "optimalSolutionCostEdit", gui::Kind::Edit, "", 60, 3, 53, 11, gui::kReadOnly},
     gui::ControlSpec{104, "solutionDifferenceEdit", gui::Kind::Edit, "", 116, 3, 53, 11, gui::kReadOnly},
-    gui::ControlSpec{101, "stateButton2", gui::Kind::PushButton, "", 16, 18, 28, 26},
+    gui::ControlSpec{101, "solutionStateButton", gui::Kind::PushButton, "", 16, 18, 28, 26},
     gui::ControlSpec{105, "savedSolutionCostEdit", gui::Kind::Edit, "", 60, 18, 53, 11, gui::kReadOnly},
     gui::ControlSpec{106, "savedSolutionDifferenceEdit", gui::Kind::Edit, "", 116, 18, 53, 11,
                      gui::kReadOnly},
     gui::ControlSpec{117, "manualSolutionCostEdit", gui::Kind::Edit, "", 60, 33, 53, 11, gui::kReadOnly},
     gui::ControlSpec{118, "manualSolutionDifferenceEdit", gui::Kind::Edit, "", 116, 33, 54, 11, gui::kReadOnly},
-    gui::ControlSpec{119, "animalDefinitionButton2", gui::Kind::PushButton, "New Animal Description", 4, 48,
+    gui::ControlSpec{119, "animalDefinitionButton", gui::Kind::PushButton, "New Animal Description", 4, 48,
                      165, 14},
     gui::ControlSpec{116, "animalDefinitionBox", gui::Kind::GroupBox, "Animal Description:", 176, 0, 485,
                      62},
 };
 
 constexpr std::array kTips = {
-    EntryTip{"animalDefinitionButton2", "Animal description"},
+    EntryTip{"animalDefinitionButton", "Animal description"},
 };
 
 using gui::MenuKind;
@@ -149,14 +149,14 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
   setWindowIcon(gui::ICON_COMPTES());
   setupHeader({.tips = kTips, .notSolvedTip = QStringLiteral("No solution made")});
   state_.resetSolutionState();
-  bind(QStringLiteral("animalDefinitionButton2"), &NutrientEntryWindow::animalDefinitionButton2);
+  bind(QStringLiteral("animalDefinitionButton"), &NutrientEntryWindow::animalDefinitionButton);
   setControlFont(QStringLiteral("animalDefinitionBox"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
   if (QWidget* box = control(QStringLiteral("animalDefinitionBox"))) {
     box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 0); }"));
     description_ = new AnimalDescriptionPanel(box, QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
     description_->setLines({}, QStringLiteral("No animal description"));
   }
-  setControlFont(QStringLiteral("animalDefinitionButton2"),
+  setControlFont(QStringLiteral("animalDefinitionButton"),
                  QFont(QStringLiteral("Microsoft Sans Serif"), 9, QFont::Bold));
 
   grid_ = new NutrientBrowser(this, surface());
@@ -188,7 +188,7 @@ void NutrientEntryWindow::runCommand(const std::string& symbol) {
       {"DMISAFETYMARGIN", &NutrientEntryWindow::dmiSafetyMargin},
       {"NUTRIENT_REQ_CALC", &NutrientEntryWindow::nutrientReqCalc},
       {"ANIMALDEFSHOW", &NutrientEntryWindow::showAnimalDefinition},
-      {"ADJUSTMENTDATA", &NutrientEntryWindow::sData},
+      {"ADJUSTMENTDATA", &NutrientEntryWindow::showAdjustmentData},
       {"HYMADKATILIYOR", &NutrientEntryWindow::feedsInRation},
       {"solveButton", &NutrientEntryWindow::solveButton},
   };
@@ -438,9 +438,9 @@ void NutrientEntryWindow::SETANIDESCS() {
 
 void NutrientEntryWindow::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void NutrientEntryWindow::animalDefinitionButton2() { nutrientReqCalc(); }
+void NutrientEntryWindow::animalDefinitionButton() { nutrientReqCalc(); }
 
-void NutrientEntryWindow::sData() {
+void NutrientEntryWindow::showAdjustmentData() {
   const problem::ActiveProblem& p = activeProblem();
   if (p.nutrientSystem == problem::kInraSystem) {
     infoBox(kNrcOnlyText, "Warning...");

@@ -54,8 +54,8 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   bool runEstimate(RequirementModelKind kind);
   void SETANIDESCS();
   void showAnimalDefinition();
-  void animalDefinitionButton2();
-  void sData();
+  void animalDefinitionButton();
+  void showAdjustmentData();
   void dmiSafetyMargin();
   void CONTEXTHELP() override;
   void runCommand(const std::string& symbol) override;

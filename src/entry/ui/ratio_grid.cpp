@@ -209,7 +209,7 @@ void RatioGridWindow::fillSolution(SolutionColumns columns) {
   if (!server_) return;
   flush();
   std::vector<problem::Row> all = rows();
-  for (auto& r : all) r.resize(static_cast<std::size_t>(problem::ratio2::CELLS), kBlank);
+  for (auto& r : all) r.resize(static_cast<std::size_t>(problem::ratioCell::CELLS), kBlank);
   fillRatioSolution(all, optimizer::publishedTables().ratioResult, ratioSolutionState(activeProblem()),
                     columns);
   replaceRows(all);

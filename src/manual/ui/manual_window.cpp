@@ -259,7 +259,7 @@ void FENQ_MAN_DWINDOW::POSTINIT1() {
   rules.afterStore = [this](const grid::CellContext& ctx) {
     feed_->model()->recordChanged(ctx.recno);
     // Automatic follows a committed edit, not the clipboard commands.
-    if (!clipboardRunning_ && ISAUTO_OPEN()) manCalculation();
+    if (!clipboardRunning_ && ISAUTO_OPEN()) calculateRation();
   };
   feed_->setEditRules(std::move(rules));
   feed_->addRowColor({[](const grid::RowContext& r) { return !inStock(r.recno); }, kCyan,
@@ -336,9 +336,9 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
     }
   }
   if (symbol == "MAN_CALCULATE") {
-    manCalculation();
+    calculateRation();
   } else if (symbol == "MAN_REPORT") {
-    manReport();
+    writeReport();
   } else if (symbol == "CONTEXTHELP") {
     showWindowHelp(*this, "Manual Formulation");
   } else {
@@ -352,12 +352,12 @@ Rows FENQ_MAN_DWINDOW::feedRowsNow() {
   return fromArray(feedServer_->data());
 }
 
-bool FENQ_MAN_DWINDOW::manCalculation() {
+bool FENQ_MAN_DWINDOW::calculateRation() {
   if (feed_->isEditing()) feed_->commitEdit();
   Rows feed = feedRowsNow();
   Rows result = fromArray(resultServer_->data());
   const CalcStatus status =
-      manual::manCalculation(feed, result, activeProblem().feedInStock, findDryMatterColumn(feedCaptions_),
+      manual::calculateRation(feed, result, activeProblem().feedInStock, findDryMatterColumn(feedCaptions_),
                              problem::kilogramsPerPriceUnit(activeProblem()));
   if (status == CalcStatus::NoAmounts) {
     infoBox(kNoAmountsText, "Warning...");
@@ -395,8 +395,8 @@ void FENQ_MAN_DWINDOW::toggleAutoCalculation() {
   resultContext_->setChecked(kAutomaticContextItem, on);
 }
 
-bool FENQ_MAN_DWINDOW::manReport() {
-  if (state_.needsCalculate() && !manCalculation()) return false;
+bool FENQ_MAN_DWINDOW::writeReport() {
+  if (state_.needsCalculate() && !calculateRation()) return false;
   const std::vector<std::string> heading = operations::producerDetail();
   const std::optional<optimizer::ReportParameters> params = optimizer::enterReportParameters();
   if (!params) return false;
@@ -419,7 +419,7 @@ bool FENQ_MAN_DWINDOW::manReport() {
   in.date = rt::DToC(rt::Today());
   in.time = rt::Time();
   const bool wordpad = settings().viewInWordpad;
-  const bool written = params->rType == optimizer::kSummaryReport ? summaryReport(in, wordpad)
+  const bool written = params->reportKind == optimizer::kSummaryReport ? summaryReport(in, wordpad)
                                                                    : doReport(in, wordpad);
   // The main window closes its children (this one too, with its write-back) and shows it.
   if (written && showReport_) showReport_();

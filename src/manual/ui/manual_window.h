@@ -53,11 +53,11 @@ class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter
   bool calculation() const { return state_.calculation(); }
 
   // Calculate; false when it did not run (its message was shown).
-  bool manCalculation();
+  bool calculateRation();
   void toggleAutoCalculation();
   bool ISAUTO_OPEN() const;
   // Get Report; true when a report was written and handed to the main window.
-  bool manReport();
+  bool writeReport();
   void CUT();
   void COPY();
   void PASTE();

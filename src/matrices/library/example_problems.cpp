@@ -156,14 +156,14 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
     }
     if (!found) throw std::logic_error(std::string("example feed not in the program matrix: ") + f.name);
     records.push_back(found);
-    problem::Row row(problem::feed2::CELLS, std::string(problem::kNumberWidth, ' '));
-    row[problem::feed2::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
-    row[problem::feed2::PRICE] = number(f.price);
-    row[problem::feed2::UPPER] = number(f.upper);
+    problem::Row row(problem::feedCell::CELLS, std::string(problem::kNumberWidth, ' '));
+    row[problem::feedCell::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
+    row[problem::feedCell::PRICE] = number(f.price);
+    row[problem::feedCell::UPPER] = number(f.upper);
     p.feedNames.push_back(f.name);
     p.feedEntry.push_back(row);
     p.feedInStock.push_back(true);
-    p.feedManAmount.push_back(std::string());
+    p.manualFeedAmounts.push_back(std::string());
   }
 
   auto fieldPos = [&](const std::string& name) {
@@ -191,12 +191,12 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
                                                     rt::Val((*r)[cpPos]), rt::Val((*r)[ndfPos])));
       }
     }
-    problem::Row row(problem::nutrient2::READ_CELLS, std::string(problem::kNumberWidth, ' '));
-    row[problem::nutrient2::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
-    row[problem::nutrient2::UNIT] = rt::PadR(unit, problem::kNumberWidth);
-    row[problem::nutrient2::FIXED] = number(n.fixed);
-    row[problem::nutrient2::LOWER] = number(n.lower);
-    row[problem::nutrient2::UPPER] = number(n.upper);
+    problem::Row row(problem::nutrientCell::READ_CELLS, std::string(problem::kNumberWidth, ' '));
+    row[problem::nutrientCell::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
+    row[problem::nutrientCell::UNIT] = rt::PadR(unit, problem::kNumberWidth);
+    row[problem::nutrientCell::FIXED] = number(n.fixed);
+    row[problem::nutrientCell::LOWER] = number(n.lower);
+    row[problem::nutrientCell::UPPER] = number(n.upper);
     p.nutrientNames.push_back(name);
     p.nutrientUnits.push_back(unit);
     p.nutrientEntry.push_back(row);
@@ -204,11 +204,11 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
   }
 
   for (const RatioPlan& r : plan.ratios) {
-    problem::Row row(problem::ratio2::READ_CELLS, std::string(problem::kNumberWidth, ' '));
-    row[problem::ratio2::NUMERATOR] = rt::PadR(r.numerator, problem::kNutrientNameWidth);
-    row[problem::ratio2::DENOMINATOR] = rt::PadR(r.denominator, problem::kNutrientNameWidth);
-    row[problem::ratio2::LOWER] = number(r.lower);
-    row[problem::ratio2::UPPER] = number(r.upper);
+    problem::Row row(problem::ratioCell::READ_CELLS, std::string(problem::kNumberWidth, ' '));
+    row[problem::ratioCell::NUMERATOR] = rt::PadR(r.numerator, problem::kNutrientNameWidth);
+    row[problem::ratioCell::DENOMINATOR] = rt::PadR(r.denominator, problem::kNutrientNameWidth);
+    row[problem::ratioCell::LOWER] = number(r.lower);
+    row[problem::ratioCell::UPPER] = number(r.upper);
     p.ratioEntry.push_back(row);
   }
 

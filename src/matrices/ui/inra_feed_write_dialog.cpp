@@ -14,7 +14,7 @@ constexpr ControlSpec kControls[] = {
     {102, "groupLabel", Kind::FixedText, "Group:", 124, 5, 26, 11},
     {103, "groupEdit", Kind::Edit, "", 152, 4, 110, 12},
     {104, "feedIngredientNameLabel", Kind::FixedText, "Feed Ing. Name:", 4, 21, 58, 11},
-    {105, "feedNameEdit2", Kind::Edit, "", 64, 20, 150, 12},
+    {105, "feedNameEdit", Kind::Edit, "", 64, 20, 150, 12},
     {106, "cutPreservationLabel", Kind::FixedText, "Cut/ Preserv.:", 4, 37, 58, 11},
     {107, "cutPreservationEdit", Kind::Edit, "", 64, 36, 200, 12},
     {108, "growthPhaseLabel", Kind::FixedText, "Growth Phase:", 4, 53, 58, 11},
@@ -27,18 +27,18 @@ constexpr ControlSpec kControls[] = {
     {115, "thisDataBox", Kind::GroupBox, "This Data:", 4, 350, 150, 36},
     {116, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 366, 60, 12},
     {117, "airDryRadio", Kind::RadioButton, "Air Dry", 76, 366, 74, 12},
-    {118, "saveAsButton2", Kind::PushButton, "Save &As", 224, 364, 56, 16},
+    {118, "saveAsButton", Kind::PushButton, "Save &As", 224, 364, 56, 16},
     {119, "saveButton", Kind::PushButton, "&Save", 284, 364, 54, 16},
     {120, "cancelButton", Kind::PushButton, "&Cancel", 342, 364, 54, 16},
 };
 
 FeedFormControls controlNames() {
-  return {"BBROWSER", "saveButton", "cancelButton", "saveAsButton2", "dmBasedRadio", "airDryRadio", "", "feedNameEdit2", "priceEdit",
+  return {"BBROWSER", "saveButton", "cancelButton", "saveAsButton", "dmBasedRadio", "airDryRadio", "", "feedNameEdit", "priceEdit",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Org. Values", "Act. Values"},
-          {{"feedCodeEdit", "Feed ingredien code"}, {"groupEdit", "Group"}, {"feedNameEdit2", "Feed ingredient name"},
+          {{"feedCodeEdit", "Feed ingredien code"}, {"groupEdit", "Group"}, {"feedNameEdit", "Feed ingredient name"},
            {"cutPreservationEdit", "Cut/preservation state"}, {"SLE_GSTAGE", "Growth phase"},
            {"SLE_GS_DETAIL", "Growth phase characteristics"}, {"priceEdit", "Price entry"},
-           {"dmBasedRadio", "On a dry matter basis"}, {"airDryRadio", "Air dry/as is"}, {"saveAsButton2", "Save as different"},
+           {"dmBasedRadio", "On a dry matter basis"}, {"airDryRadio", "Air dry/as is"}, {"saveAsButton", "Save as different"},
            {"saveButton", "Save"}, {"cancelButton", "Cancel"}},
           {"thisDataBox"}};
 }

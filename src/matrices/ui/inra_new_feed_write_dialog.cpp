@@ -14,7 +14,7 @@ constexpr ControlSpec kControls[] = {
     {102, "groupLabel", Kind::FixedText, "Group:", 172, 5, 26, 11},
     {103, "groupCombo", Kind::ComboList, "", 200, 4, 120, 120},
     {104, "feedIngredientNameLabel", Kind::FixedText, "Feed Ing.Name:", 4, 21, 56, 11},
-    {105, "feedNameEdit2", Kind::Edit, "", 62, 20, 150, 12},
+    {105, "feedNameEdit", Kind::Edit, "", 62, 20, 150, 12},
     {106, "feedIngredientCodeLabel", Kind::FixedText, "Feed Ing. Code:", 220, 21, 58, 11},
     {107, "feedIngredientCodeEdit", Kind::Edit, "", 280, 20, 50, 12},
     {108, "cutPreservationLabel", Kind::FixedText, "Cut/ Preserv.:", 4, 37, 56, 11},
@@ -34,7 +34,7 @@ constexpr ControlSpec kControls[] = {
 };
 
 FeedFormControls controlNames() {
-  return {"BBROWSER", "saveButton", "cancelButton", "", "dmBasedRadio", "airDryRadio", "", "feedNameEdit2", "priceEdit",
+  return {"BBROWSER", "saveButton", "cancelButton", "", "dmBasedRadio", "airDryRadio", "", "feedNameEdit", "priceEdit",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Act. Values"},
           {{"dmBasedRadio", "On a dry matter basis"}, {"airDryRadio", "Air dry/as is"}, {"saveButton", "Save"},
            {"cancelButton", "Cancel"}},

@@ -114,11 +114,11 @@ void NutrientAddDialog::PB_OK() {
   }
   auto text = [this](int i) { return rt::AllTrim(edits_[i]->text().toStdString()); };
   if (result_.definitionChanged) {
-    result_.nutrientName2 = text(kName);
+    result_.nutrientName = text(kName);
     result_.unitText = text(kUnit);
     result_.decimalsText = text(kDecimals);
   }
-  if (result_.shortNameTyped) result_.abbreviation2 = text(kShort);
+  if (result_.shortNameTyped) result_.abbreviation = text(kShort);
   if (result_.shortNameTyped || result_.definitionChanged) done(1);
   else cancelButton();
 }

@@ -17,8 +17,8 @@
 
 namespace vexa::inra {
 
-namespace nutrient2 = problem::nutrient2;
-namespace feed2 = problem::feed2;
+namespace nutrientCell = problem::nutrientCell;
+namespace feedCell = problem::feedCell;
 
 namespace {
 
@@ -140,8 +140,8 @@ std::optional<ForageBase> solvedBase(const problem::ActiveProblem& p, const Roun
   double forageDm = 0, fill = 0, energy = 0, concentrateDm = 0;
   for (std::size_t i = 0; i < f.kind.size() && i < p.feedEntry.size(); ++i) {
     const auto& row = p.feedEntry[i];
-    if (row.size() <= static_cast<std::size_t>(feed2::SOLUTION)) continue;
-    const double dm = rt::Val(rt::AllTrim(row[feed2::SOLUTION])) * f.dmShare[i];
+    if (row.size() <= static_cast<std::size_t>(feedCell::SOLUTION)) continue;
+    const double dm = rt::Val(rt::AllTrim(row[feedCell::SOLUTION])) * f.dmShare[i];
     if (dm <= 0) continue;
     if (f.kind[i] == FeedFill::Forage) {
       forageDm += dm;
@@ -175,7 +175,7 @@ void writeConcentrateFill(problem::ActiveProblem& p, const Rows& rows, const Rou
 bool feasibleWithoutCapacity(const problem::ActiveProblem& p, int capacityRow) {
   problem::ActiveProblem lifted = p;
   auto& row = lifted.nutrientEntry[static_cast<std::size_t>(capacityRow)];
-  row[nutrient2::UPPER] = "";
+  row[nutrientCell::UPPER] = "";
   const optimizer::OptimizerProfile& profile = optimizer::OptimizerProfile::inra();
   optimizer::ProblemIntake intake = optimizer::buildProblemIntake(lifted, *profile.model.scaling);
   if (!optimizer::refuseOutOfStock(intake) || !optimizer::unpricedFeed(intake, profile.priceMessage) ||
@@ -229,7 +229,7 @@ ConcentrateFill solveWithConcentrateFill(const FillAnimal& animal, int maxRounds
     if (r < 0 || static_cast<std::size_t>(r) >= p.nutrientEntry.size() ||
         static_cast<std::size_t>(r) >= p.activeMatrix.size())
       continue;
-    const std::string& upper = p.nutrientEntry[static_cast<std::size_t>(r)][nutrient2::UPPER];
+    const std::string& upper = p.nutrientEntry[static_cast<std::size_t>(r)][nutrientCell::UPPER];
     if (blank(upper) || rt::Val(rt::AllTrim(upper)) <= 0) continue;
     rows.capacity = r;
     out.capacityRow = name;
@@ -321,7 +321,7 @@ FillAnimal fillAnimalOf(const problem::ActiveProblem& problem) {
   FillAnimal a;
   const int uel = problem.findNutrient("UEL");
   const bool uelLimited = uel >= 0 && static_cast<std::size_t>(uel) < problem.nutrientEntry.size() &&
-                          !blank(problem.nutrientEntry[static_cast<std::size_t>(uel)][nutrient2::UPPER]);
+                          !blank(problem.nutrientEntry[static_cast<std::size_t>(uel)][nutrientCell::UPPER]);
   const std::optional<double> milk = described(problem.G_ADESC, "MILK YIELD (Kg/Day):");
   if (uelLimited && milk) {
     a.dairyCow = true;

@@ -20,21 +20,21 @@ std::optional<InraError> checkInput(const DairyCowInput& in) {
   if (auto refused = firstRefusal({
           checkBetween("lactationState", "The lactation status", in.lactationState, 1, 2),
           checkBetween("parityCode", "The parity", in.parityCode, 1, 2),
-          checkBetween("active2", "The activity", in.active2, 1, 5),
-          checkAbove("weight2", "The live weight (kg)", in.weight2, 0),
+          checkBetween("activityLevel", "The activity", in.activityLevel, 1, 5),
+          checkAbove("liveWeight", "The live weight (kg)", in.liveWeight, 0),
           checkAtLeast("cowAgeMonths", "The age (month)", in.cowAgeMonths, 0),
           checkBetween("bodyConditionScore", "The condition score", in.bodyConditionScore, 0, 5),
-          checkAtLeast("milkYield2", "The milk yield (kg/day)", in.milkYield2, 0),
-          checkAtLeast("peakMilkYield2", "The peak milk yield (kg/day)", in.peakMilkYield2, 0),
-          checkAtLeast("milkFat2", "The milk fat (g/kg)", in.milkFat2, 0),
-          checkAtLeast("milkProteinTest", "The milk protein (g/kg)", in.milkProteinTest, 0),
-          checkAtLeast("SWOL", "The lactation week", in.SWOL, 0),
+          checkAtLeast("milkYield", "The milk yield (kg/day)", in.milkYield, 0),
+          checkAtLeast("peakMilkYield", "The peak milk yield (kg/day)", in.peakMilkYield, 0),
+          checkAtLeast("milkFat", "The milk fat (g/kg)", in.milkFat, 0),
+          checkAtLeast("milkProtein", "The milk protein (g/kg)", in.milkProtein, 0),
+          checkAtLeast("lactationWeek", "The lactation week", in.lactationWeek, 0),
           checkAtLeast("inseminationWeek", "The insemination week", in.inseminationWeek, 0),
-          checkAtLeast("bUBirthWeight", "The calf birth weight (kg)", in.bUBirthWeight, 0),
+          checkAtLeast("calfBirthWeight", "The calf birth weight (kg)", in.calfBirthWeight, 0),
       }))
     return refused;
   // An insemination after the current week would give a negative week of pregnancy.
-  if (in.inseminationWeek > in.SWOL)
+  if (in.inseminationWeek > in.lactationWeek)
     return InraError{"inseminationWeek", "",
                      "The insemination week must not be later than the lactation week."};
   return std::nullopt;
@@ -44,48 +44,48 @@ std::optional<InraError> checkInput(const DairyCowInput& in) {
 void takeOver(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
   r.DG = 0;
-  if (in.inseminationWeek > 0) r.DG = (in.SWOL - in.inseminationWeek) + 1;
-  r.activity2 = static_cast<float>(kActivity[static_cast<std::size_t>(in.active2 - 1)]);
+  if (in.inseminationWeek > 0) r.DG = (in.lactationWeek - in.inseminationWeek) + 1;
+  r.ACT_COEF = static_cast<float>(kActivity[static_cast<std::size_t>(in.activityLevel - 1)]);
 }
 
 // Energy, UFL/day.
 void CALC_UFL_REQ(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
-  const double W = in.weight2, A = in.cowAgeMonths, MY = in.milkYield2, TB = in.milkFat2;
-  r.UFL_MAINT = static_cast<float>(0.0536 * std::pow(W, 0.75) * r.activity2);
+  const double W = in.liveWeight, A = in.cowAgeMonths, MY = in.milkYield, TB = in.milkFat;
+  r.UFL_MAINT = static_cast<float>(0.0536 * std::pow(W, 0.75) * r.ACT_COEF);
   r.UFL_GROWTH = A < 40 ? static_cast<float>(3.14 - 0.077 * A) : 0.0f;
   r.UFL_LACT = in.lactationState == 1
-                   ? static_cast<float>(MY * (0.42 + 0.0053 * (TB - 40.0) + 0.0032 * (in.milkProteinTest - 31.0f)))
+                   ? static_cast<float>(MY * (0.42 + 0.0053 * (TB - 40.0) + 0.0032 * (in.milkProtein - 31.0f)))
                    : 0.0f;
-  r.UFL_PREG = r.DG >= 27 ? static_cast<float>(0.000695 * in.bUBirthWeight * powE(0.116 * r.DG)) : 0.0f;
+  r.UFL_PREG = r.DG >= 27 ? static_cast<float>(0.000695 * in.calfBirthWeight * powE(0.116 * r.DG)) : 0.0f;
   r.UFL = r.UFL_MAINT + r.UFL_GROWTH + r.UFL_LACT + r.UFL_PREG;
 }
 
 // Protein, g PDI/day, and the dry-matter intake.
 void CALC_PDI_REQ(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
-  const double W = in.weight2, A = in.cowAgeMonths;
+  const double W = in.liveWeight, A = in.cowAgeMonths;
   r.KPDI = kPdiEfficiency;
   r.PDI_URINARY = static_cast<float>(0.312 * W);
   r.PDI_SCURF = static_cast<float>(0.2 * std::pow(W, 0.6) / r.KPDI);
-  r.DMI = in.weight2 * kIntakeShare;
+  r.DMI = in.liveWeight * kIntakeShare;
   r.PDI_FAECAL = static_cast<float>(19.8 * r.DMI);
   r.PDI_MAINT = r.PDI_URINARY + r.PDI_SCURF + r.PDI_FAECAL;
   r.PDI_GROWTH = in.parityCode == 1 || A < 40 ? static_cast<float>((270.0 - 6.66 * A) / r.KPDI) : 0.0f;
-  r.PDI_MILK = in.milkYield2 > 0 ? in.milkYield2 * in.milkProteinTest / r.KPDI : 0.0f;
-  r.PDI_PREG = r.DG > 27 ? static_cast<float>(0.0448 * in.bUBirthWeight * powE(0.111 * r.DG) / r.KPDI) : 0.0f;
+  r.PDI_MILK = in.milkYield > 0 ? in.milkYield * in.milkProtein / r.KPDI : 0.0f;
+  r.PDI_PREG = r.DG > 27 ? static_cast<float>(0.0448 * in.calfBirthWeight * powE(0.111 * r.DG) / r.KPDI) : 0.0f;
   r.PDI = r.PDI_MAINT + r.PDI_GROWTH + r.PDI_MILK + r.PDI_PREG;
 }
 
 // Potential milk yield of the current week, kg/day.
 void CALC_MYPOT(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
-  const double WOL = in.SWOL, DG = r.DG;
+  const double WOL = in.lactationWeek, DG = r.DG;
   if (in.parityCode == 1) {
-    r.MYPOT = static_cast<float>(in.peakMilkYield2 * (1.66 * powE(-0.0065 * WOL) - 0.55 - 0.72 * powE(-0.44 * WOL) -
+    r.MYPOT = static_cast<float>(in.peakMilkYield * (1.66 * powE(-0.0065 * WOL) - 0.55 - 0.72 * powE(-0.44 * WOL) -
                                                 0.69 * powE(firstLactationPregnancyRate() * (45.0 - DG))));
   } else {
-    r.MYPOT = static_cast<float>(in.peakMilkYield2 * (1.92 * powE(-0.0083 * WOL) - 0.83 - 0.74 * powE(-0.88 * WOL) -
+    r.MYPOT = static_cast<float>(in.peakMilkYield * (1.92 * powE(-0.0083 * WOL) - 0.83 - 0.74 * powE(-0.88 * WOL) -
                                                 0.5 * powE(-0.12 * (45.0 - DG))));
   }
 }
@@ -96,7 +96,7 @@ void CALC_IC(DairyCowResult& r) {
   CALC_MYPOT(r);
   const DairyCowInput& in = r.input;
   const float a = in.parityCode == 1 ? 0.6f : 0.7f;
-  r.IL = static_cast<float>(a + (1.0 - a) * (1.0 - std::exp(-0.25 * in.SWOL)));
+  r.IL = static_cast<float>(a + (1.0 - a) * (1.0 - std::exp(-0.25 * in.lactationWeek)));
   if (r.IL <= 0) r.IL = 1.0f;
   r.IG = static_cast<float>(0.8 + 0.2 * (1.0 - std::exp(-0.25 * (40.0 - r.DG))));
   if (r.IG <= 0) r.IG = 1.0f;
@@ -104,7 +104,7 @@ void CALC_IC(DairyCowResult& r) {
   if (r.IM <= 0) r.IM = 1.0f;
   const float pdiPerUfl = r.PDI / r.UFL;
   r.IP = static_cast<float>(0.91 + 0.115 / (1.0 + std::exp(0.13 * (90.0 - pdiPerUfl))));
-  r.IC_BASE = static_cast<float>(dairyCapacityWeightTerm(in.weight2) + 0.11 * r.MYPOT + (2.5 - in.bodyConditionScore));
+  r.IC_BASE = static_cast<float>(dairyCapacityWeightTerm(in.liveWeight) + 0.11 * r.MYPOT + (2.5 - in.bodyConditionScore));
   r.IC = r.IC_BASE * r.IL;
   r.IC = r.IC * r.IG;
   r.IC = r.IC * r.IM;
@@ -114,7 +114,7 @@ void CALC_IC(DairyCowResult& r) {
 // Calcium, phosphorus, vitamins and the other minerals.
 void MIN_VIT_REQ(DairyCowResult& r) {
   const DairyCowInput& in = r.input;
-  const double W = in.weight2, A = in.cowAgeMonths, MY = in.milkYield2;
+  const double W = in.liveWeight, A = in.cowAgeMonths, MY = in.milkYield;
   // Calcium and phosphorus. The logarithms need a week of at least 1; the stored week stays
   // as it is, so an open cow keeps 0 weeks.
   const double caGrowth = A > 24 && A < 40 ? 8.03 - 0.189 * A : 0.0;
@@ -128,14 +128,14 @@ void MIN_VIT_REQ(DairyCowResult& r) {
   r.P = static_cast<float>(MROUND(r.PABS / kPAbsorption, 2));
 
   // Vitamins: late pregnancy first, then milk.
-  const bool latePregnancy = r.DG >= 28, milking = in.milkYield2 > 0;
-  r.VITA = latePregnancy || milking ? 110.0f * in.weight2 : 0.0f;
+  const bool latePregnancy = r.DG >= 28, milking = in.milkYield > 0;
+  r.VITA = latePregnancy || milking ? 110.0f * in.liveWeight : 0.0f;
   r.VITD = latePregnancy || milking ? static_cast<float>(5.7 * W) : 0.0f;
   r.VITE = latePregnancy ? static_cast<float>(1.6 * W) : milking ? static_cast<float>(0.8 * W) : 0.0f;
 
   // Other minerals.
   const bool pregnancyAdds = r.DG > 28;
-  const CowMinerals m = cowMinerals(in.weight2, in.milkYield2, r.DMI, pregnancyAdds);
+  const CowMinerals m = cowMinerals(in.liveWeight, in.milkYield, r.DMI, pregnancyAdds);
   r.MGABS = m.MGABS;
   if (r.DG > 0) {
     r.NA = static_cast<float>(0.015 * W);
@@ -239,12 +239,12 @@ std::vector<std::string> DESC_LACT_COW(const DairyCowResult& r) {
   return {
       in.lactationState == 1 ? "TYPE: PREGNANT/LACTATING COW" : "TYPE: DRY COW",
       "AGE (month): " + descriptionValue(in.cowAgeMonths, 5, 0),
-      "LIVE WEIGHT (Kg): " + descriptionValue(in.weight2, 5, 0),
+      "LIVE WEIGHT (Kg): " + descriptionValue(in.liveWeight, 5, 0),
       "BODY CONDITION SCORE (0-5): " + descriptionValue(in.bodyConditionScore, 5, 1),
-      "MILK YIELD (Kg/Day): " + descriptionValue(in.milkYield2, 5, 2),
-      "PEAK MILK YIELD (Kg/Day): " + descriptionValue(in.peakMilkYield2, 5, 2),
-      "MILK FAT TEST (g/Kg): " + descriptionValue(in.milkFat2, 5, 2),
-      "MILK PROTEIN TEST (g/Kg): " + descriptionValue(in.milkProteinTest, 5, 2),
+      "MILK YIELD (Kg/Day): " + descriptionValue(in.milkYield, 5, 2),
+      "PEAK MILK YIELD (Kg/Day): " + descriptionValue(in.peakMilkYield, 5, 2),
+      "MILK FAT TEST (g/Kg): " + descriptionValue(in.milkFat, 5, 2),
+      "MILK PROTEIN TEST (g/Kg): " + descriptionValue(in.milkProtein, 5, 2),
       "PREGNANCY DURATION (Weeks): " + descriptionValue(r.DG, 5, 0),
       in.parityCode == 2 ? "NUMBER OF LACTATIONS (Parity): >=2" : "NUMBER OF LACTATIONS (Parity): First",
   };

@@ -17,24 +17,24 @@ namespace vexa::inra {
 struct DairyCowInput {
   int lactationState = 1;       // 1 lactating, 2 dry cow
   int parityCode = 2;       // 1 first lactation, 2 later ones
-  int active2 = 1;        // activity 1 to 5 (tied, free barn, flat, hilly, mountain pasture)
-  float weight2 = 0;       // W, live weight, kg
+  int activityLevel = 1;        // activity 1 to 5 (tied, free barn, flat, hilly, mountain pasture)
+  float liveWeight = 0;       // W, live weight, kg
   float cowAgeMonths = 0;        // A, age, months
   float bodyConditionScore = 0;    // BCS, body condition score 0 to 5
-  float milkYield2 = 0;     // MY, milk yield, kg/day
-  float peakMilkYield2 = 0;    // PMY, peak milk yield, kg/day
-  float milkFat2 = 0;      // TB, milk fat, g/kg
-  float milkProteinTest = 0;     // TP, milk protein, g/kg
-  float SWOL = 0;        // WOL, week of lactation
+  float milkYield = 0;     // MY, milk yield, kg/day
+  float peakMilkYield = 0;    // PMY, peak milk yield, kg/day
+  float milkFat = 0;      // TB, milk fat, g/kg
+  float milkProtein = 0;     // TP, milk protein, g/kg
+  float lactationWeek = 0;        // WOL, week of lactation
   float inseminationWeek = 0;    // WI, week of lactation at insemination; 0 = not inseminated
-  float bUBirthWeight = 0;    // BWC, calf birth weight, kg
+  float calfBirthWeight = 0;    // BWC, calf birth weight, kg
 };
 
 // Every quantity the model stores, under the symbols of its equations.
 struct DairyCowResult {
   DairyCowInput input;
   float DG = 0;          // week of pregnancy, (WOL - WI) + 1 when inseminated, else 0
-  float activity2 = 0;      // activity coefficient
+  float ACT_COEF = 0;      // activity coefficient
   // Energy, UFL/day (CALC_UFL_REQ)
   float UFL_MAINT = 0, UFL_GROWTH = 0, UFL_LACT = 0, UFL_PREG = 0, UFL = 0;
   // Protein, g PDI/day, and intake, kg DM/day (CALC_PDI_REQ)

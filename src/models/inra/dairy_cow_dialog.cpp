@@ -13,8 +13,8 @@ namespace {
 constexpr double kGestationWeeks = 41;      // the longest pregnancy of a cow
 constexpr double kLastLactationWeek = 100;  // a long lactation of a cow not dried off
 // Every edit must be filled.
-constexpr const char* kEdits[] = {"ageEdit", "weightEdit", "conditionScoreEdit", "milkYieldEdit2", "milkFatEdit",
-                                  "milkProteinEdit", "SLE_WOL", "peakMilkYieldEdit2", "inseminationEdit", "calfBirthWeightEdit"};
+constexpr const char* kEdits[] = {"ageEdit", "weightEdit", "conditionScoreEdit", "milkYieldEdit", "milkFatEdit",
+                                  "milkProteinEdit", "lactationWeekEdit", "peakMilkYieldEdit", "inseminationEdit", "calfBirthWeightEdit"};
 }  // namespace
 
 DairyCowDescription::DairyCowDescription()
@@ -23,11 +23,11 @@ DairyCowDescription::DairyCowDescription()
       edits({{"ageEdit", "Age (month)", 1, 20, 180},
              {"weightEdit", "Weight (kg)", 1, 350, 1000},
              {"conditionScoreEdit", "Condition score (0-5)", 1, 0, 5},
-             {"milkYieldEdit2", "Milk yield (kg/day)", 1, 0, 80},
+             {"milkYieldEdit", "Milk yield (kg/day)", 1, 0, 80},
              {"milkFatEdit", "Milk fat (g/kg)", 1, 20, 70},
              {"milkProteinEdit", "Milk protein (g/kg)", 1, 20, 50},
-             {"SLE_WOL", "Lactation (week)", 1, 0, kLastLactationWeek},
-             {"peakMilkYieldEdit2", "PMY (kg/day)", 1, 0, 80},
+             {"lactationWeekEdit", "Lactation (week)", 1, 0, kLastLactationWeek},
+             {"peakMilkYieldEdit", "PMY (kg/day)", 1, 0, 80},
              {"inseminationEdit", "Insem./Graft. (Week)", 1, 0, kLastLactationWeek},
              {"calfBirthWeightEdit", "Calf birth weight (kg)", 1, 20, 70}},
             false) {
@@ -36,7 +36,7 @@ DairyCowDescription::DairyCowDescription()
   edits.setText("conditionScoreEdit", "2.5");
   edits.setText("calfBirthWeightEdit", " 42.0 ");
   edits.setText("inseminationEdit", " 13.0 ");
-  edits.setText("peakMilkYieldEdit2", " 45.0 ");
+  edits.setText("peakMilkYieldEdit", " 45.0 ");
   edits.setText("milkFatEdit", " 38.0 ");
   edits.setText("milkProteinEdit", " 33.0 ");
 }
@@ -84,7 +84,7 @@ bool DairyCowDescription::ALLOK() {
   if (!edits.check(kEdits)) return false;
   // An inseminated cow is pregnant from the insemination week to the lactation week, at most
   // the 41 weeks of a cow's gestation.
-  const double week = edits.value("SLE_WOL"), insemination = edits.value("inseminationEdit");
+  const double week = edits.value("lactationWeekEdit"), insemination = edits.value("inseminationEdit");
   const double earliest = std::max(1.0, week - (kGestationWeeks - 1));
   if (insemination > 0 && (insemination < earliest || insemination > week)) {
     const ModelInput range{"inseminationEdit", "Insem./Graft. (Week)", earliest, week};
@@ -98,23 +98,23 @@ bool DairyCowDescription::ALLOK() {
 void DairyCowDescription::doSave() {
   parityCode = parity == 0 ? 1 : 2;
   lactationState = lactating ? 1 : 2;
-  active2 = activity + 1;
+  activityLevel = activity + 1;
   cowAgeMonths = edits.trimmed("ageEdit");
-  weight2 = edits.trimmed("weightEdit");
+  liveWeight = edits.trimmed("weightEdit");
   bodyConditionScore = edits.trimmed("conditionScoreEdit");
-  milkYield2 = edits.trimmed("milkYieldEdit2");
-  peakMilkYield2 = edits.trimmed("peakMilkYieldEdit2");
-  milkFat2 = edits.trimmed("milkFatEdit");
-  milkProteinTest = edits.trimmed("milkProteinEdit");
-  SWOL = edits.trimmed("SLE_WOL");
+  milkYield = edits.trimmed("milkYieldEdit");
+  peakMilkYield = edits.trimmed("peakMilkYieldEdit");
+  milkFat = edits.trimmed("milkFatEdit");
+  milkProtein = edits.trimmed("milkProteinEdit");
+  lactationWeek = edits.trimmed("lactationWeekEdit");
   inseminationWeek = edits.trimmed("inseminationEdit");
-  bUBirthWeight = edits.trimmed("calfBirthWeightEdit");
-  IRESULT = 1;
+  calfBirthWeight = edits.trimmed("calfBirthWeightEdit");
+  dialogResult = 1;
   changed = false;
 }
 
 void DairyCowDescription::doCancel() {
-  IRESULT = 0;
+  dialogResult = 0;
   changed = false;
 }
 
@@ -150,18 +150,18 @@ DairyCowInput dairyCowInput(const DairyCowDescription& d) {
   DairyCowInput in;
   in.lactationState = d.lactationState;
   in.parityCode = d.parityCode;
-  in.active2 = d.active2;
+  in.activityLevel = d.activityLevel;
   const auto number = [](const std::string& text) { return static_cast<float>(rt::Val(text)); };
-  in.weight2 = number(d.weight2);
+  in.liveWeight = number(d.liveWeight);
   in.cowAgeMonths = number(d.cowAgeMonths);
   in.bodyConditionScore = number(d.bodyConditionScore);
-  in.milkYield2 = number(d.milkYield2);
-  in.peakMilkYield2 = number(d.peakMilkYield2);
-  in.milkFat2 = number(d.milkFat2);
-  in.milkProteinTest = number(d.milkProteinTest);
-  in.SWOL = number(d.SWOL);
+  in.milkYield = number(d.milkYield);
+  in.peakMilkYield = number(d.peakMilkYield);
+  in.milkFat = number(d.milkFat);
+  in.milkProtein = number(d.milkProtein);
+  in.lactationWeek = number(d.lactationWeek);
   in.inseminationWeek = number(d.inseminationWeek);
-  in.bUBirthWeight = number(d.bUBirthWeight);
+  in.calfBirthWeight = number(d.calfBirthWeight);
   return in;
 }
 

@@ -45,9 +45,9 @@ class DairyCowDescription : public dialogs::ModalLogic {
   bool cancelButton();
   bool CLOSE();
 
-  // Exported by doSave; IRESULT 1 after a save, 0 otherwise.
-  int parityCode = 0, lactationState = 0, active2 = 0, IRESULT = 0;
-  std::string weight2, inseminationWeek, milkYield2, peakMilkYield2, cowAgeMonths, bodyConditionScore, bUBirthWeight, milkFat2, milkProteinTest, SWOL;
+  // Exported by doSave; dialogResult 1 after a save, 0 otherwise.
+  int parityCode = 0, lactationState = 0, activityLevel = 0, dialogResult = 0;
+  std::string liveWeight, inseminationWeek, milkYield, peakMilkYield, cowAgeMonths, bodyConditionScore, calfBirthWeight, milkFat, milkProtein, lactationWeek;
 
  private:
   bool lastCheck();

@@ -12,7 +12,7 @@ DairyGoatDescription::DairyGoatDescription()
              {"SLE_MY", "Milk yield (kg/day)", 2, 0, 10},
              {"SLE_MFC", "Milk fat test (g/kg)", 2, 20, 80},
              {"SLE_MPC", "Milk protein test (g/kg)", 2, 20, 60},
-             {"SLE_WOL", "In lactation (week)", 2, 0, 52},
+             {"lactationWeekEdit", "In lactation (week)", 2, 0, 52},
              {"SLE_DG", "Gestation period (days)", 2, 0, 150},  // a goat's gestation
              {"verticalUpEdit", "Vertical distance up (km)", 2, 0, 3},
              {"verticalDownEdit", "Vertical distance, down (km)", 2, 0, 3},
@@ -49,7 +49,7 @@ void DairyGoatDescription::LISTBOXSELECT(int grazingItem) {
 }
 
 bool DairyGoatDescription::okButton() {
-  std::vector<const char*> required = {"SLE_AGE", "SLE_LW", "SLE_LWG", "SLE_MY", "SLE_MFC", "SLE_MPC", "SLE_WOL"};
+  std::vector<const char*> required = {"SLE_AGE", "SLE_LW", "SLE_LWG", "SLE_MY", "SLE_MFC", "SLE_MPC", "lactationWeekEdit"};
   if (atPasture()) required.insert(required.end(), {"verticalUpEdit", "verticalDownEdit", "horizontalDistanceEdit"});
   // A goat in milk that is not pregnant leaves the gestation empty (0 days); a goat without milk
   // is described by her pregnancy, which she then needs.
@@ -64,7 +64,7 @@ bool DairyGoatDescription::okButton() {
   EXPMY = edits.trimmed("SLE_MY");
   EXPMFC = edits.trimmed("SLE_MFC");
   EXPMPC = edits.trimmed("SLE_MPC");
-  EXPWOL = edits.trimmed("SLE_WOL");
+  EXPWOL = edits.trimmed("lactationWeekEdit");
   EXPATPASTURE = atPasture();
   EXPVDUP = EXPATPASTURE ? edits.trimmed("verticalUpEdit") : "";
   EXPVDDO = EXPATPASTURE ? edits.trimmed("verticalDownEdit") : "";

@@ -23,14 +23,14 @@ std::optional<InraError> checkInput(const GrowFinishInput& in) {
   if (auto refused = firstRefusal({
           checkBetween("ITYPE", "The reference animal", in.ITYPE, 1, kReferenceAnimals),
           checkAtLeast("SAGE", "The age (month)", in.SAGE, 0),
-          checkAbove("weight3", "The live weight (kg)", in.weight3, 0),
+          checkAbove("liveWeight", "The live weight (kg)", in.liveWeight, 0),
           checkAbove("gainInput", "The weight gain (kg/day)", in.gainInput, 0),
       }))
     return refused;
   // The growth curve has no gain at or beyond the mature weight.
   const float A = static_cast<float>(matureWeight(curveOf(in.ITYPE)));
-  if (in.weight3 >= A)
-    return InraError{"weight3", "",
+  if (in.liveWeight >= A)
+    return InraError{"liveWeight", "",
                      "The live weight (kg) must be below " + descriptionValue(A, 8, 1) +
                          " kg, the mature weight of reference animal " + std::to_string(in.ITYPE) + "."};
   return std::nullopt;
@@ -46,7 +46,7 @@ void GCOMP_CALC(GrowFinishResult& r) {
   r.L1 = static_cast<float>(row.L1);
   r.L2 = static_cast<float>(row.L2);
   r.A = static_cast<float>(r.W1 * std::exp(row.B));
-  const double BW = r.input.weight3;
+  const double BW = r.input.liveWeight;
   r.GPOT = row.k * BW * std::log(r.A / BW);
   r.EBW1 = static_cast<float>(r.W1 * (100.0 - r.F1) / 100.0);
   r.EBW2 = static_cast<float>(r.W2 * (100.0 - r.F2) / 100.0);
@@ -63,7 +63,7 @@ void GCOMP_CALC(GrowFinishResult& r) {
 
 // Energy: maintenance and retained energy, and the need in the animal's energy system.
 void CALC_EN_REQ(GrowFinishResult& r) {
-  const double BW = r.input.weight3, ADG = r.input.gainInput;
+  const double BW = r.input.liveWeight, ADG = r.input.gainInput;
   r.NEM = static_cast<float>(101 * std::pow(BW, 0.75) / 1000);
   r.RE = static_cast<float>(5.48 * r.PG + 9.39 * r.LG);
   r.Q = r.UFVFLAG == 1 ? 0.6f : static_cast<float>(0.62 - 0.262 * std::exp(-3.175 * ADG));
@@ -90,7 +90,7 @@ void CALC_EN_REQ(GrowFinishResult& r) {
 // Intake capacity of the reference animal at the live weight.
 void CALC_IC(GrowFinishResult& r) {
   const IntakeCapacityRow& ic = IC_PARMS()[static_cast<std::size_t>(r.input.ITYPE - 1)];
-  r.IC = static_cast<float>(ic.a * std::pow(static_cast<double>(r.input.weight3), ic.b));
+  r.IC = static_cast<float>(ic.a * std::pow(static_cast<double>(r.input.liveWeight), ic.b));
 }
 
 // Efficiency of PDI use for gain by the live weight, the first case that holds.
@@ -105,8 +105,8 @@ float pdiGainEfficiency(float BW, float W1, float W2) {
 
 // PDI need and dry-matter intake.
 void CALC_MP_REQ(GrowFinishResult& r) {
-  const double BW = r.input.weight3;
-  r.KPG = pdiGainEfficiency(r.input.weight3, r.W1, r.W2);
+  const double BW = r.input.liveWeight;
+  r.KPG = pdiGainEfficiency(r.input.liveWeight, r.W1, r.W2);
   r.DMI = static_cast<float>(r.IC * 0.85);
   r.PDI_INTAKE = static_cast<float>(r.DMI * 19.8);
   r.PDI_WEIGHT = static_cast<float>(0.312 * BW);
@@ -117,7 +117,7 @@ void CALC_MP_REQ(GrowFinishResult& r) {
 
 // Minerals, g/day, and vitamins, IU/day.
 void CALC_MIN_WIT(GrowFinishResult& r) {
-  const double BW = r.input.weight3, ADG = r.input.gainInput;
+  const double BW = r.input.liveWeight, ADG = r.input.gainInput;
   const double maturity = std::pow(static_cast<double>(r.A), 0.22) * std::pow(BW, -0.22);
   r.CAABS = static_cast<float>(0.015 * BW + 9.83 * maturity * ADG);
   r.PABS = static_cast<float>(0.025 * BW + (1.2 + 4.66 * maturity) * ADG);
@@ -140,7 +140,7 @@ std::string gainText(float adg) { return descriptionValue(adg, 5, 2); }
 }  // namespace
 
 BodyCompositionGains bodyCompositionGains(const GrowFinishResult& r, double Gpot, double ADG) {
-  const double W1 = r.W1, W2 = r.W2, EBW1 = r.EBW1, EBW2 = r.EBW2, BW = r.input.weight3;
+  const double W1 = r.W1, W2 = r.W2, EBW1 = r.EBW1, EBW2 = r.EBW2, BW = r.input.liveWeight;
   const double b = std::log(EBW2 / EBW1) / std::log(W2 / W1);
   const double a = EBW1 / std::pow(W1, b);
   const double d = a * b * std::pow(BW, b - 1);
@@ -176,7 +176,7 @@ InraOutcome<GrowFinishResult> runGrowFinish(const GrowFinishInput& in) {
   if (r.LG > r.EBWG || r.PG < 0) {
     out.error = outOfRange(
         "LG", "GCOMP_CALC",
-        "Reference animal " + std::to_string(in.ITYPE) + " at " + descriptionValue(in.weight3, 8, 0) +
+        "Reference animal " + std::to_string(in.ITYPE) + " at " + descriptionValue(in.liveWeight, 8, 0) +
             " kg gaining " + gainText(in.gainInput) + " kg/day is outside the range of the model: its lipid gain (" +
             descriptionValue(r.LG, 10, 2) + " kg/day) passes its empty-body gain (" + descriptionValue(r.EBWG, 10, 2) +
             " kg/day), so its protein gain is negative.");
@@ -238,7 +238,7 @@ std::vector<std::string> DESC_GROW_FINISH(const GrowFinishResult& r) {
   return {
       "TYPE: YOUNG/FATTENING CATTLE",
       "AGE (month): " + descriptionValue(in.SAGE, 4, 0),
-      "LIVE WEIGHT (Kg): " + descriptionValue(in.weight3, 5, 0),
+      "LIVE WEIGHT (Kg): " + descriptionValue(in.liveWeight, 5, 0),
       "WEIGHT GAIN (Kg/Day): " + descriptionValue(in.gainInput, 5, 3),
   };
 }

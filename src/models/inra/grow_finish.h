@@ -18,7 +18,7 @@ namespace vexa::inra {
 struct GrowFinishInput {
   int ITYPE = 1;           // reference animal 1 to 14
   float SAGE = 0;          // age, months
-  float weight3 = 0;      // BW, live weight, kg
+  float liveWeight = 0;      // BW, live weight, kg
   float gainInput = 0;      // ADG, daily gain, kg/day
   std::string SRANIMAL;    // the reference animal's text (the report prints it)
 };

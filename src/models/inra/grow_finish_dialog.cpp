@@ -18,7 +18,7 @@ GrowFinishDescription::GrowFinishDescription(std::string referenceAnimal)
 bool GrowFinishDescription::okButton() {
   if (!edits.check({"SLE_AAGE", "weightEdit", "SLE_ADG"})) return false;
   SAGE = edits.trimmed("SLE_AAGE");
-  weight3 = edits.trimmed("weightEdit");
+  liveWeight = edits.trimmed("weightEdit");
   gainInput = edits.trimmed("SLE_ADG");
   SRANIMAL = rt::AllTrim(SLE_RANIMAL);
   return true;
@@ -28,7 +28,7 @@ GrowFinishInput growFinishInput(int referenceAnimal, const GrowFinishDescription
   GrowFinishInput in;
   in.ITYPE = referenceAnimal;
   in.SAGE = static_cast<float>(rt::Val(d.SAGE));
-  in.weight3 = static_cast<float>(rt::Val(d.weight3));
+  in.liveWeight = static_cast<float>(rt::Val(d.liveWeight));
   in.gainInput = static_cast<float>(rt::Val(d.gainInput));
   in.SRANIMAL = d.SRANIMAL;
   return in;

@@ -24,7 +24,7 @@ class GrowFinishDescription : public dialogs::ModalLogic {
   int cancelButton() { return 0; }
 
   // Exported by OK.
-  std::string SAGE, weight3, gainInput, SRANIMAL;
+  std::string SAGE, liveWeight, gainInput, SRANIMAL;
 };
 
 // The model's input from the two dialogs' answers.

@@ -15,13 +15,13 @@ std::string dairyCowReport(const DairyCowResult& r, const ReportStamp& stamp) {
   InraReport report(kProgramTitle, kReportTitle,
                     in.lactationState == 1 ? "PREGNANT/LACTATING COW: " : "DRY COW: ", stamp);
   report.value("AGE:", 37, in.cowAgeMonths, 6, " (month)");
-  report.trimmed("LIVE WEIGHT: ", 37, in.weight2, " (Kg)");
+  report.trimmed("LIVE WEIGHT: ", 37, in.liveWeight, " (Kg)");
   // A week of exactly 1 reads as not pregnant.
   report.value("PREGNANCY STATUS:", 37, r.DG == 1.0f ? 0.0 : r.DG, 6, " (week)");
-  report.value("MILK YIELD:", 37, in.milkYield2, 6, kReportKgDay);
-  report.value("PEAK MILK YIELD:", 37, in.peakMilkYield2, 6, kReportKgDay);
-  report.value("MILK FAT TEST:", 37, in.milkFat2, 6, " (g/Kg)");
-  report.value("MILK PROTEIN TEST:", 37, in.milkProteinTest, 6, " (g/Kg)");
+  report.value("MILK YIELD:", 37, in.milkYield, 6, kReportKgDay);
+  report.value("PEAK MILK YIELD:", 37, in.peakMilkYield, 6, kReportKgDay);
+  report.value("MILK FAT TEST:", 37, in.milkFat, 6, " (g/Kg)");
+  report.value("MILK PROTEIN TEST:", 37, in.milkProtein, 6, " (g/Kg)");
   report.requirements();
   report.value("DRY MATTER INTAKE (DMI):", 35, r.DMI, 8, kReportKgDay);
   report.value("INTAKE CAPACITY (UEL):", 35, r.IC, 8, " (UEL/Day)");
@@ -49,7 +49,7 @@ std::string growFinishReport(const GrowFinishResult& r, const std::string& refer
   InraReport report(kProgramTitle, kReportTitle, "YOUNG/FATTENING CATTLE: ", stamp);
   report.textLine("REFERENCE ANIMAL TYPE: ", 25, referenceAnimal);
   report.value("AGE:", 37, in.SAGE, 6, " (month)");
-  report.trimmed("LIVE WEIGHT: ", 37, in.weight3, " (Kg)");
+  report.trimmed("LIVE WEIGHT: ", 37, in.liveWeight, " (Kg)");
   report.value("WEIGHT GAIN:", 37, in.gainInput, 6, kReportKgDay);
   report.requirements();
   report.value("DRY MATTER INTAKE (DMI):", 35, r.DMI, 8, kReportKgDay);

@@ -34,8 +34,8 @@ RequirementResult finishRun(int mode, const InraOutcome<Result>& run,
 RequirementResult runInraDairyCow(int mode) {
   DairyCowDescription dialog;
   // The dairy cow's dialog tells by its result field whether its description was saved.
-  describeKept<DairyCowDescription>(dialog, [](const DairyCowDescription& d, int) { return d.IRESULT != 0; });
-  if (dialog.IRESULT == 0) return {};
+  describeKept<DairyCowDescription>(dialog, [](const DairyCowDescription& d, int) { return d.dialogResult != 0; });
+  if (dialog.dialogResult == 0) return {};
   return finishRun<DairyCowResult>(
       mode, runDairyCow(dairyCowInput(dialog)),
       [](const DairyCowResult& r) {

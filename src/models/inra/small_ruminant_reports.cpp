@@ -108,7 +108,7 @@ std::string youngGoatReport(const YoungGoatResult& r, const reports::ReportStamp
   SmallRuminantReport report(kReportProgramTitle, "INRA-2018 NUTRIENT REQUIREMENTS REPORT",
                              "YOUNG/GROWING-CAPRICORN/CHEBICH: ", stamp);
   report.text("GENDER: ", r.input.EXPSEX);
-  report.text("REFERENCE BREED: ", r.input.exprBreed);
+  report.text("REFERENCE BREED: ", r.input.referenceBreed);
   report.line("LIVE WEIGHT: ", r.NLW, 8, 3, " (Kg)");
   report.line("LIVE WEIGHT GAIN: ", r.NADG, 8, 3, kReportKgDay);
   report.requirements();

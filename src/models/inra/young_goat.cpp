@@ -13,8 +13,8 @@ namespace {
 std::optional<InraError> checkInput(const YoungGoatInput& in) {
   if (in.EXPSEX != kFemale && in.EXPSEX != kMale)
     return InraError{"EXPSEX", "", "The gender must be \"Female\" or \"Male\"."};
-  if (in.exprBreed != kAlpine && in.exprBreed != kSaanen)
-    return InraError{"exprBreed", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
+  if (in.referenceBreed != kAlpine && in.referenceBreed != kSaanen)
+    return InraError{"referenceBreed", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
   return firstRefusal({
       checkAtLeast("EXPAGE", "The age (month)", in.EXPAGE, 0),
       checkAbove("EXPLW", "The live weight (kg)", in.EXPLW, 0),
@@ -23,7 +23,7 @@ std::optional<InraError> checkInput(const YoungGoatInput& in) {
   });
 }
 
-bool alpine(const YoungGoatResult& r) { return r.input.exprBreed == kAlpine; }
+bool alpine(const YoungGoatResult& r) { return r.input.referenceBreed == kAlpine; }
 
 // Net energy, UFL/day: maintenance and the growth of age and breed.
 void ENERGY_REQ2(YoungGoatResult& r) {
@@ -112,7 +112,7 @@ std::vector<RequirementRow> NREQ_GROWG(const YoungGoatResult& r) {
 std::vector<std::string> describeGoat(const YoungGoatResult& r) {
   return {
       "TYPE: YOUNG/GROWING GOAT",
-      "REFERENCE BREED: " + rt::AllTrim(r.input.exprBreed),
+      "REFERENCE BREED: " + rt::AllTrim(r.input.referenceBreed),
       "GENDER: " + rt::AllTrim(r.input.EXPSEX),
       "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 6, 0),
       "WEIGHT GAIN (Kg/Day): " + descriptionValue(r.NADG, 6, 3),

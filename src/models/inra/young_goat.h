@@ -23,7 +23,7 @@ struct YoungGoatInput {
   float EXPADG = 0;    // gain, kg/day
   float EXPBWADU = 0;  // adult weight, kg
   std::string EXPSEX = kFemale;  // gender
-  std::string exprBreed = kAlpine;  // reference breed
+  std::string referenceBreed = kAlpine;  // reference breed
 };
 
 struct YoungGoatResult {

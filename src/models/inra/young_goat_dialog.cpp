@@ -29,7 +29,7 @@ bool YoungGoatDescription::okButton() {
   EXPADG = edits.trimmed("SLE_ADG");
   EXPBWADU = edits.trimmed("SLE_BWADU");
   EXPSEX = genders()[static_cast<std::size_t>(gender)];
-  exprBreed = breeds()[static_cast<std::size_t>(breed)];
+  referenceBreed = breeds()[static_cast<std::size_t>(breed)];
   return true;
 }
 
@@ -40,7 +40,7 @@ YoungGoatInput youngGoatInput(const YoungGoatDescription& d) {
   in.EXPADG = static_cast<float>(rt::Val(d.EXPADG));
   in.EXPBWADU = static_cast<float>(rt::Val(d.EXPBWADU));
   in.EXPSEX = d.EXPSEX;
-  in.exprBreed = d.exprBreed;
+  in.referenceBreed = d.referenceBreed;
   return in;
 }
 

@@ -24,7 +24,7 @@ class YoungGoatDescription : public dialogs::ModalLogic {
   bool okButton();
   int cancelButton() { return 0; }
 
-  std::string EXPAGE, EXPLW, EXPADG, EXPBWADU, EXPSEX, exprBreed;
+  std::string EXPAGE, EXPLW, EXPADG, EXPBWADU, EXPSEX, referenceBreed;
 };
 
 YoungGoatInput youngGoatInput(const YoungGoatDescription& d);

@@ -341,8 +341,8 @@ void NasemAnimalEntry::left(const std::string& edit) {
 }
 
 std::optional<std::string> NasemAnimalEntry::okButton() {
-  animalType2 = rt::AllTrim(typeText());
-  const std::vector<Check>& checks = checksOf(animalType2);
+  animalType = rt::AllTrim(typeText());
+  const std::vector<Check>& checks = checksOf(animalType);
   // Whether a field the animal needs is left empty (or, for a grazing cow, at 0).
   auto fails = [this](const Check& c, const EntryEdit& field) {
     if (!rt::IsBlank(field.text) && c.when != When::Grazing) return false;

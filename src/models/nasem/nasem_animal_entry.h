@@ -71,7 +71,7 @@ class NasemAnimalEntry {
   std::optional<InputRefusal> refusedInput() const;
   // The numeric inputs with the range a real animal can have.
   static std::span<const ModelInput> inputs();
-  std::string animalType2;
+  std::string animalType;
   int RESULT = 0;
 
   // The 31 items of the animal definition (animalDefinitions), logical items as ".T." / ".F.".

@@ -23,8 +23,8 @@ namespace vexa::nasem {
 
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
-namespace feed2 = problem::feed2;
+namespace nutrientCell = problem::nutrientCell;
+namespace feedCell = problem::feedCell;
 
 constexpr double kGramsPerKg = 1000;
 // A shortfall is made up with this much more, so that a round does not end a hair short.
@@ -48,7 +48,7 @@ std::string cellOf(int row, int cell) {
   return static_cast<std::size_t>(cell) < r.size() ? r[static_cast<std::size_t>(cell)] : std::string();
 }
 
-bool hasLowerLimit(int row) { return row >= 0 && !rt::IsBlank(cellOf(row, nutrient2::LOWER)); }
+bool hasLowerLimit(int row) { return row >= 0 && !rt::IsBlank(cellOf(row, nutrientCell::LOWER)); }
 
 // Records how a round's run ended.
 void takeRun(NeedsSolve& out, const optimizer::RunEnd& end) {
@@ -62,7 +62,7 @@ std::vector<double> solvedDryMatter() {
   const problem::ActiveProblem& p = active();
   std::vector<double> dm;
   for (const problem::Row& r : p.feedEntry) {
-    const double amount = static_cast<std::size_t>(feed2::SOLUTION) < r.size() ? rt::Val(r[feed2::SOLUTION]) : 0;
+    const double amount = static_cast<std::size_t>(feedCell::SOLUTION) < r.size() ? rt::Val(r[feedCell::SOLUTION]) : 0;
     dm.push_back(std::max(0.0, amount));
   }
   return dm;
@@ -149,7 +149,7 @@ void writeRow(int row, const NeedsModel& model, const std::vector<double>& perKg
   p.matChanged = true;
 }
 
-double lowerOf(int row) { return rt::Val(rt::AllTrim(cellOf(row, nutrient2::LOWER))); }
+double lowerOf(int row) { return rt::Val(rt::AllTrim(cellOf(row, nutrientCell::LOWER))); }
 
 }  // namespace
 
@@ -180,7 +180,7 @@ bool writeModelProtein(const NeedsModel& model) {
   if (rupRow < 0 && rdpRow < 0) return false;
   const int dmiRow = nutrientRow("DMI");
   const std::optional<FeedProtein> protein =
-      modelFeedProtein(model, rt::Val(rt::AllTrim(cellOf(dmiRow, nutrient2::FIXED))));
+      modelFeedProtein(model, rt::Val(rt::AllTrim(cellOf(dmiRow, nutrientCell::FIXED))));
   if (!protein) return false;
   // % of DM to the row's amount per kg DM.
   auto perKg = [](int row, const std::vector<double>& percent) {
@@ -269,7 +269,7 @@ double energyShift(const NasemResult& m) {
   for (const auto& [row, model] : {std::pair{"NE_L", m.An_NELIn}, std::pair{"ME_RU", m.An_MEIn},
                                    std::pair{"ME", m.An_MEIn}}) {
     const int r = nutrientRow(row);
-    const double lp = rt::Val(rt::AllTrim(cellOf(r, nutrient2::SOLUTION)));
+    const double lp = rt::Val(rt::AllTrim(cellOf(r, nutrientCell::SOLUTION)));
     if (r < 0 || lp <= 0 || model <= 0) continue;
     shift = std::max(shift, std::abs(model / lp - 1));
   }
@@ -294,7 +294,7 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
       if (nutrientRow(name) >= 0) out.modelValues.emplace_back(name);
     }
   }
-  const double intake = rt::Val(rt::AllTrim(cellOf(nutrientRow("DMI"), nutrient2::FIXED)));
+  const double intake = rt::Val(rt::AllTrim(cellOf(nutrientRow("DMI"), nutrientCell::FIXED)));
   // The first round solves in the problem's own energies (a mix of feeds the model has not
   // valued yet may find no ration); each later round in the model's energies of the last ration.
   // The lower limits as the user set them, to tell which the rounds raised.
@@ -374,11 +374,11 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
       // An energy row whose feeds' values were written again from this ration counts the
       // model's energy of it.
       const bool rewritten = !settled && isEnergyRow(c.row);
-      const double inProblem = rewritten ? inModel : rt::Val(rt::AllTrim(cellOf(row, nutrient2::SOLUTION)));
+      const double inProblem = rewritten ? inModel : rt::Val(rt::AllTrim(cellOf(row, nutrientCell::SOLUTION)));
       const double toProblem = rewritten ? 1.0 : ratioOr(inProblem, inModel, 1.0);
       const double lower = lowerOf(row);
       const double raisedLower = std::max(lower, inProblem + missing * toProblem);
-      p.nutrientEntry[static_cast<std::size_t>(row)][nutrient2::LOWER] = rt::Str(raisedLower, 11, 3);
+      p.nutrientEntry[static_cast<std::size_t>(row)][nutrientCell::LOWER] = rt::Str(raisedLower, 11, 3);
       p.nutrientChanged = true;
       raised = true;
     }

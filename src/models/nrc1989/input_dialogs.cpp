@@ -88,14 +88,14 @@ void CattleTypeDialog::BUTTONCLICK(std::string_view name) {
 }
 
 int CattleTypeDialog::okButton() {
-  sType = type >= kGrowingCattle && type <= kAdultBull ? type : 0;
-  rType = report == kDetailedReport ? kDetailedReport : kSummaryReport;
+  animalType = type >= kGrowingCattle && type <= kAdultBull ? type : 0;
+  reportKind = report == kDetailedReport ? kDetailedReport : kSummaryReport;
   return 1;
 }
 
 int CattleTypeDialog::cancelButton() {
-  sType = 0;
-  rType = kSummaryReport;
+  animalType = 0;
+  reportKind = kSummaryReport;
   return 0;
 }
 
@@ -223,7 +223,7 @@ bool GrowingCattleDialog::okButton() {
   if (!checkAll() || !need(liveWeightEdit) || !need(expectedWeightGainEdit)) return false;
   if (size < 1 || size > 4) return needChoice(kSizeButtons[0], "Choose the size: female or male, large or small breed.");
   NENECONS = edits.value(energyConcentrationEdit);
-  liveWeight2 = edits.value(liveWeightEdit);
+  liveWeight = edits.value(liveWeightEdit);
   expectedGain = edits.value(expectedWeightGainEdit);
   NCESTYPE = size;
   problem::ActiveProblem& p = problem::activeProblem();
@@ -244,7 +244,7 @@ CowDialog::CowDialog()
                    {{pregnancyDayEdit, "Days in pregnancy", 0, 282, "days"}, 0},
                    {{pregnancyCountEdit, "Number of pregnancies", 0, 3}, 0, "", true},
                    {{energyMetRateEdit, "The rate at which energy needs are met by consumption", 0.7, 1.0}, 2},
-                   {{isTagGainEdit, "Expected weight gain", 0, 3.0, "kg/day"}, 2}}) {
+                   {{expectedGainEdit, "Expected weight gain", 0, 3.0, "kg/day"}, 2}}) {
   const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_LACT;
   if (remembered.empty()) {
     edits.setText(energyConcentrationEdit, "1.00");
@@ -260,7 +260,7 @@ CowDialog::CowDialog()
       edits.setText(energyConcentrationEdit, "1.00");
       showStatus(kFeedAtRequirement, false);
       edits.setText(energyMetRateEdit, "");
-      edits.setText(isTagGainEdit, "");
+      edits.setText(expectedGainEdit, "");
       edits.requestFocus(energyConcentrationEdit);
       break;
     case kFeedBelowRequirement:
@@ -269,7 +269,7 @@ CowDialog::CowDialog()
       break;
     case kFeedAboveRequirement:
       status = feedIntake;
-      edits.setText(isTagGainEdit, elementText(remembered, 8));
+      edits.setText(expectedGainEdit, elementText(remembered, 8));
       break;
     default: status = 0; break;
   }
@@ -284,16 +284,16 @@ void CowDialog::showStatus(int selected, bool focus) {
   switch (selected) {
     case kFeedAtRequirement:
       off(energyMetRateEdit);
-      off(isTagGainEdit);
+      off(expectedGainEdit);
       break;
     case kFeedBelowRequirement:
       edits.setEnabled(energyMetRateEdit, true);
       if (focus) edits.requestFocus(energyMetRateEdit);
-      off(isTagGainEdit);
+      off(expectedGainEdit);
       break;
     case kFeedAboveRequirement:
-      edits.setEnabled(isTagGainEdit, true);
-      if (focus) edits.requestFocus(isTagGainEdit);
+      edits.setEnabled(expectedGainEdit, true);
+      if (focus) edits.requestFocus(expectedGainEdit);
       off(energyMetRateEdit);
       break;
     default: break;
@@ -307,8 +307,8 @@ void CowDialog::BUTTONCLICK(std::string_view name) {
 void CowDialog::enter(std::string_view name) {
   if (name == energyMetRateEdit) {
     if (status == kFeedAtRequirement) edits.requestFocus(kStatusButtons[0]);
-    else if (status == kFeedAboveRequirement) edits.requestFocus(isTagGainEdit);
-  } else if (name == isTagGainEdit) {
+    else if (status == kFeedAboveRequirement) edits.requestFocus(expectedGainEdit);
+  } else if (name == expectedGainEdit) {
     if (status == kFeedAtRequirement) edits.requestFocus(kStatusButtons[0]);
     else if (status == kFeedBelowRequirement) edits.requestFocus(energyMetRateEdit);
   }
@@ -320,22 +320,22 @@ bool CowDialog::okButton() {
   if (status < kFeedAtRequirement || status > kFeedAboveRequirement)
     return needChoice(kStatusButtons[0], "Choose how the feed meets the requirement.");
   NENECONS = edits.value(energyConcentrationEdit);
-  liveWeight2 = edits.value(liveWeightEdit);
+  liveWeight = edits.value(liveWeightEdit);
   milkYield = edits.value(milkYieldEdit);
   milkFatTest = edits.value(milkFatTestEdit);
   pregnantDay = wholeOf(edits.text(pregnancyDayEdit));
   pregnancyCount = pregnancies;
   energyMetRate = edits.value(energyMetRateEdit);
-  desiredGain = edits.value(isTagGainEdit);
-  const bool needed = NENECONS != 0 && liveWeight2 != 0 && pregnancyCount != 0;
+  desiredGain = edits.value(expectedGainEdit);
+  const bool needed = NENECONS != 0 && liveWeight != 0 && pregnancyCount != 0;
   if (status == kFeedBelowRequirement && needed && edits.isEmpty(energyMetRateEdit)) {
     showWarning(emptyInputRefusal(edits.edit(energyMetRateEdit).input));
     edits.requestFocus(energyMetRateEdit);
     return false;
   }
-  if (status == kFeedAboveRequirement && needed && edits.isEmpty(isTagGainEdit)) {
-    showWarning(emptyInputRefusal(edits.edit(isTagGainEdit).input));
-    edits.requestFocus(isTagGainEdit);
+  if (status == kFeedAboveRequirement && needed && edits.isEmpty(expectedGainEdit)) {
+    showWarning(emptyInputRefusal(edits.edit(expectedGainEdit).input));
+    edits.requestFocus(expectedGainEdit);
     return false;
   }
   feedIntake = status;
@@ -367,7 +367,7 @@ BullDialog::BullDialog()
 bool BullDialog::okButton() {
   if (!checkAll() || !need(liveWeightEdit)) return false;
   NENECONS = edits.value(energyConcentrationEdit);
-  liveWeight2 = edits.value(liveWeightEdit);
+  liveWeight = edits.value(liveWeightEdit);
   problem::ActiveProblem& p = problem::activeProblem();
   p.nrc89BullEntries = {edits.text(energyConcentrationEdit), edits.text(liveWeightEdit)};
   p.animalBlockChanged = true;
@@ -380,7 +380,7 @@ bool BullDialog::okButton() {
 Nrc1989Input growingInput(const GrowingCattleDialog& d) {
   Nrc1989Input in;
   in.IANIMALTYPE = kGrowingCattle;
-  in.NLIVEWT = d.liveWeight2;
+  in.NLIVEWT = d.liveWeight;
   in.NENERGYCONC = d.NENECONS;
   in.NDAILYGAIN = d.expectedGain;
   in.IBREEDTYPE = d.NCESTYPE;
@@ -390,7 +390,7 @@ Nrc1989Input growingInput(const GrowingCattleDialog& d) {
 Nrc1989Input cowInput(const CowDialog& d) {
   Nrc1989Input in;
   in.IANIMALTYPE = kCow;
-  in.NLIVEWT = d.liveWeight2;
+  in.NLIVEWT = d.liveWeight;
   in.NENERGYCONC = d.NENECONS;
   in.NMILKYLD = d.milkYield;
   in.NMILKFAT = d.milkFatTest;
@@ -406,7 +406,7 @@ Nrc1989Input cowInput(const CowDialog& d) {
 Nrc1989Input bullInput(const BullDialog& d) {
   Nrc1989Input in;
   in.IANIMALTYPE = kAdultBull;
-  in.NLIVEWT = d.liveWeight2;
+  in.NLIVEWT = d.liveWeight;
   in.NENERGYCONC = d.NENECONS;
   return in;
 }
@@ -426,13 +426,13 @@ std::optional<Nrc1989Input> describeAnimal(int mode) {
   CattleTypeDialog type(mode);
   prompter().runModal(type);
   std::optional<Nrc1989Input> in;
-  switch (type.sType) {
+  switch (type.animalType) {
     case kGrowingCattle: in = entered<GrowingCattleDialog>(&growingInput); break;
     case kCow: in = entered<CowDialog>(&cowInput); break;
     case kAdultBull: in = entered<BullDialog>(&bullInput); break;
     default: return std::nullopt;
   }
-  if (in) in->IREPKIND = type.rType;
+  if (in) in->IREPKIND = type.reportKind;
   return in;
 }
 

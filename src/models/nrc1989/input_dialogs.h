@@ -42,13 +42,13 @@ class CattleTypeDialog : public dialogs::ModalLogic {
   // selected; in report mode the bull forces "Summary" and disables both report buttons, and
   // the other two types enable them again.
   void BUTTONCLICK(std::string_view name);
-  // OK: sType and rType from the selection; result 1.
+  // OK: animalType and reportKind from the selection; result 1.
   int okButton();
-  // Cancel, Escape, the close box: sType 0, rType 1; result 0.
+  // Cancel, Escape, the close box: animalType 0, reportKind 1; result 0.
   int cancelButton();
 
-  int sType = 0;  // chosen type, 0 none
-  int rType = 1;  // report kind: 1 summary, 2 detailed
+  int animalType = 0;  // chosen type, 0 none
+  int reportKind = 1;  // report kind: 1 summary, 2 detailed
   int mode() const { return NDEST; }
 
  private:
@@ -171,7 +171,7 @@ class GrowingCattleDialog : public InputDialog {
   bool okButton();
 
   int NCESTYPE = 0;
-  double expectedGain = 0, NENECONS = 0, liveWeight2 = 0;
+  double expectedGain = 0, NENECONS = 0, liveWeight = 0;
 };
 
 // LACTCATLEDW, "Pregnant & Lactating Cow".
@@ -186,7 +186,7 @@ class CowDialog : public InputDialog {
   static constexpr const char* pregnancyDayEdit = "pregnancyDayEdit";
   static constexpr const char* pregnancyCountEdit = "pregnancyCountEdit";
   static constexpr const char* energyMetRateEdit = "energyMetRateEdit";
-  static constexpr const char* isTagGainEdit = "isTagGainEdit";
+  static constexpr const char* expectedGainEdit = "expectedGainEdit";
   static constexpr const char* kNoRate =
       "The rate at which energy needs are met by consumption must lie between 0.7 and 1; it is empty.";
   static constexpr const char* kNoGain = "Expected weight gain must lie between 0 and 3 kg/day; it is empty.";
@@ -205,7 +205,7 @@ class CowDialog : public InputDialog {
   // animalBlockChanged, result 1.
   bool okButton();
 
-  double NENECONS = 0, liveWeight2 = 0, milkYield = 0, milkFatTest = 0, energyMetRate = 0, desiredGain = 0;
+  double NENECONS = 0, liveWeight = 0, milkYield = 0, milkFatTest = 0, energyMetRate = 0, desiredGain = 0;
   int pregnantDay = 0, pregnancyCount = 0, feedIntake = 0;
 
  private:
@@ -224,7 +224,7 @@ class BullDialog : public InputDialog {
   // OK: both edits' checks and a weight; then nrc89BullEntries and animalBlockChanged, result 1.
   bool okButton();
 
-  double NENECONS = 0, liveWeight2 = 0;
+  double NENECONS = 0, liveWeight = 0;
 };
 
 // The animal each dialog hands the model after OK.

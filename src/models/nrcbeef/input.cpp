@@ -30,7 +30,7 @@ BeefInput readBeefInput(const BeefPageValues& p) {
   in.genderText = rt::AllTrim(p.sexCombo);
   in.liveWeight = number(p.liveWeightEdit);
   in.CS = number(p.conditionScoreEdit);
-  in.adultWeight = number(p.bSWeightEdit);
+  in.adultWeight = number(p.adultWeightEdit);
   in.desiredGain = number(p.desiredGainEdit);
   static constexpr float kSrw[] = {478, 462, 435};
   static constexpr float kTargetFat[] = {28, 27, 25};

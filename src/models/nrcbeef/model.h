@@ -37,13 +37,13 @@ inline constexpr int kTripleCross = 3;
 // for the first, 0 for none), a radio button as on or off. Page 4 is read only for the cow and
 // heifer types.
 struct BeefPageValues {
-  int animalType = 0;  // animalType2 of the type dialog
+  int animalType = 0;  // animalType of the type dialog
   // Page 1: animal definition.
   std::string ageEdit;         // age, months
   std::string sexCombo;     // gender, as shown ("Bull", "Oxen", "Heifer", "Cow", "Other")
   std::string liveWeightEdit;       // live weight, kg
   std::string conditionScoreEdit;     // condition score 1 to 9
-  std::string bSWeightEdit;      // adult or end-of-fattening weight, kg
+  std::string adultWeightEdit;      // adult or end-of-fattening weight, kg
   std::string desiredGainEdit;   // desired live-weight gain, kg/day
   int targetFatLevelCombo = 0;        // target fat level: 1 28 %, 2 27 %, 3 25 %
   bool pureBreedRadio = false, dualCrossbreedRadio = false, tripleCrossbreedRadio = false;  // pure, dual, triple

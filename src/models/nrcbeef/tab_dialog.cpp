@@ -15,15 +15,15 @@
 
 namespace vexa::nrcbeef {
 
-int& nrcbcSelect1() {
+int& firstBreedChoice() {
   static int value = 0;
   return value;
 }
-int& nrcbcSelect2() {
+int& secondBreedChoice() {
   static int value = 0;
   return value;
 }
-int& nrcbcSelect3() {
+int& thirdBreedChoice() {
   static int value = 0;
   return value;
 }
@@ -48,7 +48,7 @@ const Spec kSpecs[] = {
     {"sexCombo", 1, Kind::List},
     {"liveWeightEdit", 1, Kind::Edit, 1},
     {"conditionScoreEdit", 1, Kind::Edit, 0},
-    {"bSWeightEdit", 1, Kind::Edit, 1},
+    {"adultWeightEdit", 1, Kind::Edit, 1},
     {"desiredGainEdit", 1, Kind::Edit, 1},
     {"targetFatLevelCombo", 1, Kind::List},
     {"pureBreedRadio", 1, Kind::Radio},
@@ -104,7 +104,7 @@ constexpr ModelInput kInputs[] = {
     {"ageEdit", "Age", 1, 300, "months"},
     {"liveWeightEdit", "Live weight", 20, 1500, "kg"},
     {"conditionScoreEdit", "Conditioning score", 1, 9},
-    {"bSWeightEdit", "Adult weight / End of fattening weight", 200, 1500, "kg"},
+    {"adultWeightEdit", "Adult weight / End of fattening weight", 200, 1500, "kg"},
     {"desiredGainEdit", "Desired LW gain", 0, 2, "kg/day"},
     {"pregnancyDurationEdit", "Pregnancy period", 0, kFullTermDays, "days"},
     {"milkYieldDurationEdit", "Milk production period", 0, 365, "days"},
@@ -260,7 +260,7 @@ void BeefTabDialog::page1Init() {
 
   const std::vector<std::string>& p1 = problem::activeProblem().G_NRCBC_P1;
   if (!remembered(p1)) return;
-  const char* const order[] = {"ageEdit",    "sexCombo",  "liveWeightEdit", "conditionScoreEdit",   "bSWeightEdit",
+  const char* const order[] = {"ageEdit",    "sexCombo",  "liveWeightEdit", "conditionScoreEdit",   "adultWeightEdit",
                                "desiredGainEdit", "targetFatLevelCombo", "pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio",
                                "pureBreedCombo",    "twoBreedCrossCombo",  "threeBreedCrossCombo"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
@@ -366,14 +366,14 @@ void BeefTabDialog::page4Init() {
              triple = control("tripleCrossbreedRadio").checked;
   if (!pure && !dual && !triple) {
     at("pureBreedRadio").checked = true;
-    nrcbcSelect1() = 1;
+    firstBreedChoice() = 1;
   }
   auto row = [&table](int position) -> const BreedRow* {
     return position >= 1 && position <= static_cast<int>(table.size()) ? &table[position - 1] : nullptr;
   };
-  const BreedRow* b1 = row(nrcbcSelect1());
-  const BreedRow* b2 = row(nrcbcSelect2());
-  const BreedRow* b3 = row(nrcbcSelect3());
+  const BreedRow* b1 = row(firstBreedChoice());
+  const BreedRow* b2 = row(secondBreedChoice());
+  const BreedRow* b3 = row(thirdBreedChoice());
   std::optional<double> birthWeight, peak;
   if (control("pureBreedRadio").checked && b1) {
     birthWeight = b1->calfBirthWeight;
@@ -470,13 +470,13 @@ void BeefTabDialog::select(std::string_view name, int item) {
   c.item = item;
   if (s->kind == Kind::ComboEdit) c.text = c.items[item - 1];
   if (s->page != 1) return;
-  if (name == "pureBreedCombo") nrcbcSelect1() = item;
-  else if (name == "twoBreedCrossCombo") nrcbcSelect2() = item;
-  else if (name == "threeBreedCrossCombo") nrcbcSelect3() = item;
+  if (name == "pureBreedCombo") firstBreedChoice() = item;
+  else if (name == "twoBreedCrossCombo") secondBreedChoice() = item;
+  else if (name == "threeBreedCrossCombo") thirdBreedChoice() = item;
   else return;
-  const bool ready = (control("pureBreedRadio").checked && nrcbcSelect1() > 0) ||
-                     (control("dualCrossbreedRadio").checked && nrcbcSelect1() > 0 && nrcbcSelect2() > 0) ||
-                     (control("tripleCrossbreedRadio").checked && nrcbcSelect1() > 0 && nrcbcSelect2() > 0 && nrcbcSelect3() > 0);
+  const bool ready = (control("pureBreedRadio").checked && firstBreedChoice() > 0) ||
+                     (control("dualCrossbreedRadio").checked && firstBreedChoice() > 0 && secondBreedChoice() > 0) ||
+                     (control("tripleCrossbreedRadio").checked && firstBreedChoice() > 0 && secondBreedChoice() > 0 && thirdBreedChoice() > 0);
   if (ready) SETP4VALUES();
 }
 
@@ -517,7 +517,7 @@ bool BeefTabDialog::okButton() {
   focus_.clear();
   if (!settleAll()) return false;
   auto missing = [this](const char* name) { return rt::IsBlank(control(name).text); };
-  for (const char* name : {"ageEdit", "liveWeightEdit", "bSWeightEdit", "desiredGainEdit"})
+  for (const char* name : {"ageEdit", "liveWeightEdit", "adultWeightEdit", "desiredGainEdit"})
     if (missing(name)) return needFilled(name), false;
   if (hasPage4()) {
     const char* candidate = nullptr;
@@ -586,7 +586,7 @@ void BeefTabDialog::rememberEntries() {
   };
   problem::ActiveProblem& p = problem::activeProblem();
   p.G_NRCBC_P1 = {text("ageEdit"),       item("sexCombo"),  text("liveWeightEdit"), text("conditionScoreEdit"),
-                  text("bSWeightEdit"),    text("desiredGainEdit"), item("targetFatLevelCombo"), on("pureBreedRadio"),
+                  text("adultWeightEdit"),    text("desiredGainEdit"), item("targetFatLevelCombo"), on("pureBreedRadio"),
                   on("dualCrossbreedRadio"),   on("tripleCrossbreedRadio"),   item("pureBreedCombo"),   item("twoBreedCrossCombo"),
                   item("threeBreedCrossCombo")};
   p.G_NRCBC_P2 = {item("CB_ADDITIVE"),   on("doesNotGrazeRadio"),        on("grazingRadio"),      item("terrainCombo"),
@@ -613,7 +613,7 @@ BeefPageValues BeefTabDialog::values() const {
   v.sexCombo = selectedText("sexCombo");
   v.liveWeightEdit = t("liveWeightEdit");
   v.conditionScoreEdit = t("conditionScoreEdit");
-  v.bSWeightEdit = t("bSWeightEdit");
+  v.adultWeightEdit = t("adultWeightEdit");
   v.desiredGainEdit = t("desiredGainEdit");
   v.targetFatLevelCombo = i("targetFatLevelCombo");
   v.pureBreedRadio = on("pureBreedRadio");
@@ -663,12 +663,12 @@ std::optional<BeefPageValues> describeBeef(int mode) {
   (void)mode;
   BeefTypeDialog type;
   prompter().runModal(type);
-  if (type.animalType2 < 1) return std::nullopt;
+  if (type.animalType < 1) return std::nullopt;
   BeefTabDialog pages;
   prompter().runModal(pages);
   if (pages.result() != 1) return std::nullopt;
   BeefPageValues values = pages.values();
-  values.animalType = type.animalType2;
+  values.animalType = type.animalType;
   return values;
 }
 

@@ -24,9 +24,9 @@ namespace vexa::nrcbeef {
 
 // The entry last chosen in the first, second and third breed list of page 1 (0 none); they keep
 // their values from one opening of the dialog to the next.
-int& nrcbcSelect1();
-int& nrcbcSelect2();
-int& nrcbcSelect3();
+int& firstBreedChoice();
+int& secondBreedChoice();
+int& thirdBreedChoice();
 
 // One control as the rules see it.
 struct BeefControl {

@@ -29,13 +29,13 @@ void BeefTypeDialog::BUTTONCLICK(std::string_view name) {
 }
 
 int BeefTypeDialog::okButton() {
-  animalType2 = selected;
+  animalType = selected;
   nrcbcAnimalType() = kBeefTypes[static_cast<std::size_t>(selected - 1)].caption;
   return 1;
 }
 
 int BeefTypeDialog::cancelButton() {
-  animalType2 = 0;
+  animalType = 0;
   nrcbcAnimalType().clear();
   return 0;
 }

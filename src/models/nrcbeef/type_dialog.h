@@ -39,12 +39,12 @@ class BeefTypeDialog : public dialogs::ModalLogic {
   int selected = 1;  // the selected radio button, 1 to 5
   // A click on a radio button by control name.
   void BUTTONCLICK(std::string_view name);
-  // OK: animalType2 and nrcbcAnimalType from the selection; result 1.
+  // OK: animalType and nrcbcAnimalType from the selection; result 1.
   int okButton();
-  // Cancel: animalType2 0, nrcbcAnimalType stays empty; result 0.
+  // Cancel: animalType 0, nrcbcAnimalType stays empty; result 0.
   int cancelButton();
 
-  int animalType2 = 0;
+  int animalType = 0;
 };
 
 }  // namespace vexa::nrcbeef

@@ -84,7 +84,7 @@ void DataFileDetail::setDetails(const RationDetails& d) {
   rationCodeField = d.rationCodeField;
   rationNameField = d.rationNameField;
   SVTYPE = d.SVTYPE;
-  startDate2 = d.startDate2;
+  startDate = d.startDate;
   endDate = d.endDate;
   SDATAFILE = d.SDATAFILE;
 }
@@ -97,7 +97,7 @@ void DataFileDetail::SETDFILE() {
     box->setCurrentIndex(rt::AllTrim(SVTYPE) == kDatabaseNrc ? 0 : 1);
     box->setEnabled(false);
   }
-  setText("startDateEdit", q(pictureDate(startDate2)));
+  setText("startDateEdit", q(pictureDate(startDate)));
   setText("endDateEdit", q(pictureDate(endDate)));
   setText("dataFileNameEdit", q(SDATAFILE));
   if (auto* e = control<QLineEdit>("dataFileNameEdit")) e->setReadOnly(true);

@@ -116,10 +116,10 @@ void AddRationCodeDialog::fillServer() {
   server_->commit();
   std::vector<ArrayRow>& data = server_->data();
   data.clear();
-  long code2 = 0;
+  long rowNumber = 0;
   for (const RegisterRow& r : logic_.rows()) {
-    data.push_back({static_cast<double>(++code2), r.rationCode2, r.rationDatabase, r.rationName,
-                    dateValue(r.startDate), dateValue(r.finishDate), r.rationFname});
+    data.push_back({static_cast<double>(++rowNumber), r.rationCode, r.rationDatabase, r.rationName,
+                    dateValue(r.startDate), dateValue(r.finishDate), r.rationFileName});
   }
   server_->refresh();
 }

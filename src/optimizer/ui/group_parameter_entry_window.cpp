@@ -24,10 +24,10 @@ constexpr gui::ControlSpec kControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Number of animals:", 16, 18, 48, 18, gui::kWordWrap},
     {101, "FIXEDTEXT2", Kind::FixedText, "Weight unit:", 16, 59, 48, 10},
     {102, "FIXEDTEXT3", Kind::FixedText, "Currency unit:", 16, 40, 48, 10},
-    {103, "animalCount2", Kind::Edit, "", 68, 22, 40, 11},
+    {103, "animalCountEdit", Kind::Edit, "", 68, 22, 40, 11},
     // Table order is the Tab order, which follows the screen: currency above weight unit.
-    {105, "currency2", Kind::Edit, "", 68, 40, 40, 11},
-    {104, "weightUnit2", Kind::Edit, "", 68, 59, 40, 11},
+    {105, "currencyEdit", Kind::Edit, "", 68, 40, 40, 11},
+    {104, "weightUnitEdit", Kind::Edit, "", 68, 59, 40, 11},
     {106, "okButton", Kind::DefaultButton, "&Ok", 248, 59, 48, 14},
     {107, "cancelButton", Kind::PushButton, "&Cancel", 248, 77, 48, 15},
     {108, "mixingResultsBox", Kind::GroupBox, "Mixing Results:", 128, 3, 116, 45},
@@ -35,7 +35,7 @@ constexpr gui::ControlSpec kControls[] = {
     {110, "mixerRadio", Kind::RadioButton, "In the mixer", 136, 25, 54, 10},
     {111, "mixerCapacityCombo", Kind::ComboList, "", 191, 25, 52, 80, gui::kDisabled},
     {112, "generalGroup", Kind::GroupBox, "General: ", 8, 3, 112, 74},
-    {113, "rTypeRadioGroup", Kind::RadioGroup, "Report type:", 128, 51, 72, 45},
+    {113, "reportTypeGroup", Kind::RadioGroup, "Report type:", 128, 51, 72, 45},
     {114, "detailedRadio", Kind::RadioButton, "Detail", 136, 66, 50, 10},
     {115, "summaryRadio", Kind::RadioButton, "Summary", 136, 77, 50, 10},
 };
@@ -61,9 +61,9 @@ GroupParameterEntryWindow::GroupParameterEntryWindow(QWidget* owner)
 }
 
 void GroupParameterEntryWindow::POSTINIT() {
-  setText(QStringLiteral("animalCount2"), q(entry_.animals));
-  setText(QStringLiteral("currency2"), q(entry_.currency));
-  setText(QStringLiteral("weightUnit2"), q(entry_.weightUnit));
+  setText(QStringLiteral("animalCountEdit"), q(entry_.animals));
+  setText(QStringLiteral("currencyEdit"), q(entry_.currency));
+  setText(QStringLiteral("weightUnitEdit"), q(entry_.weightUnit));
   auto* list = control<QComboBox>(QStringLiteral("mixerCapacityCombo"));
   for (const auto& e : entry_.capacities) list->addItem(q(e));
   list->setCurrentIndex(std::max(0, list->findText(q(entry_.capacity))));
@@ -78,24 +78,24 @@ void GroupParameterEntryWindow::BUTTONCLICK() {
 }
 
 void GroupParameterEntryWindow::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
-  if (event.gained || event.name != QLatin1String("animalCount2")) return;
+  if (event.gained || event.name != QLatin1String("animalCountEdit")) return;
   if (!host().valueChanged(event.control)) return;
-  entry_.animals = s(text(QStringLiteral("animalCount2")));
+  entry_.animals = s(text(QStringLiteral("animalCountEdit")));
   entry_.animalsLeft();
-  setText(QStringLiteral("animalCount2"), q(entry_.animals));
+  setText(QStringLiteral("animalCountEdit"), q(entry_.animals));
 }
 
 void GroupParameterEntryWindow::EDITCHANGE(const gui::ControlEvent& event) {
-  if (event.name == QLatin1String("animalCount2") || event.name == QLatin1String("weightUnit2") ||
-      event.name == QLatin1String("currency2")) {
+  if (event.name == QLatin1String("animalCountEdit") || event.name == QLatin1String("weightUnitEdit") ||
+      event.name == QLatin1String("currencyEdit")) {
     entry_.edited();
   }
 }
 
 void GroupParameterEntryWindow::readControls() {
-  entry_.animals = s(text(QStringLiteral("animalCount2")));
-  entry_.currency = s(text(QStringLiteral("currency2")));
-  entry_.weightUnit = s(text(QStringLiteral("weightUnit2")));
+  entry_.animals = s(text(QStringLiteral("animalCountEdit")));
+  entry_.currency = s(text(QStringLiteral("currencyEdit")));
+  entry_.weightUnit = s(text(QStringLiteral("weightUnitEdit")));
   entry_.percent = control<QRadioButton>(QStringLiteral("percentRadio"))->isChecked();
   entry_.capacity = s(control<QComboBox>(QStringLiteral("mixerCapacityCombo"))->currentText());
   entry_.summary = control<QRadioButton>(QStringLiteral("summaryRadio"))->isChecked();

@@ -15,7 +15,7 @@ class GroupParameterEntryWindow : public gui::Dialog {
  public:
   explicit GroupParameterEntryWindow(QWidget* owner);
 
-  // The record after OK (the exported fields animalCountTrimmed, weightUnitTrimmed, currencyTrimmed, mixingModeValue, rType).
+  // The record after OK (the exported fields animalCountTrimmed, weightUnitTrimmed, currencyTrimmed, mixingModeValue, reportKind).
   const std::optional<ReportParameters>& parameters() const { return parameters_; }
 
   void okButton();

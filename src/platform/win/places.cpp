@@ -107,7 +107,7 @@ fs::path htmlOutFolder() { return dataRoot() / "Html_Out"; }
 fs::path excelOutFolder() { return dataRoot() / "Excel_Out"; }
 fs::path pdfOutFolder() { return dataRoot() / "PDF_Out"; }
 fs::path logoInFolder() { return dataRoot() / "Logo_In"; }
-fs::path operationFolder2() { return dataRoot() / "Isletme"; }
+fs::path operationsFolder() { return dataRoot() / "Isletme"; }
 
 fs::path resourceFolder() {
   std::error_code ec;

@@ -37,7 +37,7 @@ std::filesystem::path htmlOutFolder();   // "Html_Out"
 std::filesystem::path excelOutFolder();  // "Excel_Out"
 std::filesystem::path pdfOutFolder();    // "PDF_Out"
 std::filesystem::path logoInFolder();    // "Logo_In"
-std::filesystem::path operationFolder2();   // "Isletme": one folder per operation
+std::filesystem::path operationsFolder();   // "Isletme": one folder per operation
 
 // Folder of the running executable, where read-only resources lie beside it.
 std::filesystem::path resourceFolder();

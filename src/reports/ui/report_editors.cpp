@@ -64,7 +64,7 @@ void ReportEditors::REPORTPAD() {
   });
   shell_->setCommands(std::move(menu));
   editorMenu_ = true;
-  const std::string& file = currentReport().reportFile2;
+  const std::string& file = currentReport().reportFile;
   std::error_code ec;
   if (file.empty() || !fs::is_regular_file(file, ec)) {
     RE_FILENEW();

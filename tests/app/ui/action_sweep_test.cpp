@@ -202,7 +202,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
     optimizer::setReportParameterAsker([] {
       optimizer::ReportParameters params;
       params.animalCountTrimmed = "1.000";
-      params.rType = optimizer::kDetailReport;
+      params.reportKind = optimizer::kDetailReport;
       return std::optional<optimizer::ReportParameters>(params);
     });
     reports::SETACTVIEWER(reports::kNoViewer);  // the report shows in the program's editor

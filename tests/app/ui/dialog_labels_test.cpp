@@ -338,7 +338,7 @@ std::vector<DialogCase> allDialogs() {
       // Choosers and viewers.
       picker<DATADLGSENSITIVESEARCH, FeedPicker>("DATADLGSENSITIVESEARCH",
                                                  [](FeedPicker& s, QWidget&) { s.fillGroupFeedList("All"); }),
-      picker<InraDdlgSensitiveSearch, InraFeedPicker>("InraDdlgSensitiveSearch",
+      picker<InraFeedPickerWindow, InraFeedPicker>("InraFeedPickerWindow",
                                                       [](InraFeedPicker& s, QWidget&) { s.chooseType("Roughage"); }),
       over<NRC_REPORT_DLG, NrcModelChoice>("NRC_REPORT_DLG"),
       over<INRA_TYPE_SELECT_DLG, InraTypeChoice>("INRA_TYPE_SELECT_DLG"),

@@ -340,7 +340,7 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
         << error;
     p.G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
     const std::string stored = p.feedNames.at(0);
-    p.feedNames[0] = p.feedEntry.at(0).at(problem::feed2::NAME) = "Renamed feed";
+    p.feedNames[0] = p.feedEntry.at(0).at(problem::feedCell::NAME) = "Renamed feed";
     window = std::make_unique<SSHELLWINDOW>();
     const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
     ASSERT_FALSE(w.isNull());

@@ -66,8 +66,8 @@ ScriptedPrompter::ModalAction fillNewFeed(const FormFeed& feed, std::string* cod
     choose(form.findChild<QComboBox*>(QStringLiteral("feedTypeCombo")), QString::fromUtf8(feed.type));
     choose(form.findChild<QComboBox*>(QStringLiteral("groupCombo")), QString::fromUtf8(feed.group));
     *code = form.text("feedIngredientCodeEdit").trimmed().toStdString();
-    typeInto(form.control("feedNameEdit2"), QString::fromUtf8(feed.name));
-    leave(form.control("feedNameEdit2"));
+    typeInto(form.control("feedNameEdit"), QString::fromUtf8(feed.name));
+    leave(form.control("feedNameEdit"));
     if (*feed.cut) {
       typeInto(form.control("cutPreservationEdit"), QString::fromUtf8(feed.cut));
       leave(form.control("cutPreservationEdit"));
@@ -99,7 +99,7 @@ struct PickerLook {
 ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, const char* name, PickerLook* look) {
   return [type, group, name, look](ModalDialog& d) {
     auto& picker = dynamic_cast<dialogs::InraFeedPicker&>(d);
-    dialogs::InraDdlgSensitiveSearch w(nullptr, picker);
+    dialogs::InraFeedPickerWindow w(nullptr, picker);
     w.show();
     choose(w.findChild<QComboBox*>(QStringLiteral("feedTypeCombo")), QString::fromUtf8(type));
     if (*group) choose(w.findChild<QComboBox*>(QStringLiteral("selectedFeedsCombo")), QString::fromUtf8(group));
@@ -226,8 +226,8 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   problem::ActiveProblem& p = activeProblem();
   EXPECT_EQ(p.feedNames, (std::vector<std::string>{"FE0010", "CC0010", "CX0010"}));
   ASSERT_EQ(feeds->grid()->server()->recCount(), 3);
-  EXPECT_EQ(rt::AllTrim(p.feedEntry[2][problem::feed2::NAME]), "CX0010-Soybean meal 48");
-  EXPECT_EQ(rt::Val(p.feedEntry[0][problem::feed2::PRICE]), 0.05);
+  EXPECT_EQ(rt::AllTrim(p.feedEntry[2][problem::feedCell::NAME]), "CX0010-Soybean meal 48");
+  EXPECT_EQ(rt::Val(p.feedEntry[0][problem::feedCell::PRICE]), 0.05);
   window->closeChildWindows();
   settle();
 
@@ -253,12 +253,12 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   EXPECT_EQ(p.optimumState, "E");
   // The ration meets its limits: 20 kg of dry matter with at least 19 UFL and 1700 g PDI.
   auto solved = [&p](const char* nutrient) {
-    return rt::Val(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient(nutrient))][problem::nutrient2::SOLUTION]);
+    return rt::Val(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient(nutrient))][problem::nutrientCell::SOLUTION]);
   };
   EXPECT_NEAR(solved("DMI"), 20, 0.01);
   EXPECT_GE(solved("UFL"), 19 - 0.01);
   EXPECT_GE(solved("PDI"), 1700 - 0.5);
-  const std::string report = reports::currentReport().reportFile2;
+  const std::string report = reports::currentReport().reportFile;
   ASSERT_FALSE(report.empty());
   const std::string text = readFile(report);
   EXPECT_NE(text.find("Optimum Solution Found."), std::string::npos) << text;

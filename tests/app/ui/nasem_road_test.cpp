@@ -40,8 +40,8 @@ namespace vexa::test {
 namespace {
 
 using problem::activeProblem;
-namespace feed2 = problem::feed2;
-namespace nutrient2 = problem::nutrient2;
+namespace feedCell = problem::feedCell;
+namespace nutrientCell = problem::nutrientCell;
 
 // The feeds of the cow's ration: name, price per kg, the most of it a day (kg, blank: none) and
 // the dry matter the evaluation window gets of it (kg/d; 23 kg in all).
@@ -101,7 +101,7 @@ std::optional<nasem::NasemResult> evaluateSolved(const nasem::AnimalDefinition& 
   in.animal = model->animal;
   in.Fd_ShortNames = model->shortNames;
   for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
-    const double kg = rt::Val(p.feedEntry[i][feed2::SOLUTION]);  // kg DM in either entry mode
+    const double kg = rt::Val(p.feedEntry[i][feedCell::SOLUTION]);  // kg DM in either entry mode
     if (kg <= 0) continue;
     EXPECT_TRUE(model->feeds[i].has_value()) << p.feedNames[i];
     if (!model->feeds[i]) continue;
@@ -190,7 +190,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
       ASSERT_TRUE(g.editCell(r, entry::kRationAmount, f.evaluated)) << f.name;
     }
   }
-  w->control<QPushButton>(QStringLiteral("selectAllButton2"))->click();
+  w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
   w->control<QPushButton>(QStringLiteral("PB_GREPORT"))->click();
   settle();
   const std::string evaluation = w->SREPTEXT();
@@ -204,10 +204,10 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   transfer->click();
   settle();
   ASSERT_TRUE(optimizer::hasSolveRounds());
-  EXPECT_NEAR(rt::Val(p.nutrientEntry[0][nutrient2::FIXED]), kIntake, 0.001);
+  EXPECT_NEAR(rt::Val(p.nutrientEntry[0][nutrientCell::FIXED]), kIntake, 0.001);
   auto lower = [&p](const char* name) {
     const int i = p.findNutrient(name);
-    return i < 0 ? -1.0 : rt::Val(p.nutrientEntry[static_cast<std::size_t>(i)][nutrient2::LOWER]);
+    return i < 0 ? -1.0 : rt::Val(p.nutrientEntry[static_cast<std::size_t>(i)][nutrientCell::LOWER]);
   };
   const double handedNEL = lower("NE_L"), handedRUP = lower("RUP");
   EXPECT_GT(handedNEL, 30);
@@ -245,7 +245,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   ASSERT_NE(status, said.end()) << ::testing::PrintToString(said);
   EXPECT_EQ(status->find("not all met"), std::string::npos) << *status;
 
-  const std::string report = reports::currentReport().reportFile2;
+  const std::string report = reports::currentReport().reportFile;
   ASSERT_FALSE(report.empty());
   const std::string text = readFile(report);
   EXPECT_NE(text.find("Optimum Solution Found."), std::string::npos) << text;

@@ -164,13 +164,13 @@ TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
     const problem::Row* r = nutrient(rt::AllTrim(row[0]));
     if (!r) continue;  // the problem has no nutrient of that name
     SCOPED_TRACE(row[0]);
-    EXPECT_EQ((*r)[problem::nutrient2::FIXED], row[2]);
-    EXPECT_EQ((*r)[problem::nutrient2::LOWER], row[3]);
-    EXPECT_EQ((*r)[problem::nutrient2::UPPER], row[4]);
+    EXPECT_EQ((*r)[problem::nutrientCell::FIXED], row[2]);
+    EXPECT_EQ((*r)[problem::nutrientCell::LOWER], row[3]);
+    EXPECT_EQ((*r)[problem::nutrientCell::UPPER], row[4]);
   }
   ASSERT_NE(nutrient("DMI"), nullptr);
-  EXPECT_NE(rt::AllTrim((*nutrient("DMI"))[problem::nutrient2::FIXED]), "");
-  EXPECT_EQ(rt::AllTrim((*nutrient("NEL"))[problem::nutrient2::LOWER]), "") << "no row is named NEL";
+  EXPECT_NE(rt::AllTrim((*nutrient("DMI"))[problem::nutrientCell::FIXED]), "");
+  EXPECT_EQ(rt::AllTrim((*nutrient("NEL"))[problem::nutrientCell::LOWER]), "") << "no row is named NEL";
   EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
   EXPECT_EQ(p.G_MODELTAG, "NRC_DC_01");
   EXPECT_TRUE(p.animalBlockChanged);
@@ -219,8 +219,8 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   EXPECT_EQ(p.G_NRC01_P3, before.G_NRC01_P3);
   EXPECT_EQ(p.G_ADESC, before.G_ADESC);
   ASSERT_NE(nutrient("DMI"), nullptr);
-  EXPECT_EQ((*nutrient("DMI"))[problem::nutrient2::FIXED],
-            before.nutrientEntry[static_cast<std::size_t>(before.findNutrient("DMI"))][problem::nutrient2::FIXED]);
+  EXPECT_EQ((*nutrient("DMI"))[problem::nutrientCell::FIXED],
+            before.nutrientEntry[static_cast<std::size_t>(before.findNutrient("DMI"))][problem::nutrientCell::FIXED]);
   // The dialog opens again on what was accepted, read back from the file as texts.
   std::string recalledMilk, recalledType;
   prompter.modal([&](ModalDialog& m) {
@@ -273,7 +273,7 @@ TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
     EXPECT_NE(text.find("AVERAGE PREGNANCY LW GAIN: "), std::string::npos) << "220 days pregnant";
     ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
     EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), "FENQ_SBIH.TXT");
-    EXPECT_EQ(reports::currentReport().reportFile2, reportFile().string());
+    EXPECT_EQ(reports::currentReport().reportFile, reportFile().string());
     EXPECT_EQ(reports::currentReport().reportText, text);
     EXPECT_EQ(activeProblem().G_MODELTAG, "NRC_DC_89") << "a report leaves the tag alone";
     const bool navigation = std::string(road.what).find("navigation") != std::string::npos;

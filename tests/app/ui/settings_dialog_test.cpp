@@ -98,7 +98,7 @@ TEST_F(SettingsDialog, SaveWritesEveryGroup) {
   click(d, "saveWindowSizeCheck");
   click(d, "updateAtStartCheck");
   click(d, "RB_PDF");
-  click(d, "selectAllButton2");
+  click(d, "selectAllButton");
   combo(d, "weightUnitCombo")->setCurrentIndex(1);
   combo(d, "currencyCombo")->setCurrentIndex(3);
   typeCapacity(d, "4500");

@@ -165,7 +165,7 @@ TEST_F(ShellFiles, ReopenedProblemClosedWithoutAnEditAsksNothing) {
   prompter.path(file.string());
   ASSERT_TRUE(menu().trigger(app::ID_OPEN));
   QApplication::processEvents();
-  problem::activeProblem().feedEntry[0][problem::feed2::PRICE] = rt::Str(9.5, 11, 3);
+  problem::activeProblem().feedEntry[0][problem::feedCell::PRICE] = rt::Str(9.5, 11, 3);
   problem::activeProblem().feedChanged = true;
   prompter.answer(Answer::No);
   ASSERT_TRUE(menu().trigger(app::ID_CLOSE));
@@ -227,8 +227,8 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
   p.setAllChanged();
 
   // A price wider than its field: the save fails and the New stops.
-  const std::string price = p.feedEntry[0][problem::feed2::PRICE];
-  p.feedEntry[0][problem::feed2::PRICE] = "123456789012345678";
+  const std::string price = p.feedEntry[0][problem::feedCell::PRICE];
+  p.feedEntry[0][problem::feedCell::PRICE] = "123456789012345678";
   prompter.modal(newRationOn("INRA1", "INRA1", "INRA"));
   prompter.answer(Answer::Yes);
   ASSERT_TRUE(menu().trigger(app::ID_NEW));
@@ -246,7 +246,7 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
   EXPECT_FALSE(operations::isCodeExist("INRA1"));
 
   // With a price that fits, Yes saves the NRC problem and the INRA one opens.
-  problem::activeProblem().feedEntry[0][problem::feed2::PRICE] = price;
+  problem::activeProblem().feedEntry[0][problem::feedCell::PRICE] = price;
   prompter.modal(newRationOn("INRA1", "INRA1", "INRA"));
   prompter.answer(Answer::Yes);
   ASSERT_TRUE(menu().trigger(app::ID_NEW));

@@ -36,7 +36,7 @@ TEST_F(ShellOptimal, RunsTheOptimizerAndShowsItsReport) {
   EXPECT_EQ(problem::activeProblem().optimumState, "E");
   const fs::path report = home.path() / "Dairy.TXT";
   ASSERT_TRUE(fs::exists(report));
-  EXPECT_EQ(reports::currentReport().reportFile2, report.string());
+  EXPECT_EQ(reports::currentReport().reportFile, report.string());
   EXPECT_FALSE(reports::currentReport().newSolutionReport);
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   EXPECT_FALSE(shellBusy());
@@ -119,7 +119,7 @@ TEST_F(ShellOptimal, InraProblemsRunTheInraOptimizer) {
     ++asked;
     optimizer::ReportParameters params;
     params.animalCountTrimmed = "10.000";
-    params.rType = optimizer::kDetailReport;
+    params.reportKind = optimizer::kDetailReport;
     return std::optional<optimizer::ReportParameters>(params);
   });
   settings().viewInPad = true;
@@ -133,7 +133,7 @@ TEST_F(ShellOptimal, InraProblemsRunTheInraOptimizer) {
   EXPECT_NE(text.find("Optimum Solution Found."), std::string::npos);
   EXPECT_NE(text.find("F003-Soybean meal"), std::string::npos);
   EXPECT_NE(text.find("Nutrien(s):"), std::string::npos);
-  EXPECT_EQ(reports::currentReport().reportFile2, (home.path() / "Dairy.TXT").string());
+  EXPECT_EQ(reports::currentReport().reportFile, (home.path() / "Dairy.TXT").string());
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   for (const auto& message : prompter.messages()) EXPECT_NE(message, kNotAvailableText);
 }

@@ -24,7 +24,7 @@ class SmallRationWindowTest : public WindowTest {
     optimizer::setReportParameterAsker([] {
       optimizer::ReportParameters params;
       params.animalCountTrimmed = "1.000";
-      params.rType = optimizer::kDetailReport;
+      params.reportKind = optimizer::kDetailReport;
       return std::optional<optimizer::ReportParameters>(params);
     });
   }

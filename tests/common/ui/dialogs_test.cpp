@@ -25,7 +25,7 @@ TEST(ACTALERT, CountsStepsAndStopEndsTheWork) {
   EXPECT_EQ(w->windowTitle(), "Process are being carried out. Please wait!");
   EXPECT_EQ(w->line(), "Getting ready...");  // until the first step
   int work = 0;
-  while (!w->stop2()) {
+  while (!w->stopPressed()) {
     ++work;
     w->COUNTER();
     if (work == 1) {
@@ -37,7 +37,7 @@ TEST(ACTALERT, CountsStepsAndStopEndsTheWork) {
   EXPECT_EQ(work, 4);
   EXPECT_EQ(w->line(), "iteration: 4");
   w->stopButton();  // a further press changes nothing
-  EXPECT_TRUE(w->stop2());
+  EXPECT_TRUE(w->stopPressed());
   EXPECT_TRUE(w->isVisible());  // Stop neither hides the window nor changes its text
   EXPECT_EQ(w->line(), "iteration: 4");
   w->finish();
@@ -54,7 +54,7 @@ TEST(ACTALERT, FileReadingTextAndAWindowThatCannotBeStopped) {
   w->DDESTROY();
   EXPECT_EQ(w->control("stopButton"), nullptr);
   w->stopButton();
-  EXPECT_FALSE(w->stop2());
+  EXPECT_FALSE(w->stopPressed());
   EXPECT_EQ(w->execModal(), 0);  // it runs no modal loop
   delete w;
 }
@@ -166,18 +166,18 @@ TEST(NewFileWindow, OkHandsBackTheTrimmedName) {
   NewFileWindow d(nullptr);
   EXPECT_EQ(d.text("FIXEDTEXT1"), "Enter a new data file name:");
   EXPECT_EQ(prompter().runModal(d), 1);
-  EXPECT_EQ(d.file2, "Dairy ration 1");
+  EXPECT_EQ(d.fileName, "Dairy ration 1");
 
   NewFileWindow empty(nullptr);
   empty.okButton();
   EXPECT_EQ(empty.result(), 1);
-  EXPECT_EQ(empty.file2, "");
+  EXPECT_EQ(empty.fileName, "");
 
   NewFileWindow cancelled(nullptr);
   test::typeText(cancelled.control("fileNameLine"), "x");
   cancelled.cancelButton();
   EXPECT_EQ(cancelled.result(), 0);
-  EXPECT_EQ(cancelled.file2, "");
+  EXPECT_EQ(cancelled.fileName, "");
 }
 
 // A name longer than the box takes is not cut unseen: OK says so and the dialog stays with
@@ -193,11 +193,11 @@ TEST(NewFileWindow, ANameTooLongIsRefusedWithAWord) {
             "The file name may hold at most 64 characters; this one has 70.\n\nShorten the "
             "name...");
   EXPECT_NE(d.result(), 1);
-  EXPECT_EQ(d.file2, "");
+  EXPECT_EQ(d.fileName, "");
   d.setText("fileNameLine", QString(64, QLatin1Char('b')));
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(d.file2, std::string(64, 'b'));
+  EXPECT_EQ(d.fileName, std::string(64, 'b'));
   EXPECT_EQ(p.messages().size(), 1u);
 }
 

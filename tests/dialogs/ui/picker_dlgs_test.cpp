@@ -139,7 +139,7 @@ TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
     passed.push_back(QApplication::focusWidget()->objectName().toStdString());
   }
   ASSERT_EQ(QApplication::focusWidget(), d.control("addButton")) << "Tab never reached Add";
-  EXPECT_NE(std::find(passed.begin(), passed.end(), "selectAllButton2"), passed.end()) << "Select All on the way";
+  EXPECT_NE(std::find(passed.begin(), passed.end(), "selectAllButton"), passed.end()) << "Select All on the way";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(problem::activeProblem().feedNames, (std::vector<std::string>{"Arpa", "Buğday"}));
@@ -148,7 +148,7 @@ TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
 TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
   dialogs::InraFeedPicker state;
   ASSERT_TRUE(state.POSTINIT());
-  dialogs::InraDdlgSensitiveSearch d(nullptr, state);
+  dialogs::InraFeedPickerWindow d(nullptr, state);
   auto* groups = d.control<QComboBox>("selectedFeedsCombo");
   EXPECT_FALSE(groups->isEnabled());
   choose(d.control<QComboBox>("feedTypeCombo"), "Mineral");

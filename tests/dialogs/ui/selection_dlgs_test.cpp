@@ -76,7 +76,7 @@ TEST(ChooserWindows, MarkTopBottomCollectsTheTickedRows) {
 
   dialogs::MultiChoice all("x", kNames);
   dialogs::BMARKTOPBOT d2(nullptr, all);
-  d2.control<QPushButton>("selectAllButton2")->click();
+  d2.control<QPushButton>("selectAllButton")->click();
   clickRow(*d2.grid(), 2, 3);
   d2.okButton();
   EXPECT_EQ(all.ANSELECTED, (std::vector<int>{1, 3, 4, 5, 6, 7}));
@@ -100,8 +100,8 @@ TEST(GroupWindows, EditModeShowsTheMembersAndSavesTheNewOnes) {
   dialogs::GroupSelection state(p, std::make_pair(1, std::string("Roughages")));
   dialogs::GroupNamingDialog d(nullptr, state);
   snapshot(d, "grup_belir_dlg.png");
-  EXPECT_FALSE(d.control("gNameEdit")->isEnabled());
-  EXPECT_EQ(d.text("gNameEdit"), "Roughages");
+  EXPECT_FALSE(d.control("groupNameEdit")->isEnabled());
+  EXPECT_EQ(d.text("groupNameEdit"), "Roughages");
   clickRow(*d.grid(), 5, 3);
   clickRow(*d.grid(), 7, 3);
   d.control<QPushButton>("saveButton")->click();
@@ -117,7 +117,7 @@ TEST(GroupWindows, ADuplicateNameIsRefusedWhenTheEditLosesTheFocus) {
   dialogs::GroupNamingDialog d(nullptr, state);
   d.show();
   QApplication::setActiveWindow(&d);
-  auto* name = d.control<QLineEdit>("gNameEdit");
+  auto* name = d.control<QLineEdit>("groupNameEdit");
   name->setFocus();
   QApplication::processEvents();
   QTest::keyClicks(name, " Roughages ");
@@ -184,9 +184,9 @@ TEST(Viewers, ShowSnapshotsOfTheProblem) {
   const char* amounts[] = {"      4.000", "", "      2.000"};
   for (int i = 0; i < 3; ++i) {
     p.feedNames.push_back(feeds[i]);
-    problem::Row row(problem::feed2::CELLS, std::string(11, ' '));
-    row[problem::feed2::NAME] = rt::PadR(feeds[i], 30);
-    row[problem::feed2::SOLUTION] = amounts[i];
+    problem::Row row(problem::feedCell::CELLS, std::string(11, ' '));
+    row[problem::feedCell::NAME] = rt::PadR(feeds[i], 30);
+    row[problem::feedCell::SOLUTION] = amounts[i];
     p.feedEntry.push_back(row);
   }
   p.nutrientNames = {"DM", "DMI", "CP"};
@@ -231,7 +231,7 @@ TEST(MatchWindow, ListsSortedAndAnswersWithTheCallersPosition) {
   dialogs::NameMatchDialog d(nullptr, state);
   snapshot(d, "cb_hsec.png");
   EXPECT_EQ(d.windowTitle(), "Matching Dialog");
-  EXPECT_EQ(d.text("nutrientUNLabel"), "BARLEY ->\nSelect Match:");
+  EXPECT_EQ(d.text("requestLabel"), "BARLEY ->\nSelect Match:");
   auto* box = d.control<QComboBox>("nameCombo");
   EXPECT_EQ(box->itemText(0), "A");
   d.control<QPushButton>("okButton")->click();

@@ -309,7 +309,7 @@ TEST_F(Composite, APendingEditGoesBackOnSaveAndOnClose) {
   typePending(*w->ratioPane()->grid(), 1, "BMOULIMIT", QStringLiteral("2"));
   EXPECT_FALSE(w->ratiosChanged());
   window->commitChildWindows();  // File > Save's write-back
-  EXPECT_EQ(rt::Val(p.ratioEntry[0][problem::ratio2::UPPER]), 2);
+  EXPECT_EQ(rt::Val(p.ratioEntry[0][problem::ratioCell::UPPER]), 2);
   EXPECT_TRUE(p.ratioChanged);
   EXPECT_FALSE(p.nutrientChanged);
   EXPECT_FALSE(w->ratiosChanged());
@@ -323,7 +323,7 @@ TEST_F(Composite, APendingEditGoesBackOnSaveAndOnClose) {
   typePending(*w->nutrientPane()->grid(), 3, "BMLLIMIT", QStringLiteral("300"));
   w->close();
   QApplication::processEvents();
-  EXPECT_EQ(rt::Val(p.nutrientEntry[2][problem::nutrient2::LOWER]), 300);
+  EXPECT_EQ(rt::Val(p.nutrientEntry[2][problem::nutrientCell::LOWER]), 300);
   EXPECT_TRUE(p.nutrientChanged);
   EXPECT_FALSE(p.ratioChanged);
   EXPECT_TRUE(window->SHOWLEFTPANE());
@@ -476,7 +476,7 @@ TEST_F(Composite, OtherPanesFollowWhenANutrientPaneChangesTheTables) {
   const std::string dropped = rt::AllTrim(cellOf(feeds, 2, "YMNAME"));
   typePending(feeds, 1, "YMULIMIT", QStringLiteral("41"));
   w->beforeTablesChange();
-  EXPECT_EQ(rt::Val(p.feedEntry[static_cast<std::size_t>(p.findFeed(kept))][problem::feed2::UPPER]), 41);
+  EXPECT_EQ(rt::Val(p.feedEntry[static_cast<std::size_t>(p.findFeed(kept))][problem::feedCell::UPPER]), 41);
   EXPECT_TRUE(p.feedChanged);
   p.removeFeedAt(p.findFeed(dropped));
   w->afterTablesChange();

@@ -97,7 +97,7 @@ TEST_P(EntryWindows, TheStateButtonSolvesAndShowsTheState) {
   ASSERT_NE(w, nullptr);
   auto* frame = dynamic_cast<EntryFrame*>(w);
   ASSERT_NE(frame, nullptr);
-  auto* button = w->findChild<QPushButton*>(QStringLiteral("stateButton2"));
+  auto* button = w->findChild<QPushButton*>(QStringLiteral("solutionStateButton"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(frame->stateButton().look(), "SPOROLOG");
   ASSERT_EQ(activeProblem().solutionCount, 0);
@@ -120,7 +120,7 @@ TEST_P(EntryWindows, WithoutEnoughDataTheStateButtonOnlySaysSo) {
   gui::ChildWindow* w = open();
   ASSERT_NE(w, nullptr);
   activeProblem().enoughData = false;
-  QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("stateButton2")), Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("solutionStateButton")), Qt::LeftButton);
   settle();
   EXPECT_EQ(activeProblem().solutionCount, 0);
   EXPECT_FALSE(window->currentStatus().isEmpty());

@@ -21,7 +21,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace feed2 = problem::feed2;
+namespace feedCell = problem::feedCell;
 
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
@@ -113,8 +113,8 @@ TEST_F(FeedPanes, FourPanePaneGivesBackOnlyItsCells) {
   const problem::Row before = activeProblem().feedEntry[0];
   pane->lastCheck2();
   const problem::Row& after = activeProblem().feedEntry[0];
-  EXPECT_EQ(after[feed2::PRICE], n3(0.5));
-  for (int c = feed2::DM_PERCENT; c < feed2::CELLS; ++c) EXPECT_EQ(after[c], before[c]) << c;
+  EXPECT_EQ(after[feedCell::PRICE], n3(0.5));
+  for (int c = feedCell::DM_PERCENT; c < feedCell::CELLS; ++c) EXPECT_EQ(after[c], before[c]) << c;
   EXPECT_FALSE(activeProblem().feedChanged);  // the owner sets it
 }
 

@@ -26,7 +26,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace feed2 = problem::feed2;
+namespace feedCell = problem::feedCell;
 
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
@@ -62,7 +62,7 @@ TEST_F(FeedWindow, OpensFromTheMenuOverACopyOfTheFeedRows) {
   EXPECT_EQ(w->grid()->column(2).caption, "Price,\r\nTL/Kg");
   EXPECT_EQ(w->grid()->footer(pos(*w, "YMACOZUM")), "");
   EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "DM Based");
-  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution made");
+  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution made");
   // A second opening shows the same window.
   EXPECT_EQ(open(), w);
   EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
@@ -98,10 +98,10 @@ TEST_F(FeedWindow, TypedValuesFollowTheRulesAndGoBackByKeyOnSave) {
 
   // Nothing reached the problem yet; File > Save writes back by key and keeps the window open.
   const int k = activeProblem().findFeed("Barley");
-  EXPECT_NE(activeProblem().feedEntry[static_cast<std::size_t>(k)][feed2::FIXED], n3(7));
+  EXPECT_NE(activeProblem().feedEntry[static_cast<std::size_t>(k)][feedCell::FIXED], n3(7));
   window->commitChildWindows();
-  EXPECT_EQ(activeProblem().feedEntry[static_cast<std::size_t>(k)][feed2::FIXED], n3(7));
-  EXPECT_EQ(activeProblem().feedEntry[static_cast<std::size_t>(k)][feed2::PRICE], "     12.500");
+  EXPECT_EQ(activeProblem().feedEntry[static_cast<std::size_t>(k)][feedCell::FIXED], n3(7));
+  EXPECT_EQ(activeProblem().feedEntry[static_cast<std::size_t>(k)][feedCell::PRICE], "     12.500");
   EXPECT_TRUE(activeProblem().feedChanged);
   EXPECT_FALSE(w->changed());
   EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), w);
@@ -207,7 +207,7 @@ TEST_F(FeedWindow, AnsweringNoToThePriceSaveGreysBothItems) {
   QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), shown);
   EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), nullptr);
-  EXPECT_EQ(activeProblem().feedEntry[0][feed2::PRICE], n3(0.3));
+  EXPECT_EQ(activeProblem().feedEntry[0][feedCell::PRICE], n3(0.3));
 }
 
 TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
@@ -246,7 +246,7 @@ TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
   const problem::ActiveProblem& p = activeProblem();
   ASSERT_EQ(p.solutionCount, 1);
   EXPECT_EQ(p.optimumState, "E");
-  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
+  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "Solution is optimum");
   BARRAYSERVER& s = *w->grid()->server();
   double last = 1e300;
   for (long r = 1; r <= s.recCount(); ++r) {
@@ -275,15 +275,15 @@ TEST_F(FeedWindow, AfterARunWithoutARationTheTotalsAgreeWithTheRows) {
   solve->trigger();
   QApplication::processEvents();
   // A second ration, cheaper feeds held out: the change column has values of both signs.
-  activeProblem().nutrientEntry[2][problem::nutrient2::LOWER] = n3(320);
+  activeProblem().nutrientEntry[2][problem::nutrientCell::LOWER] = n3(320);
   solve->trigger();
   QApplication::processEvents();
-  ASSERT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
+  ASSERT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "Solution is optimum");
   // CP at least 1100 from 20 kg DM of feeds with at most 50 % of it: no ration.
-  activeProblem().nutrientEntry[2][problem::nutrient2::LOWER] = n3(1100);
+  activeProblem().nutrientEntry[2][problem::nutrientCell::LOWER] = n3(1100);
   solve->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution");
+  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution");
   BARRAYSERVER& s = *w->grid()->server();
   double changes = 0;
   for (long r = 1; r <= s.recCount(); ++r) {

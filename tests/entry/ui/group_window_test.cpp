@@ -92,7 +92,7 @@ TEST_F(GroupWindow, OpensFromTheMenuOverACopyOfTheGroupRows) {
   EXPECT_EQ(cell(*w, 1, "YMGMCFARKI"), std::string(11, ' '));
   EXPECT_EQ(activeProblem().groupEntry[0].size(), 11u);
   EXPECT_FALSE(w->changed());
-  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution made");
+  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution made");
   EXPECT_TRUE(w->menu()->isEnabled(11396));
   EXPECT_EQ(open(), w);
   EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
@@ -276,7 +276,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
 }
 
 TEST_F(GroupWindow, DmiDialogPicture) {
-  activeProblem().nutrientEntry[1][problem::nutrient2::FIXED] = n3(18.5);
+  activeProblem().nutrientEntry[1][problem::nutrientCell::FIXED] = n3(18.5);
   GroupDmiEntry state(3);
   ASSERT_TRUE(state.POSTINIT());
   state.rateTyped("12,5");
@@ -294,7 +294,7 @@ TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
   w->solveButton();
   ASSERT_EQ(p.solutionCount, 1);
   EXPECT_EQ(p.optimumState, "E");
-  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
+  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "Solution is optimum");
   // Hay 10 and Straw 0 in the roughage group, Barley 8 and Soybean meal 2 in the concentrate.
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGACOZUM")), 10.0);
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 2, "YMGACOZUM")), 10.0);
@@ -317,8 +317,8 @@ TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
 TEST_F(GroupWindow, AvailableRationTotalsAreOnTheDryMatterBasis) {
   problem::ActiveProblem& p = activeProblem();
   // 10 kg of hay as fed (90 % DM) and 4 kg of barley (88 %) are fed today.
-  p.feedEntry[0][problem::feed2::AVAILABLE] = n3(10);
-  p.feedEntry[1][problem::feed2::AVAILABLE] = n3(4);
+  p.feedEntry[0][problem::feedCell::AVAILABLE] = n3(10);
+  p.feedEntry[1][problem::feedCell::AVAILABLE] = n3(4);
   p.manualSolutionExists = true;
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);

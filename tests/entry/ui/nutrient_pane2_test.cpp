@@ -26,7 +26,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 std::string n3(double v) { return rt::Str(v, 11, 3); }
 
@@ -97,7 +97,7 @@ TEST_F(NutrientPane, AnEditMarksTheOwnerAndResetsItsStateButton) {
             "DM is for the calculation of air dry amounts.\nDo not give any limits!");
   // The owner has the pane write back whenever its flag is set: all rows, 13 cells.
   pane->lastCheck2();
-  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::LOWER], n3(300));
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrientCell::LOWER], n3(300));
   EXPECT_EQ(activeProblem().nutrientEntry[0].size(), 13u);
 }
 
@@ -107,7 +107,7 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   // A pane over a problem without fixed values or limits.
   delete pane;
   for (problem::Row& row : activeProblem().nutrientEntry) {
-    for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) row[static_cast<std::size_t>(c)] = std::string(11, ' ');
+    for (int c : {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::UPPER}) row[static_cast<std::size_t>(c)] = std::string(11, ' ');
   }
   pane = new NutrientSubForm2(owner, &owner);
   installRequirementModel(RequirementModelKind::NrcDairy2001, [](int) {
@@ -128,8 +128,8 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   EXPECT_NE(prompter.messages().back().find("Substitute for current needs?"), std::string::npos);
   EXPECT_TRUE(prompter.exhausted());
   EXPECT_EQ(cell(5, "BMLLIMIT"), n3(5));
-  EXPECT_EQ(activeProblem().nutrientEntry[4][nutrient2::LOWER], n3(5));
-  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::LOWER], std::string(11, ' ')) << "No hands nothing over";
+  EXPECT_EQ(activeProblem().nutrientEntry[4][nutrientCell::LOWER], n3(5));
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrientCell::LOWER], std::string(11, ' ')) << "No hands nothing over";
 }
 
 // A hand-over changes the limits: the owner's state button goes back to "not solved", as after
@@ -174,7 +174,7 @@ TEST_F(NutrientPane, TheOwnersSolutionFillsThePane) {
   pane->CONMENU_ENABLE();
   pane->ADDSOLUTION(2);
   EXPECT_EQ(rt::Val(cell(2, "BMACOZUM")), 20);
-  EXPECT_EQ(cell(3, "BMACOZUM"), activeProblem().nutrientEntry[2][nutrient2::SOLUTION]);
+  EXPECT_EQ(cell(3, "BMACOZUM"), activeProblem().nutrientEntry[2][nutrientCell::SOLUTION]);
   EXPECT_TRUE(pane->contextMenu()->isEnabled(9601));
 }
 

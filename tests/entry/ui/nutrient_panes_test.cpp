@@ -32,7 +32,7 @@ namespace {
 using problem::activeProblem;
 using optimizer::testing::addNutrient;
 using optimizer::testing::addRatio;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 const std::string kB(11, ' ');
 std::string n3(double v) { return rt::Str(v, 11, 3); }
@@ -78,7 +78,7 @@ class NutrientPanes : public test::ShellTest {
   static long recordOf(const NutrientPaneWindow& w, const std::string& name) {
     const auto rows = w.rows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      if (rt::AllTrim(rows[r][nutrient2::NAME]) == name) return static_cast<long>(r) + 1;
+      if (rt::AllTrim(rows[r][nutrientCell::NAME]) == name) return static_cast<long>(r) + 1;
     }
     return 0;
   }
@@ -163,7 +163,7 @@ TEST_F(NutrientPanes, EachPaneAfterASolve) {
   compact->CONMENU_ENABLE();
   for (NutrientPaneWindow* pane : {static_cast<NutrientPaneWindow*>(sub.get()),
                                    static_cast<NutrientPaneWindow*>(compact.get())}) {
-    EXPECT_EQ(cell(*pane, "DMI", nutrient2::SOLUTION), n3(20));
+    EXPECT_EQ(cell(*pane, "DMI", nutrientCell::SOLUTION), n3(20));
     EXPECT_TRUE(pane->contextMenu()->isEnabled(9601));
     EXPECT_FALSE(pane->contextMenu()->isEnabled(9599));  // no NRC-2001 or beef tag
     // DMI held at its fixed value: the green arrow.
@@ -188,19 +188,19 @@ TEST_F(NutrientPanes, TypedValuesFollowTheNutrientsDecimals) {
     owner.changed = false;
     const int resets = owner.resets;
     ASSERT_TRUE(type(*pane, "CA", "BMLLIMIT", "12,5"));
-    EXPECT_EQ(cell(*pane, "CA", nutrient2::LOWER), n3(12.5));
+    EXPECT_EQ(cell(*pane, "CA", nutrientCell::LOWER), n3(12.5));
     EXPECT_TRUE(owner.changed);
     EXPECT_EQ(owner.resets, resets + 1);
     ASSERT_TRUE(type(*pane, "CP", "BMLLIMIT", "7.4567"));
-    EXPECT_EQ(cell(*pane, "CP", nutrient2::LOWER), n3(7.457));
+    EXPECT_EQ(cell(*pane, "CP", nutrientCell::LOWER), n3(7.457));
     // A lower limit above the upper limit is refused: the old lower limit stays.
     ASSERT_TRUE(type(*pane, "CP", "BMULIMIT", "9"));
     type(*pane, "CP", "BMLLIMIT", "12");
-    EXPECT_EQ(cell(*pane, "CP", nutrient2::LOWER), n3(7.457));
+    EXPECT_EQ(cell(*pane, "CP", nutrientCell::LOWER), n3(7.457));
     // A fixed value clears both limits.
     ASSERT_TRUE(type(*pane, "CP", "BMFIX", "8"));
-    EXPECT_EQ(cell(*pane, "CP", nutrient2::LOWER), kB);
-    EXPECT_EQ(cell(*pane, "CP", nutrient2::UPPER), kB);
+    EXPECT_EQ(cell(*pane, "CP", nutrientCell::LOWER), kB);
+    EXPECT_EQ(cell(*pane, "CP", nutrientCell::UPPER), kB);
     // DM and WATER refuse typing with the pane's warning.
     const std::size_t before = prompter.messages().size();
     EXPECT_FALSE(type(*pane, "DM", "BMFIX", "1"));
@@ -214,7 +214,7 @@ TEST_F(NutrientPanes, TypedValuesFollowTheNutrientsDecimals) {
 
 TEST_F(NutrientPanes, ClipboardFollowsTheLimitRules) {
   nutrientsOnly({"DMI", "CA", "P"});
-  activeProblem().nutrientEntry[1][nutrient2::LOWER] = n3(5);
+  activeProblem().nutrientEntry[1][nutrientCell::LOWER] = n3(5);
   auto pane = make<NutrientSubForm>();
   auto at = [&](const char* name, const char* field) {
     pane->grid()->server()->goTo(recordOf(*pane, name));
@@ -225,38 +225,38 @@ TEST_F(NutrientPanes, ClipboardFollowsTheLimitRules) {
   // The same value as an upper limit of CA is refused, with this pane's words.
   at("CA", "BMULIMIT");
   pane->PASTE();
-  EXPECT_EQ(cell(*pane, "CA", nutrient2::UPPER), kB);
+  EXPECT_EQ(cell(*pane, "CA", nutrientCell::UPPER), kB);
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "Incompatible Data entry...");
   // Into P it goes as it is.
   owner.changed = false;
   at("P", "BMULIMIT");
   pane->PASTE();
-  EXPECT_EQ(cell(*pane, "P", nutrient2::UPPER), n3(5));
+  EXPECT_EQ(cell(*pane, "P", nutrientCell::UPPER), n3(5));
   EXPECT_TRUE(owner.changed);
   // Text that is no number is refused.
   gridClipboard().set("abc");
   at("P", "BMFIX");
   pane->PASTE();
-  EXPECT_EQ(cell(*pane, "P", nutrient2::FIXED), kB);
+  EXPECT_EQ(cell(*pane, "P", nutrientCell::FIXED), kB);
   EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
   // Cut on the name column does nothing; on a limit it blanks the cell.
   at("P", "BMNAME");
   pane->CUT();
-  EXPECT_EQ(rt::AllTrim(cell(*pane, "P", nutrient2::NAME)), "P");
+  EXPECT_EQ(rt::AllTrim(cell(*pane, "P", nutrientCell::NAME)), "P");
   at("CA", "BMLLIMIT");
   pane->FDELETE();
-  EXPECT_EQ(cell(*pane, "CA", nutrient2::LOWER), kB);
+  EXPECT_EQ(cell(*pane, "CA", nutrientCell::LOWER), kB);
 }
 
 TEST_F(NutrientPanes, MarkersOnlyAfterAnOptimum) {
   nutrientsOnly({"A", "B", "C", "D"});
   auto pane = make<NutrientSubForm>();
   std::vector<problem::Row> rows = pane->rows();
-  rows[0][nutrient2::FIXED] = n3(25);
+  rows[0][nutrientCell::FIXED] = n3(25);
   for (int r : {1, 2, 3}) {
-    rows[static_cast<std::size_t>(r)][nutrient2::LOWER] = n3(10);
-    rows[static_cast<std::size_t>(r)][nutrient2::UPPER] = n3(20);
+    rows[static_cast<std::size_t>(r)][nutrientCell::LOWER] = n3(10);
+    rows[static_cast<std::size_t>(r)][nutrientCell::UPPER] = n3(20);
   }
   activeProblem().nutrientEntry = rows;
   activeProblem().solutionCount = 1;
@@ -280,7 +280,7 @@ TEST_F(NutrientPanes, MarkersOnlyAfterAnOptimum) {
 
 TEST_F(NutrientPanes, SolutionColumnsFromThePublishedTable) {
   nutrientsOnly({"A", "B", "C"});
-  activeProblem().nutrientEntry.insert(activeProblem().nutrientEntry.begin() + 1, problem::Row(nutrient2::READ_CELLS, kB));
+  activeProblem().nutrientEntry.insert(activeProblem().nutrientEntry.begin() + 1, problem::Row(nutrientCell::READ_CELLS, kB));
   activeProblem().nutrientNames.insert(activeProblem().nutrientNames.begin() + 1, "");
   auto sub = make<NutrientSubForm>();
   auto compact = make<NutrientSubFormWindow>();
@@ -291,36 +291,36 @@ TEST_F(NutrientPanes, SolutionColumnsFromThePublishedTable) {
   for (NutrientPaneWindow* pane : {static_cast<NutrientPaneWindow*>(sub.get()),
                                    static_cast<NutrientPaneWindow*>(compact.get())}) {
     const auto rows = pane->rows();
-    EXPECT_EQ(rows[1][nutrient2::SOLUTION], kB);  // the row without a name takes no result row
-    EXPECT_EQ(rows[2][nutrient2::SOLUTION], "*12.345");
-    EXPECT_EQ(rows[3][nutrient2::SHADOW], n3(3));
+    EXPECT_EQ(rows[1][nutrientCell::SOLUTION], kB);  // the row without a name takes no result row
+    EXPECT_EQ(rows[2][nutrientCell::SOLUTION], "*12.345");
+    EXPECT_EQ(rows[3][nutrientCell::SHADOW], n3(3));
   }
-  EXPECT_EQ(sub->rows()[0][nutrient2::PREVIOUS], kB);  // the first run leaves the previous column
+  EXPECT_EQ(sub->rows()[0][nutrientCell::PREVIOUS], kB);  // the first run leaves the previous column
   // The second run: previous solution and Diff-I; both zero gives a blank Diff-I.
   activeProblem().solutionCount = 2;
   optimizer::publishedTables().nutrientResult = {{n3(0), n3(1)}, {n3(12), n3(2)}, {n3(4), n3(3)}};
   sub->ADDSOLUTION(0);
   const auto rows = sub->rows();
-  EXPECT_EQ(rows[0][nutrient2::PREVIOUS_CHANGE], kB);
-  EXPECT_EQ(rows[2][nutrient2::PREVIOUS], "*12.345");
-  EXPECT_EQ(rows[2][nutrient2::PREVIOUS_CHANGE], n3(-0.345));
-  EXPECT_EQ(rows[3][nutrient2::PREVIOUS_CHANGE], n3(1));
+  EXPECT_EQ(rows[0][nutrientCell::PREVIOUS_CHANGE], kB);
+  EXPECT_EQ(rows[2][nutrientCell::PREVIOUS], "*12.345");
+  EXPECT_EQ(rows[2][nutrientCell::PREVIOUS_CHANGE], n3(-0.345));
+  EXPECT_EQ(rows[3][nutrientCell::PREVIOUS_CHANGE], n3(1));
 }
 
 TEST_F(NutrientPanes, CommitOfEachPane) {
   auto sub = make<NutrientSubForm>();
   auto compact = make<NutrientSubFormWindow>();
-  ASSERT_EQ(activeProblem().nutrientEntry[0].size(), static_cast<std::size_t>(nutrient2::READ_CELLS));
-  activeProblem().nutrientEntry[2][nutrient2::SOLUTION] = n3(5);
+  ASSERT_EQ(activeProblem().nutrientEntry[0].size(), static_cast<std::size_t>(nutrientCell::READ_CELLS));
+  activeProblem().nutrientEntry[2][nutrientCell::SOLUTION] = n3(5);
   ASSERT_TRUE(type(*compact, "CA", "BMLLIMIT", "0,8"));
   compact->lastCheck2();
-  EXPECT_EQ(activeProblem().nutrientEntry[4][nutrient2::LOWER], n3(0.8));
-  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::SOLUTION], n3(5));  // cells 1 to 5 only
-  EXPECT_EQ(activeProblem().nutrientEntry[0].size(), static_cast<std::size_t>(nutrient2::READ_CELLS));
+  EXPECT_EQ(activeProblem().nutrientEntry[4][nutrientCell::LOWER], n3(0.8));
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrientCell::SOLUTION], n3(5));  // cells 1 to 5 only
+  EXPECT_EQ(activeProblem().nutrientEntry[0].size(), static_cast<std::size_t>(nutrientCell::READ_CELLS));
   EXPECT_FALSE(activeProblem().nutrientChanged);  // the owner marks the section
   sub->lastCheck2();  // the whole table, 13 cells a row
   for (const problem::Row& r : activeProblem().nutrientEntry) EXPECT_EQ(r.size(), 13u);
-  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::SOLUTION], kB);
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrientCell::SOLUTION], kB);
 }
 
 TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
@@ -360,7 +360,7 @@ TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
 TEST_F(NutrientPanes, ADeleteLeavingOneRowWritesBackAtOnce) {
   nutrientsOnly({"DMI", "CA"});
   activeProblem().enoughData = true;
-  activeProblem().nutrientEntry[0][nutrient2::SOLUTION] = n3(20);
+  activeProblem().nutrientEntry[0][nutrientCell::SOLUTION] = n3(20);
   auto pane = make<NutrientSubFormWindow>();
   ASSERT_TRUE(type(*pane, "DMI", "BMFIX", "21"));
   pane->grid()->server()->goTo(2);
@@ -368,8 +368,8 @@ TEST_F(NutrientPanes, ADeleteLeavingOneRowWritesBackAtOnce) {
   pane->deleteButton();
   problem::ActiveProblem& p = activeProblem();
   ASSERT_EQ(p.nutrientEntry.size(), 1u);
-  EXPECT_EQ(p.nutrientEntry[0][nutrient2::FIXED], n3(21));
-  EXPECT_EQ(p.nutrientEntry[0][nutrient2::SOLUTION], n3(20));  // the reduced pane writes cells 1 to 5
+  EXPECT_EQ(p.nutrientEntry[0][nutrientCell::FIXED], n3(21));
+  EXPECT_EQ(p.nutrientEntry[0][nutrientCell::SOLUTION], n3(20));  // the reduced pane writes cells 1 to 5
   EXPECT_EQ(owner.menuUpdates, 1);
 }
 
@@ -387,10 +387,10 @@ TEST_F(NutrientPanes, ThreeNutrientsMergeByExactName) {
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_NE(prompter.messages()[0].find("were not taken over: CA.\n"), std::string::npos)
       << prompter.messages()[0];
-  EXPECT_EQ(cell(*pane, "DMI", nutrient2::FIXED), n3(20));
-  EXPECT_EQ(cell(*pane, "CALCIUM", nutrient2::LOWER), kB);  // "CA" is not "CALCIUM"
-  EXPECT_EQ(cell(*pane, "P", nutrient2::LOWER), n3(0.3));
-  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::LOWER], n3(0.3));
+  EXPECT_EQ(cell(*pane, "DMI", nutrientCell::FIXED), n3(20));
+  EXPECT_EQ(cell(*pane, "CALCIUM", nutrientCell::LOWER), kB);  // "CA" is not "CALCIUM"
+  EXPECT_EQ(cell(*pane, "P", nutrientCell::LOWER), n3(0.3));
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrientCell::LOWER], n3(0.3));
   EXPECT_EQ(activeProblem().G_MODELTAG, problem::kTagNrc01);
   EXPECT_EQ(owner.descriptions, 1);
   EXPECT_EQ(owner.menuUpdates, 1);
@@ -402,20 +402,20 @@ TEST_F(NutrientPanes, ThreeNutrientsMergeByExactName) {
 
 TEST_F(NutrientPanes, TwoNutrientsAreReplacedWithoutAQuestion) {
   nutrientsOnly({"DMI", "DM"});
-  activeProblem().nutrientEntry[0][nutrient2::FIXED] = n3(18);
+  activeProblem().nutrientEntry[0][nutrientCell::FIXED] = n3(18);
   install(RequirementModelKind::NrcDairy1989, {req("DMI", 20), req("DM", std::nullopt), req("NEL", std::nullopt, 32)});
   auto pane = make<NutrientSubFormWindow>();
   EXPECT_TRUE(pane->runEstimate(RequirementModelKind::NrcDairy1989));
   EXPECT_TRUE(prompter.messages().empty());  // no question, no feeds to add again
   ASSERT_EQ(pane->rows().size(), 3u);
-  EXPECT_EQ(cell(*pane, "NEL", nutrient2::LOWER), n3(32));
+  EXPECT_EQ(cell(*pane, "NEL", nutrientCell::LOWER), n3(32));
   EXPECT_EQ(pane->rows()[2].size(), 7u);
   EXPECT_EQ(activeProblem().nutrientNames, (std::vector<std::string>{"DMI", "DM", "NEL"}));
 }
 
 TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
   nutrientsOnly({"DMI", "NEM", "CP"});
-  activeProblem().nutrientEntry[1][nutrient2::LOWER] = n3(10);
+  activeProblem().nutrientEntry[1][nutrientCell::LOWER] = n3(10);
   activeProblem().G_MODELTAG = problem::kTagNrc89;
   const problem::ActiveProblem before = activeProblem();
   install(RequirementModelKind::NrcBeef2000, {req("DMI", 9), req("NEM", 12)}, problem::kTagNrcBeef);
@@ -432,7 +432,7 @@ TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
             "The dry-matter intake becomes 9.00 kg/day.");
   EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
   EXPECT_EQ(activeProblem().G_ADESC, before.G_ADESC);
-  EXPECT_EQ(cell(*pane, "NEM", nutrient2::LOWER), n3(10));
+  EXPECT_EQ(cell(*pane, "NEM", nutrientCell::LOWER), n3(10));
   EXPECT_EQ(owner.descriptions, 0);
 }
 
@@ -446,8 +446,8 @@ TEST_F(NutrientPanes, PendingEditsCountInTheQuestion) {
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.shown()[0].buttons, MsgButtons::YesNo);
   // The typed limit reached the problem and is still in the pane.
-  EXPECT_EQ(activeProblem().nutrientEntry[1][nutrient2::LOWER], n3(1));
-  EXPECT_EQ(cell(*pane, "CA", nutrient2::LOWER), n3(1));
+  EXPECT_EQ(activeProblem().nutrientEntry[1][nutrientCell::LOWER], n3(1));
+  EXPECT_EQ(cell(*pane, "CA", nutrientCell::LOWER), n3(1));
   EXPECT_TRUE(activeProblem().nutrientChanged);
 }
 
@@ -459,7 +459,7 @@ TEST_F(NutrientPanes, RefillIntoAnEmptyPane) {
   EXPECT_TRUE(pane->runEstimate(RequirementModelKind::NrcDairy2001));
   ASSERT_EQ(pane->rows().size(), 3u);
   EXPECT_EQ(pane->grid()->currentRecord(), 1);
-  EXPECT_EQ(cell(*pane, "NEL", nutrient2::FIXED), n3(30));
+  EXPECT_EQ(cell(*pane, "NEL", nutrientCell::FIXED), n3(30));
 }
 
 TEST_F(NutrientPanes, WithoutAModelTheCommandIsNotAvailable) {
@@ -492,11 +492,11 @@ TEST_F(NutrientPanes, InraKindChoosersClosedRunNothingAndTheSecondButtonGivesThe
     pane->nutrientReqCalc();
   }
   EXPECT_TRUE(prompter.messages().empty());
-  EXPECT_EQ(cell(*pane, "UFL", nutrient2::FIXED), kB);
-  EXPECT_EQ(cell(*pane, "PDI", nutrient2::FIXED), kB);
+  EXPECT_EQ(cell(*pane, "UFL", nutrientCell::FIXED), kB);
+  EXPECT_EQ(cell(*pane, "PDI", nutrientCell::FIXED), kB);
   choose(5, 2);
   pane->nutrientReqCalc();
-  EXPECT_EQ(cell(*pane, "UFL", nutrient2::FIXED), n3(1.1));  // the lamb model ran
+  EXPECT_EQ(cell(*pane, "UFL", nutrientCell::FIXED), n3(1.1));  // the lamb model ran
   choose(6, 2);
   prompter.answer(Answer::Yes);  // UFL now has a value: the question comes
   pane->nutrientReqCalc();
@@ -507,8 +507,8 @@ TEST_F(NutrientPanes, InraKindChoosersClosedRunNothingAndTheSecondButtonGivesThe
             "NOTE: Only animals of the same type and standard nutrient names are valid.\n\n"
             "New limits from the model: PDI.\n"
             "Limits removed: UFL.");
-  EXPECT_EQ(cell(*pane, "UFL", nutrient2::FIXED), kB);
-  EXPECT_EQ(cell(*pane, "PDI", nutrient2::FIXED), n3(90));  // the young-goat model ran
+  EXPECT_EQ(cell(*pane, "UFL", nutrientCell::FIXED), kB);
+  EXPECT_EQ(cell(*pane, "PDI", nutrientCell::FIXED), n3(90));  // the young-goat model ran
 }
 
 TEST_F(NutrientPanes, DairyCowFillsTheCodesTheProblemHas) {
@@ -517,9 +517,9 @@ TEST_F(NutrientPanes, DairyCowFillsTheCodesTheProblemHas) {
           {req("DMI", 21), req("DM", std::nullopt), req("UEL", 18), req("UFL", 16.5), req("PDI", 1800)});
   auto pane = make<NutrientSubFormWindow>();
   EXPECT_TRUE(pane->runEstimate(RequirementModelKind::InraDairyCow));
-  EXPECT_EQ(cell(*pane, "UFL", nutrient2::FIXED), n3(16.5));
-  EXPECT_EQ(cell(*pane, "PDI", nutrient2::FIXED), n3(1800));
-  EXPECT_EQ(cell(*pane, "CA", nutrient2::FIXED), kB);
+  EXPECT_EQ(cell(*pane, "UFL", nutrientCell::FIXED), n3(16.5));
+  EXPECT_EQ(cell(*pane, "PDI", nutrientCell::FIXED), n3(1800));
+  EXPECT_EQ(cell(*pane, "CA", nutrientCell::FIXED), kB);
   EXPECT_EQ(activeProblem().nutrientNames.size(), 4u);  // "UEL" is not added
 }
 
@@ -528,7 +528,7 @@ TEST_F(NutrientPanes, DairyCowFillsTheCodesTheProblemHas) {
 TEST_F(NutrientPanes, AdjustmentDataIsForTheNrcSystem) {
   activeProblem().nutrientSystem = problem::kInraSystem;
   auto pane = make<NutrientSubForm>();
-  pane->sData();
+  pane->showAdjustmentData();
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "This function is valid in NRC system...");
 }
@@ -575,11 +575,11 @@ TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
     });
     pane->nutrientAdd();
     ASSERT_EQ(pane->rows().size(), 3u);
-    EXPECT_EQ(rt::AllTrim(pane->rows()[0][nutrient2::NAME]), "DMI");
-    EXPECT_EQ(rt::AllTrim(pane->rows()[1][nutrient2::NAME]), "DM");
-    EXPECT_EQ(rt::AllTrim(pane->rows()[2][nutrient2::NAME]), "CP");
+    EXPECT_EQ(rt::AllTrim(pane->rows()[0][nutrientCell::NAME]), "DMI");
+    EXPECT_EQ(rt::AllTrim(pane->rows()[1][nutrientCell::NAME]), "DM");
+    EXPECT_EQ(rt::AllTrim(pane->rows()[2][nutrientCell::NAME]), "CP");
     EXPECT_EQ(pane->rows()[2].size(), compactPane ? 7u : 13u);
-    EXPECT_EQ(pane->rows()[2][nutrient2::FIXED], kB);
+    EXPECT_EQ(pane->rows()[2][nutrientCell::FIXED], kB);
     EXPECT_EQ(pane->decimals().size(), 3u);
     EXPECT_TRUE(owner.changed);
     EXPECT_EQ(owner.menuUpdates, 1);
@@ -594,32 +594,32 @@ TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
 
 TEST_F(NutrientPanes, MarginsWidenAroundTheMeanEachTime) {
   nutrientsOnly({"DMI", "CA"});
-  activeProblem().nutrientEntry[0][nutrient2::LOWER] = n3(18);
-  activeProblem().nutrientEntry[0][nutrient2::UPPER] = n3(22);
+  activeProblem().nutrientEntry[0][nutrientCell::LOWER] = n3(18);
+  activeProblem().nutrientEntry[0][nutrientCell::UPPER] = n3(22);
   auto pane = make<NutrientSubForm>();
   marginOf("5");
   pane->dmiSafetyMargin();
-  EXPECT_EQ(cell(*pane, "DMI", nutrient2::LOWER), n3(19.048));
-  EXPECT_EQ(cell(*pane, "DMI", nutrient2::UPPER), n3(21.000));
+  EXPECT_EQ(cell(*pane, "DMI", nutrientCell::LOWER), n3(19.048));
+  EXPECT_EQ(cell(*pane, "DMI", nutrientCell::UPPER), n3(21.000));
   EXPECT_TRUE(owner.changed);
   marginOf("5");
   pane->dmiSafetyMargin();
   const double mean = MROUND((19.048 + 21.0) / 2, 3);
-  EXPECT_EQ(cell(*pane, "DMI", nutrient2::LOWER), n3(MROUND(mean / 1.05, 3)));
-  EXPECT_EQ(cell(*pane, "DMI", nutrient2::UPPER), n3(MROUND(mean * 1.05, 3)));
-  EXPECT_EQ(activeProblem().nutrientEntry[0][nutrient2::LOWER], n3(18));  // the problem waits for a commit
+  EXPECT_EQ(cell(*pane, "DMI", nutrientCell::LOWER), n3(MROUND(mean / 1.05, 3)));
+  EXPECT_EQ(cell(*pane, "DMI", nutrientCell::UPPER), n3(MROUND(mean * 1.05, 3)));
+  EXPECT_EQ(activeProblem().nutrientEntry[0][nutrientCell::LOWER], n3(18));  // the problem waits for a commit
 }
 
 TEST_F(NutrientPanes, MarginsRefusedOrWithoutValueWriteNothing) {
   nutrientsOnly({"DMI", "CA"});
-  activeProblem().nutrientEntry[0][nutrient2::FIXED] = n3(20);
+  activeProblem().nutrientEntry[0][nutrientCell::FIXED] = n3(20);
   auto pane = make<NutrientSubFormWindow>();
   for (const char* refused : {"-10", "-100"}) {
     marginOf(refused);
     pane->dmiSafetyMargin();
-    EXPECT_EQ(cell(*pane, "DMI", nutrient2::FIXED), n3(20));
-    EXPECT_EQ(cell(*pane, "DMI", nutrient2::LOWER), kB);
-    EXPECT_EQ(cell(*pane, "DMI", nutrient2::UPPER), kB);
+    EXPECT_EQ(cell(*pane, "DMI", nutrientCell::FIXED), n3(20));
+    EXPECT_EQ(cell(*pane, "DMI", nutrientCell::LOWER), kB);
+    EXPECT_EQ(cell(*pane, "DMI", nutrientCell::UPPER), kB);
     EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);
   }
   ASSERT_EQ(prompter.messages().size(), 2u);

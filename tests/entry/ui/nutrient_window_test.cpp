@@ -31,7 +31,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 const std::string kB(11, ' ');
 std::string n3(double v) { return rt::Str(v, 11, 3); }
@@ -79,7 +79,7 @@ TEST_F(NutrientWindow, OpensFromTheMenuOverACopyOfTheNutrientRows) {
   EXPECT_EQ(w->grid()->column(6).name, "BMICON");
   EXPECT_EQ(w->grid()->column(1).caption, "\r\nNutrient Name");
   EXPECT_EQ(w->grid()->column(14).caption, "\r\nDiff-III");
-  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution made");
+  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution made");
   EXPECT_EQ(w->findChild<QLabel*>("FT_ADESC1")->text(), "No animal description");
   EXPECT_EQ(w->grid()->server()->recCount(), 5);
   EXPECT_EQ(w->grid()->server()->data()[0].size(), 13u);
@@ -126,9 +126,9 @@ TEST_F(NutrientWindow, TypedValuesFollowTheDecimalsAndTheReservedRows) {
 // was stored as +150.000), and a negative value pastes ("The value to paste is not a number!").
 TEST_F(NutrientWindow, ANegativeLimitIsKeptTypedAndPasted) {
   problem::ActiveProblem& p = activeProblem();
-  problem::Row dcad(nutrient2::READ_CELLS, kB);
-  dcad[nutrient2::NAME] = rt::PadR("DCAD", 15);
-  dcad[nutrient2::UNIT] = rt::PadR("mEq", 11);
+  problem::Row dcad(nutrientCell::READ_CELLS, kB);
+  dcad[nutrientCell::NAME] = rt::PadR("DCAD", 15);
+  dcad[nutrientCell::UNIT] = rt::PadR("mEq", 11);
   p.nutrientEntry.push_back(dcad);
   p.nutrientNames.push_back("DCAD");
   p.nutrientUnits.push_back("mEq");
@@ -152,8 +152,8 @@ TEST_F(NutrientWindow, ANegativeLimitIsKeptTypedAndPasted) {
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
   window->closeChildWindows();
   QApplication::processEvents();
-  EXPECT_EQ(p.nutrientEntry[5][nutrient2::LOWER], n3(-150));
-  EXPECT_EQ(p.nutrientEntry[5][nutrient2::UPPER], n3(-100));
+  EXPECT_EQ(p.nutrientEntry[5][nutrientCell::LOWER], n3(-150));
+  EXPECT_EQ(p.nutrientEntry[5][nutrientCell::UPPER], n3(-100));
 }
 
 TEST_F(NutrientWindow, WriteBackByPositionOnSaveAndClose) {
@@ -169,7 +169,7 @@ TEST_F(NutrientWindow, WriteBackByPositionOnSaveAndClose) {
   ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "300"));
   window->commitChildWindows();
   EXPECT_EQ(activeProblem().nutrientEntry[2].size(), 13u);
-  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrient2::LOWER], n3(300));
+  EXPECT_EQ(activeProblem().nutrientEntry[2][nutrientCell::LOWER], n3(300));
   EXPECT_TRUE(activeProblem().nutrientChanged);
   EXPECT_FALSE(w->changed());
   // A second Save copies nothing.
@@ -216,7 +216,7 @@ TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInSt
   QApplication::processEvents();
   ASSERT_EQ(activeProblem().nutrientEntry.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(rt::AllTrim(activeProblem().nutrientEntry[i][nutrient2::NAME]), activeProblem().nutrientNames[i]);
+    EXPECT_EQ(rt::AllTrim(activeProblem().nutrientEntry[i][nutrientCell::NAME]), activeProblem().nutrientNames[i]);
   }
 }
 
@@ -235,7 +235,7 @@ TEST_F(NutrientWindow, OneRowLeftWritesBackAtOnceAndDisablesSolving) {
   w->deleteButton();
   ASSERT_EQ(p.nutrientEntry.size(), 1u);
   EXPECT_EQ(p.nutrientEntry[0].size(), 13u);
-  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[0][nutrient2::NAME]), "NEL");
+  EXPECT_EQ(rt::AllTrim(p.nutrientEntry[0][nutrientCell::NAME]), "NEL");
   EXPECT_FALSE(p.enoughData);
 }
 
@@ -244,14 +244,14 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   // A saved solution: CP 300.
   p.nutrientSavedSolutionExists = true;
   for (auto& r : p.nutrientEntry) r.resize(13, kB);
-  p.nutrientEntry[2][nutrient2::SAVED] = n3(300);
+  p.nutrientEntry[2][nutrientCell::SAVED] = n3(300);
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAction* solve = w->menu()->action(9581);
   ASSERT_TRUE(solve && solve->isEnabled());
   solve->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "Solution is optimum");
+  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "Solution is optimum");
   EXPECT_EQ(rt::Val(cell(*w, 2, "BMACOZUM")), 20);  // DMI fixed at 20
   EXPECT_FALSE(rt::AllTrim(cell(*w, 3, "BMSPRICE")).empty());
   EXPECT_EQ(rt::AllTrim(cell(*w, 3, "BMOCOZUM")), "");  // no previous run yet
@@ -259,10 +259,10 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   EXPECT_EQ(cell(*w, 3, "BMKCFARKI"), n3(cp - 300));
   EXPECT_TRUE(w->menu()->isEnabled(9579));
   // The grid and the problem hold the same solution.
-  EXPECT_EQ(cell(*w, 3, "BMACOZUM"), p.nutrientEntry[2][nutrient2::SOLUTION]);
+  EXPECT_EQ(cell(*w, 3, "BMACOZUM"), p.nutrientEntry[2][nutrientCell::SOLUTION]);
   // A second run with CP raised moves the first solution to "Previous".
   ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "320"));
-  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution made");
+  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution made");
   solve->trigger();
   QApplication::processEvents();
   EXPECT_EQ(solutionNumber(cell(*w, 3, "BMOCOZUM")), cp);
@@ -293,7 +293,7 @@ TEST_F(NutrientWindow, ASolveWithoutARationNamesTheFailingLimits) {
   const std::size_t seen = prompter.messages().size();
   solve->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(w->findChild<QPushButton*>("stateButton2")->toolTip(), "No solution");
+  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution");
   std::string box;
   for (std::size_t m = seen; m < prompter.messages().size(); ++m)
     if (prompter.messages()[m].find(optimizer::kNoRationText) == 0) box = prompter.messages()[m];
@@ -318,7 +318,7 @@ TEST_F(NutrientWindow, ARunRefusedAtACheckEmptiesTheSolutionLikeOneWithoutARatio
   for (std::string& c : p.activeMatrix[4]) c = "     0.0000";  // no feed holds CA
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
-  auto* state = w->findChild<QPushButton*>("stateButton2");
+  auto* state = w->findChild<QPushButton*>("solutionStateButton");
   QAction* solve = w->menu()->action(9581);
   solve->trigger();
   QApplication::processEvents();
@@ -335,7 +335,7 @@ TEST_F(NutrientWindow, ARunRefusedAtACheckEmptiesTheSolutionLikeOneWithoutARatio
   for (long r = 1; r <= 5; ++r) {
     EXPECT_TRUE(rt::IsBlank(cell(*w, r, "BMACOZUM"))) << r;
     EXPECT_TRUE(rt::IsBlank(cell(*w, r, "BMSPRICE"))) << r;
-    EXPECT_EQ(cell(*w, r, "BMACOZUM"), p.nutrientEntry[static_cast<std::size_t>(r - 1)][nutrient2::SOLUTION]) << r;
+    EXPECT_EQ(cell(*w, r, "BMACOZUM"), p.nutrientEntry[static_cast<std::size_t>(r - 1)][nutrientCell::SOLUTION]) << r;
   }
   EXPECT_EQ(p.optimumState, "H");
   EXPECT_FALSE(problem::solutionStale(p));
@@ -393,7 +393,7 @@ TEST_F(NutrientWindow, AHandOverClearsTheOptimumMark) {
                           [](int) { return fixtureModel(); });
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
-  auto* state = w->findChild<QPushButton*>("stateButton2");
+  auto* state = w->findChild<QPushButton*>("solutionStateButton");
   w->menu()->action(9581)->trigger();
   QApplication::processEvents();
   ASSERT_EQ(state->toolTip(), "Solution is optimum");
@@ -432,7 +432,7 @@ TEST_F(NutrientWindow, TheNoticeOfRowsNotTakenComesAfterTheGridShowsTheResult) {
 // needs, and No keeps the typed limit in the grid and the problem.
 TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
   for (problem::Row& row : activeProblem().nutrientEntry) {
-    for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) row[static_cast<std::size_t>(c)] = kB;
+    for (int c : {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::UPPER}) row[static_cast<std::size_t>(c)] = kB;
   }
   installRequirementModel(RequirementModelKind::NrcDairy2001,
                           [](int) { return fixtureModel(); });
@@ -448,7 +448,7 @@ TEST_F(NutrientWindow, ATypedLimitSurvivesTheHandOversQuestion) {
   EXPECT_TRUE(prompter.exhausted());
   EXPECT_EQ(cell(*w, 5, "BMLLIMIT"), n3(5));
   EXPECT_EQ(cell(*w, 2, "BMFIX"), kB) << "No hands nothing over";
-  EXPECT_EQ(activeProblem().nutrientEntry[4][nutrient2::LOWER], n3(5));
+  EXPECT_EQ(activeProblem().nutrientEntry[4][nutrientCell::LOWER], n3(5));
 }
 
 TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
@@ -457,7 +457,7 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
   p.nutrientUnits = {"", ""};
   p.nutrientEntry = {p.nutrientEntry[0], p.nutrientEntry[1]};
   p.nutrientEntry[1].resize(13, kB);
-  p.nutrientEntry[1][nutrient2::SOLUTION] = n3(19);
+  p.nutrientEntry[1][nutrientCell::SOLUTION] = n3(19);
   p.activeMatrix = {p.activeMatrix[0], p.activeMatrix[1]};
   installRequirementModel(RequirementModelKind::NrcDairy2001,
                           [](int) { return fixtureModel(); });
@@ -523,7 +523,7 @@ TEST_F(NutrientWindow, AdjustmentDataIsForTheNrcSystemOnly) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->menu()->isEnabled(9574));
   EXPECT_FALSE(w->menu()->isEnabled(9573));
-  w->sData();
+  w->showAdjustmentData();
   EXPECT_EQ(prompter.messages().back(), "This function is valid in NRC system...");
 }
 

@@ -22,7 +22,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace ratio2 = problem::ratio2;
+namespace ratioCell = problem::ratioCell;
 using optimizer::testing::num;
 const std::string kBlank(11, ' ');
 
@@ -104,9 +104,9 @@ TEST_F(RatioPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
 TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
   problem::ActiveProblem& p = activeProblem();
   for (std::size_t i = 0; i < p.ratioEntry.size(); ++i) {
-    p.ratioEntry[i].resize(ratio2::CELLS, kBlank);
-    p.ratioEntry[i][ratio2::SOLUTION] = num(static_cast<double>(i + 1));
-    p.ratioEntry[i][ratio2::AVAILABLE] = num(10.0 + static_cast<double>(i));
+    p.ratioEntry[i].resize(ratioCell::CELLS, kBlank);
+    p.ratioEntry[i][ratioCell::SOLUTION] = num(static_cast<double>(i + 1));
+    p.ratioEntry[i][ratioCell::AVAILABLE] = num(10.0 + static_cast<double>(i));
   }
   auto pane = make<CW_SUB_FORM4>();
   ASSERT_EQ(pane->grid()->server()->fieldCount(), 7);
@@ -118,13 +118,13 @@ TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
   pane->lastCheck2();
   ASSERT_EQ(p.ratioEntry.size(), 2u);
-  EXPECT_EQ(rt::AllTrim(p.ratioEntry[1][ratio2::NUMERATOR]), "ZN");
-  EXPECT_EQ(p.ratioEntry[1][ratio2::LOWER], num(0.5));
-  EXPECT_EQ(p.ratioEntry[1][ratio2::UPPER], num(2));
+  EXPECT_EQ(rt::AllTrim(p.ratioEntry[1][ratioCell::NUMERATOR]), "ZN");
+  EXPECT_EQ(p.ratioEntry[1][ratioCell::LOWER], num(0.5));
+  EXPECT_EQ(p.ratioEntry[1][ratioCell::UPPER], num(2));
   // The solution cells stay with their own ratio, not with the row position.
-  EXPECT_EQ(p.ratioEntry[1][ratio2::SOLUTION], num(3));
-  EXPECT_EQ(p.ratioEntry[1][ratio2::AVAILABLE], num(12));
-  EXPECT_EQ(p.ratioEntry[0][ratio2::SOLUTION], num(1));
+  EXPECT_EQ(p.ratioEntry[1][ratioCell::SOLUTION], num(3));
+  EXPECT_EQ(p.ratioEntry[1][ratioCell::AVAILABLE], num(12));
+  EXPECT_EQ(p.ratioEntry[0][ratioCell::SOLUTION], num(1));
 }
 
 TEST_F(RatioPanes, DeletedNutrientRemovesItsRatiosCaseSensitively) {
@@ -135,13 +135,13 @@ TEST_F(RatioPanes, DeletedNutrientRemovesItsRatiosCaseSensitively) {
   EXPECT_TRUE(owner.changed);
   pane->lastCheck2();
   EXPECT_EQ(activeProblem().ratioEntry.size(), 1u);
-  EXPECT_EQ(activeProblem().ratioEntry[0].size(), static_cast<std::size_t>(ratio2::CELLS));
+  EXPECT_EQ(activeProblem().ratioEntry[0].size(), static_cast<std::size_t>(ratioCell::CELLS));
 }
 
 TEST_F(RatioPanes, SolutionColumnsAfterTheOwnersRun) {
   problem::ActiveProblem& p = activeProblem();
-  p.feedEntry[0][problem::feed2::AVAILABLE] = num(10);  // hay
-  p.feedEntry[3][problem::feed2::AVAILABLE] = num(5);   // straw
+  p.feedEntry[0][problem::feedCell::AVAILABLE] = num(10);  // hay
+  p.feedEntry[3][problem::feedCell::AVAILABLE] = num(5);   // straw
   auto sub = make<RatioSubForm>();
   auto compact = make<CW_SUB_FORM4>();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);

@@ -28,7 +28,7 @@ namespace vexa::entry {
 namespace {
 
 using problem::activeProblem;
-namespace ratio2 = problem::ratio2;
+namespace ratioCell = problem::ratioCell;
 using optimizer::testing::num;
 const std::string kBlank(11, ' ');
 
@@ -97,10 +97,10 @@ TEST_F(RatioWindow, TypedLimitsFollowTheRulesAndGoBackOnSave) {
   EXPECT_TRUE(w->changed());
   EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
 
-  EXPECT_NE(activeProblem().ratioEntry[0][ratio2::FIXED], num(5));
+  EXPECT_NE(activeProblem().ratioEntry[0][ratioCell::FIXED], num(5));
   window->commitChildWindows();
-  ASSERT_EQ(activeProblem().ratioEntry[0].size(), static_cast<std::size_t>(ratio2::CELLS));
-  EXPECT_EQ(activeProblem().ratioEntry[0][ratio2::FIXED], num(5));
+  ASSERT_EQ(activeProblem().ratioEntry[0].size(), static_cast<std::size_t>(ratioCell::CELLS));
+  EXPECT_EQ(activeProblem().ratioEntry[0][ratioCell::FIXED], num(5));
   EXPECT_TRUE(activeProblem().ratioChanged);
   EXPECT_FALSE(w->changed());
 }
@@ -158,17 +158,17 @@ TEST_F(RatioWindow, AddRatioRefusesDuplicatesAndDeleteRatioAsks) {
   QApplication::processEvents();
   const auto& t = activeProblem().ratioEntry;
   ASSERT_EQ(t.size(), 3u);
-  EXPECT_EQ(rt::AllTrim(t[0][ratio2::NUMERATOR]), "CP");
-  EXPECT_EQ(rt::AllTrim(t[1][ratio2::NUMERATOR]), "ZN");
-  EXPECT_EQ(rt::AllTrim(t[2][ratio2::NUMERATOR]), "NEL");
+  EXPECT_EQ(rt::AllTrim(t[0][ratioCell::NUMERATOR]), "CP");
+  EXPECT_EQ(rt::AllTrim(t[1][ratioCell::NUMERATOR]), "ZN");
+  EXPECT_EQ(rt::AllTrim(t[2][ratioCell::NUMERATOR]), "NEL");
   EXPECT_FALSE(gridClipboard().value());
 }
 
 TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
   problem::ActiveProblem& p = activeProblem();
   // Hay and barley are in the available ration.
-  p.feedEntry[0][problem::feed2::AVAILABLE] = num(10);
-  p.feedEntry[1][problem::feed2::AVAILABLE] = num(5);
+  p.feedEntry[0][problem::feedCell::AVAILABLE] = num(10);
+  p.feedEntry[1][problem::feedCell::AVAILABLE] = num(5);
   p.manualSolutionExists = true;
   RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
@@ -177,7 +177,7 @@ TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
   w->menu()->action(9511)->trigger();
   QApplication::processEvents();
   ASSERT_EQ(p.solutionCount, 1);
-  EXPECT_EQ(p.ratioEntry[0][ratio2::LOWER], num(0.1));
+  EXPECT_EQ(p.ratioEntry[0][ratioCell::LOWER], num(0.1));
   EXPECT_EQ(w->stateButton().look(), "OKCVAR");
   const auto& table = optimizer::publishedTables().ratioResult;
   ASSERT_GE(table.size(), 2u);
@@ -193,8 +193,8 @@ TEST_F(RatioWindow, SolutionsFillTheColumnsFromTheRun) {
   const std::string first = cell(*w, 1, "BMOACOZUM");
 
   // The second run, clicking the state button: the previous column holds the first value.
-  p.feedEntry[0][problem::feed2::PRICE] = num(0.9);
-  w->findChild<QPushButton*>("stateButton2")->click();
+  p.feedEntry[0][problem::feedCell::PRICE] = num(0.9);
+  w->findChild<QPushButton*>("solutionStateButton")->click();
   QApplication::processEvents();
   ASSERT_EQ(p.solutionCount, 2);
   EXPECT_EQ(cell(*w, 1, "BMOOCOZUM"), first);

@@ -142,7 +142,7 @@ TEST_F(ManualWindow, CalculateFillsTheResultRowsAndKeepsTheColumn) {
 }
 
 TEST_F(ManualWindow, NoAmountsGiveTheWarningAndNothingIsCalculated) {
-  activeProblem().feedManAmount.clear();
+  activeProblem().manualFeedAmounts.clear();
   FENQ_MAN_DWINDOW* w = open();
   ASSERT_NE(w, nullptr);
   choose(w->resultContextMenu(), 10029);
@@ -225,7 +225,7 @@ TEST_F(ManualWindow, AmountsGoBackOnCloseOnlyAfterAChangeAndShowAgainOnReopening
   ASSERT_TRUE(w->feedGrid()->editCell(3, 2, "1"));
   choose(w->menu(), 9966);
   EXPECT_TRUE(activeProblem().feedAmountChanged);
-  EXPECT_EQ(activeProblem().feedManAmount,
+  EXPECT_EQ(activeProblem().manualFeedAmounts,
             (std::vector<std::string>{n3(10), n3(8), n3(1), n3(3)}));
   w = open();
   ASSERT_NE(w, nullptr);
@@ -245,7 +245,7 @@ TEST_F(ManualWindow, GetReportAfterACancelAndAChangedAmountCalculatesAgain) {
   params.animalCountTrimmed = "25";
   params.weightUnitTrimmed = "Kg";
   params.currencyTrimmed = "TL";
-  params.rType = optimizer::kDetailReport;
+  params.reportKind = optimizer::kDetailReport;
   answer = params;
   reports::reportTables().costStatusText.clear();
   choose(w->menu(), 9979);
@@ -257,7 +257,7 @@ TEST_F(ManualWindow, GetReportAfterACancelAndAChangedAmountCalculatesAgain) {
   EXPECT_EQ(reports::currentReport().reportText, text);
   EXPECT_FALSE(reports::currentReport().newSolutionReport);
   EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), nullptr);
-  EXPECT_EQ(activeProblem().feedManAmount[0], n3(20));
+  EXPECT_EQ(activeProblem().manualFeedAmounts[0], n3(20));
 }
 
 TEST_F(ManualWindow, AReportFileThatCannotBeWrittenKeepsTheWindowOpen) {
@@ -268,7 +268,7 @@ TEST_F(ManualWindow, AReportFileThatCannotBeWrittenKeepsTheWindowOpen) {
   ASSERT_TRUE(w->feedGrid()->editCell(1, 2, "20"));
   optimizer::setReportParameterAsker([] {
     optimizer::ReportParameters p;
-    p.rType = optimizer::kSummaryReport;
+    p.reportKind = optimizer::kSummaryReport;
     return std::optional<optimizer::ReportParameters>(p);
   });
   choose(w->menu(), 9979);

@@ -95,7 +95,7 @@ TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
     EXPECT_GE(forage, c.forageMin - 0.01);
     EXPECT_LE(forage, c.forageMax + 0.01);
     for (std::size_t j = 0; j < p.feedEntry.size(); ++j) {
-      const double kg = rt::Val(p.feedEntry[j][problem::feed2::SOLUTION]);
+      const double kg = rt::Val(p.feedEntry[j][problem::feedCell::SOLUTION]);
       EXPECT_TRUE(kg == 0 || kg >= 0.05) << p.feedNames[j] << ": " << kg << " kg DM";
     }
     if (std::string(c.file) != "EXAMPLE MILK RATION.RVD") continue;
@@ -103,7 +103,7 @@ TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
     ASSERT_NEAR(dmi, 22.0, 1e-6);
     const auto value = [&](const char* nutrient) {
       for (std::size_t i = 0; i < p.nutrientNames.size(); ++i)
-        if (p.nutrientNames[i] == nutrient) return rt::Val(p.nutrientEntry[i][problem::nutrient2::SOLUTION]);
+        if (p.nutrientNames[i] == nutrient) return rt::Val(p.nutrientEntry[i][problem::nutrientCell::SOLUTION]);
       ADD_FAILURE() << "no nutrient " << nutrient;
       return 0.0;
     };
@@ -114,7 +114,7 @@ TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
     EXPECT_LE(value("CALCIUM") / value("PHOSPHORUS"), 2.5 + 1e-3);
     // No feed makes the ration (the cow was once fed 86 % wheat bran).
     for (std::size_t j = 0; j < p.feedEntry.size(); ++j)
-      EXPECT_LE(rt::Val(p.feedEntry[j][problem::feed2::DM_PERCENT]), 40.0) << p.feedNames[j];
+      EXPECT_LE(rt::Val(p.feedEntry[j][problem::feedCell::DM_PERCENT]), 40.0) << p.feedNames[j];
   }
 }
 

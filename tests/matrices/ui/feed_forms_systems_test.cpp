@@ -276,9 +276,9 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
     choose(combo(form, "groupCombo"), QStringLiteral("Fresh feed"));
     EXPECT_EQ(form.text("feedIngredientCodeEdit"), QStringLiteral("FV0014"));
     EXPECT_FALSE(form.control("feedIngredientCodeEdit")->isEnabled());
-    typeInto(form.control("feedNameEdit2"), QStringLiteral("Hay-1st-cut"));
-    leave(form.control("feedNameEdit2"));
-    EXPECT_EQ(form.text("feedNameEdit2"), QStringLiteral("Hay_1st_cut"));
+    typeInto(form.control("feedNameEdit"), QStringLiteral("Hay-1st-cut"));
+    leave(form.control("feedNameEdit"));
+    EXPECT_EQ(form.text("feedNameEdit"), QStringLiteral("Hay_1st_cut"));
     typeInto(form.control("cutPreservationEdit"), QStringLiteral("Dried"));
     typeInto(form.control("priceEdit"), QStringLiteral("12,5"));
     leave(form.control("priceEdit"));
@@ -301,7 +301,7 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
     EXPECT_EQ(form.text("SLE_GSTAGE"), QStringLiteral("Leafy"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "16"));
     EXPECT_TRUE(savePicture(form, "ym_yaz_inr_ddlg.png"));
-    button(form, "saveAsButton2")->click();
+    button(form, "saveAsButton")->click();
     return form.result();
   });
   prompter.answer(Answer::Yes);

@@ -42,7 +42,7 @@ TEST(NutrientPropertyWindow, ExistingShortNameIsLockedAndANewOneIsNormalised) {
   fresh.PB_OK();
   EXPECT_EQ(fresh.result(), 1);
   EXPECT_TRUE(fresh.edit().shortNameTyped);
-  EXPECT_EQ(fresh.edit().abbreviation2, "S_S");
+  EXPECT_EQ(fresh.edit().abbreviation, "S_S");
 }
 
 // A short name that cannot name a matrix column is refused as it is typed (the edit keeps
@@ -71,7 +71,7 @@ TEST(NutrientPropertyWindow, AShortNameThatCannotNameAColumnIsRefused) {
   shortName->setText(QStringLiteral("fe"));
   fresh.PB_OK();
   EXPECT_EQ(fresh.result(), 1);
-  EXPECT_EQ(fresh.edit().abbreviation2, "FE");
+  EXPECT_EQ(fresh.edit().abbreviation, "FE");
 }
 
 // A negative number of decimals is refused at OK, with the reason; the dialog stays open.

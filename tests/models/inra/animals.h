@@ -50,17 +50,17 @@ inline DairyCowInput multiparousCow() {
   DairyCowInput in;
   in.lactationState = 1;
   in.parityCode = 2;
-  in.active2 = 2;
-  in.weight2 = 650;
+  in.activityLevel = 2;
+  in.liveWeight = 650;
   in.cowAgeMonths = 48;
   in.bodyConditionScore = 2.5f;
-  in.milkYield2 = 35;
-  in.peakMilkYield2 = 45;
-  in.milkFat2 = 38;
-  in.milkProteinTest = 33;
-  in.SWOL = 20;
+  in.milkYield = 35;
+  in.peakMilkYield = 45;
+  in.milkFat = 38;
+  in.milkProtein = 33;
+  in.lactationWeek = 20;
   in.inseminationWeek = 13;
-  in.bUBirthWeight = 42;
+  in.calfBirthWeight = 42;
   return in;
 }
 
@@ -68,17 +68,17 @@ inline DairyCowInput multiparousCow() {
 inline DairyCowInput firstLactationCow() {
   DairyCowInput in = multiparousCow();
   in.parityCode = 1;
-  in.active2 = 1;
-  in.weight2 = 550;
+  in.activityLevel = 1;
+  in.liveWeight = 550;
   in.cowAgeMonths = 26;
   in.bodyConditionScore = 3;
-  in.milkYield2 = 28;
-  in.peakMilkYield2 = 32;
-  in.milkFat2 = 40;
-  in.milkProteinTest = 32;
-  in.SWOL = 10;
+  in.milkYield = 28;
+  in.peakMilkYield = 32;
+  in.milkFat = 40;
+  in.milkProtein = 32;
+  in.lactationWeek = 10;
   in.inseminationWeek = 0;
-  in.bUBirthWeight = 40;
+  in.calfBirthWeight = 40;
   return in;
 }
 
@@ -86,12 +86,12 @@ inline DairyCowInput firstLactationCow() {
 inline DairyCowInput dryPregnantCow() {
   DairyCowInput in = multiparousCow();
   in.lactationState = 2;
-  in.active2 = 3;
-  in.weight2 = 700;
+  in.activityLevel = 3;
+  in.liveWeight = 700;
   in.cowAgeMonths = 60;
   in.bodyConditionScore = 3.5f;
-  in.milkYield2 = 0;
-  in.SWOL = 44;
+  in.milkYield = 0;
+  in.lactationWeek = 44;
   in.inseminationWeek = 13;
   return in;
 }

@@ -26,8 +26,8 @@
 namespace vexa::inra {
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
-namespace feed2 = problem::feed2;
+namespace nutrientCell = problem::nutrientCell;
+namespace feedCell = problem::feedCell;
 using problem::activeProblem;
 
 TEST(ConcentrateFill, SubstitutionRateByItsEquations) {
@@ -67,8 +67,8 @@ TEST(ConcentrateFill, FeedKindByTheGroupOfItsCode) {
 
 DairyCowInput cowGiving(double milk) {
   DairyCowInput cow = test::multiparousCow();
-  cow.milkYield2 = static_cast<float>(milk);
-  cow.peakMilkYield2 = static_cast<float>(milk + 5);
+  cow.milkYield = static_cast<float>(milk);
+  cow.peakMilkYield = static_cast<float>(milk + 5);
   return cow;
 }
 
@@ -86,10 +86,10 @@ class ConcentrateFillRation : public vexa::test::ProcessStateTest {
     const problem::ActiveProblem& p = activeProblem();
     return rt::AllTrim(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient(nutrient))][static_cast<std::size_t>(c)]);
   }
-  static double solved(const std::string& nutrient) { return rt::Val(cell(nutrient, nutrient2::SOLUTION)); }
+  static double solved(const std::string& nutrient) { return rt::Val(cell(nutrient, nutrientCell::SOLUTION)); }
   static double amount(const std::string& code) {
     const problem::ActiveProblem& p = activeProblem();
-    return rt::Val(rt::AllTrim(p.feedEntry[static_cast<std::size_t>(p.findFeed(code))][feed2::SOLUTION]));
+    return rt::Val(rt::AllTrim(p.feedEntry[static_cast<std::size_t>(p.findFeed(code))][feedCell::SOLUTION]));
   }
   static double matrixValue(const std::string& nutrient, const std::string& code) {
     const problem::ActiveProblem& p = activeProblem();
@@ -125,8 +125,8 @@ class ConcentrateFillRation : public vexa::test::ProcessStateTest {
 TEST_F(ConcentrateFillRation, ACowGiving30KgEatsWhatACowEats) {
   activeProblem() = test::inraCowRation();
   const DairyCowResult cow = handOverCow(cowGiving(30));
-  EXPECT_EQ(cell("DMI", nutrient2::LOWER), "");
-  EXPECT_EQ(cell("DMI", nutrient2::UPPER), "");
+  EXPECT_EQ(cell("DMI", nutrientCell::LOWER), "");
+  EXPECT_EQ(cell("DMI", nutrientCell::UPPER), "");
   ASSERT_EQ(optimizer::runLeastCost(true), 1) << ::testing::PrintToString(prompter_.messages());
   ASSERT_EQ(activeProblem().optimumState, "E") << ::testing::PrintToString(prompter_.messages());
 

@@ -20,8 +20,8 @@ DairyCowResult run(const DairyCowInput& in) {
 
 DairyCowInput pregnantWeek(float week, float milk = 0) {
   DairyCowInput in = test::multiparousCow();
-  in.milkYield2 = milk;
-  in.SWOL = 40;
+  in.milkYield = milk;
+  in.lactationWeek = 40;
   in.inseminationWeek = 40 - week + 1;
   return in;
 }
@@ -42,7 +42,7 @@ TEST(InraDairyCow, OpenCowKeepsZeroWeeksAndItsSodiumCases) {
 
   DairyCowInput dry = milking;
   dry.lactationState = 2;
-  dry.milkYield2 = 0;
+  dry.milkYield = 0;
   EXPECT_EQ(run(dry).NA, 0);
 
   const DairyCowResult pregnant = run(test::multiparousCow());  // week 8
@@ -107,9 +107,9 @@ TEST(InraDairyCow, DryCowWithMilkYieldKeepsTheMilkTermsButNotTheLactationEnergy)
 
 TEST(InraDairyCow, CapacityWeightTermStartsAt600Kg) {
   DairyCowInput light = test::multiparousCow(), base = light, heavy = light;
-  light.weight2 = 550;
-  base.weight2 = 600;
-  heavy.weight2 = 700;
+  light.liveWeight = 550;
+  base.liveWeight = 600;
+  heavy.liveWeight = 700;
   const float ic550 = run(light).IC_BASE, ic600 = run(base).IC_BASE, ic700 = run(heavy).IC_BASE;
   EXPECT_FLOAT_EQ(ic550, ic600);
   EXPECT_NEAR(ic700 - ic600, 1.5, 1e-4);
@@ -124,7 +124,7 @@ TEST(InraDairyCow, ActivityCoefficients) {
   const std::pair<int, double> cases[] = {{1, 0.95}, {2, 1.0}, {3, 1.1}, {4, 1.2}, {5, 1.3}};
   for (const auto& [code, factor] : cases) {
     DairyCowInput in = test::multiparousCow();
-    in.active2 = code;
+    in.activityLevel = code;
     EXPECT_FLOAT_EQ(run(in).UFL_MAINT, static_cast<float>(0.0536 * std::pow(650.0, 0.75) * factor)) << code;
   }
 }
@@ -137,7 +137,7 @@ TEST(InraDairyCow, FirstLactationCurveUsesItsOwnRate) {
   EXPECT_EQ(firstLactationPregnancyRate(), -16);
   EXPECT_NEAR(run(test::firstLactationCow()).MYPOT, 31.8942, 0.00005);  // week 10, PMY 32
   DairyCowInput open = test::firstLactationCow(), pregnant = open;
-  open.SWOL = pregnant.SWOL = 45;
+  open.lactationWeek = pregnant.lactationWeek = 45;
   pregnant.inseminationWeek = 5;  // 41 weeks pregnant
   const DairyCowResult o = run(open), p = run(pregnant);
   EXPECT_FLOAT_EQ(p.DG, 41);
@@ -176,20 +176,20 @@ TEST(InraDairyCow, RefusesInputsOutsideTheDialogsRange) {
     const char* message;
   };
   const Case cases[] = {
-      {[](DairyCowInput& in) { in.weight2 = 0; }, "weight2", "The live weight (kg) must be a number above 0."},
-      {[](DairyCowInput& in) { in.active2 = 0; }, "active2", "The activity must be a number from 1 to 5."},
-      {[](DairyCowInput& in) { in.active2 = 6; }, "active2", "The activity must be a number from 1 to 5."},
+      {[](DairyCowInput& in) { in.liveWeight = 0; }, "liveWeight", "The live weight (kg) must be a number above 0."},
+      {[](DairyCowInput& in) { in.activityLevel = 0; }, "activityLevel", "The activity must be a number from 1 to 5."},
+      {[](DairyCowInput& in) { in.activityLevel = 6; }, "activityLevel", "The activity must be a number from 1 to 5."},
       {[](DairyCowInput& in) { in.bodyConditionScore = 5.5f; }, "bodyConditionScore",
        "The condition score must be a number from 0 to 5."},
-      {[](DairyCowInput& in) { in.milkYield2 = -1; }, "milkYield2",
+      {[](DairyCowInput& in) { in.milkYield = -1; }, "milkYield",
        "The milk yield (kg/day) must be a number of at least 0."},
-      {[](DairyCowInput& in) { in.milkProteinTest = NAN; }, "milkProteinTest",
+      {[](DairyCowInput& in) { in.milkProtein = NAN; }, "milkProtein",
        "The milk protein (g/kg) must be a number of at least 0."},
       {[](DairyCowInput& in) { in.inseminationWeek = 21; }, "inseminationWeek",
        "The insemination week must not be later than the lactation week."},
       {[](DairyCowInput& in) {
          in.parityCode = 1;
-         in.milkYield2 = 0;
+         in.milkYield = 0;
          in.cowAgeMonths = 200;  // a growth term of -1585 g
        },
        "PDI", "The PDI need of a cow of 200 months comes out at -1045.98 g/day: the age is outside the range of the model."},

@@ -85,7 +85,7 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   d.edits.setText("weightEdit", "350.00");
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.SAGE, "12.00");
-  EXPECT_EQ(d.weight3, "350.00");
+  EXPECT_EQ(d.liveWeight, "350.00");
   EXPECT_EQ(d.gainInput, "1.00");
   EXPECT_EQ(d.SRANIMAL, "Dairy Heifer (6-24 months)");
   const GrowFinishInput in = growFinishInput(13, d);
@@ -133,7 +133,7 @@ TEST(InraDialogs, BeefCowDescription) {
 DairyCowDescription filledCow() {
   DairyCowDescription d;
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"weightEdit", "650"}, {"milkYieldEdit2", "35"}, {"SLE_WOL", "20"}}) {
+           {"weightEdit", "650"}, {"milkYieldEdit", "35"}, {"lactationWeekEdit", "20"}}) {
     d.EDITCHANGE(edit, text);
     d.leave(edit);
   }
@@ -148,32 +148,32 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_EQ(d.edits.focus, "weightEdit");
   d.EDITCHANGE("weightEdit", "650");
   EXPECT_FALSE(d.saveButton());
-  EXPECT_EQ(d.edits.focus, "milkYieldEdit2");
-  d.EDITCHANGE("milkYieldEdit2", "35");
+  EXPECT_EQ(d.edits.focus, "milkYieldEdit");
+  d.EDITCHANGE("milkYieldEdit", "35");
   EXPECT_FALSE(d.saveButton());
-  EXPECT_EQ(d.edits.focus, "SLE_WOL");
-  EXPECT_EQ(d.IRESULT, 0);
+  EXPECT_EQ(d.edits.focus, "lactationWeekEdit");
+  EXPECT_EQ(d.dialogResult, 0);
   ASSERT_EQ(prompter.messages().size(), 3u) << "each stop is said";
   EXPECT_EQ(prompter.messages()[0], "Weight (kg) must lie between 350 and 1000; it is empty.");
   EXPECT_EQ(prompter.messages()[1], "Milk yield (kg/day) must lie between 0 and 80; it is empty.");
   // Typing is filtered; leaving writes one decimal, right-aligned.
-  EXPECT_EQ(d.EDITCHANGE("SLE_WOL", "2a3"), "23");
+  EXPECT_EQ(d.EDITCHANGE("lactationWeekEdit", "2a3"), "23");
   EXPECT_EQ(d.EDITCHANGE("milkFatEdit", "38,5"), "38.5");
   d.leave("milkFatEdit");
   EXPECT_EQ(d.edits.text("milkFatEdit"), "       38.5");
   ASSERT_TRUE(d.saveButton());
-  EXPECT_EQ(d.IRESULT, 1);
-  EXPECT_EQ(d.milkFat2, "38.5");
-  EXPECT_EQ(d.SWOL, "23");  // still as typed: it had the focus
+  EXPECT_EQ(d.dialogResult, 1);
+  EXPECT_EQ(d.milkFat, "38.5");
+  EXPECT_EQ(d.lactationWeek, "23");  // still as typed: it had the focus
   EXPECT_EQ(d.cowAgeMonths, "40.0");
   EXPECT_EQ(d.bodyConditionScore, "2.5");
   EXPECT_EQ(d.parityCode, 2);
-  EXPECT_EQ(d.active2, 1);
+  EXPECT_EQ(d.activityLevel, 1);
   EXPECT_EQ(d.lactationState, 1);
   EXPECT_FALSE(d.changed);
   const DairyCowInput in = dairyCowInput(d);
-  EXPECT_FLOAT_EQ(in.weight2, 650);
-  EXPECT_FLOAT_EQ(in.milkFat2, 38.5f);
+  EXPECT_FLOAT_EQ(in.liveWeight, 650);
+  EXPECT_FLOAT_EQ(in.milkFat, 38.5f);
   EXPECT_FLOAT_EQ(in.inseminationWeek, 13);
 }
 
@@ -193,7 +193,7 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
       {"weightEdit", "0", "Weight (kg) must lie between 350 and 1000; it is 0."},
       {"ageEdit", "250", "Age (month) must lie between 20 and 180; it is 250."},
       // 8 weeks pregnant in week 20 of lactation would be 53 weeks in week 60.
-      {"SLE_WOL", "60",
+      {"lactationWeekEdit", "60",
        "Insem./Graft. (Week) must lie between 20 and 60; it is 13. The insemination lies within the lactation, "
        "at most 41 weeks back; a cow not inseminated has 0."},
   };
@@ -203,12 +203,12 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
     DairyCowDescription d = filledCow();
     d.EDITCHANGE(c.edit, c.text);
     EXPECT_FALSE(d.saveButton());
-    EXPECT_EQ(d.IRESULT, 0);
+    EXPECT_EQ(d.dialogResult, 0);
     EXPECT_EQ(prompter.messages().back(), c.message);
     EXPECT_EQ(d.edits.text(c.edit), c.text);
   }
   DairyCowDescription early = filledCow();
-  early.EDITCHANGE("SLE_WOL", "5");  // before the default insemination week: refused in the dialog
+  early.EDITCHANGE("lactationWeekEdit", "5");  // before the default insemination week: refused in the dialog
   EXPECT_FALSE(early.saveButton());
   EXPECT_EQ(early.edits.focus, "inseminationEdit");
   early.EDITCHANGE("inseminationEdit", "0");
@@ -251,7 +251,7 @@ TEST(InraDialogs, DairyCowListsAndButtons) {
   d.BUTTONCLICK(false);
   ASSERT_TRUE(d.saveButton());
   EXPECT_EQ(d.parityCode, 1);
-  EXPECT_EQ(d.active2, 3);
+  EXPECT_EQ(d.activityLevel, 3);
   EXPECT_EQ(d.lactationState, 2);
   EXPECT_EQ(std::string(DairyCowDescription::activities()[2]), "In the pasture: flat land");
 }
@@ -261,7 +261,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     ScriptedPrompter prompter;
     DairyCowDescription unchanged;
     EXPECT_TRUE(unchanged.cancelButton());
-    EXPECT_EQ(unchanged.IRESULT, 0);
+    EXPECT_EQ(unchanged.dialogResult, 0);
     EXPECT_TRUE(prompter.messages().empty());
   }
   {
@@ -282,7 +282,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     DairyCowDescription d = filledCow();
     d.LISTBOXSELECT(1, 3);
     EXPECT_TRUE(d.cancelButton());
-    EXPECT_EQ(d.IRESULT, 0);
+    EXPECT_EQ(d.dialogResult, 0);
     EXPECT_EQ(prompter.messages(), std::vector<std::string>{kSaveDescriptionQuestion});
     EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
   }
@@ -293,12 +293,12 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     DairyCowDescription d;
     d.LISTBOXSELECT(1, 1);
     EXPECT_FALSE(d.cancelButton());
-    EXPECT_EQ(d.IRESULT, 0);
+    EXPECT_EQ(d.dialogResult, 0);
     EXPECT_EQ(d.edits.focus, "weightEdit");
     DairyCowDescription f = filledCow();
     EXPECT_TRUE(f.CLOSE());
-    EXPECT_EQ(f.IRESULT, 1);
-    EXPECT_EQ(f.weight2, "650.0");
+    EXPECT_EQ(f.dialogResult, 1);
+    EXPECT_EQ(f.liveWeight, "650.0");
   }
 }
 

@@ -22,7 +22,7 @@ GrowFinishInput animal(int reference, float weight, float gain) {
   GrowFinishInput in;
   in.ITYPE = reference;
   in.SAGE = 12;
-  in.weight3 = weight;
+  in.liveWeight = weight;
   in.gainInput = gain;
   return in;
 }
@@ -196,11 +196,11 @@ TEST(InraGrowFinish, RefusesInputsOutsideTheModel) {
     const char* message;
   };
   const Case cases[] = {
-      {animal(1, 0, 1.0f), "weight3", "The live weight (kg) must be a number above 0."},
+      {animal(1, 0, 1.0f), "liveWeight", "The live weight (kg) must be a number above 0."},
       {animal(1, 400, 0), "gainInput", "The weight gain (kg/day) must be a number above 0."},
       {animal(0, 400, 1.0f), "ITYPE", "The reference animal must be a number from 1 to 14."},
       {animal(15, 400, 1.0f), "ITYPE", "The reference animal must be a number from 1 to 14."},
-      {animal(1, 903.8f, 1.0f), "weight3",
+      {animal(1, 903.8f, 1.0f), "liveWeight",
        "The live weight (kg) must be below 903.8 kg, the mature weight of reference animal 1."},
       // Near the mature weight the growth curve's potential gain is small, so a gain far above it
       // makes the lipid gain pass the empty-body gain.

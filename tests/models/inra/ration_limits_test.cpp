@@ -23,8 +23,8 @@
 namespace vexa::inra {
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
-namespace feed2 = problem::feed2;
+namespace nutrientCell = problem::nutrientCell;
+namespace feedCell = problem::feedCell;
 
 // The transfer-mode rows of a ewe and of a dairy goat, as the nutrient window's command gets them.
 RequirementResult eweRequirements(const EweInput& in) {
@@ -51,7 +51,7 @@ class InraRationLimits : public vexa::test::ProcessStateTest {
     const problem::ActiveProblem& p = problem::activeProblem();
     return rt::AllTrim(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient(nutrient))][static_cast<std::size_t>(c)]);
   }
-  static double solved(const std::string& nutrient) { return rt::Val(cell(nutrient, nutrient2::SOLUTION)); }
+  static double solved(const std::string& nutrient) { return rt::Val(cell(nutrient, nutrientCell::SOLUTION)); }
   // The row of the model named `code` (the model's own spelling).
   static const RequirementRow& rowOf(const RequirementResult& r, const char* code) {
     for (const RequirementRow& row : r.requirementTable)
@@ -85,7 +85,7 @@ TEST_F(InraRationLimits, MineralAndVitaminNeedsOfSheepAndGoatsReachTheMatrixSpel
     for (const auto& [code, nutrient] : spellings) {
       const std::string lower = rt::AllTrim(rowOf(c.result, code)[3]);
       EXPECT_FALSE(lower.empty()) << code;
-      EXPECT_EQ(cell(nutrient, nutrient2::LOWER), lower) << nutrient;
+      EXPECT_EQ(cell(nutrient, nutrientCell::LOWER), lower) << nutrient;
     }
   }
 }
@@ -106,11 +106,11 @@ TEST_F(InraRationLimits, SheepAndGoatCapacityBindsOnTheSheepFillUnit) {
     SCOPED_TRACE(c.animal);
     SetUp();
     handOver(c.result);
-    EXPECT_EQ(rt::Val(cell("UEM", nutrient2::UPPER)), rt::Val(rt::AllTrim(rowOf(c.result, "UEM")[4])));
-    for (const char* other : {"UEL", "UEB"}) EXPECT_EQ(cell(other, nutrient2::UPPER), "") << other;
+    EXPECT_EQ(rt::Val(cell("UEM", nutrientCell::UPPER)), rt::Val(rt::AllTrim(rowOf(c.result, "UEM")[4])));
+    for (const char* other : {"UEL", "UEB"}) EXPECT_EQ(cell(other, nutrientCell::UPPER), "") << other;
     solve();
     EXPECT_NEAR(solved("UEM"), c.capacity, 0.01);
-    EXPECT_LE(solved("UEM"), rt::Val(cell("UEM", nutrient2::UPPER)) + 0.001);
+    EXPECT_LE(solved("UEM"), rt::Val(cell("UEM", nutrientCell::UPPER)) + 0.001);
   }
 }
 
@@ -120,15 +120,15 @@ TEST_F(InraRationLimits, ADairyCowsModelDmiBoundsNothing) {
   const DairyCowInput cow = test::multiparousCow();
   const RequirementResult result = dairyCowRequirements(cow);
   const RequirementRow& dmi = rowOf(result, "DMI");
-  for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER})
+  for (int c : {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::UPPER})
     EXPECT_EQ(rt::AllTrim(dmi[static_cast<std::size_t>(c)]), "") << c;
   // Her capacity is a cap: handed over rounded down at its decimals.
   const double capacity = runDairyCow(cow).result.IC;
   EXPECT_LE(rt::Val(rowOf(result, "UEL")[4]), capacity + 1e-6);
   EXPECT_GT(rt::Val(rowOf(result, "UEL")[4]), capacity - 0.01);
   handOver(result);
-  EXPECT_EQ(cell("DMI", nutrient2::LOWER), "");
-  EXPECT_EQ(cell("DMI", nutrient2::UPPER), "");
+  EXPECT_EQ(cell("DMI", nutrientCell::LOWER), "");
+  EXPECT_EQ(cell("DMI", nutrientCell::UPPER), "");
 }
 
 }  // namespace

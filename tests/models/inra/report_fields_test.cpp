@@ -26,12 +26,12 @@ bool ran(InraOutcome<Result> (*run)(const Input&), const Input& in, Result& resu
 
 TEST(InraReportFields, CattleReportsOfExtremeAnimalsHaveNoStarredField) {
   DairyCowInput highYield = test::multiparousCow();
-  highYield.milkYield2 = 45;
-  highYield.peakMilkYield2 = 55;
+  highYield.milkYield = 45;
+  highYield.peakMilkYield = 55;
   DairyCowInput heavy = test::multiparousCow();
-  heavy.weight2 = 900;
-  heavy.milkYield2 = 45;
-  heavy.peakMilkYield2 = 50;
+  heavy.liveWeight = 900;
+  heavy.milkYield = 45;
+  heavy.peakMilkYield = 50;
   for (const auto& [name, in] : {std::pair{"45 kg milk", highYield}, std::pair{"900 kg cow, 45 kg milk", heavy}}) {
     DairyCowResult r;
     if (ran(&runDairyCow, in, r, name)) EXPECT_EQ(vexa::test::starredFields(dairyCowReport(r, kStamp)), "") << name;
@@ -39,7 +39,7 @@ TEST(InraReportFields, CattleReportsOfExtremeAnimalsHaveNoStarredField) {
   // The growing models take the weights of their reference animals' curves (200 to 800 kg).
   GrowFinishInput heavyBull = test::growingBull();
   heavyBull.SAGE = 24;
-  heavyBull.weight3 = 700;
+  heavyBull.liveWeight = 700;
   heavyBull.gainInput = 1.5f;
   GrowFinishInput young{4, 6, 200, 1.5f, "Young bull, dairy breed"};
   for (const auto& [name, in] : {std::pair{"700 kg bull", heavyBull}, std::pair{"200 kg young bull", young}}) {

@@ -52,7 +52,7 @@ Result ran(InraOutcome<Result> (*run)(const Input&), const Input& in) {
 TEST(InraReports, GoldenReportsOfEachKind) {
   DairyCowInput dry = test::dryPregnantCow();
   GrowFinishInput ufl = test::growingBull();
-  ufl.weight3 = 500;
+  ufl.liveWeight = 500;
   ufl.gainInput = 1.0f;
   const BeefCowResult beef = [] {
     const InraOutcome<BeefCowResult> out = runBeefCow(test::sucklingBeefCow(), test::testToday());
@@ -82,7 +82,7 @@ TEST(InraReports, ValueLinesEndTheirNumberInColumn50) {
   EXPECT_EQ(lineOf(text, "AGE:"), std::string(7, ' ') + "AGE:" + std::string(33, ' ') + " 48.00 (month)" +
                                        std::string(42, ' '));
   EXPECT_EQ(rt::SubStr(lineOf(text, "LIVE WEIGHT: "), 45, 11), "650.00 (Kg)");
-  cow.weight2 = 85.5f;
+  cow.liveWeight = 85.5f;
   EXPECT_EQ(rt::SubStr(lineOf(dairyCowReport(ran(&runDairyCow, cow), kStamp), "LIVE WEIGHT: "), 45, 10),
             "85.50 (Kg)");
   // Too wide for its field of 8: one decimal, still ending in column 50.
@@ -118,9 +118,9 @@ TEST(InraReports, DairyCowTitleAndPregnancyWeek) {
 
 TEST(InraReports, EnergyLinesOfGrowingCattleAndCullCows) {
   GrowFinishInput one = test::growingBull(), above = one;
-  one.weight3 = 500;
+  one.liveWeight = 500;
   one.gainInput = 1.00f;
-  above.weight3 = 500;
+  above.liveWeight = 500;
   above.gainInput = 1.01f;
   const std::string ufl = growFinishReport(ran(&runGrowFinish, one), "", kStamp);
   const std::string ufv = growFinishReport(ran(&runGrowFinish, above), "", kStamp);

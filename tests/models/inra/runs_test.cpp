@@ -27,7 +27,7 @@ namespace {
 int saveCow(ModalDialog& d) {
   auto& cow = dynamic_cast<DairyCowDescription&>(d);
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"weightEdit", "650"}, {"milkYieldEdit2", "35"}, {"SLE_WOL", "20"}})
+           {"weightEdit", "650"}, {"milkYieldEdit", "35"}, {"lactationWeekEdit", "20"}})
     cow.EDITCHANGE(edit, text);
   return cow.saveButton() ? 1 : 0;
 }
@@ -97,7 +97,7 @@ TEST_F(InraRuns, ReportModeWritesTheKindsFileInTempData) {
   const std::string text = test::readFile(file);
   EXPECT_NE(text.find("Date: 15/06/2024  Time: 10:30:00"), std::string::npos);
   EXPECT_NE(text.find("BREED:"), std::string::npos);
-  EXPECT_EQ(reports::currentReport().reportFile2, file.string());
+  EXPECT_EQ(reports::currentReport().reportFile, file.string());
 
   prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
   EXPECT_EQ(runInraCullCow(2).reportFile, (win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT").string());
@@ -177,9 +177,9 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
     prompter.modal([](ModalDialog& d) {
       auto& cow = dynamic_cast<DairyCowDescription&>(d);
       EXPECT_EQ(cow.edits.trimmed("weightEdit"), "650");
-      EXPECT_EQ(cow.edits.trimmed("milkYieldEdit2"), "35");
+      EXPECT_EQ(cow.edits.trimmed("milkYieldEdit"), "35");
       EXPECT_FALSE(cow.changed);
-      EXPECT_EQ(cow.IRESULT, 0);
+      EXPECT_EQ(cow.dialogResult, 0);
       return cow.cancelButton() ? 0 : 1;  // closed unchanged: nothing is handed over, nothing forgotten
     });
     EXPECT_FALSE(runInraDairyCow(1).decimalsChanged);
@@ -270,7 +270,7 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
   prompter.modal([](ModalDialog& d) {
     auto& goat = dynamic_cast<DairyGoatDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"verticalUpEdit", "0.1"},
+             {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"lactationWeekEdit", "10"}, {"verticalUpEdit", "0.1"},
              {"verticalDownEdit", "0.1"}, {"horizontalDistanceEdit", "2"}})
       goat.edits.EDITCHANGE(edit, text);
     goat.LISTBOXSELECT(1);

@@ -102,7 +102,7 @@ TEST(SheepGoatDialogs, DairyGoatNeedsAGestationOnlyWithoutMilk) {
   for (const auto& [milk, gestation, accepted] : cases) {
     ScriptedPrompter prompter;
     DairyGoatDescription d;
-    for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_WOL"}) typeAndLeave(d, edit, "30");
+    for (const char* edit : {"SLE_AGE", "SLE_LW", "lactationWeekEdit"}) typeAndLeave(d, edit, "30");
     typeAndLeave(d, "SLE_MY", milk);
     typeAndLeave(d, "SLE_DG", gestation);
     EXPECT_EQ(d.okButton(), accepted) << milk << " kg milk, " << gestation << " days";
@@ -131,7 +131,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   EXPECT_EQ(d.edits.text("concentrateEdit"), "1.200");
   typeAndLeave(d, "SLE_MY", "3");
   EXPECT_EQ(d.edits.text("SLE_MY"), "3.00");
-  for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_WOL", "SLE_DG"}) typeAndLeave(d, edit, "30");
+  for (const char* edit : {"SLE_AGE", "SLE_LW", "lactationWeekEdit", "SLE_DG"}) typeAndLeave(d, edit, "30");
   // At pasture the distances are required; indoors again they are not, and OK says indoors.
   d.LISTBOXSELECT(1);
   EXPECT_TRUE(d.atPasture());
@@ -174,7 +174,7 @@ TEST(SheepGoatDialogs, YoungGoatDescription) {
   typeAndLeave(d, "SLE_BWADU", "60");
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.EXPSEX, "Female");
-  EXPECT_EQ(d.exprBreed, "Alpine");
+  EXPECT_EQ(d.referenceBreed, "Alpine");
   EXPECT_EQ(d.EXPLW, "12.50");
   EXPECT_EQ(std::string(YoungGoatDescription::genders()[1]), "Male");
   EXPECT_EQ(d.cancelButton(), 0);
@@ -220,13 +220,13 @@ TEST(SheepGoatDialogs, ImpossibleAnimalsAreRefusedNamingTheField) {
        {"SLE_BWADU", "", "Adult weight (kg) must lie between 20 and 150; it is empty."},
        {"SLE_DIM", "", "Lactation period (day) must lie between 0 and 300; it is empty."}});
   expectRefusals<DairyGoatDescription>(
-      "dairy goat", {{"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"SLE_DG", "0"}},
+      "dairy goat", {{"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"lactationWeekEdit", "10"}, {"SLE_DG", "0"}},
       {{"SLE_DG", "200", "Gestation period (days) must lie between 0 and 150; it is 200."},
        {"SLE_LW", ".", "Live weight (kg) must be a number between 20 and 120; \".\" is not a number."},
        {"SLE_AGE", "-24", "Age (month) must lie between 6 and 180; it is -24."},
        {"SLE_LW", "", "Live weight (kg) must lie between 20 and 120; it is empty."},
        {"SLE_LW", "0", "Live weight (kg) must lie between 20 and 120; it is 0."},
-       {"SLE_WOL", "", "In lactation (week) must lie between 0 and 52; it is empty."}});
+       {"lactationWeekEdit", "", "In lactation (week) must lie between 0 and 52; it is empty."}});
   expectRefusals<YoungGoatDescription>(
       "young goat", {{"SLE_AGE", "4"}, {"SLE_LW", "20"}, {"SLE_ADG", "0.15"}, {"SLE_BWADU", "60"}},
       {{"SLE_BWADU", "0", "Adult weight (kg) must lie between 30 and 120; it is 0."},

@@ -138,7 +138,7 @@ TEST_F(InraSmallRuminantRuns, TransferReportCancelAndRefusal) {
     EXPECT_EQ(r.reportFile, (win::tempDataFolder() / file).string());
     EXPECT_TRUE(std::filesystem::exists(win::tempDataFolder() / file));
   }
-  EXPECT_EQ(reports::currentReport().reportFile2, (win::tempDataFolder() / reports[3].second).string());
+  EXPECT_EQ(reports::currentReport().reportFile, (win::tempDataFolder() / reports[3].second).string());
 
   const RequirementResult cancelled = lambModelRun([] { return std::optional<LambInput>(); })(1);
   EXPECT_FALSE(cancelled.decimalsChanged);

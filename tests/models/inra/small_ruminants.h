@@ -55,7 +55,7 @@ inline YoungGoatInput alpineKid() {
   in.EXPADG = 0.15f;
   in.EXPBWADU = 60;
   in.EXPSEX = kFemale;
-  in.exprBreed = kAlpine;
+  in.referenceBreed = kAlpine;
   return in;
 }
 

@@ -333,7 +333,7 @@ TEST(InraYoungGoat, AlpineAndSaanenKids) {
       {"NUEL", a.NUEL, 0.75659, 0.000005},
   });
   YoungGoatInput saanen = test::alpineKid();
-  saanen.exprBreed = kSaanen;
+  saanen.referenceBreed = kSaanen;
   const YoungGoatResult s = ran(&runYoungGoat, saanen);
   expectAll({{"NUFLGROW", s.NUFLGROW, 0.23667, 0.000005}, {"NUFL", s.NUFL, 0.62064, 0.000005},
              {"NPDIGROW", s.NPDIGROW, 46.5825, 0.0001}, {"NPDI", s.NPDI, 72.3872, 0.0001}});

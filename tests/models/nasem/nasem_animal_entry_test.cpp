@@ -36,7 +36,7 @@ TEST(NasemAnimalEntry, TheStartValuesPassOkAtOnce) {
   EXPECT_FALSE(e.edits.at("SLE_DFPMILKING").enabled);
   EXPECT_EQ(e.okButton(), std::nullopt);
   EXPECT_EQ(e.RESULT, 1);
-  EXPECT_EQ(e.animalType2, "Lactating Cow");
+  EXPECT_EQ(e.animalType, "Lactating Cow");
 }
 
 // Every check of a type, in the order of the screen (page by page, column by column, top to
@@ -80,7 +80,7 @@ TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
       for (std::size_t j = i; j < c.order.size(); ++j) clear(e, c.order[j]);
       EXPECT_EQ(e.okButton(), std::optional<std::string>(c.order[i])) << "check " << i + 1;
       EXPECT_EQ(e.RESULT, 0);
-      EXPECT_EQ(e.animalType2, c.type);
+      EXPECT_EQ(e.animalType, c.type);
     }
   }
 }

@@ -131,7 +131,7 @@ TEST_F(NasemEvaluation, GoldenReportOfTheDialogCowOnThreeFeeds) {
   ASSERT_TRUE(r.written) << ::testing::PrintToString(prompter.messages());
   EXPECT_EQ(r.file, win::tempDataFolder() / "FENQ_SBIH.TXT");
   EXPECT_EQ(vexa::test::readFile(r.file), r.text);
-  EXPECT_EQ(reports::currentReport().reportFile2, r.file.string());
+  EXPECT_EQ(reports::currentReport().reportFile, r.file.string());
   EXPECT_TRUE(modelReached());
   vexa::test::expectGoldenText("models/nasem/golden", "report_window_cow.txt", r.text);
 }
@@ -202,9 +202,9 @@ TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
     throw std::runtime_error("no feed " + feed);
   };
   for (const char* name : {"RDP", "RUP"}) {
-    problem::Row row(problem::nutrient2::READ_CELLS, std::string(11, ' '));
-    row[problem::nutrient2::NAME] = rt::PadR(name, 15);
-    row[problem::nutrient2::UNIT] = rt::PadR("g/Day", 11);
+    problem::Row row(problem::nutrientCell::READ_CELLS, std::string(11, ' '));
+    row[problem::nutrientCell::NAME] = rt::PadR(name, 15);
+    row[problem::nutrientCell::UNIT] = rt::PadR("g/Day", 11);
     problem::Cells cells;
     for (const std::string& feed : milk.feedNames) {
       const auto& r = recordOf(feed);
@@ -221,7 +221,7 @@ TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
   // (under the cap soybean meal brings the energy, and protein binds nowhere).
   const int nfc = milk.findNutrient("NFC");
   ASSERT_GE(nfc, 0);
-  milk.nutrientEntry[static_cast<std::size_t>(nfc)][problem::nutrient2::UPPER] = std::string(11, ' ');
+  milk.nutrientEntry[static_cast<std::size_t>(nfc)][problem::nutrientCell::UPPER] = std::string(11, ' ');
   problem::activeProblem() = milk;
 
   // Transfer as the window does, then solve.
@@ -242,13 +242,13 @@ TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
   // ration's CP per MP, left this ration 125 g of MP short.)
   const problem::Row& rupRow =
       problem::activeProblem().nutrientEntry[static_cast<std::size_t>(problem::activeProblem().findNutrient("RUP"))];
-  EXPECT_NEAR(rt::Val(rupRow[problem::nutrient2::SOLUTION]), rt::Val(rupRow[problem::nutrient2::LOWER]), 0.5);
+  EXPECT_NEAR(rt::Val(rupRow[problem::nutrientCell::SOLUTION]), rt::Val(rupRow[problem::nutrientCell::LOWER]), 0.5);
 
   // The solved ration back into the window by library code, and evaluated again.
   std::vector<std::pair<int, double>> solved;
   const problem::ActiveProblem& p = problem::activeProblem();
   for (std::size_t f = 0; f < p.feedEntry.size(); ++f) {
-    const double kg = rt::Val(p.feedEntry[f][problem::feed2::SOLUTION]);
+    const double kg = rt::Val(p.feedEntry[f][problem::feedCell::SOLUTION]);
     if (kg > 0) solved.push_back({static_cast<int>(rt::Val(recordOf(p.feedNames[f])[0])), kg});
   }
   ASSERT_GE(solved.size(), 2u);
@@ -311,7 +311,7 @@ TEST_F(NasemEvaluation, TheSameRationOnEitherBasisGivesTheSameIntakeAndCaps) {
 }
 
 TEST_F(NasemEvaluation, RunsThatStopBeforeAReport) {
-  reports::currentReport().reportFile2 = "earlier.txt";
+  reports::currentReport().reportFile = "earlier.txt";
   {  // Refused start: the warning, no model.
     SCOPED_TRACE("no amounts");
     windowCow();
@@ -346,7 +346,7 @@ TEST_F(NasemEvaluation, RunsThatStopBeforeAReport) {
     fs::create_directories(win::tempDataFolder() / kReportFileName);
     EXPECT_FALSE(run({1}).written);
     EXPECT_EQ(prompter.messages().back().rfind("Error creating report file!", 0), 0u);
-    EXPECT_EQ(reports::currentReport().reportFile2, "earlier.txt");
+    EXPECT_EQ(reports::currentReport().reportFile, "earlier.txt");
   }
 }
 

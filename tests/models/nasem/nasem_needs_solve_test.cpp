@@ -27,8 +27,8 @@
 namespace vexa::nasem {
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
-namespace feed2 = problem::feed2;
+namespace nutrientCell = problem::nutrientCell;
+namespace feedCell = problem::feedCell;
 using test::nasemFeedLibrary;
 
 struct Cow {
@@ -77,7 +77,7 @@ std::string cell(double v) { return rt::Str(v, 11, 3); }
 problem::ActiveProblem programProblem(double intake, const std::vector<Feed>& feeds = kFeeds,
                                       int entryMode = problem::kDryMatter) {
   problem::ActiveProblem p = vexa::test::programMatrixProblem(kNutrients, feeds, entryMode);
-  p.nutrientEntry[1][nutrient2::FIXED] = cell(intake);
+  p.nutrientEntry[1][nutrientCell::FIXED] = cell(intake);
   return p;
 }
 
@@ -86,8 +86,8 @@ problem::ActiveProblem programProblem(double intake, const std::vector<Feed>& fe
 void exampleLimits(double intake) {
   auto& rows = problem::activeProblem().nutrientEntry;
   auto limit = [&](Nutrient n, std::optional<double> lower, std::optional<double> upper) {
-    rows[n][nutrient2::LOWER] = lower ? cell(*lower * intake) : std::string(11, ' ');
-    rows[n][nutrient2::UPPER] = upper ? cell(*upper * intake) : std::string(11, ' ');
+    rows[n][nutrientCell::LOWER] = lower ? cell(*lower * intake) : std::string(11, ' ');
+    rows[n][nutrientCell::UPPER] = upper ? cell(*upper * intake) : std::string(11, ' ');
   };
   limit(kNEL, 1.57, 1.73);
   limit(kCP, 165, 180);
@@ -104,9 +104,9 @@ void handOver(const std::vector<RequirementRow>& rows) {
   for (const RequirementRow& r : rows) {
     for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
       if (p.nutrientNames[i] != rt::AllTrim(r[0]) || p.nutrientNames[i] == "DMI") continue;
-      p.nutrientEntry[i][nutrient2::FIXED] = r[2];
-      p.nutrientEntry[i][nutrient2::LOWER] = r[3];
-      p.nutrientEntry[i][nutrient2::UPPER] = r[4];
+      p.nutrientEntry[i][nutrientCell::FIXED] = r[2];
+      p.nutrientEntry[i][nutrientCell::LOWER] = r[3];
+      p.nutrientEntry[i][nutrientCell::UPPER] = r[4];
     }
   }
 }
@@ -126,7 +126,7 @@ NasemRun evaluateSolved(const NasemAnimal& animal, const std::vector<Feed>& feed
   in.animal = animal;
   in.Fd_ShortNames = nasemFeedLibrary().shortNames;
   for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
-    const double kg = rt::Val(p.feedEntry[i][feed2::SOLUTION]);
+    const double kg = rt::Val(p.feedEntry[i][feedCell::SOLUTION]);
     if (kg <= 0) continue;
     in.Fd_LibRows.push_back(nasemFeedLibrary().byName.at(feeds[i].name));
     in.Dt_FdShare.push_back(kg);
@@ -180,9 +180,9 @@ TEST_P(NasemNeedsSolve, TheSolvedRationMeetsTheHandedOverNeedsAsTheModelEvaluate
   // The problem's own figures of the solved ration are the model's: its RUP and RDP, and its
   // NE_L within the share the rounds let the energy move.
   const problem::ActiveProblem& p = problem::activeProblem();
-  EXPECT_NEAR(rt::Val(p.nutrientEntry[kRUP][nutrient2::SOLUTION]), m.Dt_RUPIn * 1000, 1.0);
-  EXPECT_NEAR(rt::Val(p.nutrientEntry[kRDP][nutrient2::SOLUTION]), m.Dt_RDPIn * 1000, 1.0);
-  EXPECT_NEAR(rt::Val(p.nutrientEntry[kNEL][nutrient2::SOLUTION]) / m.An_NELIn, 1.0, kEnergySettle + 0.005);
+  EXPECT_NEAR(rt::Val(p.nutrientEntry[kRUP][nutrientCell::SOLUTION]), m.Dt_RUPIn * 1000, 1.0);
+  EXPECT_NEAR(rt::Val(p.nutrientEntry[kRDP][nutrientCell::SOLUTION]), m.Dt_RDPIn * 1000, 1.0);
+  EXPECT_NEAR(rt::Val(p.nutrientEntry[kNEL][nutrientCell::SOLUTION]) / m.An_NELIn, 1.0, kEnergySettle + 0.005);
   ASSERT_GE(solve.modelValues.size(), 2u);
   EXPECT_EQ(solve.modelValues[0], "RUP");
   EXPECT_EQ(solve.modelValues[1], "RDP");
@@ -195,8 +195,8 @@ TEST_P(NasemNeedsSolve, TheRupOfAnyMixIsTheModels) {
   const NasemRun again = evaluateSolved(animal_);
   ASSERT_TRUE(again.ok());
   const problem::ActiveProblem& p = problem::activeProblem();
-  const double lpRup = rt::Val(p.nutrientEntry[5][nutrient2::SOLUTION]);
-  const double lpRdp = rt::Val(p.nutrientEntry[4][nutrient2::SOLUTION]);
+  const double lpRup = rt::Val(p.nutrientEntry[5][nutrientCell::SOLUTION]);
+  const double lpRdp = rt::Val(p.nutrientEntry[4][nutrientCell::SOLUTION]);
   EXPECT_NEAR(lpRup, again.result.Dt_RUPIn * 1000, 1.0);
   EXPECT_NEAR(lpRdp, again.result.Dt_RDPIn * 1000, 1.0);
 }
@@ -251,8 +251,8 @@ TEST_P(NasemNeedsSolveShort, TheRoundsRaiseTheFloorUntilTheNeedIsMet) {
   const std::vector<Feed> feeds = feedsWithStraw(c.withoutBran);
   ASSERT_NO_FATAL_FAILURE(handOverFromExample(animal, cow.intake, problem::kDryMatter, feeds));
   auto& row = problem::activeProblem().nutrientEntry[c.row];
-  const double floor = MROUND(rt::Val(row[nutrient2::LOWER]) * c.share, 3);
-  row[nutrient2::LOWER] = cell(floor);
+  const double floor = MROUND(rt::Val(row[nutrientCell::LOWER]) * c.share, 3);
+  row[nutrientCell::LOWER] = cell(floor);
   const NeedsSolve solve = solveToModelNeeds(needsModel(animal, feeds));
   ASSERT_TRUE(solve.evaluated) << solve.why;
   EXPECT_LT(solve.first.*c.balance, 0) << "the first solve meets the need: the case tests nothing";
@@ -263,7 +263,7 @@ TEST_P(NasemNeedsSolveShort, TheRoundsRaiseTheFloorUntilTheNeedIsMet) {
                                    [&](const RaisedFloor& r) { return r.nutrient == c.name; });
   ASSERT_NE(raised, solve.raised.end()) << needsSolveText(solve);
   EXPECT_NEAR(raised->from, floor, 0.0005);
-  EXPECT_NEAR(raised->to, rt::Val(row[nutrient2::LOWER]), 0.0005);
+  EXPECT_NEAR(raised->to, rt::Val(row[nutrientCell::LOWER]), 0.0005);
   EXPECT_GT(raised->to, floor);
   // The report's part names it, from and to, and why.
   std::string part;
@@ -303,8 +303,8 @@ TEST(NasemNeedsSolveDryCow, TheRationMeetsHerNelWithinAFewPercent) {
   problem::activeProblem() = programProblem(intake, feeds);
   handOver(nasemRequirementRows("Dry Cow", evaluated.result.tables, intake));
   auto& nel = problem::activeProblem().nutrientEntry[kNEL];
-  const double floor = MROUND(rt::Val(nel[nutrient2::LOWER]) * 1.25, 3);
-  nel[nutrient2::LOWER] = cell(floor);
+  const double floor = MROUND(rt::Val(nel[nutrientCell::LOWER]) * 1.25, 3);
+  nel[nutrientCell::LOWER] = cell(floor);
   const NeedsSolve solve = solveToModelNeeds(needsModel(fixture.animal, feeds));
   EXPECT_TRUE(solve.met) << needsSolveText(solve);
   const NasemRun again = evaluateSolved(fixture.animal, feeds);
@@ -326,7 +326,7 @@ TEST(NasemNeedsSolveRun, PreviousIsTheUsersLastSolveAndTheUsersLimitsStay) {
   ASSERT_NO_FATAL_FAILURE(handOverFromExample(animal, cow.intake, problem::kDryMatter, feeds));
   problem::ActiveProblem& p = problem::activeProblem();
   // The user's last solve: the handed-over limits solved once, plainly.
-  p.nutrientEntry[kNEL][nutrient2::LOWER] = cell(rt::Val(p.nutrientEntry[kNEL][nutrient2::LOWER]) * 0.85);
+  p.nutrientEntry[kNEL][nutrientCell::LOWER] = cell(rt::Val(p.nutrientEntry[kNEL][nutrientCell::LOWER]) * 0.85);
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   const std::vector<problem::Row> userNutrients = p.nutrientEntry;
   const std::vector<problem::Row> userFeeds = p.feedEntry;
@@ -349,16 +349,16 @@ TEST(NasemNeedsSolveRun, PreviousIsTheUsersLastSolveAndTheUsersLimitsStay) {
   for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
     SCOPED_TRACE(p.nutrientNames[i]);
     const problem::Row& row = p.nutrientEntry[i];
-    for (int k : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER}) EXPECT_EQ(row[k], userNutrients[i][k]);
-    EXPECT_EQ(row[nutrient2::PREVIOUS], userNutrients[i][nutrient2::SOLUTION]);
-    if (!rt::IsBlank(row[nutrient2::PREVIOUS_CHANGE])) {
-      EXPECT_NEAR(rt::Val(row[nutrient2::PREVIOUS_CHANGE]),
-                  rt::Val(row[nutrient2::SOLUTION]) - rt::Val(row[nutrient2::PREVIOUS]), 0.0015);
+    for (int k : {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::UPPER}) EXPECT_EQ(row[k], userNutrients[i][k]);
+    EXPECT_EQ(row[nutrientCell::PREVIOUS], userNutrients[i][nutrientCell::SOLUTION]);
+    if (!rt::IsBlank(row[nutrientCell::PREVIOUS_CHANGE])) {
+      EXPECT_NEAR(rt::Val(row[nutrientCell::PREVIOUS_CHANGE]),
+                  rt::Val(row[nutrientCell::SOLUTION]) - rt::Val(row[nutrientCell::PREVIOUS]), 0.0015);
     }
   }
   for (std::size_t i = 0; i < p.feedEntry.size(); ++i) {
     SCOPED_TRACE(p.feedNames[i]);
-    EXPECT_EQ(p.feedEntry[i][feed2::PREVIOUS], userFeeds[i][feed2::SOLUTION]);
+    EXPECT_EQ(p.feedEntry[i][feedCell::PREVIOUS], userFeeds[i][feedCell::SOLUTION]);
   }
   // The ration solved stays the one that meets the need.
   EXPECT_GE(evaluateSolved(animal, feeds).result.An_NELBal, -0.01);
@@ -373,8 +373,8 @@ TEST(NasemNeedsSolveRun, PreviousIsTheUsersLastSolveAndTheUsersLimitsStay) {
     EXPECT_EQ(solve.raised[i].from, raisedFirst[i].from);
   }
   for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
-    EXPECT_EQ(p.nutrientEntry[i][nutrient2::LOWER], userNutrients[i][nutrient2::LOWER]);
-    EXPECT_EQ(p.nutrientEntry[i][nutrient2::PREVIOUS], first[i][nutrient2::SOLUTION]);
+    EXPECT_EQ(p.nutrientEntry[i][nutrientCell::LOWER], userNutrients[i][nutrientCell::LOWER]);
+    EXPECT_EQ(p.nutrientEntry[i][nutrientCell::PREVIOUS], first[i][nutrientCell::SOLUTION]);
   }
   optimizer::setSolveRounds({});
   problem::activeProblem() = problem::ActiveProblem{};
@@ -392,7 +392,7 @@ TEST(NasemNeedsSolvePlain, TheProgramsRupOfASolvedRationIsNotTheModels) {
     ASSERT_EQ(optimizer::runLeastCost(true), 1);
     const NasemRun again = evaluateSolved(animal);
     ASSERT_TRUE(again.ok());
-    const double programRup = rt::Val(problem::activeProblem().nutrientEntry[kRUP][nutrient2::SOLUTION]);
+    const double programRup = rt::Val(problem::activeProblem().nutrientEntry[kRUP][nutrientCell::SOLUTION]);
     EXPECT_GT(programRup - again.result.Dt_RUPIn * 1000, 50);
   }
   problem::activeProblem() = problem::ActiveProblem{};

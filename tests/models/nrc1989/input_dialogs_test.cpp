@@ -64,11 +64,11 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
   EXPECT_EQ(report.report, kSummaryReport);
   report.BUTTONCLICK("detailedRadio");
   EXPECT_EQ(report.okButton(), 1);
-  EXPECT_EQ(report.sType, kCow);
-  EXPECT_EQ(report.rType, kDetailedReport);
+  EXPECT_EQ(report.animalType, kCow);
+  EXPECT_EQ(report.reportKind, kDetailedReport);
   EXPECT_EQ(report.cancelButton(), 0);
-  EXPECT_EQ(report.sType, 0);
-  EXPECT_EQ(report.rType, 1);
+  EXPECT_EQ(report.animalType, 0);
+  EXPECT_EQ(report.reportKind, 1);
 }
 
 TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
@@ -185,7 +185,7 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "1.00");
     EXPECT_EQ(d.takeFocusRequest(), "energyConcentrationEdit");
     EXPECT_FALSE(d.edits.enabled("energyMetRateEdit"));
-    EXPECT_FALSE(d.edits.enabled("isTagGainEdit"));
+    EXPECT_FALSE(d.edits.enabled("expectedGainEdit"));
   }
   // Status 1 shows "1.00" whatever element 1 holds.
   activeProblem().G_NRC89_LACT = {"0.98", "600", "30", "3.5", "200", "2", "0.80", "0.50", "1"};
@@ -194,7 +194,7 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_EQ(d.status, 1);
     EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "1.00");
     EXPECT_TRUE(d.edits.isEmpty("energyMetRateEdit"));
-    EXPECT_FALSE(d.edits.enabled("isTagGainEdit"));
+    EXPECT_FALSE(d.edits.enabled("expectedGainEdit"));
   }
   // Status 2: the rate comes back; entering the gain sends the focus to the rate.
   activeProblem().G_NRC89_LACT.back() = "2";
@@ -203,10 +203,10 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_EQ(d.status, 2);
     EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "0.98");
     EXPECT_EQ(d.edits.text("energyMetRateEdit"), "0.80");
-    EXPECT_TRUE(d.edits.enabled("isTagGainEdit"));
-    EXPECT_TRUE(d.edits.isEmpty("isTagGainEdit"));
+    EXPECT_TRUE(d.edits.enabled("expectedGainEdit"));
+    EXPECT_TRUE(d.edits.isEmpty("expectedGainEdit"));
     d.takeFocusRequest();
-    d.enter("isTagGainEdit");
+    d.enter("expectedGainEdit");
     EXPECT_EQ(d.takeFocusRequest(), "energyMetRateEdit");
     // Status 1 after a typed rate: blanked and disabled; OK hands over rate 0 and status 1.
     d.edits.EDITCHANGE("energyMetRateEdit", "0.9");
@@ -225,11 +225,11 @@ TEST_F(InputDialogs, CowStatusRules) {
   activeProblem().G_NRC89_LACT = {"1.00", "600", "30", "3.5", "200", "2", "0.80", "0.50", "3"};
   CowDialog d;
   EXPECT_EQ(d.status, 3);
-  EXPECT_EQ(d.edits.text("isTagGainEdit"), "0.50");
+  EXPECT_EQ(d.edits.text("expectedGainEdit"), "0.50");
   EXPECT_TRUE(d.edits.isEmpty("energyMetRateEdit"));
   d.BUTTONCLICK("RADIOBUTTON2");
   EXPECT_EQ(d.takeFocusRequest(), "energyMetRateEdit");
-  EXPECT_FALSE(d.edits.enabled("isTagGainEdit"));
+  EXPECT_FALSE(d.edits.enabled("expectedGainEdit"));
 }
 
 TEST_F(InputDialogs, CowWarningsAndOkChecks) {
@@ -239,7 +239,7 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
     const char* focus;
   };
   for (const Case& c : {Case{"RADIOBUTTON2", CowDialog::kNoRate, "energyMetRateEdit"},
-                        Case{"RADIOBUTTON3", CowDialog::kNoGain, "isTagGainEdit"}}) {
+                        Case{"RADIOBUTTON3", CowDialog::kNoGain, "expectedGainEdit"}}) {
     activeProblem() = problem::ActiveProblem{};
     CowDialog d;
     typeAndLeave(d, "liveWeightEdit", "600");
@@ -350,7 +350,7 @@ TEST_F(InputDialogs, CowAndBullRanges) {
       {"milkYieldEdit", "66", true},       {"milkFatTestEdit", "5.5", true}, {"milkYieldEdit", "66.5", false},
       {"milkFatTestEdit", "5.6", false},   {"pregnancyDayEdit", "283", false},  {"pregnancyDayEdit", "282", true},
       {"energyMetRateEdit", "0.69", false}, {"energyMetRateEdit", "1.01", false}, {"energyMetRateEdit", "0.70", true},
-      {"energyMetRateEdit", "1.00", true},  {"liveWeightEdit", "399", false},   {"isTagGainEdit", "3.01", false},
+      {"energyMetRateEdit", "1.00", true},  {"liveWeightEdit", "399", false},   {"expectedGainEdit", "3.01", false},
   };
   for (const Case& c : cow) {
     CowDialog d;

@@ -25,8 +25,8 @@
 namespace vexa::nrc2001 {
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
-namespace feed2 = problem::feed2;
+namespace nutrientCell = problem::nutrientCell;
+namespace feedCell = problem::feedCell;
 using problem::activeProblem;
 
 // The problem's nutrients (the calf's rows name them) with their units.
@@ -64,7 +64,7 @@ class CalfRation : public vexa::test::TablesTest {
   }
   static double cellValue(const char* name, int k) { return rt::Val(nutrient(name)[static_cast<std::size_t>(k)]); }
   static double feedSolution(std::size_t i) {
-    return rt::Val(activeProblem().feedEntry.at(i)[feed2::SOLUTION]);
+    return rt::Val(activeProblem().feedEntry.at(i)[feedCell::SOLUTION]);
   }
 };
 
@@ -75,16 +75,16 @@ TEST_F(CalfRation, ACalfOnMilkReplacerAndStarterGetsARation) {
   activeProblem() = calfProblem({{"Milk replacer 20 CP 20 fat", 0.40, {}}, {"Calf starter 18CP low starch", 0.45, {}}});
   ASSERT_NO_FATAL_FAILURE(handOverCalf(test::youngCalf(kCalfMilkStarter, 50, 500)));
   for (const char* need : {"ME_RU", "NE_M", "NE_G", "CALCIUM", "PHOSPHORUS"})
-    EXPECT_GT(cellValue(need, nutrient2::LOWER), 0) << need << " handed over";
-  EXPECT_GT(cellValue("DMI", nutrient2::FIXED), 0);
+    EXPECT_GT(cellValue(need, nutrientCell::LOWER), 0) << need << " handed over";
+  EXPECT_GT(cellValue("DMI", nutrientCell::FIXED), 0);
 
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   ASSERT_EQ(activeProblem().optimumState, "E") << (prompter_.messages().empty() ? "" : prompter_.messages().back());
   for (const char* need : {"ME_RU", "NE_M", "NE_G", "CALCIUM", "PHOSPHORUS"}) {
-    const double lower = cellValue(need, nutrient2::LOWER);
-    EXPECT_GE(cellValue(need, nutrient2::SOLUTION), lower - 0.0005) << need;
+    const double lower = cellValue(need, nutrientCell::LOWER);
+    EXPECT_GE(cellValue(need, nutrientCell::SOLUTION), lower - 0.0005) << need;
   }
-  EXPECT_NEAR(cellValue("DMI", nutrient2::SOLUTION), cellValue("DMI", nutrient2::FIXED), 0.0005);
+  EXPECT_NEAR(cellValue("DMI", nutrientCell::SOLUTION), cellValue("DMI", nutrientCell::FIXED), 0.0005);
   EXPECT_GT(feedSolution(0), 0) << "milk replacer";
   EXPECT_GT(activeProblem().solveCost, 0);
 }
@@ -108,7 +108,7 @@ TEST_F(CalfRation, WholeMilkCarriesTheCalfsEnergy) {
   ASSERT_NO_FATAL_FAILURE(handOverCalf(test::youngCalf(kCalfMilkStarter, 50, 500)));
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   ASSERT_EQ(activeProblem().optimumState, "E") << (prompter_.messages().empty() ? "" : prompter_.messages().back());
-  EXPECT_GE(cellValue("ME_RU", nutrient2::SOLUTION), cellValue("ME_RU", nutrient2::LOWER) - 0.0005);
+  EXPECT_GE(cellValue("ME_RU", nutrientCell::SOLUTION), cellValue("ME_RU", nutrientCell::LOWER) - 0.0005);
 }
 
 }  // namespace

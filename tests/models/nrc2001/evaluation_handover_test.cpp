@@ -21,7 +21,7 @@ using problem::Row;
 using problem::fixture::kBlank;
 using problem::fixture::num;
 using problem::fixture::pad;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 const char* const kQuestion =
     "Should the calculated nutrient needs be replaced by existing ones?\n\n"
@@ -36,7 +36,7 @@ std::vector<std::string> limitsOf(const ActiveProblem& p, const std::string& nam
   for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
     if (p.nutrientNames[i] != name) continue;
     const Row& r = p.nutrientEntry[i];
-    return {r[nutrient2::UNIT], r[nutrient2::FIXED], r[nutrient2::LOWER], r[nutrient2::UPPER]};
+    return {r[nutrientCell::UNIT], r[nutrientCell::FIXED], r[nutrientCell::LOWER], r[nutrientCell::UPPER]};
   }
   return {"missing"};
 }
@@ -79,8 +79,8 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
       {"limits set, Yes: all cleared, the matching ones filled, the units kept",
        [&] {
          ActiveProblem p = problemOf(five, 0);
-         p.nutrientEntry[4][nutrient2::LOWER] = num(60);  // P: not in the rows, cleared
-         p.nutrientEntry[2][nutrient2::UNIT] = pad("Kg/Day", 11);
+         p.nutrientEntry[4][nutrientCell::LOWER] = num(60);  // P: not in the rows, cleared
+         p.nutrientEntry[2][nutrientCell::UNIT] = pad("Kg/Day", 11);
          return p;
        },
        Answer::Yes, true,
@@ -93,7 +93,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
       {"limits set, No: nothing changes",
        [&] {
          ActiveProblem p = problemOf(five, 2);
-         p.nutrientEntry[4][nutrient2::LOWER] = num(60);
+         p.nutrientEntry[4][nutrientCell::LOWER] = num(60);
          return p;
        },
        Answer::No, false,
@@ -105,7 +105,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
       {"two nutrients with limits: the rows replace them, no question",
        [&] {
          ActiveProblem p = problemOf({"DM", "NE_L"}, 0);
-         p.nutrientEntry[1][nutrient2::LOWER] = num(1);
+         p.nutrientEntry[1][nutrientCell::LOWER] = num(1);
          return p;
        },
        std::nullopt, true,
@@ -176,16 +176,16 @@ TEST_F(EvaluationHandover, TheQuestionSaysWhatTheTransferChanges) {
   ActiveProblem start = problemOf({"DM", "DMI", "NE_L", "CP", "EE", "ZINC", "CALCIUM"}, 2);
   auto set = [&](const char* name, std::string fixed, std::string lower, std::string upper) {
     Row& row = start.nutrientEntry[static_cast<std::size_t>(start.findNutrient(name))];
-    row[nutrient2::FIXED] = std::move(fixed);
-    row[nutrient2::LOWER] = std::move(lower);
-    row[nutrient2::UPPER] = std::move(upper);
+    row[nutrientCell::FIXED] = std::move(fixed);
+    row[nutrientCell::LOWER] = std::move(lower);
+    row[nutrientCell::UPPER] = std::move(upper);
   };
   set("DMI", num(22), kBlank, kBlank);
   set("NE_L", kBlank, num(34.5), num(38));
   set("CP", kBlank, num(3630), num(3960));
   set("EE", kBlank, kBlank, num(1100));
   set("ZINC", kBlank, num(900), kBlank);
-  start.feedEntry[1][problem::feed2::UPPER] = num(8);
+  start.feedEntry[1][problem::feedCell::UPPER] = num(8);
   const std::vector<RequirementRow> rows = {
       makeRequirementRow("DMI", "Kg/Day", num(24.2), kBlank, kBlank),
       makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(36.8), kBlank),
@@ -236,7 +236,7 @@ TEST_F(EvaluationHandover, VitaminsReachEitherSpelling) {
        {std::vector<std::string>{"VITA", "VITD", "VITE"}, std::vector<std::string>{"VIT-A", "VIT-D", "VIT-E"}}) {
     SCOPED_TRACE(vitamins[0]);
     ActiveProblem start = problemOf({"DM", "NE_L", vitamins[0], vitamins[1], vitamins[2]}, 2);
-    start.nutrientEntry[2][nutrient2::LOWER] = num(50000);  // the user's own floor is replaced
+    start.nutrientEntry[2][nutrientCell::LOWER] = num(50000);  // the user's own floor is replaced
     openSaved(start);
     ScriptedPrompter prompts;
     prompts.answer(Answer::Yes);

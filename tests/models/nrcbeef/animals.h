@@ -14,7 +14,7 @@ inline BeefPageValues growing() {
   p.sexCombo = "Bull";
   p.liveWeightEdit = "300.0";
   p.conditionScoreEdit = "5";
-  p.bSWeightEdit = "550.0";
+  p.adultWeightEdit = "550.0";
   p.desiredGainEdit = "1.2";
   p.targetFatLevelCombo = 1;
   p.pureBreedRadio = true;
@@ -46,7 +46,7 @@ inline BeefPageValues steer(const char* gain = "1.4", const char* tdn = "70") {
   BeefPageValues p = growing();
   p.sexCombo = "Oxen";
   p.liveWeightEdit = "350.0";
-  p.bSWeightEdit = "600.0";
+  p.adultWeightEdit = "600.0";
   p.desiredGainEdit = gain;
   p.rationTdnCombo = tdn;
   return p;
@@ -58,7 +58,7 @@ inline BeefPageValues bull() {
   p.animalType = kBreedingBull;
   p.ageEdit = "36";
   p.liveWeightEdit = "700.0";
-  p.bSWeightEdit = "1000.0";
+  p.adultWeightEdit = "1000.0";
   p.desiredGainEdit = "0.3";
   return p;
 }

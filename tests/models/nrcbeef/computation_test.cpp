@@ -87,7 +87,7 @@ TEST(BeefInputs, DerivedQuantities) {
   EXPECT_EQ(run(heiferBull).SEX, 1.15f);
   EXPECT_FLOAT_EQ(run(test::bull()).FSBW, 600);
   BeefPageValues heavy = test::growing();
-  heavy.bSWeightEdit = "1000";
+  heavy.adultWeightEdit = "1000";
   EXPECT_FLOAT_EQ(run(heavy).FSBW, 960);
   // Months x 30, cut toward zero; the heat-stress list counts only from 30 degrees C.
   BeefPageValues p = test::growing();
@@ -354,7 +354,7 @@ TEST(BeefGrowth, PublishedEmptyBodyWeightAndRetainedEnergy) {
   // SBW 400, SRW 478, FSBW 576, desired gain 1.2 kg/day.
   BeefPageValues p = test::growing();
   p.liveWeightEdit = "416.6667";
-  p.bSWeightEdit = "600";
+  p.adultWeightEdit = "600";
   const BeefResult r = run(p);
   EXPECT_NEAR(r.FSBW, 576, 1e-3);
   EXPECT_EQ(rounded(r.EQEBW, 1), 295.8);
@@ -409,7 +409,7 @@ TEST(BeefGrowth, TheExpectedGainIsTheGainTheRetainedEnergyCameFrom) {
 TEST(BeefGrowth, ProteinForGainAroundEqsbw300) {
   BeefPageValues p = test::growing();
   p.liveWeightEdit = "312.5";   // SBW 300
-  p.bSWeightEdit = "497.9167";  // FSBW 478 = SRW
+  p.adultWeightEdit = "497.9167";  // FSBW 478 = SRW
   const BeefResult r = run(p);
   EXPECT_NEAR(r.EQSBW, 300, 1e-3);
   EXPECT_NEAR(r.MPg, r.NPg / 0.492, 0.05);

@@ -51,7 +51,7 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
       {with(test::growing(), [](BeefPageValues& p) { p.animalType = 0; }), "animalType"},
       {with(test::growing(), [](BeefPageValues& p) { p.animalType = 6; }), "animalType"},
       {with(test::growing(), [](BeefPageValues& p) { p.liveWeightEdit = ""; }), "liveWeight"},
-      {with(test::growing(), [](BeefPageValues& p) { p.bSWeightEdit = "0"; }), "adultWeight"},
+      {with(test::growing(), [](BeefPageValues& p) { p.adultWeightEdit = "0"; }), "adultWeight"},
       {with(test::growing(), [](BeefPageValues& p) { p.conditionScoreEdit = "0"; }), "CS"},
       {with(test::growing(), [](BeefPageValues& p) { p.conditionScoreEdit = "9.5"; }), "CS"},
       {with(test::growing(), [](BeefPageValues& p) { p.desiredGainEdit = "-0.1"; }), "desiredGain"},

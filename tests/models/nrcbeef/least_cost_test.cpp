@@ -24,7 +24,7 @@
 namespace vexa::nrcbeef {
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 using problem::activeProblem;
 
 class BeefLeastCost : public vexa::test::TablesTest {
@@ -57,7 +57,7 @@ class BeefLeastCost : public vexa::test::TablesTest {
     EXPECT_GE(at, 0) << name;
     return activeProblem().nutrientEntry.at(static_cast<std::size_t>(at < 0 ? 0 : at));
   }
-  static double solution(const char* name) { return rt::Val(nutrient(name)[nutrient2::SOLUTION]); }
+  static double solution(const char* name) { return rt::Val(nutrient(name)[nutrientCell::SOLUTION]); }
 };
 
 // The steer of 350 kg gaining 1.4 kg/day needs a diet of NEma 1.692 and NEga 1.078 Mcal/kg DM
@@ -66,9 +66,9 @@ class BeefLeastCost : public vexa::test::TablesTest {
 // whose energy only has to reach the animal's daily needs of 6.04 and 5.23 Mcal.
 TEST_F(BeefLeastCost, TheSteersEnergyLimitsHoldInTheSolvedExampleRation) {
   handOverSteer();
-  EXPECT_EQ(rt::AllTrim(nutrient("DMI")[nutrient2::FIXED]), "8.420");
-  EXPECT_EQ(rt::AllTrim(nutrient("NE_M")[nutrient2::LOWER]), "14.250");
-  EXPECT_EQ(rt::AllTrim(nutrient("NE_G")[nutrient2::LOWER]), "9.090");
+  EXPECT_EQ(rt::AllTrim(nutrient("DMI")[nutrientCell::FIXED]), "8.420");
+  EXPECT_EQ(rt::AllTrim(nutrient("NE_M")[nutrientCell::LOWER]), "14.250");
+  EXPECT_EQ(rt::AllTrim(nutrient("NE_G")[nutrientCell::LOWER]), "9.090");
 
   for (const bool forageFree : {false, true}) {
     SCOPED_TRACE(forageFree ? "forage share free" : "forage 10 to 15 %");

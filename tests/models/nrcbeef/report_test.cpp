@@ -59,7 +59,7 @@ class BeefReport : public ::testing::Test {
 TEST_F(BeefReport, ExtremeAnimalsHaveNoStarredField) {
   BeefPageValues heavyBull = test::bull();
   heavyBull.liveWeightEdit = "900.0";
-  heavyBull.bSWeightEdit = "1100.0";
+  heavyBull.adultWeightEdit = "1100.0";
   heavyBull.desiredGainEdit = "0.8";
   BeefPageValues calf = test::growing();
   calf.ageEdit = "2";
@@ -68,7 +68,7 @@ TEST_F(BeefReport, ExtremeAnimalsHaveNoStarredField) {
   BeefPageValues heavySteer = test::growing();
   heavySteer.ageEdit = "30";
   heavySteer.liveWeightEdit = "900.0";
-  heavySteer.bSWeightEdit = "1000.0";
+  heavySteer.adultWeightEdit = "1000.0";
   heavySteer.desiredGainEdit = "1.5";
   BeefPageValues heavyMilker = test::milkingCow("200");
   heavyMilker.liveWeightEdit = "900.0";

@@ -50,7 +50,7 @@ TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
 TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   nrcbcAnimalType() = "Young/Fattening";
   BeefTabDialog d;
-  for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300,5"}, {"bSWeightEdit", "550"},
+  for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300,5"}, {"adultWeightEdit", "550"},
                               {"desiredGainEdit", "1,2"}, {"ambientTemperatureEdit", "-5"}, {"nemCorrectionCombo", "95"}})
     d.EDITCHANGE(field, typed);  // OK pressed with Enter: no field was left
   ASSERT_TRUE(d.okButton());
@@ -79,8 +79,8 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     const char* message;
   };
   const Case cases[] = {
-      {"bSWeightEdit", "", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is empty."},
-      {"bSWeightEdit", "0", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is 0."},
+      {"adultWeightEdit", "", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is empty."},
+      {"adultWeightEdit", "0", "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is 0."},
       {"liveWeightEdit", "", "Live weight must lie between 20 and 1500 kg; it is empty."},
       {"liveWeightEdit", "0", "Live weight must lie between 20 and 1500 kg; it is 0."},
       {"ageEdit", "", "Age must lie between 1 and 300 months; it is empty."},
@@ -94,7 +94,7 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     activeProblem() = problem::ActiveProblem{};
     ScriptedPrompter prompter;
     BeefTabDialog d;
-    for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300"}, {"bSWeightEdit", "550"},
+    for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300"}, {"adultWeightEdit", "550"},
                                 {"desiredGainEdit", "1.2"}, {"nemCorrectionCombo", "95"}})
       d.EDITCHANGE(field, typed);
     d.EDITCHANGE(c.field, c.text);

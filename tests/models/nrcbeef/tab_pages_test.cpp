@@ -27,7 +27,7 @@ class BeefTabPages : public ::testing::Test {
   static void reset() {
     activeProblem() = problem::ActiveProblem{};
     nrcbcAnimalType().clear();
-    nrcbcSelect1() = nrcbcSelect2() = nrcbcSelect3() = 0;
+    firstBreedChoice() = secondBreedChoice() = thirdBreedChoice() = 0;
   }
 };
 
@@ -38,7 +38,7 @@ void typeInto(BeefTabDialog& d, const char* name, const char* text) {
 }
 // Page 1's required fields and, where page 4 stands, its three required fields filled.
 void fillRequired(BeefTabDialog& d) {
-  for (auto [name, text] : {std::pair{"ageEdit", "24"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"desiredGainEdit", "1"}})
+  for (auto [name, text] : {std::pair{"ageEdit", "24"}, {"liveWeightEdit", "450"}, {"adultWeightEdit", "550"}, {"desiredGainEdit", "1"}})
     typeInto(d, name, text);
   if (d.hasPage4())
     for (auto [name, text] : {std::pair{"breedingAgeEdit", "15"}, {"calvingIntervalEdit", "12"}, {"calfBirthWeightEdit", "31"}})
@@ -347,7 +347,7 @@ TEST_F(BeefTabPages, TheLiveWeightDialogNormalisesAndAsksChestFirst) {
 }
 
 TEST_F(BeefTabPages, Page4FieldsOfADryAndAMilkingCow) {
-  nrcbcSelect1() = 1;  // Angus, pure breed
+  firstBreedChoice() = 1;  // Angus, pure breed
   struct Case {
     const char* type;
     const char* field;
@@ -393,9 +393,9 @@ TEST_F(BeefTabPages, ACrossbreedWithABreedNotChosenKeepsPage4Text) {
     d.BUTTONCLICK(c.system);
     d.EDITCHANGE("calfBirthWeightEdit", "40");
     d.EDITCHANGE("peakMilkYieldEdit", "40");
-    nrcbcSelect1() = c.sec1;
-    nrcbcSelect2() = c.sec2;
-    nrcbcSelect3() = c.sec3;
+    firstBreedChoice() = c.sec1;
+    secondBreedChoice() = c.sec2;
+    thirdBreedChoice() = c.sec3;
     d.SETP4VALUES();
     EXPECT_NEAR(rt::Val(d.control("calfBirthWeightEdit").text), c.calf, 1e-4);
     EXPECT_EQ(rt::Val(d.control("peakMilkYieldEdit").text) == 40, c.calf == 40);

@@ -31,13 +31,13 @@ TEST_F(BeefTypeDialogTest, TheLastTypeIsPreselectedAndOkNamesIt) {
     EXPECT_EQ(nrcbcAnimalType(), "") << "emptied on opening";
     EXPECT_EQ(d.selected, c.selected) << c.remembered;
     EXPECT_EQ(d.okButton(), 1);
-    EXPECT_EQ(d.animalType2, c.selected);
+    EXPECT_EQ(d.animalType, c.selected);
     EXPECT_EQ(nrcbcAnimalType(), c.caption);
   }
   BeefTypeDialog d;
   d.BUTTONCLICK("breedingBullRadio");
   d.okButton();
-  EXPECT_EQ(d.animalType2, 5);
+  EXPECT_EQ(d.animalType, 5);
   EXPECT_EQ(nrcbcAnimalType(), "Breeding Bull");
 }
 
@@ -46,7 +46,7 @@ TEST_F(BeefTypeDialogTest, CancelLeavesNoTypeAndAnEmptyCaption) {
   BeefTypeDialog d;
   d.BUTTONCLICK("dryCowRadio");
   EXPECT_EQ(d.cancelButton(), 0);
-  EXPECT_EQ(d.animalType2, 0);
+  EXPECT_EQ(d.animalType, 0);
   EXPECT_EQ(nrcbcAnimalType(), "");
 }
 

@@ -72,7 +72,7 @@ TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
   ASSERT_TRUE(details);
   EXPECT_EQ(details->rationCodeField, "DAIRY 1");
   EXPECT_EQ(details->SVTYPE, "INRA");
-  EXPECT_EQ(details->startDate2, "01/03/24");
+  EXPECT_EQ(details->startDate, "01/03/24");
   EXPECT_EQ(details->endDate, "");
   EXPECT_EQ(details->SDATAFILE, "dairy one");
   // The New command sets the nutrient system once the open problem is saved or given up.
@@ -294,7 +294,7 @@ TEST_F(RationDetailsDialog, DatesAreTypedIntoThePictureAndUnreadableOnesAreRefus
     } else {
       EXPECT_EQ(d.result(), 1);
       EXPECT_EQ(prompter_.shown().size(), before);
-      EXPECT_EQ(d.startDate2, c.handedStart);
+      EXPECT_EQ(d.startDate, c.handedStart);
     }
   }
 }

@@ -42,9 +42,9 @@ TEST_F(ReportDataDialog, OpensInPercentModeWithTheDetailReport) {
   settings().currencyUnit = "EUR";
   GroupParameterEntryWindow d(nullptr);
   EXPECT_EQ(d.windowTitle(), "Report Data");
-  EXPECT_EQ(edit(d, "animalCount2")->text(), "25.000");
-  EXPECT_EQ(edit(d, "currency2")->text(), "EUR");
-  EXPECT_EQ(edit(d, "weightUnit2")->text(), "Kg");
+  EXPECT_EQ(edit(d, "animalCountEdit")->text(), "25.000");
+  EXPECT_EQ(edit(d, "currencyEdit")->text(), "EUR");
+  EXPECT_EQ(edit(d, "weightUnitEdit")->text(), "Kg");
   EXPECT_TRUE(d.control<QRadioButton>("percentRadio")->isChecked());
   EXPECT_TRUE(d.control<QRadioButton>("detailedRadio")->isChecked());
   auto* list = d.control<QComboBox>("mixerCapacityCombo");
@@ -61,7 +61,7 @@ TEST_F(ReportDataDialog, OpensInPercentModeWithTheDetailReport) {
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.parameters()->currencyTrimmed, "EUR");
   EXPECT_EQ(d.parameters()->mixingModeValue, 100.0);
-  EXPECT_EQ(d.parameters()->rType, kDetailReport);
+  EXPECT_EQ(d.parameters()->reportKind, kDetailReport);
   EXPECT_EQ(problem::activeProblem().G_PRMS[2], "TL");  // nothing typed: the problem keeps TL
 }
 
@@ -82,7 +82,7 @@ TEST_F(ReportDataDialog, MixerModeWantsACapacityBeforeOk) {
   click(d, "okButton");
   ASSERT_TRUE(d.parameters());
   EXPECT_EQ(d.parameters()->mixingModeValue, 5000.0);
-  EXPECT_EQ(d.parameters()->rType, kSummaryReport);
+  EXPECT_EQ(d.parameters()->reportKind, kSummaryReport);
   click(d, "percentRadio");
   EXPECT_FALSE(list->isEnabled());
 }
@@ -107,7 +107,7 @@ TEST_F(ReportDataDialog, InTheMixerOffersTheCapacityOfTheSettings) {
 
 TEST_F(ReportDataDialog, TypedNumberOfAnimalsIsNormalisedAndStored) {
   GroupParameterEntryWindow d(nullptr);
-  QLineEdit* animals = edit(d, "animalCount2");
+  QLineEdit* animals = edit(d, "animalCountEdit");
   animals->clear();
   test::gainFocus(animals);
   test::typeText(animals, "12,5");
@@ -123,7 +123,7 @@ TEST_F(ReportDataDialog, TypedNumberOfAnimalsIsNormalisedAndStored) {
 TEST_F(ReportDataDialog, EscapeCancelsAndKeepsAnEarlierChange) {
   problem::activeProblem().parametersChanged = true;  // changed before the dialog opened
   GroupParameterEntryWindow d(nullptr);
-  QLineEdit* unit = edit(d, "weightUnit2");
+  QLineEdit* unit = edit(d, "weightUnitEdit");
   test::typeText(unit, "x");
   test::pressKey(unit, Qt::Key_Escape);
   EXPECT_EQ(d.result(), 0);
@@ -134,7 +134,7 @@ TEST_F(ReportDataDialog, EscapeCancelsAndKeepsAnEarlierChange) {
 
 TEST_F(ReportDataDialog, CancelDropsOnlyWhatWasTypedHere) {
   GroupParameterEntryWindow d(nullptr);
-  test::typeText(edit(d, "currency2"), "Z");
+  test::typeText(edit(d, "currencyEdit"), "Z");
   EXPECT_TRUE(problem::activeProblem().parametersChanged);
   click(d, "cancelButton");
   EXPECT_FALSE(problem::activeProblem().parametersChanged);

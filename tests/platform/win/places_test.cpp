@@ -36,7 +36,7 @@ TEST(Places, EveryPlaceLiesUnderVexaHome) {
   EXPECT_EQ(win::excelOutFolder(), root / "Excel_Out");
   EXPECT_EQ(win::pdfOutFolder(), root / "PDF_Out");
   EXPECT_EQ(win::logoInFolder(), root / "Logo_In");
-  EXPECT_EQ(win::operationFolder2(), root / "Isletme");
+  EXPECT_EQ(win::operationsFolder(), root / "Isletme");
 }
 
 TEST(Places, FollowVexaHomeWhenItChanges) {

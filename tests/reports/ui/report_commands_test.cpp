@@ -156,7 +156,7 @@ TEST_F(ReportCommands, TextReportsShowInTheEditorWithEveryViewer) {
         } else {
           click(r.id);
         }
-        EXPECT_EQ(reports::currentReport().reportFile2, r.file.string());
+        EXPECT_EQ(reports::currentReport().reportFile, r.file.string());
         EXPECT_NE(test::readFile(r.file).find(r.text), std::string::npos);
         ASSERT_EQ(editors(), 1u) << "the report is shown";
         EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), r.file.filename().string());

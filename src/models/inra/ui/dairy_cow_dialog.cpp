@@ -16,7 +16,7 @@ constexpr ControlSpec kControls[] = {
     {103, "parityCombo", Kind::ComboList, "", 156, 6, 92, 40},
     {104, "activityLabel", Kind::FixedText, "Activity:", 120, 24, 36, 10},
     {105, "activityCombo", Kind::ComboList, "", 156, 22, 92, 70},
-    {106, "FT_AGE", Kind::FixedText, "Age (month):", 8, 42, 60, 10},
+    {106, "ageLabel", Kind::FixedText, "Age (month):", 8, 42, 60, 10},
     {107, "ageEdit", Kind::Edit, "", 72, 40, 44, 12},
     {108, "weightLabel", Kind::FixedText, "Weight (kg)", 8, 58, 60, 10},
     {109, "weightEdit", Kind::Edit, "", 72, 56, 44, 12},
@@ -24,16 +24,16 @@ constexpr ControlSpec kControls[] = {
     {111, "conditionScoreEdit", Kind::Edit, "", 72, 74, 44, 12},
     {112, "lactationGroup", Kind::GroupBox, "Lactation/yield:", 4, 94, 124, 108},
     {113, "milkYieldLabel", Kind::FixedText, "Milk yield (kg/day):", 10, 106, 58, 16, kWordWrap},
-    {114, "milkYieldEdit2", Kind::Edit, "", 72, 107, 48, 12},
+    {114, "milkYieldEdit", Kind::Edit, "", 72, 107, 48, 12},
     {115, "milkFatLabel", Kind::FixedText, "Milk fat (g/kg):", 10, 125, 58, 16, kWordWrap},
     {116, "milkFatEdit", Kind::Edit, "", 72, 126, 48, 12},
     {117, "milkProteinLabel", Kind::FixedText, "Milk protein (g/kg):", 10, 144, 58, 16, kWordWrap},
     {118, "milkProteinEdit", Kind::Edit, "", 72, 145, 48, 12},
-    {119, "FT_WOL", Kind::FixedText, "Lactation (week):", 10, 163, 58, 16, kWordWrap},
-    {120, "SLE_WOL", Kind::Edit, "", 72, 164, 48, 12},
-    {121, "FT_PMY", Kind::FixedText, "PMY (kg/day):", 10, 183, 58, 12},
-    {122, "peakMilkYieldEdit2", Kind::Edit, "", 72, 182, 48, 12},
-    {123, "pregnancyBirthBox", Kind::GroupBox, "Pregnancy/birth:", 134, 94, 116, 64},
+    {119, "lactationWeekLabel", Kind::FixedText, "Lactation (week):", 10, 163, 58, 16, kWordWrap},
+    {120, "lactationWeekEdit", Kind::Edit, "", 72, 164, 48, 12},
+    {121, "peakMilkYieldLabel", Kind::FixedText, "PMY (kg/day):", 10, 183, 58, 12},
+    {122, "peakMilkYieldEdit", Kind::Edit, "", 72, 182, 48, 12},
+    {123, "pregnancyBirthGroup", Kind::GroupBox, "Pregnancy/birth:", 134, 94, 116, 64},
     {124, "inseminationEdit", Kind::Edit, "", 198, 107, 44, 12},
     {125, "calfBirthWeightLabel", Kind::FixedText, "Calf birth weight (kg):", 140, 128, 56, 18, kWordWrap},
     {126, "calfBirthWeightEdit", Kind::Edit, "", 198, 130, 44, 12},
@@ -56,11 +56,11 @@ DairyCowDialog::DairyCowDialog(QWidget* owner, DairyCowDescription& state)
       {"ageEdit", "Calving age"},
       {"weightEdit", "Actual live weight of the cow"},
       {"conditionScoreEdit", "Body condition score at calving"},
-      {"milkYieldEdit2", "Milk yield"},
+      {"milkYieldEdit", "Milk yield"},
       {"milkFatEdit", "Milk fat"},
       {"milkProteinEdit", "Milk protein"},
-      {"SLE_WOL", "Time spent in lactation, on 305 days"},
-      {"peakMilkYieldEdit2", "Peak milk yield"},
+      {"lactationWeekEdit", "Time spent in lactation, on 305 days"},
+      {"peakMilkYieldEdit", "Peak milk yield"},
       {"inseminationEdit", "Pregnancy onset time after birth"},
       {"calfBirthWeightEdit", "Calf birth weight"},
       {"saveButton", "Save"},
@@ -68,7 +68,7 @@ DairyCowDialog::DairyCowDialog(QWidget* owner, DairyCowDescription& state)
   };
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
   paintGroup("lactationGroup", QColor(0xe6, 0xee, 0xf8));
-  paintGroup("pregnancyBirthBox", QColor(0xf6, 0xee, 0xdc));
+  paintGroup("pregnancyBirthGroup", QColor(0xf6, 0xee, 0xdc));
   bind("saveButton", &DairyCowDialog::saveButton);
   bind("cancelButton", &DairyCowDialog::cancelButton);
   bind("lactatingRadio", [this] { BUTTONCLICK(true); });

@@ -8,7 +8,7 @@ namespace {
 
 constexpr TemplateSpec kTemplate{"DAIRY_GOAT_DWIND", "Lactating/Pregnant Goat", 280, 285};
 constexpr ControlSpec kControls[] = {
-    {100, "FT_AGE", Kind::FixedText, "Age (month):", 4, 7, 50, 15},
+    {100, "ageLabel", Kind::FixedText, "Age (month):", 4, 7, 50, 15},
     {101, "SLE_AGE", Kind::Edit, "", 56, 7, 52, 11},
     {102, "liveWeightLabel", Kind::FixedText, "Live weight (kg):", 4, 21, 50, 18, kWordWrap},
     {103, "SLE_LW", Kind::Edit, "", 56, 25, 52, 11},
@@ -24,7 +24,7 @@ constexpr ControlSpec kControls[] = {
     {112, "FT_MPC", Kind::FixedText, "Milk protein test (g/kg):", 16, 140, 46, 18, kWordWrap},
     {113, "SLE_MPC", Kind::Edit, "", 64, 144, 52, 11},
     {114, "lactationWeekLabel", Kind::FixedText, "In lactation (week):", 16, 160, 46, 18, kWordWrap},
-    {115, "SLE_WOL", Kind::Edit, "", 64, 162, 53, 12},
+    {115, "lactationWeekEdit", Kind::Edit, "", 64, 162, 53, 12},
     {116, "pregnancyBirthGroup", Kind::GroupBox, "Pregnancy/Birth:", 8, 192, 120, 84},
     {117, "gestationLabel", Kind::FixedText, "Gestation period (days):", 16, 206, 50, 19, kWordWrap},
     {118, "SLE_DG", Kind::Edit, "", 68, 210, 48, 11},
@@ -64,7 +64,7 @@ DAIRY_GOAT_DWIND::DAIRY_GOAT_DWIND(QWidget* owner, DairyGoatDescription& state)
       {"SLE_MY", "Milk yield"},
       {"SLE_MFC", "Milk fat test"},
       {"SLE_MPC", "Milk protein test"},
-      {"SLE_WOL", "Lactation phase (week)"},
+      {"lactationWeekEdit", "Lactation phase (week)"},
       {"SLE_DG", "Gestation period"},
       {"kidCountCombo", "Number of kids in the litter"},
       {"CB_GESTNO", "Actual number of pregnancies (>= 3 same)"},

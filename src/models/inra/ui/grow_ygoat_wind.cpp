@@ -8,7 +8,7 @@ namespace {
 
 constexpr TemplateSpec kTemplate{"GROW_YGOAT_WIND", "Crowing/Young", 212, 125};
 constexpr ControlSpec kControls[] = {
-    {100, "FT_AGE", Kind::FixedText, "Age (month):", 4, 7, 46, 13},
+    {100, "ageLabel", Kind::FixedText, "Age (month):", 4, 7, 46, 13},
     {101, "SLE_AGE", Kind::Edit, "", 52, 7, 48, 11},
     {102, "weightLabel", Kind::FixedText, "Weight (kg):", 4, 25, 46, 14},
     {103, "SLE_LW", Kind::Edit, "", 52, 25, 48, 11},

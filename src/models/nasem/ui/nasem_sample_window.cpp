@@ -91,7 +91,7 @@ constexpr gui::ControlSpec kControls[] = {
     {142, "FT_ADESC10", Kind::FixedText, "", 604, 14, 172, 11},
     {143, "FT_ADESC11", Kind::FixedText, "", 604, 29, 172, 11},
     {144, "FT_ADESC12", Kind::FixedText, "", 604, 44, 172, 11},
-    {145, "selectAllButton2", Kind::PushButton, "Select All", 352, 214, 53, 18},
+    {145, "selectAllButton", Kind::PushButton, "Select All", 352, 214, 53, 18},
     {146, "PB_GREPORT", Kind::PushButton, "&Get Report", 352, 236, 53, 18},
     {147, "dmiButton", Kind::PushButton, "% of DMI", 272, 258, 53, 18},
     {152, "RB_RVIEWER", Kind::GroupBox, "Report Viewer:", 336, 262, 92, 77},
@@ -209,7 +209,7 @@ constexpr std::array kContextMenu = {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
-constexpr entry::EvaluationNames kNames{"RB_DMBASED", "RB_ADBASED", "PBTNUTNEEDS", "selectAllButton2",
+constexpr entry::EvaluationNames kNames{"RB_DMBASED", "RB_ADBASED", "PBTNUTNEEDS", "selectAllButton",
                                         kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed,
                                         kMenuDeleteFeed, kMenuFeedMatrix, kContextCut,
                                         kContextCopy, kContextPaste, kContextAddFeed,
@@ -227,7 +227,7 @@ NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
   QFont c = a;
   c.setUnderline(true);
   const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true);
-  for (const char* n : {"GB_BASE", "animalDefinitionButton", "GB_ADESCRIP", "hundredPercentButton", "selectAllButton2",
+  for (const char* n : {"GB_BASE", "animalDefinitionButton", "GB_ADESCRIP", "hundredPercentButton", "selectAllButton",
                         "PB_GREPORT", "dmiButton", "RB_RVIEWER"}) {
     setControlFont(n, a);
   }
@@ -299,7 +299,7 @@ void NasemSampleWindow::bindControls() {
   bind("printButton", [this] { runCommand("FILEPRINT"); });
   bind("hundredPercentButton", &NasemSampleWindow::hundredPercentButton);
   bind("dmiButton", &NasemSampleWindow::dmiButton);
-  bind("selectAllButton2", &NasemSampleWindow::selectAllButton2);
+  bind("selectAllButton", &NasemSampleWindow::selectAllButton);
   bind("exitButton", &NasemSampleWindow::exitButton);
   // The typing filter of the window's number edits.
   host().onEditChange([](const gui::ControlEvent& event) {
@@ -435,7 +435,7 @@ void NasemSampleWindow::viewerClicked(const QString& name) {
   }
 }
 
-void NasemSampleWindow::selectAllButton2() {
+void NasemSampleWindow::selectAllButton() {
   const bool select = toggleSelectAll();
   for (const auto& [name, tip] : kSections) checkBox(name)->setChecked(select);
 }

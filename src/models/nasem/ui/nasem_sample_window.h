@@ -67,7 +67,7 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   void feedsView();
   void hundredPercentButton();
   void dmiButton();
-  void selectAllButton2();
+  void selectAllButton();
   // The numbers of the ticked report sections, ascending.
   std::vector<int> reportOption() const;
   // "New Defination": the animal entry dialog; OK replaces the animal.

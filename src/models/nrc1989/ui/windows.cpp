@@ -252,7 +252,7 @@ constexpr ControlSpec kCowControls[] = {
     {109, "RADIOBUTTON3", Kind::RadioButton, "If there is more than needed and weight gain;", 178, 62, 162, 11,
      kNoTabStop},
     {114, "FIXEDTEXT7", Kind::FixedText, "Expected weight gain(0.00-3.00 Kg/Day):", 188, 77, 80, 22},
-    {122, "isTagGainEdit", Kind::Edit, "", 272, 81, 40, 10},
+    {122, "expectedGainEdit", Kind::Edit, "", 272, 81, 40, 10},
     {110, "okButton", Kind::DefaultButton, "&Ok", 200, 118, 46, 16},
     {111, "cancelButton", Kind::PushButton, "&Cancel", 252, 118, 46, 16},
 };

@@ -71,8 +71,8 @@ constexpr gui::ControlSpec kControls[] = {
     {136, "exitButton", Kind::PushButton, "Exit...", 820, 361, 53, 19},
     {137, "reportButton", Kind::PushButton, "&Get Report", 356, 321, 64, 15},
     {138, "descriptionLabel", Kind::FixedText, "", 8, 310, 320, 66, gui::kSunken},
-    {139, "selectAllButton2", Kind::PushButton, "Select All", 356, 276, 64, 15, gui::kDisabled},
-    {140, "basis2", Kind::RadioGroup, "Base:", 8, 3, 88, 45},
+    {139, "selectAllButton", Kind::PushButton, "Select All", 356, 276, 64, 15, gui::kDisabled},
+    {140, "basisGroup", Kind::RadioGroup, "Base:", 8, 3, 88, 45},
     {141, "RB_DMBASE", Kind::RadioButton, "Dry matter (DM)", 16, 14, 68, 11},
     {142, "RB_ASFEED", Kind::RadioButton, "Air dry (AD)", 16, 29, 72, 11},
     {143, "explanationLabel", Kind::FixedText, "Explanation:", 8, 295, 64, 11},
@@ -191,7 +191,7 @@ constexpr std::array kContextMenu = {
                       "Delete the selected feed item", true},
 };
 
-constexpr entry::EvaluationNames kNames{"RB_DMBASE", "RB_ASFEED", "transferNutrientNeedsButton", "selectAllButton2",
+constexpr entry::EvaluationNames kNames{"RB_DMBASE", "RB_ASFEED", "transferNutrientNeedsButton", "selectAllButton",
                                         kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed,
                                         kMenuDeleteFeed, kMenuFeedMatrix, kContextCut,
                                         kContextCopy, kContextPaste, kContextAddFeed,
@@ -234,7 +234,7 @@ SampleEvaluationWindow::SampleEvaluationWindow(gui::ShellServices& shell, QWidge
   sample_.hooks.askNewName = [this] { return askNewFileName(this); };
   sample_.hooks.fileClosed = [this] {
     report_->clear();
-    control(QStringLiteral("selectAllButton2"))->setEnabled(false);
+    control(QStringLiteral("selectAllButton"))->setEnabled(false);
   };
   bindControls();
   panePOSTINIT();
@@ -252,12 +252,12 @@ void SampleEvaluationWindow::buildLook() {
   const QFont c = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
   const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true);
   for (const char* n :
-       {"animalDefinitionBox", "resultsLabel", "rationListLabel", "reportLabel", "basis2", "explanationLabel"}) {
+       {"animalDefinitionBox", "resultsLabel", "rationListLabel", "reportLabel", "basisGroup", "explanationLabel"}) {
     setControlFont(n, a);
   }
   for (int i = 1; i <= 12; ++i) setControlFont(QStringLiteral("FT_ADESC%1").arg(i), b);
   for (const char* n : {"hundredPercentButton", "dmiButton", "estimateDmiButton", "printerSettingsButton", "animalDefinitionButton", "printButton",
-                        "reportButton", "selectAllButton2", "transferNutrientNeedsButton", "totalChangeButton"}) {
+                        "reportButton", "selectAllButton", "transferNutrientNeedsButton", "totalChangeButton"}) {
     setControlFont(n, c);
   }
   for (const char* n : {"preferenceBox", "exitButton"}) setControlFont(n, d);
@@ -270,7 +270,7 @@ void SampleEvaluationWindow::buildLook() {
       {"printButton", "Send report to existing printer"},
       {"exitButton", "Exit program module"},
       {"reportButton", "Display results based on preferences"},
-      {"selectAllButton2", "Select/remove all options"},
+      {"selectAllButton", "Select/remove all options"},
       {"transferNutrientNeedsButton", "Transfer nutrient needs to relevant entries for optimal solution"},
       {"totalChangeButton", "Change total amount"}};
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
@@ -307,7 +307,7 @@ void SampleEvaluationWindow::bindControls() {
   const std::pair<const char*, const char*> buttons[] = {
       {"animalDefinitionButton", "animalDefinitionButton"},   {"totalChangeButton", "totalChangeButton"}, {"hundredPercentButton", "hundredPercentButton"},
       {"dmiButton", "dmiButton"},   {"reportButton", "reportButton"},     {"estimateDmiButton", "estimateDmiButton"},
-      {"selectAllButton2", "selectAllButton2"}, {"transferNutrientNeedsButton", "transferNutrientNeedsButton"}, {"printButton", "FILEPRINT"},
+      {"selectAllButton", "selectAllButton"}, {"transferNutrientNeedsButton", "transferNutrientNeedsButton"}, {"printButton", "FILEPRINT"},
       {"printerSettingsButton", "FILEPRINTERSETUP"}};
   for (const auto& [name, symbol] : buttons) {
     bind(name, [this, s = std::string(symbol)] {
@@ -408,7 +408,7 @@ void SampleEvaluationWindow::showReport(const std::string& report) {
   report_->show();
 }
 
-void SampleEvaluationWindow::selectAllButton2() {
+void SampleEvaluationWindow::selectAllButton() {
   const bool select = toggleSelectAll();
   const OptionFlags ticks = selectAllTicks(sample_.animal.ADESC);
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
@@ -423,7 +423,7 @@ void SampleEvaluationWindow::selectAllButton2() {
 
 void SampleEvaluationWindow::openReportOptions() {
   if (sample_.animal.ADESC.empty()) return;
-  control(QStringLiteral("selectAllButton2"))->setEnabled(true);
+  control(QStringLiteral("selectAllButton"))->setEnabled(true);
   const OptionFlags enabled = nrc2001::openReportOptions(sample_.animal.ADESC);
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     control(QString::fromLatin1(kOptions[i].first))->setEnabled(enabled[i]);
@@ -484,7 +484,7 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
       {"animalDefinitionButton", &SampleEvaluationWindow::animalDefinitionButton},
       {"reportButton", &SampleEvaluationWindow::reportButton},
       {"estimateDmiButton", &SampleEvaluationWindow::estimateDmiButton},
-      {"selectAllButton2", &SampleEvaluationWindow::selectAllButton2},
+      {"selectAllButton", &SampleEvaluationWindow::selectAllButton},
       {"transferNutrientNeedsButton", &SampleEvaluationWindow::transferNutrientNeedsButton},
       {"totalChangeButton", &SampleEvaluationWindow::totalChangeButton},
       {"hundredPercentButton", &SampleEvaluationWindow::hundredPercentButton},

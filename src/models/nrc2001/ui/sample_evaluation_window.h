@@ -63,7 +63,7 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
   void animalDefinitionButton();
   void reportButton();
   void estimateDmiButton();
-  void selectAllButton2();
+  void selectAllButton();
   void openReportOptions();
   // The ticks of the eleven report options, option 1 first.
   OptionFlags optionTicks() const;

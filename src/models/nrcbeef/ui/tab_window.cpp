@@ -34,7 +34,7 @@ constexpr ControlSpec kPage1[] = {
     {106, "FIXEDTEXT4", Kind::FixedText, "Conditioning score (1-9):", 16, 62, 80, 15},
     {107, "conditionScoreEdit", Kind::Edit, "", 100, 62, 53, 11},
     {108, "FIXEDTEXT5", Kind::FixedText, "Adult weight / End of fattening weight (kg):", 20, 77, 72, 19},
-    {109, "bSWeightEdit", Kind::Edit, "", 100, 81, 53, 11},
+    {109, "adultWeightEdit", Kind::Edit, "", 100, 81, 53, 11},
     {110, "FIXEDTEXT6", Kind::FixedText, "Desired LW gain (kg/day):", 8, 99, 88, 15},
     {111, "desiredGainEdit", Kind::Edit, "", 100, 99, 53, 11},
     {112, "FIXEDTEXT7", Kind::FixedText, "Target fat level:", 36, 118, 56, 14},

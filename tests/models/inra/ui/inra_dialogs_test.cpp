@@ -92,7 +92,7 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
   typeAndLeave(d, "weightEdit", "300");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.weight3, "300.00");
+  EXPECT_EQ(state.liveWeight, "300.00");
 }
 
 TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
@@ -165,27 +165,27 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   EXPECT_EQ(textOf(d, "milkFatEdit"), "       38.5");
   typeAndLeave(d, "weightEdit", "6a50");
   EXPECT_EQ(textOf(d, "weightEdit"), "      650.0");
-  typeAndLeave(d, "milkYieldEdit2", "0");
+  typeAndLeave(d, "milkYieldEdit", "0");
   // Week 5 with the default insemination week 13: refused in the dialog, which stays open.
-  typeAndLeave(d, "SLE_WOL", "5");
+  typeAndLeave(d, "lactationWeekEdit", "5");
   d.control<QPushButton>("saveButton")->click();
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(state.IRESULT, 0);
+  EXPECT_EQ(state.dialogResult, 0);
   EXPECT_EQ(d.focusWidget(), d.control("inseminationEdit"));
   EXPECT_EQ(prompter.messages().back(),
             "Insem./Graft. (Week) must lie between 1 and 5; it is 13. The insemination lies within the lactation, "
             "at most 41 weeks back; a cow not inseminated has 0.");
   EXPECT_EQ(textOf(d, "weightEdit"), "      650.0");
   snapshot(d, "sveren_inek_dlg_refused.png");
-  typeAndLeave(d, "SLE_WOL", "44");
+  typeAndLeave(d, "lactationWeekEdit", "44");
   choose(d, "activityCombo", 2);
   d.control<QPushButton>("saveButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.IRESULT, 1);
+  EXPECT_EQ(state.dialogResult, 1);
   EXPECT_EQ(state.lactationState, 2);
-  EXPECT_EQ(state.active2, 3);
-  EXPECT_EQ(state.milkFat2, "38.5");
+  EXPECT_EQ(state.activityLevel, 3);
+  EXPECT_EQ(state.milkFat, "38.5");
 }
 
 TEST(InraWindows, DairyCowCancelAfterAChangeAsks) {
@@ -198,7 +198,7 @@ TEST(InraWindows, DairyCowCancelAfterAChangeAsks) {
   d.control<QPushButton>("cancelButton")->click();
   EXPECT_EQ(prompter.messages(), std::vector<std::string>{kSaveDescriptionQuestion});
   EXPECT_EQ(d.result(), 0);
-  EXPECT_EQ(state.IRESULT, 0);
+  EXPECT_EQ(state.dialogResult, 0);
 }
 
 TEST(InraWindows, CullCowTypeSwitchRefillsTheLists) {

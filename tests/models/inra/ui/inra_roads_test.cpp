@@ -42,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using problem::activeProblem;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 using optimizer::testing::addFeed;
 using optimizer::testing::addNutrient;
 using test::chooseKind;
@@ -77,7 +77,7 @@ class InraRoads : public vexa::test::WindowTest {
     p.entryMode = problem::kDryMatter;
     p.G_PRMS = {"1", "1", "TL", "Kg"};
     for (const char* name : kInraNames) addNutrient(p, name, {}, {}, {});
-    p.nutrientEntry[0][nutrient2::FIXED] = rt::Str(20, 11, 3);  // DMI fixed at 20 before the estimate
+    p.nutrientEntry[0][nutrientCell::FIXED] = rt::Str(20, 11, 3);  // DMI fixed at 20 before the estimate
     addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(std::size(kInraNames), 1.0)});
     addFeed(p, {"F002-Barley", 0.22, std::vector<double>(std::size(kInraNames), 2.0)});
     activeProblem() = p;
@@ -108,7 +108,7 @@ class InraRoads : public vexa::test::WindowTest {
   static std::array<std::string, 3> limits(const std::string& name) {
     const problem::ActiveProblem& p = activeProblem();
     for (std::size_t i = 0; i < p.nutrientNames.size(); ++i)
-      if (p.nutrientNames[i] == name) return {p.nutrientEntry[i][nutrient2::FIXED], p.nutrientEntry[i][nutrient2::LOWER], p.nutrientEntry[i][nutrient2::UPPER]};
+      if (p.nutrientNames[i] == name) return {p.nutrientEntry[i][nutrientCell::FIXED], p.nutrientEntry[i][nutrientCell::LOWER], p.nutrientEntry[i][nutrientCell::UPPER]};
     ADD_FAILURE() << name;
     return {};
   }
@@ -214,7 +214,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   const fs::path beef = win::tempDataFolder() / "Beef_Cow_Nut_Requirment_Report.TXT";
   ASSERT_TRUE(fs::exists(beef));
   EXPECT_NE(vexa::test::readFile(beef).find("BEEF COW:"), std::string::npos);
-  EXPECT_EQ(reports::currentReport().reportFile2, beef.string());
+  EXPECT_EQ(reports::currentReport().reportFile, beef.string());
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
 
@@ -226,7 +226,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   QApplication::processEvents();
   const fs::path cull = win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT";
   EXPECT_TRUE(fs::exists(cull));
-  EXPECT_EQ(reports::currentReport().reportFile2, cull.string());
+  EXPECT_EQ(reports::currentReport().reportFile, cull.string());
   EXPECT_TRUE(prompter.exhausted());
 }
 
@@ -282,8 +282,8 @@ TEST_F(InraRoads, AnEweIntoAGrowingBullsTableNamesTheRowsNotTaken) {
   bull.entryMode = problem::kDryMatter;
   bull.G_PRMS = activeProblem().G_PRMS;
   for (const char* name : bullNames) addNutrient(bull, name, {}, {}, {});
-  bull.nutrientEntry[2][nutrient2::UPPER] = rt::Str(9.5, 11, 3);  // the bull's UEB and UFV limits
-  bull.nutrientEntry[3][nutrient2::LOWER] = rt::Str(7.2, 11, 3);
+  bull.nutrientEntry[2][nutrientCell::UPPER] = rt::Str(9.5, 11, 3);  // the bull's UEB and UFV limits
+  bull.nutrientEntry[3][nutrientCell::LOWER] = rt::Str(7.2, 11, 3);
   addFeed(bull, {"F001-Grass hay", 0.18, std::vector<double>(std::size(bullNames), 1.0)});
   bull.G_DATASRV = activeProblem().G_DATASRV;
   activeProblem() = bull;
@@ -351,7 +351,7 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
   prompter.modal(chooseKind(6)).modal(press(1)).modal([](ModalDialog& d) {
     auto& goat = dynamic_cast<DairyGoatDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}, {"SLE_DG", "0"}})
+             {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"lactationWeekEdit", "10"}, {"SLE_DG", "0"}})
       goat.edits.EDITCHANGE(edit, text);
     return goat.okButton() ? 1 : 0;
   });

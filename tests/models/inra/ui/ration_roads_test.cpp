@@ -45,7 +45,7 @@
 namespace vexa::inra {
 namespace {
 
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 using problem::activeProblem;
 
 // The ewe as typed into her dialog: 60 kg, 65 kg adult, 2 litres on day 30, not pregnant, a
@@ -63,7 +63,7 @@ int typeEwe(ModalDialog& d) {
 
 // The dairy goat as typed into her dialog: 24 months, 60 kg, 3 kg of milk in week 10; the other
 // fields keep the dialog's defaults.
-const std::pair<const char*, const char*> kGoat[] = {{"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"SLE_WOL", "10"}};
+const std::pair<const char*, const char*> kGoat[] = {{"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"lactationWeekEdit", "10"}};
 
 int typeGoat(ModalDialog& d) {
   DAIRY_GOAT_DWIND window(nullptr, dynamic_cast<DairyGoatDescription&>(d));
@@ -125,7 +125,7 @@ class RationRoad : public vexa::test::WindowTest {
     prompter.modal(vexa::test::acceptReportParameters());
     trigger(menu().action(cmd::ID_OPTIMAL));
     EXPECT_EQ(activeProblem().optimumState, "E") << ::testing::PrintToString(prompter.messages());
-    return vexa::test::readFile(reports::currentReport().reportFile2);
+    return vexa::test::readFile(reports::currentReport().reportFile);
   }
   // The fill of the solved ration in `unit`, every feed at its cell of the capacity row, and
   // its dry matter.
@@ -134,7 +134,7 @@ class RationRoad : public vexa::test::WindowTest {
     const auto& fill = p.activeMatrix[static_cast<std::size_t>(p.findNutrient(unit))];
     double rationFill = 0, rationDm = 0;
     for (std::size_t f = 0; f < p.feedNames.size(); ++f) {
-      const double kg = rt::Val(rt::AllTrim(p.feedEntry[f][problem::feed2::SOLUTION]));
+      const double kg = rt::Val(rt::AllTrim(p.feedEntry[f][problem::feedCell::SOLUTION]));
       rationFill += kg * rt::Val(rt::AllTrim(fill[f]));
       rationDm += kg;
     }
@@ -181,18 +181,18 @@ TEST_F(RationRoad, EweNeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
     std::string nutrient = code;
     for (const std::string& name : test::inraMatrixNutrients())
       if (rt::Upper(name) == code) nutrient = name;
-    for (int c : {nutrient2::FIXED, nutrient2::LOWER, nutrient2::UPPER})
+    for (int c : {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::UPPER})
       EXPECT_EQ(cell(nutrient, c), rt::AllTrim(row[static_cast<std::size_t>(c)])) << nutrient;
   }
   for (const char* mineral : {"Ca", "Caabs", "Pabs", "Mg", "Na", "Cl", "VitA", "VitD", "VitE"})
-    EXPECT_NE(cell(mineral, nutrient2::LOWER), "") << mineral;
-  EXPECT_EQ(rt::Val(cell("UEM", nutrient2::UPPER)), rt::Val(rt::AllTrim(rows[2][4])));
-  EXPECT_EQ(cell("UEL", nutrient2::UPPER), "");
+    EXPECT_NE(cell(mineral, nutrientCell::LOWER), "") << mineral;
+  EXPECT_EQ(rt::Val(cell("UEM", nutrientCell::UPPER)), rt::Val(rt::AllTrim(rows[2][4])));
+  EXPECT_EQ(cell("UEL", nutrientCell::UPPER), "");
 
   const std::string report = solve();
   ASSERT_EQ(activeProblem().optimumState, "E");
   const double capacity = ewe.result.NUEL;
-  EXPECT_NEAR(rt::Val(cell("UEM", nutrient2::SOLUTION)), capacity, 0.01);
+  EXPECT_NEAR(rt::Val(cell("UEM", nutrientCell::SOLUTION)), capacity, 0.01);
   // The concentrates fill her too: their fill is in the capacity row the solve met, and the
   // ration's fill, feed by feed, is within her capacity.
   const auto [rationFill, rationDm] = rationFillAndDm("UEM");
@@ -206,7 +206,7 @@ TEST_F(RationRoad, EweNeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
   const std::vector<std::string> uem = limitationLine(report, "UEM");
   ASSERT_EQ(uem.size(), 5u) << report;
   EXPECT_EQ(uem[1], "Upper");
-  EXPECT_NEAR(rt::Val(uem[2]), rt::Val(cell("UEM", nutrient2::UPPER)), 0.0005) << "her capacity as handed over, rounded down";
+  EXPECT_NEAR(rt::Val(uem[2]), rt::Val(cell("UEM", nutrientCell::UPPER)), 0.0005) << "her capacity as handed over, rounded down";
   EXPECT_LE(rt::Val(uem[2]), capacity + 1e-6);
   EXPECT_EQ(uem[3], uem[2]) << "the capacity binds";
   EXPECT_NE(rt::Val(uem[4]), 0.0) << "and has a price";
@@ -232,9 +232,9 @@ TEST_F(RationRoad, ACowGiving30KgGetsARationWithinHerCapacity) {
 
   prompter.modal(test::chooseKind(1)).modal(test::saveCow("30"));
   estimate();
-  EXPECT_NEAR(rt::Val(cell("UEL", nutrient2::UPPER)), cow.result.IC, 0.01);
-  EXPECT_EQ(cell("DMI", nutrient2::LOWER), "") << "the model's DMI bounds nothing";
-  EXPECT_EQ(cell("DMI", nutrient2::UPPER), "");
+  EXPECT_NEAR(rt::Val(cell("UEL", nutrientCell::UPPER)), cow.result.IC, 0.01);
+  EXPECT_EQ(cell("DMI", nutrientCell::LOWER), "") << "the model's DMI bounds nothing";
+  EXPECT_EQ(cell("DMI", nutrientCell::UPPER), "");
 
   const std::string report = solve();
   ASSERT_EQ(activeProblem().optimumState, "E");
@@ -243,11 +243,11 @@ TEST_F(RationRoad, ACowGiving30KgGetsARationWithinHerCapacity) {
   EXPECT_LE(dm, 24.0);
   const problem::ActiveProblem& p = activeProblem();
   const auto amount = [&p](const char* code) {
-    return rt::Val(rt::AllTrim(p.feedEntry[static_cast<std::size_t>(p.findFeed(code))][problem::feed2::SOLUTION]));
+    return rt::Val(rt::AllTrim(p.feedEntry[static_cast<std::size_t>(p.findFeed(code))][problem::feedCell::SOLUTION]));
   };
   EXPECT_GE((amount("FE0100") + amount("FF0100")) / dm, 0.40);
-  EXPECT_GE(rt::Val(cell("UFL", nutrient2::SOLUTION)), cow.result.UFL - 0.01);
-  EXPECT_GE(rt::Val(cell("PDI", nutrient2::SOLUTION)), cow.result.PDI - 0.5);
+  EXPECT_GE(rt::Val(cell("UFL", nutrientCell::SOLUTION)), cow.result.UFL - 0.01);
+  EXPECT_GE(rt::Val(cell("PDI", nutrientCell::SOLUTION)), cow.result.PDI - 0.5);
   EXPECT_GT(fillOf("UEL", "CC0100"), 0.2);
   EXPECT_LE(fill, cow.result.IC + 0.01);
 
@@ -294,7 +294,7 @@ TEST_F(RationRoad, ADairyGoatsRationIsReportedOnceSplitAndInTheSettingsCurrency)
   estimate();
   EXPECT_TRUE(prompter.messages().empty()) << ::testing::PrintToString(prompter.messages());
   EXPECT_EQ(activeProblem().G_ADESC, describeGoat(goat.result));
-  EXPECT_NEAR(rt::Val(cell("UEM", nutrient2::UPPER)), goat.result.NUEL, 0.01);
+  EXPECT_NEAR(rt::Val(cell("UEM", nutrientCell::UPPER)), goat.result.NUEL, 0.01);
 
   const std::string report = solve();
   ASSERT_EQ(activeProblem().optimumState, "E");

@@ -88,7 +88,7 @@ TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
   EXPECT_TRUE(d.control("horizontalDistanceEdit")->isEnabled());
   typeAndLeave(d, "concentrateEdit", "1,2");
   EXPECT_EQ(textOf(d, "concentrateEdit"), "1.200");
-  for (const char* edit : {"SLE_AGE", "SLE_LW", "SLE_WOL", "SLE_DG"}) typeAndLeave(d, edit, "30");
+  for (const char* edit : {"SLE_AGE", "SLE_LW", "lactationWeekEdit", "SLE_DG"}) typeAndLeave(d, edit, "30");
   typeAndLeave(d, "SLE_MY", "3");
   EXPECT_EQ(textOf(d, "SLE_MY"), "3.00");
   d.control<QPushButton>("okButton")->click();

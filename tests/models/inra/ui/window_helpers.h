@@ -77,7 +77,7 @@ inline ScriptedPrompter::ModalAction press(int button) {
 // lactation, typed and left as the user does.
 inline void describeCow(DairyCowDescription& cow, const char* milk) {
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"weightEdit", "650"}, {"milkYieldEdit2", milk}, {"SLE_WOL", "20"}}) {
+           {"weightEdit", "650"}, {"milkYieldEdit", milk}, {"lactationWeekEdit", "20"}}) {
     cow.EDITCHANGE(edit, text);
     cow.leave(edit);
   }

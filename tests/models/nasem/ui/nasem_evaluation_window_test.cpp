@@ -41,7 +41,7 @@ namespace vexa::nasem {
 namespace {
 
 using namespace ui_test;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 std::string golden() {
   return vexa::test::readFile(fs::path(VEXA_SOURCE_DIR) /
@@ -88,7 +88,7 @@ class NasemEvaluationWindow : public NasemWindow {
   }
   // Every report section ticked.
   void allSections(NasemSampleWindow& w) {
-    button(w, "selectAllButton2")->click();
+    button(w, "selectAllButton")->click();
     ASSERT_EQ(w.reportOption().size(), 9u);
   }
   // A new problem file "nasem.rvd" holding the small ration after `change`, saved.
@@ -148,7 +148,7 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   auto* pane = w->control<QTextEdit>(QStringLiteral("REREPORT"));
   EXPECT_TRUE(pane->isVisibleTo(w));
   EXPECT_EQ(pane->toPlainText().toStdString(), rt::StrTran(expected, "\r\n", "\n"));
-  EXPECT_EQ(reports::currentReport().reportFile2, (win::tempDataFolder() / "FENQ_SBIH.TXT").string());
+  EXPECT_EQ(reports::currentReport().reportFile, (win::tempDataFolder() / "FENQ_SBIH.TXT").string());
   ASSERT_EQ(w->AREQROWS().size(), 17u);
   EXPECT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled());
   window->mdiArea()->setActiveSubWindow(w);
@@ -207,9 +207,9 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   auto limits = [&](const char* name) {
     for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
       if (p.nutrientNames[i] == name) {
-        return std::vector<std::string>{rt::AllTrim(p.nutrientEntry[i][nutrient2::FIXED]),
-                                        rt::AllTrim(p.nutrientEntry[i][nutrient2::LOWER]),
-                                        rt::AllTrim(p.nutrientEntry[i][nutrient2::UPPER])};
+        return std::vector<std::string>{rt::AllTrim(p.nutrientEntry[i][nutrientCell::FIXED]),
+                                        rt::AllTrim(p.nutrientEntry[i][nutrientCell::LOWER]),
+                                        rt::AllTrim(p.nutrientEntry[i][nutrientCell::UPPER])};
       }
     }
     return std::vector<std::string>{"missing"};
@@ -250,8 +250,8 @@ TEST_F(NasemEvaluationWindow, TransferKeepsTheLimitsOfNutrientsWithoutANeed) {
     const int i = p.findNutrient(name);
     if (i < 0) return std::vector<std::string>{"missing"};
     const problem::Row& row = p.nutrientEntry[static_cast<std::size_t>(i)];
-    return std::vector<std::string>{rt::AllTrim(row[nutrient2::FIXED]), rt::AllTrim(row[nutrient2::LOWER]),
-                                    rt::AllTrim(row[nutrient2::UPPER])};
+    return std::vector<std::string>{rt::AllTrim(row[nutrientCell::FIXED]), rt::AllTrim(row[nutrientCell::LOWER]),
+                                    rt::AllTrim(row[nutrientCell::UPPER])};
   };
   EXPECT_EQ(cells("NDF"), (std::vector<std::string>{"", "6.160", "8.800"}));
   EXPECT_EQ(cells("NFC"), (std::vector<std::string>{"", "", "9.240"}));
@@ -324,14 +324,14 @@ TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
   const problem::ActiveProblem& p = problem::activeProblem();
   const int cp = p.findNutrient("CP");
   ASSERT_GE(cp, 0);
-  EXPECT_EQ(p.nutrientEntry[static_cast<std::size_t>(cp)][nutrient2::LOWER], rowOf("CP")[3]);
+  EXPECT_EQ(p.nutrientEntry[static_cast<std::size_t>(cp)][nutrientCell::LOWER], rowOf("CP")[3]);
   // The problem's runs from now on meet these needs as the model evaluates the solved ration:
   // a run asks the model, which finds no library row for the small ration's feeds and says so.
   ASSERT_TRUE(optimizer::hasSolveRounds());
-  problem::activeProblem().nutrientEntry[static_cast<std::size_t>(cp)][nutrient2::LOWER] = rt::Str(250, 11, 3);
+  problem::activeProblem().nutrientEntry[static_cast<std::size_t>(cp)][nutrientCell::LOWER] = rt::Str(250, 11, 3);
   for (const char* need : {"RDP", "RUP", "NE_L", "CALCIUM", "PHOSPHORUS", "VIT-A", "VIT-D", "VIT-E"}) {
     const int n = problem::activeProblem().findNutrient(need);
-    if (n >= 0) problem::activeProblem().nutrientEntry[static_cast<std::size_t>(n)][nutrient2::LOWER] = std::string(11, ' ');
+    if (n >= 0) problem::activeProblem().nutrientEntry[static_cast<std::size_t>(n)][nutrientCell::LOWER] = std::string(11, ' ');
   }
   const std::size_t shown = prompter.messages().size();
   optimizer::runLeastCost(true);
@@ -416,7 +416,7 @@ TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScree
   run();
   ASSERT_TRUE(transfer->isEnabled());
   // A run refused: no section ticked.
-  button(*w, "selectAllButton2")->click();
+  button(*w, "selectAllButton")->click();
   ASSERT_TRUE(w->reportOption().empty());
   run();
   EXPECT_EQ(prompter.messages().back(), "No report preference was made!");
@@ -702,7 +702,7 @@ TEST_F(NasemStart, ASampleRationFromTheCommandLineGetsItsReport) {
   QApplication::processEvents();
   auto* w = dynamic_cast<NasemSampleWindow*>(shell->GETDATAWINDOW(kNasemWindowName));
   ASSERT_NE(w, nullptr);
-  w->control<QPushButton>(QStringLiteral("selectAllButton2"))->click();
+  w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
   {
     test::FixedReportTime time;
     w->control<QPushButton>(QStringLiteral("PB_GREPORT"))->click();

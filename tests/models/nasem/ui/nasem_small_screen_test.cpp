@@ -35,7 +35,7 @@ constexpr ScreenCase kScreens[] = {
 constexpr const char* kControls[] = {
     "RB_DMBASED",      "RB_ADBASED",      "animalDefinitionButton",        "SLE_TINTAKE",
     "CB_USERSPECIFIED", "CB_UTHIS_ESTIM1", "CB_UTHIS_ESTIM2", "hundredPercentButton",
-    "dmiButton",        "CB_AINPUTS",      "CB_ING_MIN_CONT", "selectAllButton2",
+    "dmiButton",        "CB_AINPUTS",      "CB_ING_MIN_CONT", "selectAllButton",
     "PB_GREPORT",      "RB_MPEN",         "RB_WWORDPAD",     "REREPORT",
     "PBTNUTNEEDS",     "printerSettingsButton",        "printButton",        "exitButton",
 };

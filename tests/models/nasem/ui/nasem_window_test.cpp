@@ -125,11 +125,11 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   EXPECT_EQ(std::get<std::string>(g->server()->valueAt(g->currentRecord(), 3)),
             std::get<std::string>(problem::sampleRation[static_cast<std::size_t>(g->currentRecord() - 1)][2]));
   // The report sections: Select All and back.
-  w->control<QPushButton>(QStringLiteral("selectAllButton2"))->click();
+  w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
   EXPECT_EQ(w->reportOption().size(), 9u);
-  EXPECT_EQ(w->text(QStringLiteral("selectAllButton2")), "Deselect All");
+  EXPECT_EQ(w->text(QStringLiteral("selectAllButton")), "Deselect All");
   w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
-  w->control<QPushButton>(QStringLiteral("selectAllButton2"))->click();
+  w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
   EXPECT_TRUE(w->reportOption().empty());
   w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
   w->control<QCheckBox>(QStringLiteral("CB_VM_SUPPLY"))->click();

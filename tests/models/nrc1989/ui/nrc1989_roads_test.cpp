@@ -43,7 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using problem::activeProblem;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 ScriptedPrompter::ModalAction chooseNrc89() {
   return [](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).okButton(); };
@@ -141,9 +141,9 @@ class Nrc1989Roads : public test::WindowTest {
       const int at = p.findNutrient(rt::AllTrim(row[0]));
       ASSERT_GE(at, 0);
       const problem::Row& r = p.nutrientEntry[static_cast<std::size_t>(at)];
-      EXPECT_EQ(rt::AllTrim(r[nutrient2::FIXED]), rt::AllTrim(row[2]));
-      EXPECT_EQ(rt::AllTrim(r[nutrient2::LOWER]), rt::AllTrim(row[3]));
-      EXPECT_EQ(rt::AllTrim(r[nutrient2::UPPER]), rt::AllTrim(row[4]));
+      EXPECT_EQ(rt::AllTrim(r[nutrientCell::FIXED]), rt::AllTrim(row[2]));
+      EXPECT_EQ(rt::AllTrim(r[nutrientCell::LOWER]), rt::AllTrim(row[3]));
+      EXPECT_EQ(rt::AllTrim(r[nutrientCell::UPPER]), rt::AllTrim(row[4]));
     }
     EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
     EXPECT_EQ(p.G_MODELTAG, "NRC_DC_89");
@@ -262,7 +262,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   EXPECT_NE(text.find("ABSORBED SCURF PROTEIN:"), std::string::npos) << "the protein detail follows";
   EXPECT_EQ(activeProblem().G_NRC89_LACT.size(), 9u) << "OK remembers in report mode too";
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  EXPECT_EQ(reports::currentReport().reportFile2, report.string());
+  EXPECT_EQ(reports::currentReport().reportFile, report.string());
   // The navigation item: a bull, whose report is always the summary.
   window->reportEditors().CLOSINGCHILD2();
   QApplication::processEvents();
@@ -275,7 +275,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
   QApplication::processEvents();
   ASSERT_TRUE(fs::exists(report));
-  EXPECT_EQ(reports::currentReport().reportFile2, report.string());
+  EXPECT_EQ(reports::currentReport().reportFile, report.string());
   EXPECT_TRUE(prompter.exhausted());
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
 }
@@ -329,7 +329,7 @@ TEST_F(Nrc1989Windows, TheCattleTypeDialogFollowsItsState) {
   EXPECT_FALSE(find<QRadioButton>(t, "detailedRadio")->isChecked());
   EXPECT_FALSE(find<QRadioButton>(t, "summaryRadio")->isEnabled());
   QTest::mouseClick(find<QPushButton>(t, "okButton"), Qt::LeftButton);
-  EXPECT_EQ(transfer.sType, kGrowingCattle);
+  EXPECT_EQ(transfer.animalType, kGrowingCattle);
 }
 
 TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
@@ -393,7 +393,7 @@ TEST_F(Nrc1989Windows, TheCowAndTheBull) {
   EXPECT_EQ(c.windowTitle(), "Pregnant & Lactating Cow");
   EXPECT_TRUE(find<QRadioButton>(c, "RADIOBUTTON2")->isChecked());
   EXPECT_EQ(find<QLineEdit>(c, "energyMetRateEdit")->text(), "0.80");
-  find<QLineEdit>(c, "isTagGainEdit")->setFocus();
+  find<QLineEdit>(c, "expectedGainEdit")->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(c, "energyMetRateEdit"));
   picture(c, "nrc1989_cow.png");

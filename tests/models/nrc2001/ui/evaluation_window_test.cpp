@@ -171,7 +171,7 @@ TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidde
   EXPECT_EQ(w->text(QStringLiteral("dmiButton")), "% of DMI");
   EXPECT_EQ(w->control(QStringLiteral("hundredPercentButton"))->toolTip(),
             "Calculate % values ??as '(DM/DMI) x 100'!");
-  EXPECT_FALSE(w->control(QStringLiteral("selectAllButton2"))->isEnabled());
+  EXPECT_FALSE(w->control(QStringLiteral("selectAllButton"))->isEnabled());
   EXPECT_FALSE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
   EXPECT_EQ(w->control(QStringLiteral("transferNutrientNeedsButton"))->toolTip(),
             "Transfer nutrient needs to relevant entries for optimal solution");
@@ -452,7 +452,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
   EXPECT_TRUE(w->report()->toPlainText().isEmpty());
-  EXPECT_FALSE(w->control(QStringLiteral("selectAllButton2"))->isEnabled());
+  EXPECT_FALSE(w->control(QStringLiteral("selectAllButton"))->isEnabled());
   EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->isChecked());
   // Open gives the same grid, lines, base and report.
   prompter.path(file.string());
@@ -463,7 +463,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lactating Cow");
   EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->isChecked());
   EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (AD):");
-  EXPECT_TRUE(w->control(QStringLiteral("selectAllButton2"))->isEnabled());
+  EXPECT_TRUE(w->control(QStringLiteral("selectAllButton"))->isEnabled());
   ASSERT_TRUE(w->pane()->grid()->editCell(3, kRationAmount, third));
   click(*w, "reportButton");
   EXPECT_EQ(w->report()->toPlainText(), report);
@@ -819,7 +819,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
   // The report options fit the animal; "Select All" is on.
-  EXPECT_TRUE(w->control(QStringLiteral("selectAllButton2"))->isEnabled());
+  EXPECT_TRUE(w->control(QStringLiteral("selectAllButton"))->isEnabled());
   EXPECT_TRUE(w->control(QStringLiteral("CB_RESRVREQ"))->isEnabled());
   threeFeeds(*w);
   click(*w, "hundredPercentButton");
@@ -980,15 +980,15 @@ TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
   // A heifer, then a calf: the boxes of the sections its evaluation has.
   describe(*w, "Breeding Heifer");
   EXPECT_EQ(states(true), "xxxxxxxxx.x");
-  click(*w, "selectAllButton2");
+  click(*w, "selectAllButton");
   EXPECT_EQ(states(false), "xxxxxxxxx.x");
-  EXPECT_EQ(w->text(QStringLiteral("selectAllButton2")), "Deselect All");
-  click(*w, "selectAllButton2");
+  EXPECT_EQ(w->text(QStringLiteral("selectAllButton")), "Deselect All");
+  click(*w, "selectAllButton");
   EXPECT_EQ(states(false), "...........");
   w->control<QCheckBox>(QStringLiteral("CB_LACTREQ"))->setChecked(true);
   describe(*w, "Calf/Veal");
   EXPECT_EQ(states(true), "x.........x");
-  click(*w, "selectAllButton2");
+  click(*w, "selectAllButton");
   EXPECT_EQ(states(false), "x.......x.x");  // the tick left on a disabled box stays
   EXPECT_EQ(reportOption(w->optionTicks(), w->sample().animal.ADESC), (std::vector<int>{1, 11}));
   describe(*w, "Dry Cow");

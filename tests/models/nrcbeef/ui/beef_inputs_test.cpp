@@ -59,7 +59,7 @@ void typeInto(BC_GROWFINISH_TAB& w, const BeefTabDialog& state, const char* name
 
 // What an ordinary animal of each type needs typed besides the pages' defaults.
 Typed ordinary(const std::string& type) {
-  Typed t = {{"ageEdit", "30"}, {"liveWeightEdit", "450"}, {"bSWeightEdit", "550"}, {"desiredGainEdit", "0.5"}};
+  Typed t = {{"ageEdit", "30"}, {"liveWeightEdit", "450"}, {"adultWeightEdit", "550"}, {"desiredGainEdit", "0.5"}};
   if (type == "Young/Fattening" || type == "Breeding Bull") return t;
   for (const auto& f : Typed{{"pregnancyDurationEdit", "120"}, {"breedingAgeEdit", "15"}, {"calfBirthWeightEdit", "31"}})
     t.push_back(f);
@@ -130,7 +130,7 @@ TEST_F(BeefInputs, OkRefusesImpossibleAnimalsNamingTheField) {
       {"Young/Fattening", "liveWeightEdit", "-300", "-300.0", "Live weight must lie between 20 and 1500 kg; it is -300."},
       {"Young/Fattening", "liveWeightEdit", "0", "0.0", "Live weight must lie between 20 and 1500 kg; it is 0."},
       // Empty fields the animal needs: said, with the field's page in front, not the first page.
-      {"Milking Cow", "bSWeightEdit", "", "",
+      {"Milking Cow", "adultWeightEdit", "", "",
        "Adult weight / End of fattening weight must lie between 200 and 1500 kg; it is empty."},
       {"Milking Cow", "milkFatEdit", "", "", "Milk fat must lie between 1 and 9 %; it is empty."},
       {"Breeding Bull", "ambientTemperatureEdit", "", "", "Ambient temperature must lie between -60 and 50 °C; it is empty."},

@@ -46,7 +46,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using problem::activeProblem;
-namespace nutrient2 = problem::nutrient2;
+namespace nutrientCell = problem::nutrientCell;
 
 ScriptedPrompter::ModalAction chooseBeef() {
   return [](ModalDialog& m) {
@@ -72,7 +72,7 @@ ScriptedPrompter::ModalAction describe(const char* age, const char* weight, cons
     auto& d = dynamic_cast<BeefTabDialog&>(m);
     typeInto(d, "ageEdit", age);
     typeInto(d, "liveWeightEdit", weight);
-    typeInto(d, "bSWeightEdit", adult);
+    typeInto(d, "adultWeightEdit", adult);
     typeInto(d, "desiredGainEdit", gain);
     if (d.hasPage4()) {
       typeInto(d, "pregnancyDurationEdit", "120");
@@ -91,7 +91,7 @@ BeefPageValues youngBull() {
   BeefTabDialog d;
   typeInto(d, "ageEdit", "12");
   typeInto(d, "liveWeightEdit", "300");
-  typeInto(d, "bSWeightEdit", "550");
+  typeInto(d, "adultWeightEdit", "550");
   typeInto(d, "desiredGainEdit", "1.2");
   EXPECT_TRUE(d.okButton());
   nrcbcAnimalType().clear();
@@ -157,9 +157,9 @@ class NrcBeefRoads : public test::WindowTest {
       const int at = p.findNutrient(rt::AllTrim(row[0]));
       ASSERT_GE(at, 0);
       const problem::Row& r = p.nutrientEntry[static_cast<std::size_t>(at)];
-      EXPECT_EQ(rt::AllTrim(r[nutrient2::FIXED]), rt::AllTrim(row[2]));
-      EXPECT_EQ(rt::AllTrim(r[nutrient2::LOWER]), rt::AllTrim(row[3]));
-      EXPECT_EQ(rt::AllTrim(r[nutrient2::UPPER]), rt::AllTrim(row[4]));
+      EXPECT_EQ(rt::AllTrim(r[nutrientCell::FIXED]), rt::AllTrim(row[2]));
+      EXPECT_EQ(rt::AllTrim(r[nutrientCell::LOWER]), rt::AllTrim(row[3]));
+      EXPECT_EQ(rt::AllTrim(r[nutrientCell::UPPER]), rt::AllTrim(row[4]));
     }
     EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
     EXPECT_EQ(p.G_MODELTAG, "NRC_BC_01");
@@ -230,7 +230,7 @@ TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
         auto& d = dynamic_cast<BeefTabDialog&>(m);
         typeInto(d, "ageEdit", "12");
         typeInto(d, "liveWeightEdit", "350");
-        typeInto(d, "bSWeightEdit", "600");
+        typeInto(d, "adultWeightEdit", "600");
         typeInto(d, "desiredGainEdit", "1.4");
         d.select("sexCombo", 2);  // Oxen
         d.select("rationTdnCombo", 5);    // 70 % TDN
@@ -245,10 +245,10 @@ TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
     return at < 0 ? std::string("(no nutrient)")
                   : rt::AllTrim(activeProblem().nutrientEntry[static_cast<std::size_t>(at)][static_cast<std::size_t>(column)]);
   };
-  EXPECT_EQ(cell("DMI", nutrient2::FIXED), "8.420");
-  EXPECT_EQ(cell("ME_RU", nutrient2::LOWER), "21.890");  // lower limits rounded up
-  EXPECT_EQ(cell("NE_M", nutrient2::LOWER), "14.250");
-  EXPECT_EQ(cell("NE_G", nutrient2::LOWER), "9.090");
+  EXPECT_EQ(cell("DMI", nutrientCell::FIXED), "8.420");
+  EXPECT_EQ(cell("ME_RU", nutrientCell::LOWER), "21.890");  // lower limits rounded up
+  EXPECT_EQ(cell("NE_M", nutrientCell::LOWER), "14.250");
+  EXPECT_EQ(cell("NE_G", nutrientCell::LOWER), "9.090");
   EXPECT_EQ(activeProblem().G_ADESC.at(1), "GENDER: Oxen");
 }
 
@@ -280,7 +280,7 @@ TEST_F(NrcBeefRoads, TheReportMenuAndTheNavigationItemShowTheReport) {
   ASSERT_TRUE(run.ok());
   EXPECT_EQ(test::readFile(report), requirementReport(run.result, reports::reportStampNow()));
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  EXPECT_EQ(reports::currentReport().reportFile2, report.string());
+  EXPECT_EQ(reports::currentReport().reportFile, report.string());
   window->reportEditors().CLOSINGCHILD2();
   QApplication::processEvents();
   fs::remove(report);
@@ -338,19 +338,19 @@ TEST_F(NrcBeefRoads, AHeifersReportPrintsTheRowsTheNutrientTableGets) {
     const int at = p.findNutrient(row[0]);
     ASSERT_GE(at, 0);
     const problem::Row& r = p.nutrientEntry[static_cast<std::size_t>(at)];
-    EXPECT_EQ(row[1], rt::AllTrim(r[nutrient2::FIXED]));
-    EXPECT_EQ(row[2], rt::AllTrim(r[nutrient2::LOWER]));
-    EXPECT_EQ(row[3], rt::AllTrim(r[nutrient2::UPPER]));
+    EXPECT_EQ(row[1], rt::AllTrim(r[nutrientCell::FIXED]));
+    EXPECT_EQ(row[2], rt::AllTrim(r[nutrientCell::LOWER]));
+    EXPECT_EQ(row[3], rt::AllTrim(r[nutrientCell::UPPER]));
   }
   // Every nutrient the table got a value for is in the section.
   for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
-    if (rt::IsBlank(p.nutrientEntry[i][nutrient2::LOWER]) && rt::IsBlank(p.nutrientEntry[i][nutrient2::FIXED])) continue;
+    if (rt::IsBlank(p.nutrientEntry[i][nutrientCell::LOWER]) && rt::IsBlank(p.nutrientEntry[i][nutrientCell::FIXED])) continue;
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == p.nutrientNames[i]; }))
         << p.nutrientNames[i];
   }
   const int me = p.findNutrient("ME_RU");
   ASSERT_GE(me, 0);
-  EXPECT_FALSE(rt::IsBlank(p.nutrientEntry[static_cast<std::size_t>(me)][nutrient2::LOWER]));
+  EXPECT_FALSE(rt::IsBlank(p.nutrientEntry[static_cast<std::size_t>(me)][nutrientCell::LOWER]));
 }
 
 // A run the model refuses shows its message in both modes; nothing is handed over or written.
@@ -421,7 +421,7 @@ class NrcBeefWindows : public ::testing::Test {
 };
 
 TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
-  nrcbcSelect1() = 1;
+  firstBreedChoice() = 1;
   nrcbcAnimalType() = "Milking Cow";
   BeefTabDialog state;
   BC_GROWFINISH_TAB w(nullptr, state);
@@ -459,7 +459,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   EXPECT_EQ(bullTabs->tabText(1), "Managemant");
   EXPECT_FALSE(bull.page(1)->findChild<QComboBox*>("sexCombo")->isEnabled());
   picture(bull, "nrcbeef_bull_tab1.png");
-  nrcbcSelect1() = 0;
+  firstBreedChoice() = 0;
 }
 
 TEST_F(NrcBeefWindows, TheLiveWeightDialogNormalisesAndEstimates) {

@@ -35,7 +35,7 @@ TEST(BeefTypeWindow, ShowsTheLastTypeAndTakesTheChoice) {
   EXPECT_EQ(state.selected, 4);
   QTest::mouseClick(w.findChild<QPushButton*>("okButton"), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(state.animalType2, 4);
+  EXPECT_EQ(state.animalType, 4);
   EXPECT_EQ(nrcbcAnimalType(), "Breeding Heifer");
   EXPECT_EQ(w.result(), 1);
   nrcbcAnimalType().clear();
