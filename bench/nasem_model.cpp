@@ -103,7 +103,7 @@ WindowRation windowRation() {
   }
   w.inputs.dryMatterShares = in.Dt_FdShare;
   w.inputs.feedPrices = in.Fd_Price;
-  w.inputs.TDMFED = in.Trg_DMIn;
+  w.inputs.totalDryMatter = in.Trg_DMIn;
   return w;
 }
 
@@ -116,7 +116,7 @@ void BM_NasemGetReportCore(benchmark::State& state) {
     NasemReportTables copies;
     for (int s : sections) copySectionTables(run.result.tables, s, copies);
     std::string text = DOREPORT(sections, w.animal[0], copies, vexa::appClock());
-    auto rows = nasemRequirementRows(w.animal[0], run.result.tables, w.inputs.TDMFED);
+    auto rows = nasemRequirementRows(w.animal[0], run.result.tables, w.inputs.totalDryMatter);
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(rows.data());
   }

@@ -11,7 +11,7 @@ namespace vexa::app {
 
 // What the menu state reads of the active problem.
 struct ProblemShape {
-  bool open = false;            // a problem data file is open (G_DATASRV is set)
+  bool open = false;            // a problem data file is open (problemFileServer is set)
   std::size_t feeds = 0;        // entries of feedNames
   std::size_t nutrients = 0;    // entries of nutrientNames
   std::size_t matrixRows = 0;   // rows of activeMatrix

@@ -119,7 +119,7 @@ bool RationCodeBox::addFeedCode(const operations::RationDetails& d, const std::s
   const std::string start = rt::DToS(rt::CToD(d.startDate));
   const std::string finish = rt::DToS(rt::CToD(d.endDate));
   const std::vector<std::pair<const char*, std::string>> values = {
-      {"RASCODE", code},    {"RASNAME", d.rationNameField},  {"RASVTYPE", d.SVTYPE},
+      {"RASCODE", code},    {"RASNAME", d.rationNameField},  {"RASVTYPE", d.databaseType},
       {"STRTDATE", start},  {"FINIDATE", finish}, {"FILENAME", fileName}};
   try {
     for (t.goTop(); !t.eof(); t.skip()) {
@@ -170,7 +170,7 @@ bool RationCodeBox::addFeedCode(const operations::RationDetails& d, const std::s
 // --- problem-file commands ------------------------------------------------------------------
 
 fs::path ProblemCommands::openFile() {
-  const auto& server = active().G_DATASRV;
+  const auto& server = active().problemFileServer;
   return server ? server->path() : fs::path();
 }
 
@@ -181,7 +181,7 @@ bool ProblemCommands::DATAFOPEN(const fs::path& file) {
     errorBox("Could not open " + GETFILENAME2(file) + " data file! : " + server->status());
     return false;
   }
-  active().G_DATASRV = std::move(server);
+  active().problemFileServer = std::move(server);
   return true;
 }
 
@@ -217,7 +217,7 @@ void ProblemCommands::CLOSEDATA() {
 }
 
 bool ProblemCommands::saveProblem() {
-  if (!active().G_DATASRV) return false;
+  if (!active().problemFileServer) return false;
   shell_.commitChildWindows();
   return PDBFUPDATE().RESULT();
 }
@@ -225,7 +225,7 @@ bool ProblemCommands::saveProblem() {
 bool ProblemCommands::askToSave() {
   const ActiveProblem& p = active();
   // Every changed section counts, the entry mode too: it is stored with the parameters.
-  if (p.G_DATASRV && p.anyChanged()) {
+  if (p.problemFileServer && p.anyChanged()) {
     const std::string text = "The data in the " + GETFILENAME2(openFile()) +
                              " file has changed...\n\nDo you want to save?";
     // A failed save has said why; it, Cancel and Escape keep the problem, nothing is lost.
@@ -297,7 +297,7 @@ bool ProblemCommands::DOOPENFILE(const std::string& path, std::string_view mode)
   fs::path file(path);
   if (file.has_parent_path()) file = win::findFileNoCase(file.parent_path(), file.filename());
   if (!isFile(file)) {
-    if (active().G_DATASRV) {
+    if (active().problemFileServer) {
       box_.SETFCODETOCB(openFile());
     } else {
       box_.REFILLCB();
@@ -306,7 +306,7 @@ bool ProblemCommands::DOOPENFILE(const std::string& path, std::string_view mode)
     errorBox(GETFILENAME(path) + " file could not be found...");
     return false;
   }
-  if (active().G_DATASRV) {
+  if (active().problemFileServer) {
     if (sameFile(openFile(), file)) return false;
     resetCombo_ = false;
     if (!FILECLOSE()) {
@@ -323,7 +323,7 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
 
   ActiveProblem& p = active();
   if (p.nutrientSystem == kStandardSystem &&
-      checkLayout(p.G_DATASRV->table().fields()).kind == LayoutKind::Old) {
+      checkLayout(p.problemFileServer->table().fields()).kind == LayoutKind::Old) {
     if (!convertOldFileOnOpen(file)) {
       errorBox("Former versions data file conversion failed...");
       return false;
@@ -331,9 +331,9 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
     if (!DATAFOPEN(file)) return false;
   }
 
-  if (p.G_DATASRV->table().recCount() == 0) {
+  if (p.problemFileServer->table().recCount() == 0) {
     if (newProblem_) {
-      p.G_PRMS = optimizer::newProblemParameters(settings(), p.nutrientSystem);
+      p.parameterItems = optimizer::newProblemParameters(settings(), p.nutrientSystem);
       p.entryMode = kAirDry;
       p.parametersChanged = true;
       PDBFUPDATE writer;
@@ -366,7 +366,7 @@ void ProblemCommands::LISTBOXSELECT(int item) {
   if (item < 1 || item > static_cast<int>(list.size())) return;
   const std::string value = rt::AllTrim(list[static_cast<std::size_t>(item - 1)].second);
   if (value == operations::kNoRationEntry) {
-    if (active().G_DATASRV) box_.SETFCODETOCB(openFile());
+    if (active().problemFileServer) box_.SETFCODETOCB(openFile());
     return;
   }
   const fs::path folder = currentDataFolder();
@@ -381,7 +381,7 @@ void ProblemCommands::LISTBOXSELECT(int item) {
       operations::removeRationRecords(value);
     }
     box_.REFILLCB();
-    if (active().G_DATASRV) {
+    if (active().problemFileServer) {
       box_.SETFCODETOCB(openFile());
     } else {
       box_.select(1);
@@ -402,7 +402,7 @@ bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& repl
       why = e.what();
       return false;
     }
-    if (!replaced.empty() && active().G_DATASRV &&
+    if (!replaced.empty() && active().problemFileServer &&
         win::equalsNoCase(openFile().lexically_normal().string(),
                           replaced.lexically_normal().string())) {
       CLOSEDATA();
@@ -424,8 +424,8 @@ void ProblemCommands::newProblemFile(const RationDetailsAsker& askDetails) {
   // system in force only once the problem open now has been saved or given up, since that
   // problem is saved under its own system.
   const std::optional<operations::RationDetails> details = askDetails ? askDetails() : std::nullopt;
-  if (!details || details->SDATAFILE.empty()) return;
-  std::string name = rt::AllTrim(details->SDATAFILE);
+  if (!details || details->dataFileName.empty()) return;
+  std::string name = rt::AllTrim(details->dataFileName);
   if (rt::Len(name) > 4 && rt::Upper(rt::Right(name, 4)) == ".RVD") {
     name = rt::Left(name, rt::Len(name) - 4);
   }
@@ -442,7 +442,7 @@ void ProblemCommands::newProblemFile(const RationDetailsAsker& askDetails) {
   // The save question of the open problem comes before anything of the new one is made; a
   // failed save ends the command with that problem open as it was. A problem whose own file is
   // being replaced is closed without the question once its replacement exists.
-  const bool replacingOpen = !replaced.empty() && active().G_DATASRV && sameFile(openFile(), replaced);
+  const bool replacingOpen = !replaced.empty() && active().problemFileServer && sameFile(openFile(), replaced);
   if (!replacingOpen && !askToSave()) return;
   if (!box_.addFeedCode(*details, name)) return;
   std::error_code ec;
@@ -454,11 +454,11 @@ void ProblemCommands::newProblemFile(const RationDetailsAsker& askDetails) {
     return;
   }
   // The problem open before was saved or given up above: it closes without a second question.
-  if (active().G_DATASRV) {
+  if (active().problemFileServer) {
     resetCombo_ = false;
     CLOSEDATA();
   }
-  active().nutrientSystem = operations::nutrientSystemOf(details->SVTYPE);
+  active().nutrientSystem = operations::nutrientSystemOf(details->databaseType);
   newProblem_ = true;
   if (!DOOPENFILE(target.string(), "E")) newProblem_ = false;
 }
@@ -486,15 +486,15 @@ bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
   }
   closeProblemFile();
   ActiveProblem& p = active();
-  p.G_DATASRV = std::move(server);
+  p.problemFileServer = std::move(server);
   p.feedChanged = p.feedListChanged = p.feedAmountChanged = p.nutrientChanged = p.ratioChanged = p.groupChanged = p.matChanged =
       p.parametersChanged = p.animalBlockChanged = p.entryModeChanged = false;
-  p.G_PRMS = written.G_PRMS;
+  p.parameterItems = written.parameterItems;
   return true;
 }
 
 bool ProblemCommands::saveAs() {
-  if (!active().G_DATASRV) return false;
+  if (!active().problemFileServer) return false;
   const fs::path former = openFile();
   FileRequest request;
   request.caption = "Save As";

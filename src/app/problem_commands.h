@@ -5,7 +5,7 @@
 // and file dialog goes through the prompter.
 //
 // A problem is open while its problem data file (".RVD") is held by the active problem's
-// G_DATASRV; only these commands open, replace and close it.
+// problemFileServer; only these commands open, replace and close it.
 //
 // Replacing a file never loses the old one before its replacement is complete: New with
 // "Overwrite?" Yes writes the new empty file beside the old one and moves it over only after

@@ -67,8 +67,8 @@ bool JQAPP::settleFolders() {
   f.G_PRGPATH = win::programFolder();
   f.G_PRGDRIVE.clear();  // no drive letters: the text before the first ":" is empty
   OperationState& op = operation();
-  op.G_SYSDATAPATH = win::dataRoot();
-  op.G_DATAPATH = win::dataFolder();
+  op.customDataRoot = win::dataRoot();
+  op.problemFolder = win::dataFolder();
   std::string error;
   if (!win::createFolderTree(f.G_PRGPATH, &error)) {
     errorBox("The program folder could not be created:\n" + error);
@@ -93,14 +93,14 @@ void JQAPP::INITIALIZE() {
   const char* path = std::getenv("PATH");
   f.G_ENVPATH = path ? path : "";
   const OperationState& op = operation();
-  f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.G_DATAPATH.string() + ";" +
-                 op.G_SYSDATAPATH.string() + ";";
+  f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.problemFolder.string() + ";" +
+                 op.customDataRoot.string() + ";";
   // The update window's settings and their key are the user's alone, whatever an earlier
   // version or a copy left them.
   update::narrowFtpFiles(update::ftpSettingsFile());
   // The update check, when the settings ask for it: the stored address is read, written back
   // normalised, and the server asked for a newer setup file.
-  if (settings().G_PRGUPD) {
+  if (settings().updateAtStart) {
     update::MYAPPOBJECT().UPDATEURL(
         update::XGETINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni));
     update::BRINGINFILESFROMWEB();

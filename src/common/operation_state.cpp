@@ -29,7 +29,7 @@ void resetOperationState() { state() = OperationState{}; }
 
 fs::path sysDataPath() {
   const OperationState& s = state();
-  return s.G_SYSDATAPATH.empty() ? win::dataRoot() : s.G_SYSDATAPATH;
+  return s.customDataRoot.empty() ? win::dataRoot() : s.customDataRoot;
 }
 
 fs::path currentFolder() {
@@ -39,7 +39,7 @@ fs::path currentFolder() {
 
 fs::path currentDataFolder() {
   const OperationState& s = state();
-  return s.G_DATAPATH.empty() ? win::findFileNoCase(sysDataPath(), "Data") : s.G_DATAPATH;
+  return s.problemFolder.empty() ? win::findFileNoCase(sysDataPath(), "Data") : s.problemFolder;
 }
 
 fs::path programPath() { return win::programFolder(); }
@@ -82,7 +82,7 @@ bool setCurrentOperation(std::string_view code) {
   OperationState& s = state();
   s.currentOperationCode = rt::AllTrim(code);
   s.operationPath = folders->folder;
-  s.G_DATAPATH = folders->dataFolder;
+  s.problemFolder = folders->dataFolder;
   return true;
 }
 

@@ -18,11 +18,11 @@ inline constexpr int kOperationCodeWidth = 15;
 struct OperationState {
   std::string currentOperationCode;               // code of the current operation, trimmed
   std::filesystem::path operationPath;    // its folder (reference tables, its ration register)
-  std::filesystem::path G_DATAPATH;   // its problem-file folder
+  std::filesystem::path problemFolder;   // its problem-file folder
   bool otherOperationsExist = false;              // operations other than the base one exist
   std::string currentUserId;               // the logged-on user
   // The data root; empty means the places' data root ("Vexa_Qlv27E SysData" in My Documents).
-  std::filesystem::path G_SYSDATAPATH;
+  std::filesystem::path customDataRoot;
 };
 
 OperationState& operation();
@@ -30,11 +30,11 @@ OperationState& operation();
 // operations known.
 void resetOperationState();
 
-// The data root (G_SYSDATAPATH, or the places' one when that is not set).
+// The data root (customDataRoot, or the places' one when that is not set).
 std::filesystem::path sysDataPath();
 // The current operation's folder (operationPath, or the data root before any operation is set).
 std::filesystem::path currentFolder();
-// The current operation's problem-file folder (G_DATAPATH, or the data root's "Data").
+// The current operation's problem-file folder (problemFolder, or the data root's "Data").
 std::filesystem::path currentDataFolder();
 // The program folder (users table, settings store).
 std::filesystem::path programPath();
@@ -71,7 +71,7 @@ std::filesystem::path baseRegisterPath();
 // name a file.
 std::optional<std::filesystem::path> currentRegisterPath();
 
-// Makes an operation current: currentOperationCode (trimmed), operationPath and G_DATAPATH. False, and nothing
+// Makes an operation current: currentOperationCode (trimmed), operationPath and problemFolder. False, and nothing
 // changed, for a code that is not a safe folder name.
 bool setCurrentOperation(std::string_view code);
 

@@ -95,8 +95,8 @@ std::vector<std::string> zeroNegativeNeeds(std::vector<RequirementRow>& rows,
 struct RequirementResult {
   bool decimalsChanged = false;
   std::vector<RequirementRow> requirementTable;
-  std::vector<std::string> AANIDESC;
-  std::string G_MODELTAG;
+  std::vector<std::string> animalDescriptionLines;
+  std::string modelTag;
   std::string note;
   // The net-energy value of the beef model, which the nutrient window keeps for the optimizer;
   // nothing for every other model.

@@ -179,7 +179,7 @@ bool loadSettings(const std::filesystem::path& programFolder) {
   s.savePositionOnExit = store.GETSTR("ORSakla") == "1";
   s.currencyUnit = store.GETSTR("ORParBir");
   s.weightUnit = store.GETSTR("ORAgrBir");
-  s.G_MIXCAPA = store.GETSTR("ORMixCapa");
+  s.mixerCapacity = store.GETSTR("ORMixCapa");
   bool* viewers[] = {&s.viewInPad,  &s.viewInNotepad, &s.viewInWordpad,
                      &s.viewAsHtml, &s.viewAsPdf,     &s.viewAsExcel};
   const std::string viewer = store.GETSTR("ORRapEd");
@@ -192,7 +192,7 @@ bool loadSettings(const std::filesystem::path& programFolder) {
     const std::string n = rt::AllTrim(piece);
     if (n.size() == 1 && n[0] >= '1' && n[0] <= '6') *sections[n[0] - '1'] = true;
   }
-  s.G_PRGUPD = store.GETSTR("ORPrgUpd") == "1";
+  s.updateAtStart = store.GETSTR("ORPrgUpd") == "1";
   store.closeStore();
   return true;
 }

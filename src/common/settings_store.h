@@ -28,14 +28,14 @@ struct AppSettings {
   bool savePositionOnExit = false;   // save the main-window position on exit
   std::string currencyUnit;   // currency
   std::string weightUnit;   // weight unit
-  std::string G_MIXCAPA;    // mixer capacity
+  std::string mixerCapacity;    // mixer capacity
   // Report viewer: at most one is true.
   bool viewInPad = false, viewInNotepad = false, viewInWordpad = false,
        viewAsHtml = false, viewAsPdf = false, viewAsExcel = false;
   // Report sections: selected feeds, unselected feeds, nutrient, ratio, feed and group limits.
   bool reportSelectedFeeds = false, reportUnselectedFeeds = false, reportNutrientLimits = false, reportRatioLimits = false,
        reportFeedLimits = false, reportGroupLimits = false;
-  bool G_PRGUPD = false;  // check for a program update at start
+  bool updateAtStart = false;  // check for a program update at start
 };
 
 AppSettings& settings();

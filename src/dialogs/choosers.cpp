@@ -72,15 +72,15 @@ void MultiChoice::selectAllButton() { marks_.assign(marks_.size(), true); }
 void MultiChoice::deselectAllButton() { marks_.assign(marks_.size(), false); }
 
 int MultiChoice::okButton() {
-  ANSELECTED.clear();
+  selectedPositions.clear();
   for (std::size_t i = 0; i < marks_.size(); ++i) {
-    if (marks_[i]) ANSELECTED.push_back(static_cast<int>(i) + 1);
+    if (marks_[i]) selectedPositions.push_back(static_cast<int>(i) + 1);
   }
   return 1;
 }
 
 int MultiChoice::cancelButton() {
-  ANSELECTED.clear();
+  selectedPositions.clear();
   return 0;
 }
 
@@ -94,7 +94,7 @@ int chooseOne(const std::string& caption, const std::vector<std::string>& names)
 std::vector<int> chooseMany(const std::string& caption, const std::vector<std::string>& names) {
   MultiChoice dialog(caption, names);
   if (prompter().runModal(dialog) != 1) return {};
-  return dialog.ANSELECTED;
+  return dialog.selectedPositions;
 }
 
 }  // namespace vexa::dialogs

@@ -51,12 +51,12 @@ class MultiChoice : public ModalLogic {
   void toggle(int position);
   void selectAllButton();     // Select All
   void deselectAllButton();  // Deselect All
-  // OK: ANSELECTED becomes the checked positions in ascending order. Result 1.
+  // OK: selectedPositions becomes the checked positions in ascending order. Result 1.
   int okButton();
   // Cancel: no choice. Result 0.
   int cancelButton();
 
-  std::vector<int> ANSELECTED;
+  std::vector<int> selectedPositions;
 
  private:
   std::string caption_;

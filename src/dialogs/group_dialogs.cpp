@@ -105,17 +105,17 @@ bool GroupSelection::lastCheck() {
 }
 
 void GroupSelection::doSave() {
-  ANSELECTED.clear();
+  selectedPositions.clear();
   for (std::size_t i = 0; i < marks_.size(); ++i) {
-    if (marks_[i]) ANSELECTED.push_back(static_cast<int>(i) + 1);
+    if (marks_[i]) selectedPositions.push_back(static_cast<int>(i) + 1);
   }
   if (newGroup_) groupName = rt::AllTrim(nameText);
-  RESULT = 1;
+  dialogResult = 1;
 }
 
 void GroupSelection::doCancel() {
-  RESULT = 0;
-  ANSELECTED.clear();
+  dialogResult = 0;
+  selectedPositions.clear();
 }
 
 GroupAssignment::GroupAssignment(std::string feedName, std::vector<std::string> groups)

@@ -56,8 +56,8 @@ class GroupSelection : public ModalLogic {
   Focus focus() const { return focus_; }
 
   bool changedCheck = false;
-  int RESULT = 0;
-  std::vector<int> ANSELECTED;
+  int dialogResult = 0;
+  std::vector<int> selectedPositions;
   std::string groupName;
 
  private:

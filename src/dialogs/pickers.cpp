@@ -121,7 +121,7 @@ void FeedPickerBase::showRows(std::vector<ArrayField> layout, std::vector<ArrayR
   setList(std::move(layout), std::move(rows));
 }
 
-long FeedPickerBase::SEARCH(const std::string& text, const std::string& column, long current) {
+long FeedPickerBase::findRow(const std::string& text, const std::string& column, long current) {
   if (rowCount() == 0 || column.empty()) {
     newSearch_ = true;
     return 0;

@@ -61,7 +61,7 @@ class FeedPickerBase : public ModalLogic, public CheckList {
 
   // The incremental search from the search line. `column` is the name of the grid's current
   // column; `current` the current row. Returns the row found (0 for none: the caller beeps).
-  long SEARCH(const std::string& text, const std::string& column, long current);
+  long findRow(const std::string& text, const std::string& column, long current);
   // Opening the search line, and every character typed into it, starts the next search anew.
   void SEARCHOPEN() { newSearch_ = true; }
   bool newSearch() const { return newSearch_; }

@@ -103,8 +103,8 @@ std::vector<ContentRow> feedContentOf(const ActiveProblem& p, const std::string&
 
 std::vector<std::pair<std::string, std::string>> descriptionRows(const ActiveProblem& p) {
   std::vector<std::pair<std::string, std::string>> rows;
-  for (std::size_t i = 0; i < p.G_ADESC.size(); ++i) {
-    rows.emplace_back(viewerPosition(static_cast<int>(i) + 1), p.G_ADESC[i]);
+  for (std::size_t i = 0; i < p.animalDescriptionLines.size(); ++i) {
+    rows.emplace_back(viewerPosition(static_cast<int>(i) + 1), p.animalDescriptionLines[i]);
   }
   return rows;
 }

@@ -17,14 +17,14 @@ namespace vexa::dialogs {
 std::string viewerPosition(int position);
 
 struct ContributionRow {
-  std::string NUM;     // the feed's position in the feed table
+  std::string position;     // the feed's position in the feed table
   std::string feedName;  // the feed row's name cell
   std::string feedSolution;  // its solution cell
-  std::string KRATIO;  // the contribution in percent, 8 wide, 3 decimals
+  std::string contributionPercent;  // the contribution in percent, 8 wide, 3 decimals
 };
 struct Contribution {
   std::vector<ContributionRow> rows;
-  std::vector<std::string> footer;  // under NUM, feedName, feedSolution, KRATIO; empty: no rows built
+  std::vector<std::string> footer;  // under position, feedName, feedSolution, contributionPercent; empty: no rows built
 };
 // `nutrient`: the nutrient's name; `solution`: its solution cell as the nutrient grid shows it
 // ("*" marks are ignored). An empty solution gives no rows.
@@ -32,7 +32,7 @@ Contribution contributionOf(const problem::ActiveProblem& p, const std::string& 
                             const std::string& solution);
 
 struct ContentRow {
-  std::string NUM;
+  std::string position;
   std::string nutrientName;
   std::string nutrientUnit;   // the unit with "Day" read as "Kg"
   std::string dryMatterValue;  // the matrix cell ("0.0000" when empty)
@@ -41,13 +41,13 @@ struct ContentRow {
 // `feedKey`: the trimmed feed name, or the INRA code. "DMI" is never listed.
 std::vector<ContentRow> feedContentOf(const problem::ActiveProblem& p, const std::string& feedKey);
 
-// Numbered rows {NUM, text} of the animal description.
+// Numbered rows {position, text} of the animal description.
 std::vector<std::pair<std::string, std::string>> descriptionRows(const problem::ActiveProblem& p);
 
 struct AdjustmentRow {
-  std::string NUM;
-  std::string NAME;
-  std::string VALUE;
+  std::string position;
+  std::string nutrientName;
+  std::string value;
 };
 std::vector<AdjustmentRow> adjustmentRows(const std::vector<std::pair<std::string, std::string>>& pairs);
 

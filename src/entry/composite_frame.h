@@ -31,7 +31,7 @@ struct CompositeSpec {
   bool entryMode;          // the entry-mode box and the two Entry Mode menu items
   bool stateAfterRunOnly;  // the opening shows the stored state only after a run
   bool commitBeforeDataCheck;
-  bool animalDescription;    // the animal-description block shows every line of G_ADESC
+  bool animalDescription;    // the animal-description block shows every line of animalDescriptionLines
   const char* notSolvedTip;  // tooltip of the "not solved" look
   const char* noPaneTopic;   // help topic with no pane active ("": none shown)
   bool calculator;

@@ -18,7 +18,7 @@ std::string previousRunReport(const std::string& report) {
 
 std::optional<bool> KeptRequirements::handOver(const std::vector<std::string>& lines,
                                                const HandoverTexts& texts) const {
-  if (!problem::activeProblem().G_DATASRV) return std::nullopt;
+  if (!problem::activeProblem().problemFileServer) return std::nullopt;
   return handOverRequirements(rows_, lines, texts);
 }
 

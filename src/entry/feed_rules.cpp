@@ -71,7 +71,7 @@ std::vector<ArrayField> getFeedStructure(int nutrientSystem) {
 }
 
 std::string priceUnitText(const problem::ActiveProblem& p) {
-  auto item = [&p](std::size_t i) { return i < p.G_PRMS.size() ? rt::AllTrim(p.G_PRMS[i]) : ""; };
+  auto item = [&p](std::size_t i) { return i < p.parameterItems.size() ? rt::AllTrim(p.parameterItems[i]) : ""; };
   return item(2) + "/" + item(3);
 }
 

@@ -265,7 +265,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
     const problem::ActiveProblem& p, const std::vector<problem::Row>& gridRows,
     const FeedGroupSource& groups) {
   std::vector<std::pair<std::string, std::string>> rows;
-  if (p.solutionCount == 0 || !nrcTag(p.G_MODELTAG)) return rows;
+  if (p.solutionCount == 0 || !nrcTag(p.modelTag)) return rows;
   auto solutionOf = [&](const char* name) -> std::optional<double> {
     const int pos = p.findNutrient(name);
     if (pos < 0) return std::nullopt;
@@ -278,7 +278,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
   if (std::optional<double> tdn = solutionOf("TDN")) {
     rows.emplace_back("Ration TDN Rate (%DMI)", value2(*tdn / dmi * 100));
   }
-  if (p.G_MODELTAG != problem::kTagNrc01) return rows;
+  if (p.modelTag != problem::kTagNrc01) return rows;
   if (std::optional<double> ee = solutionOf("EE")) {
     rows.emplace_back("Ration EE Rate (%DMI)", value2(*ee / (dmi * 1000) * 100));
   }
@@ -347,10 +347,10 @@ NutrientMenuState openingMenuState(const problem::ActiveProblem& p, bool fileOpe
     s.nrcEstimates = p.nutrientSystem == problem::kStandardSystem;
     s.inraEstimates = !s.nrcEstimates;
   }
-  s.description = !p.G_ADESC.empty();
+  s.description = !p.animalDescriptionLines.empty();
   s.margins = dmi != 0;
   s.contributions = p.solutionCount > 0;
-  s.adjustment = p.solutionCount > 0 && p.nutrientSystem == problem::kStandardSystem && nrcTag(p.G_MODELTAG);
+  s.adjustment = p.solutionCount > 0 && p.nutrientSystem == problem::kStandardSystem && nrcTag(p.modelTag);
   return s;
 }
 
@@ -359,12 +359,12 @@ NutrientMenuState afterSolutionMenuState(const problem::ActiveProblem& p, bool p
   if (pane) {
     if (p.solutionCount == 0) return s;
     s.contributions = true;
-    s.adjustment = p.nutrientSystem == problem::kStandardSystem && nrcTag(p.G_MODELTAG);
+    s.adjustment = p.nutrientSystem == problem::kStandardSystem && nrcTag(p.modelTag);
     return s;
   }
   s.contributions = true;
-  s.description = !p.G_ADESC.empty();
-  s.adjustment = nrcTag(p.G_MODELTAG);
+  s.description = !p.animalDescriptionLines.empty();
+  s.adjustment = nrcTag(p.modelTag);
   return s;
 }
 

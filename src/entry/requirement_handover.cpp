@@ -471,7 +471,7 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
     withoutColumn = rowsWithoutColumnNotice(p.nutrientNames, offered);
   }
   p.parametersChanged = true;
-  p.G_ADESC = description;
+  p.animalDescriptionLines = description;
   p.nutrientChanged = true;
   // The needs are new: solve rounds kept for earlier ones no longer hold (a caller that wants
   // rounds for these sets them after this).
@@ -484,14 +484,14 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
 
 bool handOverResult(const RequirementResult& result, const HandoverTexts& texts, bool keepNe) {
   if (!result.decimalsChanged || result.requirementTable.empty()) return false;
-  if (!handOverRequirements(result.requirementTable, result.AANIDESC, texts)) return false;
+  if (!handOverRequirements(result.requirementTable, result.animalDescriptionLines, texts)) return false;
   ActiveProblem& p = problem::activeProblem();
-  if (!result.G_MODELTAG.empty() && p.G_MODELTAG != result.G_MODELTAG) {
-    p.G_MODELTAG = result.G_MODELTAG;
+  if (!result.modelTag.empty() && p.modelTag != result.modelTag) {
+    p.modelTag = result.modelTag;
     p.animalBlockChanged = true;
   }
   if (keepNe && result.NE) {
-    p.G_NRCBC_NE = static_cast<float>(*result.NE);
+    p.nrcBeefNe = static_cast<float>(*result.NE);
     p.parametersChanged = true;
   }
   return true;

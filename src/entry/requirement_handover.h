@@ -18,7 +18,7 @@
 //
 // What this leaves to the caller when it returns true (HandedOver): refreshing its grid from
 // nutrientEntry, setting its own changed flag, enabling "&Animal Description" and showing the lines
-// in its header when G_ADESC is not empty, recomputing the decimals of each row, asking the
+// in its header when animalDescriptionLines is not empty, recomputing the decimals of each row, asking the
 // main window to update its menu state, and enabling "DMI &Safety Margins" when the current
 // DMI is not 0.
 #include <optional>
@@ -99,7 +99,7 @@ class HandoverNoticeHold {
 };
 
 // The hand-over itself (merge or replacement, then the steps that touch the problem: parametersChanged,
-// G_ADESC, nutrientChanged, and after a replacement of a problem with feeds the feeds notice, after a
+// animalDescriptionLines, nutrientChanged, and after a replacement of a problem with feeds the feeds notice, after a
 // replacement the notice of the nutrients without a matrix column, after a merge the notice of
 // the rows not taken, all held while a HandoverNoticeHold lives).
 // True when the table was changed; false when the user answered No or there were no rows,
@@ -109,7 +109,7 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
 
 // A model's whole result: the hand-over of its rows and lines and, only when the table was
 // changed, its requirement-system tag (when it has one) and, with `keepNe`, its NE value in
-// G_NRCBC_NE. A result without decimalsChanged or without rows changes nothing and returns false.
+// nrcBeefNe. A result without decimalsChanged or without rows changes nothing and returns false.
 bool handOverResult(const RequirementResult& result, const HandoverTexts& texts, bool keepNe);
 
 // What one estimate command did.
@@ -122,7 +122,7 @@ enum class EstimateOutcome {
 
 // Runs the installed model of `kind` in mode 1 and hands its rows over with `texts`. Shows the
 // not-available notice itself, and the model's note (when not empty) when it built no rows.
-// The beef model's NE is kept in G_NRCBC_NE when `keepNe` (the window, not the pane), and like
+// The beef model's NE is kept in nrcBeefNe when `keepNe` (the window, not the pane), and like
 // the tag only when the table changed.
 EstimateOutcome runRequirementEstimate(RequirementModelKind kind, const HandoverTexts& texts,
                                        bool keepNe);

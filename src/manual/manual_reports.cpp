@@ -130,7 +130,7 @@ void writeFeedGroups(ReportText& t, const FeedSection& s, int blankCells) {
 
 void animalBlock(ReportText& t, const ManualReportInput& in) {
   t.line(B(5) + "§ ANIMAL DESCRIPTION: ");
-  for (const std::string& d : in.G_ADESC) t.line(B(7) + d);
+  for (const std::string& d : in.animalDescriptionLines) t.line(B(7) + d);
   t.blank();
 }
 

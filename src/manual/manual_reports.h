@@ -20,7 +20,7 @@ struct ManualReportInput {
   Rows feed, result;                  // the two grids' rows
   std::vector<std::string> resultCaptions;
   std::vector<bool> stock;            // in-stock flag of feed row n at n - 1
-  std::vector<std::string> G_ADESC;   // animal description
+  std::vector<std::string> animalDescriptionLines;   // animal description
   std::vector<std::string> roughages; // the roughage list (feed names, INRA codes)
   int nutrientSystem = problem::kStandardSystem;
   std::string problemFile;            // full path of the open problem file

@@ -28,25 +28,25 @@ std::vector<Handed> handedFields(MatrixKind kind) {
               {&R::formPrice, "FIATI", true, "Price"},
               {&R::formGroup, "GRUBU", true, "Group"}};
     case MatrixKind::Nrc:
-      return {{&R::G_FRM_FEEDNAME, "FeedName", true, "Feed Ing. Name"},
-              {&R::G_FRM_CATEGORY, "Category", true, "Feed Ing. Category"},
-              {&R::G_FRM_ENEQCLASS, "EnEqClass", true, "Equiv. Energy Class"},
-              {&R::G_FRM_FORAGEDESC, "ForageDesc", true, "Roughage Class"}};
+      return {{&R::formReferenceFeedName, "FeedName", true, "Feed Ing. Name"},
+              {&R::formNrcCategory, "Category", true, "Feed Ing. Category"},
+              {&R::formNrcEnergyClass, "EnEqClass", true, "Equiv. Energy Class"},
+              {&R::formNrcRoughageClass, "ForageDesc", true, "Roughage Class"}};
     case MatrixKind::Inra:
       return {{&R::formInraFeedCode, "INR_FKOD", true, "Feed Ing. Code"},
               {&R::formInraGroup, "GRUBU", true, "Group"},
-              {&R::G_FRM_FEEDNAME, "YM_ADI", true, "Feed Ing. Name"},
-              {&R::G_FRM_CUT_PRES, "CUT_PRES", true, "Cut/ Preserv."},
-              {&R::G_FRM_GR_STAGE, "GR_STAGE", true, "Growth Phase"},
-              {&R::G_FRM_GS_DETAI, "GS_DETAI", true, "Growth Phase Detail"},
+              {&R::formReferenceFeedName, "YM_ADI", true, "Feed Ing. Name"},
+              {&R::formInraCutPreservation, "CUT_PRES", true, "Cut/ Preserv."},
+              {&R::formInraGrowthPhase, "GR_STAGE", true, "Growth Phase"},
+              {&R::formInraGrowthPhaseDetails, "GS_DETAI", true, "Growth Phase Detail"},
               {&R::formInraPrice, "FIATI", true, "Price"}};
     case MatrixKind::Nasem:
-      return {{&R::G_FRM_UID, "UID", false, "UID"},
-              {&R::G_FRM_FD_TYPE, "FD_TYPE", true, "Feed Type"},
-              {&R::G_FRM_FD_NAME, "FD_NAME", true, "Feed Name"},
-              {&R::G_FRM_FD_CATEGRY, "FD_CATEGRY", true, "Feed Category"},
-              {&R::G_FRM_FD_CONC, "FD_CONC", true, "Feed Concent."},
-              {&R::G_FRM_FD_PRICE, "FD_PRICE", true, "Feed Price ($/kg)"}};
+      return {{&R::formNasemUid, "UID", false, "UID"},
+              {&R::formNasemFeedType, "FD_TYPE", true, "Feed Type"},
+              {&R::formNasemFeedName, "FD_NAME", true, "Feed Name"},
+              {&R::formNasemCategory, "FD_CATEGRY", true, "Feed Category"},
+              {&R::formNasemConcentrate, "FD_CONC", true, "Feed Concent."},
+              {&R::formNasemPrice, "FD_PRICE", true, "Feed Price ($/kg)"}};
   }
   return {};
 }
@@ -131,7 +131,7 @@ std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormRes
   // it already (the index keys the sample rations); then it keeps the free one its blank row got.
   if (store.kind() == MatrixKind::Nasem && every) {
     const int idx = s.fieldPos("FD_INDEX");
-    const double wanted = rt::Val(result.G_FRM_FD_INDEX);
+    const double wanted = rt::Val(result.formNasemFeedIndex);
     bool used = wanted <= 0;
     for (long row = 1; row <= s.recCount() && !used; ++row) {
       if (row == s.recNo()) continue;

@@ -22,14 +22,14 @@ struct FeedFormResult {
   bool isSaveAs = false;
   // program matrix
   std::string formFeedName, formPrice, formGroup;
-  // NRC-2001 (G_FRM_FEEDNAME also names the INRA-2018 feed)
-  std::string G_FRM_FEEDNAME, G_FRM_CATEGORY, G_FRM_ENEQCLASS, G_FRM_FORAGEDESC;
+  // NRC-2001 (formReferenceFeedName also names the INRA-2018 feed)
+  std::string formReferenceFeedName, formNrcCategory, formNrcEnergyClass, formNrcRoughageClass;
   // INRA-2018
-  std::string formInraFeedCode, formInraGroup, G_FRM_CUT_PRES, G_FRM_GR_STAGE, G_FRM_GS_DETAI,
+  std::string formInraFeedCode, formInraGroup, formInraCutPreservation, formInraGrowthPhase, formInraGrowthPhaseDetails,
       formInraPrice;
-  // NASEM-2021 (G_FRM_FD_INDEX is the text of a number)
-  std::string G_FRM_UID, G_FRM_FD_INDEX, G_FRM_FD_TYPE, G_FRM_FD_NAME, G_FRM_FD_CATEGRY, G_FRM_FD_CONC,
-      G_FRM_FD_PRICE;
+  // NASEM-2021 (formNasemFeedIndex is the text of a number)
+  std::string formNasemUid, formNasemFeedIndex, formNasemFeedType, formNasemFeedName, formNasemCategory, formNasemConcentrate,
+      formNasemPrice;
   std::vector<std::string> formNutrientValues;
 };
 

@@ -21,15 +21,15 @@ constexpr const char* kNotSelected = "Feed Type/Group has not been selected yet.
 std::vector<KeyField> inraKeys(bool newFeed) {
   std::vector<KeyField> keys;
   if (newFeed) {
-    keys = {{"feedTypeCombo"}, {"groupCombo"}, {"feedNameEdit", &R::G_FRM_FEEDNAME, -1, true, 30},
+    keys = {{"feedTypeCombo"}, {"groupCombo"}, {"feedNameEdit", &R::formReferenceFeedName, -1, true, 30},
             {"feedIngredientCodeEdit", &R::formInraFeedCode}};
   } else {
     keys = {{"feedCodeEdit", &R::formInraFeedCode}, {"groupEdit", &R::formInraGroup, -1, true, 20},
-            {"feedNameEdit", &R::G_FRM_FEEDNAME, -1, true, 30}};
+            {"feedNameEdit", &R::formReferenceFeedName, -1, true, 30}};
   }
-  keys.push_back({"cutPreservationEdit", &R::G_FRM_CUT_PRES, -1, true, 48});
-  keys.push_back({"SLE_GSTAGE", &R::G_FRM_GR_STAGE, -1, true, 35});
-  keys.push_back({"SLE_GS_DETAIL", &R::G_FRM_GS_DETAI, -1, true, 40});
+  keys.push_back({"cutPreservationEdit", &R::formInraCutPreservation, -1, true, 48});
+  keys.push_back({"growthPhaseEdit", &R::formInraGrowthPhase, -1, true, 35});
+  keys.push_back({"growthPhaseDetailsEdit", &R::formInraGrowthPhaseDetails, -1, true, 40});
   keys.push_back({"priceEdit", &R::formInraPrice, 2, true, 8});
   return keys;
 }
@@ -118,8 +118,8 @@ std::vector<std::string> InraNewFeedForm::choices(std::string_view control) cons
 bool InraNewFeedForm::keyEnabled(std::string_view control) const {
   if (control == std::string_view("groupCombo")) return groupEnabled_;
   if (control == std::string_view("feedIngredientCodeEdit")) return false;
-  if (control == std::string_view("cutPreservationEdit") || control == std::string_view("SLE_GSTAGE") ||
-      control == std::string_view("SLE_GS_DETAIL"))
+  if (control == std::string_view("cutPreservationEdit") || control == std::string_view("growthPhaseEdit") ||
+      control == std::string_view("growthPhaseDetailsEdit"))
     return detailsEnabled_;
   return true;
 }
@@ -180,8 +180,8 @@ void InraExistingFeedForm::readStore(MatrixStore& store, long recno) {
   setKey("groupEdit", rowText(store, recno, "GRUBU"));
   setKey("feedNameEdit", rowText(store, recno, "YM_ADI"));
   setKey("cutPreservationEdit", rowText(store, recno, "CUT_PRES"));
-  setKey("SLE_GSTAGE", rowText(store, recno, "GR_STAGE"));
-  setKey("SLE_GS_DETAIL", rowText(store, recno, "GS_DETAI"));
+  setKey("growthPhaseEdit", rowText(store, recno, "GR_STAGE"));
+  setKey("growthPhaseDetailsEdit", rowText(store, recno, "GS_DETAI"));
   setKey("priceEdit", rt::AllTrim(rowText(store, recno, "FIATI")));
 }
 

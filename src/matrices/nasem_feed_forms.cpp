@@ -18,13 +18,13 @@ using R = FeedFormResult;
 
 std::vector<KeyField> nasemKeys() {
   return {
-      {"SLE_UID", &R::G_FRM_UID},
-      {"SLE_FDINDEX", &R::G_FRM_FD_INDEX, 0, true, 4},
-      {"SLE_FDNAME", &R::G_FRM_FD_NAME, -1, true, 35},
-      {"CB_FDCATEGORY", &R::G_FRM_FD_CATEGRY, -1, true, 20},
-      {"CB_FDTYPE", &R::G_FRM_FD_TYPE, -1, true, 20},
-      {"SLE_FDCONCENT", &R::G_FRM_FD_CONC, 0, true, 11},
-      {"SLE_FDPRICE", &R::G_FRM_FD_PRICE, 2, true, 11},
+      {"uidEdit", &R::formNasemUid},
+      {"feedIndexEdit", &R::formNasemFeedIndex, 0, true, 4},
+      {"feedNameEdit", &R::formNasemFeedName, -1, true, 35},
+      {"feedCategoryCombo", &R::formNasemCategory, -1, true, 20},
+      {"feedTypeCombo", &R::formNasemFeedType, -1, true, 20},
+      {"feedConcentrateEdit", &R::formNasemConcentrate, 0, true, 11},
+      {"priceEdit", &R::formNasemPrice, 2, true, 11},
   };
 }
 
@@ -41,20 +41,20 @@ std::vector<std::string> NasemFeedForm::GETCATEGORY() const {
 }
 
 std::vector<std::string> NasemFeedForm::choices(std::string_view control) const {
-  if (control == std::string_view("CB_FDTYPE")) return {kSelectType, "Concentrate", "Forage"};
-  if (control == std::string_view("CB_FDCATEGORY")) return GETCATEGORY();
+  if (control == std::string_view("feedTypeCombo")) return {kSelectType, "Concentrate", "Forage"};
+  if (control == std::string_view("feedCategoryCombo")) return GETCATEGORY();
   return {};
 }
 
 bool NasemFeedForm::keyEnabled(std::string_view control) const {
-  if (control == std::string_view("SLE_UID")) return false;
-  if (control == std::string_view("SLE_FDINDEX")) return !existing();
+  if (control == std::string_view("uidEdit")) return false;
+  if (control == std::string_view("feedIndexEdit")) return !existing();
   return true;
 }
 
 std::string NasemFeedForm::normalisedKey(const KeyField& k, const std::string& text) const {
   // The index is a whole number, shown as codes are.
-  if (k.control == std::string_view("SLE_FDINDEX")) {
+  if (k.control == std::string_view("feedIndexEdit")) {
     const std::string digits = CHGALPHA2(text);
     return digits.empty() ? std::string() : codeText(rt::Val(digits));
   }
@@ -62,8 +62,8 @@ std::string NasemFeedForm::normalisedKey(const KeyField& k, const std::string& t
 }
 
 std::optional<std::string> NasemFeedForm::saveRefusal() const {
-  if (rt::AllTrim(key("CB_FDTYPE")) == kSelectType || rt::AllTrim(key("CB_FDCATEGORY")) == kSelectCategory ||
-      rt::AllTrim(key("SLE_FDNAME")).empty())
+  if (rt::AllTrim(key("feedTypeCombo")) == kSelectType || rt::AllTrim(key("feedCategoryCombo")) == kSelectCategory ||
+      rt::AllTrim(key("feedNameEdit")).empty())
     return "Feed Type/Category has not been selected yet...";
   return std::nullopt;
 }
@@ -74,15 +74,15 @@ NasemNewFeedForm::NasemNewFeedForm() : NasemFeedForm(kNasemNewFeedWriteDialog) {
 
 void NasemNewFeedForm::readStore(MatrixStore& store, long) {
   categories_ = distinctTexts(store, "FD_CATEGRY");
-  setKey("SLE_UID", "NRC16F");
-  setKey("SLE_FDINDEX", codeText(static_cast<double>(store.freeCode())));
-  setKey("CB_FDTYPE", kSelectType);
-  setKey("CB_FDCATEGORY", kSelectCategory);
+  setKey("uidEdit", "NRC16F");
+  setKey("feedIndexEdit", codeText(static_cast<double>(store.freeCode())));
+  setKey("feedTypeCombo", kSelectType);
+  setKey("feedCategoryCombo", kSelectCategory);
 }
 
 std::optional<std::string> NasemNewFeedForm::saveRefusal() const {
   if (auto refusal = NasemFeedForm::saveRefusal()) return refusal;
-  const std::string typed = rt::AllTrim(key("SLE_FDINDEX"));
+  const std::string typed = rt::AllTrim(key("feedIndexEdit"));
   const double index = rt::Val(CHGALPHA2(typed));
   if (index < 1 || index > kLargestIndex || index != static_cast<double>(static_cast<long>(index)))
     return "The feed index must be a whole number from 1 to " + std::to_string(kLargestIndex) + "...";
@@ -102,13 +102,13 @@ NasemExistingFeedForm::NasemExistingFeedForm() : NasemFeedForm(kNasemFeedWriteDi
 
 void NasemExistingFeedForm::readStore(MatrixStore& store, long recno) {
   categories_ = distinctTexts(store, "FD_CATEGRY");
-  setKey("SLE_UID", rowText(store, recno, "UID"));
-  setKey("SLE_FDINDEX", codeText(rowNumber(store, recno, "FD_INDEX")));
-  setKey("SLE_FDNAME", rowText(store, recno, "FD_NAME"));
-  setKey("CB_FDCATEGORY", rowText(store, recno, "FD_CATEGRY"));
-  setKey("CB_FDTYPE", rowText(store, recno, "FD_TYPE"));
-  setKey("SLE_FDCONCENT", rt::AllTrim(rowText(store, recno, "FD_CONC")));
-  setKey("SLE_FDPRICE", rt::AllTrim(rowText(store, recno, "FD_PRICE")));
+  setKey("uidEdit", rowText(store, recno, "UID"));
+  setKey("feedIndexEdit", codeText(rowNumber(store, recno, "FD_INDEX")));
+  setKey("feedNameEdit", rowText(store, recno, "FD_NAME"));
+  setKey("feedCategoryCombo", rowText(store, recno, "FD_CATEGRY"));
+  setKey("feedTypeCombo", rowText(store, recno, "FD_TYPE"));
+  setKey("feedConcentrateEdit", rt::AllTrim(rowText(store, recno, "FD_CONC")));
+  setKey("priceEdit", rt::AllTrim(rowText(store, recno, "FD_PRICE")));
 }
 
 }  // namespace vexa::matrices

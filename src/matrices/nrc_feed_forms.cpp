@@ -21,12 +21,12 @@ using R = FeedFormResult;
 
 std::vector<KeyField> nrcKeys(bool newFeed) {
   return {
-      {"SLE_CODE"},
+      {"codeEdit"},
       // Only typing is limited in the selected-feed form: a longer stored name is shown whole.
-      {"feedNameEdit", &R::G_FRM_FEEDNAME, -1, true, newFeed ? 0 : 30},
-      {"feedCategoryCombo", &R::G_FRM_CATEGORY, -1, false, 20},
-      {"energyClassCombo", &R::G_FRM_ENEQCLASS, -1, false, 20},
-      {"CB_FORDESC", &R::G_FRM_FORAGEDESC, -1, false, 20},
+      {"feedNameEdit", &R::formReferenceFeedName, -1, true, newFeed ? 0 : 30},
+      {"feedCategoryCombo", &R::formNrcCategory, -1, false, 20},
+      {"energyClassCombo", &R::formNrcEnergyClass, -1, false, 20},
+      {"roughageClassCombo", &R::formNrcRoughageClass, -1, false, 20},
   };
 }
 
@@ -43,7 +43,7 @@ void NrcFeedForm::readLists(const MatrixStore& store) {
 std::vector<std::string> NrcFeedForm::choices(std::string_view control) const {
   if (control == std::string_view("feedCategoryCombo")) return categories_;
   if (control == std::string_view("energyClassCombo")) return energyClasses_;
-  if (control == std::string_view("CB_FORDESC")) return forageClasses_;
+  if (control == std::string_view("roughageClassCombo")) return forageClasses_;
   return {};
 }
 
@@ -52,7 +52,7 @@ NrcNewFeedForm::NrcNewFeedForm() : NrcFeedForm(kFeedWriteDialog) {}
 void NrcNewFeedForm::readStore(MatrixStore& store, long) {
   readLists(store);
   // Sample rations find NRC-2001 feeds by code: the new row gets a code no row has.
-  setKey("SLE_CODE", codeText(static_cast<double>(store.freeCode())));
+  setKey("codeEdit", codeText(static_cast<double>(store.freeCode())));
 }
 
 void NrcNewFeedForm::completeHandOver(FeedFormResult& r) const {
@@ -83,11 +83,11 @@ NrcExistingFeedForm::NrcExistingFeedForm() : NrcFeedForm(kFeedWriteSaveAsDialog)
 
 void NrcExistingFeedForm::readStore(MatrixStore& store, long recno) {
   readLists(store);
-  setKey("SLE_CODE", codeText(rowNumber(store, recno, "Code")));
+  setKey("codeEdit", codeText(rowNumber(store, recno, "Code")));
   setKey("feedNameEdit", rowText(store, recno, "FeedName"));
   setKey("feedCategoryCombo", rowText(store, recno, "Category"));
   setKey("energyClassCombo", rowText(store, recno, "EnEqClass"));
-  setKey("CB_FORDESC", rowText(store, recno, "ForageDesc"));
+  setKey("roughageClassCombo", rowText(store, recno, "ForageDesc"));
 }
 
 }  // namespace vexa::matrices

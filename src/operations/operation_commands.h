@@ -19,7 +19,7 @@
 namespace vexa::operations {
 
 // The dialog hands back an OperationRecord (operationCodeField, producerName, address1..3, postCode, phone,
-// SFAX, SEMAIL in the order of the table's fields), each text without trailing blanks.
+// fax, email in the order of the table's fields), each text without trailing blanks.
 using OperationDetails = OperationRecord;
 
 // The reference tables copied from the data root into a new operation's folder, in order:

@@ -9,7 +9,7 @@
 namespace vexa::operations {
 
 struct ProducerRationLine {
-  std::string NUM;      // line number, right-aligned in two characters
+  std::string lineNumber;      // line number, right-aligned in two characters
   std::string operationDesc;  // operation line, or 35 blanks
   std::string rationDesc;  // ration line, or 35 blanks
   bool operator==(const ProducerRationLine&) const = default;

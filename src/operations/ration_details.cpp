@@ -98,7 +98,7 @@ RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, Ra
     infoBox(kNoCode, "Warning...");
     return OkStep::FocusCode;
   }
-  if (rt::IsBlank(typed.SDATAFILE)) {
+  if (rt::IsBlank(typed.dataFileName)) {
     infoBox(kNoFile, "Warning...");
     return OkStep::FocusFile;
   }
@@ -109,7 +109,7 @@ RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, Ra
       infoBox(kCodeTaken, "Warning...");
       return OkStep::FocusCode;
     }
-    const std::string file = lookupFileName(typed.SDATAFILE);
+    const std::string file = lookupFileName(typed.dataFileName);
     if (!file.empty() && fileNameExists(file)) {
       infoBox(kFileTaken, "Warning...");
       return OkStep::FocusFile;
@@ -137,10 +137,10 @@ RationDetailsLogic::OkStep RationDetailsLogic::ok(const RationDetails& typed, Ra
   }
   out.rationCodeField = rt::AllTrim(typed.rationCodeField);
   out.rationNameField = rt::AllTrim(typed.rationNameField);
-  out.SVTYPE = rt::AllTrim(typed.SVTYPE);
+  out.databaseType = rt::AllTrim(typed.databaseType);
   out.startDate = rt::AllTrim(typed.startDate);
   out.endDate = rt::AllTrim(typed.endDate);
-  out.SDATAFILE = rt::AllTrim(typed.SDATAFILE);
+  out.dataFileName = rt::AllTrim(typed.dataFileName);
   return OkStep::Done;
 }
 

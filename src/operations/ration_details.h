@@ -8,7 +8,7 @@
 //                   register record; the file name is fixed and the code is checked against
 //                   the codes that dialog collected (rationCodeList).
 // The dialog itself writes nothing to the register and changes nothing program-wide: the
-// database chosen travels in SVTYPE, and the New command sets the nutrient system from it only
+// database chosen travels in databaseType, and the New command sets the nutrient system from it only
 // once the problem open before has been saved or given up.
 #include <string>
 #include <string_view>
@@ -20,10 +20,10 @@ namespace vexa::operations {
 struct RationDetails {
   std::string rationCodeField;     // ration code (RASCODE)
   std::string rationNameField;      // ration name (RASNAME)
-  std::string SVTYPE;     // database: "NRC" (standard nutrient system) or "INRA"
+  std::string databaseType;     // database: "NRC" (standard nutrient system) or "INRA"
   std::string startDate;   // start date as typed (STRTDATE)
   std::string endDate;   // finish date as typed (FINIDATE)
-  std::string SDATAFILE;  // problem file name as typed (FILENAME)
+  std::string dataFileName;  // problem file name as typed (FILENAME)
 };
 
 inline constexpr const char* kDatabaseNrc = "NRC";

@@ -162,7 +162,7 @@ void RationRegisterLogic::complete(std::size_t row, const RationDetails& d) {
   RegisterRow& r = rows_.at(row);
   r.rationCode = d.rationCodeField;
   r.rationName = d.rationNameField;
-  r.rationDatabase = d.SVTYPE;
+  r.rationDatabase = d.databaseType;
   r.startDate = rt::CToD(d.startDate);
   r.finishDate = rt::CToD(d.endDate);
   changed_ = true;

@@ -55,7 +55,7 @@ class RationRegisterLogic {
   RationDetails detailsOf(std::size_t row) const;
   void complete(std::size_t row, const RationDetails& details);
 
-  // PB_DELETE: asks, then removes row `row` from the grid. In the list mode the question names
+  // deleteButton: asks, then removes row `row` from the grid. In the list mode the question names
   // the row's problem file: Yes notes it for deletion at Save, No keeps it (only the record
   // goes), Cancel deletes nothing. True when the row was removed.
   bool deleteRow(std::size_t row);

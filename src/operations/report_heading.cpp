@@ -80,7 +80,7 @@ std::vector<std::string> reportHeading(const fs::path& problemFile) {
 }
 
 std::vector<std::string> producerDetail() {
-  const auto& server = problem::activeProblem().G_DATASRV;
+  const auto& server = problem::activeProblem().problemFileServer;
   if (!server) return {};
   return reportHeading(server->path());
 }

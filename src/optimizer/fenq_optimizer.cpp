@@ -30,8 +30,8 @@ long& passCounter() {
 // the report then lists the roughages and the concentrates apart.
 std::optional<std::vector<std::string>> registeredRoughages() {
   const auto& problem = problem::activeProblem();
-  if (!problem.G_DATASRV) return std::nullopt;
-  const std::string file = PROBFILENAME(problem.G_DATASRV->path().string()) + ".RVD";
+  if (!problem.problemFileServer) return std::nullopt;
+  const std::string file = PROBFILENAME(problem.problemFileServer->path().string()) + ".RVD";
   if (!operations::isRegisteredFile(file)) return std::nullopt;
   return problem::roughageList();
 }
@@ -129,27 +129,27 @@ void FENQ_OPTIMIZER::run(bool lAuto) {
 }
 
 bool FENQ_OPTIMIZER::DOCOUNT() {
-  if (OALERT && OALERT->stopRequested()) {
+  if (progress_ && progress_->stopRequested()) {
     MESSAGEEND();
     stopUnsolved();
     return false;
   }
   if (++passCounter() >= 2) {
     passCounter() = 0;
-    if (OALERT) OALERT->step(++windowCount_);
+    if (progress_) progress_->step(++windowCount_);
   }
   return true;
 }
 
 void FENQ_OPTIMIZER::AALERT() {
   windowCount_ = 0;
-  OALERT = prompter().startProgress(kProgressCaption, kProgressText);
+  progress_ = prompter().startProgress(kProgressCaption, kProgressText);
 }
 
 void FENQ_OPTIMIZER::MESSAGEEND() {
-  if (!OALERT) return;
-  OALERT->close();
-  OALERT.reset();
+  if (!progress_) return;
+  progress_->close();
+  progress_.reset();
 }
 
 void FENQ_OPTIMIZER::stopUnsolved() {

@@ -50,7 +50,7 @@ class FENQ_OPTIMIZER {
   void refuse();
 
   const OptimizerProfile& profile_;
-  std::unique_ptr<Progress> OALERT;
+  std::unique_ptr<Progress> progress_;
   long windowCount_ = 0;
   int result_ = 0;
   bool refused_ = false;

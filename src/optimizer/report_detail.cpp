@@ -165,7 +165,7 @@ class DetailReport {
     }
     out_.blank();
     out_.line(B(5) + style_.detailAnimalHeading);
-    for (const auto& l : c_.G_ADESC) out_.line(B(7) + l);
+    for (const auto& l : c_.animalDescriptionLines) out_.line(B(7) + l);
     out_.blank();
     if (run_._LOPTI) {
       out_.line(B(5) + "§ SOLUTION STATUS: Optimum Solution Found.");
@@ -315,7 +315,7 @@ class DetailReport {
     if (req) {
       reqText = N(*req, 11, 3);
       const std::size_t k = multiplierIndex_[r - 1];
-      const double y = k >= 1 && k <= run_.ASIMPLEKS.size() ? run_.ASIMPLEKS[k - 1] : 0.0;
+      const double y = k >= 1 && k <= run_.simplexMultipliers.size() ? run_.simplexMultipliers[k - 1] : 0.0;
       // Without an optimum there is no formula cost to change: the column stays blank, as the
       // result grids leave it.
       shadow = run_._LOPTI ? R(shadowPriceText(y, modelPerShown), 11) : B(11);

@@ -58,14 +58,14 @@ std::vector<std::string> newProblemParameters(const AppSettings& settings, int n
 ReportParameterEntry::ReportParameterEntry(problem::ActiveProblem& problem,
                                            const AppSettings& settings)
     : problem_(problem), changedBefore_(problem.parametersChanged) {
-  animals = item(problem.G_PRMS, kAnimalsItem);
+  animals = item(problem.parameterItems, kAnimalsItem);
   currency =
-      settings.currencyUnit.empty() ? item(problem.G_PRMS, kCurrencyItem) : settings.currencyUnit;
+      settings.currencyUnit.empty() ? item(problem.parameterItems, kCurrencyItem) : settings.currencyUnit;
   weightUnit =
-      settings.weightUnit.empty() ? item(problem.G_PRMS, kWeightItem) : settings.weightUnit;
+      settings.weightUnit.empty() ? item(problem.parameterItems, kWeightItem) : settings.weightUnit;
   capacities = mixerCapacityEntries();
   capacity = capacities.front();
-  if (const std::string set = mixerCapacityEntry(settings.G_MIXCAPA); !set.empty()) {
+  if (const std::string set = mixerCapacityEntry(settings.mixerCapacity); !set.empty()) {
     // A capacity between the list's entries takes its place in their order.
     auto at = capacities.begin() + 1;
     while (at != capacities.end() && rt::Val(*at) < rt::Val(set)) ++at;
@@ -95,7 +95,7 @@ std::optional<ReportParameters> ReportParameterEntry::ok() {
     p.mixingModeValue = rt::Val(kg);
   }
   if (problem_.parametersChanged) {
-    auto& items = problem_.G_PRMS;
+    auto& items = problem_.parameterItems;
     if (items.size() <= kWeightItem) items.resize(kWeightItem + 1);
     items[kAnimalsItem] = p.animalCountTrimmed;
     items[kCurrencyItem] = p.currencyTrimmed;

@@ -120,8 +120,8 @@ ReportContext makeReportContext(const ReportParameters& params, std::vector<std:
   c.weightUnitText = params.weightUnitTrimmed;
   c.mixingMode = params.mixingModeValue;
   c.producerHeadingLines = std::move(heading);
-  c.G_ADESC = problem.G_ADESC;
-  for (const std::string& line : solveNotes()) c.G_ADESC.push_back(line);
+  c.animalDescriptionLines = problem.animalDescriptionLines;
+  for (const std::string& line : solveNotes()) c.animalDescriptionLines.push_back(line);
   c.nutrientNames = problem.nutrientNames;
   c.nutrientUnits = problem.nutrientUnits;
   c.showSelectedFeeds = s.reportSelectedFeeds;
@@ -132,7 +132,7 @@ ReportContext makeReportContext(const ReportParameters& params, std::vector<std:
   c.showGroupLimits = s.reportGroupLimits;
   c.readyMatrix = s.useReadyMatrix;
   c.wordpadViewer = s.viewInWordpad;
-  if (problem.G_DATASRV) c.problemFile = problem.G_DATASRV->path().string();
+  if (problem.problemFileServer) c.problemFile = problem.problemFileServer->path().string();
   c.date = rt::DToC(rt::Today());
   c.time = rt::Time();
   c.style = &style;

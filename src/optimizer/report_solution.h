@@ -78,7 +78,7 @@ struct SolvedRun {
   std::vector<std::size_t> basisColumns;
   std::vector<double> basisValues, basisCosts;
   // The simplex multiplier of each row of the linear program.
-  std::vector<double> ASIMPLEKS;
+  std::vector<double> simplexMultipliers;
   // The reduced cost of each feed column under those multipliers, its own amount rows left
   // out (feedReducedCosts of lp_model.h): what a feed left out of the ration lacks to enter it,
   // per unit of its cost, whatever the final basis holds of it.
@@ -112,7 +112,7 @@ struct ReportContext {
   std::string animalCountText, currencyText, weightUnitText;
   double mixingMode = kPercentMode;
   std::vector<std::string> producerHeadingLines;              // heading lines of the operation and the ration
-  std::vector<std::string> G_ADESC;               // animal description
+  std::vector<std::string> animalDescriptionLines;               // animal description
   std::vector<std::string> nutrientNames, nutrientUnits;  // nutrient names and units
   // Split the selected feeds into roughages (keys in the roughage list) and concentrates;
   // set when the problem file is in the current operation's ration register.

@@ -130,7 +130,7 @@ class SummaryReport {
     out_.line(B(7) + "Ration Code: " + rationCode());
     out_.blank();
     out_.line(B(5) + style_.summaryAnimalHeading);
-    for (const auto& l : c_.G_ADESC) out_.line(B(7) + l);
+    for (const auto& l : c_.animalDescriptionLines) out_.line(B(7) + l);
     out_.blank();
     if (!run_._LOPTI) {
       out_.line(B(5) + "§ SOLUTION STATUS: Optimum Solution Not Found.");

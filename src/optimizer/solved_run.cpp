@@ -20,7 +20,7 @@ SolvedRun makeSolvedRun(const OptimizerInput& input, const LeastCostModel& model
   for (int column : result.basis) run.basisColumns.push_back(static_cast<std::size_t>(column) + 1);
   run.basisValues = result.basicValues;
   run.basisCosts = result.basicCosts;
-  run.ASIMPLEKS = result.multipliers;
+  run.simplexMultipliers = result.multipliers;
   run.feedReducedCosts = feedReducedCosts(model, result.multipliers);
   for (const auto& row : model.reportRows) {
     run.constraintNames.push_back(row.name);

@@ -95,18 +95,18 @@ struct ActiveProblem {
   std::vector<Row> groupEntry;           // feed-group rows
   std::vector<Cells> groupMat;         // group membership: a row per group, a cell per feed
   std::vector<Cells> activeMatrix;         // active matrix: a row per nutrient, a cell per feed
-  std::vector<std::string> G_PRMS;     // parameter items (kind, quantity, currency, weight unit,
+  std::vector<std::string> parameterItems;     // parameter items (kind, quantity, currency, weight unit,
                                        // saved cost, saved total)
-  std::vector<std::string> G_ADESC;    // animal-description lines
+  std::vector<std::string> animalDescriptionLines;    // animal-description lines
   // Feed bounds as the last entry-mode switch computed them, by feed key (folded) and cell.
   std::map<std::string, ExactBound> exactFeedBounds;
 
   // --- problem-wide values ------------------------------------------------------------------
   int nutrientSystem = 0;      // nutrient system: 1 standard, 2 INRA; 0 before any problem
   int entryMode = 0;        // entry mode: 1 air-dry, 2 dry-matter based; 0 before any problem
-  float G_NRCBC_NE = 0.0f; // NE value taken over from the beef model
+  float nrcBeefNe = 0.0f; // NE value taken over from the beef model
   bool enoughData = false;
-  std::shared_ptr<DBSERVERR> G_DATASRV;  // server of the open problem file; empty when none
+  std::shared_ptr<DBSERVERR> problemFileServer;  // server of the open problem file; empty when none
 
   // --- solution state -----------------------------------------------------------------------
   int solutionCount = 0;
@@ -135,12 +135,12 @@ struct ActiveProblem {
 
   // --- remembered inputs of the last NRC requirement estimate (animal-requirement block) -----
   // Items are texts: a logical as ".T."/".F.", a number or list position as its digits.
-  std::string G_MODELTAG;
-  int G_NRC89_TYPE = 0;
-  std::vector<std::string> G_NRC89_GROW, G_NRC89_LACT, nrc89BullEntries;
-  int G_NRCBC_TYPE = 0;
-  std::vector<std::string> G_NRCBC_P1, G_NRCBC_P2, G_NRCBC_P3, G_NRCBC_P4;
-  std::vector<std::string> G_NRC01_P1, G_NRC01_P2, G_NRC01_P3;
+  std::string modelTag;
+  int nrc89AnimalType = 0;
+  std::vector<std::string> nrc89GrowingEntries, nrc89LactatingEntries, nrc89BullEntries;
+  int nrcBeefAnimalType = 0;
+  std::vector<std::string> nrcBeefAnimalEntries, nrcBeefManagementEntries, nrcBeefEnvironmentEntries, nrcBeefLactationEntries;
+  std::vector<std::string> nrc01AnimalEntries, nrc01BreedMilkEntries, nrc01EnvironmentEntries;
 
   // --- operations ---------------------------------------------------------------------------
   // The empty state with no problem open. The entry mode and the nutrient system keep their

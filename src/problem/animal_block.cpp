@@ -19,8 +19,8 @@ std::vector<std::string> splitAt(const std::vector<std::string>& column, std::si
 
 std::vector<std::string>* nrc89List(ActiveProblem& p, int type) {
   switch (type) {
-    case 1: return &p.G_NRC89_GROW;
-    case 2: return &p.G_NRC89_LACT;
+    case 1: return &p.nrc89GrowingEntries;
+    case 2: return &p.nrc89LactatingEntries;
     case 3: return &p.nrc89BullEntries;
     default: return nullptr;
   }
@@ -55,10 +55,10 @@ bool readAnimalBlock(const std::vector<std::string>& column, std::size_t marker,
   const std::string tag = text.substr(0, comma);
 
   if (tag == kTagNrc01) {
-    p.G_MODELTAG = tag;
-    p.G_NRC01_P1 = splitAt(column, at + 1);
-    p.G_NRC01_P2 = splitAt(column, at + 2);
-    p.G_NRC01_P3 = splitAt(column, at + 3);
+    p.modelTag = tag;
+    p.nrc01AnimalEntries = splitAt(column, at + 1);
+    p.nrc01BreedMilkEntries = splitAt(column, at + 2);
+    p.nrc01EnvironmentEntries = splitAt(column, at + 3);
   } else if (tag == kTagNrcBeef) {
     std::string digits;
     if (comma != std::string::npos) {
@@ -68,54 +68,54 @@ bool readAnimalBlock(const std::vector<std::string>& column, std::size_t marker,
     }
     const auto type = animalType(digits);
     if (!type) return refuse(digits);
-    p.G_MODELTAG = tag;
-    p.G_NRCBC_TYPE = *type;
-    p.G_NRCBC_P1 = splitAt(column, at + 1);
-    p.G_NRCBC_P2 = splitAt(column, at + 2);
-    p.G_NRCBC_P3 = splitAt(column, at + 3);
-    p.G_NRCBC_P4 = splitAt(column, at + 4);
+    p.modelTag = tag;
+    p.nrcBeefAnimalType = *type;
+    p.nrcBeefAnimalEntries = splitAt(column, at + 1);
+    p.nrcBeefManagementEntries = splitAt(column, at + 2);
+    p.nrcBeefEnvironmentEntries = splitAt(column, at + 3);
+    p.nrcBeefLactationEntries = splitAt(column, at + 4);
   } else if (tag == kTagNrc89) {
     auto items = splitItems(text);
     if (items.empty()) return true;
     const auto type = items.size() < 2 ? std::optional<int>(0) : animalType(items[1]);
     if (!type) return refuse(items[1]);
-    p.G_MODELTAG = items.front();
+    p.modelTag = items.front();
     items.erase(items.begin());
-    p.G_NRC89_TYPE = *type;
+    p.nrc89AnimalType = *type;
     if (!items.empty()) items.erase(items.begin());
-    if (auto* list = nrc89List(p, p.G_NRC89_TYPE)) *list = std::move(items);
+    if (auto* list = nrc89List(p, p.nrc89AnimalType)) *list = std::move(items);
   }
   return true;
 }
 
 std::vector<std::string> nrcBlockRecords(const ActiveProblem& p) {
   std::vector<std::string> texts{kBitMarker};
-  if (p.G_MODELTAG == kTagNrc89) {
-    const auto* list = nrc89List(p, p.G_NRC89_TYPE);
-    texts.push_back(std::string(kTagNrc89) + "," + std::to_string(p.G_NRC89_TYPE) + "," +
+  if (p.modelTag == kTagNrc89) {
+    const auto* list = nrc89List(p, p.nrc89AnimalType);
+    texts.push_back(std::string(kTagNrc89) + "," + std::to_string(p.nrc89AnimalType) + "," +
                     (list ? joinItems(*list) : std::string()));
-  } else if (p.G_MODELTAG == kTagNrc01) {
+  } else if (p.modelTag == kTagNrc01) {
     texts.push_back(kTagNrc01);
-    texts.push_back(joinItems(p.G_NRC01_P1));
-    texts.push_back(joinItems(p.G_NRC01_P2));
-    texts.push_back(joinItems(p.G_NRC01_P3));
-  } else if (p.G_MODELTAG == kTagNrcBeef) {
-    texts.push_back(std::string(kTagNrcBeef) + "," + std::to_string(p.G_NRCBC_TYPE) + ",");
-    texts.push_back(joinItems(p.G_NRCBC_P1));
-    texts.push_back(joinItems(p.G_NRCBC_P2));
-    texts.push_back(joinItems(p.G_NRCBC_P3));
-    if (!p.G_NRCBC_P4.empty()) texts.push_back(joinItems(p.G_NRCBC_P4));
+    texts.push_back(joinItems(p.nrc01AnimalEntries));
+    texts.push_back(joinItems(p.nrc01BreedMilkEntries));
+    texts.push_back(joinItems(p.nrc01EnvironmentEntries));
+  } else if (p.modelTag == kTagNrcBeef) {
+    texts.push_back(std::string(kTagNrcBeef) + "," + std::to_string(p.nrcBeefAnimalType) + ",");
+    texts.push_back(joinItems(p.nrcBeefAnimalEntries));
+    texts.push_back(joinItems(p.nrcBeefManagementEntries));
+    texts.push_back(joinItems(p.nrcBeefEnvironmentEntries));
+    if (!p.nrcBeefLactationEntries.empty()) texts.push_back(joinItems(p.nrcBeefLactationEntries));
   }
   return texts;
 }
 
 std::vector<const std::vector<std::string>*> animalBlockLists(const ActiveProblem& p) {
-  if (p.G_MODELTAG == kTagNrc89) {
-    if (const auto* list = nrc89List(p, p.G_NRC89_TYPE)) return {list};
-  } else if (p.G_MODELTAG == kTagNrc01) {
-    return {&p.G_NRC01_P1, &p.G_NRC01_P2, &p.G_NRC01_P3};
-  } else if (p.G_MODELTAG == kTagNrcBeef) {
-    return {&p.G_NRCBC_P1, &p.G_NRCBC_P2, &p.G_NRCBC_P3, &p.G_NRCBC_P4};
+  if (p.modelTag == kTagNrc89) {
+    if (const auto* list = nrc89List(p, p.nrc89AnimalType)) return {list};
+  } else if (p.modelTag == kTagNrc01) {
+    return {&p.nrc01AnimalEntries, &p.nrc01BreedMilkEntries, &p.nrc01EnvironmentEntries};
+  } else if (p.modelTag == kTagNrcBeef) {
+    return {&p.nrcBeefAnimalEntries, &p.nrcBeefManagementEntries, &p.nrcBeefEnvironmentEntries, &p.nrcBeefLactationEntries};
   }
   return {};
 }

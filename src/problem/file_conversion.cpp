@@ -8,9 +8,9 @@ namespace vexa::problem {
 
 void closeProblemFile() {
   ActiveProblem& p = activeProblem();
-  if (!p.G_DATASRV) return;
-  p.G_DATASRV->close();
-  p.G_DATASRV.reset();
+  if (!p.problemFileServer) return;
+  p.problemFileServer->close();
+  p.problemFileServer.reset();
 }
 
 bool convertOldFileOnOpen(const std::filesystem::path& file) {

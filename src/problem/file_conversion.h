@@ -6,7 +6,7 @@
 
 namespace vexa::problem {
 
-// Closes the open problem file and empties G_DATASRV (nothing when no file is open).
+// Closes the open problem file and empties problemFileServer (nothing when no file is open).
 void closeProblemFile();
 
 // Converts the problem file, which the caller holds open as the active problem's file: the

@@ -57,7 +57,7 @@ bool loadProblemImage(const std::function<RecordImage()>& load, const std::strin
 
 ProblemReader::ProblemReader() {
   ActiveProblem& active = activeProblem();
-  const auto server = active.G_DATASRV;
+  const auto server = active.problemFileServer;
   if (!server || !server->isOpen()) {
     IRET = 0;
     ERRORTEXT = "No problem file is open.";
@@ -89,7 +89,7 @@ void PDBFUPDATE::setWriteHook(std::function<void(long)> hook) { writeHook() = st
 
 PDBFUPDATE::PDBFUPDATE() {
   ActiveProblem& active = activeProblem();
-  const auto server = active.G_DATASRV;
+  const auto server = active.problemFileServer;
   if (!server || !server->isOpen()) {
     fail("No problem file is open.");
     return;
@@ -111,7 +111,7 @@ PDBFUPDATE::PDBFUPDATE() {
     return;
   }
   work_ = active;
-  work_.G_DATASRV.reset();
+  work_.problemFileServer.reset();
   if (checkLayout(image_.fields).kind == LayoutKind::Old) {
     // A file of an earlier layout is stored in the current one, every section anew.
     image_ = withFields(image_, DATAFILESTRUCT());
@@ -155,9 +155,9 @@ PDBFUPDATE::PDBFUPDATE() {
   // The file was replaced: the open server goes over to the new one.
   auto reopened = std::make_shared<DBSERVERR>(server->path(), /*shared=*/true);
   copyFlags(work_, active);
-  active.G_PRMS = work_.G_PRMS;
+  active.parameterItems = work_.parameterItems;
   if (reopened->isOpen()) {
-    active.G_DATASRV = std::move(reopened);
+    active.problemFileServer = std::move(reopened);
   } else {
     // The old server still reads the contents from before this save: the next save must then
     // write every section from memory, or it would bring back what this one replaced.
@@ -169,7 +169,7 @@ PDBFUPDATE::PDBFUPDATE() {
 bool writeProblemCopy(const std::filesystem::path& target, const std::vector<dbf::Field>& fields,
                       ActiveProblem& written, std::string& error) {
   ActiveProblem problem = activeProblem();
-  problem.G_DATASRV.reset();
+  problem.problemFileServer.reset();
   problem.setAllChanged();
   RecordImage fresh;
   fresh.fields = fields;
@@ -199,7 +199,7 @@ bool convertOldProblemFile(const std::filesystem::path& file) {
     return false;
   }
   ActiveProblem problem = activeProblem();
-  problem.G_DATASRV.reset();
+  problem.problemFileServer.reset();
   ProblemReader reader(old, problem, /*readyMatrix=*/false);
   // No solve has been run on this file: the writer keeps the saved solutions it holds, whatever
   // the problem closed before it had solved.

@@ -124,13 +124,13 @@ void ProblemReader::prmsRead() {
 
 void ProblemReader::GETPRMSADESC(const std::vector<std::string>& items) {
   const std::size_t n = items.size();
-  if (n >= 6) p_->G_PRMS.assign(items.begin(), items.begin() + 6);
+  if (n >= 6) p_->parameterItems.assign(items.begin(), items.begin() + 6);
   // Without a parameter list of six items there is no saved cost or total to take.
   p_->savedSolutionCost = 0;
   p_->savedSolutionTotal = 0;
-  if (p_->G_PRMS.size() >= 6) {
-    if (!rt::IsBlank(p_->G_PRMS[4])) p_->savedSolutionCost = rt::Val(p_->G_PRMS[4]);
-    if (!rt::IsBlank(p_->G_PRMS[5])) p_->savedSolutionTotal = rt::Val(p_->G_PRMS[5]);
+  if (p_->parameterItems.size() >= 6) {
+    if (!rt::IsBlank(p_->parameterItems[4])) p_->savedSolutionCost = rt::Val(p_->parameterItems[4]);
+    if (!rt::IsBlank(p_->parameterItems[5])) p_->savedSolutionTotal = rt::Val(p_->parameterItems[5]);
   }
   if (n >= 7) {
     const std::string mode = rt::AllTrim(items[6]);
@@ -147,17 +147,17 @@ void ProblemReader::GETPRMSADESC(const std::vector<std::string>& items) {
     if (system == "1" || system == "2") {
       p_->nutrientSystem = system == "1" ? kStandardSystem : kInraSystem;
       if (n >= 9 && p_->nutrientSystem == kStandardSystem) {
-        p_->G_NRCBC_NE = static_cast<float>(rt::Val(items[8]));
+        p_->nrcBeefNe = static_cast<float>(rt::Val(items[8]));
       }
       descFrom = 9;
     } else {
       // Earlier layout: item 8 is the NE value and there is no nutrient-system item.
       p_->nutrientSystem = kStandardSystem;
       const double ne = rt::Val(items[7]);
-      if (ne != 1.0 && ne != 2.0) p_->G_NRCBC_NE = static_cast<float>(ne);
+      if (ne != 1.0 && ne != 2.0) p_->nrcBeefNe = static_cast<float>(ne);
       descFrom = 8;
     }
-    p_->G_ADESC.assign(items.begin() + static_cast<long>(std::min(descFrom, n)), items.end());
+    p_->animalDescriptionLines.assign(items.begin() + static_cast<long>(std::min(descFrom, n)), items.end());
   }
 }
 

@@ -44,7 +44,7 @@ using ReadyMatrixRebuild = std::function<bool(ProblemReader&, ActiveProblem&)>;
 
 class ProblemReader {
  public:
-  // Reads the open problem file (activeProblem().G_DATASRV) into the active problem. A file
+  // Reads the open problem file (activeProblem().problemFileServer) into the active problem. A file
   // that cannot be read, or is not a problem file, is refused with a message naming it.
   ProblemReader();
   // Reads an image into `target` (shows nothing; the caller decides what to do with it). With

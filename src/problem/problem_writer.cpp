@@ -28,7 +28,7 @@ std::vector<std::string> defaultParameters() {
 
 PDBFUPDATE::PDBFUPDATE(const ActiveProblem& problem, RecordImage image)
     : work_(problem), image_(std::move(image)) {
-  work_.G_DATASRV.reset();
+  work_.problemFileServer.reset();
   build();
 }
 
@@ -191,8 +191,8 @@ std::string PDBFUPDATE::columnText(const std::vector<std::string>& items, const 
 }
 
 void PDBFUPDATE::PARMARRANGE() {
-  if (!work_.G_PRMS.empty()) return;
-  work_.G_PRMS = defaultParameters();
+  if (!work_.parameterItems.empty()) return;
+  work_.parameterItems = defaultParameters();
   work_.parametersChanged = true;
 }
 
@@ -218,7 +218,7 @@ void PDBFUPDATE::matrixSave() {
 
   // Parameter record.
   PARMARRANGE();
-  auto& prms = work_.G_PRMS;
+  auto& prms = work_.parameterItems;
   for (std::size_t i = prms.size(); i < 6; ++i) prms.push_back(defaultParameters()[i]);
   if (work_.solveCost != 0) prms[4] = rt::Str(work_.solveCost, kNumberWidth, 3);
   if (work_.activeSolutionTotal != 0) prms[5] = rt::Str(work_.activeSolutionTotal, kNumberWidth, 3);
@@ -228,8 +228,8 @@ void PDBFUPDATE::matrixSave() {
                      checkedItems({prms[4], prms[5]}, true, "The saved cost or total"),
                      std::vector<std::string>{work_.entryMode == kAirDry ? "1" : "2",
                                               std::to_string(work_.nutrientSystem),
-                                              rt::Str(work_.G_NRCBC_NE, kNumberWidth, 4)},
-                     checkedItems(work_.G_ADESC, false, "An animal-description line")}) {
+                                              rt::Str(work_.nrcBeefNe, kNumberWidth, 4)},
+                     checkedItems(work_.animalDescriptionLines, false, "An animal-description line")}) {
     items.insert(items.end(), part.begin(), part.end());
   }
   const std::string params = columnText(items, "The parameter record with the animal description",
@@ -243,11 +243,11 @@ void PDBFUPDATE::matrixSave() {
   // Animal-requirement block (standard system only).
   if (work_.nutrientSystem != kInraSystem) {
     for (const auto* list : animalBlockLists(work_)) {
-      checkedItems(*list, false, "A remembered input of the requirement model " + work_.G_MODELTAG);
+      checkedItems(*list, false, "A remembered input of the requirement model " + work_.modelTag);
     }
     for (auto& text : nrcBlockRecords(work_)) {
       if (rt::Len(text) > kColumnWidth) {
-        fail("The remembered inputs of the requirement model " + work_.G_MODELTAG +
+        fail("The remembered inputs of the requirement model " + work_.modelTag +
              " need more than " + std::to_string(kColumnWidth) + " characters.");
       }
       texts.push_back(std::move(text));

@@ -19,7 +19,7 @@ namespace vexa::problem {
 
 class PDBFUPDATE {
  public:
-  // Saves the active problem into its open file (activeProblem().G_DATASRV). On failure a
+  // Saves the active problem into its open file (activeProblem().problemFileServer). On failure a
   // message names the file and the active problem keeps its changed flags.
   PDBFUPDATE();
   // Builds the next content of a file from `problem` and the file's present content `image`;

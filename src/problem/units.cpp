@@ -83,7 +83,7 @@ double kilogramsPerWeightUnit(std::string_view unit) {
 
 double kilogramsPerPriceUnit(const ActiveProblem& problem) {
   constexpr std::size_t kWeightItem = 3;
-  return problem.G_PRMS.size() > kWeightItem ? kilogramsPerWeightUnit(problem.G_PRMS[kWeightItem]) : 1.0;
+  return problem.parameterItems.size() > kWeightItem ? kilogramsPerWeightUnit(problem.parameterItems[kWeightItem]) : 1.0;
 }
 
 std::string getNutrientUnit(std::string_view shortName, std::string_view definitionUnit) {

@@ -147,8 +147,8 @@ bool doAsFedPriceList(const ViewerActions& actions) {
 
 bool doActiveMatrixReport(const ViewerActions& actions) {
   const problem::ActiveProblem& p = problem::activeProblem();
-  if (!p.G_DATASRV) return false;
-  const std::string problemFile = p.G_DATASRV->path().string();
+  if (!p.problemFileServer) return false;
+  const std::string problemFile = p.problemFileServer->path().string();
   ActiveMatrixInput in;
   in.feeds = p.feedNames;
   in.nutrients = p.nutrientNames;

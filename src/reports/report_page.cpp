@@ -114,8 +114,8 @@ PageInput currentPageInput() {
   PageInput in;
   in.tables = &reportTables();
   const problem::ActiveProblem& p = problem::activeProblem();
-  in.animalLines = p.G_ADESC;
-  if (p.G_DATASRV) in.problemFile = p.G_DATASRV->path().string();
+  in.animalLines = p.animalDescriptionLines;
+  if (p.problemFileServer) in.problemFile = p.problemFileServer->path().string();
   in.manual = currentReport().manualReport;
   in.date = rt::Today();
   in.programLine = text::programTitle();

@@ -38,7 +38,7 @@ struct ReportPage {
 // What the page is made of besides the report tables.
 struct PageInput {
   const ReportTables* tables = nullptr;
-  std::vector<std::string> animalLines;  // G_ADESC of the active problem
+  std::vector<std::string> animalLines;  // animalDescriptionLines of the active problem
   std::string problemFile;               // full path of the open problem file ("" when none)
   bool manual = false;                   // manualReport: a manual-solution report
   rt::Date date;

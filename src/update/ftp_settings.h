@@ -75,7 +75,7 @@ std::string passwordNotice(PasswordState state);
 
 // READSETUP: the saved values as saved; without a settings file, the window's defaults.
 FtpSettings readFtpSettings(const std::filesystem::path& file);
-// SAVESETUP: writes them (texts unchanged, the password sealed for the server and user). False
+// saveFtpSettings: writes them (texts unchanged, the password sealed for the server and user). False
 // when the file could not be written or a text holds a line break.
 bool saveFtpSettings(const std::filesystem::path& file, const FtpSettings& settings);
 

@@ -45,7 +45,7 @@ class FakeShell : public ProblemShell {
   void commitChildWindows() override { ++commits; }
   void updateMenuState() override {
     ++menuUpdates;
-    if (!activeProblem().G_DATASRV) activeProblem().reset();
+    if (!activeProblem().problemFileServer) activeProblem().reset();
   }
   void setCaption(const std::string& c) override { caption = c; }
   void openFirstEntryWindow(bool nutrients) override { windows.push_back(nutrients ? "BM" : "YM"); }
@@ -130,11 +130,11 @@ TEST_F(ProblemCommandsTest, NewRegistersCreatesAndOpensTheFile) {
   // The empty file received the default parameters of a new problem; the number of animals is
   // one animal, never the mixer capacity.
   const ActiveProblem back = readBack(file);
-  ASSERT_GE(back.G_PRMS.size(), 4u);
-  EXPECT_EQ(back.G_PRMS[0], "G");
-  EXPECT_EQ(rt::AllTrim(back.G_PRMS[1]), "1.000");
-  EXPECT_EQ(rt::AllTrim(back.G_PRMS[2]), "TL");
-  EXPECT_EQ(rt::AllTrim(back.G_PRMS[3]), "Kg");
+  ASSERT_GE(back.parameterItems.size(), 4u);
+  EXPECT_EQ(back.parameterItems[0], "G");
+  EXPECT_EQ(rt::AllTrim(back.parameterItems[1]), "1.000");
+  EXPECT_EQ(rt::AllTrim(back.parameterItems[2]), "TL");
+  EXPECT_EQ(rt::AllTrim(back.parameterItems[3]), "Kg");
   EXPECT_EQ(back.nutrientSystem, kStandardSystem);
   EXPECT_EQ(back.entryMode, kAirDry);
 }
@@ -148,7 +148,7 @@ TEST_F(ProblemCommandsTest, NewAnsweredNoToOverwriteChangesNothing) {
             std::vector<std::string>{"MAMA1.RVD file available!\n\nOverwrite?"});
   EXPECT_EQ(test::readFile(file), before);
   EXPECT_TRUE(operations::rationCodeFileList().empty());
-  EXPECT_FALSE(activeProblem().G_DATASRV);
+  EXPECT_FALSE(activeProblem().problemFileServer);
 }
 
 TEST_F(ProblemCommandsTest, NewWithADuplicateCodeKeepsTheFileItWouldOverwrite) {
@@ -207,7 +207,7 @@ TEST_F(ProblemCommandsTest, NewThatCannotCreateItsFileSaysWhyAndLeavesNoRecord) 
   EXPECT_GT(text.size(), head.size() + 3) << "the system's reason: " << text;
   EXPECT_EQ(operations::rationCodeFileList(),
             (std::vector<std::pair<std::string, std::string>>{{"OLD", "OLD.RVD"}}));
-  EXPECT_FALSE(activeProblem().G_DATASRV);
+  EXPECT_FALSE(activeProblem().problemFileServer);
 }
 
 TEST_F(ProblemCommandsTest, OpeningRefusals) {
@@ -265,7 +265,7 @@ TEST_F(ProblemCommandsTest, AFileTheReaderRefusesLeavesNoProblemOpen) {
   }
   box.select(1);
   EXPECT_FALSE(commands.DOOPENFILE(file.string(), "E"));
-  EXPECT_FALSE(activeProblem().G_DATASRV);
+  EXPECT_FALSE(activeProblem().problemFileServer);
   EXPECT_EQ(box.current(), 1);
   EXPECT_TRUE(shell.windows.empty());
   EXPECT_EQ(prompts.messages().size(), 1u);  // the reader's own message
@@ -306,7 +306,7 @@ TEST_F(ProblemCommandsTest, AFailedConversionKeepsTheOriginal) {
   ASSERT_FALSE(prompts.messages().empty());
   EXPECT_EQ(prompts.messages().back(), "Former versions data file conversion failed...");
   EXPECT_EQ(test::readFile(file), before);
-  EXPECT_FALSE(activeProblem().G_DATASRV);
+  EXPECT_FALSE(activeProblem().problemFileServer);
 }
 
 TEST_F(ProblemCommandsTest, CloseAsksForAChangedEntryModeToo) {
@@ -321,7 +321,7 @@ TEST_F(ProblemCommandsTest, CloseAsksForAChangedEntryModeToo) {
   prompts.answer(Answer::Yes);
   EXPECT_TRUE(commands.FILECLOSE());
   EXPECT_EQ(prompts.messages().size(), 1u);
-  EXPECT_FALSE(activeProblem().G_DATASRV);
+  EXPECT_FALSE(activeProblem().problemFileServer);
   EXPECT_EQ(readBack(file).entryMode, kDryMatter);
   EXPECT_EQ(box.current(), 1);
 
@@ -350,7 +350,7 @@ TEST_F(ProblemCommandsTest, CloseKeepsTheProblemOpenWhenItsSaveFails) {
   PDBFUPDATE::setWriteHook([](long) { throw dbf::DbfError("A.RVD.new", "No space left on device"); });
   prompts.answer(Answer::Yes);
   EXPECT_FALSE(commands.FILECLOSE());
-  EXPECT_TRUE(activeProblem().G_DATASRV);
+  EXPECT_TRUE(activeProblem().problemFileServer);
   EXPECT_TRUE(activeProblem().feedChanged);
 }
 

@@ -44,8 +44,8 @@ TEST(ModelInputs, TypedTextsReadAsOnePlainNumberOrNothing) {
   for (const auto& c : cases) EXPECT_EQ(readTypedNumber(c.typed), c.value) << '"' << c.typed << '"';
 }
 
-constexpr ModelInput kMilk{"SLE_MPROD", "Milk production", 0, 100, "kg/d"};
-constexpr ModelInput kTemperature{"SLE_TEMP", "Temperature", -40, 45, "°C"};
+constexpr ModelInput kMilk{"milkProductionEdit", "Milk production", 0, 100, "kg/d"};
+constexpr ModelInput kTemperature{"temperatureEdit", "Temperature", -40, 45, "°C"};
 
 TEST(ModelInputs, ARefusalNamesTheFieldItsRangeAndWhatWasTyped) {
   const struct {
@@ -71,8 +71,8 @@ TEST(ModelInputs, ARefusalNamesTheFieldItsRangeAndWhatWasTyped) {
 // A field the animal needs is refused empty, and the message says it is empty; a value is
 // told as the number it reads as, never as the "0.00" a field left shows.
 TEST(ModelInputs, ARequiredFieldIsRefusedEmptyAndNeverReadAsZero) {
-  constexpr ModelInput kWeight{"SLE_BWEIGHT", "Body Weight", 20, 1200, "kg"};
-  constexpr ModelInput kScore{"SLE_CSCORE", "Condition Score", 1, 5};
+  constexpr ModelInput kWeight{"bodyWeightEdit", "Body Weight", 20, 1200, "kg"};
+  constexpr ModelInput kScore{"conditionScoreEdit", "Condition Score", 1, 5};
   const struct {
     const ModelInput& input;
     const char* typed;
@@ -90,17 +90,17 @@ TEST(ModelInputs, ARequiredFieldIsRefusedEmptyAndNeverReadAsZero) {
   };
   for (const auto& c : cases) EXPECT_EQ(refusedRequiredInput(c.input, c.typed), c.message) << '"' << c.typed << '"';
   const ModelInput table[] = {kMilk, kWeight};
-  EXPECT_EQ(emptyInputRefusal(table, "SLE_BWEIGHT"), "Body Weight must lie between 20 and 1200 kg; it is empty.");
+  EXPECT_EQ(emptyInputRefusal(table, "bodyWeightEdit"), "Body Weight must lie between 20 and 1200 kg; it is empty.");
   EXPECT_EQ(emptyInputRefusal(table, "CB_BREED", "Breed"), "Breed must be filled in.");
-  EXPECT_EQ(zeroInputRefusal({"SLE_OWTRIP", "One-Way Trips", 0, 10, "a day"}, "for a grazing cow"),
+  EXPECT_EQ(zeroInputRefusal({"oneWayTripsEdit", "One-Way Trips", 0, 10, "a day"}, "for a grazing cow"),
             "One-Way Trips must lie above 0 and up to 10 a day for a grazing cow; it is 0.");
 }
 
 TEST(ModelInputs, TheFirstRefusedInputSkipsTheInputsTheAnimalDoesNotUse) {
   const ModelInput table[] = {kMilk, kTemperature, {"SLE_CBW", "Calf birth weight", 15, 70, "kg"}};
-  std::map<std::string, std::string> texts{{"SLE_MPROD", "35"}, {"SLE_TEMP", "60"}, {"SLE_CBW", "0"}};
+  std::map<std::string, std::string> texts{{"milkProductionEdit", "35"}, {"temperatureEdit", "60"}, {"SLE_CBW", "0"}};
   const auto textOf = [&](const ModelInput& i) -> std::optional<std::string> {
-    if (std::string_view(i.control) == "SLE_TEMP") return std::nullopt;  // not used by this animal
+    if (std::string_view(i.control) == "temperatureEdit") return std::nullopt;  // not used by this animal
     return texts.at(i.control);
   };
   const std::optional<InputRefusal> r = firstRefusedInput(table, textOf);
@@ -109,7 +109,7 @@ TEST(ModelInputs, TheFirstRefusedInputSkipsTheInputsTheAnimalDoesNotUse) {
   EXPECT_EQ(r->message, "Calf birth weight must lie between 15 and 70 kg; it is 0.");
   texts["SLE_CBW"] = "40";
   EXPECT_EQ(firstRefusedInput(table, textOf), std::nullopt);
-  EXPECT_EQ(findInput(table, "SLE_TEMP"), &table[1]);
+  EXPECT_EQ(findInput(table, "temperatureEdit"), &table[1]);
   EXPECT_EQ(findInput(table, "SLE_NONE"), nullptr);
 }
 

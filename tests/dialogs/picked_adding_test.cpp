@@ -213,7 +213,7 @@ TEST_F(PickingTest, ANrc1989CowIntoANewProblemAsksNothingOfItsVitamins) {
   ActiveProblem& p = problem::activeProblem();
   p = ActiveProblem();
   p.nutrientSystem = problem::kStandardSystem;
-  ASSERT_TRUE(entry::handOverRequirements(rows.requirementTable, rows.AANIDESC, entry::nrcDairy1989Texts(false)));
+  ASSERT_TRUE(entry::handOverRequirements(rows.requirementTable, rows.animalDescriptionLines, entry::nrcDairy1989Texts(false)));
   EXPECT_EQ(p.findNutrient("VIT-A"), -1);
   ASSERT_GE(p.findNutrient("VITA"), 0);
   ASSERT_GE(p.findNutrient("VITD"), 0);

@@ -73,7 +73,7 @@ TEST_F(PickingTest, FeedPickerSearch) {
   };
   for (const Case& c : cases) {
     if (c.fresh) picker.SEARCHOPEN();
-    EXPECT_EQ(picker.SEARCH(c.text, c.column, c.current), c.found) << c.text << " in " << c.column;
+    EXPECT_EQ(picker.findRow(c.text, c.column, c.current), c.found) << c.text << " in " << c.column;
     EXPECT_EQ(picker.newSearch(), c.found == 0);
   }
   picker.CLOSESERVER();

@@ -123,8 +123,8 @@ TEST(GroupSelection, SaveChecksMembersAndNameThenHandsBackPositions) {
     GroupSelection g(p, c.edit);
     c.user(g);
     EXPECT_EQ(g.saveButton(), c.saveEnds) << c.what;
-    EXPECT_EQ(g.RESULT, c.result) << c.what;
-    EXPECT_EQ(g.ANSELECTED, c.selected) << c.what;
+    EXPECT_EQ(g.dialogResult, c.result) << c.what;
+    EXPECT_EQ(g.selectedPositions, c.selected) << c.what;
     EXPECT_EQ(g.groupName, c.name) << c.what;
     EXPECT_EQ(prompter.messages(), c.messages) << c.what;
   }
@@ -164,7 +164,7 @@ TEST(GroupSelection, CancelAsksOnlyAboutAChangedSelectionOfTwoOrMore) {
     for (int t : c.toggles) g.toggle(t);
     g.nameText = c.name;
     EXPECT_EQ(g.cancelButton(), c.ends) << c.what;
-    EXPECT_EQ(g.RESULT, c.result) << c.what;
+    EXPECT_EQ(g.dialogResult, c.result) << c.what;
     int questions = 0;
     for (const auto& s : prompter.shown()) {
       if (s.text == "A new selection has been held, will it be saved?") ++questions;

@@ -38,12 +38,12 @@ TEST(Contribution, ListsSolutionFeedsWithTheirGapsAndAFooterOfTotals) {
   // CP supplied: 4 x 115 + 2 x 440 = 1340.
   const dialogs::Contribution c = dialogs::contributionOf(p, " CP ", "*  1340.000");
   ASSERT_EQ(c.rows.size(), 3u);
-  EXPECT_EQ(c.rows[0].NUM, " 1");
-  EXPECT_EQ(c.rows[1].NUM, " 3");
-  EXPECT_EQ(c.rows[2].NUM, " 4");
-  EXPECT_EQ(c.rows[0].KRATIO, "  34.328");
-  EXPECT_EQ(c.rows[1].KRATIO, "  65.672");
-  EXPECT_EQ(c.rows[2].KRATIO, "   0.000") << "a zero amount is listed with no share";
+  EXPECT_EQ(c.rows[0].position, " 1");
+  EXPECT_EQ(c.rows[1].position, " 3");
+  EXPECT_EQ(c.rows[2].position, " 4");
+  EXPECT_EQ(c.rows[0].contributionPercent, "  34.328");
+  EXPECT_EQ(c.rows[1].contributionPercent, "  65.672");
+  EXPECT_EQ(c.rows[2].contributionPercent, "   0.000") << "a zero amount is listed with no share";
   EXPECT_EQ(c.rows[1].feedSolution, "   *  2.000") << "the solution cell is shown as it stands";
   ASSERT_EQ(c.footer.size(), 4u);
   EXPECT_EQ(c.footer[0], "#");
@@ -57,7 +57,7 @@ TEST(Contribution, EmptyOrZeroSolutions) {
   EXPECT_TRUE(dialogs::contributionOf(p, "CP", " ** ").rows.empty());
   const dialogs::Contribution zero = dialogs::contributionOf(p, "CP", "0");
   ASSERT_EQ(zero.rows.size(), 3u);
-  for (const auto& r : zero.rows) EXPECT_EQ(r.KRATIO, "   0.000");
+  for (const auto& r : zero.rows) EXPECT_EQ(r.contributionPercent, "   0.000");
   EXPECT_EQ(zero.footer[3], "   0.000");
 }
 
@@ -81,7 +81,7 @@ TEST(FeedContent, ShowsDryMatterAndAsFedValuesWithoutDmi) {
     const auto rows = dialogs::feedContentOf(p, c.feed);
     ASSERT_EQ(rows.size(), c.rows.size()) << c.feed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_EQ(rows[i].NUM, dialogs::viewerPosition(static_cast<int>(i) + 1));
+      EXPECT_EQ(rows[i].position, dialogs::viewerPosition(static_cast<int>(i) + 1));
       EXPECT_EQ((std::vector<std::string>{rows[i].nutrientName, rows[i].nutrientUnit, rows[i].dryMatterValue, rows[i].asFedValue}),
                 c.rows[i])
           << c.feed << " row " << i;
@@ -91,7 +91,7 @@ TEST(FeedContent, ShowsDryMatterAndAsFedValuesWithoutDmi) {
 
 TEST(TextViewers, NumberFromOneInInputOrder) {
   ActiveProblem p;
-  p.G_ADESC = {"Holstein cow", "Milk 32 kg"};
+  p.animalDescriptionLines = {"Holstein cow", "Milk 32 kg"};
   const auto rows = dialogs::descriptionRows(p);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{" 1", "Holstein cow"}));
@@ -99,7 +99,7 @@ TEST(TextViewers, NumberFromOneInInputOrder) {
   EXPECT_TRUE(dialogs::descriptionRows(ActiveProblem{}).empty());
   const auto adj = dialogs::adjustmentRows({{"Roughage NDF Ratio (%DMI)", "      21.50"}});
   ASSERT_EQ(adj.size(), 1u);
-  EXPECT_EQ(rt::Len(adj[0].NAME), 25);
+  EXPECT_EQ(rt::Len(adj[0].nutrientName), 25);
   EXPECT_EQ(dialogs::viewerPosition(123), "123");
 }
 

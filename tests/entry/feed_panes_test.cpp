@@ -17,7 +17,7 @@ TEST(FeedPanes, CaptionsAndFootersOfEachPane) {
   ActiveProblem p;
   p.entryMode = problem::kDryMatter;
   p.nutrientSystem = problem::kInraSystem;
-  p.G_PRMS = {"1", "1", "TL", "Kg"};
+  p.parameterItems = {"1", "1", "TL", "Kg"};
   struct Case {
     FeedPane pane;
     const char* field;

@@ -203,7 +203,7 @@ TEST(FeedCaptions, InraNameColumnIsWiderAndWordedForCodes) {
   ActiveProblem p;
   p.nutrientSystem = problem::kInraSystem;
   p.entryMode = problem::kDryMatter;
-  p.G_PRMS = {"1", "1", " TL ", "Kg"};
+  p.parameterItems = {"1", "1", " TL ", "Kg"};
   EXPECT_EQ(getFeedStructure(p.nutrientSystem)[0].length, 38);
   EXPECT_EQ(getFeedStructure(problem::kStandardSystem)[0].length, 30);
   EXPECT_EQ(feedCaption("YMNAME", p), "Feed Ingredient Code\r\nand Name");

@@ -81,8 +81,8 @@ class HandoverTest : public ::testing::Test {
 
  private:
   void attach() {
-    problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, /*shared=*/true);
-    ASSERT_TRUE(problem::activeProblem().G_DATASRV->isOpen());
+    problem::activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file_, /*shared=*/true);
+    ASSERT_TRUE(problem::activeProblem().problemFileServer->isOpen());
   }
 };
 

@@ -89,8 +89,8 @@ TEST_F(Nrc2001Handover, StandardNutrientsGetTheLimitsByName) {
         EXPECT_TRUE(rt::IsBlank(p.nutrientEntry[i][nutrientCell::FIXED] + p.nutrientEntry[i][nutrientCell::LOWER] + p.nutrientEntry[i][nutrientCell::UPPER]))
             << name;
       }
-      EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
-      EXPECT_EQ(p.G_MODELTAG, "NRC_DC_01");
+      EXPECT_EQ(p.animalDescriptionLines, expected.animalDescriptionLines);
+      EXPECT_EQ(p.modelTag, "NRC_DC_01");
       EXPECT_EQ(p.feedNames, start.feedNames) << "the merge keeps the feeds";
     }
   }
@@ -119,8 +119,8 @@ TEST_F(Nrc2001Handover, TwoNutrientsGetTheRowsAsTheirTable) {
     }
     EXPECT_TRUE(p.feedNames.empty());
     EXPECT_TRUE(p.groupNames.empty());
-    EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
-    EXPECT_EQ(p.G_MODELTAG, "NRC_DC_01");
+    EXPECT_EQ(p.animalDescriptionLines, expected.animalDescriptionLines);
+    EXPECT_EQ(p.modelTag, "NRC_DC_01");
   }
 }
 
@@ -147,8 +147,8 @@ TEST_F(Nrc2001Handover, RefusedOrCancelledDescriptionHandsNothingOver) {
     EXPECT_EQ(prompts.messages().size(), c.messages);
     EXPECT_TRUE(activeProblem() == before);
     const ActiveProblem back = saveAndReopen();
-    EXPECT_EQ(back.G_MODELTAG, problem::kTagNrcBeef) << "the tag as it was";
-    EXPECT_EQ(back.G_ADESC, before.G_ADESC);
+    EXPECT_EQ(back.modelTag, problem::kTagNrcBeef) << "the tag as it was";
+    EXPECT_EQ(back.animalDescriptionLines, before.animalDescriptionLines);
   }
 }
 

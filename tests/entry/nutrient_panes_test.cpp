@@ -217,7 +217,7 @@ class PaneRoughage : public test::TablesTest {
 TEST_F(PaneRoughage, RoughageNdfRatioCountsTheRoughageFeed) {
   problem::ActiveProblem p;
   p.nutrientSystem = problem::kStandardSystem;
-  p.G_MODELTAG = problem::kTagNrc01;
+  p.modelTag = problem::kTagNrc01;
   p.solutionCount = 1;
   p.nutrientNames = {"DMI", "NDF"};
   p.nutrientEntry = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("NDF", kB, kB, kB, n3(6))};
@@ -236,7 +236,7 @@ TEST_F(PaneRoughage, RoughageNdfRatioCountsTheRoughageFeed) {
 TEST_F(PaneRoughage, BeefTagShowsOnlyTheTdnRateAndNoDmiShowsNone) {
   problem::ActiveProblem p;
   p.nutrientSystem = problem::kStandardSystem;
-  p.G_MODELTAG = problem::kTagNrcBeef;
+  p.modelTag = problem::kTagNrcBeef;
   p.solutionCount = 1;
   p.nutrientNames = {"DMI", "TDN", "EE", "NDF"};
   p.nutrientEntry = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("TDN", kB, kB, kB, n3(14)),
@@ -245,7 +245,7 @@ TEST_F(PaneRoughage, BeefTagShowsOnlyTheTdnRateAndNoDmiShowsNone) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Ration TDN Rate (%DMI)", rt::Str(70.0, 11, 2)}));
   // A DMI solution of 0 gives no divisor: no rates rather than a division by zero.
-  p.G_MODELTAG = problem::kTagNrc01;
+  p.modelTag = problem::kTagNrc01;
   p.nutrientEntry[0][nutrientCell::SOLUTION] = n3(0);
   EXPECT_TRUE(adjustmentData(p, p.nutrientEntry, roughageGroups()).empty());
 }

@@ -271,7 +271,7 @@ TEST(NutrientRules, PicturesShowWhichBoundHoldsTheNutrient) {
 TEST(NutrientRules, AdjustmentDataFromTheSolution) {
   problem::ActiveProblem p = problemWith({"DMI", "TDN", "EE", "NDF"});
   p.solutionCount = 1;
-  p.G_MODELTAG = problem::kTagNrc01;
+  p.modelTag = problem::kTagNrc01;
   std::vector<Row> grid = p.nutrientEntry;
   for (Row& r : grid) r.resize(13, kB);
   grid[0][nutrientCell::SOLUTION] = n3(20);
@@ -290,9 +290,9 @@ TEST(NutrientRules, AdjustmentDataFromTheSolution) {
   EXPECT_EQ(rows[0], std::make_pair(std::string("Ration TDN Rate (%DMI)"), rt::Str(70, 11, 2)));
   EXPECT_EQ(rows[1].second, rt::Str(4, 11, 2));
   EXPECT_EQ(rows[2].second, rt::Str(2500, 11, 2));  // 10 x 50 / 20 x 100
-  p.G_MODELTAG = problem::kTagNrcBeef;
+  p.modelTag = problem::kTagNrcBeef;
   EXPECT_EQ(adjustmentData(p, grid, groups).size(), 1u);
-  p.G_MODELTAG = problem::kTagNrc89;
+  p.modelTag = problem::kTagNrc89;
   EXPECT_TRUE(adjustmentData(p, grid, groups).empty());
 }
 
@@ -342,12 +342,12 @@ TEST(NutrientRules, OpeningMenuStateFollowsTheProblem) {
   EXPECT_TRUE(openingMenuState(p, false, 0, true).inraEstimates);  // the pane does not ask
   p.nutrientSystem = problem::kStandardSystem;
   p.solutionCount = 1;
-  p.G_MODELTAG = problem::kTagNrc89;
+  p.modelTag = problem::kTagNrc89;
   s = openingMenuState(p, true, 0);
   EXPECT_TRUE(s.contributions);
   EXPECT_FALSE(s.adjustment);
-  p.G_MODELTAG = problem::kTagNrc01;
-  p.G_ADESC = {"LIVE WEIGHT (Kg): 600"};
+  p.modelTag = problem::kTagNrc01;
+  p.animalDescriptionLines = {"LIVE WEIGHT (Kg): 600"};
   s = openingMenuState(p, true, 0);
   EXPECT_TRUE(s.adjustment);
   EXPECT_TRUE(s.description);

@@ -41,8 +41,8 @@ RequirementResult modelResult() {
   RequirementResult r;
   r.decimalsChanged = true;
   r.requirementTable = modelRows();
-  r.AANIDESC = kLines;
-  r.G_MODELTAG = problem::kTagNrc01;
+  r.animalDescriptionLines = kLines;
+  r.modelTag = problem::kTagNrc01;
   r.NE = 2.5;
   return r;
 }
@@ -185,9 +185,9 @@ TEST_F(RequirementHandover, MergeFillsNutrientsOfTheSameNameOnly) {
       EXPECT_EQ(p.ratioEntry, before.ratioEntry);
       EXPECT_EQ(p.groupNames, before.groupNames);
       EXPECT_EQ(trimmed(p.activeMatrix), trimmed(before.activeMatrix));
-      EXPECT_EQ(p.G_ADESC, kLines);
-      EXPECT_EQ(p.G_MODELTAG, problem::kTagNrc01);
-      EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 2.5f);
+      EXPECT_EQ(p.animalDescriptionLines, kLines);
+      EXPECT_EQ(p.modelTag, problem::kTagNrc01);
+      EXPECT_FLOAT_EQ(p.nrcBeefNe, 2.5f);
     }
   }
 }
@@ -199,7 +199,7 @@ TEST_F(RequirementHandover, MergeMarksParametersAndNutrientsChanged) {
   EXPECT_TRUE(p.parametersChanged);
   EXPECT_TRUE(p.nutrientChanged);
   EXPECT_FALSE(p.feedChanged || p.feedListChanged || p.ratioChanged || p.groupChanged || p.matChanged);
-  EXPECT_EQ(p.G_MODELTAG, problem::kTagNrcBeef) << "rows alone carry no tag";
+  EXPECT_EQ(p.modelTag, problem::kTagNrcBeef) << "rows alone carry no tag";
 }
 
 // Solve rounds kept for earlier needs (a model's evaluation of the solved ration) end with a
@@ -276,8 +276,8 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
       EXPECT_TRUE(p.groupEntry.empty());
       EXPECT_TRUE(p.groupMat.empty());
       for (const auto& r : p.activeMatrix) EXPECT_TRUE(r.empty() || rt::IsBlank(r[0]));
-      EXPECT_EQ(p.G_ADESC, kLines);
-      EXPECT_EQ(p.G_MODELTAG, problem::kTagNrc01);
+      EXPECT_EQ(p.animalDescriptionLines, kLines);
+      EXPECT_EQ(p.modelTag, problem::kTagNrc01);
     }
   }
 }
@@ -302,11 +302,11 @@ TEST_F(RequirementHandover, NoLeavesTheProblemAsItWas) {
   EXPECT_EQ(runRequirementEstimate(RequirementModelKind::NrcBeef2000, nrcBeef2000Texts(false), true),
             EstimateOutcome::Refused);
   EXPECT_TRUE(activeProblem() == before);
-  EXPECT_FLOAT_EQ(activeProblem().G_NRCBC_NE, 1.75f);
-  EXPECT_EQ(activeProblem().G_MODELTAG, problem::kTagNrcBeef);
+  EXPECT_FLOAT_EQ(activeProblem().nrcBeefNe, 1.75f);
+  EXPECT_EQ(activeProblem().modelTag, problem::kTagNrcBeef);
   const ActiveProblem back = saveAndReopen();
   EXPECT_EQ(back.nutrientEntry[3][nutrientCell::FIXED], num(60));
-  EXPECT_EQ(back.G_MODELTAG, problem::kTagNrcBeef);
+  EXPECT_EQ(back.modelTag, problem::kTagNrcBeef);
 }
 
 // Runs that hand nothing over: no model installed, a cancelled or refused run, a run without
@@ -323,7 +323,7 @@ TEST_F(RequirementHandover, RunsWithoutRowsChangeNothing) {
   RequirementResult cancelled;
   RequirementResult refused;
   refused.note = "The diet's energy is too low for this animal: no requirements were computed.";
-  refused.G_MODELTAG = problem::kTagNrc01;
+  refused.modelTag = problem::kTagNrc01;
   RequirementResult noRows = modelResult();
   noRows.requirementTable.clear();
   struct Case {
@@ -339,7 +339,7 @@ TEST_F(RequirementHandover, RunsWithoutRowsChangeNothing) {
     EXPECT_EQ(estimate(), EstimateOutcome::Cancelled);
     EXPECT_EQ(prompts.messages(), c.shown);
     EXPECT_TRUE(activeProblem() == before);
-    EXPECT_EQ(activeProblem().G_MODELTAG, problem::kTagNrcBeef) << "the tag stays as it was";
+    EXPECT_EQ(activeProblem().modelTag, problem::kTagNrcBeef) << "the tag stays as it was";
   }
   EXPECT_FALSE(handOverRequirements({}, kLines, nrcDairy2001Texts()));
   EXPECT_TRUE(activeProblem() == before);
@@ -353,7 +353,7 @@ TEST_F(RequirementHandover, NeIsKeptOnlyWhenAskedAndWithAChangedTable) {
     installModel(modelResult());
     ASSERT_EQ(estimate(keepNe), EstimateOutcome::HandedOver);
     const ActiveProblem back = saveAndReopen();
-    EXPECT_FLOAT_EQ(back.G_NRCBC_NE, keepNe ? 2.5f : 1.75f);
+    EXPECT_FLOAT_EQ(back.nrcBeefNe, keepNe ? 2.5f : 1.75f);
   }
 }
 
@@ -399,7 +399,7 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
       continue;
     }
     const ActiveProblem p = saveAndReopen();
-    EXPECT_EQ(p.G_ADESC, kLines);
+    EXPECT_EQ(p.animalDescriptionLines, kLines);
     EXPECT_EQ(limitsOf(p, "DMI"), (std::vector<std::string>{kBlank, num(20.5), num(23)}));
     if (c.names.size() == 5) EXPECT_EQ(limitsOf(p, "DM"), std::vector<std::string>(3, kBlank));
     if (c.names.size() == 2) EXPECT_TRUE(p.feedNames.empty());

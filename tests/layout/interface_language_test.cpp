@@ -45,7 +45,6 @@ const std::set<std::string> kTurkishAbbreviations = {"KM", "KS", "YP", "OAA"};
 const std::set<std::string> kStoredTexts = {
     "Krş",         // a currency unit the user picks; settings and problem files keep it
     "Gün", "GÜN",  // the day word of units in old problem files, read and turned into "DAY"
-    "FT_BASLıK",   // the login dialog's control name, a design symbol
 };
 
 struct Literal {

@@ -66,7 +66,7 @@ ManualReportInput calculatedInput(double factor) {
   in.mixingMode = factor;
   in.headingLines = {heading("Operation Code: Base", "Ration code: R-001"),
                  heading("Producer: Çiftlik Öztürk", "Ration name: Dairy cows")};
-  in.G_ADESC = {"Holstein cow, 650 kg live weight", "Milk yield 32 kg/day"};
+  in.animalDescriptionLines = {"Holstein cow, 650 kg live weight", "Milk yield 32 kg/day"};
   in.roughages = {"Hay", "Straw"};
   in.problemFile = "/data/Dairy ration.RVD";
   in.date = "12/12/2026";

@@ -85,18 +85,18 @@ TEST_F(SystemForms, NrcClassListsAndTheCodeTheNewRowGets) {
   // A text twice listed once, another case listed again, blanks skipped.
   EXPECT_EQ(form.choices("feedCategoryCombo"), (std::vector<std::string>{"Grass", "Legume", "legume"}));
   EXPECT_EQ(form.choices("energyClassCombo"), (std::vector<std::string>{"Dry Forage"}));
-  EXPECT_EQ(form.choices("CB_FORDESC"), (std::vector<std::string>{"Wet"}));
+  EXPECT_EQ(form.choices("roughageClassCombo"), (std::vector<std::string>{"Wet"}));
   // However many digits: the code the editor gives the new row.
-  EXPECT_EQ(form.key("SLE_CODE"), "1235");
+  EXPECT_EQ(form.key("codeEdit"), "1235");
   EXPECT_EQ(s->freeCode(), 1235);
   auto small = store(MatrixKind::Nrc, {{{"Code", 12.0}}});
   NrcNewFeedForm second;
   ASSERT_TRUE(second.open(*small, 1));
-  EXPECT_EQ(second.key("SLE_CODE"), " 13");
+  EXPECT_EQ(second.key("codeEdit"), " 13");
 
   NrcExistingFeedForm existing;
   ASSERT_TRUE(existing.open(*s, 1));
-  EXPECT_EQ(existing.key("SLE_CODE"), " 12");
+  EXPECT_EQ(existing.key("codeEdit"), " 12");
   EXPECT_EQ(existing.key("feedCategoryCombo"), "Legume");
   EXPECT_EQ(existing.key("energyClassCombo"), "Dry Forage");
   EXPECT_EQ(existing.keyField("feedNameEdit")->maxTyped, 30);
@@ -120,10 +120,10 @@ TEST_F(SystemForms, KeyFieldsAndValuesAsEachFormWritesThem) {
     const char* typed;
     std::string left;
   } keys[] = {
-      {nasemNew, "SLE_FDCONCENT", "12.5", v("12")},
-      {nasemNew, "SLE_FDPRICE", "3,456", v("3.45")},
-      {nasemNew, "SLE_FDINDEX", "0042", " 42"},
-      {nasemOld, "SLE_FDPRICE", "2", v("2.00")},
+      {nasemNew, "feedConcentrateEdit", "12.5", v("12")},
+      {nasemNew, "priceEdit", "3,456", v("3.45")},
+      {nasemNew, "feedIndexEdit", "0042", " 42"},
+      {nasemOld, "priceEdit", "2", v("2.00")},
       {inraNew, "feedNameEdit", "Hay-1st-cut", "Hay_1st_cut"},
       {inraNew, "priceEdit", "12,5", v("12.50")},
       {inraOld, "feedNameEdit", "Hay-2nd-cut", "Hay_2nd_cut"},
@@ -153,18 +153,18 @@ TEST_F(SystemForms, KeyFieldsAndValuesAsEachFormWritesThem) {
   }
 
   // The UID is never typed; the index of a new feed is the free one, editable.
-  EXPECT_EQ(nasemNew.key("SLE_UID"), "NRC16F");
-  EXPECT_FALSE(nasemNew.keyEnabled("SLE_UID"));
-  EXPECT_TRUE(nasemNew.keyEnabled("SLE_FDINDEX"));
-  EXPECT_EQ(nasemOld.key("SLE_UID"), "NRC16A");
-  EXPECT_EQ(nasemOld.key("SLE_FDINDEX"), "  7");
-  EXPECT_FALSE(nasemOld.keyEnabled("SLE_FDINDEX"));
+  EXPECT_EQ(nasemNew.key("uidEdit"), "NRC16F");
+  EXPECT_FALSE(nasemNew.keyEnabled("uidEdit"));
+  EXPECT_TRUE(nasemNew.keyEnabled("feedIndexEdit"));
+  EXPECT_EQ(nasemOld.key("uidEdit"), "NRC16A");
+  EXPECT_EQ(nasemOld.key("feedIndexEdit"), "  7");
+  EXPECT_FALSE(nasemOld.keyEnabled("feedIndexEdit"));
   NasemNewFeedForm fresh;
   ASSERT_TRUE(fresh.open(*nasem, 1));
-  EXPECT_EQ(fresh.key("SLE_FDINDEX"), "  8");
-  EXPECT_EQ(fresh.choices("CB_FDTYPE"), (std::vector<std::string>{kSelectType, "Concentrate", "Forage"}));
+  EXPECT_EQ(fresh.key("feedIndexEdit"), "  8");
+  EXPECT_EQ(fresh.choices("feedTypeCombo"), (std::vector<std::string>{kSelectType, "Concentrate", "Forage"}));
   EXPECT_EQ(fresh.GETCATEGORY().front(), kSelectCategory);
-  EXPECT_EQ(fresh.key("CB_FDCATEGORY"), kSelectCategory);
+  EXPECT_EQ(fresh.key("feedCategoryCombo"), kSelectCategory);
 }
 
 // A feed ready to be saved in each form: keys chosen, DM 25, CP typed, NDF blank.
@@ -180,9 +180,9 @@ struct Ready {
 
 TEST_F(SystemForms, EverySaveAndSaveAsHandsAirDryValuesOverAsDryMatter) {
   auto chooseNasem = [](FeedFormModel& f) {
-    f.chooseKey("CB_FDTYPE", "Forage");
-    f.chooseKey("CB_FDCATEGORY", "Grass/Legume Forage");
-    f.typeKey("SLE_FDNAME", "Oat hay");
+    f.chooseKey("feedTypeCombo", "Forage");
+    f.chooseKey("feedCategoryCombo", "Grass/Legume Forage");
+    f.typeKey("feedNameEdit", "Oat hay");
   };
   auto chooseInra = [](FeedFormModel& f) {
     f.chooseKey("feedTypeCombo", "Roughage");
@@ -309,36 +309,36 @@ TEST_F(SystemForms, SaveChecksRefuseOnEveryPathAndKeepTheFormOpen) {
     const char* message;
   } cases[] = {
       {"NASEM new, placeholders, Save", [] { return std::make_unique<NasemNewFeedForm>(); },
-       [](FeedFormModel& f) { f.typeKey("SLE_FDNAME", "Oat hay"); }, Path::Save,
+       [](FeedFormModel& f) { f.typeKey("feedNameEdit", "Oat hay"); }, Path::Save,
        "Feed Type/Category has not been selected yet..."},
       {"NASEM new, no category, close Yes", [] { return std::make_unique<NasemNewFeedForm>(); },
        [](FeedFormModel& f) {
-         f.typeKey("SLE_FDNAME", "Oat hay");
-         f.chooseKey("CB_FDTYPE", "Forage");
+         f.typeKey("feedNameEdit", "Oat hay");
+         f.chooseKey("feedTypeCombo", "Forage");
        },
        Path::CloseYes, "Feed Type/Category has not been selected yet..."},
       {"NASEM new, no name", [] { return std::make_unique<NasemNewFeedForm>(); },
        [](FeedFormModel& f) {
-         f.chooseKey("CB_FDTYPE", "Forage");
-         f.chooseKey("CB_FDCATEGORY", "Grass");
+         f.chooseKey("feedTypeCombo", "Forage");
+         f.chooseKey("feedCategoryCombo", "Grass");
        },
        Path::Save, "Feed Type/Category has not been selected yet..."},
       {"NASEM new, an index another feed has", [] { return std::make_unique<NasemNewFeedForm>(); },
        [](FeedFormModel& f) {
-         f.chooseKey("CB_FDTYPE", "Forage");
-         f.chooseKey("CB_FDCATEGORY", "Grass");
-         f.typeKey("SLE_FDNAME", "Oat hay");
-         f.typeKey("SLE_FDINDEX", "5");
+         f.chooseKey("feedTypeCombo", "Forage");
+         f.chooseKey("feedCategoryCombo", "Grass");
+         f.typeKey("feedNameEdit", "Oat hay");
+         f.typeKey("feedIndexEdit", "5");
        },
        Path::Save, "The index 5 is already used by the feed \"Corn silage\".\n\nPlease write another index..."},
       {"NASEM selected feed, type placeholder, Save", [] { return std::make_unique<NasemExistingFeedForm>(); },
-       [](FeedFormModel& f) { f.chooseKey("CB_FDTYPE", kSelectType); }, Path::Save,
+       [](FeedFormModel& f) { f.chooseKey("feedTypeCombo", kSelectType); }, Path::Save,
        "Feed Type/Category has not been selected yet..."},
       {"NASEM selected feed, type placeholder, Save As", [] { return std::make_unique<NasemExistingFeedForm>(); },
-       [](FeedFormModel& f) { f.chooseKey("CB_FDTYPE", kSelectType); }, Path::SaveAs,
+       [](FeedFormModel& f) { f.chooseKey("feedTypeCombo", kSelectType); }, Path::SaveAs,
        "Feed Type/Category has not been selected yet..."},
       {"NASEM selected feed, category placeholder, close Yes", [] { return std::make_unique<NasemExistingFeedForm>(); },
-       [](FeedFormModel& f) { f.chooseKey("CB_FDCATEGORY", kSelectCategory); }, Path::CloseYes,
+       [](FeedFormModel& f) { f.chooseKey("feedCategoryCombo", kSelectCategory); }, Path::CloseYes,
        "Feed Type/Category has not been selected yet..."},
       {"INRA new, no type", [] { return std::make_unique<InraNewFeedForm>(); },
        [](FeedFormModel& f) { f.typeKey("feedNameEdit", "Hay"); }, Path::Save,

@@ -524,18 +524,18 @@ TEST_F(MatrixFixture, EachKindTakesItsFormThroughTheInstalledForms) {
   };
   FeedFormResult inra;
   inra.RESULT = 1;
-  inra.G_FRM_FEEDNAME = "Hay";
+  inra.formReferenceFeedName = "Hay";
   inra.formInraPrice = "      12.50";
   FeedFormResult inraTooDear = inra;
   inraTooDear.formInraPrice = "123456789.5";
   FeedFormResult nasem;
   nasem.RESULT = 1;
-  nasem.G_FRM_FD_NAME = "Corn silage";
-  nasem.G_FRM_FD_INDEX = "1";  // the index of the row already there
-  nasem.G_FRM_UID = "NRC16F";
+  nasem.formNasemFeedName = "Corn silage";
+  nasem.formNasemFeedIndex = "1";  // the index of the row already there
+  nasem.formNasemUid = "NRC16F";
   FeedFormResult nrc;
   nrc.RESULT = 1;
-  nrc.G_FRM_FEEDNAME = "Alfalfa";
+  nrc.formReferenceFeedName = "Alfalfa";
   const Case cases[] = {
       {MatrixKind::Inra, inra, "YM_ADI", "Hay", std::nullopt},
       {MatrixKind::Inra, inraTooDear, "YM_ADI", "", "The value \"123456789.5\" does not fit the field Price (at most 8 characters)."},

@@ -64,7 +64,7 @@ TEST_F(OperationCommands, NewOperationGetsFoldersRegisterTablesAndBecomesCurrent
   const auto& op = operation();
   EXPECT_EQ(op.currentOperationCode, "F1");
   EXPECT_EQ(op.operationPath, folder);
-  EXPECT_EQ(op.G_DATAPATH, folder / "Data");  // its problem files land in its own folder
+  EXPECT_EQ(op.problemFolder, folder / "Data");  // its problem files land in its own folder
   EXPECT_TRUE(op.otherOperationsExist);
   EXPECT_EQ(currentRegisterPath(), folder / "F1.DBF");
   EXPECT_TRUE(prompter_.messages().empty());

@@ -105,13 +105,13 @@ TEST_F(RationDetailsTest, OkNeedsCodeAndFileNameOnly) {
   ASSERT_EQ(logic.ok({" C1 ", "", "INRA", "", "", " file "}, out), OkStep::Done);
   EXPECT_EQ(prompter_.shown().size(), 2u);
   EXPECT_EQ(out.rationCodeField, "C1");
-  EXPECT_EQ(out.SVTYPE, "INRA");
-  EXPECT_EQ(out.SDATAFILE, "file");
+  EXPECT_EQ(out.databaseType, "INRA");
+  EXPECT_EQ(out.dataFileName, "file");
   EXPECT_EQ(out.rationNameField, "");
   EXPECT_EQ(out.startDate, "");
-  // The database travels in SVTYPE; the problem open meanwhile keeps its nutrient system.
+  // The database travels in databaseType; the problem open meanwhile keeps its nutrient system.
   EXPECT_EQ(system(), problem::kStandardSystem);
-  EXPECT_EQ(operations::nutrientSystemOf(out.SVTYPE), problem::kInraSystem);
+  EXPECT_EQ(operations::nutrientSystemOf(out.databaseType), problem::kInraSystem);
   EXPECT_EQ(operations::nutrientSystemOf(" NRC "), problem::kStandardSystem);
 }
 
@@ -122,7 +122,7 @@ TEST_F(RationDetailsTest, CancelEmptiesCodeAndName) {
   EXPECT_EQ(system(), problem::kStandardSystem);
   EXPECT_EQ(out.rationCodeField, "");
   EXPECT_EQ(out.rationNameField, "");
-  EXPECT_EQ(out.SDATAFILE, "F");
+  EXPECT_EQ(out.dataFileName, "F");
 }
 
 TEST_F(RationDetailsTest, RegisterModeLeavesTheNutrientSystemAlone) {
@@ -130,7 +130,7 @@ TEST_F(RationDetailsTest, RegisterModeLeavesTheNutrientSystemAlone) {
   logic.setRegisterMode();
   RationDetails out;
   ASSERT_EQ(logic.ok({"C9", "", "INRA", "", "", "X.RVD"}, out), OkStep::Done);
-  EXPECT_EQ(out.SVTYPE, "INRA");
+  EXPECT_EQ(out.databaseType, "INRA");
   EXPECT_EQ(system(), problem::kStandardSystem);
 }
 

@@ -77,9 +77,9 @@ TEST_F(RegisterDialog, AddModeRegistersTheFilesWithoutRationInformation) {
   EXPECT_EQ(operations::rationCodeList.size(), 4u);
 
   const operations::RationDetails prefill = logic.detailsOf(0);
-  EXPECT_EQ(prefill.SDATAFILE, "own ration.rvd");
+  EXPECT_EQ(prefill.dataFileName, "own ration.rvd");
   EXPECT_EQ(prefill.startDate, "");
-  logic.complete(0, {"OWN", "Own ration", "INRA", "01/02/2024", "28/02/2024", prefill.SDATAFILE});
+  logic.complete(0, {"OWN", "Own ration", "INRA", "01/02/2024", "28/02/2024", prefill.dataFileName});
   logic.complete(1, {"NONAME", "", "NRC", "", "", "second.RVD"});  // no name: not written
   ASSERT_EQ(logic.save(), Outcome::Saved);
   EXPECT_TRUE(logic.RESULT);

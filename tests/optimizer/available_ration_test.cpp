@@ -121,7 +121,7 @@ TEST(AvailableRation, CostOfPricesPerTonIsTheCostOfTheSameKilograms) {
                         Case{"", 0.05, 0.25, 1.75}, Case{"Ton", 33.3, 0, 0.333}}) {
     SCOPED_TRACE(c.weightUnit);
     problem::ActiveProblem p = fedToday();
-    p.G_PRMS = {"G", "1.000", "USD", c.weightUnit, "", ""};
+    p.parameterItems = {"G", "1.000", "USD", c.weightUnit, "", ""};
     p.feedEntry[0][problem::feedCell::PRICE] = num(c.silagePrice);
     p.feedEntry[1][problem::feedCell::PRICE] = num(c.barleyPrice);
     availableRationCostOf(p);

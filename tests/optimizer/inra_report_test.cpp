@@ -52,7 +52,7 @@ ReportContext inraContext(bool percent, bool split, bool heading = true) {
   c.mixingMode = percent ? kPercentMode : 2000;
   if (heading)
     c.producerHeadingLines = {rt::PadR("Operation Code: Base", 35) + " " + rt::PadR("Ration code: R-007", 45)};
-  c.G_ADESC = {"Dairy cow, 600 kg live weight", "Milk yield 25 kg/day"};
+  c.animalDescriptionLines = {"Dairy cow, 600 kg live weight", "Milk yield 25 kg/day"};
   c.nutrientNames = p.nutrientNames;
   c.nutrientUnits = p.nutrientUnits;
   for (std::size_t i = 0; i < p.feedNames.size(); ++i)
@@ -129,7 +129,7 @@ SolvedRun handRun() {
   r.feedReducedCosts = {0.0, 0.1};
   // Multipliers given by hand (minus the duals, per unit of the model's rows: CP held
   // divided by 100, VITA by 1000).
-  r.ASIMPLEKS = {-0.25, 0.5, 0.0, -0.125, 0.0};
+  r.simplexMultipliers = {-0.25, 0.5, 0.0, -0.125, 0.0};
   r.constraintNames = {"CP", "VITA", "CP/VITA", "F001", "Roughage Act."};
   r.constraintTypes = {"Lower", "Upper", "Lower", "Lower", "Upper"};
   r.constraintLimits.fixed = {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};

@@ -365,7 +365,7 @@ TEST_F(OptimizerRun, AVitaminGivesTheSameSolutionAndReportUnderEitherName) {
       // IU per kg of dry matter; a floor of 90000 IU a day asks for straw.
       testing::addNutrient(problem(), name, {}, 90000.0, {});
       problem().activeMatrix.back() = {"3000.0000", "1000.0000", "0.0000", "20000.0000"};
-      problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+      problem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
       ScriptedPrompter prompts;
       prompts.modal([](ModalDialog&) { return 1; });  // the detail report
       ASSERT_EQ(runLeastCost(false), 1);
@@ -373,7 +373,7 @@ TEST_F(OptimizerRun, AVitaminGivesTheSameSolutionAndReportUnderEitherName) {
       EXPECT_NE(feedRowCell(3, feedCell::SOLUTION), B) << "the vitamin floor takes straw in";
       reports.push_back(words(test::readFile(home.path() / "Dairy.TXT"), name, plain));
       feeds.push_back(problem().feedEntry);
-      problem().G_DATASRV.reset();
+      problem().problemFileServer.reset();
     }
     EXPECT_EQ(feeds[0], feeds[1]);
     EXPECT_EQ(reports[0], reports[1]);
@@ -389,7 +389,7 @@ TEST_F(OptimizerRun, MenuRunAsksForTheParametersAndWritesTheReport) {
   test::TempHome home;
   const fs::path file = home.path() / "Dairy.RVD";
   test::writeFile(file, "");
-  problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  problem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
   bool busyDuringDialog = false;
   prompter_.modal([&](ModalDialog& d) {
     busyDuringDialog = shellBusy();
@@ -405,7 +405,7 @@ TEST_F(OptimizerRun, MenuRunAsksForTheParametersAndWritesTheReport) {
   EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-SUMMARY"), std::string::npos);
   EXPECT_NE(text.find("Soybean meal"), std::string::npos);
   EXPECT_TRUE(publishedTables().feedResult.empty());  // only automatic runs publish
-  problem().G_DATASRV.reset();
+  problem().problemFileServer.reset();
 }
 
 // One ration priced per kg and per ton (the same money, 1000 times the number): amounts are
@@ -421,19 +421,19 @@ TEST_F(OptimizerRun, PricesPerTonGiveTheSameMoneyAsPricesPerKg) {
   const auto run = [this](const char* unit, double factor) {
     test::TempHome home;
     problem() = testing::smallRation();
-    problem().G_PRMS = {"G", "1.000", "USD", unit, "", ""};
+    problem().parameterItems = {"G", "1.000", "USD", unit, "", ""};
     for (auto& row : problem().feedEntry) row[feedCell::PRICE] = num(rt::Val(row[feedCell::PRICE]) * factor);
     Priced out;
     EXPECT_EQ(runLeastCost(true), 1);
     out.tables = publishedTables();
     const fs::path file = home.path() / "Dairy.RVD";
     test::writeFile(file, "");
-    problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    problem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
     prompter_.modal([](ModalDialog&) { return 1; });  // the detail report, the problem's units
     EXPECT_EQ(runLeastCost(false), 1);
     out.cost = problem().solveCost;
     out.text = test::readFile(home.path() / "Dairy.TXT");
-    problem().G_DATASRV.reset();
+    problem().problemFileServer.reset();
     return out;
   };
   const AppSettings before = settings();
@@ -479,7 +479,7 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
   test::TempHome home;
   const fs::path file = home.path() / "Dairy.RVD";
   test::writeFile(file, "");
-  problem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  problem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
   problem().nutrientEntry[3][nutrientCell::LOWER] = num(45);
   problem().nutrientEntry[3][nutrientCell::UPPER] = B;
   prompter_.modal([](ModalDialog&) { return 1; });
@@ -488,7 +488,7 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
   EXPECT_EQ(feedRowCell(0, feedCell::SOLUTION), B);
   const std::string text = test::readFile(home.path() / "Dairy.TXT");
   EXPECT_NE(text.find("Optimum Solution Not Found."), std::string::npos);
-  problem().G_DATASRV.reset();
+  problem().problemFileServer.reset();
 }
 
 TEST_F(OptimizerRun, AReportThatFailsStillLeavesTheStateOfTheSolutionItWrote) {

@@ -15,7 +15,7 @@ namespace {
 class ReportParamsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    problem_.G_PRMS = {"G", "25.000", "TL", "Kg", "", "", "1", "1"};
+    problem_.parameterItems = {"G", "25.000", "TL", "Kg", "", "", "1", "1"};
     problem_.parametersChanged = false;
   }
   problem::ActiveProblem problem_;
@@ -38,7 +38,7 @@ TEST_F(ReportParamsTest, OpensFromTheProblemAndTheSettings) {
   EXPECT_EQ(p->mixingModeValue, 100.0);
   EXPECT_TRUE(p->percentMode());
   EXPECT_EQ(p->reportKind, kDetailReport);
-  EXPECT_EQ(problem_.G_PRMS[2], "TL");
+  EXPECT_EQ(problem_.parameterItems[2], "TL");
 }
 
 // The mixer capacity of the settings becomes the capacity list's current entry, in the list's
@@ -58,7 +58,7 @@ TEST_F(ReportParamsTest, TheCapacityListStartsOnTheCapacityOfTheSettings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
-    settings_.G_MIXCAPA = c.setting;
+    settings_.mixerCapacity = c.setting;
     ReportParameterEntry e(problem_, settings_);
     EXPECT_EQ(e.capacity, c.current);
     EXPECT_EQ(e.capacities.size(), c.entries);
@@ -85,8 +85,8 @@ TEST_F(ReportParamsTest, TypedValuesGoIntoTheProblem) {
   EXPECT_EQ(p->animalCountTrimmed, "12.500");
   EXPECT_EQ(p->weightUnitTrimmed, "lb");
   EXPECT_EQ(p->reportKind, kSummaryReport);
-  EXPECT_EQ(problem_.G_PRMS[1], "12.500");
-  EXPECT_EQ(problem_.G_PRMS[3], "lb");
+  EXPECT_EQ(problem_.parameterItems[1], "12.500");
+  EXPECT_EQ(problem_.parameterItems[3], "lb");
   EXPECT_TRUE(problem_.parametersChanged);
 }
 
@@ -121,11 +121,11 @@ TEST_F(ReportParamsTest, CancelKeepsAChangeMadeBeforeTheDialog) {
   typed.edited();
   typed.cancel();
   EXPECT_FALSE(problem_.parametersChanged);
-  EXPECT_EQ(problem_.G_PRMS[1], "25.000");
+  EXPECT_EQ(problem_.parameterItems[1], "25.000");
 }
 
 TEST_F(ReportParamsTest, NewProblemCountsOneAnimalNotTheMixerCapacity) {
-  settings_.G_MIXCAPA = "5000.00";
+  settings_.mixerCapacity = "5000.00";
   auto items = newProblemParameters(settings_, 1);
   ASSERT_EQ(items.size(), 8u);
   EXPECT_EQ(items[1], "1.000");
@@ -137,7 +137,7 @@ TEST_F(ReportParamsTest, NewProblemCountsOneAnimalNotTheMixerCapacity) {
 }
 
 TEST(ReportParamsAsk, WithoutAWindowTheEntryIsShownThroughThePrompter) {
-  problem::activeProblem().G_PRMS = {"G", "10.000", "TL", "Kg"};
+  problem::activeProblem().parameterItems = {"G", "10.000", "TL", "Kg"};
   problem::activeProblem().parametersChanged = false;
   ScriptedPrompter prompter;
   prompter.modal([](ModalDialog& d) {

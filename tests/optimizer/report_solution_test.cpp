@@ -55,7 +55,7 @@ SolvedRun solvedRun() {
   r.feedReducedCosts = {0.0, 0.0, 0.0, 0.0, 0.95, 0.12};
   // The kernel's multipliers (minus the duals): the fixed Soybean meal costs 0.39 per kg more,
   // the binding upper limit of Alfalfa hay saves 0.0457 per kg more; every other row has slack.
-  r.ASIMPLEKS = {0.0, 0.0, 0.0, 0.0, 0.0, -0.39, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0457, 0.0, 0.0};
+  r.simplexMultipliers = {0.0, 0.0, 0.0, 0.0, 0.0, -0.39, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0457, 0.0, 0.0};
   r.constraintNames = {"DM",          "DMI",         "CP",        "NEL",          "CA",
                    "DMI",         "NEL/DMI",     "CA/CP",     "Soybean meal", "Alfalfa hay",
                    "Corn silage", "Barley",      "Fish meal", "Wheat bran",   "Alfalfa hay",
@@ -92,7 +92,7 @@ ReportContext context(bool percent, bool split) {
   c.producerHeadingLines = {rt::PadR("Operation Code: Base", 35) + " " + rt::PadR("Ration code: R-001", 45),
                 rt::PadR("Producer: Çiftlik Öztürk", 35) + " " +
                     rt::PadR("Ration name: Dairy cows, early lactation", 45)};
-  c.G_ADESC = {"Holstein cow, 650 kg live weight", "Milk yield 32 kg/day, 3.8 % fat"};
+  c.animalDescriptionLines = {"Holstein cow, 650 kg live weight", "Milk yield 32 kg/day, 3.8 % fat"};
   c.nutrientNames = {"DM", "DMI", "CP", "NEL", "CA"};
   c.nutrientUnits = {"%", "Kg", "%", "Mcal/Kg", "%"};
   c.split = split;
@@ -557,8 +557,8 @@ TEST(ReportFile, TheParametersChooseTheReportOnTheActiveProblem) {
   const fs::path file = home.path() / "Active.RVD";
   test::writeFile(file, "");
   auto& problem = problem::activeProblem();
-  problem.G_DATASRV = std::make_shared<DBSERVERR>(file, true);
-  problem.G_ADESC = {"Beef cattle"};
+  problem.problemFileServer = std::make_shared<DBSERVERR>(file, true);
+  problem.animalDescriptionLines = {"Beef cattle"};
   ReportParameters params;
   params.animalCountTrimmed = "4";
   params.currencyTrimmed = "TL";
@@ -576,8 +576,8 @@ TEST(ReportFile, TheParametersChooseTheReportOnTheActiveProblem) {
   EXPECT_NE(test::readFile(home.path() / "Active.TXT").find("OPTIMAL SOLUTION REPORT-DETAIL"),
             std::string::npos);
   EXPECT_FALSE(reportTables().roughageSplit);
-  problem.G_DATASRV.reset();
-  problem.G_ADESC.clear();
+  problem.problemFileServer.reset();
+  problem.animalDescriptionLines.clear();
 }
 
 TEST(ReportFile, UnwritableFileIsReportedAndTablesStayFilled) {

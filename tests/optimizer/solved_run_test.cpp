@@ -55,7 +55,7 @@ TEST(SolvedRun, CarriesTheFinalBasisAndTheReportRowsToTheReports) {
   EXPECT_EQ(run.nutrientRowCount, 6u);  // five nutrients and the extra DMI row
   EXPECT_EQ(run.numeratorRow, (std::vector<std::size_t>{4}));
   EXPECT_EQ(run.denominatorRow, (std::vector<std::size_t>{5}));
-  EXPECT_EQ(run.ASIMPLEKS.size(), model.lp.rows.size());
+  EXPECT_EQ(run.simplexMultipliers.size(), model.lp.rows.size());
   EXPECT_EQ(run.columnCosts, form.phase2Cost);
 
   // The basis is 1-based; the feeds in it carry their amounts, and the rows hold.

@@ -39,8 +39,8 @@ class ProblemFile : public ::testing::Test {
   }
   // Opens a file as the active problem's file.
   void open(const fs::path& file) {
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, /*shared=*/true);
-    ASSERT_TRUE(activeProblem().G_DATASRV->isOpen()) << activeProblem().G_DATASRV->status();
+    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, /*shared=*/true);
+    ASSERT_TRUE(activeProblem().problemFileServer->isOpen()) << activeProblem().problemFileServer->status();
   }
   // Saves `p` as the active problem into `file`.
   void save(const ActiveProblem& p, const fs::path& file) {
@@ -78,9 +78,9 @@ TEST_F(ProblemFile, SavedProblemReadsBackFromDisk) {
   EXPECT_EQ(back.groupEntry, built.groupEntry);
   EXPECT_EQ(back.activeMatrix.size(), built.activeMatrix.size());
   EXPECT_EQ(back.groupMat.size(), built.groupMat.size());
-  EXPECT_EQ(back.G_PRMS, built.G_PRMS);
-  EXPECT_EQ(back.G_ADESC, built.G_ADESC);
-  EXPECT_EQ(back.G_NRCBC_P4, built.G_NRCBC_P4);
+  EXPECT_EQ(back.parameterItems, built.parameterItems);
+  EXPECT_EQ(back.animalDescriptionLines, built.animalDescriptionLines);
+  EXPECT_EQ(back.nrcBeefLactationEntries, built.nrcBeefLactationEntries);
   EXPECT_TRUE(prompter_.messages().empty());
   EXPECT_FALSE(fs::exists(file.string() + ".new"));
 
@@ -110,7 +110,7 @@ TEST_F(ProblemFile, GroupsGoWithTheMembershipMatrix) {
   p.groupMat.push_back(problem::Cells(p.feedNames.size(), num(1, 4)));
   p.groupChanged = false;
   p.matChanged = true;
-  p.G_DATASRV.reset();
+  p.problemFileServer.reset();
   activeProblem().reset();
   save(p, file);
   const ActiveProblem back = reopen(file);
@@ -258,8 +258,8 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
   const fs::path file = newFile();
   for (const char* stored : {"NRC_BC_01,99999999999,", "NRC_DC_89,-99999999999,1,2"}) {
     ActiveProblem p = sampleProblem(3, 3, 0, 0);
-    p.G_MODELTAG = kTagNrcBeef;
-    p.G_NRCBC_TYPE = 1;
+    p.modelTag = kTagNrcBeef;
+    p.nrcBeefAnimalType = 1;
     save(p, file);
     activeProblem().reset();
     RecordImage image = loadImage(file);
@@ -278,9 +278,9 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
     const std::string text = prompter_.messages().back();
     EXPECT_NE(text.find("ÖRNEK.RVD"), std::string::npos) << text;
     EXPECT_NE(text.find(rt::AllTrim(splitItems(stored)[1])), std::string::npos) << text;
-    EXPECT_EQ(activeProblem().G_MODELTAG, "") << stored;
-    EXPECT_EQ(activeProblem().G_NRCBC_TYPE, 0);
-    EXPECT_EQ(activeProblem().G_NRC89_TYPE, 0);
+    EXPECT_EQ(activeProblem().modelTag, "") << stored;
+    EXPECT_EQ(activeProblem().nrcBeefAnimalType, 0);
+    EXPECT_EQ(activeProblem().nrc89AnimalType, 0);
 
     activeProblem().setAllChanged();
     ASSERT_TRUE(PDBFUPDATE().RESULT());
@@ -368,7 +368,7 @@ TEST_F(ProblemFile, ForeignTableIsRefusedAndTheProblemStaysAsItWas) {
   const fs::path foreign = home_.path() / "BAŞKA.RVD";
   dbf::Table::create(foreign, {{"NAME", dbf::FieldType::Character, 30, 0},
                                {"YMBMAT", dbf::FieldType::Character, 100, 0}});
-  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(foreign, true);
+  activeProblem().problemFileServer = std::make_shared<DBSERVERR>(foreign, true);
   ProblemReader reader;
   EXPECT_EQ(reader.IRET, 0);
   ASSERT_EQ(prompter_.messages().size(), 1u);
@@ -376,7 +376,7 @@ TEST_F(ProblemFile, ForeignTableIsRefusedAndTheProblemStaysAsItWas) {
             std::string::npos);
   EXPECT_EQ(activeProblem().feedEntry, open.feedEntry);
   EXPECT_EQ(activeProblem().activeMatrix, open.activeMatrix);
-  EXPECT_EQ(activeProblem().G_PRMS, open.G_PRMS);
+  EXPECT_EQ(activeProblem().parameterItems, open.parameterItems);
 }
 
 TEST_F(ProblemFile, TruncatedFileIsRefusedNamingIt) {
@@ -438,8 +438,8 @@ TEST_F(ProblemFile, OldFileIsConvertedToTheCurrentLayout) {
   EXPECT_EQ(p.feedNames, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
   EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DM", "DMI"}));
   EXPECT_EQ(p.groupNames, std::vector<std::string>{"Kaba"});
-  EXPECT_EQ(p.G_ADESC, std::vector<std::string>{"Eski satır"});
-  EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 25.0f);
+  EXPECT_EQ(p.animalDescriptionLines, std::vector<std::string>{"Eski satır"});
+  EXPECT_FLOAT_EQ(p.nrcBeefNe, 25.0f);
   EXPECT_EQ(p.feedInStock, (std::vector<bool>{true, true}));
   EXPECT_EQ(p.activeMatrix.size(), 2u);
   EXPECT_EQ(p.groupMat.size(), 1u);
@@ -546,12 +546,12 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   p.setAllChanged();
   p.feedChanged = p.feedListChanged = false;  // only the feed list is unchanged: it is written anyway
   activeProblem() = p;
-  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
   PDBFUPDATE writer;
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   EXPECT_EQ(loadImage(file).fields, DATAFILESTRUCT());
   activeProblem().reset();
-  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
   ProblemReader reader;
   EXPECT_EQ(activeProblem().feedNames, p.feedNames);
   EXPECT_EQ(activeProblem().feedInStock, p.feedInStock);

@@ -83,16 +83,16 @@ inline ActiveProblem sampleProblem(int feeds, int nutrients, int ratios, int gro
     for (int i = 0; i < feeds; ++i) cells.push_back(i % groups == g ? num(1, 4) : num(0, 4));
     p.groupMat.push_back(cells);
   }
-  p.G_PRMS = {"G", "12.000", "TL", "Kg", num(123.456), num(18.75)};
+  p.parameterItems = {"G", "12.000", "TL", "Kg", num(123.456), num(18.75)};
   if (system == kStandardSystem) {
-    p.G_NRCBC_NE = 1.75f;  // kept for the standard system only
-    p.G_ADESC = {"Holstein cow: 650 kg", "Milk 32 kg/day; fat 3.6 %"};
-    p.G_MODELTAG = kTagNrcBeef;
-    p.G_NRCBC_TYPE = 3;
-    p.G_NRCBC_P1 = {"450", "", ".T.", "2"};
-    p.G_NRCBC_P2 = {"Angus", "12.5"};
-    p.G_NRCBC_P3 = {};
-    p.G_NRCBC_P4 = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    p.nrcBeefNe = 1.75f;  // kept for the standard system only
+    p.animalDescriptionLines = {"Holstein cow: 650 kg", "Milk 32 kg/day; fat 3.6 %"};
+    p.modelTag = kTagNrcBeef;
+    p.nrcBeefAnimalType = 3;
+    p.nrcBeefAnimalEntries = {"450", "", ".T.", "2"};
+    p.nrcBeefManagementEntries = {"Angus", "12.5"};
+    p.nrcBeefEnvironmentEntries = {};
+    p.nrcBeefLactationEntries = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
   }
   p.setAllChanged();
   return p;

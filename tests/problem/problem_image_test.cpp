@@ -41,17 +41,17 @@ void expectSameProblem(const ActiveProblem& a, const ActiveProblem& b) {
   // The first cell of a stored row comes back without its leading blanks.
   expectSameMatrix(a.activeMatrix, b.activeMatrix);
   expectSameMatrix(a.groupMat, b.groupMat);
-  EXPECT_EQ(a.G_PRMS, b.G_PRMS);
-  EXPECT_EQ(a.G_ADESC, b.G_ADESC);
+  EXPECT_EQ(a.parameterItems, b.parameterItems);
+  EXPECT_EQ(a.animalDescriptionLines, b.animalDescriptionLines);
   EXPECT_EQ(a.nutrientSystem, b.nutrientSystem);
   EXPECT_EQ(a.entryMode, b.entryMode);
-  EXPECT_FLOAT_EQ(a.G_NRCBC_NE, b.G_NRCBC_NE);
-  EXPECT_EQ(a.G_MODELTAG, b.G_MODELTAG);
-  EXPECT_EQ(a.G_NRCBC_TYPE, b.G_NRCBC_TYPE);
-  EXPECT_EQ(a.G_NRCBC_P1, b.G_NRCBC_P1);
-  EXPECT_EQ(a.G_NRCBC_P2, b.G_NRCBC_P2);
-  EXPECT_EQ(a.G_NRCBC_P3, b.G_NRCBC_P3);
-  EXPECT_EQ(a.G_NRCBC_P4, b.G_NRCBC_P4);
+  EXPECT_FLOAT_EQ(a.nrcBeefNe, b.nrcBeefNe);
+  EXPECT_EQ(a.modelTag, b.modelTag);
+  EXPECT_EQ(a.nrcBeefAnimalType, b.nrcBeefAnimalType);
+  EXPECT_EQ(a.nrcBeefAnimalEntries, b.nrcBeefAnimalEntries);
+  EXPECT_EQ(a.nrcBeefManagementEntries, b.nrcBeefManagementEntries);
+  EXPECT_EQ(a.nrcBeefEnvironmentEntries, b.nrcBeefEnvironmentEntries);
+  EXPECT_EQ(a.nrcBeefLactationEntries, b.nrcBeefLactationEntries);
 }
 
 // Writes a problem into an image and reads it back into an empty problem.
@@ -103,7 +103,7 @@ TEST(ProblemImage, RecordMapOfTheWorkedExample) {
   // 3 feeds, 5 nutrients, 2 ratios, 1 group, a 5 x 3 active matrix, standard system, beef
   // inputs with an empty page 4.
   ActiveProblem p = sampleProblem(3, 5, 2, 1);
-  p.G_NRCBC_P4.clear();
+  p.nrcBeefLactationEntries.clear();
   RecordImage image;
   roundTrip(p, emptyImage(), &image);
 
@@ -229,13 +229,13 @@ TEST(ProblemImage, SaveIsRefusedBeforeAnythingIsBuiltWhenARowDoesNotFit) {
        [](ActiveProblem& p) { p = sampleProblem(86, 3, 0, 1); p.activeMatrix.clear(); },
        "The membership row of feed group \"Grup 1\" needs 1032 characters"},
       {"long description",
-       [](ActiveProblem& p) { p.G_ADESC.assign(40, std::string(30, 'x')); },
+       [](ActiveProblem& p) { p.animalDescriptionLines.assign(40, std::string(30, 'x')); },
        "The parameter record with the animal description"},
       {"comma in a description line",
-       [](ActiveProblem& p) { p.G_ADESC.push_back("Holstein, 650 kg"); },
+       [](ActiveProblem& p) { p.animalDescriptionLines.push_back("Holstein, 650 kg"); },
        "An animal-description line holds a comma"},
-      {"comma in the currency", [](ActiveProblem& p) { p.G_PRMS[2] = "T,L"; }, "holds a comma"},
-      {"comma in a model input", [](ActiveProblem& p) { p.G_NRCBC_P2[0] = "Angus, red"; },
+      {"comma in the currency", [](ActiveProblem& p) { p.parameterItems[2] = "T,L"; }, "holds a comma"},
+      {"comma in a model input", [](ActiveProblem& p) { p.nrcBeefManagementEntries[0] = "Angus, red"; },
        "A remembered input of the requirement model NRC_BC_01 holds a comma"},
       {"name too long for its field",
        [](ActiveProblem& p) { p.groupEntry[0][grp::NAME] = std::string(21, 'g'); },
@@ -302,9 +302,9 @@ TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   ProblemReader reader(image, p);
   ASSERT_EQ(reader.IRET, 1);
   EXPECT_EQ(p.nutrientSystem, kStandardSystem);  // earlier layout: item 8 is the NE value
-  EXPECT_FLOAT_EQ(p.G_NRCBC_NE, 25.0f);
+  EXPECT_FLOAT_EQ(p.nrcBeefNe, 25.0f);
   EXPECT_EQ(p.entryMode, kAirDry);
-  EXPECT_EQ(p.G_ADESC, std::vector<std::string>{"Old line"});
+  EXPECT_EQ(p.animalDescriptionLines, std::vector<std::string>{"Old line"});
   EXPECT_DOUBLE_EQ(p.savedSolutionCost, 100.0);
   EXPECT_EQ(p.feedNames, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
   EXPECT_EQ(p.feedEntry[1][feedCell::NAME], fixture::pad("Mısır silajı", 30));
@@ -352,7 +352,7 @@ TEST(ProblemImage, ParameterRecordOfEarlierVersions) {
   };
   for (const auto& c : cases) {
     ActiveProblem p;
-    p.G_NRCBC_NE = 0.5f;
+    p.nrcBeefNe = 0.5f;
     RecordImage image = emptyImage();
     image.appendBlank();
     image.appendBlank();
@@ -361,7 +361,7 @@ TEST(ProblemImage, ParameterRecordOfEarlierVersions) {
     ProblemReader reader(image, p);
     EXPECT_EQ(p.nutrientSystem, c.system) << joinItems(c.items);
     EXPECT_EQ(p.entryMode, c.mode) << joinItems(c.items);
-    EXPECT_FLOAT_EQ(p.G_NRCBC_NE, c.ne) << joinItems(c.items);
+    EXPECT_FLOAT_EQ(p.nrcBeefNe, c.ne) << joinItems(c.items);
     EXPECT_EQ(p.entryModeChanged, c.modeChanged) << joinItems(c.items);
   }
 }
@@ -394,32 +394,32 @@ TEST(AnimalBlock, EachTagRoundTrips) {
   } cases[] = {{kTagNrc89, 2}, {kTagNrc01, 0}, {kTagNrcBeef, 1}, {"", 0}};
   for (const auto& c : cases) {
     ActiveProblem q = p;
-    q.G_MODELTAG = c.tag;
-    q.G_NRC89_TYPE = c.type;
-    q.G_NRC89_LACT = {"1", "", ".F.", "4", "5", "6", "7", "8", "9"};
-    q.G_NRC01_P1 = {"x", "y"};
-    q.G_NRC01_P2 = {};
-    q.G_NRC01_P3 = {"", ""};
-    q.G_NRCBC_TYPE = c.type;
-    q.G_NRCBC_P4.clear();
+    q.modelTag = c.tag;
+    q.nrc89AnimalType = c.type;
+    q.nrc89LactatingEntries = {"1", "", ".F.", "4", "5", "6", "7", "8", "9"};
+    q.nrc01AnimalEntries = {"x", "y"};
+    q.nrc01BreedMilkEntries = {};
+    q.nrc01EnvironmentEntries = {"", ""};
+    q.nrcBeefAnimalType = c.type;
+    q.nrcBeefLactationEntries.clear();
     ActiveProblem back;
-    back.G_NRC89_GROW = {"kept"};
+    back.nrc89GrowingEntries = {"kept"};
     RecordImage image;
     PDBFUPDATE writer(q, emptyImage());
     ProblemReader(writer.image(), back);
-    EXPECT_EQ(back.G_MODELTAG, q.G_MODELTAG) << c.tag;
-    EXPECT_EQ(back.G_NRC89_GROW, std::vector<std::string>{"kept"}) << c.tag;
-    if (q.G_MODELTAG == kTagNrc89) {
-      EXPECT_EQ(back.G_NRC89_TYPE, 2);
-      EXPECT_EQ(back.G_NRC89_LACT, q.G_NRC89_LACT);
-    } else if (q.G_MODELTAG == kTagNrc01) {
-      EXPECT_EQ(back.G_NRC01_P1, q.G_NRC01_P1);
-      EXPECT_EQ(back.G_NRC01_P2, q.G_NRC01_P2);
-      EXPECT_EQ(back.G_NRC01_P3, q.G_NRC01_P3);
-    } else if (q.G_MODELTAG == kTagNrcBeef) {
-      EXPECT_EQ(back.G_NRCBC_TYPE, 1);
-      EXPECT_EQ(back.G_NRCBC_P1, q.G_NRCBC_P1);
-      EXPECT_TRUE(back.G_NRCBC_P4.empty());
+    EXPECT_EQ(back.modelTag, q.modelTag) << c.tag;
+    EXPECT_EQ(back.nrc89GrowingEntries, std::vector<std::string>{"kept"}) << c.tag;
+    if (q.modelTag == kTagNrc89) {
+      EXPECT_EQ(back.nrc89AnimalType, 2);
+      EXPECT_EQ(back.nrc89LactatingEntries, q.nrc89LactatingEntries);
+    } else if (q.modelTag == kTagNrc01) {
+      EXPECT_EQ(back.nrc01AnimalEntries, q.nrc01AnimalEntries);
+      EXPECT_EQ(back.nrc01BreedMilkEntries, q.nrc01BreedMilkEntries);
+      EXPECT_EQ(back.nrc01EnvironmentEntries, q.nrc01EnvironmentEntries);
+    } else if (q.modelTag == kTagNrcBeef) {
+      EXPECT_EQ(back.nrcBeefAnimalType, 1);
+      EXPECT_EQ(back.nrcBeefAnimalEntries, q.nrcBeefAnimalEntries);
+      EXPECT_TRUE(back.nrcBeefLactationEntries.empty());
     }
   }
 }
@@ -436,11 +436,11 @@ TEST(ActiveProblemState, ResetEmptiesEverythingButSystemAndEntryMode) {
   p.optimumState = "E";
   p.reset();
   EXPECT_TRUE(p.feedNames.empty() && p.nutrientEntry.empty() && p.activeMatrix.empty() &&
-              p.groupMat.empty() && p.G_PRMS.empty() && p.G_ADESC.empty());
+              p.groupMat.empty() && p.parameterItems.empty() && p.animalDescriptionLines.empty());
   EXPECT_FALSE(p.anyChanged());
   EXPECT_EQ(p.solutionCount, 0);
   EXPECT_EQ(p.optimumState, "");
-  EXPECT_EQ(p.G_MODELTAG, "");
+  EXPECT_EQ(p.modelTag, "");
   EXPECT_EQ(p.nutrientSystem, kInraSystem);
   EXPECT_EQ(p.entryMode, kDryMatter);
 }

@@ -52,8 +52,8 @@ class ExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetOperationState();
-    operation().G_SYSDATAPATH = home_.path() / "SysData";
-    fs::create_directories(operation().G_SYSDATAPATH);
+    operation().customDataRoot = home_.path() / "SysData";
+    fs::create_directories(operation().customDataRoot);
     previousClock_ = setExportClock([this] { return stamp_; });
     previousOpener_ = setExportOpener([this](const fs::path& f) { opened_.push_back(f); });
   }
@@ -62,7 +62,7 @@ class ExportTest : public ::testing::Test {
     setExportOpener(previousOpener_);
     resetOperationState();
   }
-  fs::path root() const { return operation().G_SYSDATAPATH; }
+  fs::path root() const { return operation().customDataRoot; }
 
   test::TempHome home_;
   ScriptedPrompter prompter_;

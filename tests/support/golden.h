@@ -26,7 +26,7 @@ inline void expectGoldenText(const std::string& folder, const std::string& name,
 // bars, so the widths show.
 inline std::string requirementListing(const RequirementResult& r) {
   std::string text;
-  for (const std::string& line : r.AANIDESC) text += "LINE " + line + "\n";
+  for (const std::string& line : r.animalDescriptionLines) text += "LINE " + line + "\n";
   for (const RequirementRow& row : r.requirementTable) {
     text += "ROW |";
     for (const std::string& cell : row) text += cell + "|";

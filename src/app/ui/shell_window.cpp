@@ -99,7 +99,7 @@ std::vector<gui::AcceleratorSpec> acceleratorSpecs() {
 
 app::ProblemShape shapeOf(const problem::ActiveProblem& p) {
   app::ProblemShape s;
-  s.open = p.G_DATASRV != nullptr;
+  s.open = p.problemFileServer != nullptr;
   s.feeds = p.feedNames.size();
   s.nutrients = p.nutrientNames.size();
   s.matrixRows = p.activeMatrix.size();
@@ -109,7 +109,7 @@ app::ProblemShape shapeOf(const problem::ActiveProblem& p) {
 
 // The problem file's name with its extension.
 std::string openFileName() {
-  const auto& srv = problem::activeProblem().G_DATASRV;
+  const auto& srv = problem::activeProblem().problemFileServer;
   return srv ? srv->path().filename().string() : std::string();
 }
 
@@ -519,7 +519,7 @@ void SSHELLWINDOW::LISTBOXSELECT(int item) {
 void SSHELLWINDOW::refillRationBox() {
   rationBox_->REFILLCB();
   rationBox_->select(1);
-  if (problem::activeProblem().G_DATASRV) {
+  if (problem::activeProblem().problemFileServer) {
     rationBox_->SETFCODETOCB(app::ProblemCommands::openFile());
   }
 }
@@ -639,7 +639,7 @@ void SSHELLWINDOW::openNewOperation() {
   // The new operation is current with its own register and problem-file folder: the box
   // lists its rations, and an open problem, which stays where it was, is named by its path.
   refillRationBox();
-  if (problem::activeProblem().G_DATASRV) {
+  if (problem::activeProblem().problemFileServer) {
     setWindowTitle(QString::fromStdString(
         app::openCaption(app::ProblemCommands::openFile())));
   }
@@ -654,7 +654,7 @@ void SSHELLWINDOW::showRegister(bool listMode) {
   using Mode = operations::RationRegisterLogic::Mode;
   if (!operations::showRationRegister(this, listMode ? Mode::List : Mode::Add)) return;
   std::error_code ec;
-  if (problem::activeProblem().G_DATASRV &&
+  if (problem::activeProblem().problemFileServer &&
       !fs::exists(app::ProblemCommands::openFile(), ec)) {
     // Saved Rations deleted the open problem's file with its ration: the problem has no file
     // left to be saved into, so it is closed rather than kept as if it could still be saved.
@@ -718,7 +718,7 @@ bool SSHELLWINDOW::closeWindowsAsking(const std::function<bool()>& askProblem) {
   }
   // Still changed after the question: its changes were let go (No).
   const problem::ActiveProblem& p = problem::activeProblem();
-  const bool letGo = p.G_DATASRV && p.anyChanged();
+  const bool letGo = p.problemFileServer && p.anyChanged();
   if (!closeAskedWindows()) return false;
   // A window whose close changed the problem after all has it asked about now.
   return letGo || askProblem();
@@ -726,7 +726,7 @@ bool SSHELLWINDOW::closeWindowsAsking(const std::function<bool()>& askProblem) {
 
 bool SSHELLWINDOW::askAboutProblem() {
   problem::ActiveProblem& p = problem::activeProblem();
-  if (!p.G_DATASRV || !p.anyChanged()) return true;
+  if (!p.problemFileServer || !p.anyChanged()) return true;
   // A save that failed has told why; it, Cancel and Escape keep the program, so that the data
   // is not lost.
   return askToSaveBeforeLeaving(

@@ -15,11 +15,11 @@ namespace vexa {
 // The logical properties of an owner window that a grid sets to TRUE (never to FALSE).
 enum class GridFlag {
   rowsChanged,    // the rows of the grid differ from what the owner loaded
-  RMCHANGE,  // the reference matrix held in the matrix editor changed
+  referenceMatrixChanged,  // the reference matrix held in the matrix editor changed
   definitionsChanged,  // the nutrient definitions changed
   definitionStructureChanged,  // the structure of the nutrient definitions changed
-  YYCHANGE,  // the values of the feed form changed
-  RCHANGE,   // the ration register list changed
+  feedFormChanged,  // the values of the feed form changed
+  registerChanged,   // the ration register list changed
   changedCheck,    // a check mark of the pick list changed
 };
 
@@ -107,7 +107,7 @@ VEXA_MARKING_GRID(RatioBrowser, rowsChanged);     // nutrient-ratio window and p
 VEXA_MARKING_GRID(FeedGroupBrowser, rowsChanged);     // feed-group window and panes
 VEXA_MARKING_GRID(ActiveMatrixBrowser, rowsChanged);    // active-matrix window
 VEXA_MARKING_GRID(SampleMatBrowser, rowsChanged);  // ration grids of the evaluation windows
-VEXA_MARKING_GRID(RMAT_BBROWSER, RMCHANGE);  // reference-matrix editor
+VEXA_MARKING_GRID(RMAT_BBROWSER, referenceMatrixChanged);  // reference-matrix editor
 #undef VEXA_MARKING_GRID
 
 // Nutrient-definition editor: definitionsChanged on a stored field, a deletion or a whole change (an
@@ -130,19 +130,19 @@ class KeyboardOffGrid : public MarkingGrid<Flag> {
   using MarkingGrid<Flag>::MarkingGrid;
   void mouseButtonDown(const grid::MouseInfo&) override { this->keyboardModeOff(); }
 };
-class JQY_BBROWSER final : public KeyboardOffGrid<GridFlag::YYCHANGE> {  // new-feed form
+class JQY_BBROWSER final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // new-feed form
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };
-class JQY2_BBROWSER final : public KeyboardOffGrid<GridFlag::YYCHANGE> {  // feed forms
+class JQY2_BBROWSER final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // feed forms
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };
-class JQYFK_BBROWSER final : public KeyboardOffGrid<GridFlag::YYCHANGE> {  // feed forms
+class JQYFK_BBROWSER final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // feed forms
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };
-class RowAddBrowser final : public KeyboardOffGrid<GridFlag::RCHANGE> {  // ration register
+class RowAddBrowser final : public KeyboardOffGrid<GridFlag::registerChanged> {  // ration register
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };

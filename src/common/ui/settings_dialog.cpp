@@ -25,7 +25,7 @@ constexpr gui::ControlSpec kControls[] = {
     {132, "startupGroup", Kind::GroupBox, "When the Program Starts:", 6, 8, 146, 36},
     {133, "updateAtStartCheck", Kind::CheckBox, "Update", 16, 25, 44, 11},
     {134, "noUpdateAtStartCheck", Kind::CheckBox, "Don't Update", 72, 25, 60, 13},
-    {102, "formulaDataSourceBox", Kind::GroupBox, "Formula Data Source:", 8, 51, 144, 56},
+    {102, "formulaDataSourceGroup", Kind::GroupBox, "Formula Data Source:", 8, 51, 144, 56},
     {103, "readyMatrixCheck", Kind::CheckBox, "Ready Matrix", 20, 70, 68, 11},
     {104, "dataFileCheck", Kind::CheckBox, "Data File", 20, 84, 56, 13},
     {105, "unitsGroup", Kind::GroupBox, "Units:", 8, 114, 144, 89},
@@ -34,19 +34,19 @@ constexpr gui::ControlSpec kControls[] = {
     {110, "currencyLabel", Kind::FixedText, "Currency:", 20, 155, 36, 14},
     {107, "currencyCombo", Kind::ComboList, "", 68, 155, 53, 51},
     {111, "mixerCapacityLabel", Kind::FixedText, "Mixer Capacity:", 20, 173, 40, 22},
-    {108, "CBE_MIXCAPA", Kind::ComboEdit, "", 68, 177, 64, 65},
+    {108, "mixerCapacityCombo", Kind::ComboEdit, "", 68, 177, 64, 65},
     {112, "windowSizeGroup", Kind::GroupBox, "Window Dimensions on Exit:", 160, 7, 132, 55},
     {113, "saveWindowSizeCheck", Kind::CheckBox, "Save", 176, 25, 64, 11},
     {114, "noSaveWindowSizeCheck", Kind::CheckBox, "Don't Save", 176, 40, 56, 11},
     // One frame holds the six viewer buttons, so that they form one group.
-    {115, "GB_VIEWER", Kind::RadioGroup, "Report Viewer Tool:", 160, 70, 132, 133},
-    {116, "RB_OEDITOR", Kind::RadioButton, "Vexa Editor", 172, 92, 80, 11},
-    {117, "RB_WNOTEPAD", Kind::RadioButton, win::kTextEditorViewerCaption, 172, 107, 80, 11},
-    {118, "RB_WWORDPAD", Kind::RadioButton, win::kWordProcessorViewerCaption, 172, 121, 80, 11},
-    {122, "RB_HTML", Kind::RadioButton, "Html", 172, 136, 80, 11},
-    {121, "RB_PDF", Kind::RadioButton, "PDF", 172, 151, 80, 11},
-    {120, "RB_EXCEL", Kind::RadioButton, "Excel", 172, 166, 80, 11},
-    {123, "setReportFormatBox", Kind::GroupBox, "Set Report Format:", 8, 210, 284, 100},
+    {115, "reportViewerGroup", Kind::RadioGroup, "Report Viewer Tool:", 160, 70, 132, 133},
+    {116, "programEditorRadio", Kind::RadioButton, "Vexa Editor", 172, 92, 80, 11},
+    {117, "textEditorRadio", Kind::RadioButton, win::kTextEditorViewerCaption, 172, 107, 80, 11},
+    {118, "wordProcessorRadio", Kind::RadioButton, win::kWordProcessorViewerCaption, 172, 121, 80, 11},
+    {122, "htmlRadio", Kind::RadioButton, "Html", 172, 136, 80, 11},
+    {121, "pdfRadio", Kind::RadioButton, "PDF", 172, 151, 80, 11},
+    {120, "excelRadio", Kind::RadioButton, "Excel", 172, 166, 80, 11},
+    {123, "reportFormatGroup", Kind::GroupBox, "Set Report Format:", 8, 210, 284, 100},
     {124, "feedsInSolutionCheck", Kind::CheckBox, "Feed Ingredients in the Solution", 24, 228, 136, 12},
     {125, "feedsNotInSolutionCheck", Kind::CheckBox, "Feed Ingredients not in the solution", 24, 243, 136, 11},
     {126, "nutrientLimitsCheck", Kind::CheckBox, "Nutrient Limitations", 24, 258, 124, 11},
@@ -71,7 +71,7 @@ constexpr Tip kTips[] = {
     {"dataFileCheck", "Get the formula data from the open data file"},
     {"weightUnitCombo", "Weight unit"},
     {"currencyCombo", "Currency"},
-    {"CBE_MIXCAPA", "Mixer capacity"},
+    {"mixerCapacityCombo", "Mixer capacity"},
     {"saveWindowSizeCheck", "Save the window size on exit"},
     {"noSaveWindowSizeCheck", "Don't ave the window size on exit"},
     {"selectAllButton", "Select all report items."},
@@ -80,8 +80,8 @@ constexpr Tip kTips[] = {
     {"noUpdateAtStartCheck", "Pause downloading the current setup file."},
 };
 
-constexpr const char* kViewers[] = {"RB_OEDITOR", "RB_WNOTEPAD", "RB_WWORDPAD",
-                                    "RB_HTML",    "RB_PDF",      "RB_EXCEL"};
+constexpr const char* kViewers[] = {"programEditorRadio", "textEditorRadio", "wordProcessorRadio",
+                                    "htmlRadio",    "pdfRadio",      "excelRadio"};
 constexpr const char* kSections[] = {"feedsInSolutionCheck", "feedsNotInSolutionCheck", "nutrientLimitsCheck",
                                      "nutrientRatiosCheck", "feedLimitsCheck",  "feedGroupsCheck"};
 
@@ -135,11 +135,11 @@ void ProgramSettingsDialog::POSTINIT() {
   tick("noSaveWindowSizeCheck", !c.saveOnExit);
   fill(control<QComboBox>(QStringLiteral("weightUnitCombo")), kWeightUnits, c.weightUnit);
   fill(control<QComboBox>(QStringLiteral("currencyCombo")), kCurrencies, c.currency);
-  auto* mixer = control<QComboBox>(QStringLiteral("CBE_MIXCAPA"));
+  auto* mixer = control<QComboBox>(QStringLiteral("mixerCapacityCombo"));
   fill(mixer, kMixerCapacities, c.mixerCapacity);
   // A capacity typed earlier is not in the list: it stays in the field, so that a later Save
   // keeps it instead of writing an empty text.
-  setText(QStringLiteral("CBE_MIXCAPA"), QString::fromStdString(c.mixerCapacity));
+  setText(QStringLiteral("mixerCapacityCombo"), QString::fromStdString(c.mixerCapacity));
   for (int v = 1; v <= 6; ++v) tick(kViewers[v - 1], c.viewer == v);
   for (std::size_t i = 0; i < c.sections.size(); ++i) tick(kSections[i], c.sections[i]);
   setText(QStringLiteral("descriptionLabel"), QString::fromUtf8(kExplanation));
@@ -156,7 +156,7 @@ SettingsChoices ProgramSettingsDialog::choices() const {
   c.update = ticked("updateAtStartCheck");
   c.weightUnit = text(QStringLiteral("weightUnitCombo")).trimmed().toStdString();
   c.currency = text(QStringLiteral("currencyCombo")).trimmed().toStdString();
-  c.mixerCapacity = text(QStringLiteral("CBE_MIXCAPA")).trimmed().toStdString();
+  c.mixerCapacity = text(QStringLiteral("mixerCapacityCombo")).trimmed().toStdString();
   for (int v = 1; v <= 6 && c.viewer == 0; ++v) {
     if (ticked(kViewers[v - 1])) c.viewer = v;
   }
@@ -177,9 +177,9 @@ void ProgramSettingsDialog::choosePair(const char* ticked, const char* cleared) 
 
 void ProgramSettingsDialog::chooseViewer(const char* name) {
   const char* chosen = name;
-  if (std::string_view(name) == "RB_WWORDPAD" && !textEditorInstalled()) {
+  if (std::string_view(name) == "wordProcessorRadio" && !textEditorInstalled()) {
     MESS("WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
-    chosen = "RB_OEDITOR";
+    chosen = "programEditorRadio";
   }
   control<QAbstractButton>(QString::fromUtf8(chosen))->setChecked(true);
   changed_ = true;
@@ -195,18 +195,18 @@ void ProgramSettingsDialog::deselectAllButton() { setSections(false); }
 
 void ProgramSettingsDialog::LISTBOXSELECT(const gui::ControlEvent& event) {
   if (event.name == QLatin1String("weightUnitCombo") || event.name == QLatin1String("currencyCombo") ||
-      event.name == QLatin1String("CBE_MIXCAPA")) {
+      event.name == QLatin1String("mixerCapacityCombo")) {
     changed_ = true;
   }
 }
 
 void ProgramSettingsDialog::EDITCHANGE(const gui::ControlEvent& event) {
   // A typed capacity is a change like a chosen one: Save writes it.
-  if (event.name == QLatin1String("CBE_MIXCAPA")) changed_ = true;
+  if (event.name == QLatin1String("mixerCapacityCombo")) changed_ = true;
 }
 
 void ProgramSettingsDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
-  if (event.gained || event.name != QLatin1String("CBE_MIXCAPA")) return;
+  if (event.gained || event.name != QLatin1String("mixerCapacityCombo")) return;
   const std::string typed = text(event.name).toStdString();
   const std::string kept = mixerCapacityText(typed);
   if (kept != typed) setText(event.name, QString::fromStdString(kept));
@@ -220,7 +220,7 @@ void ProgramSettingsDialog::okButton() { save(); }
 bool ProgramSettingsDialog::save() {
   if (changed_) {
     // The field may still hold what was typed when Save is pressed without leaving it.
-    const QString mixer = QStringLiteral("CBE_MIXCAPA");
+    const QString mixer = QStringLiteral("mixerCapacityCombo");
     const std::string kept = mixerCapacityText(text(mixer).toStdString());
     setText(mixer, QString::fromStdString(kept));
     if (const std::optional<std::string> refusal = mixerCapacityRefusal(kept)) {

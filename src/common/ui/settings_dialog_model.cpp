@@ -42,10 +42,10 @@ SettingsChoices choicesFromSettings(const AppSettings& s) {
   SettingsChoices c;
   c.readyMatrix = s.savedReadyMatrix;
   c.saveOnExit = s.savePositionOnExit;
-  c.update = s.G_PRGUPD;
+  c.update = s.updateAtStart;
   c.weightUnit = s.weightUnit.empty() ? kDefaultWeightUnit : s.weightUnit;
   c.currency = s.currencyUnit.empty() ? kDefaultCurrency : s.currencyUnit;
-  c.mixerCapacity = s.G_MIXCAPA;
+  c.mixerCapacity = s.mixerCapacity;
   AppSettings copy = s;
   c.viewer = 1;
   for (int v = 1; v <= 6; ++v) {
@@ -65,7 +65,7 @@ std::string mixerCapacityText(std::string_view typed) {
 }
 
 std::optional<std::string> mixerCapacityRefusal(std::string_view typed) {
-  static constexpr ModelInput kMixerCapacity{"CBE_MIXCAPA", "Mixer Capacity", 1000, 10000};
+  static constexpr ModelInput kMixerCapacity{"mixerCapacityCombo", "Mixer Capacity", 1000, 10000};
   return refusedInput(kMixerCapacity, typed);
 }
 
@@ -96,13 +96,13 @@ bool saveUnits(std::string_view currency, std::string_view weightUnit,
     AppSettings& s = settings();
     if (st.PUTSTR("ORParBir", currency)) s.currencyUnit = currency;
     if (st.PUTSTR("ORAgrBir", weightUnit)) s.weightUnit = weightUnit;
-    if (st.PUTSTR("ORMixCapa", mixerCapacity)) s.G_MIXCAPA = mixerCapacity;
+    if (st.PUTSTR("ORMixCapa", mixerCapacity)) s.mixerCapacity = mixerCapacity;
   });
 }
 
 bool saveUpdateCheckChoice(bool update) {
   return withStore([&](REGFREECONTROL& st) {
-    if (st.PUTSTR("ORPrgUpd", flagText(update))) settings().G_PRGUPD = update;
+    if (st.PUTSTR("ORPrgUpd", flagText(update))) settings().updateAtStart = update;
   });
 }
 

@@ -53,11 +53,11 @@ bool saveReadyMatrixChoice(bool readyMatrix);
 bool savePositionOnExitChoice(bool saveOnExit);      // ORSakla and savePositionOnExit
 bool SETREPORTVIEWER(int viewer);        // ORRapEd
 bool reportFormatSave(std::string_view sections);  // ORRapFor
-// ORParBir, ORAgrBir, ORMixCapa and currencyUnit, weightUnit, G_MIXCAPA. A value that the store
+// ORParBir, ORAgrBir, ORMixCapa and currencyUnit, weightUnit, mixerCapacity. A value that the store
 // refuses (too wide for its field) is not taken over in the program either.
 bool saveUnits(std::string_view currency, std::string_view weightUnit,
                 std::string_view mixerCapacity);
-bool saveUpdateCheckChoice(bool update);  // ORPrgUpd and G_PRGUPD
+bool saveUpdateCheckChoice(bool update);  // ORPrgUpd and updateAtStart
 
 // The report-section text of the six choices ("1,2,...," of the chosen ones) after setting the
 // six program-wide section values.

@@ -129,7 +129,7 @@ void GroupNamingDialog::saveButton() {
   takeMarks();
   state_.nameText = text("groupNameEdit").toStdString();
   if (state_.saveButton())
-    endDialog(state_.RESULT);
+    endDialog(state_.dialogResult);
   else
     applyFocus();
 }
@@ -138,7 +138,7 @@ void GroupNamingDialog::cancelButton() {
   takeMarks();
   state_.nameText = text("groupNameEdit").toStdString();
   if (state_.cancelButton())
-    endDialog(state_.RESULT);
+    endDialog(state_.dialogResult);
   else
     applyFocus();
 }

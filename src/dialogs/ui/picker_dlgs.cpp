@@ -21,11 +21,11 @@ namespace {
 
 constexpr TemplateSpec kFeedTemplate{"DataDlgSensitiveSearch", "Add Feed Ingredient", 285, 226};
 constexpr ControlSpec kFeedControls[] = {
-    {100, "CBGROUPS", Kind::ComboList, "", 4, 3, 96, 72},
+    {100, "groupCombo", Kind::ComboList, "", 4, 3, 96, 72},
     {101, "BROWSER", Kind::Custom, "", 4, 18, 216, 185},
-    {109, "SEARCHCAPTION", Kind::FixedText, "Feed Ing:", 104, 3, 36, 11},
-    {102, "SEARCHFIELD", Kind::Edit, "", 144, 3, 76, 11},
-    {103, "SEARCH", Kind::PushButton, "", 224, 3, 24, 19},
+    {109, "searchLabel", Kind::FixedText, "Feed Ing:", 104, 3, 36, 11},
+    {102, "searchEdit", Kind::Edit, "", 144, 3, 76, 11},
+    {103, "searchButton", Kind::PushButton, "", 224, 3, 24, 19},
     {104, "selectAllButton", Kind::PushButton, "Select All", 224, 64, 56, 19},
     {105, "deselectAllButton", Kind::PushButton, "Deselect All", 224, 90, 56, 18},
     {106, "addButton", Kind::PushButton, "Add... ", 224, 116, 56, 18},
@@ -39,10 +39,10 @@ constexpr ControlSpec kInraControls[] = {
     {113, "typeLabel", Kind::FixedText, "Type:", 4, 7, 20, 11},
     {100, "feedTypeCombo", Kind::ComboList, "", 28, 7, 84, 72},
     {101, "groupLabel", Kind::FixedText, "Group:", 116, 7, 24, 11},
-    {102, "selectedFeedsCombo", Kind::ComboList, "", 144, 7, 96, 72, kDisabled},
-    {104, "SEARCHCAPTION", Kind::FixedText, "Searche:", 248, 7, 32, 18},
-    {105, "SEARCHFIELD", Kind::Edit, "", 284, 11, 76, 11},
-    {106, "SEARCH", Kind::PushButton, "", 364, 3, 24, 19},
+    {102, "groupCombo", Kind::ComboList, "", 144, 7, 96, 72, kDisabled},
+    {104, "searchLabel", Kind::FixedText, "Searche:", 248, 7, 32, 18},
+    {105, "searchEdit", Kind::Edit, "", 284, 11, 76, 11},
+    {106, "searchButton", Kind::PushButton, "", 364, 3, 24, 19},
     {103, "BROWSER", Kind::Custom, "", 4, 25, 492, 178},
     {107, "selectAllButton", Kind::PushButton, "&Select All", 500, 70, 56, 18},
     {108, "deselectAllButton", Kind::PushButton, "Deselect All", 500, 92, 56, 18},
@@ -102,23 +102,23 @@ FeedPickerWindow::FeedPickerWindow(QWidget* owner, const TemplateSpec& layout, F
 void FeedPickerWindow::finishBuild() {
   boldButtons(*this, {"selectAllButton", "deselectAllButton", "addButton", "cancelButton"});
   setControlFont("descriptionLabel", windowsFont("Microsoft Sans Serif", 9, false));
-  setControlToolTip("SEARCH", "Searche");
+  setControlToolTip("searchButton", "Searche");
   setControlToolTip("selectAllButton", "Select all");
   setControlToolTip("deselectAllButton", "Deselect all");
   setControlToolTip("cancelButton", "Cancel");
-  if (auto* b = control<QPushButton>("SEARCH")) b->setIcon(icon("RSEARCH"));
+  if (auto* b = control<QPushButton>("searchButton")) b->setIcon(icon("RSEARCH"));
   setWindowIcon(icon("HAVUCH"));
   bind("selectAllButton", &FeedPickerWindow::selectAllButton);
   bind("deselectAllButton", &FeedPickerWindow::deselectAllButton);
   bind("addButton", &FeedPickerWindow::addButton);
   bind("cancelButton", &FeedPickerWindow::cancelButton);
-  bind("SEARCH", &FeedPickerWindow::SEARCH);
+  bind("searchButton", &FeedPickerWindow::searchButton);
   grid_ = new SSEARCH_BBROWSER(this, this);
   placeGrid(control("BROWSER"), grid_);
   grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
   grid_->bindKey(Qt::Key_Space, Qt::ControlModifier, [this] { CHKSELECT(); });
   grid_->view()->installEventFilter(this);
-  if (QWidget* field = control("SEARCHFIELD")) field->installEventFilter(this);
+  if (QWidget* field = control("searchEdit")) field->installEventFilter(this);
   SEARCHCLOSE();
 }
 
@@ -163,18 +163,18 @@ void FeedPickerWindow::cancelButton() {
   endDialog(state_.RESULT());
 }
 
-bool FeedPickerWindow::searchOpen() const { return control("SEARCHFIELD") && !control("SEARCHFIELD")->isHidden(); }
+bool FeedPickerWindow::searchOpen() const { return control("searchEdit") && !control("searchEdit")->isHidden(); }
 
 void FeedPickerWindow::SEARCHOPEN() {
   state_.SEARCHOPEN();
-  auto* field = control<QLineEdit>("SEARCHFIELD");
+  auto* field = control<QLineEdit>("searchEdit");
   field->clear();
-  for (const char* n : {"SEARCHCAPTION", "SEARCHFIELD", "SEARCH"}) control(n)->show();
+  for (const char* n : {"searchLabel", "searchEdit", "searchButton"}) control(n)->show();
   field->setFocus(Qt::OtherFocusReason);
 }
 
 void FeedPickerWindow::SEARCHCLOSE() {
-  for (const char* n : {"SEARCHCAPTION", "SEARCHFIELD", "SEARCH"}) {
+  for (const char* n : {"searchLabel", "searchEdit", "searchButton"}) {
     if (QWidget* w = control(n)) w->hide();
   }
 }
@@ -182,7 +182,7 @@ void FeedPickerWindow::SEARCHCLOSE() {
 bool FeedPickerWindow::findTyped() {
   const int current = grid_->currentColumn();
   const std::string column = current > 0 ? grid_->column(current).name : std::string();
-  const long found = state_.SEARCH(text("SEARCHFIELD").toStdString(), column, grid_->currentRecord());
+  const long found = state_.findRow(text("searchEdit").toStdString(), column, grid_->currentRecord());
   if (found <= 0) {
     prompter().beep();
     return false;
@@ -193,9 +193,9 @@ bool FeedPickerWindow::findTyped() {
 
 // The search button finds the next row and leaves the focus in the search line, for a search
 // on.
-void FeedPickerWindow::SEARCH() {
+void FeedPickerWindow::searchButton() {
   findTyped();
-  if (auto* field = control("SEARCHFIELD")) field->setFocus(Qt::OtherFocusReason);
+  if (auto* field = control("searchEdit")) field->setFocus(Qt::OtherFocusReason);
 }
 
 bool FeedPickerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -206,10 +206,10 @@ bool FeedPickerWindow::eventFilter(QObject* watched, QEvent* event) {
         grid_->currentColumn() > 0) {
       // The first printable letter typed in the list opens the search line with it.
       SEARCHOPEN();
-      control<QLineEdit>("SEARCHFIELD")->setText(key->text());
+      control<QLineEdit>("searchEdit")->setText(key->text());
       return true;
     }
-    if (watched == control("SEARCHFIELD") && listed) {
+    if (watched == control("searchEdit") && listed) {
       switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -217,7 +217,7 @@ bool FeedPickerWindow::eventFilter(QObject* watched, QEvent* event) {
           // the search text); without a find the focus stays in the line.
           if (findTyped()) {
             grid_->setFocus(Qt::OtherFocusReason);
-          } else if (auto* field = control("SEARCHFIELD")) {
+          } else if (auto* field = control("searchEdit")) {
             field->setFocus(Qt::OtherFocusReason);
           }
           return true;
@@ -229,9 +229,9 @@ bool FeedPickerWindow::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
-  if (event->type() == QEvent::FocusOut && watched == control("SEARCHFIELD")) {
+  if (event->type() == QEvent::FocusOut && watched == control("searchEdit")) {
     QWidget* next = QApplication::focusWidget();
-    if (next && isAncestorOf(next) && next != control("SEARCHFIELD") && next != control("SEARCH")) SEARCHCLOSE();
+    if (next && isAncestorOf(next) && next != control("searchEdit") && next != control("searchButton")) SEARCHCLOSE();
   }
   return Dialog::eventFilter(watched, event);
 }
@@ -241,11 +241,11 @@ bool FeedPickerWindow::eventFilter(QObject* watched, QEvent* event) {
 DATADLGSENSITIVESEARCH::DATADLGSENSITIVESEARCH(QWidget* owner, FeedPicker& state)
     : FeedPickerWindow(owner, kFeedTemplate, state), picker_(state) {
   build(kFeedControls);
-  setControlToolTip("CBGROUPS", "Feed material group selection");
-  setControlToolTip("SEARCHFIELD", "Search letter entry");
+  setControlToolTip("groupCombo", "Feed material group selection");
+  setControlToolTip("searchEdit", "Search letter entry");
   setControlToolTip("addButton", "Add");
   finishBuild();
-  auto* groups = control<QComboBox>("CBGROUPS");
+  auto* groups = control<QComboBox>("groupCombo");
   for (const std::string& g : picker_.groups()) groups->addItem(QString::fromStdString(g));
   groups->setCurrentIndex(0);
   fillGroupFeedList();
@@ -259,12 +259,12 @@ std::vector<grid::Column> DATADLGSENSITIVESEARCH::columns() const {
 }
 
 void DATADLGSENSITIVESEARCH::fillGroupFeedList() {
-  picker_.fillGroupFeedList(text("CBGROUPS").toStdString());
+  picker_.fillGroupFeedList(text("groupCombo").toStdString());
   showList(3);
 }
 
 void DATADLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
-  if (event.name == "CBGROUPS") fillGroupFeedList();
+  if (event.name == "groupCombo") fillGroupFeedList();
 }
 
 // ---- InraFeedPickerWindow -----------------------------------------------------------------
@@ -273,8 +273,8 @@ InraFeedPickerWindow::InraFeedPickerWindow(QWidget* owner, InraFeedPicker& state
     : FeedPickerWindow(owner, kInraTemplate, state), picker_(state) {
   build(kInraControls);
   setControlToolTip("feedTypeCombo", "Feed material type selection");
-  setControlToolTip("selectedFeedsCombo", "Feedingredient group selection");
-  setControlToolTip("SEARCHFIELD", "Search letter entry");
+  setControlToolTip("groupCombo", "Feedingredient group selection");
+  setControlToolTip("searchEdit", "Search letter entry");
   setControlToolTip("addButton", "Add..");
   finishBuild();
   auto* types = control<QComboBox>("feedTypeCombo");
@@ -316,7 +316,7 @@ std::vector<grid::Column> InraFeedPickerWindow::columns() const {
 }
 
 void InraFeedPickerWindow::showGroups() {
-  auto* groups = control<QComboBox>("selectedFeedsCombo");
+  auto* groups = control<QComboBox>("groupCombo");
   groups->clear();
   for (const std::string& g : picker_.groupList()) groups->addItem(QString::fromStdString(g));
   groups->setCurrentIndex(picker_.groupList().empty() ? -1 : 0);
@@ -327,8 +327,8 @@ void InraFeedPickerWindow::LISTBOXSELECT(const ControlEvent& event) {
   if (event.name == "feedTypeCombo") {
     picker_.chooseType(text("feedTypeCombo").toStdString());
     showGroups();
-  } else if (event.name == "selectedFeedsCombo") {
-    picker_.chooseGroup(text("selectedFeedsCombo").toStdString());
+  } else if (event.name == "groupCombo") {
+    picker_.chooseGroup(text("groupCombo").toStdString());
   } else {
     return;
   }

@@ -30,7 +30,7 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
   void addButton();
   void cancelButton();
   void SEARCHOPEN();
-  void SEARCH();
+  void searchButton();
   // Finds the next row that holds the search text and makes it current; false when none does.
   bool findTyped();
   void SEARCHCLOSE();

@@ -19,15 +19,15 @@ constexpr TemplateSpec kInraTypeTemplate{"INRA_TYPE_SELECT_DLG", "Animal Type Se
 constexpr ControlSpec kInraTypeControls[] = {
     {100, "animalTypeGroup", Kind::RadioGroup, "Ruminate Types", 8, 7, 136, 107, kNoTabStop},
     {101, "lactatingCowRadio", Kind::RadioButton, "Lactating Cow", 16, 22, 80, 11},
-    {102, "RB_BCOW", Kind::RadioButton, "Beef Cow", 16, 36, 82, 13},
-    {108, "RB_BEEFCATLE", Kind::RadioButton, "Growing/Fattening Cattle", 16, 51, 96, 11},
-    {103, "RB_CULCOW", Kind::RadioButton, "Cull cow", 16, 66, 82, 12},
+    {102, "beefCowRadio", Kind::RadioButton, "Beef Cow", 16, 36, 82, 13},
+    {108, "growFinishCattleRadio", Kind::RadioButton, "Growing/Fattening Cattle", 16, 51, 96, 11},
+    {103, "cullCowRadio", Kind::RadioButton, "Cull cow", 16, 66, 82, 12},
     {104, "sheepRadio", Kind::RadioButton, "Sheep", 16, 81, 82, 12},
-    {105, "RB_MILKGOAT", Kind::RadioButton, "Goat", 16, 96, 82, 12},
+    {105, "goatRadio", Kind::RadioButton, "Goat", 16, 96, 82, 12},
     {106, "okButton", Kind::DefaultButton, "&Ok", 152, 44, 47, 15},
     {107, "cancelButton", Kind::PushButton, "&Cancel", 152, 62, 48, 15},
 };
-constexpr const char* kInraKinds[] = {"lactatingCowRadio", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "sheepRadio", "RB_MILKGOAT"};
+constexpr const char* kInraKinds[] = {"lactatingCowRadio", "beefCowRadio", "growFinishCattleRadio", "cullCowRadio", "sheepRadio", "goatRadio"};
 
 }  // namespace
 
@@ -39,7 +39,7 @@ INRA_TYPE_SELECT_DLG::INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("okButton", bold);
   setControlFont("cancelButton", bold);
-  setControlToolTip("RB_MILKGOAT", "Goat breeding/feeding");
+  setControlToolTip("goatRadio", "Goat breeding/feeding");
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
   if (QWidget* group = control("animalTypeGroup")) {

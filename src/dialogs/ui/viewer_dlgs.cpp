@@ -102,7 +102,7 @@ FeedsInRationDialog::FeedsInRationDialog(QWidget* owner, const std::pair<std::st
   bind("okButton", &FeedsInRationDialog::okButton);
   const Contribution c = contributionOf(problem::activeProblem(), input.first, input.second);
   std::vector<ArrayRow> rows;
-  for (const ContributionRow& r : c.rows) rows.push_back({r.NUM, r.feedName, r.feedSolution, r.KRATIO});
+  for (const ContributionRow& r : c.rows) rows.push_back({r.position, r.feedName, r.feedSolution, r.contributionPercent});
   grid_ = viewerGrid(*this, server_,
                      {{"NUM", 'C', 2, 0}, {"YMNAME", 'C', 30, 0}, {"YMCOZM", 'C', 11, 3}, {"KRATIO", 'C', 8, 3}},
                      std::move(rows));
@@ -137,7 +137,7 @@ FeedNutrientViewerDialog::FeedNutrientViewerDialog(QWidget* owner, const std::st
   bind("okButton", &FeedNutrientViewerDialog::okButton);
   std::vector<ArrayRow> rows;
   for (const ContentRow& r : feedContentOf(problem::activeProblem(), feedKey)) {
-    rows.push_back({r.NUM, r.nutrientName, r.nutrientUnit, r.dryMatterValue, r.asFedValue});
+    rows.push_back({r.position, r.nutrientName, r.nutrientUnit, r.dryMatterValue, r.asFedValue});
   }
   grid_ = viewerGrid(*this, server_,
                      {{"NUM", 'C', 2, 0}, {"BMNAME", 'C', 15, 0}, {"BMUNIT", 'C', 11, 0}, {"BMDMVAL", 'C', 11, 4},
@@ -180,7 +180,7 @@ AdjustmentDataViewer::AdjustmentDataViewer(QWidget* owner, const std::vector<std
   addOkButton(*this, "okButton");
   bind("okButton", &AdjustmentDataViewer::okButton);
   std::vector<std::vector<std::string>> rows;
-  for (const AdjustmentRow& r : adjustmentRows(pairs)) rows.push_back({r.NUM, r.NAME, r.VALUE});
+  for (const AdjustmentRow& r : adjustmentRows(pairs)) rows.push_back({r.position, r.nutrientName, r.value});
   fillList(control<QTreeWidget>("adjustmentList"), {{"No", kLeft}, {"Nutrient Name", kLeft}, {"Value", kRight}}, rows);
 }
 

@@ -104,7 +104,7 @@ void AnimalDescriptionPanel::setLines(const std::vector<std::string>& lines, con
   if (texts.isEmpty() && !empty.isEmpty()) texts.push_back(empty);
   for (int i = 0; i < texts.size(); ++i) {
     auto* label = new QLabel(texts[i], sheet_);
-    label->setObjectName(QStringLiteral("FT_ADESC%1").arg(i + 1));
+    label->setObjectName(QStringLiteral("descriptionLine%1Label").arg(i + 1));
     label->setFont(font_);
     label->setTextFormat(Qt::PlainText);
     label->setToolTip(texts[i]);

@@ -1,6 +1,6 @@
 #pragma once
 // The animal-description block of the nutrient window and the combined windows: every line of
-// the problem's description (FT_ADESC1, FT_ADESC2 ...), whole, in columns of three lines inside
+// the problem's description (descriptionLine1Label, descriptionLine2Label ...), whole, in columns of three lines inside
 // the window's description frame. When the columns are wider than the frame the block scrolls
 // sideways, so a long description (a beef cow has 13 lines) is never cut.
 //

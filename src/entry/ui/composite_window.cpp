@@ -163,14 +163,14 @@ constexpr unsigned kRo = gui::kReadOnly;
 constexpr unsigned kRoC = gui::kReadOnly | gui::kCentered;
 
 constexpr std::array kFeedNutrientControls = {
-    ControlSpec{100, "GB_ANIDESC", Kind::GroupBox, "Animal description:", 264, 0, 496, 48},
+    ControlSpec{100, "animalDefinitionBox", Kind::GroupBox, "Animal description:", 264, 0, 496, 48},
     ControlSpec{112, "solutionCostEdit", Kind::Edit, "", 4, 3, 53, 11, kRo},
     ControlSpec{113, "optimalSolutionCostEdit", Kind::Edit, "", 60, 3, 53, 11, kRo},
     ControlSpec{114, "savedSolutionCostEdit", Kind::Edit, "", 60, 18, 53, 11, kRo},
     ControlSpec{115, "solutionDifferenceEdit", Kind::Edit, "", 116, 3, 53, 11, kRo},
     ControlSpec{116, "savedSolutionDifferenceEdit", Kind::Edit, "", 116, 18, 53, 11, kRo},
     ControlSpec{117, "solutionStateButton", Kind::PushButton, "", 172, 0, 28, 25},
-    ControlSpec{118, "CB_FMODE", Kind::ComboList, "", 48, 33, 60, 29},
+    ControlSpec{118, "entryModeCombo", Kind::ComboList, "", 48, 33, 60, 29},
     ControlSpec{119, "FIXEDTEXT12", Kind::FixedText, "Feed Ing. entry mode:", 4, 29, 40, 19,
                 gui::kWordWrap},
     ControlSpec{120, "producerDetailButton", Kind::PushButton, "Producer Detail", 112, 33, 64, 15},
@@ -202,7 +202,7 @@ constexpr std::array kFeedGroupControls = {
     ControlSpec{107, "solutionStateButton", Kind::PushButton, "", 228, 3, 28, 25},
     ControlSpec{108, "FIXEDTEXT1", Kind::FixedText, "Feed Ing. entry mode:", 4, 11, 44, 22,
                 gui::kWordWrap},
-    ControlSpec{109, "CB_FMODE", Kind::ComboList, "", 52, 18, 59, 42, gui::kDisabled},
+    ControlSpec{109, "entryModeCombo", Kind::ComboList, "", 52, 18, 59, 42, gui::kDisabled},
     ControlSpec{110, "producerDetailButton", Kind::PushButton, "Producer Detail", 260, 18, 68, 15},
     ControlSpec{111, "manualSolutionCostEdit", Kind::Edit, "", 260, 3, 53, 11, kRo},
     ControlSpec{112, "manualSolutionDifferenceEdit", Kind::Edit, "", 316, 3, 54, 11, kRo},
@@ -210,7 +210,7 @@ constexpr std::array kFeedGroupControls = {
 
 constexpr std::array kFourPaneControls = {
     ControlSpec{100, "feedIngredientEntryLabel", Kind::FixedText, "Feed Ing. Entry", 4, 23, 56, 13},
-    ControlSpec{101, "CB_FMODE", Kind::ComboList, "", 4, 36, 60, 72},
+    ControlSpec{101, "entryModeCombo", Kind::ComboList, "", 4, 36, 60, 72},
     ControlSpec{102, "roughageLabel", Kind::FixedText, "Roughage (%):", 136, 24, 52, 12},
     ControlSpec{103, "roughageEdit", Kind::Edit, "", 136, 36, 48, 12, kRoC},
     ControlSpec{104, "concentrateLabel", Kind::FixedText, "Concentrate (%):", 192, 25, 56, 11},
@@ -235,7 +235,7 @@ constexpr std::array kFeedNutrientTips = {
     Tip{"savedSolutionCostEdit", "Saved solution cost"},
     Tip{"solutionDifferenceEdit", "Solution-previous solution cost defference"},
     Tip{"savedSolutionDifferenceEdit", "Solution-saved solution cost defference"},
-    Tip{"CB_FMODE", "Feed ingredient entry mode"},
+    Tip{"entryModeCombo", "Feed ingredient entry mode"},
     Tip{"manualSolutionCostEdit", "Available solution cost"},
     Tip{"manualSolutionDifferenceEdit", "Solution-available solution cost defference"},
     Tip{"roughageEdit", "Roughage rate (%) in DM:"},
@@ -256,13 +256,13 @@ constexpr std::array kFeedGroupTips = {
     Tip{"solutionDifferenceEdit", "Solution-previous solution cost difference"},
     Tip{"savedSolutionCostEdit", "Saved solution cost"},
     Tip{"savedSolutionDifferenceEdit", "Solution-saved solution cost difference"},
-    Tip{"CB_FMODE", "Select feed ingredient input mode"},
+    Tip{"entryModeCombo", "Select feed ingredient input mode"},
     Tip{"producerDetailButton", "View the operation - ration details"},
     Tip{"manualSolutionCostEdit", "Available solution cost"},
     Tip{"manualSolutionDifferenceEdit", "Solution-available solution cost difference"},
 };
 constexpr std::array kFourPaneTips = {
-    Tip{"CB_FMODE", "Feed ingredient entry basis"},
+    Tip{"entryModeCombo", "Feed ingredient entry basis"},
     Tip{"roughageEdit", "Roughage consumption (%DMI)"},
     Tip{"concentrateEdit", "Concentrate feed consumption (%DMI)"},
     Tip{"solutionStateButton", "Solution status"},
@@ -348,20 +348,19 @@ void CompositeWindow::buildControls() {
   for (const Tip& t : layout.tips) {
     setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
   }
-  if (QWidget* box = control(QStringLiteral("GB_ANIDESC"))) {
+  if (QWidget* box = control(QStringLiteral("animalDefinitionBox"))) {
     box->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 9));
     box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 128); }"));
   }
   if (spec_.animalDescription) {
-    QWidget* box = control(QStringLiteral("GB_ANIDESC"));
-    if (!box) box = control(QStringLiteral("animalDefinitionBox"));
+    QWidget* box = control(QStringLiteral("animalDefinitionBox"));
     if (box) description_ = new AnimalDescriptionPanel(box, QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
   }
   state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("solutionStateButton")),
                                QString::fromUtf8(spec_.notSolvedTip));
   bind(QStringLiteral("solutionStateButton"), &CompositeWindow::solveButton);
   bind(QStringLiteral("producerDetailButton"), &CompositeWindow::producerDetailButton);
-  mode_ = control<QComboBox>(QStringLiteral("CB_FMODE"));
+  mode_ = control<QComboBox>(QStringLiteral("entryModeCombo"));
   if (mode_) {
     connect(mode_, &QComboBox::activated, this,
             [this](int index) { selectMode(mode_->itemData(index).toInt()); });
@@ -431,7 +430,7 @@ std::vector<CompositePane*> CompositeWindow::ordered() const {
 
 void CompositeWindow::POSTINIT() {
   problem::ActiveProblem& p = activeProblem();
-  if (spec_.animalDescription && !p.G_ADESC.empty()) SETANIDESCS();
+  if (spec_.animalDescription && !p.animalDescriptionLines.empty()) SETANIDESCS();
   if (spec_.entryMode && mode_) {
     mode_->addItem(QStringLiteral("Air Dry"), problem::kAirDry);
     mode_->addItem(spec_.member == CompositeMember::FeedGroup ? QStringLiteral("DM based")
@@ -469,7 +468,7 @@ void CompositeWindow::NEXTPANE() { movePane(true); }
 void CompositeWindow::PREVIOUSPANE() { movePane(false); }
 
 void CompositeWindow::SETANIDESCS() {
-  if (description_) description_->setLines(activeProblem().G_ADESC);
+  if (description_) description_->setLines(activeProblem().animalDescriptionLines);
 }
 
 void CompositeWindow::SETFEEDMODE() {

@@ -44,10 +44,10 @@ void EvaluationWindow::showBasis(bool dryMatter) {
 
 void EvaluationWindow::showDescriptionLines(const std::vector<std::string>& lines) {
   for (int i = 1;; ++i) {
-    QWidget* label = control(QStringLiteral("FT_ADESC%1").arg(i));
+    QWidget* label = control(QStringLiteral("descriptionLine%1Label").arg(i));
     if (!label) return;
     const std::size_t k = static_cast<std::size_t>(i - 1);
-    setText(QStringLiteral("FT_ADESC%1").arg(i),
+    setText(QStringLiteral("descriptionLine%1Label").arg(i),
             k < lines.size() ? QString::fromStdString(lines[k]) : QString());
   }
 }

@@ -84,7 +84,7 @@ class EvaluationWindow : public gui::ChildWindow, public RationPaneOwner {
 
   // The basis buttons as the ration's basis is, without their click.
   void showBasis(bool dryMatter);
-  // The description lines in FT_ADESC1, FT_ADESC2 ... (as many labels as the window has).
+  // The description lines in descriptionLine1Label, descriptionLine2Label ... (as many labels as the window has).
   void showDescriptionLines(const std::vector<std::string>& lines);
   void showMenuState(const EvaluationMenuState& state);
   void showPaneMenuState(const RationPaneMenuState& state);

@@ -55,7 +55,7 @@ constexpr std::array kControls = {
     gui::ControlSpec{115, "manualSolutionDifferenceEdit", gui::Kind::Edit, "", 204, 18, 54, 11, gui::kReadOnly},
     gui::ControlSpec{108, "FIXEDTEXT1", gui::Kind::FixedText, "Feed Ing. input mode:", 4, 33, 40,
                      18, gui::kWordWrap},
-    gui::ControlSpec{107, "CB_FMODE", gui::Kind::ComboList, "", 48, 36, 68, 36},
+    gui::ControlSpec{107, "entryModeCombo", gui::Kind::ComboList, "", 48, 36, 68, 36},
     gui::ControlSpec{109, "producerDetailButton", gui::Kind::PushButton, "Producer Detail", 120, 36, 68,
                      15},
     gui::ControlSpec{110, "roughageLabel", gui::Kind::FixedText, "Roughage (%):", 192, 36, 48, 15},
@@ -67,7 +67,7 @@ constexpr std::array kControls = {
 };
 
 constexpr std::array kTips = {
-    EntryTip{"CB_FMODE", "Select feed ingredient input mode"},
+    EntryTip{"entryModeCombo", "Select feed ingredient input mode"},
     EntryTip{"producerDetailButton", "View the operation - ration details"},
     EntryTip{"roughageEdit", "Roughage rate"},
     EntryTip{"concentrateEdit", "Concentrate rate"},
@@ -145,7 +145,7 @@ FeedEntryWindow::FeedEntryWindow(gui::ShellServices& shell, QWidget* parent)
     prompter().runModal(dialog);
   });
 
-  mode_ = control<QComboBox>(QStringLiteral("CB_FMODE"));
+  mode_ = control<QComboBox>(QStringLiteral("entryModeCombo"));
   if (mode_) {
     mode_->addItem(QStringLiteral("Air Dry"), problem::kAirDry);
     mode_->addItem(QStringLiteral("DM Based"), problem::kDryMatter);

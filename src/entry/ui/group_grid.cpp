@@ -208,11 +208,11 @@ void GroupGridOps::doGroupDefine(bool newGroup) {
   if (!newGroup) edit = std::make_pair(static_cast<int>(recno), rt::AllTrim(server_->fieldText("YMGNAME")));
   dialogs::GroupSelection dialog(p, edit);
   prompter().runModal(dialog);
-  if (dialog.RESULT != 1) {
+  if (dialog.dialogResult != 1) {
     server_->resetNotification();
     return;
   }
-  if (dialog.ANSELECTED.size() >= 2) {
+  if (dialog.selectedPositions.size() >= 2) {
     bool stored = true;
     if (newGroup) {
       recno = appendBlankGroupRow(*server_);
@@ -229,7 +229,7 @@ void GroupGridOps::doGroupDefine(bool newGroup) {
       }
     }
     if (stored) {
-      saveGroupMembership(p, recno, dialog.ANSELECTED);
+      saveGroupMembership(p, recno, dialog.selectedPositions);
       if (kind_ == GroupGrid::Window) p.groupChanged = true;
       if (hooks_.changed) hooks_.changed();
       if (hooks_.stateReset) hooks_.stateReset();

@@ -276,7 +276,7 @@ bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
   owner_.afterTablesChange();
   // The shown outcome belongs to the limits before the hand-over.
   owner_.resetSolutionState();
-  if (!p.G_ADESC.empty()) context_->setEnabled(9598, true);
+  if (!p.animalDescriptionLines.empty()) context_->setEnabled(9598, true);
   GETAOFDECS();
   owner_.MI_ENADISABLE();
   if (optimizer::actualDmiFromLimits(p) != 0) context_->setEnabled(9596, true);
@@ -301,7 +301,7 @@ void NutrientSubForm2::showAdjustmentData() {
   }
   TRICKSERVER();
   const auto rows = adjustmentData(p, nutrientGridRows(*grid_), {});
-  if (p.solutionCount == 0 || (p.G_MODELTAG != problem::kTagNrc01 && p.G_MODELTAG != problem::kTagNrcBeef)) {
+  if (p.solutionCount == 0 || (p.modelTag != problem::kTagNrc01 && p.modelTag != problem::kTagNrcBeef)) {
     return;
   }
   grid_->setFocus();

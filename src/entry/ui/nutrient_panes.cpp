@@ -111,7 +111,7 @@ void NutrientPaneWindow::POSTINIT() {
   const problem::ActiveProblem& p = activeProblem();
   GETAOFDECS();
   const NutrientMenuState menu =
-      openingMenuState(p, p.G_DATASRV != nullptr, optimizer::actualDmiFromLimits(p), false);
+      openingMenuState(p, p.problemFileServer != nullptr, optimizer::actualDmiFromLimits(p), false);
   // The pane only ever enables items.
   const std::pair<int, bool> items[] = {
       {kNrcEstimates, menu.nrcEstimates}, {kInraEstimates, menu.inraEstimates},
@@ -407,7 +407,7 @@ void NutrientPaneWindow::showAdjustmentData() {
     infoBox(kNrcOnlyText, "Warning...");
     return;
   }
-  if (p.solutionCount == 0 || (p.G_MODELTAG != problem::kTagNrc01 && p.G_MODELTAG != problem::kTagNrcBeef)) {
+  if (p.solutionCount == 0 || (p.modelTag != problem::kTagNrc01 && p.modelTag != problem::kTagNrcBeef)) {
     return;
   }
   dialogs::showAdjustments(this, adjustmentData(p, rows(), roughageGroups()));
@@ -445,7 +445,7 @@ bool NutrientPaneWindow::runEstimate(RequirementModelKind model) {
   // The shown outcome belongs to the limits before the hand-over.
   owner_.resetSolutionState();
   rowsChanged(true);
-  if (!p.G_ADESC.empty()) {
+  if (!p.animalDescriptionLines.empty()) {
     context_->setEnabled(kDescription, true);
     owner_.SETANIDESCS();
   }

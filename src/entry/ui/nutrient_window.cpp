@@ -213,7 +213,7 @@ void NutrientEntryWindow::POSTINIT() {
   grid_->setFocus();
   GETAOFDECS();
   enableOpening();
-  if (!p.G_ADESC.empty()) SETANIDESCS();
+  if (!p.animalDescriptionLines.empty()) SETANIDESCS();
 }
 
 void NutrientEntryWindow::enablePair(int windowItem, int contextItem) {
@@ -224,7 +224,7 @@ void NutrientEntryWindow::enablePair(int windowItem, int contextItem) {
 void NutrientEntryWindow::enableOpening() {
   const problem::ActiveProblem& p = activeProblem();
   const NutrientMenuState s =
-      openingMenuState(p, p.G_DATASRV != nullptr, optimizer::actualDmiFromLimits(p));
+      openingMenuState(p, p.problemFileServer != nullptr, optimizer::actualDmiFromLimits(p));
   if (s.solution) menu_->setEnabled(9581, true);
   if (s.nrcEstimates) enablePair(9573, 9603);
   if (s.inraEstimates) enablePair(9574, 9604);
@@ -411,7 +411,7 @@ bool NutrientEntryWindow::runEstimate(RequirementModelKind kind) {
   changed_ = true;
   // The shown outcome belongs to the limits before the hand-over.
   state_.resetSolutionState();
-  if (!p.G_ADESC.empty()) {
+  if (!p.animalDescriptionLines.empty()) {
     enablePair(9576, 9598);
     SETANIDESCS();
   }
@@ -433,7 +433,7 @@ bool NutrientEntryWindow::runEstimate(RequirementModelKind kind) {
 }
 
 void NutrientEntryWindow::SETANIDESCS() {
-  if (description_) description_->setLines(activeProblem().G_ADESC, QStringLiteral("No animal description"));
+  if (description_) description_->setLines(activeProblem().animalDescriptionLines, QStringLiteral("No animal description"));
 }
 
 void NutrientEntryWindow::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
@@ -446,7 +446,7 @@ void NutrientEntryWindow::showAdjustmentData() {
     infoBox(kNrcOnlyText, "Warning...");
     return;
   }
-  if (p.solutionCount == 0 || (p.G_MODELTAG != problem::kTagNrc01 && p.G_MODELTAG != problem::kTagNrcBeef)) {
+  if (p.solutionCount == 0 || (p.modelTag != problem::kTagNrc01 && p.modelTag != problem::kTagNrcBeef)) {
     return;
   }
   if (grid_->isEditing()) grid_->commitEdit();

@@ -209,7 +209,7 @@ FENQ_MAN_DWINDOW::FENQ_MAN_DWINDOW(gui::ShellServices& shell, std::function<void
   POSTINIT1();
   POSTINIT2();
   linkGrids();
-  menu_->setEnabled(kAnimalDescriptionItem, !p.G_ADESC.empty());
+  menu_->setEnabled(kAnimalDescriptionItem, !p.animalDescriptionLines.empty());
   feed_->setFocus();
 }
 
@@ -412,10 +412,10 @@ bool FENQ_MAN_DWINDOW::writeReport() {
   in.result = fromArray(resultServer_->data());
   in.resultCaptions = resultCaptions_;
   in.stock = p.feedInStock;
-  in.G_ADESC = p.G_ADESC;
+  in.animalDescriptionLines = p.animalDescriptionLines;
   in.roughages = roughages;
   in.nutrientSystem = p.nutrientSystem;
-  if (p.G_DATASRV) in.problemFile = p.G_DATASRV->path().string();
+  if (p.problemFileServer) in.problemFile = p.problemFileServer->path().string();
   in.date = rt::DToC(rt::Today());
   in.time = rt::Time();
   const bool wordpad = settings().viewInWordpad;

@@ -145,7 +145,7 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
   ActiveProblem p;
   p.nutrientSystem = problem::kStandardSystem;
   p.entryMode = problem::kDryMatter;
-  p.G_ADESC = plan.description;
+  p.animalDescriptionLines = plan.description;
 
   // The matrix record of each feed.
   std::vector<const std::vector<std::string>*> records;

@@ -238,7 +238,7 @@ void FeedFormDialog::FDELETE() {
 }
 
 void FeedFormDialog::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::YYCHANGE) model_.YYCHANGE(true);
+  if (flag == GridFlag::feedFormChanged) model_.YYCHANGE(true);
 }
 
 void FeedFormDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {

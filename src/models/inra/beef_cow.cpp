@@ -26,24 +26,24 @@ std::optional<InraError> checkChoice(const char* name, const char* label, const 
 
 std::optional<InraError> checkInput(const BeefCowInput& in) {
   return firstRefusal({
-      checkChoice("EXPIRK", "The breed", in.expBreed, {kLimousin, kDairyCross, kOtherBreed}),
-      checkAbove("EXPBW", "The live weight (kg)", in.EXPBW, 0),
-      checkAtLeast("EXPGAIN", "The weight gain (kg/day)", in.EXPGAIN, 0),
-      checkBetween("EXPBCS", "The condition score", in.EXPBCS, 0, 5),
-      checkAtLeast("EXPMY", "The milk yield (kg/day)", in.EXPMY, 0),
-      checkChoice("EXPPAR", "The parity", in.EXPPAR, {kFirstBirth, kMoreThanOne}),
-      checkChoice("EXPACT", "The activity", in.EXPACT, {kInside, kInThePasture}),
-      checkAtLeast("EXPDG", "The pregnancy (day)", in.EXPDG, 0),
-      checkAtLeast("EXPCBW", "The calf birth weight (kg)", in.EXPCBW, 0),
+      checkChoice("EXPIRK", "The breed", in.breedName, {kLimousin, kDairyCross, kOtherBreed}),
+      checkAbove("liveWeight", "The live weight (kg)", in.liveWeight, 0),
+      checkAtLeast("dailyGain", "The weight gain (kg/day)", in.dailyGain, 0),
+      checkBetween("bodyConditionScore", "The condition score", in.bodyConditionScore, 0, 5),
+      checkAtLeast("milkYield", "The milk yield (kg/day)", in.milkYield, 0),
+      checkChoice("parityText", "The parity", in.parityText, {kFirstBirth, kMoreThanOne}),
+      checkChoice("activityText", "The activity", in.activityText, {kInside, kInThePasture}),
+      checkAtLeast("pregnancyDays", "The pregnancy (day)", in.pregnancyDays, 0),
+      checkAtLeast("calfBirthWeight", "The calf birth weight (kg)", in.calfBirthWeight, 0),
   });
 }
 
-float daysToCalving(const BeefCowResult& r) { return static_cast<float>(kGestationDays) - r.input.EXPDG; }
+float daysToCalving(const BeefCowResult& r) { return static_cast<float>(kGestationDays) - r.input.pregnancyDays; }
 
 // Intake capacity, UEB/day.
 void IC_CALC(BeefCowResult& r, rt::Date today) {
   const BeefCowInput& in = r.input;
-  r.FB = in.expBreed == kLimousin ? kLimousinFactor : in.expBreed == kDairyCross ? kDairyCrossFactor : 1.0f;
+  r.FB = in.breedName == kLimousin ? kLimousinFactor : in.breedName == kDairyCross ? kDairyCrossFactor : 1.0f;
   r.P = static_cast<float>(today - r.CALVING);
   const float D = daysToCalving(r);
   const double s = beefCowStageValue();
@@ -58,28 +58,28 @@ void IC_CALC(BeefCowResult& r, rt::Date today) {
   if (r.PARITY == 1) r.FP = s <= 1 ? 0.9f : s <= 3 ? static_cast<float>(0.98 + 0.03 * s) : 0.98f;
   const float c = D > kLatePregnancyDays ? 0.0015f : 0.002f;
   const float factors = r.FB * r.FS * r.FP;
-  r.IC = static_cast<float>(factors * (3.3 + 0.015 * in.EXPBW + 0.25 * in.EXPMY - c * (in.EXPBCS - 2.5)));
+  r.IC = static_cast<float>(factors * (3.3 + 0.015 * in.liveWeight + 0.25 * in.milkYield - c * (in.bodyConditionScore - 2.5)));
 }
 
 // Energy, UFL/day.
 void ENERGY_REQ(BeefCowResult& r) {
   const BeefCowInput& in = r.input;
-  const double BW = in.EXPBW;
+  const double BW = in.liveWeight;
   const float D = daysToCalving(r);
   const bool late = D <= kLatePregnancyDays;
   r.DMI = static_cast<float>(r.IC * 0.85);
-  r.UFL_LACT = in.EXPMY > 0 ? static_cast<float>(0.44 * in.EXPMY) : 0.0f;
+  r.UFL_LACT = in.milkYield > 0 ? static_cast<float>(0.44 * in.milkYield) : 0.0f;
   r.UFL_PREG = 0;
   if (late) {
-    r.WEEK = in.EXPDG / 7;
-    r.UFL_PREG = static_cast<float>(0.000695 * in.EXPCBW * std::exp(0.116 * r.WEEK));
+    r.WEEK = in.pregnancyDays / 7;
+    r.UFL_PREG = static_cast<float>(0.000695 * in.calfBirthWeight * std::exp(0.116 * r.WEEK));
   }
-  const float Gn = static_cast<float>(in.EXPGAIN - 4.0 / r.DMI);
+  const float Gn = static_cast<float>(in.dailyGain - 4.0 / r.DMI);
   r.UFL_GAIN = static_cast<float>((r.PARITY == 1 ? kGainUflFirstCalver : kGainUflMultiparous) * Gn);
-  const float a = in.EXPACT == kInside ? 1.08f : 1.2f;
+  const float a = in.activityText == kInside ? 1.08f : 1.2f;
   const double metabolicWeight = std::pow(BW, 0.75);
   r.UFL_BASAL = static_cast<float>((late ? 0.043 : 0.049) * metabolicWeight);
-  r.UFL_MAINT = static_cast<float>(((r.UFL_BASAL / metabolicWeight) * a + 0.0073 * Gn * in.EXPBCS) * metabolicWeight);
+  r.UFL_MAINT = static_cast<float>(((r.UFL_BASAL / metabolicWeight) * a + 0.0073 * Gn * in.bodyConditionScore) * metabolicWeight);
   r.UFL = r.UFL_MAINT + r.UFL_LACT + r.UFL_PREG + r.UFL_GAIN;
 }
 
@@ -87,25 +87,25 @@ void ENERGY_REQ(BeefCowResult& r) {
 // kg/day), divided by the efficiency.
 void PROT_REQ(BeefCowResult& r) {
   const BeefCowInput& in = r.input;
-  const double BW = in.EXPBW;
+  const double BW = in.liveWeight;
   r.KPDI = daysToCalving(r) <= kLatePregnancyDays ? 0.5f : 0.67f;
   r.PDI_INTAKE = static_cast<float>(r.DMI * 19.8);
   r.PDI_WEIGHT = static_cast<float>(0.312 * BW);
   r.PDI_SCURF = static_cast<float>(0.2 * std::pow(BW, 0.6) / r.KPDI);
   r.PDI_MAINT = r.PDI_INTAKE + r.PDI_WEIGHT + r.PDI_SCURF;
-  r.PDI_LACT = in.EXPMY > 0 ? static_cast<float>(34.0 * in.EXPMY / r.KPDI) : 0.0f;
-  r.WEEK = in.EXPDG / 7;
-  r.PDI_PREG = r.WEEK > 0 ? static_cast<float>(0.0448 * in.EXPCBW * std::exp(0.111 * r.WEEK) / r.KPDI) : 0.0f;
-  r.PDI_GAIN = static_cast<float>((r.PARITY == 1 ? kGainPdiFirstCalver : kGainPdiMultiparous) * in.EXPGAIN / r.KPDI);
+  r.PDI_LACT = in.milkYield > 0 ? static_cast<float>(34.0 * in.milkYield / r.KPDI) : 0.0f;
+  r.WEEK = in.pregnancyDays / 7;
+  r.PDI_PREG = r.WEEK > 0 ? static_cast<float>(0.0448 * in.calfBirthWeight * std::exp(0.111 * r.WEEK) / r.KPDI) : 0.0f;
+  r.PDI_GAIN = static_cast<float>((r.PARITY == 1 ? kGainPdiFirstCalver : kGainPdiMultiparous) * in.dailyGain / r.KPDI);
   r.PDI = r.PDI_MAINT + r.PDI_LACT + r.PDI_PREG + r.PDI_GAIN;
 }
 
 // Minerals, g/day, and vitamins, IU/day.
 void MIN_WIT_REQ(BeefCowResult& r) {
   const BeefCowInput& in = r.input;
-  const double BW = in.EXPBW;
-  const bool late = daysToCalving(r) <= kLatePregnancyDays, milking = in.EXPMY > 0;
-  if (late || in.EXPMY == 0) {
+  const double BW = in.liveWeight;
+  const bool late = daysToCalving(r) <= kLatePregnancyDays, milking = in.milkYield > 0;
+  if (late || in.milkYield == 0) {
     r.CAABS = static_cast<float>(-1.5 + 2.3 * r.UFL);
     r.PABS = static_cast<float>(-7.03 + 0.82 * r.UFL);
   } else {
@@ -114,10 +114,10 @@ void MIN_WIT_REQ(BeefCowResult& r) {
   }
   r.CA = static_cast<float>(MROUND(r.CAABS / kCaAbsorption, 2));
   r.P_TOTAL = static_cast<float>(MROUND(r.PABS / kPAbsorption, 2));
-  r.VITA = late ? 60.0f * in.EXPBW : milking ? static_cast<float>(84.0 * BW) : 0.0f;
+  r.VITA = late ? 60.0f * in.liveWeight : milking ? static_cast<float>(84.0 * BW) : 0.0f;
   r.VITD = late || milking ? static_cast<float>(5.7 * BW) : 0.0f;
   r.VITE = late ? static_cast<float>(1.6 * BW) : milking ? static_cast<float>(0.8 * BW) : 0.0f;
-  const CowMinerals m = cowMinerals(in.EXPBW, in.EXPMY, r.DMI, late);
+  const CowMinerals m = cowMinerals(in.liveWeight, in.milkYield, r.DMI, late);
   r.MGABS = m.MGABS;
   r.NA = beefCowSodium(r, late);
   r.K = m.K;
@@ -140,11 +140,11 @@ double beefCowStageValue() { return 0; }
 float beefCowSodium(const BeefCowResult& r, bool latePregnancy) {
   const BeefCowInput& in = r.input;
   float na = 0;
-  if (in.EXPDG > 0) na = static_cast<float>(na + 0.015 * in.EXPBW);
-  if (in.EXPMY > 0) na = static_cast<float>(na + 0.023 * in.EXPBW);
-  if (in.EXPGAIN > 0) na = static_cast<float>(na + in.EXPGAIN * 1.4);
+  if (in.pregnancyDays > 0) na = static_cast<float>(na + 0.015 * in.liveWeight);
+  if (in.milkYield > 0) na = static_cast<float>(na + 0.023 * in.liveWeight);
+  if (in.dailyGain > 0) na = static_cast<float>(na + in.dailyGain * 1.4);
   if (latePregnancy) na = static_cast<float>(na + 1.3);
-  if (in.EXPMY > 0) na = static_cast<float>(na + 0.45 * in.EXPMY);
+  if (in.milkYield > 0) na = static_cast<float>(na + 0.45 * in.milkYield);
   return na;
 }
 
@@ -153,10 +153,10 @@ InraOutcome<BeefCowResult> runBeefCow(const BeefCowInput& in, rt::Date today) {
   if ((out.error = checkInput(in))) return out;
   BeefCowResult& r = out.result;
   r.input = in;
-  r.PARITY = in.EXPPAR == kFirstBirth ? 1 : 2;
-  r.CALVING = rt::CToD(in.EXPBDT);
+  r.PARITY = in.parityText == kFirstBirth ? 1 : 2;
+  r.CALVING = rt::CToD(in.calvingDateText);
   if (!beefCalvingDateAccepted(r.CALVING, today)) {
-    out.error = InraError{"EXPBDT", "", kIncorrectBirthDate};
+    out.error = InraError{"calvingDateText", "", kIncorrectBirthDate};
     return out;
   }
   IC_CALC(r, today);
@@ -215,7 +215,7 @@ std::vector<RequirementRow> REQ_BCOW(const BeefCowResult& r) {
 std::vector<std::string> beefCowBelowZeroNotes(const BeefCowResult& r) {
   constexpr const char* kCalcium = "the form -1.5 + 2.3 x UFL of a dry or late-pregnant cow";
   constexpr const char* kPhosphorus = "the form -7.03 + 0.82 x UFL of a dry or late-pregnant cow, below 0 under 8.57 UFL";
-  const bool dryForm = daysToCalving(r) <= kLatePregnancyDays || r.input.EXPMY == 0;
+  const bool dryForm = daysToCalving(r) <= kLatePregnancyDays || r.input.milkYield == 0;
   struct Need {
     const char* name;
     float value;
@@ -235,12 +235,12 @@ std::vector<std::string> DESC_BEEF_COW(const BeefCowResult& r) {
   const BeefCowInput& in = r.input;
   return {
       "TYPE: BEEF COW",
-      "LIVE WEIGHT (Kg): " + descriptionValue(in.EXPBW, 5, 0),
-      "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.EXPGAIN, 5, 2),
-      "BODY CONDITION SCORE (0-5): " + descriptionValue(in.EXPBCS, 5, 2),
-      "MILK YIELD (Kg/Day): " + descriptionValue(in.EXPMY, 5, 0),
-      "PREGNANCY DURATION (Day): " + descriptionValue(in.EXPDG, 5, 0),
-      "NUMBER OF LACTATIONS (Parity): " + rt::AllTrim(in.EXPPAR),
+      "LIVE WEIGHT (Kg): " + descriptionValue(in.liveWeight, 5, 0),
+      "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.dailyGain, 5, 2),
+      "BODY CONDITION SCORE (0-5): " + descriptionValue(in.bodyConditionScore, 5, 2),
+      "MILK YIELD (Kg/Day): " + descriptionValue(in.milkYield, 5, 0),
+      "PREGNANCY DURATION (Day): " + descriptionValue(in.pregnancyDays, 5, 0),
+      "NUMBER OF LACTATIONS (Parity): " + rt::AllTrim(in.parityText),
   };
 }
 

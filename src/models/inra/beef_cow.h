@@ -23,23 +23,23 @@ inline constexpr const char* kInThePasture = "In the pasture";
 
 // The cow as the description dialog BEEF_COW_WIND hands it over.
 struct BeefCowInput {
-  std::string expBreed = kLimousin;     // breed
-  float EXPBW = 0;                    // BW, live weight, kg
-  float EXPGAIN = 0;                   // G, daily gain, kg/day
-  float EXPDG = 0;                    // DG, day of pregnancy, 0 for an open cow
-  float EXPCBW = 0;                   // CBW, calf birth weight, kg
-  float EXPBCS = 0;                   // BCS, condition score 0 to 5
-  float EXPMY = 0;                    // MY, milk yield, kg/day
-  std::string EXPPAR = kMoreThanOne;  // parity
-  std::string EXPACT = kInside;       // activity
-  std::string EXPBDT;                 // calving date as typed, dd/mm/yy
+  std::string breedName = kLimousin;     // breed
+  float liveWeight = 0;                    // BW, live weight, kg
+  float dailyGain = 0;                   // G, daily gain, kg/day
+  float pregnancyDays = 0;                    // DG, day of pregnancy, 0 for an open cow
+  float calfBirthWeight = 0;                   // CBW, calf birth weight, kg
+  float bodyConditionScore = 0;                   // BCS, condition score 0 to 5
+  float milkYield = 0;                    // MY, milk yield, kg/day
+  std::string parityText = kMoreThanOne;  // parity
+  std::string activityText = kInside;       // activity
+  std::string calvingDateText;                 // calving date as typed, dd/mm/yy
 };
 
 // Every quantity the model stores.
 struct BeefCowResult {
   BeefCowInput input;
   int PARITY = 2;      // 1 for "First birth", else 2
-  rt::Date CALVING;    // the calving date read from EXPBDT
+  rt::Date CALVING;    // the calving date read from calvingDateText
   float P = 0;         // days from the calving date to today
   float FB = 0, FS = 0, FP = 0;  // breed, stage and parity factors of the capacity
   float IC = 0;        // intake capacity, UEB/day (IC_CALC)

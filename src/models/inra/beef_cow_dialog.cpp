@@ -9,16 +9,16 @@ namespace vexa::inra {
 
 BeefCowDescription::BeefCowDescription()
     : ModalLogic("BEEF_COW_WIND"),
-      edits({{"SLE_BW", "Live weight (kg)", 2, 300, 1100},
+      edits({{"liveWeightEdit", "Live weight (kg)", 2, 300, 1100},
              {"weightGainEdit", "Weight gain (kg/day)", 3, 0, 1.5},
-             {"SLE_BCS", "Condition score (0-5)", 2, 0, 5},
-             {"SLE_MY", "Milk yield (kg/day)", 2, 0, 20},
-             {"SLE_DG", "Pregnancy (day)", 2, 0, 287},  // 41 weeks, a cow's longest gestation
-             {"SLE_CBW", "Calf birth weight (kg)", 2, 20, 70}},
+             {"conditionScoreEdit", "Condition score (0-5)", 2, 0, 5},
+             {"milkYieldEdit", "Milk yield (kg/day)", 2, 0, 20},
+             {"pregnancyDaysEdit", "Pregnancy (day)", 2, 0, 287},  // 41 weeks, a cow's longest gestation
+             {"calfBirthWeightEdit", "Calf birth weight (kg)", 2, 20, 70}},
             false) {
   // POSTINIT: the condition score and the calf birth weight have defaults.
-  edits.setText("SLE_BCS", " 2.50 ");
-  edits.setText("SLE_CBW", " 47.00 ");
+  edits.setText("conditionScoreEdit", " 2.50 ");
+  edits.setText("calfBirthWeightEdit", " 47.00 ");
 }
 
 const std::array<const char*, 3>& BeefCowDescription::breeds() {
@@ -37,7 +37,7 @@ const std::array<const char*, 2>& BeefCowDescription::activities() {
 }
 
 bool BeefCowDescription::okButton() {
-  if (!edits.check({"SLE_BW", "weightGainEdit", "SLE_BCS", "SLE_MY", "SLE_DG", "SLE_CBW"})) return false;
+  if (!edits.check({"liveWeightEdit", "weightGainEdit", "conditionScoreEdit", "milkYieldEdit", "pregnancyDaysEdit", "calfBirthWeightEdit"})) return false;
   // The calving date as the model takes it: this year up to this month, or last year.
   const rt::Date today = appToday();
   if (!beefCalvingDateAccepted(rt::CToD(rt::AllTrim(calfBirthDateEdit)), today)) {
@@ -47,31 +47,31 @@ bool BeefCowDescription::okButton() {
                rt::Right(std::to_string(today.year()), 2) + "); it is " + rt::AllTrim(calfBirthDateEdit) + ".");
     return false;
   }
-  EXPBW = edits.trimmed("SLE_BW");
-  EXPGAIN = edits.trimmed("weightGainEdit");
-  EXPMY = edits.trimmed("SLE_MY");
-  EXPDG = edits.trimmed("SLE_DG");
-  EXPCBW = edits.trimmed("SLE_CBW");
-  EXPBCS = edits.trimmed("SLE_BCS");
-  expBreed = breeds()[static_cast<std::size_t>(breed)];
-  EXPPAR = parities()[static_cast<std::size_t>(parity)];
-  EXPACT = activities()[static_cast<std::size_t>(activity)];
-  EXPBDT = rt::AllTrim(calfBirthDateEdit);
+  liveWeight = edits.trimmed("liveWeightEdit");
+  dailyGain = edits.trimmed("weightGainEdit");
+  milkYield = edits.trimmed("milkYieldEdit");
+  pregnancyDays = edits.trimmed("pregnancyDaysEdit");
+  calfBirthWeight = edits.trimmed("calfBirthWeightEdit");
+  bodyConditionScore = edits.trimmed("conditionScoreEdit");
+  breedName = breeds()[static_cast<std::size_t>(breed)];
+  parityText = parities()[static_cast<std::size_t>(parity)];
+  activityText = activities()[static_cast<std::size_t>(activity)];
+  calvingDateText = rt::AllTrim(calfBirthDateEdit);
   return true;
 }
 
 BeefCowInput beefCowInput(const BeefCowDescription& d) {
   BeefCowInput in;
-  in.expBreed = d.expBreed;
-  in.EXPBW = static_cast<float>(rt::Val(d.EXPBW));
-  in.EXPGAIN = static_cast<float>(rt::Val(d.EXPGAIN));
-  in.EXPDG = static_cast<float>(rt::Val(d.EXPDG));
-  in.EXPCBW = static_cast<float>(rt::Val(d.EXPCBW));
-  in.EXPBCS = static_cast<float>(rt::Val(d.EXPBCS));
-  in.EXPMY = static_cast<float>(rt::Val(d.EXPMY));
-  in.EXPPAR = d.EXPPAR;
-  in.EXPACT = d.EXPACT;
-  in.EXPBDT = d.EXPBDT;
+  in.breedName = d.breedName;
+  in.liveWeight = static_cast<float>(rt::Val(d.liveWeight));
+  in.dailyGain = static_cast<float>(rt::Val(d.dailyGain));
+  in.pregnancyDays = static_cast<float>(rt::Val(d.pregnancyDays));
+  in.calfBirthWeight = static_cast<float>(rt::Val(d.calfBirthWeight));
+  in.bodyConditionScore = static_cast<float>(rt::Val(d.bodyConditionScore));
+  in.milkYield = static_cast<float>(rt::Val(d.milkYield));
+  in.parityText = d.parityText;
+  in.activityText = d.activityText;
+  in.calvingDateText = d.calvingDateText;
   return in;
 }
 

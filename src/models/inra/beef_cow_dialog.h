@@ -25,7 +25,7 @@ class BeefCowDescription : public dialogs::ModalLogic {
   // The selected item of each list, from 0.
   int breed = 0, parity = 1, activity = 0;
 
-  DescriptionEdits edits;  // SLE_BW, weightGainEdit, SLE_BCS, SLE_MY, SLE_DG, SLE_CBW
+  DescriptionEdits edits;  // liveWeightEdit, weightGainEdit, conditionScoreEdit, milkYieldEdit, pregnancyDaysEdit, calfBirthWeightEdit
   std::string calfBirthDateEdit;     // calf birth date, dd/mm/yy
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
@@ -33,7 +33,7 @@ class BeefCowDescription : public dialogs::ModalLogic {
   int cancelButton() { return 0; }
 
   // Exported by OK.
-  std::string expBreed, EXPBW, EXPGAIN, EXPBCS, EXPMY, EXPPAR, EXPACT, EXPDG, EXPCBW, EXPBDT;
+  std::string breedName, liveWeight, dailyGain, bodyConditionScore, milkYield, parityText, activityText, pregnancyDays, calfBirthWeight, calvingDateText;
 };
 
 BeefCowInput beefCowInput(const BeefCowDescription& d);

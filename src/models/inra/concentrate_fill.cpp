@@ -317,16 +317,16 @@ void forgetFillAnimal() {
 }
 
 FillAnimal fillAnimalOf(const problem::ActiveProblem& problem) {
-  if (kept().animal && kept().description == trimmed(problem.G_ADESC)) return *kept().animal;
+  if (kept().animal && kept().description == trimmed(problem.animalDescriptionLines)) return *kept().animal;
   FillAnimal a;
   const int uel = problem.findNutrient("UEL");
   const bool uelLimited = uel >= 0 && static_cast<std::size_t>(uel) < problem.nutrientEntry.size() &&
                           !blank(problem.nutrientEntry[static_cast<std::size_t>(uel)][nutrientCell::UPPER]);
-  const std::optional<double> milk = described(problem.G_ADESC, "MILK YIELD (Kg/Day):");
+  const std::optional<double> milk = described(problem.animalDescriptionLines, "MILK YIELD (Kg/Day):");
   if (uelLimited && milk) {
     a.dairyCow = true;
     a.potentialMilk = *milk;
-    for (const std::string& l : problem.G_ADESC)
+    for (const std::string& l : problem.animalDescriptionLines)
       if (rt::AllTrim(l) == "NUMBER OF LACTATIONS (Parity): First") a.firstLactation = true;
   }
   return a;

@@ -14,31 +14,31 @@ using namespace cullcow;
 namespace {
 
 std::optional<InraError> checkInput(const CullCowInput& in) {
-  if (in.expType != kBeefBreed && in.expType != kDairyBreed)
-    return InraError{"expType", "", "The type must be \"Beef breed\" or \"Dairy breed\"."};
+  if (in.breedType != kBeefBreed && in.breedType != kDairyBreed)
+    return InraError{"breedType", "", "The type must be \"Beef breed\" or \"Dairy breed\"."};
   return firstRefusal({
-      checkAbove("EXPWEIGHT", "The live weight (kg)", in.EXPWEIGHT, 0),
-      checkAtLeast("EXPGAIN", "The weight gain (kg/day)", in.EXPGAIN, 0),
-      checkBetween("EXPBCS", "The condition score", in.EXPBCS, 0, 5),
-      checkAtLeast("EXPAGEYEARS", "The age (year)", in.EXPAGEYEARS, 0),
-      checkAbove("EXPNEU", "The net energy need", in.EXPNEU, 0),
+      checkAbove("liveWeight", "The live weight (kg)", in.liveWeight, 0),
+      checkAtLeast("dailyGain", "The weight gain (kg/day)", in.dailyGain, 0),
+      checkBetween("bodyConditionScore", "The condition score", in.bodyConditionScore, 0, 5),
+      checkAtLeast("ageYears", "The age (year)", in.ageYears, 0),
+      checkAbove("netEnergyNeed", "The net energy need", in.netEnergyNeed, 0),
   });
 }
 
 // Intake capacity: UEB/day for the beef breed type, UEL/day for the dairy one.
 void IC_CALC(CullCowResult& r) {
   const CullCowInput& in = r.input;
-  if (in.expType == kBeefBreed) {
-    r.IC = cullBeefIntakeCapacity(in.EXPWEIGHT, in.EXPBCS);
+  if (in.breedType == kBeefBreed) {
+    r.IC = cullBeefIntakeCapacity(in.liveWeight, in.bodyConditionScore);
   } else {
-    r.IC = cullDairyIntakeCapacity(in.EXPWEIGHT, in.EXPBCS);
+    r.IC = cullDairyIntakeCapacity(in.liveWeight, in.bodyConditionScore);
   }
 }
 
 // Dry-matter intake and PDI need. The efficiency term is the published scurf term
 // 0.2 x W^0.6 / 0.45, as in the other INRA cattle kinds.
 void PROT_CALC(CullCowResult& r) {
-  const double W = r.input.EXPWEIGHT;
+  const double W = r.input.liveWeight;
   r.KPDI = kPdiEfficiency;
   r.DMI = static_cast<float>(0.85 * r.IC);
   r.PDI_INTAKE = cullPdiIntakeTerm(r.DMI);
@@ -50,7 +50,7 @@ void PROT_CALC(CullCowResult& r) {
 // Absorbable and total calcium and phosphorus. A cull cow does not milk: her calcium is the
 // non-lactating maintenance form 0.015 x W.
 void MIN_CALC(CullCowResult& r) {
-  const double W = r.input.EXPWEIGHT;
+  const double W = r.input.liveWeight;
   r.CAABS = static_cast<float>(0.015 * W);
   r.PABS = static_cast<float>(0.83 * r.DMI + 0.002 * W);
   r.CA = static_cast<float>(MROUND(r.CAABS / kCaAbsorption, 1));
@@ -74,7 +74,7 @@ InraOutcome<CullCowResult> runCullCow(const CullCowInput& in) {
   if ((out.error = checkInput(in))) return out;
   CullCowResult& r = out.result;
   r.input = in;
-  r.ENERGY_UNIT = in.expType == kBeefBreed ? "UFV" : "UFL";
+  r.ENERGY_UNIT = in.breedType == kBeefBreed ? "UFV" : "UFL";
   IC_CALC(r);
   if ((out.error = firstNonFinite("IC_CALC", {{"IC", r.IC}}))) return out;
   PROT_CALC(r);
@@ -95,7 +95,7 @@ std::vector<RequirementRow> REQ_CCOW(const CullCowResult& r) {
       emptyRow("DMI", kKgDay),
       emptyRow("DM", kPercent),
       upperRow(beef ? "UEB" : "UEL", beef ? kUebDay : kUelDay, valueCell(r.IC, 5, 2)),
-      lowerRow(beef ? "UFV" : "UFL", beef ? kUfvDay : kUflDay, r.input.EXPNEU, 5, 2),
+      lowerRow(beef ? "UFV" : "UFL", beef ? kUfvDay : kUflDay, r.input.netEnergyNeed, 5, 2),
       lowerRow("PDI", kGDay, r.PDI, 5, 2),
       emptyRow("RPB", kGDay),
       emptyRow("DCAD", kMEqDay),
@@ -107,11 +107,11 @@ std::vector<RequirementRow> REQ_CCOW(const CullCowResult& r) {
 std::vector<std::string> DESCCULL_COW(const CullCowResult& r) {
   const CullCowInput& in = r.input;
   return {
-      "TYPE: " + in.expType,
-      "AGE (year): " + descriptionValue(in.EXPAGEYEARS, 5, 0),
-      "LIVE WEIGHT (Kg): " + descriptionValue(in.EXPWEIGHT, 5, 0),
-      "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.EXPGAIN, 5, 2),
-      "CONDITION SCORE: " + descriptionValue(in.EXPBCS, 5, 0),
+      "TYPE: " + in.breedType,
+      "AGE (year): " + descriptionValue(in.ageYears, 5, 0),
+      "LIVE WEIGHT (Kg): " + descriptionValue(in.liveWeight, 5, 0),
+      "LIVE WEIGHT GAIN (Kg): " + descriptionValue(in.dailyGain, 5, 2),
+      "CONDITION SCORE: " + descriptionValue(in.bodyConditionScore, 5, 0),
   };
 }
 

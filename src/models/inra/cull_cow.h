@@ -19,12 +19,12 @@ inline constexpr const char* kDairyBreed = "Dairy breed";
 
 // The cow as the description dialog CULL_COW_FORM hands it over.
 struct CullCowInput {
-  std::string expType = kBeefBreed;  // breed type
-  float EXPWEIGHT = 0;                   // W, live weight, kg
-  float EXPGAIN = 0;                  // weight gain, kg/day
-  float EXPBCS = 0;                  // BCS, condition score 0 to 5
-  float EXPAGEYEARS = 0;                  // age, years
-  float EXPNEU = 0;                  // net energy need, UFV (beef) or UFL (dairy) per day
+  std::string breedType = kBeefBreed;  // breed type
+  float liveWeight = 0;                   // W, live weight, kg
+  float dailyGain = 0;                  // weight gain, kg/day
+  float bodyConditionScore = 0;                  // BCS, condition score 0 to 5
+  float ageYears = 0;                  // age, years
+  float netEnergyNeed = 0;                  // net energy need, UFV (beef) or UFL (dairy) per day
 };
 
 // Every quantity the model stores.

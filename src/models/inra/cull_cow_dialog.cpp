@@ -66,22 +66,22 @@ void CullCowDescription::LISTBOXSELECT(int typeItem) {
 
 int CullCowDescription::okButton() {
   const CullCowTable& t = cullCowTable(dairy());
-  expType = types()[at(type)];
-  EXPWEIGHT = static_cast<float>(rt::Val(weightItems()[at(weight)]));
-  EXPGAIN = static_cast<float>(rt::Val(gainItems()[at(gain)]));
-  EXPBCS = static_cast<float>(rt::Val(scoreItems()[at(score)]));
-  EXPAGEYEARS = static_cast<float>(rt::Val(ageItems()[at(age)]));
-  EXPSIZE = sizes()[at(size)];
-  EXPNEU = static_cast<float>(t.weightEnergy[at(weight)]);
-  EXPNEU = static_cast<float>(EXPNEU + t.gainEnergy[at(gain)]);
-  EXPNEU = static_cast<float>(EXPNEU + t.scoreEnergy[at(score)]);
-  EXPNEU = static_cast<float>(EXPNEU + t.ageEnergy[at(age)]);
-  EXPNEU = static_cast<float>(EXPNEU * t.sizeFactors[at(size)]);
+  breedType = types()[at(type)];
+  liveWeight = static_cast<float>(rt::Val(weightItems()[at(weight)]));
+  dailyGain = static_cast<float>(rt::Val(gainItems()[at(gain)]));
+  bodyConditionScore = static_cast<float>(rt::Val(scoreItems()[at(score)]));
+  ageYears = static_cast<float>(rt::Val(ageItems()[at(age)]));
+  sizeText = sizes()[at(size)];
+  netEnergyNeed = static_cast<float>(t.weightEnergy[at(weight)]);
+  netEnergyNeed = static_cast<float>(netEnergyNeed + t.gainEnergy[at(gain)]);
+  netEnergyNeed = static_cast<float>(netEnergyNeed + t.scoreEnergy[at(score)]);
+  netEnergyNeed = static_cast<float>(netEnergyNeed + t.ageEnergy[at(age)]);
+  netEnergyNeed = static_cast<float>(netEnergyNeed * t.sizeFactors[at(size)]);
   return 1;
 }
 
 CullCowInput cullCowInput(const CullCowDescription& d) {
-  return CullCowInput{d.expType, d.EXPWEIGHT, d.EXPGAIN, d.EXPBCS, d.EXPAGEYEARS, d.EXPNEU};
+  return CullCowInput{d.breedType, d.liveWeight, d.dailyGain, d.bodyConditionScore, d.ageYears, d.netEnergyNeed};
 }
 
 }  // namespace vexa::inra

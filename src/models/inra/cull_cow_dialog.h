@@ -27,7 +27,7 @@ class CullCowDescription : public dialogs::ModalLogic {
   CullCowDescription() : ModalLogic("CULL_COW_FORM") {}
 
   static const std::vector<std::string>& types();  // typeCombo
-  static const std::vector<std::string>& sizes();  // CB_SIZE
+  static const std::vector<std::string>& sizes();  // heightCombo
   // The items of the weight, gain, score and age lists as they show.
   std::vector<std::string> weightItems() const, gainItems() const, scoreItems() const, ageItems() const;
 
@@ -43,8 +43,8 @@ class CullCowDescription : public dialogs::ModalLogic {
   int okButton();
   int cancelButton() { return 0; }
 
-  std::string EXPSIZE, expType;
-  float EXPWEIGHT = 0, EXPGAIN = 0, EXPBCS = 0, EXPAGEYEARS = 0, EXPNEU = 0;
+  std::string sizeText, breedType;
+  float liveWeight = 0, dailyGain = 0, bodyConditionScore = 0, ageYears = 0, netEnergyNeed = 0;
 };
 
 CullCowInput cullCowInput(const CullCowDescription& d);

@@ -15,50 +15,50 @@ constexpr float kPAbsorption = 0.6f;
 constexpr double kDaysPerMonth = 30.416;
 
 std::optional<InraError> checkInput(const DairyGoatInput& in) {
-  if (in.EXPBREED != kAlpine && in.EXPBREED != kSaanen)
-    return InraError{"EXPBREED", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
+  if (in.referenceBreed != kAlpine && in.referenceBreed != kSaanen)
+    return InraError{"referenceBreed", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
   return firstRefusal({
-      checkAtLeast("EXPAGE", "The age (month)", in.EXPAGE, 0),
-      checkAbove("EXPBW", "The live weight (kg)", in.EXPBW, 0),
-      checkAtLeast("EXPLWG", "The live weight gain (kg/day)", in.EXPLWG, 0),
-      checkAtLeast("EXPMY", "The milk yield (kg/day)", in.EXPMY, 0),
-      checkAtLeast("EXPMFC", "The milk fat (g/kg)", in.EXPMFC, 0),
-      checkAtLeast("EXPMPC", "The milk protein (g/kg)", in.EXPMPC, 0),
-      checkAtLeast("EXPVDUP", "The vertical distance up (km)", in.EXPVDUP, 0),
-      checkAtLeast("EXPVDDO", "The vertical distance down (km)", in.EXPVDDO, 0),
-      checkAtLeast("EXPHD", "The horizontal distance (km)", in.EXPHD, 0),
-      checkAtLeast("EXPDG", "The gestation (day)", in.EXPDG, 0),
-      checkBetween("EXPGN", "The number of pregnancies", in.EXPGN, 0, 3),
-      checkAtLeast("EXPWOL", "The lactation week", in.EXPWOL, 0),
-      checkAtLeast("EXPCONCENTRATE", "The concentrate (kg DM/day)", in.EXPCONCENTRATE, 0),
-      checkAtLeast("EXPCP", "The ration crude protein (g/kg DM)", in.EXPCP, 0),
-      checkBetween("kidCountCombo", "The number of kids born", in.kidCountCombo, 0, 3),
+      checkAtLeast("ageMonths", "The age (month)", in.ageMonths, 0),
+      checkAbove("liveWeight", "The live weight (kg)", in.liveWeight, 0),
+      checkAtLeast("dailyGain", "The live weight gain (kg/day)", in.dailyGain, 0),
+      checkAtLeast("milkYield", "The milk yield (kg/day)", in.milkYield, 0),
+      checkAtLeast("milkFat", "The milk fat (g/kg)", in.milkFat, 0),
+      checkAtLeast("milkProtein", "The milk protein (g/kg)", in.milkProtein, 0),
+      checkAtLeast("verticalDistanceUp", "The vertical distance up (km)", in.verticalDistanceUp, 0),
+      checkAtLeast("verticalDistanceDown", "The vertical distance down (km)", in.verticalDistanceDown, 0),
+      checkAtLeast("horizontalDistance", "The horizontal distance (km)", in.horizontalDistance, 0),
+      checkAtLeast("pregnancyDays", "The gestation (day)", in.pregnancyDays, 0),
+      checkBetween("pregnancyCount", "The number of pregnancies", in.pregnancyCount, 0, 3),
+      checkAtLeast("lactationWeek", "The lactation week", in.lactationWeek, 0),
+      checkAtLeast("concentrate", "The concentrate (kg DM/day)", in.concentrate, 0),
+      checkAtLeast("crudeProtein", "The ration crude protein (g/kg DM)", in.crudeProtein, 0),
+      checkBetween("kidCount", "The number of kids born", in.kidCount, 0, 3),
   });
 }
 
-bool alpine(const DairyGoatResult& r) { return r.input.EXPBREED == kAlpine; }
+bool alpine(const DairyGoatResult& r) { return r.input.referenceBreed == kAlpine; }
 
 void takeOver(DairyGoatResult& r) {
   const DairyGoatInput& in = r.input;
   r.NCACOEF = kCaAbsorption;
   r.NPCOEF = kPAbsorption;
-  r.NAGE = in.EXPAGE;
+  r.NAGE = in.ageMonths;
   r.NAGEDAY = static_cast<float>(r.NAGE * kDaysPerMonth);
-  r.NLW = in.EXPBW;
-  r.NADG = in.EXPLWG;
-  r.NMY = in.EXPMY;
-  r.NMFC = in.EXPMFC;
-  r.NMPC = in.EXPMPC;
-  r.NVDUP = in.EXPVDUP;
-  r.NVDDOWN = in.EXPVDDO;
-  r.NHD = in.EXPHD;
-  r.NDAYPREG = in.EXPDG;
+  r.NLW = in.liveWeight;
+  r.NADG = in.dailyGain;
+  r.NMY = in.milkYield;
+  r.NMFC = in.milkFat;
+  r.NMPC = in.milkProtein;
+  r.NVDUP = in.verticalDistanceUp;
+  r.NVDDOWN = in.verticalDistanceDown;
+  r.NHD = in.horizontalDistance;
+  r.NDAYPREG = in.pregnancyDays;
   r.NWBK = goatWeeksBeforeKidding(r.NDAYPREG);
-  r.NGESTNO = in.EXPGN;
-  r.NWOL = in.EXPWOL;
-  r.NCONCENTRATE = in.EXPCONCENTRATE;
-  r.NCP = in.EXPCP;
-  r.NLITTERSIZE = static_cast<float>(in.kidCountCombo);
+  r.NGESTNO = in.pregnancyCount;
+  r.NWOL = in.lactationWeek;
+  r.NCONCENTRATE = in.concentrate;
+  r.NCP = in.crudeProtein;
+  r.NLITTERSIZE = static_cast<float>(in.kidCount);
 }
 
 // A litter's constant: one kid, two kids, any other litter.
@@ -80,7 +80,7 @@ void ENERGY_REQ(DairyGoatResult& r) {
                              : static_cast<float>(r.NMY * (0.389 + 0.0052 * (r.NMFC - 35) + 0.0029 * (r.NMPC - 31)));
     r.NMYCORR = static_cast<float>(r.NMY * 0.389 * (r.NMY / r.NUFLLACT));
   }
-  r.NUFLACT = r.input.EXPATPASTURE ? static_cast<float>(W * (0.00031 * r.NHD + 0.0039 * r.NVDUP + 0.0018 * r.NVDDOWN))
+  r.NUFLACT = r.input.isAtPasture ? static_cast<float>(W * (0.00031 * r.NHD + 0.0039 * r.NVDUP + 0.0018 * r.NVDDOWN))
                                : 0.0f;
   r.NUFLPREG = 0;
   const double monthsBeforeKidding = MROUND((150 - r.NDAYPREG) / 30.0, 3);

@@ -18,23 +18,23 @@ inline constexpr const char* kSaanen = "Saanen";
 
 // The goat as the description dialog DAIRY_GOAT_DWIND hands it over.
 struct DairyGoatInput {
-  float EXPAGE = 0;     // age, months
-  float EXPBW = 0;      // live weight, kg
-  float EXPLWG = 0;     // live-weight gain, kg/day
-  float EXPMY = 0;      // milk yield, kg/day
-  float EXPMFC = 0;     // milk fat, g/kg
-  float EXPMPC = 0;     // milk protein, g/kg
-  float EXPVDUP = 0;    // vertical distance up, km (at pasture)
-  float EXPVDDO = 0;    // vertical distance down, km (at pasture)
-  float EXPHD = 0;      // horizontal distance, km (at pasture)
-  float EXPDG = 0;      // days of gestation
-  float EXPGN = 0;      // number of pregnancies, 0 to 3
-  float EXPWOL = 0;     // week of lactation
-  float EXPCONCENTRATE = 0;  // concentrate, kg DM/day
-  float EXPCP = 0;      // ration crude protein, g/kg DM
-  std::string EXPBREED = kAlpine;  // reference breed
-  bool EXPATPASTURE = false;           // at pasture
-  int kidCountCombo = 0;                // kids in the litter, 0 to 3
+  float ageMonths = 0;     // age, months
+  float liveWeight = 0;      // live weight, kg
+  float dailyGain = 0;     // live-weight gain, kg/day
+  float milkYield = 0;      // milk yield, kg/day
+  float milkFat = 0;     // milk fat, g/kg
+  float milkProtein = 0;     // milk protein, g/kg
+  float verticalDistanceUp = 0;    // vertical distance up, km (at pasture)
+  float verticalDistanceDown = 0;    // vertical distance down, km (at pasture)
+  float horizontalDistance = 0;      // horizontal distance, km (at pasture)
+  float pregnancyDays = 0;      // days of gestation
+  float pregnancyCount = 0;      // number of pregnancies, 0 to 3
+  float lactationWeek = 0;     // week of lactation
+  float concentrate = 0;  // concentrate, kg DM/day
+  float crudeProtein = 0;      // ration crude protein, g/kg DM
+  std::string referenceBreed = kAlpine;  // reference breed
+  bool isAtPasture = false;           // at pasture
+  int kidCount = 0;                // kids in the litter, 0 to 3
 };
 
 // Every quantity the model stores, under its field names.

@@ -6,26 +6,26 @@ namespace vexa::inra {
 
 DairyGoatDescription::DairyGoatDescription()
     : ModalLogic("DAIRY_GOAT_DWIND"),
-      edits({{"SLE_AGE", "Age (month)", 2, 6, 180},
-             {"SLE_LW", "Live weight (kg)", 2, 20, 120},
-             {"SLE_LWG", "Live weight gain (kg/day)", 3, 0, 0.3},
-             {"SLE_MY", "Milk yield (kg/day)", 2, 0, 10},
-             {"SLE_MFC", "Milk fat test (g/kg)", 2, 20, 80},
-             {"SLE_MPC", "Milk protein test (g/kg)", 2, 20, 60},
+      edits({{"ageEdit", "Age (month)", 2, 6, 180},
+             {"liveWeightEdit", "Live weight (kg)", 2, 20, 120},
+             {"weightGainEdit", "Live weight gain (kg/day)", 3, 0, 0.3},
+             {"milkYieldEdit", "Milk yield (kg/day)", 2, 0, 10},
+             {"milkFatEdit", "Milk fat test (g/kg)", 2, 20, 80},
+             {"milkProteinEdit", "Milk protein test (g/kg)", 2, 20, 60},
              {"lactationWeekEdit", "In lactation (week)", 2, 0, 52},
-             {"SLE_DG", "Gestation period (days)", 2, 0, 150},  // a goat's gestation
+             {"pregnancyDaysEdit", "Gestation period (days)", 2, 0, 150},  // a goat's gestation
              {"verticalUpEdit", "Vertical distance up (km)", 2, 0, 3},
              {"verticalDownEdit", "Vertical distance, down (km)", 2, 0, 3},
              {"horizontalDistanceEdit", "Horizontal distance (km)", 2, 0, 30},
              {"concentrateEdit", "Concent. amount (kg DM/day)", 3, 0, 3},
-             {"SLE_CP", "CP (g/kg DM)", 2, 0, 300}},
+             {"crudeProteinEdit", "CP (g/kg DM)", 2, 0, 300}},
             true) {
   // POSTINIT's defaults, trimmed as the typing filter leaves them.
-  edits.EDITCHANGE("SLE_MFC", " 38.00 ");
-  edits.EDITCHANGE("SLE_MPC", " 34.00 ");
-  edits.EDITCHANGE("SLE_LWG", " 0.00 ");
+  edits.EDITCHANGE("milkFatEdit", " 38.00 ");
+  edits.EDITCHANGE("milkProteinEdit", " 34.00 ");
+  edits.EDITCHANGE("weightGainEdit", " 0.00 ");
   edits.EDITCHANGE("concentrateEdit", " 0.00 ");
-  edits.EDITCHANGE("SLE_CP", " 0.00 ");
+  edits.EDITCHANGE("crudeProteinEdit", " 0.00 ");
 }
 
 const std::array<const char*, 2>& DairyGoatDescription::grazingItems() {
@@ -45,58 +45,58 @@ const std::array<const char*, 4>& DairyGoatDescription::counts() {
 
 void DairyGoatDescription::LISTBOXSELECT(int grazingItem) {
   grazing = grazingItem;
-  SGRAZING = grazingItems()[static_cast<std::size_t>(grazingItem)];
+  lastGrazingStatus = grazingItems()[static_cast<std::size_t>(grazingItem)];
 }
 
 bool DairyGoatDescription::okButton() {
-  std::vector<const char*> required = {"SLE_AGE", "SLE_LW", "SLE_LWG", "SLE_MY", "SLE_MFC", "SLE_MPC", "lactationWeekEdit"};
+  std::vector<const char*> required = {"ageEdit", "liveWeightEdit", "weightGainEdit", "milkYieldEdit", "milkFatEdit", "milkProteinEdit", "lactationWeekEdit"};
   if (atPasture()) required.insert(required.end(), {"verticalUpEdit", "verticalDownEdit", "horizontalDistanceEdit"});
   // A goat in milk that is not pregnant leaves the gestation empty (0 days); a goat without milk
   // is described by her pregnancy, which she then needs.
-  if (edits.value("SLE_MY") <= 0) required.push_back("SLE_DG");
-  required.insert(required.end(), {"concentrateEdit", "SLE_CP"});
+  if (edits.value("milkYieldEdit") <= 0) required.push_back("pregnancyDaysEdit");
+  required.insert(required.end(), {"concentrateEdit", "crudeProteinEdit"});
   if (!edits.check(required, atPasture() ? std::vector<std::string>{}
                                           : std::vector<std::string>{"verticalUpEdit", "verticalDownEdit", "horizontalDistanceEdit"}))
     return false;
-  EXPAGE = edits.trimmed("SLE_AGE");
-  EXPBW = edits.trimmed("SLE_LW");
-  EXPLWG = edits.trimmed("SLE_LWG");
-  EXPMY = edits.trimmed("SLE_MY");
-  EXPMFC = edits.trimmed("SLE_MFC");
-  EXPMPC = edits.trimmed("SLE_MPC");
-  EXPWOL = edits.trimmed("lactationWeekEdit");
-  EXPATPASTURE = atPasture();
-  EXPVDUP = EXPATPASTURE ? edits.trimmed("verticalUpEdit") : "";
-  EXPVDDO = EXPATPASTURE ? edits.trimmed("verticalDownEdit") : "";
-  EXPHD = EXPATPASTURE ? edits.trimmed("horizontalDistanceEdit") : "";
-  EXPDG = edits.trimmed("SLE_DG");
-  EXPBREED = breeds()[static_cast<std::size_t>(breed)];
-  EXPCONCENTRATE = edits.trimmed("concentrateEdit");
-  EXPCP = edits.trimmed("SLE_CP");
-  EXPGN = counts()[static_cast<std::size_t>(pregnancies)];
+  ageMonths = edits.trimmed("ageEdit");
+  liveWeight = edits.trimmed("liveWeightEdit");
+  dailyGain = edits.trimmed("weightGainEdit");
+  milkYield = edits.trimmed("milkYieldEdit");
+  milkFat = edits.trimmed("milkFatEdit");
+  milkProtein = edits.trimmed("milkProteinEdit");
+  lactationWeek = edits.trimmed("lactationWeekEdit");
+  isAtPasture = atPasture();
+  verticalDistanceUp = isAtPasture ? edits.trimmed("verticalUpEdit") : "";
+  verticalDistanceDown = isAtPasture ? edits.trimmed("verticalDownEdit") : "";
+  horizontalDistance = isAtPasture ? edits.trimmed("horizontalDistanceEdit") : "";
+  pregnancyDays = edits.trimmed("pregnancyDaysEdit");
+  referenceBreed = breeds()[static_cast<std::size_t>(breed)];
+  concentrate = edits.trimmed("concentrateEdit");
+  crudeProtein = edits.trimmed("crudeProteinEdit");
+  pregnancyCount = counts()[static_cast<std::size_t>(pregnancies)];
   return true;
 }
 
 DairyGoatInput dairyGoatInput(const DairyGoatDescription& d) {
   const auto number = [](const std::string& text) { return static_cast<float>(rt::Val(text)); };
   DairyGoatInput in;
-  in.EXPAGE = number(d.EXPAGE);
-  in.EXPBW = number(d.EXPBW);
-  in.EXPLWG = number(d.EXPLWG);
-  in.EXPMY = number(d.EXPMY);
-  in.EXPMFC = number(d.EXPMFC);
-  in.EXPMPC = number(d.EXPMPC);
-  in.EXPVDUP = number(d.EXPVDUP);
-  in.EXPVDDO = number(d.EXPVDDO);
-  in.EXPHD = number(d.EXPHD);
-  in.EXPDG = number(d.EXPDG);
-  in.EXPGN = number(d.EXPGN);
-  in.EXPWOL = number(d.EXPWOL);
-  in.EXPCONCENTRATE = number(d.EXPCONCENTRATE);
-  in.EXPCP = number(d.EXPCP);
-  in.EXPBREED = d.EXPBREED;
-  in.EXPATPASTURE = d.EXPATPASTURE;
-  in.kidCountCombo = d.kids;
+  in.ageMonths = number(d.ageMonths);
+  in.liveWeight = number(d.liveWeight);
+  in.dailyGain = number(d.dailyGain);
+  in.milkYield = number(d.milkYield);
+  in.milkFat = number(d.milkFat);
+  in.milkProtein = number(d.milkProtein);
+  in.verticalDistanceUp = number(d.verticalDistanceUp);
+  in.verticalDistanceDown = number(d.verticalDistanceDown);
+  in.horizontalDistance = number(d.horizontalDistance);
+  in.pregnancyDays = number(d.pregnancyDays);
+  in.pregnancyCount = number(d.pregnancyCount);
+  in.lactationWeek = number(d.lactationWeek);
+  in.concentrate = number(d.concentrate);
+  in.crudeProtein = number(d.crudeProtein);
+  in.referenceBreed = d.referenceBreed;
+  in.isAtPasture = d.isAtPasture;
+  in.kidCount = d.kids;
   return in;
 }
 

@@ -22,26 +22,26 @@ class DairyGoatDescription : public dialogs::ModalLogic {
  public:
   DairyGoatDescription();
 
-  static const std::array<const char*, 2>& grazingItems();  // stateCombo
-  static const std::array<const char*, 2>& breeds();        // CB_RBREED
-  static const std::array<const char*, 4>& counts();        // kidCountCombo and CB_GESTNO: 0 to 3
+  static const std::array<const char*, 2>& grazingItems();  // grazingStatusCombo
+  static const std::array<const char*, 2>& breeds();        // referenceBreedCombo
+  static const std::array<const char*, 4>& counts();        // kidCountCombo and pregnancyCountCombo: 0 to 3
 
   // The selected item of each list, from 0.
   int grazing = 0, breed = 0, kids = 0, pregnancies = 0;
-  std::string SGRAZING;  // the grazing status last chosen by the user
+  std::string lastGrazingStatus;  // the grazing status last chosen by the user
   DescriptionEdits edits;
 
   // A grazing status chosen: the distances are enabled only at pasture.
   void LISTBOXSELECT(int grazingItem);
-  bool atPasture() const { return SGRAZING == kPastureYes; }
+  bool atPasture() const { return lastGrazingStatus == kPastureYes; }
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
   bool okButton();
   int cancelButton() { return 0; }
 
-  std::string EXPAGE, EXPBW, EXPLWG, EXPMY, EXPMFC, EXPMPC, EXPWOL, EXPVDUP, EXPVDDO, EXPHD, EXPDG, EXPBREED,
-      EXPCONCENTRATE, EXPCP, EXPGN;
-  bool EXPATPASTURE = false;
+  std::string ageMonths, liveWeight, dailyGain, milkYield, milkFat, milkProtein, lactationWeek, verticalDistanceUp, verticalDistanceDown, horizontalDistance, pregnancyDays, referenceBreed,
+      concentrate, crudeProtein, pregnancyCount;
+  bool isAtPasture = false;
 };
 
 DairyGoatInput dairyGoatInput(const DairyGoatDescription& d);

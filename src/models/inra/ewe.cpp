@@ -14,23 +14,23 @@ constexpr float kPAbsorption = 0.6f;
 constexpr float kPdiEfficiency = 0.58f;  // divisor of the protein terms
 
 std::optional<InraError> checkInput(const EweInput& in) {
-  if (in.STDIST != kGrazeInside && in.STDIST != kGrazeBelow5 && in.STDIST != kGraze5To8 && in.STDIST != kGrazeMore)
-    return InraError{"STDIST", "", "The grazing distance must be \"Inside\", \"0<-<5 km\", \"5-8 km\" or \"More\"."};
+  if (in.grazingDistanceClass != kGrazeInside && in.grazingDistanceClass != kGrazeBelow5 && in.grazingDistanceClass != kGraze5To8 && in.grazingDistanceClass != kGrazeMore)
+    return InraError{"grazingDistanceClass", "", "The grazing distance must be \"Inside\", \"0<-<5 km\", \"5-8 km\" or \"More\"."};
   return firstRefusal({
-      checkAbove("EXPLW", "The live weight (kg)", in.EXPLW, 0),
-      checkAtLeast("EXPADG", "The average weight gain (g/day)", in.EXPADG, 0),
-      checkAtLeast("EXPBWADU", "The adult weight (kg)", in.EXPBWADU, 0),
-      checkBetween("EXPBCS", "The body condition score", in.EXPBCS, 0, 5),
-      checkAtLeast("EXPMY", "The milk yield (lit/day)", in.EXPMY, 0),
-      checkAtLeast("EXPMFC", "The milk fat (g/lit)", in.EXPMFC, 0),
-      checkAtLeast("EXPMPC", "The milk protein (g/lit)", in.EXPMPC, 0),
-      checkAtLeast("EXPDIM", "The lactation period (day)", in.EXPDIM, 0),
-      checkAtLeast("EXPWBL", "The time until birth (weeks)", in.EXPWBL, 0),
-      checkAtLeast("EXPBWLIT", "The litter weight at birth (kg)", in.EXPBWLIT, 0),
-      checkAtLeast("EXPADGLIT", "The litter weight gain (kg/day)", in.EXPADGLIT, 0),
-      checkAtLeast("EXPLITTERSIZE", "The number of lambs at birth", in.EXPLITTERSIZE, 0),
-      checkAtLeast("EXPVD", "The vertical distance (km)", in.EXPVD, 0),
-      checkAtLeast("EXPHD", "The horizontal distance (km)", in.EXPHD, 0),
+      checkAbove("liveWeight", "The live weight (kg)", in.liveWeight, 0),
+      checkAtLeast("dailyGain", "The average weight gain (g/day)", in.dailyGain, 0),
+      checkAtLeast("adultWeight", "The adult weight (kg)", in.adultWeight, 0),
+      checkBetween("bodyConditionScore", "The body condition score", in.bodyConditionScore, 0, 5),
+      checkAtLeast("milkYield", "The milk yield (lit/day)", in.milkYield, 0),
+      checkAtLeast("milkFat", "The milk fat (g/lit)", in.milkFat, 0),
+      checkAtLeast("milkProtein", "The milk protein (g/lit)", in.milkProtein, 0),
+      checkAtLeast("lactationDays", "The lactation period (day)", in.lactationDays, 0),
+      checkAtLeast("weeksToLambing", "The time until birth (weeks)", in.weeksToLambing, 0),
+      checkAtLeast("litterBirthWeight", "The litter weight at birth (kg)", in.litterBirthWeight, 0),
+      checkAtLeast("litterGain", "The litter weight gain (kg/day)", in.litterGain, 0),
+      checkAtLeast("litterSize", "The number of lambs at birth", in.litterSize, 0),
+      checkAtLeast("verticalDistance", "The vertical distance (km)", in.verticalDistance, 0),
+      checkAtLeast("horizontalDistance", "The horizontal distance (km)", in.horizontalDistance, 0),
   });
 }
 
@@ -38,20 +38,20 @@ void takeOver(EweResult& r) {
   const EweInput& in = r.input;
   r.NCACOEF = kCaAbsorption;
   r.NPCOEF = kPAbsorption;
-  r.NLW = in.EXPLW;
-  r.NADG = in.EXPADG;
-  r.NBWADU = in.EXPBWADU;
-  r.NBCS = in.EXPBCS;
-  r.NMY = in.EXPMY;
-  r.NMFC = in.EXPMFC;
-  r.NMPC = in.EXPMPC;
-  r.NDIM = in.EXPDIM;
-  r.NWBL = in.EXPWBL;
-  r.NBWLIT = in.EXPBWLIT;
-  r.NADGLIT = in.EXPADGLIT;
-  r.NLITTERSIZE = in.EXPLITTERSIZE;
-  r.NVD = in.EXPVD;
-  r.NHD = in.EXPHD;
+  r.NLW = in.liveWeight;
+  r.NADG = in.dailyGain;
+  r.NBWADU = in.adultWeight;
+  r.NBCS = in.bodyConditionScore;
+  r.NMY = in.milkYield;
+  r.NMFC = in.milkFat;
+  r.NMPC = in.milkProtein;
+  r.NDIM = in.lactationDays;
+  r.NWBL = in.weeksToLambing;
+  r.NBWLIT = in.litterBirthWeight;
+  r.NADGLIT = in.litterGain;
+  r.NLITTERSIZE = in.litterSize;
+  r.NVD = in.verticalDistance;
+  r.NHD = in.horizontalDistance;
   r.NGAIN = r.NADG;
   r.NDAYPREG = r.NWBL > 0 ? static_cast<float>((21 - r.NWBL) * 7) : 0.0f;
 }
@@ -64,7 +64,7 @@ void MAINT_REQ(EweResult& r) {
   const double W = r.NLW;
   r.NUFLMAINT = static_cast<float>(0.0345 * std::pow(W, 0.75));
   r.NUFLACT = 0;
-  const std::string& graze = r.input.STDIST;
+  const std::string& graze = r.input.grazingDistanceClass;
   if (graze == kGrazeBelow5) {
     r.NUFLMAINT = static_cast<float>(r.NUFLMAINT * 1.1);
   } else if (graze == kGraze5To8) {
@@ -77,7 +77,7 @@ void MAINT_REQ(EweResult& r) {
     const double preg = -0.0145 * r.NWBL * r.NBWLIT + 0.0896 * r.NBWLIT - 0.0096 * r.NWBL + 0.0751;
     r.NUFLPREG = static_cast<float>(preg > 0 ? preg : 0.0);
   }
-  if (r.input.LEXPWEAN) {
+  if (r.input.lambsWeaned) {
     // The litter term falls with the days since lambing and goes below 0 late in the season; a
     // ewe whose lambs are weaned spends nothing on them, so her need never drops below
     // maintenance.
@@ -104,7 +104,7 @@ void PROT_REQ(EweResult& r) {
   r.NPDIPREG = r.pregnant() ? static_cast<float>((-1.28 * r.NWBL * r.NBWLIT + 12.6 * r.NBWLIT - 3.41 * r.NWBL + 17.6) *
                                                  0.58 / r.NPDIEFF)
                             : 0.0f;
-  if (!r.input.LEXPWEAN && r.NDIM / 7 <= 14) {
+  if (!r.input.lambsWeaned && r.NDIM / 7 <= 14) {
     r.NPDILACT = static_cast<float>((-3.22 * r.NADGLIT * r.NDIM - 0.018 * r.NDIM + 420 * r.NADGLIT + 4.64) * 0.58 /
                                     r.NPDIEFF);
   } else {

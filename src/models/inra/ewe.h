@@ -21,22 +21,22 @@ inline constexpr const char* kGrazeMore = "More";
 
 // The ewe as the description dialog SEWE_SD_DLG hands it over.
 struct EweInput {
-  float EXPLW = 0;      // live weight, kg
-  float EXPADG = 0;     // average gain, g/day
-  float EXPBWADU = 0;   // adult weight, kg
-  float EXPBCS = 0;     // body condition score, 0 to 5
-  float EXPMY = 0;      // milk yield, litres/day
-  float EXPMFC = 0;     // milk fat, g/litre
-  float EXPMPC = 0;     // milk protein, g/litre
-  float EXPDIM = 0;     // days in lactation
-  float EXPWBL = 0;     // weeks until lambing; 0 = not pregnant
-  float EXPBWLIT = 0;   // litter weight at birth, kg
-  float EXPADGLIT = 0;  // litter gain, kg/day
-  float EXPLITTERSIZE = 0;   // lambs at birth
-  float EXPVD = 0;      // vertical walking distance, km (grazing "More")
-  float EXPHD = 0;      // horizontal walking distance, km (grazing "More")
-  std::string STDIST = kGrazeInside;  // grazing-distance class
-  bool LEXPWEAN = false;              // the lambs are weaned
+  float liveWeight = 0;      // live weight, kg
+  float dailyGain = 0;     // average gain, g/day
+  float adultWeight = 0;   // adult weight, kg
+  float bodyConditionScore = 0;     // body condition score, 0 to 5
+  float milkYield = 0;      // milk yield, litres/day
+  float milkFat = 0;     // milk fat, g/litre
+  float milkProtein = 0;     // milk protein, g/litre
+  float lactationDays = 0;     // days in lactation
+  float weeksToLambing = 0;     // weeks until lambing; 0 = not pregnant
+  float litterBirthWeight = 0;   // litter weight at birth, kg
+  float litterGain = 0;  // litter gain, kg/day
+  float litterSize = 0;   // lambs at birth
+  float verticalDistance = 0;      // vertical walking distance, km (grazing "More")
+  float horizontalDistance = 0;      // horizontal walking distance, km (grazing "More")
+  std::string grazingDistanceClass = kGrazeInside;  // grazing-distance class
+  bool lambsWeaned = false;              // the lambs are weaned
 };
 
 // Every quantity the model stores, under its field names.

@@ -20,22 +20,22 @@ class EweDescription : public dialogs::ModalLogic {
 
   static const std::array<const char*, 4>& grazingClasses();  // shortDistanceCombo
   int grazing = 0;       // the selected class, from 0
-  bool weaned = false;   // CB_WEAN
+  bool weaned = false;   // lambsWeanedCheck
   DescriptionEdits edits;
 
   // A new grazing class; the distance edits are enabled only for "More".
   void LISTBOXSELECT(int grazingClass) { grazing = grazingClass; }
   bool distancesEnabled() const { return grazing == 3; }
   // A ewe already lactating: milk yield or lactation days above 0.
-  bool lactating() const { return edits.value("SLE_MY") > 0 || edits.value("SLE_DIM") > 0; }
+  bool lactating() const { return edits.value("milkYieldEdit") > 0 || edits.value("lactationDaysEdit") > 0; }
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
   bool okButton();
   int cancelButton() { return 0; }
 
-  std::string EXPLW, EXPADG, EXPMY, EXPMFC, EXPMPC, EXPDIM, EXPWBL, EXPBWLIT, EXPADGLIT, EXPLITTERSIZE, EXPVD, EXPHD,
-      EXPBWADU, EXPBCS, STDIST;
-  bool LEXPWEAN = false;
+  std::string liveWeight, dailyGain, milkYield, milkFat, milkProtein, lactationDays, weeksToLambing, litterBirthWeight, litterGain, litterSize, verticalDistance, horizontalDistance,
+      adultWeight, bodyConditionScore, grazingDistanceClass;
+  bool lambsWeaned = false;
 };
 
 EweInput eweInput(const EweDescription& d);

@@ -21,24 +21,24 @@ double matureWeight(const GrowthCurveRow& row) { return row.W1 * std::exp(row.B)
 
 std::optional<InraError> checkInput(const GrowFinishInput& in) {
   if (auto refused = firstRefusal({
-          checkBetween("ITYPE", "The reference animal", in.ITYPE, 1, kReferenceAnimals),
-          checkAtLeast("SAGE", "The age (month)", in.SAGE, 0),
+          checkBetween("referenceAnimalType", "The reference animal", in.referenceAnimalType, 1, kReferenceAnimals),
+          checkAtLeast("ageMonths", "The age (month)", in.ageMonths, 0),
           checkAbove("liveWeight", "The live weight (kg)", in.liveWeight, 0),
-          checkAbove("gainInput", "The weight gain (kg/day)", in.gainInput, 0),
+          checkAbove("dailyGain", "The weight gain (kg/day)", in.dailyGain, 0),
       }))
     return refused;
   // The growth curve has no gain at or beyond the mature weight.
-  const float A = static_cast<float>(matureWeight(curveOf(in.ITYPE)));
+  const float A = static_cast<float>(matureWeight(curveOf(in.referenceAnimalType)));
   if (in.liveWeight >= A)
     return InraError{"liveWeight", "",
                      "The live weight (kg) must be below " + descriptionValue(A, 8, 1) +
-                         " kg, the mature weight of reference animal " + std::to_string(in.ITYPE) + "."};
+                         " kg, the mature weight of reference animal " + std::to_string(in.referenceAnimalType) + "."};
   return std::nullopt;
 }
 
 // Body composition and daily gains.
 void GCOMP_CALC(GrowFinishResult& r) {
-  const GrowthCurveRow& row = curveOf(r.input.ITYPE);
+  const GrowthCurveRow& row = curveOf(r.input.referenceAnimalType);
   r.W1 = static_cast<float>(row.W1);
   r.W2 = static_cast<float>(row.W2);
   r.F1 = static_cast<float>(row.F1);
@@ -50,7 +50,7 @@ void GCOMP_CALC(GrowFinishResult& r) {
   r.GPOT = row.k * BW * std::log(r.A / BW);
   r.EBW1 = static_cast<float>(r.W1 * (100.0 - r.F1) / 100.0);
   r.EBW2 = static_cast<float>(r.W2 * (100.0 - r.F2) / 100.0);
-  const BodyCompositionGains gains = bodyCompositionGains(r, r.GPOT, r.input.gainInput);
+  const BodyCompositionGains gains = bodyCompositionGains(r, r.GPOT, r.input.dailyGain);
   r.a = gains.a;
   r.b = gains.b;
   r.d = gains.d;
@@ -63,7 +63,7 @@ void GCOMP_CALC(GrowFinishResult& r) {
 
 // Energy: maintenance and retained energy, and the need in the animal's energy system.
 void CALC_EN_REQ(GrowFinishResult& r) {
-  const double BW = r.input.liveWeight, ADG = r.input.gainInput;
+  const double BW = r.input.liveWeight, ADG = r.input.dailyGain;
   r.NEM = static_cast<float>(101 * std::pow(BW, 0.75) / 1000);
   r.RE = static_cast<float>(5.48 * r.PG + 9.39 * r.LG);
   r.Q = r.UFVFLAG == 1 ? 0.6f : static_cast<float>(0.62 - 0.262 * std::exp(-3.175 * ADG));
@@ -89,7 +89,7 @@ void CALC_EN_REQ(GrowFinishResult& r) {
 
 // Intake capacity of the reference animal at the live weight.
 void CALC_IC(GrowFinishResult& r) {
-  const IntakeCapacityRow& ic = IC_PARMS()[static_cast<std::size_t>(r.input.ITYPE - 1)];
+  const IntakeCapacityRow& ic = IC_PARMS()[static_cast<std::size_t>(r.input.referenceAnimalType - 1)];
   r.IC = static_cast<float>(ic.a * std::pow(static_cast<double>(r.input.liveWeight), ic.b));
 }
 
@@ -117,7 +117,7 @@ void CALC_MP_REQ(GrowFinishResult& r) {
 
 // Minerals, g/day, and vitamins, IU/day.
 void CALC_MIN_WIT(GrowFinishResult& r) {
-  const double BW = r.input.liveWeight, ADG = r.input.gainInput;
+  const double BW = r.input.liveWeight, ADG = r.input.dailyGain;
   const double maturity = std::pow(static_cast<double>(r.A), 0.22) * std::pow(BW, -0.22);
   r.CAABS = static_cast<float>(0.015 * BW + 9.83 * maturity * ADG);
   r.PABS = static_cast<float>(0.025 * BW + (1.2 + 4.66 * maturity) * ADG);
@@ -165,7 +165,7 @@ InraOutcome<GrowFinishResult> runGrowFinish(const GrowFinishInput& in) {
   if ((out.error = checkInput(in))) return out;
   GrowFinishResult& r = out.result;
   r.input = in;
-  r.UFVFLAG = in.gainInput > 1.0f ? 1 : 0;
+  r.UFVFLAG = in.dailyGain > 1.0f ? 1 : 0;
   GCOMP_CALC(r);
   if ((out.error = firstNonFinite("GCOMP_CALC", {{"A", r.A}, {"EBW1", r.EBW1}, {"EBW2", r.EBW2},
                                                  {"EBWGpot", r.EBWGPOT}, {"LGpot", r.LGPOT},
@@ -176,8 +176,8 @@ InraOutcome<GrowFinishResult> runGrowFinish(const GrowFinishInput& in) {
   if (r.LG > r.EBWG || r.PG < 0) {
     out.error = outOfRange(
         "LG", "GCOMP_CALC",
-        "Reference animal " + std::to_string(in.ITYPE) + " at " + descriptionValue(in.liveWeight, 8, 0) +
-            " kg gaining " + gainText(in.gainInput) + " kg/day is outside the range of the model: its lipid gain (" +
+        "Reference animal " + std::to_string(in.referenceAnimalType) + " at " + descriptionValue(in.liveWeight, 8, 0) +
+            " kg gaining " + gainText(in.dailyGain) + " kg/day is outside the range of the model: its lipid gain (" +
             descriptionValue(r.LG, 10, 2) + " kg/day) passes its empty-body gain (" + descriptionValue(r.EBWG, 10, 2) +
             " kg/day), so its protein gain is negative.");
     return out;
@@ -237,9 +237,9 @@ std::vector<std::string> DESC_GROW_FINISH(const GrowFinishResult& r) {
   const GrowFinishInput& in = r.input;
   return {
       "TYPE: YOUNG/FATTENING CATTLE",
-      "AGE (month): " + descriptionValue(in.SAGE, 4, 0),
+      "AGE (month): " + descriptionValue(in.ageMonths, 4, 0),
       "LIVE WEIGHT (Kg): " + descriptionValue(in.liveWeight, 5, 0),
-      "WEIGHT GAIN (Kg/Day): " + descriptionValue(in.gainInput, 5, 3),
+      "WEIGHT GAIN (Kg/Day): " + descriptionValue(in.dailyGain, 5, 3),
   };
 }
 

@@ -16,11 +16,11 @@ namespace vexa::inra {
 
 // The animal as the two dialogs INRA_TS_FORM and GF_ANIDESC_DLG hand it over.
 struct GrowFinishInput {
-  int ITYPE = 1;           // reference animal 1 to 14
-  float SAGE = 0;          // age, months
+  int referenceAnimalType = 1;           // reference animal 1 to 14
+  float ageMonths = 0;          // age, months
   float liveWeight = 0;      // BW, live weight, kg
-  float gainInput = 0;      // ADG, daily gain, kg/day
-  std::string SRANIMAL;    // the reference animal's text (the report prints it)
+  float dailyGain = 0;      // ADG, daily gain, kg/day
+  std::string referenceAnimalText;    // the reference animal's text (the report prints it)
 };
 
 // Every quantity the model stores.

@@ -7,30 +7,30 @@ namespace vexa::inra {
 
 GrowFinishDescription::GrowFinishDescription(std::string referenceAnimal)
     : ModalLogic("GF_ANIDESC_DLG"),
-      SLE_RANIMAL(std::move(referenceAnimal)),
-      edits({{"SLE_AAGE", "Age (month)", 2, 1, 60},
+      referenceAnimalEdit(std::move(referenceAnimal)),
+      edits({{"ageEdit", "Age (month)", 2, 1, 60},
              {"weightEdit", "Weight (kg)", 2, 50, 1000},
-             {"SLE_ADG", "Weight gain (kg/day)", 2, 0.1, 2.5}},
+             {"weightGainEdit", "Weight gain (kg/day)", 2, 0.1, 2.5}},
             true) {
-  edits.focus = "SLE_AAGE";
+  edits.focus = "ageEdit";
 }
 
 bool GrowFinishDescription::okButton() {
-  if (!edits.check({"SLE_AAGE", "weightEdit", "SLE_ADG"})) return false;
-  SAGE = edits.trimmed("SLE_AAGE");
+  if (!edits.check({"ageEdit", "weightEdit", "weightGainEdit"})) return false;
+  ageMonths = edits.trimmed("ageEdit");
   liveWeight = edits.trimmed("weightEdit");
-  gainInput = edits.trimmed("SLE_ADG");
-  SRANIMAL = rt::AllTrim(SLE_RANIMAL);
+  dailyGain = edits.trimmed("weightGainEdit");
+  referenceAnimalText = rt::AllTrim(referenceAnimalEdit);
   return true;
 }
 
 GrowFinishInput growFinishInput(int referenceAnimal, const GrowFinishDescription& d) {
   GrowFinishInput in;
-  in.ITYPE = referenceAnimal;
-  in.SAGE = static_cast<float>(rt::Val(d.SAGE));
+  in.referenceAnimalType = referenceAnimal;
+  in.ageMonths = static_cast<float>(rt::Val(d.ageMonths));
   in.liveWeight = static_cast<float>(rt::Val(d.liveWeight));
-  in.gainInput = static_cast<float>(rt::Val(d.gainInput));
-  in.SRANIMAL = d.SRANIMAL;
+  in.dailyGain = static_cast<float>(rt::Val(d.dailyGain));
+  in.referenceAnimalText = d.referenceAnimalText;
   return in;
 }
 

@@ -16,15 +16,15 @@ class GrowFinishDescription : public dialogs::ModalLogic {
   // `referenceAnimal`: the text of the reference-animal selection.
   explicit GrowFinishDescription(std::string referenceAnimal);
 
-  std::string SLE_RANIMAL;  // the reference-animal field
-  DescriptionEdits edits;   // SLE_AAGE, weightEdit, SLE_ADG
+  std::string referenceAnimalEdit;  // the reference-animal field
+  DescriptionEdits edits;   // ageEdit, weightEdit, weightGainEdit
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
   bool okButton();
   int cancelButton() { return 0; }
 
   // Exported by OK.
-  std::string SAGE, liveWeight, gainInput, SRANIMAL;
+  std::string ageMonths, liveWeight, dailyGain, referenceAnimalText;
 };
 
 // The model's input from the two dialogs' answers.

@@ -107,7 +107,7 @@ RequirementRow lowerAndUpperRow(const char* name, const char* unit, double value
 RequirementResult handOverResult(std::vector<RequirementRow> rows, std::vector<std::string> lines) {
   RequirementResult out;
   out.requirementTable = std::move(rows);
-  out.AANIDESC = std::move(lines);
+  out.animalDescriptionLines = std::move(lines);
   out.decimalsChanged = true;
   return out;
 }

@@ -48,13 +48,13 @@ std::string growFinishReport(const GrowFinishResult& r, const std::string& refer
   const GrowFinishInput& in = r.input;
   InraReport report(kProgramTitle, kReportTitle, "YOUNG/FATTENING CATTLE: ", stamp);
   report.textLine("REFERENCE ANIMAL TYPE: ", 25, referenceAnimal);
-  report.value("AGE:", 37, in.SAGE, 6, " (month)");
+  report.value("AGE:", 37, in.ageMonths, 6, " (month)");
   report.trimmed("LIVE WEIGHT: ", 37, in.liveWeight, " (Kg)");
-  report.value("WEIGHT GAIN:", 37, in.gainInput, 6, kReportKgDay);
+  report.value("WEIGHT GAIN:", 37, in.dailyGain, 6, kReportKgDay);
   report.requirements();
   report.value("DRY MATTER INTAKE (DMI):", 35, r.DMI, 8, kReportKgDay);
   report.value("INTAKE CAPACITY (UEB):", 35, r.IC, 8, " (UEB/Day)");
-  if (in.gainInput > 1.0f) {
+  if (in.dailyGain > 1.0f) {
     report.value("NET ENERGY NEED (UFV):", 35, r.UFV, 8, " (UFV/Day)");
     report.value("RECOMMENDED AMOUNT OF ENERGY (UFV):", 35, r.REC_ENERGY, 8, " (UFV/Day)");
   } else {
@@ -80,11 +80,11 @@ std::string growFinishReport(const GrowFinishResult& r, const std::string& refer
 std::string beefCowReport(const BeefCowResult& r, const ReportStamp& stamp) {
   const BeefCowInput& in = r.input;
   InraReport report(kProgramTitle, kReportTitle, "BEEF COW:", stamp);
-  report.textLine("BREED:", 37, in.expBreed);
-  report.trimmed("LIVE WEIGHT:", 37, in.EXPBW, " (Kg)");
-  report.value("WEIGHT GAIN:", 37, in.EXPGAIN, 6, kReportKgDay);
-  report.value("MILK YIELD:", 37, in.EXPMY, 6, kReportKgDay);
-  report.value("BODY CONDITION SCORE:", 37, in.EXPBCS, 6, " (0-5)");
+  report.textLine("BREED:", 37, in.breedName);
+  report.trimmed("LIVE WEIGHT:", 37, in.liveWeight, " (Kg)");
+  report.value("WEIGHT GAIN:", 37, in.dailyGain, 6, kReportKgDay);
+  report.value("MILK YIELD:", 37, in.milkYield, 6, kReportKgDay);
+  report.value("BODY CONDITION SCORE:", 37, in.bodyConditionScore, 6, " (0-5)");
   report.requirements();
   report.value("DRY MATTER INTAKE (DMI):", 35, r.DMI, 8, kReportKgDay);
   report.value("INTAKE CAPACITY (UEB):", 35, r.IC, 8, " (UEB/Day)");
@@ -111,16 +111,16 @@ std::string cullCowReport(const CullCowResult& r, const ReportStamp& stamp) {
   const CullCowInput& in = r.input;
   const bool beef = r.beef();
   InraReport report(kProgramTitle, "INRA-2018 NUTRIENT REQUIREMENTS REPORT", "CULL COW:", stamp);
-  report.textLine("TYPE:", 37, in.expType);
-  report.trimmed("AGE:", 39, in.EXPAGEYEARS, " (Y\xC4\xB1l)");
-  report.trimmed("LIVE WEIGHT:", 37, in.EXPWEIGHT, " (Kg)");
-  report.value("WEIGHT GAIN:", 37, in.EXPGAIN, 6, kReportKgDay);
-  report.value("BODY CONDITION SCORE:", 37, in.EXPBCS, 6, " (0-5)");
+  report.textLine("TYPE:", 37, in.breedType);
+  report.trimmed("AGE:", 39, in.ageYears, " (Y\xC4\xB1l)");
+  report.trimmed("LIVE WEIGHT:", 37, in.liveWeight, " (Kg)");
+  report.value("WEIGHT GAIN:", 37, in.dailyGain, 6, kReportKgDay);
+  report.value("BODY CONDITION SCORE:", 37, in.bodyConditionScore, 6, " (0-5)");
   report.requirements();
   report.value("DRY MATTER INTAKE (DMI):", 35, r.DMI, 8, kReportKgDay);
   report.value(beef ? "INTAKE CAPACITY (UEB):" : "INTAKE CAPACITY (UEL):", 35, r.IC, 8,
                beef ? " (UEB/Day)" : " (UEL/Day)");
-  report.value(beef ? "NET ENERGY NEED (UFV):" : "NET ENERGY NEED (UFL):", 35, in.EXPNEU, 8,
+  report.value(beef ? "NET ENERGY NEED (UFV):" : "NET ENERGY NEED (UFL):", 35, in.netEnergyNeed, 8,
                beef ? " (UFV/Day)" : " (UFL/Day)");
   report.value("METABOLIC PROTEIN NEED (PDI):", 33, r.PDI, 10, kReportGDay);
   report.value("CALCIUM NEED (Ca):", 37, r.CA, 6, kReportGDay);

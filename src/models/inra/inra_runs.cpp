@@ -52,9 +52,9 @@ RequirementResult runInraGrowFinish(int mode) {
   GrowFinishDescription dialog(animal.SRADES);
   if (describeKept(dialog) == 0) return {};
   return finishRun<GrowFinishResult>(
-      mode, runGrowFinish(growFinishInput(animal.ITYPE, dialog)),
+      mode, runGrowFinish(growFinishInput(animal.referenceAnimalType, dialog)),
       [](const GrowFinishResult& r) { return handOverResult(REQ_GROW_FINISH(r), DESC_GROW_FINISH(r)); },
-      [&dialog](const GrowFinishResult& r) { return growFinishReport(r, dialog.SRANIMAL, reports::reportStampNow()); },
+      [&dialog](const GrowFinishResult& r) { return growFinishReport(r, dialog.referenceAnimalText, reports::reportStampNow()); },
       kGrowFinishReportFile);
 }
 
@@ -63,7 +63,7 @@ RequirementResult runInraBeefCow(int mode) {
   if (describeKept(dialog) == 0) return {};
   const InraOutcome<BeefCowResult> run = runBeefCow(beefCowInput(dialog));
   // The calving date is refused with the model's own notice, like a cancel.
-  if (!run.ok() && run.error->name == "EXPBDT") {
+  if (!run.ok() && run.error->name == "calvingDateText") {
     MESS(run.error->message);
     return {};
   }

@@ -61,7 +61,7 @@ void recallInputs(DairyCowDescription& dialog, const DairyCowDescription& last) 
 
 void recallInputs(DairyGoatDescription& dialog, const DairyGoatDescription& last) {
   dialog.grazing = last.grazing;
-  dialog.SGRAZING = last.SGRAZING;
+  dialog.lastGrazingStatus = last.lastGrazingStatus;
   dialog.breed = last.breed;
   dialog.kids = last.kids;
   dialog.pregnancies = last.pregnancies;

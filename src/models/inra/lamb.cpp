@@ -46,22 +46,22 @@ std::vector<int> lambGains(int liveWeight) {
 
 InraOutcome<LambResult> runLamb(const LambInput& in) {
   InraOutcome<LambResult> out;
-  if ((out.error = firstRefusal({checkAbove("EXPLW", "The live weight (kg)", in.EXPLW, 0),
-                                 checkAbove("EXPADG", "The average weight gain (g/day)", in.EXPADG, 0)})))
+  if ((out.error = firstRefusal({checkAbove("liveWeight", "The live weight (kg)", in.liveWeight, 0),
+                                 checkAbove("dailyGain", "The average weight gain (g/day)", in.dailyGain, 0)})))
     return out;
   LambResult& r = out.result;
   r.input = in;
   r.NCACOEF = 0.4f;
   r.NPCOEF = 0.6f;
-  r.NLW = in.EXPLW;
-  r.NADG = in.EXPADG;
+  r.NLW = in.liveWeight;
+  r.NADG = in.dailyGain;
   // The key: the weight and the gain as whole numbers, one after the other.
   const double key = std::round(static_cast<double>(r.NLW)) * 1000 + std::round(static_cast<double>(r.NADG));
   const LambTableRow* found = nullptr;
   for (const LambTableRow& row : GET_REQ_ARRAY())
     if (row.key == key && !found) found = &row;
   if (!found) {
-    out.error = InraError{"EXPADG", "",
+    out.error = InraError{"dailyGain", "",
                           "There is no requirement row for a lamb of " + descriptionValue(r.NLW, 5, 0) +
                               " kg gaining " + descriptionValue(r.NADG, 5, 0) + " g/day."};
     return out;

@@ -30,8 +30,8 @@ std::vector<int> lambWeights();
 
 // The lamb as the description dialog LAMB_GFINISH_DLG hands it over.
 struct LambInput {
-  float EXPLW = 15;   // live weight, kg
-  float EXPADG = 100; // gain, g/day
+  float liveWeight = 15;   // live weight, kg
+  float dailyGain = 100; // gain, g/day
 };
 
 struct LambResult {

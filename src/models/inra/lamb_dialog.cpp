@@ -22,8 +22,8 @@ void LambDescription::LISTBOXSELECT(int weightItem) {
 }
 
 int LambDescription::okButton() {
-  EXPLW = static_cast<float>(std::stoi(weightItems()[static_cast<std::size_t>(weight)]));
-  EXPADG = static_cast<float>(std::stoi(gainItems()[static_cast<std::size_t>(gain)]));
+  liveWeight = static_cast<float>(std::stoi(weightItems()[static_cast<std::size_t>(weight)]));
+  dailyGain = static_cast<float>(std::stoi(gainItems()[static_cast<std::size_t>(gain)]));
   return 1;
 }
 

@@ -25,9 +25,9 @@ class LambDescription : public dialogs::ModalLogic {
   int okButton();
   int cancelButton() { return 0; }
 
-  float EXPLW = 0, EXPADG = 0;
+  float liveWeight = 0, dailyGain = 0;
 };
 
-inline LambInput lambInput(const LambDescription& d) { return LambInput{d.EXPLW, d.EXPADG}; }
+inline LambInput lambInput(const LambDescription& d) { return LambInput{d.liveWeight, d.dailyGain}; }
 
 }  // namespace vexa::inra

@@ -11,7 +11,7 @@
 namespace vexa::inra {
 
 struct ReferenceAnimalButton {
-  int ITYPE;         // the reference animal's number
+  int referenceAnimalType;         // the reference animal's number
   const char* name;  // the radio button's control name
   const char* text;  // its caption, which OK hands on as SRADES
 };
@@ -24,10 +24,10 @@ class ReferenceAnimalSelection : public dialogs::ModalLogic {
   ReferenceAnimalSelection() : ModalLogic("INRA_TS_FORM") {}
   // The checked reference animal (POSTINIT checks the first).
   int checked = 1;
-  // OK: ITYPE and SRADES of the checked animal; result 1. Cancel: result 0, ITYPE stays 0.
+  // OK: referenceAnimalType and SRADES of the checked animal; result 1. Cancel: result 0, referenceAnimalType stays 0.
   int okButton();
   int cancelButton() { return 0; }
-  int ITYPE = 0;
+  int referenceAnimalType = 0;
   std::string SRADES;
 };
 

@@ -90,7 +90,7 @@ std::string dairyGoatReport(const DairyGoatResult& r, const reports::ReportStamp
   SmallRuminantReport report(kReportProgramTitle, "INRA-2018 NUTRIENT NEEDS REPORT", "LACTATING/SUCKLING GOAT: ", stamp);
   report.line("AGE: ", MROUND(r.NAGEDAY / 30.416, 1), 8, 2, " (month)");
   report.line("LIVE WEIGHT: ", r.NLW, 8, 2, " (kg)");
-  report.text("REFERENCE BREED: ", r.input.EXPBREED);
+  report.text("REFERENCE BREED: ", r.input.referenceBreed);
   report.line("MILK YIELD:", r.NMY, 8, 2, " (Lit/Day)");
   report.line("MILK FAT CONTENT:", r.NMFC, 8, 2, " (g/Lit)");
   report.line("MILK PROTEIN CONTENT:", r.NMPC, 8, 2, " (g/Lit)");
@@ -107,7 +107,7 @@ std::string dairyGoatReport(const DairyGoatResult& r, const reports::ReportStamp
 std::string youngGoatReport(const YoungGoatResult& r, const reports::ReportStamp& stamp) {
   SmallRuminantReport report(kReportProgramTitle, "INRA-2018 NUTRIENT REQUIREMENTS REPORT",
                              "YOUNG/GROWING-CAPRICORN/CHEBICH: ", stamp);
-  report.text("GENDER: ", r.input.EXPSEX);
+  report.text("GENDER: ", r.input.genderText);
   report.text("REFERENCE BREED: ", r.input.referenceBreed);
   report.line("LIVE WEIGHT: ", r.NLW, 8, 3, " (Kg)");
   report.line("LIVE WEIGHT GAIN: ", r.NADG, 8, 3, kReportKgDay);

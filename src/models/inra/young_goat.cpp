@@ -11,15 +11,15 @@ namespace vexa::inra {
 namespace {
 
 std::optional<InraError> checkInput(const YoungGoatInput& in) {
-  if (in.EXPSEX != kFemale && in.EXPSEX != kMale)
-    return InraError{"EXPSEX", "", "The gender must be \"Female\" or \"Male\"."};
+  if (in.genderText != kFemale && in.genderText != kMale)
+    return InraError{"genderText", "", "The gender must be \"Female\" or \"Male\"."};
   if (in.referenceBreed != kAlpine && in.referenceBreed != kSaanen)
     return InraError{"referenceBreed", "", "The reference goat breed must be \"Alpine\" or \"Saanen\"."};
   return firstRefusal({
-      checkAtLeast("EXPAGE", "The age (month)", in.EXPAGE, 0),
-      checkAbove("EXPLW", "The live weight (kg)", in.EXPLW, 0),
-      checkAtLeast("EXPADG", "The live weight gain (kg/day)", in.EXPADG, 0),
-      checkAtLeast("EXPBWADU", "The adult weight (kg)", in.EXPBWADU, 0),
+      checkAtLeast("ageMonths", "The age (month)", in.ageMonths, 0),
+      checkAbove("liveWeight", "The live weight (kg)", in.liveWeight, 0),
+      checkAtLeast("dailyGain", "The live weight gain (kg/day)", in.dailyGain, 0),
+      checkAtLeast("adultWeight", "The adult weight (kg)", in.adultWeight, 0),
   });
 }
 
@@ -72,11 +72,11 @@ InraOutcome<YoungGoatResult> runYoungGoat(const YoungGoatInput& in) {
   r.input = in;
   r.NCAABSC = 0.4f;
   r.NPABSC = 0.6f;
-  r.NAGE = in.EXPAGE;
+  r.NAGE = in.ageMonths;
   r.NAGEDAY = static_cast<float>(r.NAGE * 30.416);
-  r.NLW = in.EXPLW;
-  r.NADG = in.EXPADG;
-  r.NBWADU = in.EXPBWADU;
+  r.NLW = in.liveWeight;
+  r.NADG = in.dailyGain;
+  r.NBWADU = in.adultWeight;
   ENERGY_REQ2(r);
   if ((out.error = firstNonFinite("ENERGY_REQ2", {{"NUFLMAINT", r.NUFLMAINT}, {"NUFLGROW", r.NUFLGROW}, {"NUFL", r.NUFL}})))
     return out;
@@ -113,7 +113,7 @@ std::vector<std::string> describeGoat(const YoungGoatResult& r) {
   return {
       "TYPE: YOUNG/GROWING GOAT",
       "REFERENCE BREED: " + rt::AllTrim(r.input.referenceBreed),
-      "GENDER: " + rt::AllTrim(r.input.EXPSEX),
+      "GENDER: " + rt::AllTrim(r.input.genderText),
       "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 6, 0),
       "WEIGHT GAIN (Kg/Day): " + descriptionValue(r.NADG, 6, 3),
   };

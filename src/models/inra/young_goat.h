@@ -18,11 +18,11 @@ inline constexpr const char* kMale = "Male";
 
 // The kid as the description dialog GROW_YGOAT_WIND hands it over.
 struct YoungGoatInput {
-  float EXPAGE = 0;    // age, months
-  float EXPLW = 0;     // live weight, kg
-  float EXPADG = 0;    // gain, kg/day
-  float EXPBWADU = 0;  // adult weight, kg
-  std::string EXPSEX = kFemale;  // gender
+  float ageMonths = 0;    // age, months
+  float liveWeight = 0;     // live weight, kg
+  float dailyGain = 0;    // gain, kg/day
+  float adultWeight = 0;  // adult weight, kg
+  std::string genderText = kFemale;  // gender
   std::string referenceBreed = kAlpine;  // reference breed
 };
 

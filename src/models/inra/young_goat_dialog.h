@@ -19,12 +19,12 @@ class YoungGoatDescription : public dialogs::ModalLogic {
   static const std::array<const char*, 2>& genders();  // sexCombo, sorted
   static const std::array<const char*, 2>& breeds();   // referenceBreedCombo, sorted
   int gender = 0, breed = 0;  // the selected items, from 0
-  DescriptionEdits edits;     // SLE_AGE, SLE_LW, SLE_ADG, SLE_BWADU
+  DescriptionEdits edits;     // ageEdit, liveWeightEdit, weightGainEdit, adultWeightEdit
 
   bool okButton();
   int cancelButton() { return 0; }
 
-  std::string EXPAGE, EXPLW, EXPADG, EXPBWADU, EXPSEX, referenceBreed;
+  std::string ageMonths, liveWeight, dailyGain, adultWeight, genderText, referenceBreed;
 };
 
 YoungGoatInput youngGoatInput(const YoungGoatDescription& d);

@@ -21,41 +21,41 @@ struct EditSpec {
   unsigned decimals;
 };
 constexpr EditSpec kEdits[] = {
-    {"SLE_MWEIGHT", 1, 2},    {"SLE_AGE", 1, 2},       {"SLE_BWEIGHT", 1, 2},
-    {"SLE_CSCORE", 1, 2},     {"SLE_PFPARITY", 1, 2},  {"daysInMilkEdit", 1, 2},
-    {"SLE_FCALAGE", 1, 2},    {"SLE_DPREGNANT", 1, 2}, {"SLE_TEMP", 1, 2},
-    {"SLE_DFPMILKING", 1, 2}, {"SLE_OWTRIP", 1, 0},    {"SLE_CBWEIGHT", 2, 2},
-    {"SLE_GRATE", 2, 2},      {"SLE_BRES_RRATE", 2, 2}, {"SLE_MPROD", 2, 2},
-    {"SLE_TMILKED_PERDAY", 2, 1}, {"SLE_MILKFAT", 2, 2}, {"SLE_CRUDEOREAL_PROT", 2, 2},
-    {"SLE_MLACTOSE", 2, 2},   {"SLE_CRUDEOREAL_PROT2", 2, 2},
+    {"matureWeightEdit", 1, 2},    {"ageEdit", 1, 2},       {"bodyWeightEdit", 1, 2},
+    {"conditionScoreEdit", 1, 2},     {"firstParityPercentEdit", 1, 2},  {"daysInMilkEdit", 1, 2},
+    {"firstCalvingAgeEdit", 1, 2},    {"daysPregnantEdit", 1, 2}, {"temperatureEdit", 1, 2},
+    {"pastureDistanceEdit", 1, 2}, {"oneWayTripsEdit", 1, 0},    {"calfBirthWeightEdit", 2, 2},
+    {"growthRateEdit", 2, 2},      {"bodyReserveRateEdit", 2, 2}, {"milkProductionEdit", 2, 2},
+    {"timesMilkedEdit", 2, 1}, {"milkFatEdit", 2, 2}, {"milkProteinEdit", 2, 2},
+    {"milkLactoseEdit", 2, 2},   {"rhaProteinEdit", 2, 2},
 };
-constexpr const char* kPage2Buttons[] = {"CB_CBW_MWPARITY", "CB_CMCOMP_FBREED", "RB_CPROTEIN",
-                                         "RB_RPROTEIN",     "RB_CPROT2",        "RB_RPROT2"};
+constexpr const char* kPage2Buttons[] = {"calfWeightFromParityCheck", "milkComponentsFromBreedCheck", "crudeProteinRadio",
+                                         "trueProteinRadio",     "rhaCrudeProteinRadio",        "rhaTrueProteinRadio"};
 
 // The numeric inputs and the range a real animal can have; OK checks each open one.
 constexpr ModelInput kInputs[] = {
-    {"SLE_MWEIGHT", "Mature Weight", 300, 1100, "kg"},
-    {"SLE_AGE", "Age", 0, 300, "months"},
-    {"SLE_BWEIGHT", "Body Weight", 20, 1200, "kg"},
-    {"SLE_CSCORE", "Condition Score", 1, 5},
-    {"SLE_PFPARITY", "Percent First Parity", 0, 100, "%"},
+    {"matureWeightEdit", "Mature Weight", 300, 1100, "kg"},
+    {"ageEdit", "Age", 0, 300, "months"},
+    {"bodyWeightEdit", "Body Weight", 20, 1200, "kg"},
+    {"conditionScoreEdit", "Condition Score", 1, 5},
+    {"firstParityPercentEdit", "Percent First Parity", 0, 100, "%"},
     {"daysInMilkEdit", "Days in Milk", 0, 700, "days"},
-    {"SLE_FCALAGE", "Age at First Calving", 15, 48, "months"},
-    {"SLE_DPREGNANT", "Days Pregnant", 0, 283, "days"},
-    {"SLE_TEMP", "Temperature", -40, 45, "°C"},
-    {"SLE_DFPMILKING", "Distance Between Pasture and Milking", 0, 10, "km"},
-    {"SLE_OWTRIP", "One-Way Trips", 0, 10, "a day"},
-    {"SLE_CBWEIGHT", "Calf Birth Weight", 15, 70, "kg"},
-    {"SLE_GRATE", "Growth Rate", 0, 2, "kg/day"},
+    {"firstCalvingAgeEdit", "Age at First Calving", 15, 48, "months"},
+    {"daysPregnantEdit", "Days Pregnant", 0, 283, "days"},
+    {"temperatureEdit", "Temperature", -40, 45, "°C"},
+    {"pastureDistanceEdit", "Distance Between Pasture and Milking", 0, 10, "km"},
+    {"oneWayTripsEdit", "One-Way Trips", 0, 10, "a day"},
+    {"calfBirthWeightEdit", "Calf Birth Weight", 15, 70, "kg"},
+    {"growthRateEdit", "Growth Rate", 0, 2, "kg/day"},
     // Below 0 while reserves are lost, as in early lactation; the model takes a loss as a
     // negative gain.
-    {"SLE_BRES_RRATE", "Body Reserve Replenishment Rate", -2, 2, "kg/day"},
-    {"SLE_MPROD", "Milk Production", 0, 100, "kg/day"},
-    {"SLE_TMILKED_PERDAY", "Times Milked per Day", 1, 4},
-    {"SLE_MILKFAT", "Milk Fat", 1.5, 9, "%"},
-    {"SLE_CRUDEOREAL_PROT", "Milk Protein", 1.5, 7, "%"},
-    {"SLE_MLACTOSE", "Milk Lactose", 3, 6, "%"},
-    {"SLE_CRUDEOREAL_PROT2", "Milk Protein, Rolling Herd Average", 100, 800, "kg/305 day"},
+    {"bodyReserveRateEdit", "Body Reserve Replenishment Rate", -2, 2, "kg/day"},
+    {"milkProductionEdit", "Milk Production", 0, 100, "kg/day"},
+    {"timesMilkedEdit", "Times Milked per Day", 1, 4},
+    {"milkFatEdit", "Milk Fat", 1.5, 9, "%"},
+    {"milkProteinEdit", "Milk Protein", 1.5, 7, "%"},
+    {"milkLactoseEdit", "Milk Lactose", 3, 6, "%"},
+    {"rhaProteinEdit", "Milk Protein, Rolling Herd Average", 100, 800, "kg/305 day"},
 };
 
 const EditSpec* editSpec(const std::string& name) {
@@ -90,38 +90,38 @@ struct TypeDefault {
   Cell cells[4];
 };
 const TypeDefault kTypeDefaults[] = {
-    {"SLE_MWEIGHT", {open("700"), open("700"), open("700"), open("700")}},
-    {"CB_MW_FBREED", {openOff, openOff, openOff, openOff}},
-    {"SLE_AGE", {openBlank, open("54"), open("54"), open("54")}},
-    {"SLE_BWEIGHT", {openBlank, open("700"), open("700"), open("700")}},
-    {"SLE_CSCORE", {closedBlank, open("3"), open("3"), open("3")}},
-    {"SLE_PFPARITY", {closedBlank, closedBlank, open("33"), open("33")}},
+    {"matureWeightEdit", {open("700"), open("700"), open("700"), open("700")}},
+    {"matureWeightFromBreedCheck", {openOff, openOff, openOff, openOff}},
+    {"ageEdit", {openBlank, open("54"), open("54"), open("54")}},
+    {"bodyWeightEdit", {openBlank, open("700"), open("700"), open("700")}},
+    {"conditionScoreEdit", {closedBlank, open("3"), open("3"), open("3")}},
+    {"firstParityPercentEdit", {closedBlank, closedBlank, open("33"), open("33")}},
     {"daysInMilkEdit", {closedBlank, closedBlank, closedBlank, open("150")}},
-    {"SLE_FCALAGE", {open("24"), open("24"), open("24"), open("24")}},
-    {"SLE_DPREGNANT", {closedBlank, open("90"), open("220"), open("50")}},
-    {"SLE_TEMP", {open("22"), closedBlank, open("22"), open("22", 0)}},
-    {"RB_GRAZING", {closedKept, closedOff, openOff, openOff}},
-    {"RB_NGRAZING", {kept, kept, kept, openOn}},
+    {"firstCalvingAgeEdit", {open("24"), open("24"), open("24"), open("24")}},
+    {"daysPregnantEdit", {closedBlank, open("90"), open("220"), open("50")}},
+    {"temperatureEdit", {open("22"), closedBlank, open("22"), open("22", 0)}},
+    {"grazingRadio", {closedKept, closedOff, openOff, openOff}},
+    {"noGrazingRadio", {kept, kept, kept, openOn}},
     {"topographyCombo", {closedKept, closedKept, closedKept, closedKept}},
-    {"SLE_DFPMILKING", {closedBlank, closedBlank, closedBlank, closedBlank}},
-    {"SLE_OWTRIP", {closedBlank, closedBlank, closedBlank, closedBlank}},
+    {"pastureDistanceEdit", {closedBlank, closedBlank, closedBlank, closedBlank}},
+    {"oneWayTripsEdit", {closedBlank, closedBlank, closedBlank, closedBlank}},
     // The calf birth weight follows the breed and mature weight, not the type: a change among
     // the types that use it keeps what the field holds.
-    {"SLE_CBWEIGHT", {closedBlank, kept, kept, kept}},
-    {"CB_CBW_MWPARITY", {closedOff, openOff, openOff, openOff}},
-    {"SLE_GRATE", {openBlank, openBlank, open("0.10"), open("0.10")}},
-    {"SLE_BRES_RRATE", {openBlank, closedBlank, open("0.00"), open("0.00")}},
-    {"SLE_MPROD", {closedBlank, closedBlank, closedBlank, open("35.00")}},
-    {"SLE_TMILKED_PERDAY", {closedBlank, closedBlank, closedBlank, open("2", 0)}},
-    {"CB_CMCOMP_FBREED", {closedOff, closedOff, closedOff, openOn}},
-    {"SLE_MILKFAT", {closedBlank, closedBlank, closedBlank, open("3.80")}},
-    {"RB_CPROTEIN", {closedOn, closedOn, closedOn, openOn}},
-    {"RB_RPROTEIN", {closedOff, closedOff, closedOff, openOff}},
-    {"SLE_CRUDEOREAL_PROT", {closedBlank, closedBlank, closedBlank, open("3.10")}},
-    {"SLE_MLACTOSE", {closedBlank, closedBlank, closedBlank, open("4.85")}},
-    {"RB_CPROT2", {closedOff, closedOff, closedOff, openOff}},
-    {"RB_RPROT2", {closedOn, closedOn, closedOn, openOn}},
-    {"SLE_CRUDEOREAL_PROT2", {closedBlank, closedBlank, closedBlank, open("396.00")}},
+    {"calfBirthWeightEdit", {closedBlank, kept, kept, kept}},
+    {"calfWeightFromParityCheck", {closedOff, openOff, openOff, openOff}},
+    {"growthRateEdit", {openBlank, openBlank, open("0.10"), open("0.10")}},
+    {"bodyReserveRateEdit", {openBlank, closedBlank, open("0.00"), open("0.00")}},
+    {"milkProductionEdit", {closedBlank, closedBlank, closedBlank, open("35.00")}},
+    {"timesMilkedEdit", {closedBlank, closedBlank, closedBlank, open("2", 0)}},
+    {"milkComponentsFromBreedCheck", {closedOff, closedOff, closedOff, openOn}},
+    {"milkFatEdit", {closedBlank, closedBlank, closedBlank, open("3.80")}},
+    {"crudeProteinRadio", {closedOn, closedOn, closedOn, openOn}},
+    {"trueProteinRadio", {closedOff, closedOff, closedOff, openOff}},
+    {"milkProteinEdit", {closedBlank, closedBlank, closedBlank, open("3.10")}},
+    {"milkLactoseEdit", {closedBlank, closedBlank, closedBlank, open("4.85")}},
+    {"rhaCrudeProteinRadio", {closedOff, closedOff, closedOff, openOff}},
+    {"rhaTrueProteinRadio", {closedOn, closedOn, closedOn, openOn}},
+    {"rhaProteinEdit", {closedBlank, closedBlank, closedBlank, open("396.00")}},
 };
 
 int columnOf(const std::string& type) {
@@ -142,53 +142,53 @@ struct Check {
 const std::vector<Check>& checksOf(const std::string& type) {
   static const std::map<std::string, std::vector<Check>> checks = {
       {"Calf",
-       {{"SLE_BWEIGHT", When::Enabled},
-        {"SLE_MWEIGHT", When::Enabled},
-        {"SLE_AGE", When::Enabled},
-        {"SLE_TEMP", When::Enabled},
-        {"SLE_GRATE", When::Enabled}}},
+       {{"bodyWeightEdit", When::Enabled},
+        {"matureWeightEdit", When::Enabled},
+        {"ageEdit", When::Enabled},
+        {"temperatureEdit", When::Enabled},
+        {"growthRateEdit", When::Enabled}}},
       {"Lactating Cow",
-       {{"SLE_AGE", When::Enabled},
-        {"SLE_BWEIGHT", When::Enabled},
-        {"SLE_MWEIGHT", When::NotChecked, "CB_MW_FBREED"},
-        {"SLE_CSCORE", When::Enabled},
-        {"SLE_PFPARITY", When::Enabled},
+       {{"ageEdit", When::Enabled},
+        {"bodyWeightEdit", When::Enabled},
+        {"matureWeightEdit", When::NotChecked, "matureWeightFromBreedCheck"},
+        {"conditionScoreEdit", When::Enabled},
+        {"firstParityPercentEdit", When::Enabled},
         {"daysInMilkEdit", When::Enabled},
-        {"SLE_FCALAGE", When::Enabled},
-        {"SLE_TEMP", When::Enabled},
-        {"SLE_DPREGNANT", When::Enabled},
-        {"SLE_DFPMILKING", When::Grazing},
-        {"SLE_OWTRIP", When::Grazing},
-        {"SLE_CBWEIGHT", When::NotChecked, "CB_CBW_MWPARITY"},
-        {"SLE_CBWEIGHT", When::BoxEnabled, "CB_CBW_MWPARITY"},
-        {"SLE_GRATE", When::Enabled},
-        {"SLE_BRES_RRATE", When::Enabled},
-        {"SLE_MPROD", When::Enabled},
-        {"SLE_TMILKED_PERDAY", When::Enabled},
-        {"SLE_MILKFAT", When::Enabled},
-        {"SLE_MLACTOSE", When::Enabled},
-        {"SLE_CRUDEOREAL_PROT", When::Enabled},
-        {"SLE_CRUDEOREAL_PROT2", When::Enabled}}},
+        {"firstCalvingAgeEdit", When::Enabled},
+        {"temperatureEdit", When::Enabled},
+        {"daysPregnantEdit", When::Enabled},
+        {"pastureDistanceEdit", When::Grazing},
+        {"oneWayTripsEdit", When::Grazing},
+        {"calfBirthWeightEdit", When::NotChecked, "calfWeightFromParityCheck"},
+        {"calfBirthWeightEdit", When::BoxEnabled, "calfWeightFromParityCheck"},
+        {"growthRateEdit", When::Enabled},
+        {"bodyReserveRateEdit", When::Enabled},
+        {"milkProductionEdit", When::Enabled},
+        {"timesMilkedEdit", When::Enabled},
+        {"milkFatEdit", When::Enabled},
+        {"milkLactoseEdit", When::Enabled},
+        {"milkProteinEdit", When::Enabled},
+        {"rhaProteinEdit", When::Enabled}}},
       {"Dry Cow",
-       {{"SLE_AGE", When::Enabled},
-        {"SLE_BWEIGHT", When::Enabled},
-        {"SLE_MWEIGHT", When::NotChecked, "CB_MW_FBREED"},
-        {"SLE_CSCORE", When::Enabled},
-        {"SLE_DPREGNANT", When::Enabled},
-        {"SLE_FCALAGE", When::Enabled},
-        {"SLE_CBWEIGHT", When::NotChecked, "CB_CBW_MWPARITY"},
-        {"SLE_GRATE", When::Enabled},
-        {"SLE_BRES_RRATE", When::Enabled}}},
+       {{"ageEdit", When::Enabled},
+        {"bodyWeightEdit", When::Enabled},
+        {"matureWeightEdit", When::NotChecked, "matureWeightFromBreedCheck"},
+        {"conditionScoreEdit", When::Enabled},
+        {"daysPregnantEdit", When::Enabled},
+        {"firstCalvingAgeEdit", When::Enabled},
+        {"calfBirthWeightEdit", When::NotChecked, "calfWeightFromParityCheck"},
+        {"growthRateEdit", When::Enabled},
+        {"bodyReserveRateEdit", When::Enabled}}},
       {"Heifer",
-       {{"SLE_MWEIGHT", When::NotChecked, "CB_MW_FBREED"},
-        {"SLE_AGE", When::Enabled},
-        {"SLE_BWEIGHT", When::Enabled},
-        {"SLE_CSCORE", When::Enabled},
-        {"SLE_FCALAGE", When::Enabled},
-        {"SLE_DPREGNANT", When::Enabled},
-        {"SLE_CBWEIGHT", When::NotChecked, "CB_CBW_MWPARITY"},
-        {"SLE_CBWEIGHT", When::Enabled},
-        {"SLE_GRATE", When::Enabled}}},
+       {{"matureWeightEdit", When::NotChecked, "matureWeightFromBreedCheck"},
+        {"ageEdit", When::Enabled},
+        {"bodyWeightEdit", When::Enabled},
+        {"conditionScoreEdit", When::Enabled},
+        {"firstCalvingAgeEdit", When::Enabled},
+        {"daysPregnantEdit", When::Enabled},
+        {"calfBirthWeightEdit", When::NotChecked, "calfWeightFromParityCheck"},
+        {"calfBirthWeightEdit", When::Enabled},
+        {"growthRateEdit", When::Enabled}}},
   };
   static const std::vector<Check> none;
   const auto it = checks.find(type);
@@ -226,25 +226,25 @@ int NasemAnimalEntry::pageOf(const std::string& control) {
 NasemAnimalEntry::NasemAnimalEntry() {
   // Page 1.
   const std::pair<const char*, const char*> page1[] = {
-      {"SLE_MWEIGHT", "700"}, {"SLE_AGE", "54"},       {"SLE_BWEIGHT", "700"},
-      {"SLE_CSCORE", "3"},    {"SLE_PFPARITY", "33"},  {"daysInMilkEdit", "150"},
-      {"SLE_FCALAGE", "24"},  {"SLE_DPREGNANT", "50"}, {"SLE_TEMP", "22"}};
+      {"matureWeightEdit", "700"}, {"ageEdit", "54"},       {"bodyWeightEdit", "700"},
+      {"conditionScoreEdit", "3"},    {"firstParityPercentEdit", "33"},  {"daysInMilkEdit", "150"},
+      {"firstCalvingAgeEdit", "24"},  {"daysPregnantEdit", "50"}, {"temperatureEdit", "22"}};
   for (const auto& [name, value] : page1) edits[name] = {normalNumber(value, 2), true};
-  edits["SLE_DFPMILKING"] = {kBlank, false};
-  edits["SLE_OWTRIP"] = {kBlank, false};
-  buttons["CB_MW_FBREED"] = {false, true};
-  buttons["RB_GRAZING"] = {false, true};
-  buttons["RB_NGRAZING"] = {true, true};
+  edits["pastureDistanceEdit"] = {kBlank, false};
+  edits["oneWayTripsEdit"] = {kBlank, false};
+  buttons["matureWeightFromBreedCheck"] = {false, true};
+  buttons["grazingRadio"] = {false, true};
+  buttons["noGrazingRadio"] = {true, true};
   topographyEnabled = false;
   // Page 2.
   const std::pair<const char*, const char*> page2[] = {
-      {"SLE_CBWEIGHT", "44.10"},       {"SLE_GRATE", "0.60"},  {"SLE_BRES_RRATE", "0.10"},
-      {"SLE_MPROD", "35.00"},          {"SLE_TMILKED_PERDAY", "2.0"}, {"SLE_MILKFAT", "3.80"},
-      {"SLE_CRUDEOREAL_PROT", "3.10"}, {"SLE_MLACTOSE", "4.85"}, {"SLE_CRUDEOREAL_PROT2", "396.00"}};
+      {"calfBirthWeightEdit", "44.10"},       {"growthRateEdit", "0.60"},  {"bodyReserveRateEdit", "0.10"},
+      {"milkProductionEdit", "35.00"},          {"timesMilkedEdit", "2.0"}, {"milkFatEdit", "3.80"},
+      {"milkProteinEdit", "3.10"}, {"milkLactoseEdit", "4.85"}, {"rhaProteinEdit", "396.00"}};
   for (const auto& [name, value] : page2) edits[name] = {normalNumber(value, 2), true};
   for (const char* b : kPage2Buttons) buttons[b] = {false, true};
-  buttons["RB_RPROTEIN"].on = true;
-  buttons["RB_RPROT2"].on = true;
+  buttons["trueProteinRadio"].on = true;
+  buttons["rhaTrueProteinRadio"].on = true;
   shownType_ = type;
   ATYPESELECTED();
 }
@@ -266,7 +266,7 @@ void NasemAnimalEntry::applyType(bool values) {
       if (c.put == Put::Value) e->second.text = normalNumber(c.value, c.decimals);
     } else if (auto b = buttons.find(control); b != buttons.end()) {
       // "No Grazing" is never opened or closed by the type.
-      if (control != "RB_NGRAZING") b->second.enabled = c.open;
+      if (control != "noGrazingRadio") b->second.enabled = c.open;
       if (!values) continue;
       if (c.put == Put::On) b->second.on = true;
       if (c.put == Put::Off) b->second.on = false;
@@ -279,10 +279,10 @@ void NasemAnimalEntry::ATYPESELECTED2() { applyType(true); }
 void NasemAnimalEntry::ATYPESELECTED() {
   applyType(false);
   if (typeText() == "Lactating Cow") {
-    buttons["RB_RPROTEIN"].on = true;
-    buttons["RB_CPROTEIN"].on = false;
-    buttons["RB_RPROT2"].on = true;
-    buttons["RB_CPROT2"].on = false;
+    buttons["trueProteinRadio"].on = true;
+    buttons["crudeProteinRadio"].on = false;
+    buttons["rhaTrueProteinRadio"].on = true;
+    buttons["rhaCrudeProteinRadio"].on = false;
   }
 }
 
@@ -297,34 +297,34 @@ void NasemAnimalEntry::selectType(int index) {
 void NasemAnimalEntry::selectBreed(int index) {
   if (index < 0 || index >= static_cast<int>(breeds().size())) return;
   breed = index;
-  if (on("CB_MW_FBREED")) {
-    edits["SLE_MWEIGHT"].text = rt::Str(MW_FROM_BREED(breeds()[static_cast<std::size_t>(breed)]), 6, 2);
+  if (on("matureWeightFromBreedCheck")) {
+    edits["matureWeightEdit"].text = rt::Str(MW_FROM_BREED(breeds()[static_cast<std::size_t>(breed)]), 6, 2);
   }
-  if (on("CB_CBW_MWPARITY") && !rt::IsBlank(text("SLE_MWEIGHT"))) {
-    edits["SLE_CBWEIGHT"].text = rt::Str(CBW_FROM_MW(rt::Val(text("SLE_MWEIGHT"))), 6, 2);
+  if (on("calfWeightFromParityCheck") && !rt::IsBlank(text("matureWeightEdit"))) {
+    edits["calfBirthWeightEdit"].text = rt::Str(CBW_FROM_MW(rt::Val(text("matureWeightEdit"))), 6, 2);
   }
 }
 
 void NasemAnimalEntry::clicked(const std::string& button) {
-  if (button == "CB_MW_FBREED" && on("CB_MW_FBREED")) {
-    edits["SLE_MWEIGHT"].text = rt::Str(MW_FROM_BREED(breeds()[static_cast<std::size_t>(breed)]), 7, 2);
-  } else if (button == "RB_GRAZING" && on("RB_GRAZING")) {
-    buttons["RB_NGRAZING"].on = false;
+  if (button == "matureWeightFromBreedCheck" && on("matureWeightFromBreedCheck")) {
+    edits["matureWeightEdit"].text = rt::Str(MW_FROM_BREED(breeds()[static_cast<std::size_t>(breed)]), 7, 2);
+  } else if (button == "grazingRadio" && on("grazingRadio")) {
+    buttons["noGrazingRadio"].on = false;
     topographyEnabled = true;
-    edits["SLE_DFPMILKING"] = {kBlank, true};
-    edits["SLE_OWTRIP"] = {kBlank, true};
-  } else if (button == "RB_NGRAZING" && on("RB_NGRAZING")) {
-    buttons["RB_GRAZING"].on = false;
+    edits["pastureDistanceEdit"] = {kBlank, true};
+    edits["oneWayTripsEdit"] = {kBlank, true};
+  } else if (button == "noGrazingRadio" && on("noGrazingRadio")) {
+    buttons["grazingRadio"].on = false;
     topographyEnabled = false;
-    edits["SLE_DFPMILKING"] = {kBlank, false};
-    edits["SLE_OWTRIP"] = {kBlank, false};
-  } else if (button == "CB_CBW_MWPARITY" && on("CB_CBW_MWPARITY") &&
-             !rt::IsBlank(text("SLE_MWEIGHT"))) {
-    edits["SLE_CBWEIGHT"].text = rt::Str(CBW_FROM_MW(rt::Val(text("SLE_MWEIGHT"))), 6, 1);
+    edits["pastureDistanceEdit"] = {kBlank, false};
+    edits["oneWayTripsEdit"] = {kBlank, false};
+  } else if (button == "calfWeightFromParityCheck" && on("calfWeightFromParityCheck") &&
+             !rt::IsBlank(text("matureWeightEdit"))) {
+    edits["calfBirthWeightEdit"].text = rt::Str(CBW_FROM_MW(rt::Val(text("matureWeightEdit"))), 6, 1);
   }
   // The protein radio pairs are exclusive within their groups.
-  const std::pair<const char*, const char*> pairs[] = {{"RB_CPROTEIN", "RB_RPROTEIN"},
-                                                        {"RB_CPROT2", "RB_RPROT2"}};
+  const std::pair<const char*, const char*> pairs[] = {{"crudeProteinRadio", "trueProteinRadio"},
+                                                        {"rhaCrudeProteinRadio", "rhaTrueProteinRadio"}};
   for (const auto& [a, b] : pairs) {
     if (button == a && on(a)) buttons[b].on = false;
     if (button == b && on(b)) buttons[a].on = false;
@@ -350,7 +350,7 @@ std::optional<std::string> NasemAnimalEntry::okButton() {
       case When::Enabled: return field.enabled;
       case When::NotChecked: return !on(c.box);
       case When::BoxEnabled: return buttons.at(c.box).enabled;
-      case When::Grazing: return on("RB_GRAZING") && (rt::IsBlank(field.text) || rt::Val(field.text) == 0);
+      case When::Grazing: return on("grazingRadio") && (rt::IsBlank(field.text) || rt::Val(field.text) == 0);
     }
     return false;
   };
@@ -372,7 +372,7 @@ std::optional<std::string> NasemAnimalEntry::okButton() {
       return std::string(input.control);
     }
   }
-  RESULT = 1;
+  dialogResult = 1;
   return std::nullopt;
 }
 
@@ -390,35 +390,35 @@ AnimalDefinition NasemAnimalEntry::definition() const {
   const std::string items[31] = {
       rt::AllTrim(typeText()),
       breeds()[static_cast<std::size_t>(breed)],
-      text("SLE_MWEIGHT"),
-      flag(on("CB_MW_FBREED")),
-      text("SLE_AGE"),
-      text("SLE_BWEIGHT"),
-      text("SLE_CSCORE"),
-      text("SLE_PFPARITY"),
+      text("matureWeightEdit"),
+      flag(on("matureWeightFromBreedCheck")),
+      text("ageEdit"),
+      text("bodyWeightEdit"),
+      text("conditionScoreEdit"),
+      text("firstParityPercentEdit"),
       text("daysInMilkEdit"),
-      text("SLE_FCALAGE"),
-      text("SLE_DPREGNANT"),
-      text("SLE_TEMP"),
-      flag(on("RB_GRAZING")),
+      text("firstCalvingAgeEdit"),
+      text("daysPregnantEdit"),
+      text("temperatureEdit"),
+      flag(on("grazingRadio")),
       topographies()[static_cast<std::size_t>(topography)],
-      text("SLE_DFPMILKING"),
-      text("SLE_OWTRIP"),
-      text("SLE_CBWEIGHT"),
-      flag(on("CB_CBW_MWPARITY")),
-      text("SLE_GRATE"),
-      text("SLE_BRES_RRATE"),
-      text("SLE_MPROD"),
-      text("SLE_TMILKED_PERDAY"),
-      flag(on("CB_CMCOMP_FBREED")),
-      text("SLE_MILKFAT"),
-      flag(on("RB_CPROTEIN")),
-      flag(on("RB_RPROTEIN")),
-      text("SLE_CRUDEOREAL_PROT"),
-      text("SLE_MLACTOSE"),
-      flag(on("RB_CPROT2")),
-      flag(on("RB_RPROT2")),
-      text("SLE_CRUDEOREAL_PROT2"),
+      text("pastureDistanceEdit"),
+      text("oneWayTripsEdit"),
+      text("calfBirthWeightEdit"),
+      flag(on("calfWeightFromParityCheck")),
+      text("growthRateEdit"),
+      text("bodyReserveRateEdit"),
+      text("milkProductionEdit"),
+      text("timesMilkedEdit"),
+      flag(on("milkComponentsFromBreedCheck")),
+      text("milkFatEdit"),
+      flag(on("crudeProteinRadio")),
+      flag(on("trueProteinRadio")),
+      text("milkProteinEdit"),
+      text("milkLactoseEdit"),
+      flag(on("rhaCrudeProteinRadio")),
+      flag(on("rhaTrueProteinRadio")),
+      text("rhaProteinEdit"),
   };
   AnimalDefinition d{};
   std::copy(std::begin(items), std::end(items), d.begin());

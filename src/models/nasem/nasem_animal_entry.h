@@ -62,7 +62,7 @@ class NasemAnimalEntry {
   // stays as typed.
   void left(const std::string& edit);
 
-  // OK (okButton): nothing when every check of the type passed (RESULT 1); otherwise the first
+  // OK (okButton): nothing when every check of the type passed (dialogResult 1); otherwise the first
   // field that failed, whose page the dialog selects and which gets the focus. After the
   // required fields, every open number must lie in the range a real animal can have: the first
   // that does not is refused with the message naming it and its range (showWarning).
@@ -72,7 +72,7 @@ class NasemAnimalEntry {
   // The numeric inputs with the range a real animal can have.
   static std::span<const ModelInput> inputs();
   std::string animalType;
-  int RESULT = 0;
+  int dialogResult = 0;
 
   // The 31 items of the animal definition (animalDefinitions), logical items as ".T." / ".F.".
   AnimalDefinition definition() const;

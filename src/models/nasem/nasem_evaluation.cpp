@@ -81,7 +81,7 @@ NasemInput nasemInputFrom(const AnimalDefinition& animal, const NasemModelInputs
     }
     in.Fd_LibRows.push_back(std::move(feed));
   }
-  in.Trg_DMIn = inputs.TDMFED;
+  in.Trg_DMIn = inputs.totalDryMatter;
   in.Dt_FdShare = inputs.dryMatterShares;
   in.Fd_Price = inputs.feedPrices;
   in.Fd_Currency = priceCurrency();
@@ -91,8 +91,8 @@ NasemInput nasemInputFrom(const AnimalDefinition& animal, const NasemModelInputs
 std::string priceCurrency() {
   const problem::ActiveProblem& p = problem::activeProblem();
   constexpr std::size_t kCurrencyItem = 2;
-  if (p.G_PRMS.size() > kCurrencyItem && !rt::IsBlank(p.G_PRMS[kCurrencyItem])) {
-    return rt::AllTrim(p.G_PRMS[kCurrencyItem]);
+  if (p.parameterItems.size() > kCurrencyItem && !rt::IsBlank(p.parameterItems[kCurrencyItem])) {
+    return rt::AllTrim(p.parameterItems[kCurrencyItem]);
   }
   if (!rt::IsBlank(settings().currencyUnit)) return rt::AllTrim(settings().currencyUnit);
   return "$";
@@ -136,7 +136,7 @@ NasemEvaluationRun nasemCalculationRun(NasemSample& sample, const std::vector<in
   copies.AMIN_WIT_REQ_DENSITY2 = model.result.tables.AMIN_WIT_REQ_DENSITY2;
   // The report ends with a note for each need below 0 that the rows hand over as 0.
   RequirementResult needs =
-      nasemRequirements(rt::AllTrim(sample.AANIMAL[0]), model.result.tables, inputs->TDMFED);
+      nasemRequirements(rt::AllTrim(sample.AANIMAL[0]), model.result.tables, inputs->totalDryMatter);
   run.text = DOREPORT(sections, sample.AANIMAL[0], copies, appClock()) + needNotesText(needs.needNotes);
   // What the protein rows hand over and what they assume, for the animals that get rows.
   if (!needs.requirementTable.empty()) {
@@ -151,7 +151,7 @@ NasemEvaluationRun nasemCalculationRun(NasemSample& sample, const std::vector<in
   if (run.written) {
     run.rows = std::move(needs.requirementTable);
     const problem::ActiveProblem& p = problem::activeProblem();
-    if (p.G_DATASRV && !p.G_PRMS.empty() && p.G_PRMS.front() == "G") sample.kept.keep(run.rows);
+    if (p.problemFileServer && !p.parameterItems.empty() && p.parameterItems.front() == "G") sample.kept.keep(run.rows);
   }
   return run;
 }

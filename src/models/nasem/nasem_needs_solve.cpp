@@ -517,10 +517,10 @@ std::optional<NeedsModel> problemNeedsModel(const AnimalDefinition& animal) {
 }
 
 void keepSolveRounds(const AnimalDefinition& animal) {
-  const std::weak_ptr<DBSERVERR> problemFile = active().G_DATASRV;
+  const std::weak_ptr<DBSERVERR> problemFile = active().problemFileServer;
   optimizer::setSolveRounds([animal, problemFile]() -> optimizer::RoundsEnd {
     const auto file = problemFile.lock();
-    if (!file || file != active().G_DATASRV) {
+    if (!file || file != active().problemFileServer) {
       // Another problem: the rounds were this one's. Clearing them here destroys this very
       // function, so nothing of it is used after.
       optimizer::RoundsEnd plain{optimizer::runLeastCostEnd(true), {}};

@@ -43,13 +43,13 @@ void NasemRation::POSTINIT() {
 }
 
 void NasemRation::SETTOTINTAKE(const std::string& total) {
-  if (DMBASE) {
-    SLE_TINTAKE = total;
-    TDMFED = rt::Val(total);
-    TAFFED = 0;
+  if (dryMatterBasis) {
+    totalDmiEdit = total;
+    totalDryMatter = rt::Val(total);
+    totalAsFed = 0;
   } else {
-    TAFFED = rt::Val(total);
-    TDMFED = 0;
+    totalAsFed = rt::Val(total);
+    totalDryMatter = 0;
   }
 }
 
@@ -74,7 +74,7 @@ bool NasemRation::sharesOf(double total) {
 
 bool NasemRation::CALCPRCDM() {
   double total = rt::Val(grid_.amountFooter);
-  if (total == 0) total = TDMFED;
+  if (total == 0) total = totalDryMatter;
   if (total == 0) total = grid_.sum(kRationAmount);
   return sharesOf(total);
 }
@@ -82,14 +82,14 @@ bool NasemRation::CALCPRCDM() {
 bool NasemRation::CALCPRCAF() {
   double total = rt::Val(grid_.amountFooter);
   // Without a dry-matter percentage of the ration there is no as-fed total to derive.
-  if (total == 0 && RDMPERC != 0) total = TDMFED / (RDMPERC / 100.0);
-  if (total == 0 && TAFFED != 0) total = TAFFED;
+  if (total == 0 && dryMatterPercent != 0) total = totalDryMatter / (dryMatterPercent / 100.0);
+  if (total == 0 && totalAsFed != 0) total = totalAsFed;
   return sharesOf(total);
 }
 
 bool NasemRation::CALCACTDM() {
   double total = rt::Val(grid_.amountFooter);
-  if (total == 0) total = TDMFED;
+  if (total == 0) total = totalDryMatter;
   const std::vector<ArrayRow> before = grid_.rows();
   if (!grid_.amountsFromSharesOrWarn(total)) return false;
   // An evaluation's intake that gives the amounts the ration has changes nothing to save.
@@ -100,7 +100,7 @@ bool NasemRation::CALCACTDM() {
 
 void NasemRation::CONVTODM() {
   if (grid_.count() == 0) return;
-  TDMFED = MROUND(grid_.convertAmounts(true), 3);
+  totalDryMatter = MROUND(grid_.convertAmounts(true), 3);
   rowsChanged = true;
   CALCPRCDM();
   CALCTOTPRIC();
@@ -110,18 +110,18 @@ void NasemRation::CONVTOAF() {
   if (grid_.count() == 0) return;
   const double total = MROUND(grid_.convertAmounts(false), 3);
   // An as-fed total of 0 (no feed with dry matter) leaves the ration's dry matter as it was.
-  if (TDMFED != 0 && total != 0) {
-    RDMPERC = static_cast<float>(MROUND(TDMFED / total * 100, 2));
+  if (totalDryMatter != 0 && total != 0) {
+    dryMatterPercent = static_cast<float>(MROUND(totalDryMatter / total * 100, 2));
   }
-  TAFFED = total;
+  totalAsFed = total;
   rowsChanged = true;
   CALCPRCAF();
   CALCTOTPRIC();
 }
 
 bool NasemRation::setBasis(bool dryMatter) {
-  if (DMBASE == dryMatter) return false;
-  DMBASE = dryMatter;
+  if (dryMatterBasis == dryMatter) return false;
+  dryMatterBasis = dryMatter;
   if (dryMatter) {
     CONVTODM();
   } else {
@@ -144,7 +144,7 @@ bool NasemRation::animalAndFeeds() const {
 
 void NasemRation::hundredPercentButton() {
   if (!animalAndFeeds()) return;
-  if (DMBASE) {
+  if (dryMatterBasis) {
     CALCPRCDM();
   } else {
     CALCPRCAF();
@@ -154,32 +154,32 @@ void NasemRation::hundredPercentButton() {
 void NasemRation::dmiButton() {
   if (!animalAndFeeds()) return;
   // The as-fed basis has no total intake to spread: the button does nothing there.
-  if (DMBASE) CALCACTDM();
+  if (dryMatterBasis) CALCACTDM();
 }
 
 bool NasemRation::USEDMIESTIMATION() {
   std::optional<double> chosen;
   switch (intake) {
     case IntakeChoice::UserSpecified:
-      if (!blank(SLE_TINTAKE) && rt::Val(grid_.amountFooter) != rt::Val(SLE_TINTAKE)) {
-        chosen = rt::Val(SLE_TINTAKE);
+      if (!blank(totalDmiEdit) && rt::Val(grid_.amountFooter) != rt::Val(totalDmiEdit)) {
+        chosen = rt::Val(totalDmiEdit);
       }
       break;
     case IntakeChoice::Estimate1:
-      if (!blank(SLE_EINTBONANIM)) chosen = rt::Val(SLE_EINTBONANIM);
+      if (!blank(animalIntakeEdit)) chosen = rt::Val(animalIntakeEdit);
       break;
     case IntakeChoice::Estimate2:
-      if (!blank(SLE_ESTINT_BON_ANIMAL_FIBER)) chosen = rt::Val(SLE_ESTINT_BON_ANIMAL_FIBER);
+      if (!blank(animalFiberIntakeEdit)) chosen = rt::Val(animalFiberIntakeEdit);
       break;
     case IntakeChoice::None:
       break;
   }
   if (!chosen) return true;
-  if (!DMBASE) {
-    DMBASE = true;
+  if (!dryMatterBasis) {
+    dryMatterBasis = true;
     CONVTODM();
   }
-  TDMFED = *chosen;
+  totalDryMatter = *chosen;
   grid_.amountFooter = rt::Str(*chosen, 11, 3);
   if (!CALCACTDM()) return false;
   CALCPRCDM();
@@ -193,52 +193,52 @@ std::optional<NasemModelInputs> NasemRation::DM_AF_PRI_ARR_CALC() {
   NasemModelInputs in;
   in.sampleLibraryRows = problem::sampleFeedMat;
   for (long r = 1; r <= grid_.count(); ++r) in.feedPrices.push_back(grid_.number(r, kRationPrice));
-  if (DMBASE) {
+  if (dryMatterBasis) {
     // The amounts on screen are what is evaluated: the intake is their total and each feed's
     // share its amount's part of it, whatever the percent column says.
-    TDMFED = 0;
+    totalDryMatter = 0;
     for (long r = 1; r <= grid_.count(); ++r) {
       in.dryMatterAmounts.push_back(grid_.number(r, kRationAmount));
-      TDMFED += in.dryMatterAmounts.back();
+      totalDryMatter += in.dryMatterAmounts.back();
     }
   } else {
-    TDMFED = 0;
+    totalDryMatter = 0;
     for (long r = 1; r <= grid_.count(); ++r) {
       const double dm = grid_.number(r, kRationAmount) * (grid_.dryMatter(r) / 100);
-      TDMFED += dm;
+      totalDryMatter += dm;
       in.dryMatterAmounts.push_back(dm);
     }
   }
   double amounts = 0;
   for (double a : in.dryMatterAmounts) amounts += a;
-  if (TDMFED == 0 || amounts == 0) {
-    warn(noDryMatterText(DMBASE));
+  if (totalDryMatter == 0 || amounts == 0) {
+    warn(noDryMatterText(dryMatterBasis));
     return std::nullopt;
   }
-  for (double a : in.dryMatterAmounts) in.dryMatterShares.push_back(a / TDMFED * 100);
-  if (DMBASE) {
+  for (double a : in.dryMatterAmounts) in.dryMatterShares.push_back(a / totalDryMatter * 100);
+  if (dryMatterBasis) {
     // The total evaluated, under the amounts and in the total-intake field alike.
-    grid_.amountFooter = rt::Str(TDMFED, 11, 3);
+    grid_.amountFooter = rt::Str(totalDryMatter, 11, 3);
     SETTOTINTAKE(grid_.amountFooter);
   }
-  in.TDMFED = TDMFED;
+  in.totalDryMatter = totalDryMatter;
   return in;
 }
 
 void NasemRation::estimatesOutOfDate() {
-  SLE_EINTBONANIM.clear();
-  SLE_ESTINT_BON_ANIMAL_FIBER.clear();
+  animalIntakeEdit.clear();
+  animalFiberIntakeEdit.clear();
   intake = IntakeChoice::UserSpecified;
 }
 
 void NasemRation::toDryMatterBasis() {
-  if (DMBASE) return;
-  DMBASE = true;
+  if (dryMatterBasis) return;
+  dryMatterBasis = true;
   CONVTODM();
 }
 
 bool NasemRation::changeTotalDmi(const std::string& typed) {
-  SLE_TINTAKE = normalNumber(typed, 3);
+  totalDmiEdit = normalNumber(typed, 3);
   if (!problem::sampleAnimalDefined) {
     warn(kNoAnimalText);
     return false;
@@ -248,14 +248,14 @@ bool NasemRation::changeTotalDmi(const std::string& typed) {
     return false;
   }
   toDryMatterBasis();
-  grid_.amountFooter = SLE_TINTAKE;
+  grid_.amountFooter = totalDmiEdit;
   CALCACTDM();
   return true;
 }
 
 bool NasemRation::deleteFeed(long n) {
   double total = 0;
-  const bool deleted = grid_.deleteFeed(n, DMBASE, &total);
+  const bool deleted = grid_.deleteFeed(n, dryMatterBasis, &total);
   if (deleted) rowsChanged = true;
   SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
   return deleted;
@@ -269,7 +269,7 @@ std::string NasemRation::typed(long row, int cell, const std::string& text) {
 
 void NasemRation::stored(int cell) {
   // A stored amount also makes the shares those of the amounts (entry/ration_grid.h).
-  const double total = grid_.footersAfterStore(cell, DMBASE);
+  const double total = grid_.footersAfterStore(cell, dryMatterBasis);
   if (cell == kRationAmount) {
     SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The ration of the NASEM evaluation window, with no window: the shared ration grid over
-// sampleRation and sampleFeedMat with the window's entry basis, its totals (TDMFED, TAFFED, RDMPERC),
+// sampleRation and sampleFeedMat with the window's entry basis, its totals (totalDryMatter, totalAsFed, dryMatterPercent),
 // the total-intake field and the intake choice, and the steps of the window and its ration
 // pane that work on them: building the footers, totals after an edit, the conversions between
 // dry matter and as fed, percentages and amounts, "Set to 100%" and "% of DMI", the intake
@@ -28,7 +28,7 @@ struct NasemModelInputs {
   std::vector<double> dryMatterAmounts;      // dry-matter amount of each feed, kg/day
   std::vector<double> dryMatterShares;     // share of each feed in the dry matter, %
   std::vector<double> feedPrices;      // price of each feed
-  double TDMFED = 0;                // total dry matter, kg/day
+  double totalDryMatter = 0;                // total dry matter, kg/day
 };
 
 inline constexpr const char* kFirstEnterAmountsText = "First enter the feed amounts...";
@@ -49,15 +49,15 @@ class NasemRation {
   const entry::RationGrid& grid() const { return grid_; }
 
   // The window's entry basis (true: dry matter) and totals.
-  bool DMBASE = true;
-  double TDMFED = 0;
-  double TAFFED = 0;
-  float RDMPERC = 0;
+  bool dryMatterBasis = true;
+  double totalDryMatter = 0;
+  double totalAsFed = 0;
+  float dryMatterPercent = 0;
   // The total-intake field, the intake choice and the two estimate fields.
-  std::string SLE_TINTAKE;
+  std::string totalDmiEdit;
   IntakeChoice intake = IntakeChoice::None;
-  std::string SLE_EINTBONANIM;
-  std::string SLE_ESTINT_BON_ANIMAL_FIBER;
+  std::string animalIntakeEdit;
+  std::string animalFiberIntakeEdit;
   // The ration pane's changed flag.
   bool rowsChanged = false;
 
@@ -69,7 +69,7 @@ class NasemRation {
   // Footers after a change of the amounts, percentages or prices.
   void recalculateFooters();
   void CALCTOTPRC() { grid_.CALCTOTPRC(); }
-  void CALCTOTPRIC() { grid_.CALCTOTPRIC(DMBASE); }
+  void CALCTOTPRIC() { grid_.CALCTOTPRIC(dryMatterBasis); }
   // Percentages of the dry-matter total and of the as-fed total, amounts from percentages;
   // false after their warning (nothing changed).
   bool CALCPRCDM();

@@ -36,14 +36,14 @@ NasemSample::NasemSample() : files_(kNsmTexts, LVGCHANGE), caption(files_.captio
   files_.hooks.endCheck = [this] { paneLastCheck(); };
   files_.hooks.mayWrite = [] { return problem::sampleAnimalDefined; };
   files_.hooks.animalRecords = [this](const std::string& file, entry::SampleAnimalRecords& out) {
-    return animalRecords(file, ration.DMBASE, ADESCLINES, AANIMAL, out);
+    return animalRecords(file, ration.dryMatterBasis, ADESCLINES, AANIMAL, out);
   };
   files_.hooks.read = [this](const entry::SampleFileContent& c) { readSampleProblem(c); };
   files_.hooks.readLibrary = [this](const std::function<void()>& endWait) { return READFMATERIAL(endWait); };
   files_.hooks.clear = [this] { clearSample(); };
   files_.hooks.afterClose = [this] {
     if (hooks.clearReport) hooks.clearReport();
-    ration.DMBASE = true;
+    ration.dryMatterBasis = true;
   };
   files_.hooks.rebuild = [this] {
     if (hooks.rebuild) hooks.rebuild();
@@ -83,9 +83,9 @@ void NasemSample::readSampleProblem(const entry::SampleFileContent& content) {
   problem::sampleRation = c.ration;
   ADESCLINES = c.lines;
   if (c.dmBase) {
-    ration.DMBASE = *c.dmBase;
+    ration.dryMatterBasis = *c.dmBase;
   } else {
-    ration.DMBASE = true;
+    ration.dryMatterBasis = true;
     LVGCHANGE = true;
   }
   problem::sampleAnimalDefined = !ADESCLINES.empty() && !c.values.empty();

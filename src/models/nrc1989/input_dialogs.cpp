@@ -56,15 +56,15 @@ int buttonOf(const char* const (&names)[N], std::string_view name) {
 
 // --- TypeChooserWindow --------------------------------------------------------------------------------
 
-CattleTypeDialog::CattleTypeDialog(int mode) : ModalLogic("CATTLETYPESELECTW"), NDEST(mode) {
-  if (NDEST == 2) {
+CattleTypeDialog::CattleTypeDialog(int mode) : ModalLogic("CATTLETYPESELECTW"), mode_(mode) {
+  if (mode_ == 2) {
     type = kGrowingCattle;
     report = kSummaryReport;
     reportEnabled = true;
     return;
   }
   // A remembered type outside 1 to 3 can only come from a damaged file: growing cattle, as 0.
-  const int remembered = problem::activeProblem().G_NRC89_TYPE;
+  const int remembered = problem::activeProblem().nrc89AnimalType;
   type = remembered >= kGrowingCattle && remembered <= kAdultBull ? remembered : kGrowingCattle;
   report = 0;
   reportEnabled = false;
@@ -73,7 +73,7 @@ CattleTypeDialog::CattleTypeDialog(int mode) : ModalLogic("CATTLETYPESELECTW"), 
 void CattleTypeDialog::BUTTONCLICK(std::string_view name) {
   if (const int t = buttonOf(kTypeButtons, name)) {
     type = t;
-    if (NDEST != 2) return;
+    if (mode_ != 2) return;
     if (t == kAdultBull) {
       report = kSummaryReport;
       reportEnabled = false;
@@ -201,7 +201,7 @@ GrowingCattleDialog::GrowingCattleDialog()
     : InputDialog("GROWCATLEDW", {{{energyConcentrationEdit, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
                                   {{liveWeightEdit, "Live weight", 100, 800, "kg"}, 2},
                                   {{expectedWeightGainEdit, "Expected weight gain", 400, 1000, "g/day"}, 2}}) {
-  const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_GROW;
+  const std::vector<std::string>& remembered = problem::activeProblem().nrc89GrowingEntries;
   if (remembered.empty()) {
     size = 1;
     edits.setText(energyConcentrationEdit, "1.00");
@@ -209,8 +209,8 @@ GrowingCattleDialog::GrowingCattleDialog()
     edits.setText(energyConcentrationEdit, elementText(remembered, 1));
     edits.setText(liveWeightEdit, elementText(remembered, 2));
     edits.setText(expectedWeightGainEdit, elementText(remembered, 3));
-    if (!blank(elementText(remembered, 4))) NCESTYPE = wholeOf(elementText(remembered, 4));
-    size = NCESTYPE >= 1 && NCESTYPE <= 4 ? NCESTYPE : 0;
+    if (!blank(elementText(remembered, 4))) sizeType = wholeOf(elementText(remembered, 4));
+    size = sizeType >= 1 && sizeType <= 4 ? sizeType : 0;
   }
   edits.requestFocus(energyConcentrationEdit);
 }
@@ -222,12 +222,12 @@ void GrowingCattleDialog::BUTTONCLICK(std::string_view name) {
 bool GrowingCattleDialog::okButton() {
   if (!checkAll() || !need(liveWeightEdit) || !need(expectedWeightGainEdit)) return false;
   if (size < 1 || size > 4) return needChoice(kSizeButtons[0], "Choose the size: female or male, large or small breed.");
-  NENECONS = edits.value(energyConcentrationEdit);
+  energyConcentration = edits.value(energyConcentrationEdit);
   liveWeight = edits.value(liveWeightEdit);
   expectedGain = edits.value(expectedWeightGainEdit);
-  NCESTYPE = size;
+  sizeType = size;
   problem::ActiveProblem& p = problem::activeProblem();
-  p.G_NRC89_GROW = {edits.text(energyConcentrationEdit), edits.text(liveWeightEdit), edits.text(expectedWeightGainEdit), std::to_string(NCESTYPE)};
+  p.nrc89GrowingEntries = {edits.text(energyConcentrationEdit), edits.text(liveWeightEdit), edits.text(expectedWeightGainEdit), std::to_string(sizeType)};
   p.animalBlockChanged = true;
   result_ = 1;
   return true;
@@ -245,7 +245,7 @@ CowDialog::CowDialog()
                    {{pregnancyCountEdit, "Number of pregnancies", 0, 3}, 0, "", true},
                    {{energyMetRateEdit, "The rate at which energy needs are met by consumption", 0.7, 1.0}, 2},
                    {{expectedGainEdit, "Expected weight gain", 0, 3.0, "kg/day"}, 2}}) {
-  const std::vector<std::string>& remembered = problem::activeProblem().G_NRC89_LACT;
+  const std::vector<std::string>& remembered = problem::activeProblem().nrc89LactatingEntries;
   if (remembered.empty()) {
     edits.setText(energyConcentrationEdit, "1.00");
     showStatus(kFeedAtRequirement, false);
@@ -319,7 +319,7 @@ bool CowDialog::okButton() {
   const int pregnancies = wholeOf(edits.text(pregnancyCountEdit));
   if (status < kFeedAtRequirement || status > kFeedAboveRequirement)
     return needChoice(kStatusButtons[0], "Choose how the feed meets the requirement.");
-  NENECONS = edits.value(energyConcentrationEdit);
+  energyConcentration = edits.value(energyConcentrationEdit);
   liveWeight = edits.value(liveWeightEdit);
   milkYield = edits.value(milkYieldEdit);
   milkFatTest = edits.value(milkFatTestEdit);
@@ -327,7 +327,7 @@ bool CowDialog::okButton() {
   pregnancyCount = pregnancies;
   energyMetRate = edits.value(energyMetRateEdit);
   desiredGain = edits.value(expectedGainEdit);
-  const bool needed = NENECONS != 0 && liveWeight != 0 && pregnancyCount != 0;
+  const bool needed = energyConcentration != 0 && liveWeight != 0 && pregnancyCount != 0;
   if (status == kFeedBelowRequirement && needed && edits.isEmpty(energyMetRateEdit)) {
     showWarning(emptyInputRefusal(edits.edit(energyMetRateEdit).input));
     edits.requestFocus(energyMetRateEdit);
@@ -343,7 +343,7 @@ bool CowDialog::okButton() {
   for (const RangedEdit& e : edits.edits()) remembered.push_back(edits.text(e.name()));
   remembered.push_back(std::to_string(feedIntake));
   problem::ActiveProblem& p = problem::activeProblem();
-  p.G_NRC89_LACT = std::move(remembered);
+  p.nrc89LactatingEntries = std::move(remembered);
   p.animalBlockChanged = true;
   result_ = 1;
   return true;
@@ -366,7 +366,7 @@ BullDialog::BullDialog()
 
 bool BullDialog::okButton() {
   if (!checkAll() || !need(liveWeightEdit)) return false;
-  NENECONS = edits.value(energyConcentrationEdit);
+  energyConcentration = edits.value(energyConcentrationEdit);
   liveWeight = edits.value(liveWeightEdit);
   problem::ActiveProblem& p = problem::activeProblem();
   p.nrc89BullEntries = {edits.text(energyConcentrationEdit), edits.text(liveWeightEdit)};
@@ -381,9 +381,9 @@ Nrc1989Input growingInput(const GrowingCattleDialog& d) {
   Nrc1989Input in;
   in.IANIMALTYPE = kGrowingCattle;
   in.NLIVEWT = d.liveWeight;
-  in.NENERGYCONC = d.NENECONS;
+  in.NENERGYCONC = d.energyConcentration;
   in.NDAILYGAIN = d.expectedGain;
-  in.IBREEDTYPE = d.NCESTYPE;
+  in.IBREEDTYPE = d.sizeType;
   return in;
 }
 
@@ -391,7 +391,7 @@ Nrc1989Input cowInput(const CowDialog& d) {
   Nrc1989Input in;
   in.IANIMALTYPE = kCow;
   in.NLIVEWT = d.liveWeight;
-  in.NENERGYCONC = d.NENECONS;
+  in.NENERGYCONC = d.energyConcentration;
   in.NMILKYLD = d.milkYield;
   in.NMILKFAT = d.milkFatTest;
   in.NPREGDAYS = d.pregnantDay;
@@ -407,7 +407,7 @@ Nrc1989Input bullInput(const BullDialog& d) {
   Nrc1989Input in;
   in.IANIMALTYPE = kAdultBull;
   in.NLIVEWT = d.liveWeight;
-  in.NENERGYCONC = d.NENECONS;
+  in.NENERGYCONC = d.energyConcentration;
   return in;
 }
 

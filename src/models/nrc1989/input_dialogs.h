@@ -8,7 +8,7 @@
 // (EDITCHANGE), an edit left or entered (leave, enter), a click on a radio button
 // (BUTTONCLICK), OK (okButton) and Cancel (cancelButton). A scripted prompter fills the same state
 // in tests, as a user would. Each input dialog remembers its texts in the active problem
-// (G_NRC89_GROW, G_NRC89_LACT, nrc89BullEntries) on OK and recalls them when it opens.
+// (nrc89GrowingEntries, nrc89LactatingEntries, nrc89BullEntries) on OK and recalls them when it opens.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +27,7 @@ class CattleTypeDialog : public dialogs::ModalLogic {
   static constexpr const char* kCaption = "Cattle Type";
   static constexpr const char* kTypeButtons[3] = {"growingCattleButton", "lactatingCowButton", "adultBullButton"};
 
-  // Mode 1 (transfer): the remembered type G_NRC89_TYPE is selected (0 and a value outside 1
+  // Mode 1 (transfer): the remembered type nrc89AnimalType is selected (0 and a value outside 1
   // to 3 select growing cattle) and the report buttons are disabled, neither selected. Mode 2
   // (report): growing cattle and "Summary" are selected.
   explicit CattleTypeDialog(int mode);
@@ -49,10 +49,10 @@ class CattleTypeDialog : public dialogs::ModalLogic {
 
   int animalType = 0;  // chosen type, 0 none
   int reportKind = 1;  // report kind: 1 summary, 2 detailed
-  int mode() const { return NDEST; }
+  int mode() const { return mode_; }
 
  private:
-  int NDEST = 1;
+  int mode_ = 1;
 };
 
 // One edit of an input dialog: its row of the model-input rule (control, caption, the range a
@@ -157,7 +157,7 @@ class GrowingCattleDialog : public InputDialog {
   static constexpr const char* liveWeightEdit = "liveWeightEdit";
   static constexpr const char* expectedWeightGainEdit = "expectedWeightGainEdit";
 
-  // Recalls G_NRC89_GROW: nothing remembered selects "&Female - Large Breed" and puts "1.00"
+  // Recalls nrc89GrowingEntries: nothing remembered selects "&Female - Large Breed" and puts "1.00"
   // into the energy edit; a remembered size outside 1 to 4 selects none. The energy edit gets
   // the focus.
   GrowingCattleDialog();
@@ -165,13 +165,13 @@ class GrowingCattleDialog : public InputDialog {
   int size = 0;  // the selected size button, 1 to 4 (0 none)
   void BUTTONCLICK(std::string_view name);
   // OK: every edit passes its range check, weight, gain and a size are given; then the
-  // exported values are set, G_NRC89_GROW and animalBlockChanged are written, result 1. Otherwise the
+  // exported values are set, nrc89GrowingEntries and animalBlockChanged are written, result 1. Otherwise the
   // first failing control gets the focus and the dialog stays open; an edit out of its range
   // says so.
   bool okButton();
 
-  int NCESTYPE = 0;
-  double expectedGain = 0, NENECONS = 0, liveWeight = 0;
+  int sizeType = 0;
+  double expectedGain = 0, energyConcentration = 0, liveWeight = 0;
 };
 
 // LACTCATLEDW, "Pregnant & Lactating Cow".
@@ -191,7 +191,7 @@ class CowDialog : public InputDialog {
       "The rate at which energy needs are met by consumption must lie between 0.7 and 1; it is empty.";
   static constexpr const char* kNoGain = "Expected weight gain must lie between 0 and 3 kg/day; it is empty.";
 
-  // Recalls G_NRC89_LACT and selects the remembered status (1 shows "1.00" as the energy;
+  // Recalls nrc89LactatingEntries and selects the remembered status (1 shows "1.00" as the energy;
   // 2 recalls the rate, 3 the gain); nothing remembered selects status 1.
   CowDialog();
 
@@ -201,11 +201,11 @@ class CowDialog : public InputDialog {
   // the focus on (to the status button, or to the other status edit).
   void enter(std::string_view name);
   // OK: the edits' checks, weight, pregnancies (1 to 3) and a status; then the two warnings
-  // of an empty rate or gain (showWarning, focus there, dialog open); then G_NRC89_LACT and
+  // of an empty rate or gain (showWarning, focus there, dialog open); then nrc89LactatingEntries and
   // animalBlockChanged, result 1.
   bool okButton();
 
-  double NENECONS = 0, liveWeight = 0, milkYield = 0, milkFatTest = 0, energyMetRate = 0, desiredGain = 0;
+  double energyConcentration = 0, liveWeight = 0, milkYield = 0, milkFatTest = 0, energyMetRate = 0, desiredGain = 0;
   int pregnantDay = 0, pregnancyCount = 0, feedIntake = 0;
 
  private:
@@ -224,7 +224,7 @@ class BullDialog : public InputDialog {
   // OK: both edits' checks and a weight; then nrc89BullEntries and animalBlockChanged, result 1.
   bool okButton();
 
-  double NENECONS = 0, liveWeight = 0;
+  double energyConcentration = 0, liveWeight = 0;
 };
 
 // The animal each dialog hands the model after OK.

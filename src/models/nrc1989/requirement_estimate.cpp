@@ -23,7 +23,7 @@ RequirementResult estimateRequirements(const Nrc1989Input& in, int mode) {
   }
   RequirementResult result = requirementRows(run.result);
   if (!result.decimalsChanged) return result;  // the note says why nothing goes over
-  problem::activeProblem().G_NRC89_TYPE = run.result.IANIMALTYPE;
+  problem::activeProblem().nrc89AnimalType = run.result.IANIMALTYPE;
   return result;
 }
 

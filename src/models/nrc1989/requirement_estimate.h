@@ -13,7 +13,7 @@
 namespace vexa::nrc1989 {
 
 // Runs the model on `in`. Mode 1: the rows and description lines of the animal kind with decimalsChanged
-// and the tag "NRC_DC_89", and the active problem remembers the animal type (G_NRC89_TYPE).
+// and the tag "NRC_DC_89", and the active problem remembers the animal type (nrc89AnimalType).
 // Mode 2: the report is written as FENQ_SBIH.TXT into the Temp_Data folder (reportFile; no
 // rows). Any other mode does nothing. A refused input or a stopped run gives only a `note`
 // naming the cause, and changes nothing.

@@ -105,20 +105,20 @@ RequirementResult requirementRows(const Nrc1989Result& r) {
   RequirementResult result;
   if (r.IANIMALTYPE == kCow) {
     result.requirementTable = REQ_DAIRY(r);
-    result.AANIDESC = DESC_DAIRY(r);
+    result.animalDescriptionLines = DESC_DAIRY(r);
   } else {
     result.requirementTable = REQ_GROW_BULL(r);
     if (result.requirementTable.empty()) {
       result.note = noRequiredDietNote(r.NNEM, r.NNEG, r.NDMI);
       return result;
     }
-    result.AANIDESC = r.IANIMALTYPE == kGrowingCattle ? DESC_GROWING(r) : DESC_BULL(r);
+    result.animalDescriptionLines = r.IANIMALTYPE == kGrowingCattle ? DESC_GROWING(r) : DESC_BULL(r);
   }
   // A need computed below 0 (bacterial protein covering more than the RUP need) is handed
   // over as 0.
   result.needNotes = zeroNegativeNeeds(result.requirementTable);
   result.decimalsChanged = true;
-  result.G_MODELTAG = kNrc1989Tag;
+  result.modelTag = kNrc1989Tag;
   return result;
 }
 

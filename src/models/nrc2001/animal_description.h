@@ -56,7 +56,7 @@ bool describesCalf(const std::vector<std::string>& lines);
 // The input array the lines mean.
 const std::vector<AnimalValue>& inputsOf(const AnimalInputs& inputs);
 
-// The texts of the twelve description fields FT_ADESC1 to FT_ADESC12: the lines in order,
+// The texts of the twelve description fields descriptionLine1Label to descriptionLine12Label: the lines in order,
 // blank beyond the last one.
 std::array<std::string, 12> descriptionTexts(const std::vector<std::string>& lines);
 

@@ -181,7 +181,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   setText(calfTemperatureEdit, "20.0");
   for (const char* n : {desiredGainEdit, gainFromModelCheck, calfWeightEdit, calfTemperatureEdit, calfFeedingCombo})
     at(n).enabled = false;
-  if (!p.G_NRC01_P1.empty()) loadPage1();
+  if (!p.nrc01AnimalEntries.empty()) loadPage1();
   NSELTYPE = at(animalTypeCombo).item;
   NOPENTYPE = NSELTYPE;
 
@@ -191,7 +191,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   at(crudeProteinRadio).checked = true;
   setText(milkProteinEdit, kCrudeProteinPreset);
   setText(lactoseEdit, "4.60");
-  if (!p.G_NRC01_P2.empty()) loadPage2();
+  if (!p.nrc01BreedMilkEntries.empty()) loadPage2();
 
   // Page 3.
   setText(temperatureEdit, "20");
@@ -216,7 +216,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   at(ODCFIXEDTEXT5).text = kPastureDistance;
   for (const char* n : {previousTemperatureEdit, windSpeedEdit, topographyCombo, distanceEdit, oneWayTripsEdit})
     at(n).enabled = false;
-  if (!p.G_NRC01_P3.empty()) loadPage3();
+  if (!p.nrc01EnvironmentEntries.empty()) loadPage3();
 
   // The dialog's POSTINIT: page 1 in front, the enable rules of the type shown.
   page = 1;
@@ -360,9 +360,9 @@ void AnimalDialog::TYPECHANGED() {
   if (NSELTYPE != NOPENTYPE) return;
   // Back on the type the dialog opened with: what was accepted last comes back.
   const problem::ActiveProblem& p = problem::activeProblem();
-  if (!p.G_NRC01_P1.empty()) loadPage1();
-  if (!p.G_NRC01_P2.empty()) loadPage2();
-  if (!p.G_NRC01_P3.empty()) loadPage3();
+  if (!p.nrc01AnimalEntries.empty()) loadPage1();
+  if (!p.nrc01BreedMilkEntries.empty()) loadPage2();
+  if (!p.nrc01EnvironmentEntries.empty()) loadPage3();
 }
 
 void AnimalDialog::breedSelect() {
@@ -562,12 +562,12 @@ void AnimalDialog::rememberEntries() {
     p1[12] = text(calfTemperatureEdit);
     p1[13] = itemText(calfFeedingCombo);
   }
-  p.G_NRC01_P1 = std::move(p1);
-  p.G_NRC01_P2 = {itemText(breedCombo),     text(matureWeightEdit),     state(matureWeightFromBreedCheck),
+  p.nrc01AnimalEntries = std::move(p1);
+  p.nrc01BreedMilkEntries = {itemText(breedCombo),     text(matureWeightEdit),     state(matureWeightFromBreedCheck),
                   text(calfBirthWeightEdit),       state(birthWeightFromMatureCheck), text(milkYieldEdit),
                   text(milkFatEdit),        state(crudeProteinRadio), state(trueProteinRadio),
                   text(milkProteinEdit),    text(lactoseEdit)};
-  p.G_NRC01_P3 = {text(temperatureEdit),       text(previousTemperatureEdit),    text(windSpeedEdit),
+  p.nrc01EnvironmentEntries = {text(temperatureEdit),       text(previousTemperatureEdit),    text(windSpeedEdit),
                   state(notGrazingRadio),  state(grazingRadio),  itemText(topographyCombo),
                   text(distanceEdit),   text(oneWayTripsEdit),   itemText(coatConditionCombo),
                   itemText(heatStressCombo),  text(hairDepthEdit),   text(rationTdnCombo),
@@ -589,7 +589,7 @@ struct Recall {
 }  // namespace
 
 void AnimalDialog::loadPage1() {
-  const Recall r{problem::activeProblem().G_NRC01_P1};
+  const Recall r{problem::activeProblem().nrc01AnimalEntries};
   int type = 0;
   if (r.has(1)) {
     type = itemNumber(r.text(1));
@@ -612,7 +612,7 @@ void AnimalDialog::loadPage1() {
 }
 
 void AnimalDialog::loadPage2() {
-  const Recall r{problem::activeProblem().G_NRC01_P2};
+  const Recall r{problem::activeProblem().nrc01BreedMilkEntries};
   auto listItem = [&](const char* name, std::size_t position) {
     if (r.has(position)) selectRemembered(at(name), r.text(position));
   };
@@ -635,7 +635,7 @@ void AnimalDialog::loadPage2() {
 }
 
 void AnimalDialog::loadPage3() {
-  const Recall r{problem::activeProblem().G_NRC01_P3};
+  const Recall r{problem::activeProblem().nrc01EnvironmentEntries};
   auto listItem = [&](const char* name, std::size_t position) {
     if (r.has(position)) selectRemembered(at(name), r.text(position));
   };

@@ -1,7 +1,7 @@
 #pragma once
 // The dairy cattle input dialog NRDCATLE2001 as plain state: three pages (the animal, its
 // yield, its management and environment), their controls, presets, typing filters, the
-// animal-type rules, the recall of the remembered inputs G_NRC01_P1 to P3 and OK with its
+// animal-type rules, the recall of the remembered inputs nrc01AnimalEntries to P3 and OK with its
 // required fields. It computes nothing; after OK the requirement estimate (readAnimal below)
 // or the NRC-2001 evaluation window reads the controls.
 //
@@ -99,7 +99,7 @@ class AnimalDialog : public dialogs::ModalLogic {
   static constexpr const char* kTravelledDistance = "Average distance traveled each day (m):";
 
   // Builds the three pages with their presets, recalls the remembered inputs of the active
-  // problem (G_NRC01_P1 to P3) and applies the enable rules of the type shown.
+  // problem (nrc01AnimalEntries to P3) and applies the enable rules of the type shown.
   explicit AnimalDialog(std::string caption = kCaption);
 
   const std::string& caption() const { return caption_; }
@@ -153,10 +153,10 @@ class AnimalDialog : public dialogs::ModalLogic {
   // --- the steps of the design, public for the window and the tests ----------------------------
   void ATYPESELECTED();   // enable rules of the shown type
   void ATYPESELECTED2();  // the same, with the presets of the type
-  void rememberEntries();         // writes G_NRC01_P1 to P3 from the controls
-  void loadPage1();     // page 1 from G_NRC01_P1
-  void loadPage2();     // page 2 from G_NRC01_P2
-  void loadPage3();     // page 3 from G_NRC01_P3
+  void rememberEntries();         // writes nrc01AnimalEntries to P3 from the controls
+  void loadPage1();     // page 1 from nrc01AnimalEntries
+  void loadPage2();     // page 2 from nrc01BreedMilkEntries
+  void loadPage3();     // page 3 from nrc01EnvironmentEntries
 
  private:
   DialogControl& at(std::string_view name);

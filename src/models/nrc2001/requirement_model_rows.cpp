@@ -136,17 +136,17 @@ RequirementResult requirementRows(const Nrc2001Input& in, Nrc2001Result r) {
   std::vector<RequirementRow> rows;
   if (read.ANIMALTYPE == kLactatingCow) {
     rows = REQ_LCATLE(read, r);
-    out.AANIDESC = DESC_LCATLE(read, r);
+    out.animalDescriptionLines = DESC_LCATLE(read, r);
   } else if (read.ANIMALTYPE == kDryCow) {
     rows = REQ_DRYCATLE(read, r);
-    out.AANIDESC = DESC_DRYCATLE(read, r);
+    out.animalDescriptionLines = DESC_DRYCATLE(read, r);
   } else if (read.ANIMALTYPE == kReplacementHeifer) {
     rows = REQ_RHEIFER(read, r);
     float adg = read.ADG;
-    out.AANIDESC = DESC_RHEIFER(read, r, adg);
+    out.animalDescriptionLines = DESC_RHEIFER(read, r, adg);
   } else if (read.ANIMALTYPE == kYoungCalf) {
     rows = REQ_CALF(read, r);
-    out.AANIDESC = DESC_CALF(read);
+    out.animalDescriptionLines = DESC_CALF(read);
   } else {
     return out;
   }
@@ -154,7 +154,7 @@ RequirementResult requirementRows(const Nrc2001Input& in, Nrc2001Result r) {
   // computed below 0 is handed over as 0, and needNotes says which.
   for (const RequirementRow& row : rows)
     if (rt::AllTrim(row[2]).rfind('-', 0) == 0) {
-      out.AANIDESC.clear();
+      out.animalDescriptionLines.clear();
       out.note = "The requirement of " + rt::AllTrim(row[0]) +
                  " comes out below 0 (the diet's energy is too low for the animal); no requirements are handed over.";
       return out;
@@ -162,7 +162,7 @@ RequirementResult requirementRows(const Nrc2001Input& in, Nrc2001Result r) {
   out.needNotes = zeroNegativeNeeds(rows);
   out.requirementTable = std::move(rows);
   out.decimalsChanged = true;
-  out.G_MODELTAG = kNrc2001Tag;
+  out.modelTag = kNrc2001Tag;
   return out;
 }
 

@@ -152,10 +152,10 @@ bool SampleWindow::calculationRun(const std::vector<int>& options) {
   SREPORT = result.SREPORT;
   if (result.requirementTable.empty()) {
     // No rows: nothing can be handed over, whether or not a problem is open.
-    if (problem::activeProblem().G_DATASRV && !rt::IsBlank(result.ROWSNOTE)) {
+    if (problem::activeProblem().problemFileServer && !rt::IsBlank(result.ROWSNOTE)) {
       infoBox(result.ROWSNOTE, kWarningCaption);
     }
-  } else if (problem::activeProblem().G_DATASRV) {
+  } else if (problem::activeProblem().problemFileServer) {
     kept.keep(result.requirementTable);
   }
   // A calf's "Calculate" reports the actual ration only: its amounts stay.

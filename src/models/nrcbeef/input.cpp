@@ -45,13 +45,13 @@ BeefInput readBeefInput(const BeefPageValues& p) {
     static constexpr float kTerrain[] = {1.01f, 1.5f, 2.0f};
     in.terrainFactor = itemFactor(p.terrainCombo, kTerrain);
     in.grasslandMass = number(p.grasslandMassEdit);
-    in.grasslandArea = number(p.SLE_GUSIZE);
+    in.grasslandArea = number(p.grasslandAreaEdit);
     in.pastureTDN = number(p.pastureTdnContentEdit);
     in.grazingDays = number(p.grazingDaysEdit);
-    in.grazingAnimals = number(p.SLE_NOANI);
+    in.grazingAnimals = number(p.grazingAnimalCountEdit);
   }
-  in.ionophore = p.CB_ADDITIVE == 2 || p.CB_ADDITIVE == 4;
-  in.implant = p.CB_ADDITIVE == 3 || p.CB_ADDITIVE == 4;
+  in.ionophore = p.growthPromoterCombo == 2 || p.growthPromoterCombo == 4;
+  in.implant = p.growthPromoterCombo == 3 || p.growthPromoterCombo == 4;
   in.NEmCorrection = static_cast<float>(rt::Val(p.nemCorrectionCombo) / 100);
   in.NEgCorrection = static_cast<float>(rt::Val(p.negCorrectionCombo) / 100);
   in.rationTDN = static_cast<float>(rt::Val(p.rationTdnCombo) / 100);
@@ -65,7 +65,7 @@ BeefInput readBeefInput(const BeefPageValues& p) {
     in.heatStress = true;
     in.heatStressFactor = p.heatStressCombo == 2 ? 1.07f : 1.18f;
   }
-  in.nightCooling = rt::AllTrim(p.nightCoolCombo) == "Yes";
+  in.nightCooling = rt::AllTrim(p.nightCoolingCombo) == "Yes";
   static constexpr float kMud[] = {1.0f, 0.85f, 0.7f};
   static constexpr float kHairCoat[] = {1.0f, 0.8f, 0.5f, 0.2f};
   static constexpr float kHide[] = {0.8f, 1.0f, 1.2f};

@@ -51,12 +51,12 @@ struct BeefPageValues {
   // Page 2: management and pasture.
   bool grazingRadio = false;        // grazing
   int terrainCombo = 0;             // terrain: 1 level, 2 rugged, 3 hilly
-  std::string SLE_GUSIZE;        // grassland area, ha
+  std::string grasslandAreaEdit;        // grassland area, ha
   std::string grasslandMassEdit;           // grassland DM mass, kg/ha
   std::string pastureTdnContentEdit;  // pasture TDN, %
   std::string grazingDaysEdit;        // grazing time, days
-  std::string SLE_NOANI;         // number of grazing animals
-  int CB_ADDITIVE = 0;           // 1 none, 2 ionophore, 3 implant, 4 both
+  std::string grazingAnimalCountEdit;         // number of grazing animals
+  int growthPromoterCombo = 0;           // 1 none, 2 ionophore, 3 implant, 4 both
   std::string nemCorrectionCombo, negCorrectionCombo;  // NEm and NEg correction, %
   std::string rationTdnCombo;         // ration TDN, %
   std::string microbialYieldCombo;         // microbial yield, % of TDN
@@ -65,7 +65,7 @@ struct BeefPageValues {
   std::string ambientTemperatureEdit;    // ambient temperature
   std::string previousMonthTemperatureEdit;   // previous month's temperature
   int heatStressCombo = 0;           // heat stress: 1 none, 2 rapid/shallow, 3 open-mouth panting
-  std::string nightCoolCombo;  // cooler at night: "No" or "Yes"
+  std::string nightCoolingCombo;  // cooler at night: "No" or "Yes"
   int mudDepthCombo = 0;      // mud: 1 none, 2 light, 3 a lot
   int hideAndHairConditionCombo = 0;     // hair coat: 1 clean and dry ... 4 covered with wet snow or mud
   int hideThicknessCombo = 0;         // hide: 1 thin, 2 middle, 3 thick

@@ -27,7 +27,7 @@ RequirementResult estimateRequirements(const BeefPageValues& pages, int mode) {
     return refused;
   }
   RequirementResult result = requirementRows(run.result);
-  problem::activeProblem().G_NRCBC_TYPE = run.result.in.animalType;
+  problem::activeProblem().nrcBeefAnimalType = run.result.in.animalType;
   return result;
 }
 

@@ -14,7 +14,7 @@ namespace vexa::nrcbeef {
 
 // Runs the model on the pages. Mode 1: the rows and description lines of the animal type with
 // decimalsChanged, the tag "NRC_BC_01" and NE, and the active problem remembers the animal type
-// (G_NRCBC_TYPE). Mode 2: the report is written as FENQ_SBIH.TXT into the Temp_Data folder
+// (nrcBeefAnimalType). Mode 2: the report is written as FENQ_SBIH.TXT into the Temp_Data folder
 // (reportFile; no rows). Any other mode does nothing. A refused input or a stopped run gives
 // only a `note` naming the cause, and changes nothing; so does, in mode 1, an animal whose
 // energy needs no diet up to 4 Mcal ME/kg DM covers within its DMI (the report says so).

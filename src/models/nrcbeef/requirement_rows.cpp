@@ -115,26 +115,26 @@ RequirementResult requirementRows(const BeefResult& r) {
   switch (r.in.animalType) {
     case kGrowingFinishing:
       result.requirementTable = RR_GROW_FINISH(r);
-      result.AANIDESC = DESC_GROW_FINISH(r);
+      result.animalDescriptionLines = DESC_GROW_FINISH(r);
       break;
     case kMilkingCow:
     case kDryCow:
       result.requirementTable = RR_BEEF_COW(r);
-      result.AANIDESC = DESC_BEEF_COW(r);
+      result.animalDescriptionLines = DESC_BEEF_COW(r);
       break;
     case kBreedingHeifer:
       result.requirementTable = RR_PREG_RHEIFER(r);
-      result.AANIDESC = DESC_PREG_RHEIFERS(r);
+      result.animalDescriptionLines = DESC_PREG_RHEIFERS(r);
       break;
     default:
       result.requirementTable = RR_GBREED_BULL(r);
-      result.AANIDESC = DESC_BREED_BULL(r);
+      result.animalDescriptionLines = DESC_BREED_BULL(r);
       break;
   }
   // A need computed below 0 (microbial protein covering the RUP need) is handed over as 0.
   result.needNotes = zeroNegativeNeeds(result.requirementTable);
   result.decimalsChanged = true;
-  result.G_MODELTAG = kNrcBeefTag;
+  result.modelTag = kNrcBeefTag;
   result.NE = r._NE;
   return result;
 }

@@ -58,11 +58,11 @@ const Spec kSpecs[] = {
     {"twoBreedCrossCombo", 1, Kind::List},
     {"threeBreedCrossCombo", 1, Kind::List},
     // Page 2: management and pasture.
-    {"CB_ADDITIVE", 2, Kind::List},
+    {"growthPromoterCombo", 2, Kind::List},
     {"doesNotGrazeRadio", 2, Kind::Radio},
     {"grazingRadio", 2, Kind::Radio},
     {"terrainCombo", 2, Kind::List},
-    {"SLE_GUSIZE", 2, Kind::Edit, 2},
+    {"grasslandAreaEdit", 2, Kind::Edit, 2},
     {"grasslandMassEdit", 2, Kind::Edit, 1},
     {"pastureTdnContentEdit", 2, Kind::Edit, 2},
     {"nemCorrectionCombo", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
@@ -70,19 +70,19 @@ const Spec kSpecs[] = {
     {"microbialYieldCombo", 2, Kind::List},
     {"grazingDaysEdit", 2, Kind::Edit, 0},
     {"rationTdnCombo", 2, Kind::ComboEdit, 0, Typed::WhenNoItem},
-    {"SLE_NOANI", 2, Kind::Edit, 0},
+    {"grazingAnimalCountEdit", 2, Kind::Edit, 0},
     {"rationEndfCombo", 2, Kind::ComboEdit},
     // Page 3: environment.
     {"windSpeedEdit", 3, Kind::Edit, 0},
     {"ambientTemperatureEdit", 3, Kind::SignedEdit, 0},
     {"previousMonthTemperatureEdit", 3, Kind::SignedEdit, 0},
     {"heatStressCombo", 3, Kind::List},
-    {"nightCoolCombo", 3, Kind::List},
+    {"nightCoolingCombo", 3, Kind::List},
     {"mudDepthCombo", 3, Kind::List},
     {"hideAndHairConditionCombo", 3, Kind::List},
     {"hideThicknessCombo", 3, Kind::List},
     {"effectiveHairDepthCombo", 3, Kind::ComboEdit, 1, Typed::Always},
-    // Page 4: pregnancy and lactation, in the order of G_NRCBC_P4.
+    // Page 4: pregnancy and lactation, in the order of nrcBeefLactationEntries.
     {"pregnancyDurationEdit", 4, Kind::Edit, 0},
     {"milkYieldDurationEdit", 4, Kind::Edit, 0},
     {"lactationCountEdit", 4, Kind::Edit, 0},
@@ -118,11 +118,11 @@ constexpr ModelInput kInputs[] = {
     {"breedingAgeEdit", "Breeding age", 10, 48, "months"},
     {"calvingIntervalEdit", "Calving interval", 10, 24, "months"},
     {"calfBirthWeightEdit", "Calf birth weight", 15, 70, "kg"},
-    {"SLE_GUSIZE", "Unit grassland area", 0.01, 10000, "ha"},
+    {"grasslandAreaEdit", "Unit grassland area", 0.01, 10000, "ha"},
     {"grasslandMassEdit", "Grassland DM mass", 1, 20000, "kg/ha"},
     {"pastureTdnContentEdit", "Grassland TDN rate", 20, 90, "%"},
     {"grazingDaysEdit", "Grazing time", 1, 366, "days"},
-    {"SLE_NOANI", "Number of grazing animals", 1, 100000},
+    {"grazingAnimalCountEdit", "Number of grazing animals", 1, 100000},
     {"nemCorrectionCombo", "NEm correction rate", 50, 150, "%"},
     {"negCorrectionCombo", "NEg correction rate", 50, 150, "%"},
     {"rationTdnCombo", "Ration TDN rate", 40, 95, "%"},
@@ -142,7 +142,7 @@ const Spec* specOf(std::string_view name) {
 const char* const kPage4[] = {"pregnancyDurationEdit", "milkYieldDurationEdit", "lactationCountEdit", "peakMilkYieldEdit",
                               "peakYieldTimeEdit", "lactationDurationEdit", "milkFatEdit", "milkProteinEdit",
                               "milkSnfEdit", "breedingAgeEdit", "calvingIntervalEdit", "calfBirthWeightEdit"};
-const char* const kPasture[] = {"terrainCombo", "SLE_GUSIZE", "grasslandMassEdit", "pastureTdnContentEdit", "grazingDaysEdit", "SLE_NOANI"};
+const char* const kPasture[] = {"terrainCombo", "grasslandAreaEdit", "grasslandMassEdit", "pastureTdnContentEdit", "grazingDaysEdit", "grazingAnimalCountEdit"};
 
 std::string logical(bool on) { return on ? ".T." : ".F."; }
 // Element i (from 0) of a remembered list; nothing past its end.
@@ -224,7 +224,7 @@ void BeefTabDialog::setText(std::string_view name, std::string_view text) {
 }
 
 bool BeefTabDialog::remembered(const std::vector<std::string>& list) const {
-  return !list.empty() && type() == problem::activeProblem().G_NRCBC_TYPE;
+  return !list.empty() && type() == problem::activeProblem().nrcBeefAnimalType;
 }
 
 // --- pages ---------------------------------------------------------------------------------
@@ -258,7 +258,7 @@ void BeefTabDialog::page1Init() {
   if (fixedGender) at("sexCombo").enabled = at("targetFatLevelCombo").enabled = false;
   showOwnGender();
 
-  const std::vector<std::string>& p1 = problem::activeProblem().G_NRCBC_P1;
+  const std::vector<std::string>& p1 = problem::activeProblem().nrcBeefAnimalEntries;
   if (!remembered(p1)) return;
   const char* const order[] = {"ageEdit",    "sexCombo",  "liveWeightEdit", "conditionScoreEdit",   "adultWeightEdit",
                                "desiredGainEdit", "targetFatLevelCombo", "pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio",
@@ -286,7 +286,7 @@ void BeefTabDialog::page2Init() {
     c.item = item;
     c.text = c.items[item - 1];
   };
-  fill("CB_ADDITIVE", {"No", "Ionophore", "Implant", "Ionophore+Implant"}, 1);
+  fill("growthPromoterCombo", {"No", "Ionophore", "Implant", "Ionophore+Implant"}, 1);
   fill("nemCorrectionCombo", corrections, 3);
   fill("negCorrectionCombo", corrections, 3);
   fill("rationTdnCombo", {"50", "55", "60", "65", "70", "75", "80", "85", "90"}, 3);
@@ -294,11 +294,11 @@ void BeefTabDialog::page2Init() {
   // A sorted list: ordered as text.
   fill("rationEndfCombo", {"14.0", "17.0", "20.0", "8.0"}, 1);
 
-  const std::vector<std::string>& p2 = problem::activeProblem().G_NRCBC_P2;
+  const std::vector<std::string>& p2 = problem::activeProblem().nrcBeefManagementEntries;
   if (!remembered(p2)) return;
-  const char* const order[] = {"CB_ADDITIVE", "doesNotGrazeRadio", "grazingRadio", "terrainCombo",  "SLE_GUSIZE",
+  const char* const order[] = {"growthPromoterCombo", "doesNotGrazeRadio", "grazingRadio", "terrainCombo",  "grasslandAreaEdit",
                                "grasslandMassEdit",     "pastureTdnContentEdit", "nemCorrectionCombo", "negCorrectionCombo", "microbialYieldCombo",
-                               "grazingDaysEdit",  "rationTdnCombo", "SLE_NOANI"};
+                               "grazingDaysEdit",  "rationTdnCombo", "grazingAnimalCountEdit"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     const std::optional<std::string> e = element(p2, i);
     if (!e) break;
@@ -328,7 +328,7 @@ void BeefTabDialog::page3Init() {
     c.text = c.items.front();
   };
   fill("heatStressCombo", {"No Heat Stress", "Rapid/Shallow Panting", "Open Mouth Panting"});
-  fill("nightCoolCombo", {"No", "Yes"});
+  fill("nightCoolingCombo", {"No", "Yes"});
   fill("mudDepthCombo", {"No", "Light (10-20cm)", "A lot (30-60cm)"});
   fill("hideAndHairConditionCombo", {"Clean and Dry", "Some Mud on Lower Body", "Wet and Matted", "Covered with Wet Snow/Mud"});
   setText("windSpeedEdit", right11("1"));
@@ -336,9 +336,9 @@ void BeefTabDialog::page3Init() {
   fill("hideThicknessCombo", {"Thin", "Middle", "Thick"});
   focus_ = "ambientTemperatureEdit";
 
-  const std::vector<std::string>& p3 = problem::activeProblem().G_NRCBC_P3;
+  const std::vector<std::string>& p3 = problem::activeProblem().nrcBeefEnvironmentEntries;
   if (!remembered(p3)) return;
-  const char* const order[] = {"windSpeedEdit",  "ambientTemperatureEdit", "previousMonthTemperatureEdit", "heatStressCombo",     "nightCoolCombo",
+  const char* const order[] = {"windSpeedEdit",  "ambientTemperatureEdit", "previousMonthTemperatureEdit", "heatStressCombo",     "nightCoolingCombo",
                                "mudDepthCombo", "hideAndHairConditionCombo", "hideThicknessCombo", "effectiveHairDepthCombo"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     const std::optional<std::string> e = element(p3, i);
@@ -398,7 +398,7 @@ void BeefTabDialog::page4Init() {
     }
     setText("calvingIntervalEdit", right11("12"));
   }
-  const std::vector<std::string>& p4 = problem::activeProblem().G_NRCBC_P4;
+  const std::vector<std::string>& p4 = problem::activeProblem().nrcBeefLactationEntries;
   if (!remembered(p4)) return;
   for (std::size_t i = 0; i < std::size(kPage4); ++i) {
     const std::optional<std::string> e = element(p4, i);
@@ -533,7 +533,7 @@ bool BeefTabDialog::okButton() {
     if (candidate) return needFilled(candidate), false;
   }
   if (control("grazingRadio").checked) {
-    for (const char* name : {"SLE_GUSIZE", "grasslandMassEdit", "pastureTdnContentEdit", "grazingDaysEdit", "SLE_NOANI"})
+    for (const char* name : {"grasslandAreaEdit", "grasslandMassEdit", "pastureTdnContentEdit", "grazingDaysEdit", "grazingAnimalCountEdit"})
       if (missing(name)) return needFilled(name), false;
   }
   for (const char* name : {"nemCorrectionCombo", "negCorrectionCombo", "rationTdnCombo"})
@@ -585,21 +585,21 @@ void BeefTabDialog::rememberEntries() {
     return typed.find('.') == std::string::npos ? typed + ".0" : typed;
   };
   problem::ActiveProblem& p = problem::activeProblem();
-  p.G_NRCBC_P1 = {text("ageEdit"),       item("sexCombo"),  text("liveWeightEdit"), text("conditionScoreEdit"),
+  p.nrcBeefAnimalEntries = {text("ageEdit"),       item("sexCombo"),  text("liveWeightEdit"), text("conditionScoreEdit"),
                   text("adultWeightEdit"),    text("desiredGainEdit"), item("targetFatLevelCombo"), on("pureBreedRadio"),
                   on("dualCrossbreedRadio"),   on("tripleCrossbreedRadio"),   item("pureBreedCombo"),   item("twoBreedCrossCombo"),
                   item("threeBreedCrossCombo")};
-  p.G_NRCBC_P2 = {item("CB_ADDITIVE"),   on("doesNotGrazeRadio"),        on("grazingRadio"),      item("terrainCombo"),
-                  text("SLE_GUSIZE"),    text("grasslandMassEdit"),        text("pastureTdnContentEdit"), itemOrTyped("nemCorrectionCombo"),
+  p.nrcBeefManagementEntries = {item("growthPromoterCombo"),   on("doesNotGrazeRadio"),        on("grazingRadio"),      item("terrainCombo"),
+                  text("grasslandAreaEdit"),    text("grasslandMassEdit"),        text("pastureTdnContentEdit"), itemOrTyped("nemCorrectionCombo"),
                   itemOrTyped("negCorrectionCombo"), item("microbialYieldCombo"),     text("grazingDaysEdit"),   text("rationTdnCombo"),
-                  text("SLE_NOANI")};
-  p.G_NRCBC_P3 = {text("windSpeedEdit"), text("ambientTemperatureEdit"),    text("previousMonthTemperatureEdit"),   item("heatStressCombo"),
-                  item("nightCoolCombo"), item("mudDepthCombo"),  item("hideAndHairConditionCombo"), item("hideThicknessCombo"),
+                  text("grazingAnimalCountEdit")};
+  p.nrcBeefEnvironmentEntries = {text("windSpeedEdit"), text("ambientTemperatureEdit"),    text("previousMonthTemperatureEdit"),   item("heatStressCombo"),
+                  item("nightCoolingCombo"), item("mudDepthCombo"),  item("hideAndHairConditionCombo"), item("hideThicknessCombo"),
                   itemOrTyped("effectiveHairDepthCombo")};
   if (hasPage4()) {
     std::vector<std::string> p4;
     for (const char* name : kPage4) p4.push_back(text(name));
-    p.G_NRCBC_P4 = std::move(p4);
+    p.nrcBeefLactationEntries = std::move(p4);
   }
 }
 
@@ -624,12 +624,12 @@ BeefPageValues BeefTabDialog::values() const {
   v.threeBreedCrossCombo = i("threeBreedCrossCombo");
   v.grazingRadio = on("grazingRadio");
   v.terrainCombo = i("terrainCombo");
-  v.SLE_GUSIZE = t("SLE_GUSIZE");
+  v.grasslandAreaEdit = t("grasslandAreaEdit");
   v.grasslandMassEdit = t("grasslandMassEdit");
   v.pastureTdnContentEdit = t("pastureTdnContentEdit");
   v.grazingDaysEdit = t("grazingDaysEdit");
-  v.SLE_NOANI = t("SLE_NOANI");
-  v.CB_ADDITIVE = i("CB_ADDITIVE");
+  v.grazingAnimalCountEdit = t("grazingAnimalCountEdit");
+  v.growthPromoterCombo = i("growthPromoterCombo");
   v.nemCorrectionCombo = t("nemCorrectionCombo");
   v.negCorrectionCombo = t("negCorrectionCombo");
   v.rationTdnCombo = t("rationTdnCombo");
@@ -638,7 +638,7 @@ BeefPageValues BeefTabDialog::values() const {
   v.ambientTemperatureEdit = t("ambientTemperatureEdit");
   v.previousMonthTemperatureEdit = t("previousMonthTemperatureEdit");
   v.heatStressCombo = i("heatStressCombo");
-  v.nightCoolCombo = selectedText("nightCoolCombo");
+  v.nightCoolingCombo = selectedText("nightCoolingCombo");
   v.mudDepthCombo = i("mudDepthCombo");
   v.hideAndHairConditionCombo = i("hideAndHairConditionCombo");
   v.hideThicknessCombo = i("hideThicknessCombo");

@@ -2,7 +2,7 @@
 // BC_GROWFINISH_TAB, the description dialog of a beef estimate, as plain state: up to four
 // pages (animal definition, pregnancy and lactation "Continue...", management, environment),
 // their controls, defaults, typing filter, normalising on leaving, the breed choice, the
-// recall of the remembered inputs G_NRCBC_P1 to P4 and OK with its required fields. It
+// recall of the remembered inputs nrcBeefAnimalEntries to P4 and OK with its required fields. It
 // computes nothing: after OK `values()` gives the pages as the model reads them.
 //
 // The window (models/nrcbeef/ui/tab_window.h) shows this state and hands it every user event:
@@ -93,7 +93,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // Cancel: result 0, nothing remembered.
   void cancelButton();
   int result() const { return result_; }
-  // Writes G_NRCBC_P1 to P3 and, with page 4, P4 of the active problem.
+  // Writes nrcBeefAnimalEntries to P3 and, with page 4, P4 of the active problem.
   void rememberEntries();
 
   // The pages as the model reads them.

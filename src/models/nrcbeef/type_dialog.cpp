@@ -19,7 +19,7 @@ int GETBCTYPE(std::string_view caption) {
 
 BeefTypeDialog::BeefTypeDialog() : ModalLogic("BC_ANIMALTYPE_SELECT") {
   nrcbcAnimalType().clear();
-  const int last = problem::activeProblem().G_NRCBC_TYPE;
+  const int last = problem::activeProblem().nrcBeefAnimalType;
   selected = last >= 1 && last <= static_cast<int>(kBeefTypes.size()) ? last : 1;
 }
 

@@ -32,7 +32,7 @@ class BeefTypeDialog : public dialogs::ModalLogic {
  public:
   static constexpr const char* kCaption = "Animal Type Selection";
 
-  // POSTINIT: nrcbcAnimalType empties; G_NRCBC_TYPE 1 to 5 of the active problem is selected,
+  // POSTINIT: nrcbcAnimalType empties; nrcBeefAnimalType 1 to 5 of the active problem is selected,
   // otherwise "Young/Fattening".
   BeefTypeDialog();
 

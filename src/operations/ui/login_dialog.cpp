@@ -32,19 +32,19 @@ using gui::Kind;
 constexpr gui::TemplateSpec kTemplate{"OperationLoginDlg", "", 555, 410};
 
 constexpr gui::ControlSpec kControls[] = {
-    {101, "FBMP_MAIN", Kind::FixedBitmap, "OCK_BMP", 8, 7, 540, 284},
+    {101, "mainPicture", Kind::FixedBitmap, "OCK_BMP", 8, 7, 540, 284},
     {100, "operationEntryBox", Kind::GroupBox, "", 8, 299, 540, 103},
-    {112, "FT_BASLıK", Kind::FixedText, VEXA_PROGRAM_TITLE " -Least Cost Ration Formulation Program", 20,
+    {112, "titleLabel", Kind::FixedText, VEXA_PROGRAM_TITLE " -Least Cost Ration Formulation Program", 20,
      313, 264, 56},
     {102, "operationChoiceLabel", Kind::FixedText, "Operation choice:", 296, 313, 64, 13, gui::kRight},
     {103, "operationSelectCombo", Kind::ComboList, "", 364, 313, 100, 52},
-    {114, "GB_AUTENT", Kind::GroupBox, "Authentication:", 296, 328, 184, 56},
+    {114, "authenticationBox", Kind::GroupBox, "Authentication:", 296, 328, 184, 56},
     {104, "usernameLabel", Kind::FixedText, "Username:", 316, 343, 44, 14, gui::kRight},
-    {105, "CB_UNAME", Kind::ComboList, "", 364, 339, 104, 41},
+    {105, "usernameCombo", Kind::ComboList, "", 364, 339, 104, 41},
     {106, "passwordLabel", Kind::FixedText, "Password:", 324, 358, 36, 14, gui::kRight},
-    {107, "SLE_PWORD", Kind::Edit, "", 364, 358, 76, 11, gui::kPassword},
-    {108, "UNLOCKEDBMP", Kind::FixedBitmap, "", 500, 317, 20, 19},
-    {109, "LOCKEDBMP", Kind::FixedBitmap, "", 500, 317, 20, 19},
+    {107, "passwordEdit", Kind::Edit, "", 364, 358, 76, 11, gui::kPassword},
+    {108, "unlockedPicture", Kind::FixedBitmap, "", 500, 317, 20, 19},
+    {109, "lockedPicture", Kind::FixedBitmap, "", 500, 317, 20, 19},
     {110, "okButton", Kind::PushButton, "&Ok", 488, 343, 48, 15},
     {111, "cancelButton", Kind::PushButton, "&Cancel", 488, 361, 48, 15},
 };
@@ -78,7 +78,7 @@ void setOperationPath() {
   ProgramFolders& f = programFolders();
   const OperationState& op = operation();
   f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.operationPath.string() + ";" +
-                 op.G_DATAPATH.string();
+                 op.problemFolder.string();
 }
 
 OperationEntryDialog::OperationEntryDialog(QWidget* owner) : Dialog(owner, kTemplate) {
@@ -89,17 +89,17 @@ OperationEntryDialog::OperationEntryDialog(QWidget* owner) : Dialog(owner, kTemp
   const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
   setControlFont(QStringLiteral("okButton"), bold);
   setControlFont(QStringLiteral("cancelButton"), bold);
-  if (auto* title = control<QLabel>(QStringLiteral("FT_BASLıK"))) {
+  if (auto* title = control<QLabel>(QStringLiteral("titleLabel"))) {
     title->setFont(gui::windowsFont(QStringLiteral("Brush Script MT"), 20, true, true));
     QPalette pal = title->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 128, 64));
     title->setPalette(pal);
   }
-  if (auto* picture = control<QLabel>(QStringLiteral("FBMP_MAIN"))) {
+  if (auto* picture = control<QLabel>(QStringLiteral("mainPicture"))) {
     picture->setPixmap(loginPicture(picture->size()));
   }
   installPadlocks(*this);
-  if (auto* pw = control<QLineEdit>(QStringLiteral("SLE_PWORD"))) {
+  if (auto* pw = control<QLineEdit>(QStringLiteral("passwordEdit"))) {
     pw->setStyleSheet(QStringLiteral("QLineEdit { background: #fffbe6; }"));
   }
   installDialogHelp(*this, "Login");
@@ -122,18 +122,18 @@ void OperationEntryDialog::POSTINIT() {
   ops->setCurrentIndex(operationCodes_.empty() ? -1 : 0);
   // Without operations the users table is not read: no logon can succeed.
   if (!operationCodes_.empty()) {
-    auto* users = control<QComboBox>(QStringLiteral("CB_UNAME"));
+    auto* users = control<QComboBox>(QStringLiteral("usernameCombo"));
     for (const std::string& u : operations::userNames()) users->addItem(QString::fromStdString(u));
     users->setCurrentIndex(users->count() > 0 ? 0 : -1);
   }
   showPadlock(*this, false);
-  if (QWidget* pw = control(QStringLiteral("SLE_PWORD"))) pw->setFocus();
+  if (QWidget* pw = control(QStringLiteral("passwordEdit"))) pw->setFocus();
 }
 
 bool OperationEntryDialog::unlocked() const { return padlockOpen(*this); }
 
 void OperationEntryDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
-  if (event.gained || event.name != QLatin1String("SLE_PWORD")) return;
+  if (event.gained || event.name != QLatin1String("passwordEdit")) return;
   if (!rt::IsBlank(text(event.name).toStdString())) return;
   const QWidget* edit = event.control;
   QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
@@ -141,13 +141,13 @@ void OperationEntryDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
 }
 
 void OperationEntryDialog::okButton() {
-  const QString pwName = QStringLiteral("SLE_PWORD");
+  const QString pwName = QStringLiteral("passwordEdit");
   const std::string password = trimmedText(text(pwName));
   if (password.empty()) {
     control(pwName)->setFocus();
     return;
   }
-  const std::string user = trimmedText(text(QStringLiteral("CB_UNAME")));
+  const std::string user = trimmedText(text(QStringLiteral("usernameCombo")));
   const std::string code = trimmedText(text(QStringLiteral("operationSelectCombo")));
   logonOk_ = !operationCodes_.empty() && !user.empty() &&
              operations::checkUserPassword(user, password);

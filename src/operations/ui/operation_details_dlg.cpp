@@ -30,10 +30,10 @@ constexpr ControlSpec kControls[] = {
     {108, "postCodeEdit", Kind::Edit, "", 52, 91, 56, 11},
     {109, "gsmLabel", Kind::FixedText, "GSM:", 114, 92, 20, 10},
     {110, "phoneEdit", Kind::Edit, "", 136, 91, 64, 11},
-    {111, "FT_FAX", Kind::FixedText, "Fax:", 206, 92, 16, 10},
-    {112, "SLE_FAX", Kind::Edit, "", 222, 91, 60, 11},
-    {113, "FT_MAIL", Kind::FixedText, "E-Mail:", 10, 107, 40, 10},
-    {114, "SLE_EMAIL", Kind::Edit, "", 52, 106, 230, 11},
+    {111, "faxLabel", Kind::FixedText, "Fax:", 206, 92, 16, 10},
+    {112, "faxEdit", Kind::Edit, "", 222, 91, 60, 11},
+    {113, "emailLabel", Kind::FixedText, "E-Mail:", 10, 107, 40, 10},
+    {114, "emailEdit", Kind::Edit, "", 52, 106, 230, 11},
     {115, "okButton", Kind::DefaultButton, "&Ok", 296, 88, 72, 15},
     {116, "cancelButton", Kind::PushButton, "&Cancel", 296, 106, 72, 15},
 };
@@ -48,8 +48,8 @@ constexpr EditField kEdits[] = {
     {"operationCodeEdit", &OperationRecord::code, 15},     {"producerNameEdit", &OperationRecord::producer, 35},
     {"addressEdit", &OperationRecord::adress1, 35},    {"address2Edit", &OperationRecord::adress2, 35},
     {"address3Edit", &OperationRecord::adress3, 35},    {"postCodeEdit", &OperationRecord::postcode, 15},
-    {"phoneEdit", &OperationRecord::telnumbr, 15},  {"SLE_FAX", &OperationRecord::faxnumbr, 15},
-    {"SLE_EMAIL", &OperationRecord::email, 35},
+    {"phoneEdit", &OperationRecord::telnumbr, 15},  {"faxEdit", &OperationRecord::faxnumbr, 15},
+    {"emailEdit", &OperationRecord::email, 35},
 };
 
 }  // namespace
@@ -101,7 +101,7 @@ OperationDetails OperationDetailDialog::typed() const {
 }
 
 OperationDetails OperationDetailDialog::details() const {
-  return {operationCodeField, producerName, address1, address2, address3, postCode, phone, SFAX, SEMAIL};
+  return {operationCodeField, producerName, address1, address2, address3, postCode, phone, fax, email};
 }
 
 void OperationDetailDialog::okButton() {
@@ -123,8 +123,8 @@ void OperationDetailDialog::okButton() {
   address3 = out.adress3;
   postCode = out.postcode;
   phone = out.telnumbr;
-  SFAX = out.faxnumbr;
-  SEMAIL = out.email;
+  fax = out.faxnumbr;
+  email = out.email;
   endDialog(1);
 }
 

@@ -85,19 +85,19 @@ QPixmap loginPicture(QSize size) {
 
 void installPadlocks(gui::ControlAccess& dialog) {
   for (const bool open : {false, true}) {
-    auto* lock = dialog.control<QLabel>(open ? QStringLiteral("UNLOCKEDBMP")
-                                             : QStringLiteral("LOCKEDBMP"));
+    auto* lock = dialog.control<QLabel>(open ? QStringLiteral("unlockedPicture")
+                                             : QStringLiteral("lockedPicture"));
     if (lock) lock->setPixmap(padlockPicture(open, lock->size()));
   }
 }
 
 void showPadlock(gui::ControlAccess& dialog, bool open) {
-  if (QWidget* w = dialog.control(QStringLiteral("UNLOCKEDBMP"))) w->setVisible(open);
-  if (QWidget* w = dialog.control(QStringLiteral("LOCKEDBMP"))) w->setVisible(!open);
+  if (QWidget* w = dialog.control(QStringLiteral("unlockedPicture"))) w->setVisible(open);
+  if (QWidget* w = dialog.control(QStringLiteral("lockedPicture"))) w->setVisible(!open);
 }
 
 bool padlockOpen(const gui::ControlAccess& dialog) {
-  const QWidget* open = dialog.control(QStringLiteral("UNLOCKEDBMP"));
+  const QWidget* open = dialog.control(QStringLiteral("unlockedPicture"));
   return open && !open->isHidden();
 }
 

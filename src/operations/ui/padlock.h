@@ -13,7 +13,7 @@ class ControlAccess;
 QPixmap padlockPicture(bool open, QSize size);
 QPixmap loginPicture(QSize size);
 
-// The two padlock pictures of a dialog, LOCKEDBMP and UNLOCKEDBMP, at the same place: one of
+// The two padlock pictures of a dialog, lockedPicture and unlockedPicture, at the same place: one of
 // them shows.
 void installPadlocks(gui::ControlAccess& dialog);
 void showPadlock(gui::ControlAccess& dialog, bool open);

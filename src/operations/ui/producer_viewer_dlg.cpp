@@ -27,7 +27,7 @@ constexpr ControlSpec kControls[] = {
 };
 
 std::filesystem::path activeProblemFile() {
-  const auto& server = problem::activeProblem().G_DATASRV;
+  const auto& server = problem::activeProblem().problemFileServer;
   return server ? server->path() : std::filesystem::path();
 }
 
@@ -48,7 +48,7 @@ OperationRationDetail::OperationRationDetail(QWidget* owner, const std::filesyst
   const auto file = problemFile.empty() ? activeProblemFile() : problemFile;
   for (const ProducerRationLine& line : producerRationLines(file)) {
     auto* item = new QTreeWidgetItem(list);
-    item->setText(0, QString::fromStdString(line.NUM));
+    item->setText(0, QString::fromStdString(line.lineNumber));
     item->setText(1, QString::fromStdString(line.operationDesc));
     item->setText(2, QString::fromStdString(line.rationDesc));
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);

@@ -83,10 +83,10 @@ DataFileDetail::DataFileDetail(QWidget* owner, const std::string& caption)
 void DataFileDetail::setDetails(const RationDetails& d) {
   rationCodeField = d.rationCodeField;
   rationNameField = d.rationNameField;
-  SVTYPE = d.SVTYPE;
+  databaseType = d.databaseType;
   startDate = d.startDate;
   endDate = d.endDate;
-  SDATAFILE = d.SDATAFILE;
+  dataFileName = d.dataFileName;
 }
 
 void DataFileDetail::SETDFILE() {
@@ -94,12 +94,12 @@ void DataFileDetail::SETDFILE() {
   setText("rationCodeEdit", q(rationCodeField));
   setText("rationNameEdit", q(rationNameField));
   if (auto* box = control<QComboBox>("databaseCombo")) {
-    box->setCurrentIndex(rt::AllTrim(SVTYPE) == kDatabaseNrc ? 0 : 1);
+    box->setCurrentIndex(rt::AllTrim(databaseType) == kDatabaseNrc ? 0 : 1);
     box->setEnabled(false);
   }
   setText("startDateEdit", q(pictureDate(startDate)));
   setText("endDateEdit", q(pictureDate(endDate)));
-  setText("dataFileNameEdit", q(SDATAFILE));
+  setText("dataFileNameEdit", q(dataFileName));
   if (auto* e = control<QLineEdit>("dataFileNameEdit")) e->setReadOnly(true);
   focusLater(control("rationCodeEdit"));
 }
@@ -180,7 +180,7 @@ void DataFileDetail::cancelButton() {
 
 std::optional<RationDetails> askNewRationDetails(QWidget* owner) {
   DataFileDetail dialog(owner);
-  if (prompter().runModal(dialog) == 0 || dialog.SDATAFILE.empty()) return std::nullopt;
+  if (prompter().runModal(dialog) == 0 || dialog.dataFileName.empty()) return std::nullopt;
   return dialog.details();
 }
 

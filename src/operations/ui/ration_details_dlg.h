@@ -25,8 +25,8 @@ class DataFileDetail : public gui::Dialog {
   void cancelButton();
 
   // Exported fields.
-  std::string rationCodeField, rationNameField, SVTYPE, startDate, endDate, SDATAFILE;
-  RationDetails details() const { return {rationCodeField, rationNameField, SVTYPE, startDate, endDate, SDATAFILE}; }
+  std::string rationCodeField, rationNameField, databaseType, startDate, endDate, dataFileName;
+  RationDetails details() const { return {rationCodeField, rationNameField, databaseType, startDate, endDate, dataFileName}; }
   void setDetails(const RationDetails& d);
 
  protected:

@@ -23,7 +23,7 @@ constexpr ControlSpec kControls[] = {
     {100, "BROWSER", Kind::Custom, "", 4, 3, 468, 192},
     {101, "saveButton", Kind::PushButton, "&Save", 188, 199, 49, 15, kDisabled},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 240, 199, 48, 15},
-    {103, "PB_DELETE", Kind::PushButton, "Delete", 132, 199, 53, 15},
+    {103, "deleteButton", Kind::PushButton, "Delete", 132, 199, 53, 15},
 };
 
 struct GridField {
@@ -56,14 +56,14 @@ AddRationCodeDialog::AddRationCodeDialog(QWidget* owner, RationRegisterLogic::Mo
     : Dialog(owner, kTemplate), logic_(mode) {
   build(kControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
-  for (const char* b : {"saveButton", "cancelButton", "PB_DELETE"}) setControlFont(b, bold);
+  for (const char* b : {"saveButton", "cancelButton", "deleteButton"}) setControlFont(b, bold);
   setControlToolTip("saveButton", "Save");
   setControlToolTip("cancelButton", "Cancel");
-  setControlToolTip("PB_DELETE", "Delete selected record");
+  setControlToolTip("deleteButton", "Delete selected record");
   installDialogHelp(*this, "Operations");
   bind("saveButton", &AddRationCodeDialog::saveButton);
   bind("cancelButton", &AddRationCodeDialog::cancelButton);
-  bind("PB_DELETE", &AddRationCodeDialog::PB_DELETE);
+  bind("deleteButton", &AddRationCodeDialog::deleteButton);
   setEnterNavigation(false);
   setWindowTitle(QString::fromUtf8(logic_.caption()));
 
@@ -133,7 +133,7 @@ void AddRationCodeDialog::changedNow() {
 }
 
 void AddRationCodeDialog::setGridFlag(GridFlag flag) {
-  if (flag != GridFlag::RCHANGE) return;
+  if (flag != GridFlag::registerChanged) return;
   logic_.RCHANGE(true);
   changedNow();
 }
@@ -153,9 +153,9 @@ void AddRationCodeDialog::addToForm() {
   changedNow();
 }
 
-void AddRationCodeDialog::PB_DELETE() {
+void AddRationCodeDialog::deleteButton() {
   if (!server_ || logic_.rows().empty()) {
-    if (QWidget* del = control("PB_DELETE")) del->setEnabled(false);
+    if (QWidget* del = control("deleteButton")) del->setEnabled(false);
     return;
   }
   const long row = currentRow();

@@ -32,7 +32,7 @@ class AddRationCodeDialog : public gui::Dialog, public GridOwner {
 
   void saveButton();
   void cancelButton();
-  void PB_DELETE();
+  void deleteButton();
   void addToForm();
 
   bool RESULT() const { return logic_.RESULT; }

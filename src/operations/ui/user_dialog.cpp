@@ -34,8 +34,8 @@ constexpr gui::ControlSpec kControls[] = {
     {106, "SLENEWUSER", Kind::Edit, "", 100, 81, 111, 11},
     {108, "okButton", Kind::DefaultButton, "&Ok", 232, 33, 48, 15},
     {109, "cancelButton", Kind::PushButton, "&Cancel", 232, 51, 48, 15},
-    {111, "LOCKEDBMP", Kind::FixedBitmap, "", 184, 18, 20, 18},
-    {112, "UNLOCKEDBMP", Kind::FixedBitmap, "", 184, 18, 20, 18},
+    {111, "lockedPicture", Kind::FixedBitmap, "", 184, 18, 20, 18},
+    {112, "unlockedPicture", Kind::FixedBitmap, "", 184, 18, 20, 18},
 };
 
 const QString kCurrent = QStringLiteral("CURRENTPASSWORDSLE");

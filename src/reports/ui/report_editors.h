@@ -44,7 +44,7 @@ class ReportEditors : public QObject {
     std::function<bool(const std::string& symbol)> mainCommand;
     // Shows a help topic.
     std::function<void(const std::string& topic)> showHelp;
-    // The data-file folder (G_DATAPATH); the base operation's "Data" folder when not given.
+    // The data-file folder (problemFolder); the base operation's "Data" folder when not given.
     std::function<std::filesystem::path()> dataFolder;
   };
 

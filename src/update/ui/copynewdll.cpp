@@ -20,8 +20,8 @@ constexpr TemplateSpec kTemplate{"CopyNewDLL", "Software Update Detected", 260, 
 constexpr ControlSpec kControls[] = {
     {103, "FTDOWNLOADSITE", Kind::FixedText, "", 5, 3, 250, 12, kCentered},
     {100, "FTDLL", Kind::FixedText, "", 24, 22, 212, 18, kCentered},
-    {104, "FTPSTATUS", Kind::FixedText, "", 24, 40, 212, 12, kCentered | kHidden},
-    {105, "FTPBAR", Kind::ProgressBar, "", 20, 55, 216, 15, kHidden},
+    {104, "statusLabel", Kind::FixedText, "", 24, 40, 212, 12, kCentered | kHidden},
+    {105, "progressBar", Kind::ProgressBar, "", 20, 55, 216, 15, kHidden},
     {101, "PBYES", Kind::DefaultButton, "&Yes", 88, 73, 40, 15},
     {102, "PBNO", Kind::PushButton, "&No", 132, 73, 40, 15},
 };
@@ -47,8 +47,8 @@ void COPYNEWDLL::DLL(const std::string& name) {
                                           "Do you wish to get the latest version?"));
 }
 
-void COPYNEWDLL::FTPSTATUS(const std::string& text) {
-  setText("FTPSTATUS", QString::fromStdString(text));
+void COPYNEWDLL::showStatus(const std::string& text) {
+  setText("statusLabel", QString::fromStdString(text));
 }
 
 void COPYNEWDLL::PBYES() {
@@ -65,10 +65,10 @@ void COPYNEWDLL::PBYES() {
 
 bool COPYNEWDLL::GETLOWLEVEL() {
   if (!http_) return false;
-  control("FTPSTATUS")->show();
+  control("statusLabel")->show();
   const bool received = downloadSetupFile(*http_, dll_, size_, *this,
-                                          [this](const std::string& text) { FTPSTATUS(text); });
-  control("FTPBAR")->hide();
+                                          [this](const std::string& text) { showStatus(text); });
+  control("progressBar")->hide();
   return received;
 }
 
@@ -98,14 +98,14 @@ void COPYNEWDLL::cancelTransfer() {
 }
 
 void COPYNEWDLL::progressRange(int maximum) {
-  auto* bar = control<QProgressBar>("FTPBAR");
+  auto* bar = control<QProgressBar>("progressBar");
   bar->setRange(0, maximum);
   bar->setValue(0);
   bar->show();
 }
 
 void COPYNEWDLL::progressStep() {
-  auto* bar = control<QProgressBar>("FTPBAR");
+  auto* bar = control<QProgressBar>("progressBar");
   bar->setValue(std::min(bar->value() + 1, bar->maximum()));
 }
 

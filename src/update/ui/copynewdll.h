@@ -26,7 +26,7 @@ class COPYNEWDLL : public gui::Dialog, private DownloadView {
   void DLL(const std::string& name);
   void HTTP(JQHTTP& http) { http_ = &http; }
   void FILESIZE(std::uint64_t size) { size_ = size; }
-  void FTPSTATUS(const std::string& text);
+  void showStatus(const std::string& text);
 
   void PBYES();
   void PBNO() { ENDDIALOG(0); }

@@ -38,28 +38,28 @@ constexpr TemplateSpec kTemplate{"FTPWIN", "Program Update Interface", 420, 277}
 
 constexpr ControlSpec kControls[] = {
     {101, "FIXEDTEXT4", Kind::FixedText, "Server:", 12, 11, 36, 11},
-    {104, "FTPSERVER", Kind::Edit, "", 56, 11, 212, 11},
-    {108, "FTPCONNECT", Kind::PushButton, "Connect to Server", 328, 11, 80, 14},
+    {104, "serverEdit", Kind::Edit, "", 56, 11, 212, 11},
+    {108, "connectButton", Kind::PushButton, "Connect to Server", 328, 11, 80, 14},
     {120, "FIXEDTEXT7", Kind::FixedText, "Proxy:", 12, 29, 36, 11},
-    {119, "FTPPROXY", Kind::Edit, "", 56, 29, 212, 11},
+    {119, "proxyEdit", Kind::Edit, "", 56, 29, 212, 11},
     {122, "getUpdatesButton", Kind::PushButton, "Get Updates", 328, 29, 80, 15},
     {102, "FIXEDTEXT5", Kind::FixedText, "User:", 12, 48, 36, 12},
-    {105, "FTPUSER", Kind::Edit, "", 56, 48, 72, 11},
+    {105, "userEdit", Kind::Edit, "", 56, 48, 72, 11},
     {103, "FIXEDTEXT6", Kind::FixedText, "Password:", 136, 48, 36, 12},
-    {106, "FTPPASSWORD", Kind::Edit, "", 180, 48, 73, 11, kPassword},
-    {121, "USEHTTP", Kind::CheckBox, "HTTP use", 268, 48, 54, 11},
+    {106, "passwordEdit", Kind::Edit, "", 180, 48, 73, 11, kPassword},
+    {121, "useHttpCheck", Kind::CheckBox, "HTTP use", 268, 48, 54, 11},
     {114, "FIXEDTEXT10", Kind::FixedText, "Status:", 12, 66, 36, 12},
-    {116, "FTPSTATUS", Kind::FixedText, "No connection", 56, 66, 268, 12},
-    {115, "FTPBAR", Kind::ProgressBar, "", 12, 88, 396, 11},
+    {116, "statusLabel", Kind::FixedText, "No connection", 56, 66, 268, 12},
+    {115, "progressBar", Kind::ProgressBar, "", 12, 88, 396, 11},
     {112, "FIXEDTEXT8", Kind::FixedText, "Local Files:", 12, 107, 62, 11},
     {113, "FIXEDTEXT9", Kind::FixedText, "Remote Files:", 216, 107, 72, 11},
-    {111, "LOCALDIR", Kind::Edit, "", 12, 121, 191, 11, kDisabled},
-    {107, "CURDIR", Kind::Edit, "", 216, 121, 191, 11, kDisabled},
-    {117, "LOCALBOX", Kind::ListView, "", 12, 136, 190, 115},
-    {118, "FILEBOX", Kind::ListView, "", 216, 136, 191, 115},
-    {110, "SAVESETUP", Kind::PushButton, "Save Settings", 12, 254, 64, 15},
-    {109, "FTPDISCONNECT", Kind::PushButton, "Disconnect", 296, 254, 64, 15},
-    {100, "OKBUTTON", Kind::PushButton, "&Exit...", 364, 254, 44, 15},
+    {111, "localFolderEdit", Kind::Edit, "", 12, 121, 191, 11, kDisabled},
+    {107, "remoteFolderEdit", Kind::Edit, "", 216, 121, 191, 11, kDisabled},
+    {117, "localFileList", Kind::ListView, "", 12, 136, 190, 115},
+    {118, "remoteFileList", Kind::ListView, "", 216, 136, 191, 115},
+    {110, "saveSettingsButton", Kind::PushButton, "Save Settings", 12, 254, 64, 15},
+    {109, "disconnectButton", Kind::PushButton, "Disconnect", 296, 254, 64, 15},
+    {100, "exitButton", Kind::PushButton, "&Exit...", 364, 254, 44, 15},
 };
 
 // The text limit of the two folder fields.
@@ -90,22 +90,22 @@ FTPWIN::FTPWIN(QWidget* owner) : Dialog(owner, kTemplate) {
   const QColor background(179, 179, 255);
   tint(this, background);
   for (const char* name : {"FIXEDTEXT4", "FIXEDTEXT5", "FIXEDTEXT6", "FIXEDTEXT7", "FIXEDTEXT8",
-                           "FIXEDTEXT9", "FIXEDTEXT10", "USEHTTP"}) {
+                           "FIXEDTEXT9", "FIXEDTEXT10", "useHttpCheck"}) {
     tint(control(name), background);
   }
   const QFont f1 = windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true);
   const QFont f2 = windowsFont(QStringLiteral("MS Sans Serif"), 8, true);
   const QFont f3 = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
-  setControlFont("OKBUTTON", f1);
-  for (const char* name : {"CURDIR", "LOCALDIR", "FIXEDTEXT8", "FIXEDTEXT9", "FTPSTATUS"})
+  setControlFont("exitButton", f1);
+  for (const char* name : {"remoteFolderEdit", "localFolderEdit", "FIXEDTEXT8", "FIXEDTEXT9", "statusLabel"})
     setControlFont(name, f2);
-  for (const char* name : {"FTPCONNECT", "FTPDISCONNECT", "SAVESETUP", "getUpdatesButton"})
+  for (const char* name : {"connectButton", "disconnectButton", "saveSettingsButton", "getUpdatesButton"})
     setControlFont(name, f3);
-  setControlToolTip("OKBUTTON", "Exit...");
-  setControlToolTip("FTPCONNECT", "Connect to service provider");
-  setControlToolTip("SAVESETUP", "Keep Settings");
+  setControlToolTip("exitButton", "Exit...");
+  setControlToolTip("connectButton", "Connect to service provider");
+  setControlToolTip("saveSettingsButton", "Keep Settings");
   setControlToolTip("getUpdatesButton", "Download the current program if available.");
-  control<QProgressBar>("FTPBAR")->setStyleSheet(
+  control<QProgressBar>("progressBar")->setStyleSheet(
       QStringLiteral("QProgressBar::chunk { background: rgb(30, 179, 13); }"));
 
   // The two lists: six columns, sorted by the heading clicked.
@@ -158,14 +158,14 @@ FTPWIN::FTPWIN(QWidget* owner) : Dialog(owner, kTemplate) {
   connect(localBox(), &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { lbMenu_->popup(localBox()->viewport()->mapToGlobal(at)); });
 
-  bind("OKBUTTON", &FTPWIN::OKBUTTON);
-  bind("FTPCONNECT", &FTPWIN::FTPCONNECT);
-  bind("FTPDISCONNECT", &FTPWIN::FTPDISCONNECT);
-  bind("SAVESETUP", &FTPWIN::SAVESETUP);
+  bind("exitButton", &FTPWIN::exitButton);
+  bind("connectButton", &FTPWIN::connectButton);
+  bind("disconnectButton", &FTPWIN::disconnectButton);
+  bind("saveSettingsButton", &FTPWIN::saveSettingsButton);
   bind("getUpdatesButton", &FTPWIN::getUpdatesButton);
 
   // The window's defaults: no server, user or password is built in.
-  CURDIR(kDefaultRemoteFolder);
+  showRemoteFolder(kDefaultRemoteFolder);
   showConnectedState();
   iniFile_ = ftpSettingsFile();
   if (win::fileExists(iniFile_)) READSETUP();
@@ -178,8 +178,8 @@ FTPWIN::~FTPWIN() {
   if (connected_ && conn_) conn_->CLOSEREMOTE();
 }
 
-QTreeWidget* FTPWIN::localBox() const { return control<QTreeWidget>("LOCALBOX"); }
-QTreeWidget* FTPWIN::fileBox() const { return control<QTreeWidget>("FILEBOX"); }
+QTreeWidget* FTPWIN::localBox() const { return control<QTreeWidget>("localFileList"); }
+QTreeWidget* FTPWIN::fileBox() const { return control<QTreeWidget>("remoteFileList"); }
 
 fs::path FTPWIN::programFile() const {
   if (!programFile_.empty()) return programFile_;
@@ -191,24 +191,24 @@ fs::path FTPWIN::programFile() const {
 
 void FTPWIN::READSETUP() {
   const FtpSettings s = readFtpSettings(iniFile_);
-  setText("FTPUSER", q(s.user));
-  setText("FTPPASSWORD", q(s.password));
-  CURDIR(s.directory);
-  setText("FTPSERVER", q(s.server));
-  setText("FTPPROXY", q(s.proxy));
-  control<QCheckBox>("USEHTTP")->setChecked(s.useHttp);
+  setText("userEdit", q(s.user));
+  setText("passwordEdit", q(s.password));
+  showRemoteFolder(s.directory);
+  setText("serverEdit", q(s.server));
+  setText("proxyEdit", q(s.proxy));
+  control<QCheckBox>("useHttpCheck")->setChecked(s.useHttp);
   // A password that does not open for the saved server is never filled in: it is asked again.
   if (const std::string notice = passwordNotice(s.passwordState); !notice.empty()) warningBox(notice);
 }
 
-void FTPWIN::SAVESETUP() {
+void FTPWIN::saveSettingsButton() {
   FtpSettings s;
-  s.user = text("FTPUSER").toStdString();
-  s.password = text("FTPPASSWORD").toStdString();
+  s.user = text("userEdit").toStdString();
+  s.password = text("passwordEdit").toStdString();
   s.directory = remoteDir_;
-  s.server = text("FTPSERVER").toStdString();
-  s.proxy = text("FTPPROXY").toStdString();
-  s.useHttp = control<QCheckBox>("USEHTTP")->isChecked();
+  s.server = text("serverEdit").toStdString();
+  s.proxy = text("proxyEdit").toStdString();
+  s.useHttp = control<QCheckBox>("useHttpCheck")->isChecked();
   if (!saveFtpSettings(iniFile_, s)) {
     errorBox("The settings could not be written to " + iniFile_.string() +
              ".");
@@ -218,19 +218,19 @@ void FTPWIN::SAVESETUP() {
 // --- connect ----------------------------------------------------------------------------------
 
 void FTPWIN::showConnectedState() {
-  control("FTPDISCONNECT")->setEnabled(connected_ && !busy_);
+  control("disconnectButton")->setEnabled(connected_ && !busy_);
   control("getUpdatesButton")->setEnabled(connected_ && !busy_);
-  control("FTPCONNECT")->setEnabled(!connected_ && !busy_);
-  for (const char* name : {"OKBUTTON", "SAVESETUP"}) control(name)->setEnabled(!busy_);
+  control("connectButton")->setEnabled(!connected_ && !busy_);
+  for (const char* name : {"exitButton", "saveSettingsButton"}) control(name)->setEnabled(!busy_);
 }
 
-void FTPWIN::FTPCONNECT() {
+void FTPWIN::connectButton() {
   if (connected_ || busy_) return;
-  const bool http = control<QCheckBox>("USEHTTP")->isChecked();
+  const bool http = control<QCheckBox>("useHttpCheck")->isChecked();
   conn_ = http ? makeMYHTTP() : makeMYFTP([this](int status) { INTERNETSTATUS(status); });
-  const std::string user = rt::RTrim(text("FTPUSER").toStdString());
-  const std::string password = rt::RTrim(text("FTPPASSWORD").toStdString());
-  const std::string server = rt::RTrim(text("FTPSERVER").toStdString());
+  const std::string user = rt::RTrim(text("userEdit").toStdString());
+  const std::string password = rt::RTrim(text("passwordEdit").toStdString());
+  const std::string server = rt::RTrim(text("serverEdit").toStdString());
   // An empty user logs in anonymously; without a server there is nothing to reach.
   if (server.empty()) return;
   if (!password.empty() && !conn_->encrypted(server)) {
@@ -239,8 +239,8 @@ void FTPWIN::FTPCONNECT() {
                "password empty.");
     return;
   }
-  FTPSTATUS("Connecting to server...");
-  conn_->PROXY(rt::RTrim(text("FTPPROXY").toStdString()));
+  showStatus("Connecting to server...");
+  conn_->PROXY(rt::RTrim(text("proxyEdit").toStdString()));
   const auto closeAfter = qScopeGuard([this] { endIfCloseAsked(); });
   // Connect and listing run under the wait window: its Cancel, or the window's close, ends
   // them; a server that trickles is ended by the stall rule.
@@ -258,26 +258,26 @@ void FTPWIN::FTPCONNECT() {
   const int code = conn_->ERROR();
   if (!connected_ || net::isInterruption(code)) {
     // As with the server down: no connection.
-    FTPDISCONNECT();
-    if (code == net::kCancelled) FTPSTATUS("Cancelled");
+    disconnectButton();
+    if (code == net::kCancelled) showStatus("Cancelled");
     return;
   }
-  if (folder.empty()) CURDIR(conn_->GETCURDIR());
-  FTPSTATUS("Connected");
+  if (folder.empty()) showRemoteFolder(conn_->GETCURDIR());
+  showStatus("Connected");
 }
 
-void FTPWIN::FTPDISCONNECT() {
+void FTPWIN::disconnectButton() {
   if (busy_) return;
   if (connected_) conn_->CLOSEREMOTE();
   connected_ = false;
   showConnectedState();
-  FTPSTATUS("Disconnected");
+  showStatus("Disconnected");
   __FILLFILEBOX({});
 }
 
 void FTPWIN::INTERNETSTATUS(int status) {
   if (const auto text = internetStatusText(status)) {
-    FTPSTATUS(*text);
+    showStatus(*text);
     QApplication::processEvents();
   }
 }
@@ -337,7 +337,7 @@ void FTPWIN::FTPGETFILE() {
 }
 
 bool FTPWIN::GETLOWLEVEL(const std::string& name, std::uint64_t size) {
-  FTPSTATUS("Retrieving file...");
+  showStatus("Retrieving file...");
   setBusy(true);
   Received received;
   {
@@ -352,16 +352,16 @@ bool FTPWIN::GETLOWLEVEL(const std::string& name, std::uint64_t size) {
         },
         *this, 2);
   }
-  control<QProgressBar>("FTPBAR")->setValue(0);
+  control<QProgressBar>("progressBar")->setValue(0);
   setBusy(false);
   if (!received.ok) {
     // The caller's error report tells why, once (nothing after Cancel).
     conn_->setError(received.error);
-    FTPSTATUS(received.error.code == net::kCancelled ? std::string("Cancelled")
+    showStatus(received.error.code == net::kCancelled ? std::string("Cancelled")
                                                      : name + " File cannot be received");
     return false;
   }
-  FTPSTATUS("File received");
+  showStatus("File received");
   return true;
 }
 
@@ -379,7 +379,7 @@ void FTPWIN::DELETEFILE() {
 
 void FTPWIN::setBusy(bool on) {
   busy_ = on;
-  for (const char* name : {"FTPSERVER", "FTPPROXY", "FTPUSER", "FTPPASSWORD", "USEHTTP"})
+  for (const char* name : {"serverEdit", "proxyEdit", "userEdit", "passwordEdit", "useHttpCheck"})
     control(name)->setEnabled(!on);
   localBox()->setEnabled(!on);
   fileBox()->setEnabled(!on);
@@ -387,14 +387,14 @@ void FTPWIN::setBusy(bool on) {
 }
 
 void FTPWIN::progressRange(int maximum) {
-  auto* bar = control<QProgressBar>("FTPBAR");
+  auto* bar = control<QProgressBar>("progressBar");
   bar->setRange(0, maximum);
   bar->setValue(0);
   bar->show();
 }
 
 void FTPWIN::progressStep() {
-  auto* bar = control<QProgressBar>("FTPBAR");
+  auto* bar = control<QProgressBar>("progressBar");
   bar->setValue(std::min(bar->value() + 1, bar->maximum()));
 }
 
@@ -459,7 +459,7 @@ void FTPWIN::__FILLFILEBOX(const std::string& folder, bool selectFirst) {
       // Cancelled or stalled: the listing is not asked for.
       interrupted = net::isInterruption(conn_->ERROR());
     }
-    CURDIR(conn_->GETCURDIR());
+    showRemoteFolder(conn_->GETCURDIR());
     remoteList_.clear();
     if (!interrupted) {
       if (remoteDir_.empty()) RAISEFTPERROR();
@@ -480,7 +480,7 @@ void FTPWIN::__FILLLOCALBOX(const std::string& folder, bool selectFirst) {
   // A folder that cannot be listed leaves the one listed before.
   std::string path = folder.empty() ? localPath_ : folder;
   if (!win::folderExists(path)) path = localPath_;
-  LOCALDIR(path);
+  showLocalFolder(path);
   localList_ = OURDIRAPI((fs::path(path) / "*.*").string());
   const Listing kept = keptRows(localList_, kSetupFile);
   if (selectFirst) n = 1;
@@ -527,25 +527,25 @@ bool FTPWIN::isUpToDate(std::string& message) const {
   return update::isUpToDate(facts, kSetupFile, message);
 }
 
-void FTPWIN::LOCALDIR(const std::string& folder) {
+void FTPWIN::showLocalFolder(const std::string& folder) {
   localPath_ = folder;
-  setText("LOCALDIR", q(__ADJUSTNAME(folder, kFolderLimit)));
+  setText("localFolderEdit", q(__ADJUSTNAME(folder, kFolderLimit)));
 }
 
-void FTPWIN::CURDIR(const std::string& folder) {
+void FTPWIN::showRemoteFolder(const std::string& folder) {
   remoteDir_ = folder;
-  setText("CURDIR", q(__ADJUSTNAME(folder, kFolderLimit)));
+  setText("remoteFolderEdit", q(__ADJUSTNAME(folder, kFolderLimit)));
 }
 
-std::string FTPWIN::FTPSTATUS() const { return text("FTPSTATUS").toStdString(); }
+std::string FTPWIN::showStatus() const { return text("statusLabel").toStdString(); }
 
-void FTPWIN::FTPSTATUS(const std::string& text) { setText("FTPSTATUS", q(text)); }
+void FTPWIN::showStatus(const std::string& text) { setText("statusLabel", q(text)); }
 
 // --- closing ----------------------------------------------------------------------------------
 
-void FTPWIN::OKBUTTON() {
+void FTPWIN::exitButton() {
   if (busy_) return;
-  if (connected_) FTPDISCONNECT();
+  if (connected_) disconnectButton();
   endDialog(0);
 }
 

@@ -36,10 +36,10 @@ class FTPWIN : public gui::Dialog, private DownloadView {
   ~FTPWIN() override;
 
   // Buttons.
-  void OKBUTTON();
-  void FTPCONNECT();
-  void FTPDISCONNECT();
-  void SAVESETUP();
+  void exitButton();
+  void connectButton();
+  void disconnectButton();
+  void saveSettingsButton();
   void getUpdatesButton();
 
   // The settings file's values into the fields.
@@ -67,12 +67,12 @@ class FTPWIN : public gui::Dialog, private DownloadView {
   void __FILLFILEBOX(const std::string& folder, bool selectFirst = true);
   void __FILLLOCALBOX(const std::string& folder = {}, bool selectFirst = true);
 
-  const std::string& LOCALDIR() const { return localPath_; }
-  void LOCALDIR(const std::string& folder);
-  const std::string& CURDIR() const { return remoteDir_; }
-  void CURDIR(const std::string& folder);
-  std::string FTPSTATUS() const;
-  void FTPSTATUS(const std::string& text);
+  const std::string& showLocalFolder() const { return localPath_; }
+  void showLocalFolder(const std::string& folder);
+  const std::string& showRemoteFolder() const { return remoteDir_; }
+  void showRemoteFolder(const std::string& folder);
+  std::string showStatus() const;
+  void showStatus(const std::string& text);
 
   bool ISCONNECTED() const { return connected_; }
   bool busy() const { return busy_; }

@@ -255,7 +255,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
       ASSERT_TRUE(open && open->isEnabled());
       open->trigger();
       settle();
-      ASSERT_TRUE(problem::activeProblem().G_DATASRV) << "the example did not open";
+      ASSERT_TRUE(problem::activeProblem().problemFileServer) << "the example did not open";
       if (s.bare) {
         window->closeChildWindows();
         settle();
@@ -316,7 +316,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   // The state still stands: the same child windows, and the problem open or not as it was.
   bool intact(const SweepState& s) const {
     if (!window || windowsNow() != children_) return false;
-    return static_cast<bool>(problem::activeProblem().G_DATASRV) == s.problem;
+    return static_cast<bool>(problem::activeProblem().problemFileServer) == s.problem;
   }
 
   // Ctrl+V into every edit and text area of the windows, with nothing on the clipboard.

@@ -322,7 +322,7 @@ class DialogLabels : public WindowTest {
       }
     }
     // The viewer shows the longest description a model hands over: a beef cow's 13 lines.
-    problem::activeProblem().G_ADESC = {
+    problem::activeProblem().animalDescriptionLines = {
         "TYPE: PREGNANT/LACTATING/DRY COW", "AGE (month): 60", "LIVE WEIGHT (Kg): 533",
         "ADULT LIVE WEIGHT (Kg): 533.000", "CALF BIRTH WEIGHT (Kg): 36.000", "CALVING AGE (month): 24.000",
         "CAVLVING INTERVAL (month): 12", "PEAK MILK YIELD (Kg): 8.000", "PEAK YIELD TIME (Week): 8.500",

@@ -138,7 +138,7 @@ class ExitRoad : public test::SmallRationWindowTest,
     EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), w.data());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(problem::sampleRation, ration);
-    EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+    EXPECT_NE(problem::activeProblem().problemFileServer, nullptr);
     EXPECT_TRUE(problem::activeProblem().feedChanged);
   }
 
@@ -197,7 +197,7 @@ TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
   const std::vector<std::string> asked(all.begin() + static_cast<long>(before) + 1, all.end());
   EXPECT_EQ(asked, (std::vector<std::string>{kExitQuestion, kWindowQuestion, kProblemQuestion}));
   EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), nullptr);
-  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
 }
 
 // Escape on a save question (the box closed without Yes or No: Cancel) keeps the work: the
@@ -238,7 +238,7 @@ TEST_P(ExitRoad, EscapeOnASaveQuestionKeepsTheWindowAndItsData) {
   QApplication::processEvents();
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible()) << "Escape on the problem's question ended the program";
-  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_NE(problem::activeProblem().problemFileServer, nullptr);
   EXPECT_TRUE(problem::activeProblem().feedChanged);
   EXPECT_EQ(prompter.messages().back(), kProblemQuestion);
 }
@@ -338,7 +338,7 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
     fs::remove(file_);
     ASSERT_TRUE(problem::writeProblemCopy(file_, problem::DATAFILESTRUCT(), written, error))
         << error;
-    p.G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+    p.problemFileServer = std::make_shared<DBSERVERR>(file_, true);
     const std::string stored = p.feedNames.at(0);
     p.feedNames[0] = p.feedEntry.at(0).at(problem::feedCell::NAME) = "Renamed feed";
     window = std::make_unique<SSHELLWINDOW>();
@@ -383,7 +383,7 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
     EXPECT_EQ(std::count(all.begin() + static_cast<long>(asked), all.end(), c.question), 1);
     EXPECT_EQ(window->isVisible(), !c.exit) << "the exit did not end the program, or Close did";
     EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), nullptr) << "the window stayed";
-    EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr) << "the problem stayed open";
+    EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr) << "the problem stayed open";
     EXPECT_EQ(firstFeedInFile(), c.last == Answer::Yes ? "Renamed feed" : stored);
   }
 }

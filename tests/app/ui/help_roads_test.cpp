@@ -67,7 +67,7 @@ class HelpRoads : public FirstStartTest {
       prompter.path((win::dataFolder() / "EXAMPLE MILK RATION.RVD").string());
       window->commands()->action(cmd::ID_OPEN)->trigger();
       settle();
-      ASSERT_TRUE(problem::activeProblem().G_DATASRV) << "the example did not open";
+      ASSERT_TRUE(problem::activeProblem().problemFileServer) << "the example did not open";
     }
     for (int id : items) {
       QAction* item = window->commands()->action(id);

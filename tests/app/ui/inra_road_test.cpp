@@ -102,7 +102,7 @@ ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, cons
     dialogs::InraFeedPickerWindow w(nullptr, picker);
     w.show();
     choose(w.findChild<QComboBox*>(QStringLiteral("feedTypeCombo")), QString::fromUtf8(type));
-    if (*group) choose(w.findChild<QComboBox*>(QStringLiteral("selectedFeedsCombo")), QString::fromUtf8(group));
+    if (*group) choose(w.findChild<QComboBox*>(QStringLiteral("groupCombo")), QString::fromUtf8(group));
     QApplication::processEvents();
     BARRAYSERVER& list = *w.grid()->server();
     auto text = [&list](long r, const char* field) {

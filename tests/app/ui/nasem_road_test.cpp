@@ -167,8 +167,8 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   auto* w = dynamic_cast<nasem::NasemSampleWindow*>(window->GETDATAWINDOW(nasem::kNasemWindowName));
   ASSERT_NE(w, nullptr);
   prompter.modal(nasem::ui_test::animalDialog([](nasem::NRDCATLE_NASEM2021& d) {
-    nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_BWEIGHT")), QStringLiteral("650"));
-    nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_MPROD")), QStringLiteral("38"));
+    nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("bodyWeightEdit")), QStringLiteral("650"));
+    nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("milkProductionEdit")), QStringLiteral("38"));
   }));
   w->control<QPushButton>(QStringLiteral("animalDefinitionButton"))->click();
   settle();
@@ -191,14 +191,14 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
     }
   }
   w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
-  w->control<QPushButton>(QStringLiteral("PB_GREPORT"))->click();
+  w->control<QPushButton>(QStringLiteral("reportButton"))->click();
   settle();
   const std::string evaluation = w->SREPTEXT();
   ASSERT_FALSE(evaluation.empty()) << ::testing::PrintToString(prompter.messages());
   EXPECT_NE(evaluation.find("PROTEIN HANDED OVER: CP "), std::string::npos);
 
   // Transfer NRQ. to LP Module, its question answered Yes.
-  QPushButton* transfer = w->control<QPushButton>(QStringLiteral("PBTNUTNEEDS"));
+  QPushButton* transfer = w->control<QPushButton>(QStringLiteral("transferNutrientNeedsButton"));
   ASSERT_TRUE(transfer->isEnabled());
   prompter.answer(Answer::Yes);
   transfer->click();

@@ -171,11 +171,11 @@ TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
   ASSERT_NE(nutrient("DMI"), nullptr);
   EXPECT_NE(rt::AllTrim((*nutrient("DMI"))[problem::nutrientCell::FIXED]), "");
   EXPECT_EQ(rt::AllTrim((*nutrient("NEL"))[problem::nutrientCell::LOWER]), "") << "no row is named NEL";
-  EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
-  EXPECT_EQ(p.G_MODELTAG, "NRC_DC_01");
+  EXPECT_EQ(p.animalDescriptionLines, expected.animalDescriptionLines);
+  EXPECT_EQ(p.modelTag, "NRC_DC_01");
   EXPECT_TRUE(p.animalBlockChanged);
-  EXPECT_EQ(p.G_NRC01_P1.at(0), "1");
-  EXPECT_EQ(p.G_NRC01_P2.at(5), "35.0");
+  EXPECT_EQ(p.nrc01AnimalEntries.at(0), "1");
+  EXPECT_EQ(p.nrc01BreedMilkEntries.at(5), "35.0");
 }
 
 TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
@@ -192,9 +192,9 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   window->CLOSEWINDOWSEXIST();
   const fs::path file = win::dataFolder() / "COW1.RVD";
   {
-    auto server = activeProblem().G_DATASRV;
+    auto server = activeProblem().problemFileServer;
     activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_DATASRV = server;
+    activeProblem().problemFileServer = server;
     window->MI_ENADISABLE();
   }
   entry::NutrientEntryWindow* w = openNutrients();
@@ -204,20 +204,20 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   window->closeChildWindows();
   QApplication::processEvents();
   const problem::ActiveProblem before = activeProblem();
-  ASSERT_EQ(before.G_MODELTAG, "NRC_DC_01");
+  ASSERT_EQ(before.modelTag, "NRC_DC_01");
   ASSERT_TRUE(menu().trigger(cmd::ID_SAVE));
   ASSERT_TRUE(menu().trigger(cmd::ID_CLOSE));
   QApplication::processEvents();
-  EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
+  EXPECT_TRUE(activeProblem().nrc01AnimalEntries.empty());
   prompter.path(file.string());
   ASSERT_TRUE(menu().trigger(cmd::ID_OPEN));
   QApplication::processEvents();
   const problem::ActiveProblem& p = activeProblem();
-  EXPECT_EQ(p.G_MODELTAG, "NRC_DC_01");
-  EXPECT_EQ(p.G_NRC01_P1, before.G_NRC01_P1);
-  EXPECT_EQ(p.G_NRC01_P2, before.G_NRC01_P2);
-  EXPECT_EQ(p.G_NRC01_P3, before.G_NRC01_P3);
-  EXPECT_EQ(p.G_ADESC, before.G_ADESC);
+  EXPECT_EQ(p.modelTag, "NRC_DC_01");
+  EXPECT_EQ(p.nrc01AnimalEntries, before.nrc01AnimalEntries);
+  EXPECT_EQ(p.nrc01BreedMilkEntries, before.nrc01BreedMilkEntries);
+  EXPECT_EQ(p.nrc01EnvironmentEntries, before.nrc01EnvironmentEntries);
+  EXPECT_EQ(p.animalDescriptionLines, before.animalDescriptionLines);
   ASSERT_NE(nutrient("DMI"), nullptr);
   EXPECT_EQ((*nutrient("DMI"))[problem::nutrientCell::FIXED],
             before.nutrientEntry[static_cast<std::size_t>(before.findNutrient("DMI"))][problem::nutrientCell::FIXED]);
@@ -256,7 +256,7 @@ TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
     window->MI_ENADISABLE();
     fs::remove(reportFile());
     ASSERT_NE(openNutrients(), nullptr);
-    activeProblem().G_MODELTAG = "NRC_DC_89";
+    activeProblem().modelTag = "NRC_DC_89";
     std::optional<nrc2001::Nrc2001Input> seen;
     bool nutrientsOpenAtTheChoice = false;
     prompter.modal([&](ModalDialog& m) {
@@ -275,7 +275,7 @@ TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
     EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), "FENQ_SBIH.TXT");
     EXPECT_EQ(reports::currentReport().reportFile, reportFile().string());
     EXPECT_EQ(reports::currentReport().reportText, text);
-    EXPECT_EQ(activeProblem().G_MODELTAG, "NRC_DC_89") << "a report leaves the tag alone";
+    EXPECT_EQ(activeProblem().modelTag, "NRC_DC_89") << "a report leaves the tag alone";
     const bool navigation = std::string(road.what).find("navigation") != std::string::npos;
     EXPECT_EQ(nutrientsOpenAtTheChoice, !navigation) << "the navigation item closes the child windows first";
   }
@@ -346,9 +346,9 @@ TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
   EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
   // Nothing of the problem changed, the remembered inputs of the refused OK aside.
   problem::ActiveProblem after = activeProblem();
-  after.G_NRC01_P1 = before.G_NRC01_P1;
-  after.G_NRC01_P2 = before.G_NRC01_P2;
-  after.G_NRC01_P3 = before.G_NRC01_P3;
+  after.nrc01AnimalEntries = before.nrc01AnimalEntries;
+  after.nrc01BreedMilkEntries = before.nrc01BreedMilkEntries;
+  after.nrc01EnvironmentEntries = before.nrc01EnvironmentEntries;
   after.animalBlockChanged = before.animalBlockChanged;
   EXPECT_TRUE(after == before);
 }

@@ -146,7 +146,7 @@ void readTicks(QDialog& picker, const std::string& nameField) {
 
 TEST_F(ScreenReaderTest, ATickedFeedReadsItsNameAndItsTick) {
   overPicker(cmd::ID_FEED_DATA, 9368, [](QDialog& picker) {
-    auto* groups = picker.findChild<QComboBox*>(QStringLiteral("CBGROUPS"));
+    auto* groups = picker.findChild<QComboBox*>(QStringLiteral("groupCombo"));
     ASSERT_NE(groups, nullptr);
     const int all = groups->findText(QStringLiteral("All"));
     ASSERT_GE(all, 0);

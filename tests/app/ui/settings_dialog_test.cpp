@@ -45,7 +45,7 @@ class SettingsDialog : public ::testing::Test {
   }
   // Types into the mixer-capacity field and leaves it.
   static void typeCapacity(ProgramSettingsDialog& d, const QString& text) {
-    QComboBox* mixer = combo(d, "CBE_MIXCAPA");
+    QComboBox* mixer = combo(d, "mixerCapacityCombo");
     mixer->setEditText(text);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(mixer, &out);
@@ -65,8 +65,8 @@ TEST_F(SettingsDialog, NewStoreShowsTheValuesInForce) {
   EXPECT_TRUE(ticked(d, "noUpdateAtStartCheck"));
   EXPECT_EQ(combo(d, "weightUnitCombo")->currentText(), "Kg");
   EXPECT_EQ(combo(d, "currencyCombo")->currentText(), "TL");
-  EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentIndex(), -1);
-  EXPECT_TRUE(ticked(d, "RB_OEDITOR"));
+  EXPECT_EQ(combo(d, "mixerCapacityCombo")->currentIndex(), -1);
+  EXPECT_TRUE(ticked(d, "programEditorRadio"));
   SettingsChoices inForce;
   inForce.weightUnit = "Kg";
   inForce.currency = "TL";
@@ -74,7 +74,7 @@ TEST_F(SettingsDialog, NewStoreShowsTheValuesInForce) {
   EXPECT_EQ(d.choices(), inForce);
   EXPECT_EQ(combo(d, "currencyCombo")->count(), 4);
   EXPECT_EQ(combo(d, "currencyCombo")->itemText(0), "Krş");
-  EXPECT_EQ(combo(d, "CBE_MIXCAPA")->count(), 10);
+  EXPECT_EQ(combo(d, "mixerCapacityCombo")->count(), 10);
   const auto shot = test::artifactDir() / "settings_dialog.png";
   std::filesystem::create_directories(shot.parent_path());
   EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
@@ -97,12 +97,12 @@ TEST_F(SettingsDialog, SaveWritesEveryGroup) {
   click(d, "readyMatrixCheck");
   click(d, "saveWindowSizeCheck");
   click(d, "updateAtStartCheck");
-  click(d, "RB_PDF");
+  click(d, "pdfRadio");
   click(d, "selectAllButton");
   combo(d, "weightUnitCombo")->setCurrentIndex(1);
   combo(d, "currencyCombo")->setCurrentIndex(3);
   typeCapacity(d, "4500");
-  EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentText(), "4500.00");
+  EXPECT_EQ(combo(d, "mixerCapacityCombo")->currentText(), "4500.00");
   d.okButton();
   EXPECT_EQ(stored("ORrmdo"), "1");
   EXPECT_EQ(stored("ORSakla"), "1");
@@ -115,11 +115,11 @@ TEST_F(SettingsDialog, SaveWritesEveryGroup) {
   const AppSettings& s = settings();
   EXPECT_FALSE(s.useReadyMatrix);  // the data source changes at the next start
   EXPECT_TRUE(s.savePositionOnExit);
-  EXPECT_TRUE(s.G_PRGUPD);
+  EXPECT_TRUE(s.updateAtStart);
   EXPECT_TRUE(s.viewAsPdf);
   EXPECT_FALSE(s.viewInPad);
   EXPECT_TRUE(s.reportGroupLimits);
-  EXPECT_EQ(s.G_MIXCAPA, "4500.00");
+  EXPECT_EQ(s.mixerCapacity, "4500.00");
   EXPECT_EQ(d.result(), 1);
 }
 
@@ -163,7 +163,7 @@ TEST_F(SettingsDialog, TypedCapacityOutsideTheListSurvivesTheNextSave) {
   }
   ASSERT_EQ(stored("ORMixCapa"), "7250.00");
   ProgramSettingsDialog again(nullptr);
-  EXPECT_EQ(combo(again, "CBE_MIXCAPA")->currentText(), "7250.00");
+  EXPECT_EQ(combo(again, "mixerCapacityCombo")->currentText(), "7250.00");
   click(again, "feedGroupsCheck");
   again.okButton();
   EXPECT_EQ(stored("ORMixCapa"), "7250.00");
@@ -173,12 +173,12 @@ TEST_F(SettingsDialog, TypedCapacityOutsideTheListSurvivesTheNextSave) {
 // A capacity typed on its own is a change: Save writes it, as it writes a chosen one.
 TEST_F(SettingsDialog, ATypedCapacityAloneIsSaved) {
   ProgramSettingsDialog d(nullptr);
-  QComboBox* mixer = combo(d, "CBE_MIXCAPA");
+  QComboBox* mixer = combo(d, "mixerCapacityCombo");
   QTest::keyClicks(mixer->lineEdit(), QStringLiteral("2500,5"));
   EXPECT_TRUE(d.changed());
   d.okButton();  // without leaving the field
   EXPECT_EQ(stored("ORMixCapa"), "2500.50");
-  EXPECT_EQ(settings().G_MIXCAPA, "2500.50");
+  EXPECT_EQ(settings().mixerCapacity, "2500.50");
   EXPECT_EQ(d.result(), 1);
   EXPECT_TRUE(prompter.messages().empty());
 }
@@ -198,7 +198,7 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
     click(d, "saveWindowSizeCheck");
     typeCapacity(d, QString::fromUtf8(c.typed));
     QApplication::processEvents();
-    EXPECT_EQ(combo(d, "CBE_MIXCAPA")->currentText().toStdString(), c.shown);
+    EXPECT_EQ(combo(d, "mixerCapacityCombo")->currentText().toStdString(), c.shown);
     const std::string refusal = std::string("Mixer Capacity must lie between 1000 and 10000; it is ") + c.typed + ".";
     ASSERT_EQ(prompter.messages().size(), before + 1);
     EXPECT_EQ(prompter.messages().back(), refusal);
@@ -208,7 +208,7 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
     EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
     EXPECT_EQ(stored("ORMixCapa"), "");
     EXPECT_EQ(stored("ORSakla"), "");
-    EXPECT_EQ(settings().G_MIXCAPA, "");
+    EXPECT_EQ(settings().mixerCapacity, "");
     // Closing by the title bar with Yes refuses the same way and keeps the dialog open.
     prompter.answer(Answer::Yes);
     d.close();
@@ -284,11 +284,11 @@ TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
 TEST_F(SettingsDialog, ViewerRadiosAreOneGroup) {
   settings().viewInNotepad = true;
   ProgramSettingsDialog d(nullptr);
-  EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WNOTEPAD"))->text(), "Text Editor");
-  EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("RB_WWORDPAD"))->text(), "Word Processor");
-  EXPECT_TRUE(ticked(d, "RB_WNOTEPAD"));
-  click(d, "RB_EXCEL");
-  EXPECT_FALSE(ticked(d, "RB_WNOTEPAD"));
+  EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("textEditorRadio"))->text(), "Text Editor");
+  EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("wordProcessorRadio"))->text(), "Word Processor");
+  EXPECT_TRUE(ticked(d, "textEditorRadio"));
+  click(d, "excelRadio");
+  EXPECT_FALSE(ticked(d, "textEditorRadio"));
   EXPECT_EQ(d.choices().viewer, 6);
 }
 
@@ -298,13 +298,13 @@ TEST_F(SettingsDialog, WordPadMissingChoosesTheVexaEditor) {
   test::EnvGuard env;
   env.unset("VISUAL").unset("EDITOR").set("PATH", home.path().string());
   ProgramSettingsDialog d(nullptr);
-  click(d, "RB_WWORDPAD");
+  click(d, "wordProcessorRadio");
   ASSERT_EQ(prompter.shown().size(), 1u);
   EXPECT_EQ(prompter.shown()[0].caption, "Message...");
   EXPECT_EQ(prompter.shown()[0].text,
             "WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
-  EXPECT_TRUE(ticked(d, "RB_OEDITOR"));
-  EXPECT_FALSE(ticked(d, "RB_WWORDPAD"));
+  EXPECT_TRUE(ticked(d, "programEditorRadio"));
+  EXPECT_FALSE(ticked(d, "wordProcessorRadio"));
   d.okButton();
   EXPECT_EQ(stored("ORRapEd"), "1");
   EXPECT_TRUE(settings().viewInPad);

@@ -82,10 +82,10 @@ class ShellFiles : public test::WindowTest {
     QApplication::processEvents();
     const fs::path file = openFile();
     problem::ActiveProblem& p = problem::activeProblem();
-    auto server = p.G_DATASRV;
+    auto server = p.problemFileServer;
     window->CLOSEWINDOWSEXIST();
     p = problem::fixture::sampleProblem(3, 4, 1, 1);
-    p.G_DATASRV = server;
+    p.problemFileServer = server;
     EXPECT_TRUE(menu().trigger(app::ID_SAVE));
     EXPECT_TRUE(menu().trigger(app::ID_CLOSE));
     return file;
@@ -111,21 +111,21 @@ TEST_F(ShellFiles, NewSaveCloseOpenRoundTrip) {
             (std::vector<std::string>{"< Ration code >", operations::rationEntryText(1, "MILK1")}));
   EXPECT_EQ(box()->currentIndex(), 1);
   // A new problem gets its parameter record at once.
-  EXPECT_EQ(problem::activeProblem().G_PRMS.at(0), "G");
+  EXPECT_EQ(problem::activeProblem().parameterItems.at(0), "G");
   EXPECT_FALSE(problem::activeProblem().anyChanged());
 
   // Data entered, then Save.
   problem::ActiveProblem& p = problem::activeProblem();
-  auto server = p.G_DATASRV;
+  auto server = p.problemFileServer;
   p = problem::fixture::sampleProblem(3, 4, 1, 1);
-  p.G_DATASRV = server;
+  p.problemFileServer = server;
   ASSERT_TRUE(menu().trigger(app::ID_SAVE));
   EXPECT_FALSE(problem::activeProblem().anyChanged());
 
   // Close asks nothing after the save and leaves no problem open.
   ASSERT_TRUE(menu().trigger(app::ID_CLOSE));
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
-  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
   EXPECT_TRUE(problem::activeProblem().feedNames.empty());
   EXPECT_FALSE(menu().isEnabled(app::ID_CLOSE));
   EXPECT_EQ(box()->currentIndex(), 0);
@@ -159,7 +159,7 @@ TEST_F(ShellFiles, ReopenedProblemClosedWithoutAnEditAsksNothing) {
   ASSERT_TRUE(menu().trigger(app::ID_CLOSE));
   QApplication::processEvents();
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
-  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
 
   // An edit made in the open problem is asked about.
   prompter.path(file.string());
@@ -220,10 +220,10 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
   const fs::path nrcFile = openFile();
   const std::string nrcTitle = window->windowTitle().toStdString();
   problem::ActiveProblem& p = problem::activeProblem();
-  auto server = p.G_DATASRV;
+  auto server = p.problemFileServer;
   window->CLOSEWINDOWSEXIST();
   p = problem::fixture::sampleProblem(3, 4, 1, 1);
-  p.G_DATASRV = server;
+  p.problemFileServer = server;
   p.setAllChanged();
 
   // A price wider than its field: the save fails and the New stops.
@@ -279,7 +279,7 @@ TEST_F(ShellFiles, CloseAsksToSaveAnUnsavedEntryModeChange) {
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0],
             "The data in the MILK1.RVD file has changed...\n\nDo you want to save?");
-  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
   // The mode was saved with the file.
   prompter.path((win::dataFolder() / "MILK1.RVD").string());
   window->command("FILEOPEN");
@@ -314,7 +314,7 @@ TEST_F(ShellFiles, RationCodeBoxOpensTheRationPicked) {
   prompter.answer(Answer::No);
   pick(2);
   EXPECT_EQ(prompter.messages().back(), question);
-  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
   EXPECT_EQ(comboTexts(box()),
             (std::vector<std::string>{"< Ration code >", operations::rationEntryText(1, "A"),
                                       operations::rationEntryText(2, "B") + operations::kMissingFileMark}));
@@ -337,13 +337,13 @@ TEST_F(ShellFiles, SavedRationsThatDeleteTheOpenProblemsFileCloseIt) {
     EXPECT_EQ(d.grid()->server()->recCount(), 1);
     d.grid()->server()->goTo(1);
     prompter.answer(Answer::Yes);
-    d.PB_DELETE();
+    d.deleteButton();
     d.saveButton();
     return 1;
   });
   ASSERT_TRUE(menu().trigger(app::ID_SAVED_RATIONS));
   EXPECT_FALSE(fs::exists(file));
-  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
   EXPECT_EQ(prompter.messages().back(),
             "The MILK1.RVD file of the open problem was deleted with its ration record.\n\n"
             "The problem has been closed.");

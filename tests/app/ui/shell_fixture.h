@@ -36,8 +36,8 @@ namespace vexa::test {
 inline void resetProgramState() {
   resetProcessState();
   programFolders().G_PRGPATH = win::programFolder();
-  operation().G_SYSDATAPATH = win::dataRoot();
-  operation().G_DATAPATH = win::dataFolder();
+  operation().customDataRoot = win::dataRoot();
+  operation().problemFolder = win::dataFolder();
 }
 
 class ShellTest : public ProcessStateTest {
@@ -63,7 +63,7 @@ inline ScriptedPrompter::ModalAction typePasswords(std::vector<std::string> pass
     auto& dialog = dynamic_cast<OperationEntryDialog&>(d);
     bool ended = false;
     QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
-    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("SLE_PWORD"));
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("passwordEdit"));
     for (const std::string& pw : passwords) {
       if (ended) break;
       edit->setText(QString::fromStdString(pw));

@@ -113,7 +113,7 @@ TEST_F(ShellOptimal, TheMenuToolbarAndNavigationRoadsShowTheReportInTheOwnEditor
 // beside the problem file and shown.
 TEST_F(ShellOptimal, InraProblemsRunTheInraOptimizer) {
   problem::activeProblem() = optimizer::testing::inraRation();
-  problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+  problem::activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file_, true);
   int asked = 0;
   optimizer::setReportParameterAsker([&asked] {
     ++asked;

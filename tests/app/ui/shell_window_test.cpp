@@ -61,7 +61,7 @@ void openProblem(std::size_t feeds, std::size_t nutrients, std::size_t rows, std
   fs::create_directories(file.parent_path());
   if (!fs::exists(file)) dbf::Table::create(file, {{"YMADI", dbf::FieldType::Character, 30, 0}});
   problem::ActiveProblem& p = problem::activeProblem();
-  p.G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  p.problemFileServer = std::make_shared<DBSERVERR>(file, true);
   p.feedNames.assign(feeds, "FEED");
   p.nutrientNames.assign(nutrients, "DM");
   p.activeMatrix.assign(rows, problem::Cells(cells, "1"));
@@ -210,7 +210,7 @@ TEST_F(ShellWindow, CloseAsksForAChangedProblemAndEmptiesIt) {
   EXPECT_EQ(prompter.shown().back().text,
             "The data in the TEST.RVD file has changed...\n\nDo you want to save?");
   const problem::ActiveProblem& p = problem::activeProblem();
-  EXPECT_EQ(p.G_DATASRV, nullptr);
+  EXPECT_EQ(p.problemFileServer, nullptr);
   EXPECT_TRUE(p.feedNames.empty());
   EXPECT_TRUE(p.activeMatrix.empty());
   EXPECT_FALSE(p.nutrientChanged);
@@ -229,7 +229,7 @@ TEST_F(ShellWindow, CloseAsksForAnUnsavedEntryModeChange) {
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0],
             "The data in the TEST.RVD file has changed...\n\nDo you want to save?");
-  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
 }
 
 TEST_F(ShellWindow, CloseKeepsTheProblemWhenTheSaveFails) {
@@ -240,7 +240,7 @@ TEST_F(ShellWindow, CloseKeepsTheProblemWhenTheSaveFails) {
   problem::activeProblem().feedChanged = true;
   prompter.answer(Answer::Yes);
   window->command("FILECLOSE");
-  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_NE(problem::activeProblem().problemFileServer, nullptr);
   EXPECT_EQ(problem::activeProblem().feedNames.size(), 2u);
   EXPECT_TRUE(menu().isEnabled(app::ID_CLOSE));
 }
@@ -258,7 +258,7 @@ TEST_F(ShellWindow, BusyGuardKeepsTheProblemWhileAStepRuns) {
     window->OCB()->setCurrentIndex(1);
     emit window->OCB()->activated(1);
   }
-  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_NE(problem::activeProblem().problemFileServer, nullptr);
   EXPECT_EQ(problem::activeProblem().feedNames.size(), 2u);
   for (const auto& shown : prompter.shown()) {
     EXPECT_EQ(shown.kind, "status");
@@ -290,7 +290,7 @@ TEST_F(ShellWindow, ExitOffersToSaveAChangedProblem) {
   ASSERT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(prompter.messages()[1],
             "The data in TEST.RVD file has changed!\n\nDo you want to save the changes?");
-  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
 }
 
 TEST_F(ShellWindow, ExitStaysWhenTheSaveFails) {
@@ -300,7 +300,7 @@ TEST_F(ShellWindow, ExitStaysWhenTheSaveFails) {
   problem::activeProblem().feedChanged = true;
   prompter.answer(Answer::Yes).answer(Answer::Yes);
   EXPECT_FALSE(window->QUERYCLOSE());
-  EXPECT_NE(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_NE(problem::activeProblem().problemFileServer, nullptr);
   EXPECT_GE(prompter.messages().size(), 3u);
 }
 
@@ -501,7 +501,7 @@ TEST_F(ShellTest, StartWithASavedPositionPlacesTheWindow) {
   EXPECT_EQ(host.window()->frameGeometry(), QRect(100, 50, 800, 600));
   // The problem file of the command line reached its opener, which did not find it.
   EXPECT_EQ(prompter.messages().back(), "Milk.rvd file could not be found...");
-  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
 }
 
 TEST_F(ShellTest, CancelledLoginEndsTheStart) {

@@ -75,12 +75,12 @@ TEST_F(UpdateWindowRoad, HelpUpdateProgramConnectsByHttpAndGetsTheSetupFile) {
   prompter.modal([&](ModalDialog& d) {
     auto& w = dynamic_cast<update::FTPWIN&>(d);
     shown = true;
-    w.findChild<QLineEdit*>("FTPSERVER")->setText(
+    w.findChild<QLineEdit*>("serverEdit")->setText(
         QString::fromStdString("http://" + server.hostPort()));
-    w.findChild<QCheckBox*>("USEHTTP")->setChecked(true);
-    w.FTPCONNECT();
+    w.findChild<QCheckBox*>("useHttpCheck")->setChecked(true);
+    w.connectButton();
     EXPECT_TRUE(w.ISCONNECTED());
-    EXPECT_EQ(w.FTPSTATUS(), "Connected");
+    EXPECT_EQ(w.showStatus(), "Connected");
     EXPECT_EQ(w.fileBox()->topLevelItemCount(), 1);
     w.show();
     QApplication::processEvents();
@@ -89,7 +89,7 @@ TEST_F(UpdateWindowRoad, HelpUpdateProgramConnectsByHttpAndGetsTheSetupFile) {
     EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
     expectSelectedRowReadable(w.fileBox());
     w.getUpdatesButton();
-    w.OKBUTTON();
+    w.exitButton();
     return w.result();
   });
   QAction* action = menu().action(app::ID_UPDATE);

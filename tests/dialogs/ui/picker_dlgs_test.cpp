@@ -47,7 +47,7 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
   dialogs::DATADLGSENSITIVESEARCH d(nullptr, state);
   EXPECT_EQ(d.windowTitle(), "Add Feed Ingredient");
   EXPECT_EQ(d.grid()->server()->recCount(), 0) << "no group chosen yet";
-  choose(d.control<QComboBox>("CBGROUPS"), "All");
+  choose(d.control<QComboBox>("groupCombo"), "All");
   ASSERT_EQ(d.grid()->server()->recCount(), 5);
   d.show();
   clickRow(*d.grid(), 1, 3);
@@ -62,11 +62,11 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
   d.grid()->setFocus();
   QTest::keyClick(d.grid()->view(), Qt::Key_M);
   ASSERT_TRUE(d.searchOpen());
-  EXPECT_EQ(d.control<QLineEdit>("SEARCHFIELD")->text(), "m");
-  d.control<QPushButton>("SEARCH")->click();
+  EXPECT_EQ(d.control<QLineEdit>("searchEdit")->text(), "m");
+  d.control<QPushButton>("searchButton")->click();
   EXPECT_EQ(d.grid()->server()->recNo(), 3) << "Mısır";
   snapshot(d, "datadlgsensitivesearch_search.png");
-  QTest::keyClick(d.control<QLineEdit>("SEARCHFIELD"), Qt::Key_Escape);
+  QTest::keyClick(d.control<QLineEdit>("searchEdit"), Qt::Key_Escape);
   EXPECT_FALSE(d.searchOpen());
   EXPECT_TRUE(d.isVisible()) << "Escape in the search line leaves the picker open";
 
@@ -81,12 +81,12 @@ TEST_F(PickingTest, FeedPickerEnterInTheSearchGoesToTheRowFound) {
   dialogs::FeedPicker state;
   ASSERT_TRUE(state.POSTINIT());
   dialogs::DATADLGSENSITIVESEARCH d(nullptr, state);
-  choose(d.control<QComboBox>("CBGROUPS"), "All");
+  choose(d.control<QComboBox>("groupCombo"), "All");
   d.show();
   d.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
   d.grid()->setFocus();
-  auto* field = d.control<QLineEdit>("SEARCHFIELD");
+  auto* field = d.control<QLineEdit>("searchEdit");
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
   ASSERT_EQ(QApplication::focusWidget(), field);
@@ -111,7 +111,7 @@ TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
   dialogs::FeedPicker state;
   ASSERT_TRUE(state.POSTINIT());
   dialogs::DATADLGSENSITIVESEARCH d(nullptr, state);
-  choose(d.control<QComboBox>("CBGROUPS"), "All");
+  choose(d.control<QComboBox>("groupCombo"), "All");
   ASSERT_EQ(d.grid()->server()->recCount(), 5);
   d.show();
   d.activateWindow();
@@ -149,7 +149,7 @@ TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
   dialogs::InraFeedPicker state;
   ASSERT_TRUE(state.POSTINIT());
   dialogs::InraFeedPickerWindow d(nullptr, state);
-  auto* groups = d.control<QComboBox>("selectedFeedsCombo");
+  auto* groups = d.control<QComboBox>("groupCombo");
   EXPECT_FALSE(groups->isEnabled());
   choose(d.control<QComboBox>("feedTypeCombo"), "Mineral");
   EXPECT_FALSE(groups->isEnabled());

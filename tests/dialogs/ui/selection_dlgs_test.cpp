@@ -72,14 +72,14 @@ TEST(ChooserWindows, MarkTopBottomCollectsTheTickedRows) {
   for (long r : {4, 1, 7}) clickRow(*d.grid(), r, 3);
   snapshot(d, "bmarktopbot.png");
   d.control<QPushButton>("okButton")->click();
-  EXPECT_EQ(state.ANSELECTED, (std::vector<int>{1, 4, 7}));
+  EXPECT_EQ(state.selectedPositions, (std::vector<int>{1, 4, 7}));
 
   dialogs::MultiChoice all("x", kNames);
   dialogs::BMARKTOPBOT d2(nullptr, all);
   d2.control<QPushButton>("selectAllButton")->click();
   clickRow(*d2.grid(), 2, 3);
   d2.okButton();
-  EXPECT_EQ(all.ANSELECTED, (std::vector<int>{1, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(all.selectedPositions, (std::vector<int>{1, 3, 4, 5, 6, 7}));
 }
 
 problem::ActiveProblem& groupProblem() {
@@ -105,8 +105,8 @@ TEST(GroupWindows, EditModeShowsTheMembersAndSavesTheNewOnes) {
   clickRow(*d.grid(), 5, 3);
   clickRow(*d.grid(), 7, 3);
   d.control<QPushButton>("saveButton")->click();
-  EXPECT_EQ(state.RESULT, 1);
-  EXPECT_EQ(state.ANSELECTED, (std::vector<int>{2, 7}));
+  EXPECT_EQ(state.dialogResult, 1);
+  EXPECT_EQ(state.selectedPositions, (std::vector<int>{2, 7}));
   p = problem::ActiveProblem{};
 }
 
@@ -194,7 +194,7 @@ TEST(Viewers, ShowSnapshotsOfTheProblem) {
   p.activeMatrix = {{"    88.0000", "    90.0000", "    89.0000"},
                 {"1.0000     ", "1.0000     ", "1.0000     "},
                 {"   115.0000", "   185.0000", "   440.0000"}};
-  p.G_ADESC = {"Holstein cow, 650 kg live weight", "Milk 32 kg/day, fat 3.6 %", "Days in milk 90"};
+  p.animalDescriptionLines = {"Holstein cow, 650 kg live weight", "Milk 32 kg/day, fat 3.6 %", "Days in milk 90"};
 
   auto* c = dialogs::showContribution(nullptr, "CP", "   1340.000");
   EXPECT_FALSE(c->isModal());
@@ -298,11 +298,11 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   const std::tuple<const char*, const char*, QRect> places[] = {
       {"animalTypeGroup", "Ruminate Types", du.toPixels(8, 7, 136, 107)},
       {"lactatingCowRadio", "Lactating Cow", du.toPixels(16, 22, 80, 11)},
-      {"RB_BCOW", "Beef Cow", du.toPixels(16, 36, 82, 13)},
-      {"RB_BEEFCATLE", "Growing/Fattening Cattle", du.toPixels(16, 51, 96, 11)},
-      {"RB_CULCOW", "Cull cow", du.toPixels(16, 66, 82, 12)},
+      {"beefCowRadio", "Beef Cow", du.toPixels(16, 36, 82, 13)},
+      {"growFinishCattleRadio", "Growing/Fattening Cattle", du.toPixels(16, 51, 96, 11)},
+      {"cullCowRadio", "Cull cow", du.toPixels(16, 66, 82, 12)},
       {"sheepRadio", "Sheep", du.toPixels(16, 81, 82, 12)},
-      {"RB_MILKGOAT", "Goat", du.toPixels(16, 96, 82, 12)},
+      {"goatRadio", "Goat", du.toPixels(16, 96, 82, 12)},
       {"okButton", "&Ok", du.toPixels(152, 44, 47, 15)},
       {"cancelButton", "&Cancel", du.toPixels(152, 62, 48, 15)},
   };
@@ -325,18 +325,18 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   EXPECT_TRUE(ok->font().bold() && cancel->font().bold());
   EXPECT_EQ(ok->toolTip(), "Okey");
   EXPECT_EQ(cancel->toolTip(), "Cancel");
-  EXPECT_EQ(d.findChild<QRadioButton*>("RB_MILKGOAT")->toolTip(), "Goat breeding/feeding");
+  EXPECT_EQ(d.findChild<QRadioButton*>("goatRadio")->toolTip(), "Goat breeding/feeding");
   const auto image = [](const QIcon& i) { return i.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
   EXPECT_EQ(image(d.windowIcon()), image(gui::COWCOW()));
   EXPECT_NE(image(d.windowIcon()), image(gui::ZQVTOD()));
 
   // One kind at a time, the first checked on opening; Enter presses OK.
-  auto* growing = d.findChild<QRadioButton*>("RB_BEEFCATLE");
+  auto* growing = d.findChild<QRadioButton*>("growFinishCattleRadio");
   EXPECT_TRUE(d.findChild<QRadioButton*>("lactatingCowRadio")->isChecked());
   // A click on a button's circle.
   const auto click = [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2)); };
-  click(d.findChild<QRadioButton*>("RB_BCOW"));
-  EXPECT_TRUE(d.findChild<QRadioButton*>("RB_BCOW")->isChecked());
+  click(d.findChild<QRadioButton*>("beefCowRadio"));
+  EXPECT_TRUE(d.findChild<QRadioButton*>("beefCowRadio")->isChecked());
   click(growing);
   int checked = 0;
   for (QRadioButton* b : d.findChildren<QRadioButton*>()) checked += b->isChecked() ? 1 : 0;

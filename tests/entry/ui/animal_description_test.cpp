@@ -64,7 +64,7 @@ class AnimalDescription : public test::SmallRationWindowTest {
  protected:
   void SetUp() override {
     SmallRationWindowTest::SetUp();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    activeProblem().parameterItems = {"1", "1", "TL", "Kg"};
     window->show();
   }
 
@@ -95,7 +95,7 @@ class AnimalDescription : public test::SmallRationWindowTest {
       QLabel* label = panel->labels()[i];
       SCOPED_TRACE(lines[i]);
       EXPECT_EQ(label->text().toStdString(), lines[i]);
-      EXPECT_EQ(label->objectName(), QStringLiteral("FT_ADESC%1").arg(i + 1));
+      EXPECT_EQ(label->objectName(), QStringLiteral("descriptionLine%1Label").arg(i + 1));
       const QFontMetrics fm(label->font());
       EXPECT_LE(fm.horizontalAdvance(label->text()), label->width());
       EXPECT_LE(fm.height(), label->height());
@@ -125,7 +125,7 @@ TEST_F(AnimalDescription, EveryLineOfEachSystemIsReadableInTheNutrientAndFourPan
   for (const auto& [command, windowName] : windows) {
     for (const Description& d : kDescriptions) {
       SCOPED_TRACE(std::string(windowName) + " " + d.system);
-      activeProblem().G_ADESC = d.lines;
+      activeProblem().animalDescriptionLines = d.lines;
       gui::ChildWindow* w = open(command);
       ASSERT_NE(w, nullptr);
       w->showMaximized();
@@ -209,7 +209,7 @@ TEST_F(AnimalDescription, TheMouseScrollsTheBlockInEveryWindow) {
   QApplication::processEvents();
   for (const auto& [command, windowName] : windows) {
     SCOPED_TRACE(windowName);
-    activeProblem().G_ADESC = kDescriptions[0].lines;
+    activeProblem().animalDescriptionLines = kDescriptions[0].lines;
     gui::ChildWindow* w = open(command);
     ASSERT_NE(w, nullptr);
     w->showMaximized();
@@ -266,14 +266,14 @@ TEST_F(AnimalDescription, TheMouseScrollsTheBlockInEveryWindow) {
 
 // A shorter description after a longer one leaves none of the longer one's lines behind.
 TEST_F(AnimalDescription, AShorterDescriptionReplacesTheLongerOne) {
-  activeProblem().G_ADESC = kDescriptions[0].lines;
+  activeProblem().animalDescriptionLines = kDescriptions[0].lines;
   auto* w = dynamic_cast<NutrientEntryWindow*>(open(cmd::ID_NUTRIENT_DATA));
   ASSERT_NE(w, nullptr);
-  activeProblem().G_ADESC = {"TYPE: BREEDING BULL", "AGE (month): 36"};
+  activeProblem().animalDescriptionLines = {"TYPE: BREEDING BULL", "AGE (month): 36"};
   w->SETANIDESCS();
   QApplication::processEvents();
-  expectReadable(*w, activeProblem().G_ADESC);
-  EXPECT_EQ(w->findChild<QLabel*>("FT_ADESC3"), nullptr);
+  expectReadable(*w, activeProblem().animalDescriptionLines);
+  EXPECT_EQ(w->findChild<QLabel*>("descriptionLine3Label"), nullptr);
 }
 
 }  // namespace

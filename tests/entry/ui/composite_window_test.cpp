@@ -54,7 +54,7 @@ class Composite : public test::SmallRationWindowTest {
  protected:
   void SetUp() override {
     SmallRationWindowTest::SetUp();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    activeProblem().parameterItems = {"1", "1", "TL", "Kg"};
     window->MI_ENADISABLE();
   }
   void TearDown() override {
@@ -204,7 +204,7 @@ TEST_F(Composite, AKeyMovesBetweenPanesAndTheFourPaneWindowOpensInTheFeedPane) {
 
 TEST_F(Composite, SolutionCommitsRefreshesTheHeaderAndLeavesAPicture) {
   problem::ActiveProblem& p = activeProblem();
-  p.G_ADESC = {"Holstein", "600 kg", "30 kg milk"};
+  p.animalDescriptionLines = {"Holstein", "600 kg", "30 kg milk"};
   for (const MemberCase& c : kMembers) {
     SCOPED_TRACE(compositeSpec(c.member).className);
     CompositeWindow* w = open(c.command);
@@ -218,7 +218,7 @@ TEST_F(Composite, SolutionCommitsRefreshesTheHeaderAndLeavesAPicture) {
       EXPECT_EQ(text(*w, "roughageEdit").toStdString(),
                 p.roughagePercent != 0 ? rt::PadC(rt::AllTrim(rt::Str(p.roughagePercent, 5, 2)), 11)
                                    : std::string());
-      auto* line = w->findChild<QWidget*>(QStringLiteral("FT_ADESC2"));
+      auto* line = w->findChild<QWidget*>(QStringLiteral("descriptionLine2Label"));
       ASSERT_NE(line, nullptr);
       EXPECT_EQ(line->property("text").toString(), "600 kg");
     } else {
@@ -457,8 +457,8 @@ TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {
       EXPECT_FALSE(rt::sameKey(r[0], "CA") || rt::sameKey(r[1], "CA"));
     }
     p = optimizer::testing::smallRation();
-    p.G_PRMS = {"1", "1", "TL", "Kg"};
-    p.G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+    p.parameterItems = {"1", "1", "TL", "Kg"};
+    p.problemFileServer = std::make_shared<DBSERVERR>(file_, true);
     window->MI_ENADISABLE();
   }
 }

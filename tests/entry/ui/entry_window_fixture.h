@@ -25,10 +25,10 @@ class EntryWindowTest : public WindowTest {
     WindowTest::SetUp();
     problem::ActiveProblem& p = problem::activeProblem();
     p = optimizer::testing::smallRation();
-    p.G_PRMS = {"1", "1", "TL", "Kg"};
+    p.parameterItems = {"1", "1", "TL", "Kg"};
     const std::filesystem::path file = home.path() / "Dairy.RVD";
     writeFile(file, "");
-    p.G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    p.problemFileServer = std::make_shared<DBSERVERR>(file, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {

@@ -41,7 +41,7 @@ class FeedPanes : public test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    activeProblem().parameterItems = {"1", "1", "TL", "Kg"};
     activeProblem().enoughData = true;
   }
   void TearDown() override {

@@ -61,7 +61,7 @@ TEST_F(FeedWindow, OpensFromTheMenuOverACopyOfTheFeedRows) {
   EXPECT_EQ(w->grid()->column(6).name, "YMICON");
   EXPECT_EQ(w->grid()->column(2).caption, "Price,\r\nTL/Kg");
   EXPECT_EQ(w->grid()->footer(pos(*w, "YMACOZUM")), "");
-  EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "DM Based");
+  EXPECT_EQ(w->findChild<QComboBox*>("entryModeCombo")->currentText(), "DM Based");
   EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution made");
   // A second opening shows the same window.
   EXPECT_EQ(open(), w);
@@ -146,7 +146,7 @@ TEST_F(FeedWindow, WithoutTheDmNutrientTheModeStays) {
   w->CHANGEFMODE();
   EXPECT_EQ(prompter.messages().back(), "DM rate is not on the list yet...");
   EXPECT_EQ(activeProblem().entryMode, problem::kDryMatter);
-  EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "DM Based");
+  EXPECT_EQ(w->findChild<QComboBox*>("entryModeCombo")->currentText(), "DM Based");
   EXPECT_FALSE(activeProblem().entryModeChanged);
 }
 
@@ -164,7 +164,7 @@ TEST_F(FeedWindow, EntryModeMenuConvertsAndMovesTheCheckMark) {
   EXPECT_TRUE(activeProblem().entryModeChanged);
   EXPECT_TRUE(m.isChecked(9377));
   EXPECT_FALSE(m.isChecked(9379));
-  EXPECT_EQ(w->findChild<QComboBox*>("CB_FMODE")->currentText(), "Air Dry");
+  EXPECT_EQ(w->findChild<QComboBox*>("entryModeCombo")->currentText(), "Air Dry");
   EXPECT_EQ(cell(*w, hay, "YMFIX"), n3(10));
   EXPECT_EQ(w->grid()->column(pos(*w, "YMFIX")).caption, "Fix,\r\nKg");
 }

@@ -48,7 +48,7 @@ class GroupPanes : public test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    activeProblem().parameterItems = {"1", "1", "TL", "Kg"};
     activeProblem().enoughData = true;
     problem::setRoughageList({"Hay", "Straw"});
   }

@@ -50,7 +50,7 @@ ScriptedPrompter::ModalAction pickFeeds(std::vector<int> positions, std::string 
       d.nameFocusLost();
     }
     d.saveButton();
-    return d.RESULT;
+    return d.dialogResult;
   };
 }
 
@@ -204,12 +204,12 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   });
   ASSERT_TRUE(menu().trigger(app::ID_NEW));
   problem::ActiveProblem& p = activeProblem();
-  auto server = p.G_DATASRV;
+  auto server = p.problemFileServer;
   ASSERT_NE(server, nullptr);
-  const auto prms = p.G_PRMS;
+  const auto prms = p.parameterItems;
   p = optimizer::testing::smallRation();
-  p.G_DATASRV = server;
-  p.G_PRMS = prms;
+  p.problemFileServer = server;
+  p.parameterItems = prms;
   p.feedChanged = p.nutrientChanged = p.ratioChanged = p.matChanged = p.parametersChanged = p.groupChanged = true;
   ASSERT_TRUE(menu().trigger(app::ID_SAVE));
   window->MI_ENADISABLE();

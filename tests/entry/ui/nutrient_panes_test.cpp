@@ -55,7 +55,7 @@ class NutrientPanes : public test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    activeProblem().parameterItems = {"1", "1", "TL", "Kg"};
     activeProblem().enoughData = true;
   }
   void TearDown() override {
@@ -101,7 +101,7 @@ class NutrientPanes : public test::ShellTest {
   static void nutrientsOnly(const std::vector<std::string>& names, int system = 1) {
     problem::ActiveProblem p;
     p.nutrientSystem = system;
-    p.G_PRMS = {"1", "1", "TL", "Kg"};
+    p.parameterItems = {"1", "1", "TL", "Kg"};
     for (const std::string& n : names) addNutrient(p, n, std::nullopt, std::nullopt, std::nullopt);
     activeProblem() = p;
   }
@@ -111,8 +111,8 @@ class NutrientPanes : public test::ShellTest {
       RequirementResult r;
       r.decimalsChanged = true;
       r.requirementTable = rows;
-      r.AANIDESC = {"Type : test animal", "Live weight : 600"};
-      r.G_MODELTAG = tag;
+      r.animalDescriptionLines = {"Type : test animal", "Live weight : 600"};
+      r.modelTag = tag;
       return r;
     });
   }
@@ -391,7 +391,7 @@ TEST_F(NutrientPanes, ThreeNutrientsMergeByExactName) {
   EXPECT_EQ(cell(*pane, "CALCIUM", nutrientCell::LOWER), kB);  // "CA" is not "CALCIUM"
   EXPECT_EQ(cell(*pane, "P", nutrientCell::LOWER), n3(0.3));
   EXPECT_EQ(activeProblem().nutrientEntry[2][nutrientCell::LOWER], n3(0.3));
-  EXPECT_EQ(activeProblem().G_MODELTAG, problem::kTagNrc01);
+  EXPECT_EQ(activeProblem().modelTag, problem::kTagNrc01);
   EXPECT_EQ(owner.descriptions, 1);
   EXPECT_EQ(owner.menuUpdates, 1);
   EXPECT_TRUE(owner.changed);
@@ -416,7 +416,7 @@ TEST_F(NutrientPanes, TwoNutrientsAreReplacedWithoutAQuestion) {
 TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
   nutrientsOnly({"DMI", "NEM", "CP"});
   activeProblem().nutrientEntry[1][nutrientCell::LOWER] = n3(10);
-  activeProblem().G_MODELTAG = problem::kTagNrc89;
+  activeProblem().modelTag = problem::kTagNrc89;
   const problem::ActiveProblem before = activeProblem();
   install(RequirementModelKind::NrcBeef2000, {req("DMI", 9), req("NEM", 12)}, problem::kTagNrcBeef);
   auto pane = make<NutrientSubForm>();
@@ -431,7 +431,7 @@ TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
             "New limits from the model: DMI, NEM.\n"
             "The dry-matter intake becomes 9.00 kg/day.");
   EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
-  EXPECT_EQ(activeProblem().G_ADESC, before.G_ADESC);
+  EXPECT_EQ(activeProblem().animalDescriptionLines, before.animalDescriptionLines);
   EXPECT_EQ(cell(*pane, "NEM", nutrientCell::LOWER), n3(10));
   EXPECT_EQ(owner.descriptions, 0);
 }

@@ -80,7 +80,7 @@ TEST_F(NutrientWindow, OpensFromTheMenuOverACopyOfTheNutrientRows) {
   EXPECT_EQ(w->grid()->column(1).caption, "\r\nNutrient Name");
   EXPECT_EQ(w->grid()->column(14).caption, "\r\nDiff-III");
   EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution made");
-  EXPECT_EQ(w->findChild<QLabel*>("FT_ADESC1")->text(), "No animal description");
+  EXPECT_EQ(w->findChild<QLabel*>("descriptionLine1Label")->text(), "No animal description");
   EXPECT_EQ(w->grid()->server()->recCount(), 5);
   EXPECT_EQ(w->grid()->server()->data()[0].size(), 13u);
   // The problem keeps its rows of 11 cells until a write-back.
@@ -347,8 +347,8 @@ RequirementResult fixtureModel() {
   r.requirementTable = {makeRequirementRow("DMI", "Kg/Day", n3(21), kB, kB),
                makeRequirementRow("CP", "g/Day", kB, n3(2800), kB),
                makeRequirementRow("NEL", "Mcal/Day", kB, n3(30), n3(38))};
-  r.AANIDESC = {"LIVE WEIGHT (Kg): 650", "MILK (Kg/Day): 30"};
-  r.G_MODELTAG = problem::kTagNrc01;
+  r.animalDescriptionLines = {"LIVE WEIGHT (Kg): 650", "MILK (Kg/Day): 30"};
+  r.modelTag = problem::kTagNrc01;
   return r;
 }
 
@@ -369,7 +369,7 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   EXPECT_EQ(cell(*w, 3, "BMLLIMIT"), n3(2800));
   EXPECT_EQ(cell(*w, 4, "BMULIMIT"), n3(38));
   EXPECT_EQ(cell(*w, 5, "BMLLIMIT"), kB);  // CA is not named by the model
-  EXPECT_EQ(w->findChild<QLabel*>("FT_ADESC1")->text(), "LIVE WEIGHT (Kg): 650");
+  EXPECT_EQ(w->findChild<QLabel*>("descriptionLine1Label")->text(), "LIVE WEIGHT (Kg): 650");
   EXPECT_TRUE(w->menu()->isEnabled(9576));
   EXPECT_TRUE(w->contextMenu()->isEnabled(9598));
   EXPECT_TRUE(w->menu()->isEnabled(9571));
@@ -543,10 +543,10 @@ TEST_F(NutrientWindow, WithoutAProblemFileNoEstimateItemIsEnabled) {
       {true, problem::kStandardSystem, true, false},
       {true, problem::kInraSystem, false, true},
   };
-  const auto file = activeProblem().G_DATASRV;
+  const auto file = activeProblem().problemFileServer;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "file " << c.file << ", system " << c.system);
-    activeProblem().G_DATASRV = c.file ? file : nullptr;
+    activeProblem().problemFileServer = c.file ? file : nullptr;
     activeProblem().nutrientSystem = c.system;
     window->command("NUTRIENT_ENTRY");
     QApplication::processEvents();

@@ -40,7 +40,7 @@ class RatioPanes : public test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    activeProblem().parameterItems = {"1", "1", "TL", "Kg"};
     activeProblem().enoughData = true;
     optimizer::publishedTables() = {};
   }

@@ -37,10 +37,10 @@ class ManualWindow : public test::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     activeProblem() = testing::manualRation();
-    activeProblem().G_PRMS = {"1", "1", "TL", "Kg"};
+    activeProblem().parameterItems = {"1", "1", "TL", "Kg"};
     const std::filesystem::path file = home.path() / "Dairy.RVD";
     test::writeFile(file, "");
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {
@@ -113,7 +113,7 @@ TEST_F(ManualWindow, TheCloseKeyClosesTheWindow) {
 }
 
 TEST_F(ManualWindow, CalculateFillsTheResultRowsAndKeepsTheColumn) {
-  activeProblem().G_ADESC = {"Holstein cow"};
+  activeProblem().animalDescriptionLines = {"Holstein cow"};
   FENQ_MAN_DWINDOW* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->menu()->isEnabled(kAnimalDescriptionItem));
@@ -261,7 +261,7 @@ TEST_F(ManualWindow, GetReportAfterACancelAndAChangedAmountCalculatesAgain) {
 }
 
 TEST_F(ManualWindow, AReportFileThatCannotBeWrittenKeepsTheWindowOpen) {
-  activeProblem().G_DATASRV =
+  activeProblem().problemFileServer =
       std::make_shared<DBSERVERR>(home.path() / "missing" / "Dairy.RVD", true);
   FENQ_MAN_DWINDOW* w = open();
   ASSERT_NE(w, nullptr);

@@ -143,12 +143,12 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::FeedWriteDialog&>(d);
     form.show();
-    EXPECT_EQ(form.text("SLE_CODE"), QStringLiteral(" 13"));
+    EXPECT_EQ(form.text("codeEdit"), QStringLiteral(" 13"));
     EXPECT_EQ(combo(form, "feedCategoryCombo")->count(), 3);
     typeInto(form.control("feedNameEdit"), QStringLiteral("Oat hay"));
     choose(combo(form, "feedCategoryCombo"), QStringLiteral("Grass"));
     typeInto(form.control("energyClassCombo"), QStringLiteral("Dry Forage"));
-    choose(combo(form, "CB_FORDESC"), QStringLiteral("Dry"));
+    choose(combo(form, "roughageClassCombo"), QStringLiteral("Dry"));
     EXPECT_TRUE(form.grid()->editCell(1, 5, "22"));
     EXPECT_TRUE(form.grid()->editCell(2, 5, "2,2"));
     form.findChild<QAbstractButton*>(QStringLiteral("airDryRadio"))->click();
@@ -203,24 +203,24 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
   prompter.modal([this](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::NasemNewFeedWriteDialog&>(d);
     form.show();
-    EXPECT_EQ(form.text("SLE_UID"), QStringLiteral("NRC16F"));
-    EXPECT_FALSE(form.control("SLE_UID")->isEnabled());
-    EXPECT_EQ(form.text("SLE_FDINDEX"), QStringLiteral("  8"));
-    EXPECT_EQ(form.text("CB_FDCATEGORY"), QStringLiteral("< Select a Category >"));
-    typeInto(form.control("SLE_FDNAME"), QStringLiteral("Oat hay"));
+    EXPECT_EQ(form.text("uidEdit"), QStringLiteral("NRC16F"));
+    EXPECT_FALSE(form.control("uidEdit")->isEnabled());
+    EXPECT_EQ(form.text("feedIndexEdit"), QStringLiteral("  8"));
+    EXPECT_EQ(form.text("feedCategoryCombo"), QStringLiteral("< Select a Category >"));
+    typeInto(form.control("feedNameEdit"), QStringLiteral("Oat hay"));
     EXPECT_TRUE(form.grid()->editCell(1, 5, "25"));
     EXPECT_TRUE(form.grid()->editCell(2, 5, "10"));
     // The placeholders are refused; the form stays open with its values.
     button(form, "saveButton")->click();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(prompter.messages().back(), "Feed Type/Category has not been selected yet...");
-    choose(combo(form, "CB_FDTYPE"), QStringLiteral("Forage"));
-    choose(combo(form, "CB_FDCATEGORY"), QStringLiteral("Grass/Legume Forage"));
-    typeInto(form.control("SLE_FDCONCENT"), QStringLiteral("12.5"));
-    leave(form.control("SLE_FDCONCENT"));
-    EXPECT_EQ(form.text("SLE_FDCONCENT").trimmed(), QStringLiteral("12"));
-    typeInto(form.control("SLE_FDPRICE"), QStringLiteral("0,256"));
-    form.findChild<QAbstractButton*>(QStringLiteral("RB_AFBASED"))->click();
+    choose(combo(form, "feedTypeCombo"), QStringLiteral("Forage"));
+    choose(combo(form, "feedCategoryCombo"), QStringLiteral("Grass/Legume Forage"));
+    typeInto(form.control("feedConcentrateEdit"), QStringLiteral("12.5"));
+    leave(form.control("feedConcentrateEdit"));
+    EXPECT_EQ(form.text("feedConcentrateEdit").trimmed(), QStringLiteral("12"));
+    typeInto(form.control("priceEdit"), QStringLiteral("0,256"));
+    form.findChild<QAbstractButton*>(QStringLiteral("asFedRadio"))->click();
     EXPECT_TRUE(savePicture(form, "ym_yaz_nas_yeni_ddlg.png"));
     button(form, "saveButton")->click();
     return form.result();
@@ -232,12 +232,12 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::NasemFeedWriteDialog&>(d);
     form.show();
-    EXPECT_EQ(form.text("SLE_FDINDEX"), QStringLiteral("  7"));
-    EXPECT_FALSE(form.control("SLE_FDINDEX")->isEnabled());
-    EXPECT_EQ(form.text("CB_FDTYPE"), QStringLiteral("Concentrate"));
+    EXPECT_EQ(form.text("feedIndexEdit"), QStringLiteral("  7"));
+    EXPECT_FALSE(form.control("feedIndexEdit")->isEnabled());
+    EXPECT_EQ(form.text("feedTypeCombo"), QStringLiteral("Concentrate"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "12"));
     EXPECT_TRUE(savePicture(form, "ym_yaz_nas_ddlg.png"));
-    button(form, "PB_SAVEAS")->click();
+    button(form, "saveAsButton")->click();
     return form.result();
   });
   prompter.answer(Answer::Yes);
@@ -298,7 +298,7 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
     form.show();
     EXPECT_EQ(form.text("feedCodeEdit"), QStringLiteral("FV0013"));
     EXPECT_FALSE(form.control("feedCodeEdit")->isEnabled());
-    EXPECT_EQ(form.text("SLE_GSTAGE"), QStringLiteral("Leafy"));
+    EXPECT_EQ(form.text("growthPhaseEdit"), QStringLiteral("Leafy"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "16"));
     EXPECT_TRUE(savePicture(form, "ym_yaz_inr_ddlg.png"));
     button(form, "saveAsButton")->click();

@@ -107,32 +107,32 @@ inline GrowFinishInput dairyHeifer() {  // reference animal 13
 // A Limousin cow suckling her two-month-old calf, two months pregnant.
 inline BeefCowInput sucklingBeefCow() {
   BeefCowInput in;
-  in.expBreed = kLimousin;
-  in.EXPBW = 650;
-  in.EXPGAIN = 0.3f;
-  in.EXPDG = 60;
-  in.EXPCBW = 42;
-  in.EXPBCS = 2.5f;
-  in.EXPMY = 8;
-  in.EXPPAR = kMoreThanOne;
-  in.EXPACT = kInThePasture;
-  in.EXPBDT = "10/04/24";
+  in.breedName = kLimousin;
+  in.liveWeight = 650;
+  in.dailyGain = 0.3f;
+  in.pregnancyDays = 60;
+  in.calfBirthWeight = 42;
+  in.bodyConditionScore = 2.5f;
+  in.milkYield = 8;
+  in.parityText = kMoreThanOne;
+  in.activityText = kInThePasture;
+  in.calvingDateText = "10/04/24";
   return in;
 }
 
 // A dry first calver of another breed in late pregnancy, kept inside.
 inline BeefCowInput dryBeefCow() {
   BeefCowInput in;
-  in.expBreed = kOtherBreed;
-  in.EXPBW = 700;
-  in.EXPGAIN = 0;
-  in.EXPDG = 200;
-  in.EXPCBW = 45;
-  in.EXPBCS = 3;
-  in.EXPMY = 0;
-  in.EXPPAR = kFirstBirth;
-  in.EXPACT = kInside;
-  in.EXPBDT = "20/08/23";
+  in.breedName = kOtherBreed;
+  in.liveWeight = 700;
+  in.dailyGain = 0;
+  in.pregnancyDays = 200;
+  in.calfBirthWeight = 45;
+  in.bodyConditionScore = 3;
+  in.milkYield = 0;
+  in.parityText = kFirstBirth;
+  in.activityText = kInside;
+  in.calvingDateText = "20/08/23";
   return in;
 }
 

@@ -30,10 +30,10 @@ std::string calvedDaysAgo(long days) {
 
 TEST(InraBeefCow, BreedFactorsOfTheCapacity) {
   BeefCowInput other = test::sucklingBeefCow();
-  other.expBreed = kOtherBreed;
+  other.breedName = kOtherBreed;
   BeefCowInput limousin = other, cross = other;
-  limousin.expBreed = kLimousin;
-  cross.expBreed = kDairyCross;
+  limousin.breedName = kLimousin;
+  cross.breedName = kDairyCross;
   const float base = run(other).IC;
   EXPECT_NEAR(run(limousin).IC / base, 0.95, 1e-6);
   EXPECT_NEAR(run(cross).IC / base, 1.15, 1e-6);
@@ -52,8 +52,8 @@ TEST(InraBeefCow, LatePregnancyFromDay180) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
     BeefCowInput in = test::sucklingBeefCow();
-    in.EXPDG = c.day;
-    in.EXPBDT = calvedDaysAgo(60);
+    in.pregnancyDays = c.day;
+    in.calvingDateText = calvedDaysAgo(60);
     const BeefCowResult r = run(in);
     EXPECT_FLOAT_EQ(r.FS, c.stage);
     EXPECT_FLOAT_EQ(r.KPDI, c.late ? 0.5f : 0.67f);
@@ -76,8 +76,8 @@ TEST(InraBeefCow, StageFactorAroundCalving) {
   const Case cases[] = {{0, 0.9f}, {1, 0.95f}, {7, 0.95f}, {15, 0.95f}, {16, 1.02f}, {200, 1.02f}};
   for (const Case& c : cases) {
     BeefCowInput in = test::sucklingBeefCow();
-    in.EXPDG = 0;
-    in.EXPBDT = calvedDaysAgo(c.daysAgo);
+    in.pregnancyDays = 0;
+    in.calvingDateText = calvedDaysAgo(c.daysAgo);
     EXPECT_FLOAT_EQ(run(in).FS, c.stage) << c.daysAgo;
   }
   // The stage value has no source: a first calver's parity factor is 0.9.
@@ -88,7 +88,7 @@ TEST(InraBeefCow, StageFactorAroundCalving) {
 
 TEST(InraBeefCow, WeightChangeEnergyByParity) {
   BeefCowInput first = test::sucklingBeefCow(), more = first;
-  first.EXPPAR = kFirstBirth;
+  first.parityText = kFirstBirth;
   const BeefCowResult f = run(first), m = run(more);
   const double gnFirst = 0.3 - 4.0 / f.DMI, gnMore = 0.3 - 4.0 / m.DMI;
   EXPECT_NEAR(f.UFL_GAIN, 1.8 * gnFirst, 1e-5);
@@ -112,9 +112,9 @@ TEST(InraBeefCow, GainPdiIsGramsPerKgOfGain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.parity << ", " << c.gain << " kg/day, day " << c.day);
     BeefCowInput in = test::sucklingBeefCow();
-    in.EXPPAR = c.parity;
-    in.EXPGAIN = c.gain;
-    in.EXPDG = c.day;
+    in.parityText = c.parity;
+    in.dailyGain = c.gain;
+    in.pregnancyDays = c.day;
     const BeefCowResult r = run(in);
     EXPECT_NEAR(r.PDI_GAIN, c.pdi, 0.005);
   }
@@ -124,7 +124,7 @@ TEST(InraBeefCow, GainPdiIsGramsPerKgOfGain) {
 // hand it over as 0, the model keeps its value, and the report shows it with a note.
 TEST(InraBeefCow, NeedBelowZeroIsHandedOverAsZeroWithANote) {
   BeefCowInput in = test::dryBeefCow();
-  in.EXPDG = 0;
+  in.pregnancyDays = 0;
   const BeefCowResult r = run(in);
   EXPECT_LT(r.UFL, 8.57);
   EXPECT_NEAR(r.PABS, -2.58, 0.005);
@@ -182,11 +182,11 @@ TEST(InraBeefCow, CalvingDateWindowOfTheClock) {
   };
   for (const Case& c : cases) {
     BeefCowInput in = test::sucklingBeefCow();
-    in.EXPBDT = c.date;
+    in.calvingDateText = c.date;
     const InraOutcome<BeefCowResult> out = runBeefCow(in);
     EXPECT_EQ(out.ok(), c.accepted) << c.date;
     if (!c.accepted) {
-      EXPECT_EQ(out.error->name, "EXPBDT");
+      EXPECT_EQ(out.error->name, "calvingDateText");
       EXPECT_EQ(out.error->message, "Incorrect date of birth entry");
       EXPECT_EQ(beefCowRequirements(in).note, "Incorrect date of birth entry");
     }
@@ -199,14 +199,14 @@ TEST(InraBeefCow, RefusesInputsOutsideTheDialogsRange) {
     const char* name;
   };
   const Case cases[] = {
-      {[](BeefCowInput& in) { in.EXPBW = 0; }, "EXPBW"},
-      {[](BeefCowInput& in) { in.EXPGAIN = -0.5f; }, "EXPGAIN"},
-      {[](BeefCowInput& in) { in.EXPBCS = 6; }, "EXPBCS"},
-      {[](BeefCowInput& in) { in.EXPMY = INFINITY; }, "EXPMY"},
-      {[](BeefCowInput& in) { in.EXPDG = -1; }, "EXPDG"},
-      {[](BeefCowInput& in) { in.expBreed = "Angus"; }, "EXPIRK"},
-      {[](BeefCowInput& in) { in.EXPPAR = ""; }, "EXPPAR"},
-      {[](BeefCowInput& in) { in.EXPACT = "Outside"; }, "EXPACT"},
+      {[](BeefCowInput& in) { in.liveWeight = 0; }, "liveWeight"},
+      {[](BeefCowInput& in) { in.dailyGain = -0.5f; }, "dailyGain"},
+      {[](BeefCowInput& in) { in.bodyConditionScore = 6; }, "bodyConditionScore"},
+      {[](BeefCowInput& in) { in.milkYield = INFINITY; }, "milkYield"},
+      {[](BeefCowInput& in) { in.pregnancyDays = -1; }, "pregnancyDays"},
+      {[](BeefCowInput& in) { in.breedName = "Angus"; }, "EXPIRK"},
+      {[](BeefCowInput& in) { in.parityText = ""; }, "parityText"},
+      {[](BeefCowInput& in) { in.activityText = "Outside"; }, "activityText"},
   };
   for (const Case& c : cases) {
     BeefCowInput in = test::sucklingBeefCow();
@@ -216,10 +216,10 @@ TEST(InraBeefCow, RefusesInputsOutsideTheDialogsRange) {
     EXPECT_EQ(out.error->name, c.name);
   }
   BeefCowInput in = test::sucklingBeefCow();
-  in.EXPBW = 0;
+  in.liveWeight = 0;
   EXPECT_EQ(runBeefCow(in, testToday()).error->message, "The live weight (kg) must be a number above 0.");
   in = test::sucklingBeefCow();
-  in.expBreed = "Angus";
+  in.breedName = "Angus";
   EXPECT_EQ(runBeefCow(in, testToday()).error->message,
             "The breed must be one of \"Limousin\", \"Dairy cross\", \"Other breed\".");
 }

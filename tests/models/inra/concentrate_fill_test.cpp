@@ -80,7 +80,7 @@ class ConcentrateFillRation : public vexa::test::ProcessStateTest {
   // problem are named in a notice, which the scripted prompter takes).
   static void handOver(const RequirementResult& result) {
     ASSERT_TRUE(result.decimalsChanged) << result.note;
-    ASSERT_TRUE(entry::handOverRequirements(result.requirementTable, result.AANIDESC, entry::inraTexts()));
+    ASSERT_TRUE(entry::handOverRequirements(result.requirementTable, result.animalDescriptionLines, entry::inraTexts()));
   }
   static std::string cell(const std::string& nutrient, int c) {
     const problem::ActiveProblem& p = activeProblem();

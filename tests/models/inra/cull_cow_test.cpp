@@ -47,14 +47,14 @@ TEST(InraCullCow, BeefBreedAt600Kg) {
   };
   for (const Case& c : cases) {
     CullCowInput in = test::beefCullCow();
-    in.EXPWEIGHT = c.weight;
-    in.EXPBCS = c.score;
+    in.liveWeight = c.weight;
+    in.bodyConditionScore = c.score;
     const CullCowResult cow = run(in);
     EXPECT_NEAR(cow.IC, c.capacity, 1e-3) << c.weight << " kg, score " << c.score;
   }
   // A 650 kg cow's intake lies near the 1.7 to 2 % of her weight a cow being finished eats.
   CullCowInput heavy = test::beefCullCow();
-  heavy.EXPWEIGHT = 650;
+  heavy.liveWeight = 650;
   EXPECT_NEAR(run(heavy).DMI / 650, 0.017, 0.001);
 }
 
@@ -79,8 +79,8 @@ TEST(InraCullCow, DairyBreedCapacityIsTheDairyCowsWithoutMilk) {
       {500, 3.5f, 13.25f},  // the condition term takes her own weight
   };
   for (const Case& c : cases) {
-    in.EXPWEIGHT = c.weight;
-    in.EXPBCS = c.score;
+    in.liveWeight = c.weight;
+    in.bodyConditionScore = c.score;
     EXPECT_NEAR(run(in).IC, c.capacity, 1e-4) << c.weight << " kg, score " << c.score;
   }
   EXPECT_FLOAT_EQ(cullPdiIntakeTerm(10), 189.0f);
@@ -102,7 +102,7 @@ TEST(InraCullCow, RowsAreNamedByTheEnergyUnit) {
     EXPECT_EQ(rt::AllTrim(rows[2][1]), c.capacityUnit);
     EXPECT_EQ(rt::AllTrim(rows[3][1]), c.energyUnit);
     EXPECT_EQ(rows[2][4], valueCell(r.IC, 5, 2).text(CellRounding::Down));
-    EXPECT_EQ(rows[3][3], valueCell(c.in.EXPNEU, 5, 2).text(CellRounding::Up));
+    EXPECT_EQ(rows[3][3], valueCell(c.in.netEnergyNeed, 5, 2).text(CellRounding::Up));
     for (std::size_t blankRow : {1u, 5u, 6u})
       for (std::size_t cell = 2; cell < 5; ++cell) EXPECT_EQ(rows[blankRow][cell], blankRequirementCell());
   }
@@ -121,12 +121,12 @@ TEST(InraCullCow, RefusesInputsOutsideTheDialogsLists) {
     const char* name;
   };
   const Case cases[] = {
-      {[](CullCowInput& in) { in.EXPWEIGHT = 0; }, "EXPWEIGHT"},
-      {[](CullCowInput& in) { in.expType = "Beef"; }, "expType"},
-      {[](CullCowInput& in) { in.EXPBCS = -0.5f; }, "EXPBCS"},
-      {[](CullCowInput& in) { in.EXPGAIN = NAN; }, "EXPGAIN"},
-      {[](CullCowInput& in) { in.EXPAGEYEARS = -3; }, "EXPAGEYEARS"},
-      {[](CullCowInput& in) { in.EXPNEU = 0; }, "EXPNEU"},
+      {[](CullCowInput& in) { in.liveWeight = 0; }, "liveWeight"},
+      {[](CullCowInput& in) { in.breedType = "Beef"; }, "breedType"},
+      {[](CullCowInput& in) { in.bodyConditionScore = -0.5f; }, "bodyConditionScore"},
+      {[](CullCowInput& in) { in.dailyGain = NAN; }, "dailyGain"},
+      {[](CullCowInput& in) { in.ageYears = -3; }, "ageYears"},
+      {[](CullCowInput& in) { in.netEnergyNeed = 0; }, "netEnergyNeed"},
   };
   for (const Case& c : cases) {
     CullCowInput in = test::beefCullCow();

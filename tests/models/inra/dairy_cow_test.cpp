@@ -204,7 +204,7 @@ TEST(InraDairyCow, RefusesInputsOutsideTheDialogsRange) {
     const RequirementResult result = dairyCowRequirements(in);
     EXPECT_FALSE(result.decimalsChanged);
     EXPECT_TRUE(result.requirementTable.empty());
-    EXPECT_TRUE(result.AANIDESC.empty());
+    EXPECT_TRUE(result.animalDescriptionLines.empty());
     EXPECT_EQ(result.note, c.message);
   }
 }

@@ -37,7 +37,7 @@ TEST(InraDialogs, ReferenceAnimalSelection) {
     EXPECT_EQ(d.dialogName(), "INRA_TS_FORM");
     for (int click : c.clicks) d.checked = click;
     EXPECT_EQ(c.ok ? d.okButton() : d.cancelButton(), c.result);
-    EXPECT_EQ(d.ITYPE, c.type);
+    EXPECT_EQ(d.referenceAnimalType, c.type);
     EXPECT_EQ(d.SRADES, c.text);
   }
 }
@@ -45,22 +45,22 @@ TEST(InraDialogs, ReferenceAnimalSelection) {
 TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   ScriptedPrompter prompter;
   GrowFinishDescription d("Dairy Heifer (6-24 months)");
-  EXPECT_EQ(d.edits.focus, "SLE_AAGE");
+  EXPECT_EQ(d.edits.focus, "ageEdit");
   // A comma is kept as the program's decimal point; leaving writes two decimals, trimmed.
-  EXPECT_EQ(d.edits.EDITCHANGE("SLE_ADG", "1a,5"), "1.5");
-  d.edits.leave("SLE_ADG");
-  EXPECT_EQ(d.edits.text("SLE_ADG"), "1.50");
-  d.edits.EDITCHANGE("SLE_ADG", "-1.005");  // a minus is kept, so that OK refuses it
-  EXPECT_EQ(d.edits.text("SLE_ADG"), "-1.005");
-  d.edits.EDITCHANGE("SLE_ADG", "1.005");  // the third decimal is cut on leaving
-  d.edits.leave("SLE_ADG");
-  EXPECT_EQ(d.edits.text("SLE_ADG"), "1.00");
+  EXPECT_EQ(d.edits.EDITCHANGE("weightGainEdit", "1a,5"), "1.5");
+  d.edits.leave("weightGainEdit");
+  EXPECT_EQ(d.edits.text("weightGainEdit"), "1.50");
+  d.edits.EDITCHANGE("weightGainEdit", "-1.005");  // a minus is kept, so that OK refuses it
+  EXPECT_EQ(d.edits.text("weightGainEdit"), "-1.005");
+  d.edits.EDITCHANGE("weightGainEdit", "1.005");  // the third decimal is cut on leaving
+  d.edits.leave("weightGainEdit");
+  EXPECT_EQ(d.edits.text("weightGainEdit"), "1.00");
   // OK stops at the first empty edit, saying which and what it takes, keeping what was typed.
-  d.edits.EDITCHANGE("SLE_AAGE", "12");
-  d.edits.leave("SLE_AAGE");
+  d.edits.EDITCHANGE("ageEdit", "12");
+  d.edits.leave("ageEdit");
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "weightEdit");
-  EXPECT_EQ(d.edits.text("SLE_AAGE"), "12.00");
+  EXPECT_EQ(d.edits.text("ageEdit"), "12.00");
   EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Weight (kg) must lie between 50 and 1000; it is empty."});
   // A weight or gain of 0, or an edit without a digit, is refused naming the field.
   struct Refusal {
@@ -68,15 +68,15 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   };
   const Refusal refusals[] = {
       {"weightEdit", "0", "Weight (kg) must lie between 50 and 1000; it is 0."},
-      {"SLE_ADG", "0.00", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is 0."},
-      {"SLE_AAGE", ".", "Age (month) must be a number between 1 and 60; \".\" is not a number."},
-      {"SLE_ADG", "-1.5", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is -1.5."},
+      {"weightGainEdit", "0.00", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is 0."},
+      {"ageEdit", ".", "Age (month) must be a number between 1 and 60; \".\" is not a number."},
+      {"weightGainEdit", "-1.5", "Weight gain (kg/day) must lie between 0.1 and 2.5; it is -1.5."},
   };
   for (const Refusal& r : refusals) {
     GrowFinishDescription f("x");
-    f.edits.setText("SLE_AAGE", "12.00");
+    f.edits.setText("ageEdit", "12.00");
     f.edits.setText("weightEdit", "350.00");
-    f.edits.setText("SLE_ADG", "1.20");
+    f.edits.setText("weightGainEdit", "1.20");
     f.edits.EDITCHANGE(r.edit, r.text);
     EXPECT_FALSE(f.okButton()) << r.text;
     EXPECT_EQ(f.edits.focus, r.edit);
@@ -84,33 +84,33 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   }
   d.edits.setText("weightEdit", "350.00");
   ASSERT_TRUE(d.okButton());
-  EXPECT_EQ(d.SAGE, "12.00");
+  EXPECT_EQ(d.ageMonths, "12.00");
   EXPECT_EQ(d.liveWeight, "350.00");
-  EXPECT_EQ(d.gainInput, "1.00");
-  EXPECT_EQ(d.SRANIMAL, "Dairy Heifer (6-24 months)");
+  EXPECT_EQ(d.dailyGain, "1.00");
+  EXPECT_EQ(d.referenceAnimalText, "Dairy Heifer (6-24 months)");
   const GrowFinishInput in = growFinishInput(13, d);
-  EXPECT_EQ(in.ITYPE, 13);
-  EXPECT_FLOAT_EQ(in.gainInput, 1.0f);  // UFL: a gain of 1.005 became 1.00
+  EXPECT_EQ(in.referenceAnimalType, 13);
+  EXPECT_FLOAT_EQ(in.dailyGain, 1.0f);  // UFL: a gain of 1.005 became 1.00
 }
 
 TEST(InraDialogs, BeefCowDescription) {
   ScriptedPrompter prompter;
   BeefCowDescription d;
-  EXPECT_EQ(d.edits.text("SLE_BCS"), " 2.50 ");
-  EXPECT_EQ(d.edits.text("SLE_CBW"), " 47.00 ");
+  EXPECT_EQ(d.edits.text("conditionScoreEdit"), " 2.50 ");
+  EXPECT_EQ(d.edits.text("calfBirthWeightEdit"), " 47.00 ");
   EXPECT_EQ(BeefCowDescription::breeds()[static_cast<std::size_t>(d.breed)], std::string("Limousin"));
   EXPECT_EQ(BeefCowDescription::parities()[static_cast<std::size_t>(d.parity)], std::string("More than one"));
   EXPECT_EQ(BeefCowDescription::activities()[static_cast<std::size_t>(d.activity)], std::string("Inside"));
   EXPECT_FALSE(d.okButton());  // only the score and the calf's weight have defaults
-  EXPECT_EQ(d.edits.focus, "SLE_BW");
-  EXPECT_EQ(d.edits.EDITCHANGE("SLE_BW", "-12a,5"), "-12.5");  // the minus stays for OK to refuse
-  d.edits.EDITCHANGE("SLE_BW", "612a,5");
-  d.edits.leave("SLE_BW");
-  EXPECT_EQ(d.edits.text("SLE_BW"), "     612.50");  // right-aligned in 11
+  EXPECT_EQ(d.edits.focus, "liveWeightEdit");
+  EXPECT_EQ(d.edits.EDITCHANGE("liveWeightEdit", "-12a,5"), "-12.5");  // the minus stays for OK to refuse
+  d.edits.EDITCHANGE("liveWeightEdit", "612a,5");
+  d.edits.leave("liveWeightEdit");
+  EXPECT_EQ(d.edits.text("liveWeightEdit"), "     612.50");  // right-aligned in 11
   d.edits.EDITCHANGE("weightGainEdit", "0,8");
   d.edits.leave("weightGainEdit");
   EXPECT_EQ(d.edits.text("weightGainEdit"), "      0.800");
-  for (const char* edit : {"SLE_MY", "SLE_DG"}) d.edits.EDITCHANGE(edit, "0");
+  for (const char* edit : {"milkYieldEdit", "pregnancyDaysEdit"}) d.edits.EDITCHANGE(edit, "0");
   // No date: OK refuses it, naming the field and its window.
   ManualClock clock;
   clock.setLocalTime(test::testToday());
@@ -120,13 +120,13 @@ TEST(InraDialogs, BeefCowDescription) {
             "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is .");
   d.calfBirthDateEdit = "10/04/24";
   ASSERT_TRUE(d.okButton());
-  EXPECT_EQ(d.EXPBW, "612.50");
-  EXPECT_EQ(d.EXPGAIN, "0.800");
-  EXPECT_EQ(d.EXPBCS, "2.50");
-  EXPECT_EQ(d.EXPCBW, "47.00");
-  EXPECT_EQ(d.expBreed, "Limousin");
-  EXPECT_EQ(d.EXPPAR, "More than one");
-  EXPECT_EQ(d.EXPBDT, "10/04/24");
+  EXPECT_EQ(d.liveWeight, "612.50");
+  EXPECT_EQ(d.dailyGain, "0.800");
+  EXPECT_EQ(d.bodyConditionScore, "2.50");
+  EXPECT_EQ(d.calfBirthWeight, "47.00");
+  EXPECT_EQ(d.breedName, "Limousin");
+  EXPECT_EQ(d.parityText, "More than one");
+  EXPECT_EQ(d.calvingDateText, "10/04/24");
   EXPECT_TRUE(runBeefCow(beefCowInput(d), test::testToday()).ok());
 }
 
@@ -215,14 +215,14 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
   EXPECT_TRUE(early.saveButton());
 
   const Case beef[] = {
-      {"SLE_DG", "2700", "Pregnancy (day) must lie between 0 and 287; it is 2700."},
-      {"SLE_BW", "-650", "Live weight (kg) must lie between 300 and 1100; it is -650."},
-      {"SLE_CBW", "0", "Calf birth weight (kg) must lie between 20 and 70; it is 0."},
+      {"pregnancyDaysEdit", "2700", "Pregnancy (day) must lie between 0 and 287; it is 2700."},
+      {"liveWeightEdit", "-650", "Live weight (kg) must lie between 300 and 1100; it is -650."},
+      {"calfBirthWeightEdit", "0", "Calf birth weight (kg) must lie between 20 and 70; it is 0."},
   };
   const auto filledBeef = [] {
     BeefCowDescription d;
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SLE_BW", "650"}, {"weightGainEdit", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
+             {"liveWeightEdit", "650"}, {"weightGainEdit", "0.3"}, {"milkYieldEdit", "8"}, {"pregnancyDaysEdit", "60"}})
       d.edits.EDITCHANGE(edit, text);
     d.calfBirthDateEdit = "10/04/24";
     return d;
@@ -307,14 +307,14 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   EXPECT_EQ(d.weightItems().front(), "500");
   EXPECT_EQ(d.gainItems().front(), "0.6");
   ASSERT_EQ(d.okButton(), 1);
-  EXPECT_EQ(d.expType, "Beef breed");
-  EXPECT_EQ(d.EXPSIZE, "Mini");
-  EXPECT_FLOAT_EQ(d.EXPWEIGHT, 500);
-  EXPECT_FLOAT_EQ(d.EXPGAIN, 0.6f);
-  EXPECT_FLOAT_EQ(d.EXPBCS, 0.5f);
-  EXPECT_FLOAT_EQ(d.EXPAGEYEARS, 3);
-  EXPECT_EQ(d.EXPNEU, static_cast<float>(static_cast<float>(static_cast<float>(static_cast<float>(4.48f + 1.59) + 0.29) + 0.11) * 1.019));
-  EXPECT_NEAR(d.EXPNEU, 6.59293, 1e-5);
+  EXPECT_EQ(d.breedType, "Beef breed");
+  EXPECT_EQ(d.sizeText, "Mini");
+  EXPECT_FLOAT_EQ(d.liveWeight, 500);
+  EXPECT_FLOAT_EQ(d.dailyGain, 0.6f);
+  EXPECT_FLOAT_EQ(d.bodyConditionScore, 0.5f);
+  EXPECT_FLOAT_EQ(d.ageYears, 3);
+  EXPECT_EQ(d.netEnergyNeed, static_cast<float>(static_cast<float>(static_cast<float>(static_cast<float>(4.48f + 1.59) + 0.29) + 0.11) * 1.019));
+  EXPECT_NEAR(d.netEnergyNeed, 6.59293, 1e-5);
 
   CullCowDescription dairy;
   dairy.LISTBOXSELECT(1);
@@ -324,9 +324,9 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   dairy.age = 2;     // 5
   dairy.size = 2;    // Middle
   dairy.okButton();
-  EXPECT_EQ(dairy.expType, "Dairy breed");
-  EXPECT_FLOAT_EQ(dairy.EXPWEIGHT, 600);
-  EXPECT_NEAR(dairy.EXPNEU, 11.0936, 1e-4);
+  EXPECT_EQ(dairy.breedType, "Dairy breed");
+  EXPECT_FLOAT_EQ(dairy.liveWeight, 600);
+  EXPECT_NEAR(dairy.netEnergyNeed, 11.0936, 1e-4);
 }
 
 TEST(InraDialogs, CullCowTypeSwitchResetsWeightGainAndAge) {
@@ -386,17 +386,17 @@ TEST(InraDialogs, OkNamesTheFirstRefusedEditInTheOrderOfTheScreen) {
   };
   const Case cases[] = {
       {"growing cattle: a weight of 0 above an empty gain",
-       [&] { return grow({{"SLE_AAGE", "12"}, {"weightEdit", "0"}}); }, "weightEdit",
+       [&] { return grow({{"ageEdit", "12"}, {"weightEdit", "0"}}); }, "weightEdit",
        "Weight (kg) must lie between 50 and 1000; it is 0."},
       {"growing cattle: an empty age before a weight of 0",
-       [&] { return grow({{"weightEdit", "0"}, {"SLE_ADG", "1.2"}}); }, "SLE_AAGE",
+       [&] { return grow({{"weightEdit", "0"}, {"weightGainEdit", "1.2"}}); }, "ageEdit",
        "Age (month) must lie between 1 and 60; it is empty."},
       {"beef cow: an empty gain above a condition score out of range",
-       [&] { return beef({{"SLE_BW", "650"}, {"SLE_BCS", "9"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}}); }, "weightGainEdit",
+       [&] { return beef({{"liveWeightEdit", "650"}, {"conditionScoreEdit", "9"}, {"milkYieldEdit", "8"}, {"pregnancyDaysEdit", "60"}}); }, "weightGainEdit",
        "Weight gain (kg/day) must lie between 0 and 1.5; it is empty."},
       {"beef cow: a condition score out of range above an empty milk yield",
-       [&] { return beef({{"SLE_BW", "650"}, {"weightGainEdit", "0.3"}, {"SLE_BCS", "9"}, {"SLE_DG", "60"}}); },
-       "SLE_BCS", "Condition score (0-5) must lie between 0 and 5; it is 9."},
+       [&] { return beef({{"liveWeightEdit", "650"}, {"weightGainEdit", "0.3"}, {"conditionScoreEdit", "9"}, {"pregnancyDaysEdit", "60"}}); },
+       "conditionScoreEdit", "Condition score (0-5) must lie between 0 and 5; it is 9."},
       {"dairy cow: an age out of range above an empty weight",
        [&] { return dairy({{"ageEdit", "5"}, {"weightEdit", ""}}); }, "ageEdit",
        "Age (month) must lie between 20 and 180; it is 5."},

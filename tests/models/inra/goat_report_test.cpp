@@ -87,8 +87,8 @@ class GoatLeastCostReport : public vexa::test::ProcessStateTest {
   std::string reportOf(const RequirementResult& result) {
     activeProblem() = test::inraMatrixRation();
     // Made new while the settings named no currency.
-    activeProblem().G_PRMS = optimizer::newProblemParameters(AppSettings{}, problem::kInraSystem);
-    EXPECT_TRUE(entry::handOverRequirements(result.requirementTable, result.AANIDESC, entry::inraTexts()));
+    activeProblem().parameterItems = optimizer::newProblemParameters(AppSettings{}, problem::kInraSystem);
+    EXPECT_TRUE(entry::handOverRequirements(result.requirementTable, result.animalDescriptionLines, entry::inraTexts()));
     EXPECT_EQ(optimizer::runLeastCost(true), 1) << ::testing::PrintToString(prompter_.messages());
     EXPECT_EQ(activeProblem().optimumState, "E") << ::testing::PrintToString(prompter_.messages());
 
@@ -128,7 +128,7 @@ TEST_F(GoatLeastCostReport, EachRowAndLineOnceFeedsSplitInTheSettingsCurrency) {
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(repeatedLines(report), std::vector<std::string>{}) << report;
     // Her description and the rounds' notes, each line once.
-    for (const std::string& line : activeProblem().G_ADESC)
+    for (const std::string& line : activeProblem().animalDescriptionLines)
       EXPECT_EQ(countStartingWith(report, std::string(7, ' ') + line), 1) << line;
     for (const char* nutrient : {"UFL", "PDI", "UEM"})
       EXPECT_EQ(countStartingWith(report, std::string(7, ' ') + nutrient + ","), 1) << nutrient << "\n" << report;

@@ -21,9 +21,9 @@ void expectComplete(const std::string& file, const RequirementResult& r, std::si
   SCOPED_TRACE(file);
   ASSERT_TRUE(r.decimalsChanged) << r.note;
   EXPECT_TRUE(r.note.empty());
-  EXPECT_TRUE(r.G_MODELTAG.empty());
+  EXPECT_TRUE(r.modelTag.empty());
   EXPECT_EQ(r.requirementTable.size(), rows);
-  EXPECT_EQ(r.AANIDESC.size(), lines);
+  EXPECT_EQ(r.animalDescriptionLines.size(), lines);
   for (RequirementRow row : r.requirementTable) {
     const std::string name = rt::AllTrim(row[0]);
     if (name == "UEL" || name == "UEB") {

@@ -20,10 +20,10 @@ GrowFinishResult run(GrowFinishInput in) {
 
 GrowFinishInput animal(int reference, float weight, float gain) {
   GrowFinishInput in;
-  in.ITYPE = reference;
-  in.SAGE = 12;
+  in.referenceAnimalType = reference;
+  in.ageMonths = 12;
   in.liveWeight = weight;
-  in.gainInput = gain;
+  in.dailyGain = gain;
   return in;
 }
 
@@ -197,9 +197,9 @@ TEST(InraGrowFinish, RefusesInputsOutsideTheModel) {
   };
   const Case cases[] = {
       {animal(1, 0, 1.0f), "liveWeight", "The live weight (kg) must be a number above 0."},
-      {animal(1, 400, 0), "gainInput", "The weight gain (kg/day) must be a number above 0."},
-      {animal(0, 400, 1.0f), "ITYPE", "The reference animal must be a number from 1 to 14."},
-      {animal(15, 400, 1.0f), "ITYPE", "The reference animal must be a number from 1 to 14."},
+      {animal(1, 400, 0), "dailyGain", "The weight gain (kg/day) must be a number above 0."},
+      {animal(0, 400, 1.0f), "referenceAnimalType", "The reference animal must be a number from 1 to 14."},
+      {animal(15, 400, 1.0f), "referenceAnimalType", "The reference animal must be a number from 1 to 14."},
       {animal(1, 903.8f, 1.0f), "liveWeight",
        "The live weight (kg) must be below 903.8 kg, the mature weight of reference animal 1."},
       // Near the mature weight the growth curve's potential gain is small, so a gain far above it
@@ -219,8 +219,8 @@ TEST(InraGrowFinish, RefusesInputsOutsideTheModel) {
     EXPECT_EQ(result.note, c.message);
   }
   GrowFinishInput negativeAge = test::growingBull();
-  negativeAge.SAGE = -1;
-  EXPECT_EQ(runGrowFinish(negativeAge).error->name, "SAGE");
+  negativeAge.ageMonths = -1;
+  EXPECT_EQ(runGrowFinish(negativeAge).error->name, "ageMonths");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class InraRationLimits : public vexa::test::ProcessStateTest {
   // no notice may be shown.
   void handOver(const RequirementResult& result) {
     ASSERT_TRUE(result.decimalsChanged) << result.note;
-    ASSERT_TRUE(entry::handOverRequirements(result.requirementTable, result.AANIDESC, entry::inraTexts()));
+    ASSERT_TRUE(entry::handOverRequirements(result.requirementTable, result.animalDescriptionLines, entry::inraTexts()));
     EXPECT_TRUE(prompter_.messages().empty()) << ::testing::PrintToString(prompter_.messages());
   }
   static std::string cell(const std::string& nutrient, int c) {

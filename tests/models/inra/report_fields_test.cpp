@@ -38,23 +38,23 @@ TEST(InraReportFields, CattleReportsOfExtremeAnimalsHaveNoStarredField) {
   }
   // The growing models take the weights of their reference animals' curves (200 to 800 kg).
   GrowFinishInput heavyBull = test::growingBull();
-  heavyBull.SAGE = 24;
+  heavyBull.ageMonths = 24;
   heavyBull.liveWeight = 700;
-  heavyBull.gainInput = 1.5f;
+  heavyBull.dailyGain = 1.5f;
   GrowFinishInput young{4, 6, 200, 1.5f, "Young bull, dairy breed"};
   for (const auto& [name, in] : {std::pair{"700 kg bull", heavyBull}, std::pair{"200 kg young bull", young}}) {
     GrowFinishResult r;
     if (ran(&runGrowFinish, in, r, name))
-      EXPECT_EQ(vexa::test::starredFields(growFinishReport(r, in.SRANIMAL, kStamp)), "") << name;
+      EXPECT_EQ(vexa::test::starredFields(growFinishReport(r, in.referenceAnimalText, kStamp)), "") << name;
   }
   BeefCowInput heavyBeef = test::sucklingBeefCow();
-  heavyBeef.EXPBW = 900;
-  heavyBeef.EXPMY = 15;
+  heavyBeef.liveWeight = 900;
+  heavyBeef.milkYield = 15;
   const InraOutcome<BeefCowResult> beef = runBeefCow(heavyBeef, test::testToday());
   ASSERT_TRUE(beef.ok()) << beef.error->message;
   EXPECT_EQ(vexa::test::starredFields(beefCowReport(beef.result, kStamp)), "");
   CullCowInput heavyCull = test::beefCullCow();
-  heavyCull.EXPWEIGHT = 900;
+  heavyCull.liveWeight = 900;
   CullCowResult cull;
   if (ran(&runCullCow, heavyCull, cull, "900 kg cull cow"))
     EXPECT_EQ(vexa::test::starredFields(cullCowReport(cull, kStamp)), "");
@@ -63,7 +63,7 @@ TEST(InraReportFields, CattleReportsOfExtremeAnimalsHaveNoStarredField) {
 TEST(InraReportFields, SheepAndGoatReportsOfExtremeAnimalsHaveNoStarredField) {
   for (const LambInput& in : {LambInput{15, 100}, LambInput{20, 300}, LambInput{40, 400}}) {
     LambResult r;
-    if (ran(&runLamb, in, r, "lamb")) EXPECT_EQ(vexa::test::starredFields(lambReport(r, kStamp)), "") << in.EXPLW;
+    if (ran(&runLamb, in, r, "lamb")) EXPECT_EQ(vexa::test::starredFields(lambReport(r, kStamp)), "") << in.liveWeight;
   }
   EweResult ewe;
   if (ran(&runEwe, test::referenceEwe(), ewe, "ewe")) EXPECT_EQ(vexa::test::starredFields(eweReport(ewe, kStamp)), "");

@@ -53,7 +53,7 @@ TEST(InraReports, GoldenReportsOfEachKind) {
   DairyCowInput dry = test::dryPregnantCow();
   GrowFinishInput ufl = test::growingBull();
   ufl.liveWeight = 500;
-  ufl.gainInput = 1.0f;
+  ufl.dailyGain = 1.0f;
   const BeefCowResult beef = [] {
     const InraOutcome<BeefCowResult> out = runBeefCow(test::sucklingBeefCow(), test::testToday());
     EXPECT_TRUE(out.ok());
@@ -63,8 +63,8 @@ TEST(InraReports, GoldenReportsOfEachKind) {
       {"report_dairy_lactating.txt", dairyCowReport(ran(&runDairyCow, test::multiparousCow()), kStamp)},
       {"report_dairy_dry.txt", dairyCowReport(ran(&runDairyCow, dry), kStamp)},
       {"report_grow_ufv.txt", growFinishReport(ran(&runGrowFinish, test::growingBull()),
-                                               test::growingBull().SRANIMAL, kStamp)},
-      {"report_grow_ufl.txt", growFinishReport(ran(&runGrowFinish, ufl), ufl.SRANIMAL, kStamp)},
+                                               test::growingBull().referenceAnimalText, kStamp)},
+      {"report_grow_ufl.txt", growFinishReport(ran(&runGrowFinish, ufl), ufl.referenceAnimalText, kStamp)},
       {"report_beef_cow.txt", beefCowReport(beef, kStamp)},
       {"report_cull_beef.txt", cullCowReport(ran(&runCullCow, test::beefCullCow()), kStamp)},
       {"report_cull_dairy.txt", cullCowReport(ran(&runCullCow, test::dairyCullCow()), kStamp)},
@@ -119,9 +119,9 @@ TEST(InraReports, DairyCowTitleAndPregnancyWeek) {
 TEST(InraReports, EnergyLinesOfGrowingCattleAndCullCows) {
   GrowFinishInput one = test::growingBull(), above = one;
   one.liveWeight = 500;
-  one.gainInput = 1.00f;
+  one.dailyGain = 1.00f;
   above.liveWeight = 500;
-  above.gainInput = 1.01f;
+  above.dailyGain = 1.01f;
   const std::string ufl = growFinishReport(ran(&runGrowFinish, one), "", kStamp);
   const std::string ufv = growFinishReport(ran(&runGrowFinish, above), "", kStamp);
   EXPECT_NE(lineOf(ufl, "NET ENERGY NEED (UFL):"), "");

@@ -35,7 +35,7 @@ int saveCow(ModalDialog& d) {
 int describeBeefCow(ModalDialog& d, const char* date) {
   auto& cow = dynamic_cast<BeefCowDescription&>(d);
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"SLE_BW", "650"}, {"weightGainEdit", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
+           {"liveWeightEdit", "650"}, {"weightGainEdit", "0.3"}, {"milkYieldEdit", "8"}, {"pregnancyDaysEdit", "60"}})
     cow.edits.EDITCHANGE(edit, text);
   cow.calfBirthDateEdit = date;
   return cow.okButton() ? 1 : 0;
@@ -56,7 +56,7 @@ TEST_F(InraRuns, TransferModeReturnsRowsAndLines) {
   const RequirementResult dairy = runInraDairyCow(1);
   ASSERT_TRUE(dairy.decimalsChanged) << dairy.note;
   EXPECT_EQ(dairy.requirementTable.size(), 19u);
-  EXPECT_EQ(dairy.AANIDESC.size(), 10u);
+  EXPECT_EQ(dairy.animalDescriptionLines.size(), 10u);
   EXPECT_TRUE(dairy.reportFile.empty());
 
   // Growing cattle: the reference animal, then its description.
@@ -67,10 +67,10 @@ TEST_F(InraRuns, TransferModeReturnsRowsAndLines) {
   });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
-    EXPECT_EQ(grow.SLE_RANIMAL, "High Size-Late Maturing (e.g. Charolais)");
-    grow.edits.setText("SLE_AAGE", "14");
+    EXPECT_EQ(grow.referenceAnimalEdit, "High Size-Late Maturing (e.g. Charolais)");
+    grow.edits.setText("ageEdit", "14");
     grow.edits.setText("weightEdit", "400");
-    grow.edits.setText("SLE_ADG", "1.5");
+    grow.edits.setText("weightGainEdit", "1.5");
     return grow.okButton() ? 1 : 0;
   });
   const RequirementResult grow = runInraGrowFinish(1);
@@ -142,9 +142,9 @@ TEST_F(InraRuns, RefusedInputsGiveTheModelsMessage) {
   prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).okButton(); });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
-    grow.edits.setText("SLE_AAGE", "30");
+    grow.edits.setText("ageEdit", "30");
     grow.edits.setText("weightEdit", "950");
-    grow.edits.setText("SLE_ADG", "1.2");
+    grow.edits.setText("weightGainEdit", "1.2");
     return grow.okButton() ? 1 : 0;
   });
   for (int mode : {1, 2}) {
@@ -152,9 +152,9 @@ TEST_F(InraRuns, RefusedInputsGiveTheModelsMessage) {
       prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).okButton(); });
       prompter.modal([](ModalDialog& d) {
         auto& grow = dynamic_cast<GrowFinishDescription&>(d);
-        grow.edits.setText("SLE_AAGE", "30");
+        grow.edits.setText("ageEdit", "30");
         grow.edits.setText("weightEdit", "950");
-        grow.edits.setText("SLE_ADG", "1.2");
+        grow.edits.setText("weightGainEdit", "1.2");
         return grow.okButton() ? 1 : 0;
       });
     }
@@ -192,9 +192,9 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
   });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
-    grow.edits.setText("SLE_AAGE", "14");
+    grow.edits.setText("ageEdit", "14");
     grow.edits.setText("weightEdit", "400");
-    grow.edits.setText("SLE_ADG", "1.2");
+    grow.edits.setText("weightGainEdit", "1.2");
     return grow.okButton() ? 1 : 0;
   });
   ASSERT_TRUE(runInraGrowFinish(1).decimalsChanged);
@@ -206,9 +206,9 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
   });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
-    EXPECT_EQ(grow.SLE_RANIMAL, "High Size-Late Maturing (e.g. Charolais)") << "the animal chosen now";
+    EXPECT_EQ(grow.referenceAnimalEdit, "High Size-Late Maturing (e.g. Charolais)") << "the animal chosen now";
     EXPECT_EQ(grow.edits.trimmed("weightEdit"), "400");
-    EXPECT_EQ(grow.edits.trimmed("SLE_ADG"), "1.2");
+    EXPECT_EQ(grow.edits.trimmed("weightGainEdit"), "1.2");
     return grow.okButton() ? 1 : 0;
   });
   ASSERT_TRUE(runInraGrowFinish(1).decimalsChanged);
@@ -245,8 +245,8 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
   prompter.modal([](ModalDialog& d) {
     auto& ewe = dynamic_cast<EweDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SLE_LW", "60"}, {"SLE_BWADU", "65"}, {"SLE_MY", "2"}, {"SLE_DIM", "30"}, {"SLE_WBL", "0"},
-             {"SLE_ADGLIT", "0.5"}, {"SLE_VD", "0.2"}, {"SLE_HD", "3"}})
+             {"liveWeightEdit", "60"}, {"adultWeightEdit", "65"}, {"milkYieldEdit", "2"}, {"lactationDaysEdit", "30"}, {"timeToBirthEdit", "0"},
+             {"litterGainEdit", "0.5"}, {"verticalDistanceEdit", "0.2"}, {"horizontalDistanceEdit", "3"}})
       ewe.edits.EDITCHANGE(edit, text);
     ewe.LISTBOXSELECT(3);
     ewe.weaned = true;
@@ -256,21 +256,21 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
   ASSERT_EQ(describeKept(ewe), 1);
   prompter.modal([](ModalDialog& d) {
     auto& again = dynamic_cast<EweDescription&>(d);
-    EXPECT_EQ(again.edits.trimmed("SLE_LW"), "60");
-    EXPECT_EQ(again.edits.trimmed("SLE_HD"), "3");
+    EXPECT_EQ(again.edits.trimmed("liveWeightEdit"), "60");
+    EXPECT_EQ(again.edits.trimmed("horizontalDistanceEdit"), "3");
     EXPECT_TRUE(again.distancesEnabled());
     EXPECT_TRUE(again.weaned);
-    again.edits.EDITCHANGE("SLE_LW", "70");
+    again.edits.EDITCHANGE("liveWeightEdit", "70");
     return again.cancelButton();
   });
   EweDescription cancelled;
   EXPECT_EQ(describeKept(cancelled), 0);
-  EXPECT_EQ(keptDescription<EweDescription>()->edits.trimmed("SLE_LW"), "60") << "a cancel keeps the animal";
+  EXPECT_EQ(keptDescription<EweDescription>()->edits.trimmed("liveWeightEdit"), "60") << "a cancel keeps the animal";
 
   prompter.modal([](ModalDialog& d) {
     auto& goat = dynamic_cast<DairyGoatDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"lactationWeekEdit", "10"}, {"verticalUpEdit", "0.1"},
+             {"ageEdit", "24"}, {"liveWeightEdit", "60"}, {"milkYieldEdit", "3"}, {"lactationWeekEdit", "10"}, {"verticalUpEdit", "0.1"},
              {"verticalDownEdit", "0.1"}, {"horizontalDistanceEdit", "2"}})
       goat.edits.EDITCHANGE(edit, text);
     goat.LISTBOXSELECT(1);
@@ -289,7 +289,7 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
   });
   DairyGoatDescription second;
   EXPECT_EQ(describeKept(second), 1);
-  EXPECT_EQ(dairyGoatInput(second).EXPHD, dairyGoatInput(goat).EXPHD);
+  EXPECT_EQ(dairyGoatInput(second).horizontalDistance, dairyGoatInput(goat).horizontalDistance);
   EXPECT_TRUE(prompter.messages().empty());
 }
 

@@ -26,44 +26,44 @@ TEST(SheepGoatDialogs, EweDescription) {
   ScriptedPrompter prompter;
   EweDescription d;
   EXPECT_EQ(d.dialogName(), "SEWE_SD_DLG");
-  const std::pair<const char*, const char*> defaults[] = {{"SLE_ADG", " 0.00 "},   {"litterSizeEdit", " 2.00 "},
-                                                          {"conditionScoreEdit", " 2.50 "},   {"SLE_BWLIT", " 8.00 "},
-                                                          {"SLE_MFC", " 79.00 "},  {"SLE_MPC", " 62.00 "},
-                                                          {"SLE_LW", ""},          {"SLE_VD", ""}};
+  const std::pair<const char*, const char*> defaults[] = {{"weightGainEdit", " 0.00 "},   {"litterSizeEdit", " 2.00 "},
+                                                          {"conditionScoreEdit", " 2.50 "},   {"litterBirthWeightEdit", " 8.00 "},
+                                                          {"milkFatEdit", " 79.00 "},  {"milkProteinEdit", " 62.00 "},
+                                                          {"liveWeightEdit", ""},          {"verticalDistanceEdit", ""}};
   for (const auto& [edit, text] : defaults) EXPECT_EQ(d.edits.text(edit), text) << edit;
   EXPECT_EQ(std::string(EweDescription::grazingClasses()[static_cast<std::size_t>(d.grazing)]), "Inside");
   EXPECT_FALSE(d.distancesEnabled());
   EXPECT_FALSE(d.okButton());
-  EXPECT_EQ(d.edits.focus, "SLE_LW");
+  EXPECT_EQ(d.edits.focus, "liveWeightEdit");
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must lie between 20 and 150; it is empty.");
-  EXPECT_EQ(d.edits.EDITCHANGE("SLE_LW", "4a5,5"), "45.5");
-  d.edits.leave("SLE_LW");
-  EXPECT_EQ(d.edits.text("SLE_LW"), "      45.50");
-  EXPECT_EQ(d.edits.EDITCHANGE("SLE_WBL", "-3"), "-3");  // the minus stays for OK to refuse
-  EXPECT_EQ(d.edits.EDITCHANGE("SLE_WBL", "3"), "3");
-  typeAndLeave(d, "SLE_BWADU", "60");
-  for (const char* edit : {"SLE_MY", "SLE_DIM", "SLE_ADGLIT"}) typeAndLeave(d, edit, "1");
+  EXPECT_EQ(d.edits.EDITCHANGE("liveWeightEdit", "4a5,5"), "45.5");
+  d.edits.leave("liveWeightEdit");
+  EXPECT_EQ(d.edits.text("liveWeightEdit"), "      45.50");
+  EXPECT_EQ(d.edits.EDITCHANGE("timeToBirthEdit", "-3"), "-3");  // the minus stays for OK to refuse
+  EXPECT_EQ(d.edits.EDITCHANGE("timeToBirthEdit", "3"), "3");
+  typeAndLeave(d, "adultWeightEdit", "60");
+  for (const char* edit : {"milkYieldEdit", "lactationDaysEdit", "litterGainEdit"}) typeAndLeave(d, edit, "1");
   d.LISTBOXSELECT(3);  // "More": both distances are required
   EXPECT_TRUE(d.distancesEnabled());
   EXPECT_FALSE(d.okButton());
-  EXPECT_EQ(d.edits.focus, "SLE_VD");
+  EXPECT_EQ(d.edits.focus, "verticalDistanceEdit");
   ASSERT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(prompter.messages().back(), "Vertical distance (km) must lie between 0 and 3; it is empty.");
-  typeAndLeave(d, "SLE_VD", "0,2");
-  typeAndLeave(d, "SLE_HD", "3");
+  typeAndLeave(d, "verticalDistanceEdit", "0,2");
+  typeAndLeave(d, "horizontalDistanceEdit", "3");
   d.LISTBOXSELECT(2);  // "5-8 km": the distances are neither checked nor handed over
   d.weaned = true;
   ASSERT_TRUE(d.okButton());
-  EXPECT_EQ(d.STDIST, "5-8 km");
-  EXPECT_EQ(d.EXPVD, "");
-  EXPECT_EQ(d.EXPHD, "");
-  EXPECT_TRUE(d.LEXPWEAN);
-  EXPECT_EQ(d.EXPLW, "45.50");
-  EXPECT_EQ(d.EXPWBL, "3");
+  EXPECT_EQ(d.grazingDistanceClass, "5-8 km");
+  EXPECT_EQ(d.verticalDistance, "");
+  EXPECT_EQ(d.horizontalDistance, "");
+  EXPECT_TRUE(d.lambsWeaned);
+  EXPECT_EQ(d.liveWeight, "45.50");
+  EXPECT_EQ(d.weeksToLambing, "3");
   const EweInput in = eweInput(d);
-  EXPECT_FLOAT_EQ(in.EXPLW, 45.5f);
-  EXPECT_FLOAT_EQ(in.EXPVD, 0);
+  EXPECT_FLOAT_EQ(in.liveWeight, 45.5f);
+  EXPECT_FLOAT_EQ(in.verticalDistance, 0);
   EXPECT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(d.cancelButton(), 0);
 }
@@ -78,16 +78,16 @@ TEST(SheepGoatDialogs, LambDescription) {
     LambDescription d;
     for (int w : c.weights) d.LISTBOXSELECT(w);
     ASSERT_EQ(d.okButton(), 1);
-    EXPECT_EQ(d.EXPLW, c.weight);
-    EXPECT_EQ(d.EXPADG, c.gain);
+    EXPECT_EQ(d.liveWeight, c.weight);
+    EXPECT_EQ(d.dailyGain, c.gain);
   }
   LambDescription d;
   d.LISTBOXSELECT(1);  // 20 kg
   d.gain = 4;          // 300 g/day
   d.LISTBOXSELECT(0);  // then 15 kg: the gain list starts again at 100
   d.okButton();
-  EXPECT_EQ(d.EXPLW, 15);
-  EXPECT_EQ(d.EXPADG, 100);
+  EXPECT_EQ(d.liveWeight, 15);
+  EXPECT_EQ(d.dailyGain, 100);
   d.LISTBOXSELECT(2);
   EXPECT_EQ(d.gainItems(), (std::vector<std::string>{"150", "200", "250", "300", "350"}));
   d.LISTBOXSELECT(5);
@@ -102,15 +102,15 @@ TEST(SheepGoatDialogs, DairyGoatNeedsAGestationOnlyWithoutMilk) {
   for (const auto& [milk, gestation, accepted] : cases) {
     ScriptedPrompter prompter;
     DairyGoatDescription d;
-    for (const char* edit : {"SLE_AGE", "SLE_LW", "lactationWeekEdit"}) typeAndLeave(d, edit, "30");
-    typeAndLeave(d, "SLE_MY", milk);
-    typeAndLeave(d, "SLE_DG", gestation);
+    for (const char* edit : {"ageEdit", "liveWeightEdit", "lactationWeekEdit"}) typeAndLeave(d, edit, "30");
+    typeAndLeave(d, "milkYieldEdit", milk);
+    typeAndLeave(d, "pregnancyDaysEdit", gestation);
     EXPECT_EQ(d.okButton(), accepted) << milk << " kg milk, " << gestation << " days";
     if (accepted) {
       EXPECT_TRUE(prompter.messages().empty());
-      EXPECT_FLOAT_EQ(dairyGoatInput(d).EXPDG, gestation[0] ? 60.0f : 0.0f);
+      EXPECT_FLOAT_EQ(dairyGoatInput(d).pregnancyDays, gestation[0] ? 60.0f : 0.0f);
     } else {
-      EXPECT_EQ(d.edits.focus, "SLE_DG");
+      EXPECT_EQ(d.edits.focus, "pregnancyDaysEdit");
       EXPECT_EQ(prompter.messages().back(), "Gestation period (days) must lie between 0 and 150; it is empty.");
     }
   }
@@ -119,19 +119,19 @@ TEST(SheepGoatDialogs, DairyGoatNeedsAGestationOnlyWithoutMilk) {
 TEST(SheepGoatDialogs, DairyGoatDescription) {
   ScriptedPrompter prompter;
   DairyGoatDescription d;
-  const std::pair<const char*, const char*> defaults[] = {{"SLE_MFC", "38.00"}, {"SLE_MPC", "34.00"},
-                                                          {"SLE_LWG", "0.00"},  {"concentrateEdit", "0.00"},
-                                                          {"SLE_CP", "0.00"},   {"SLE_AGE", ""}};
+  const std::pair<const char*, const char*> defaults[] = {{"milkFatEdit", "38.00"}, {"milkProteinEdit", "34.00"},
+                                                          {"weightGainEdit", "0.00"},  {"concentrateEdit", "0.00"},
+                                                          {"crudeProteinEdit", "0.00"},   {"ageEdit", ""}};
   for (const auto& [edit, text] : defaults) EXPECT_EQ(d.edits.text(edit), text) << edit;
   EXPECT_FALSE(d.atPasture());
   EXPECT_FALSE(d.okButton());
-  EXPECT_EQ(d.edits.focus, "SLE_AGE");
+  EXPECT_EQ(d.edits.focus, "ageEdit");
   EXPECT_EQ(prompter.messages().back(), "Age (month) must lie between 6 and 180; it is empty.");
   typeAndLeave(d, "concentrateEdit", "1,2");
   EXPECT_EQ(d.edits.text("concentrateEdit"), "1.200");
-  typeAndLeave(d, "SLE_MY", "3");
-  EXPECT_EQ(d.edits.text("SLE_MY"), "3.00");
-  for (const char* edit : {"SLE_AGE", "SLE_LW", "lactationWeekEdit", "SLE_DG"}) typeAndLeave(d, edit, "30");
+  typeAndLeave(d, "milkYieldEdit", "3");
+  EXPECT_EQ(d.edits.text("milkYieldEdit"), "3.00");
+  for (const char* edit : {"ageEdit", "liveWeightEdit", "lactationWeekEdit", "pregnancyDaysEdit"}) typeAndLeave(d, edit, "30");
   // At pasture the distances are required; indoors again they are not, and OK says indoors.
   d.LISTBOXSELECT(1);
   EXPECT_TRUE(d.atPasture());
@@ -142,40 +142,40 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   d.LISTBOXSELECT(0);
   EXPECT_FALSE(d.atPasture());
   ASSERT_TRUE(d.okButton());
-  EXPECT_FALSE(d.EXPATPASTURE);
-  EXPECT_EQ(d.EXPVDUP, "");
-  EXPECT_EQ(d.EXPBREED, "Alpine");
-  EXPECT_EQ(d.EXPGN, "0");
-  EXPECT_EQ(d.EXPCONCENTRATE, "1.200");
+  EXPECT_FALSE(d.isAtPasture);
+  EXPECT_EQ(d.verticalDistanceUp, "");
+  EXPECT_EQ(d.referenceBreed, "Alpine");
+  EXPECT_EQ(d.pregnancyCount, "0");
+  EXPECT_EQ(d.concentrate, "1.200");
   d.LISTBOXSELECT(1);
   typeAndLeave(d, "verticalDownEdit", "0.1");
   typeAndLeave(d, "horizontalDistanceEdit", "2");
   d.kids = 2;
   ASSERT_TRUE(d.okButton());
-  EXPECT_TRUE(d.EXPATPASTURE);
+  EXPECT_TRUE(d.isAtPasture);
   const DairyGoatInput in = dairyGoatInput(d);
-  EXPECT_FLOAT_EQ(in.EXPHD, 2);
-  EXPECT_EQ(in.kidCountCombo, 2);
+  EXPECT_FLOAT_EQ(in.horizontalDistance, 2);
+  EXPECT_EQ(in.kidCount, 2);
   EXPECT_EQ(prompter.messages().size(), 2u);
 }
 
 TEST(SheepGoatDialogs, YoungGoatDescription) {
   YoungGoatDescription d;
   EXPECT_FALSE(d.okButton());
-  EXPECT_EQ(d.edits.focus, "SLE_AGE");
-  typeAndLeave(d, "SLE_LW", "12a,5");
-  EXPECT_EQ(d.edits.text("SLE_LW"), "12.50");
-  typeAndLeave(d, "SLE_ADG", "0,15");
-  EXPECT_EQ(d.edits.text("SLE_ADG"), "0.150");
-  typeAndLeave(d, "SLE_AGE", "4");
-  EXPECT_EQ(d.edits.text("SLE_AGE"), "4.00");
+  EXPECT_EQ(d.edits.focus, "ageEdit");
+  typeAndLeave(d, "liveWeightEdit", "12a,5");
+  EXPECT_EQ(d.edits.text("liveWeightEdit"), "12.50");
+  typeAndLeave(d, "weightGainEdit", "0,15");
+  EXPECT_EQ(d.edits.text("weightGainEdit"), "0.150");
+  typeAndLeave(d, "ageEdit", "4");
+  EXPECT_EQ(d.edits.text("ageEdit"), "4.00");
   EXPECT_FALSE(d.okButton());
-  EXPECT_EQ(d.edits.focus, "SLE_BWADU");
-  typeAndLeave(d, "SLE_BWADU", "60");
+  EXPECT_EQ(d.edits.focus, "adultWeightEdit");
+  typeAndLeave(d, "adultWeightEdit", "60");
   ASSERT_TRUE(d.okButton());
-  EXPECT_EQ(d.EXPSEX, "Female");
+  EXPECT_EQ(d.genderText, "Female");
   EXPECT_EQ(d.referenceBreed, "Alpine");
-  EXPECT_EQ(d.EXPLW, "12.50");
+  EXPECT_EQ(d.liveWeight, "12.50");
   EXPECT_EQ(std::string(YoungGoatDescription::genders()[1]), "Male");
   EXPECT_EQ(d.cancelButton(), 0);
 }
@@ -210,30 +210,30 @@ void expectRefusals(const char* kind, const std::vector<std::pair<const char*, c
 
 TEST(SheepGoatDialogs, ImpossibleAnimalsAreRefusedNamingTheField) {
   expectRefusals<EweDescription>(
-      "ewe", {{"SLE_LW", "60"}, {"SLE_BWADU", "65"}, {"SLE_MY", "2"}, {"SLE_DIM", "30"}, {"SLE_WBL", "0"},
-              {"SLE_ADGLIT", "0.5"}},
-      {{"SLE_LW", "-5", "Live weight (kg) must lie between 20 and 150; it is -5."},
-       {"SLE_LW", "0", "Live weight (kg) must lie between 20 and 150; it is 0."},
-       {"SLE_WBL", "25", "Time until birth (weeks) must lie between 0 and 21; it is 25."},
-       {"SLE_MY", "-2", "Milk yield (lit/day) must lie between 0 and 6; it is -2."},
-       {"SLE_LW", "", "Live weight (kg) must lie between 20 and 150; it is empty."},
-       {"SLE_BWADU", "", "Adult weight (kg) must lie between 20 and 150; it is empty."},
-       {"SLE_DIM", "", "Lactation period (day) must lie between 0 and 300; it is empty."}});
+      "ewe", {{"liveWeightEdit", "60"}, {"adultWeightEdit", "65"}, {"milkYieldEdit", "2"}, {"lactationDaysEdit", "30"}, {"timeToBirthEdit", "0"},
+              {"litterGainEdit", "0.5"}},
+      {{"liveWeightEdit", "-5", "Live weight (kg) must lie between 20 and 150; it is -5."},
+       {"liveWeightEdit", "0", "Live weight (kg) must lie between 20 and 150; it is 0."},
+       {"timeToBirthEdit", "25", "Time until birth (weeks) must lie between 0 and 21; it is 25."},
+       {"milkYieldEdit", "-2", "Milk yield (lit/day) must lie between 0 and 6; it is -2."},
+       {"liveWeightEdit", "", "Live weight (kg) must lie between 20 and 150; it is empty."},
+       {"adultWeightEdit", "", "Adult weight (kg) must lie between 20 and 150; it is empty."},
+       {"lactationDaysEdit", "", "Lactation period (day) must lie between 0 and 300; it is empty."}});
   expectRefusals<DairyGoatDescription>(
-      "dairy goat", {{"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"lactationWeekEdit", "10"}, {"SLE_DG", "0"}},
-      {{"SLE_DG", "200", "Gestation period (days) must lie between 0 and 150; it is 200."},
-       {"SLE_LW", ".", "Live weight (kg) must be a number between 20 and 120; \".\" is not a number."},
-       {"SLE_AGE", "-24", "Age (month) must lie between 6 and 180; it is -24."},
-       {"SLE_LW", "", "Live weight (kg) must lie between 20 and 120; it is empty."},
-       {"SLE_LW", "0", "Live weight (kg) must lie between 20 and 120; it is 0."},
+      "dairy goat", {{"ageEdit", "24"}, {"liveWeightEdit", "60"}, {"milkYieldEdit", "3"}, {"lactationWeekEdit", "10"}, {"pregnancyDaysEdit", "0"}},
+      {{"pregnancyDaysEdit", "200", "Gestation period (days) must lie between 0 and 150; it is 200."},
+       {"liveWeightEdit", ".", "Live weight (kg) must be a number between 20 and 120; \".\" is not a number."},
+       {"ageEdit", "-24", "Age (month) must lie between 6 and 180; it is -24."},
+       {"liveWeightEdit", "", "Live weight (kg) must lie between 20 and 120; it is empty."},
+       {"liveWeightEdit", "0", "Live weight (kg) must lie between 20 and 120; it is 0."},
        {"lactationWeekEdit", "", "In lactation (week) must lie between 0 and 52; it is empty."}});
   expectRefusals<YoungGoatDescription>(
-      "young goat", {{"SLE_AGE", "4"}, {"SLE_LW", "20"}, {"SLE_ADG", "0.15"}, {"SLE_BWADU", "60"}},
-      {{"SLE_BWADU", "0", "Adult weight (kg) must lie between 30 and 120; it is 0."},
-       {"SLE_LW", "0", "Weight (kg) must lie between 2 and 80; it is 0."},
-       {"SLE_ADG", "-0.1", "Weight gain (kg/day) must lie between 0 and 0.4; it is -0.1."},
-       {"SLE_AGE", "", "Age (month) must lie between 0 and 24; it is empty."},
-       {"SLE_BWADU", "", "Adult weight (kg) must lie between 30 and 120; it is empty."}});
+      "young goat", {{"ageEdit", "4"}, {"liveWeightEdit", "20"}, {"weightGainEdit", "0.15"}, {"adultWeightEdit", "60"}},
+      {{"adultWeightEdit", "0", "Adult weight (kg) must lie between 30 and 120; it is 0."},
+       {"liveWeightEdit", "0", "Weight (kg) must lie between 2 and 80; it is 0."},
+       {"weightGainEdit", "-0.1", "Weight gain (kg/day) must lie between 0 and 0.4; it is -0.1."},
+       {"ageEdit", "", "Age (month) must lie between 0 and 24; it is empty."},
+       {"adultWeightEdit", "", "Adult weight (kg) must lie between 30 and 120; it is empty."}});
 }
 
 // The time until birth belongs to a pregnant ewe: a ewe already lactating may leave it empty
@@ -254,15 +254,15 @@ TEST(SheepGoatDialogs, TheTimeUntilBirthIsRequiredOnlyOfAEweNotLactating) {
     SCOPED_TRACE(c.what);
     ScriptedPrompter prompter;
     EweDescription d;
-    for (auto [edit, text] : {std::pair{"SLE_LW", "60"}, {"SLE_BWADU", "65"}, {"SLE_MY", c.milk},
-                              {"SLE_DIM", c.days}, {"SLE_ADGLIT", "0.5"}})
+    for (auto [edit, text] : {std::pair{"liveWeightEdit", "60"}, {"adultWeightEdit", "65"}, {"milkYieldEdit", c.milk},
+                              {"lactationDaysEdit", c.days}, {"litterGainEdit", "0.5"}})
       typeAndLeave(d, edit, text);
     EXPECT_EQ(d.okButton(), c.accepted);
     if (c.accepted) {
       EXPECT_TRUE(prompter.messages().empty());
-      EXPECT_FLOAT_EQ(eweInput(d).EXPWBL, 0);
+      EXPECT_FLOAT_EQ(eweInput(d).weeksToLambing, 0);
     } else {
-      EXPECT_EQ(d.edits.focus, "SLE_WBL");
+      EXPECT_EQ(d.edits.focus, "timeToBirthEdit");
       ASSERT_EQ(prompter.messages().size(), 1u);
       EXPECT_EQ(prompter.messages().back(), "Time until birth (weeks) must lie between 0 and 21; it is empty.");
     }

@@ -83,7 +83,7 @@ TEST(InraSmallRuminantReports, LayoutOfTheValueLines) {
   EXPECT_EQ(valueOf(goat, "AGE: "), "   24.00");
   EXPECT_EQ(valueOf(goat, "REFERENCE BREED: "), "  Saanen");
   EXPECT_EQ(rt::Len(rt::RTrim(goat[10])), 7 + 37 + 8);  // nothing after the breed
-  in.EXPAGE = 29.33f;
+  in.ageMonths = 29.33f;
   goat = checkedLines(dairyGoatReport(ran(&runDairyGoat, in), kStamp));
   EXPECT_EQ(valueOf(goat, "AGE: "), "   29.30");
   DairyGoatResult wide = ran(&runDairyGoat, test::lactatingGoat());
@@ -119,8 +119,8 @@ TEST_F(InraSmallRuminantRuns, TransferReportCancelAndRefusal) {
   const RequirementResult rows = ewe(1);
   ASSERT_TRUE(rows.decimalsChanged);
   EXPECT_EQ(rows.requirementTable.size(), 20u);
-  EXPECT_EQ(rows.AANIDESC.size(), 8u);
-  EXPECT_TRUE(rows.G_MODELTAG.empty());
+  EXPECT_EQ(rows.animalDescriptionLines.size(), 8u);
+  EXPECT_TRUE(rows.modelTag.empty());
   EXPECT_TRUE(rows.reportFile.empty());
 
   const std::pair<RequirementModelRun, const char*> reports[] = {

@@ -12,18 +12,18 @@ namespace vexa::inra::test {
 // gaining 0.5 kg/day, kept inside, lambs not weaned.
 inline EweInput referenceEwe() {
   EweInput in;
-  in.EXPLW = 60;
-  in.EXPADG = 0;
-  in.EXPBWADU = 65;
-  in.EXPBCS = 2.5f;
-  in.EXPMY = 2;
-  in.EXPMFC = 79;
-  in.EXPMPC = 62;
-  in.EXPDIM = 30;
-  in.EXPWBL = 0;
-  in.EXPBWLIT = 8;
-  in.EXPADGLIT = 0.5f;
-  in.EXPLITTERSIZE = 2;
+  in.liveWeight = 60;
+  in.dailyGain = 0;
+  in.adultWeight = 65;
+  in.bodyConditionScore = 2.5f;
+  in.milkYield = 2;
+  in.milkFat = 79;
+  in.milkProtein = 62;
+  in.lactationDays = 30;
+  in.weeksToLambing = 0;
+  in.litterBirthWeight = 8;
+  in.litterGain = 0.5f;
+  in.litterSize = 2;
   return in;
 }
 
@@ -31,30 +31,30 @@ inline EweInput referenceEwe() {
 // second pregnancy's lactation, not pregnant, ration of 160 g CP/kg DM with 0.5 kg concentrate.
 inline DairyGoatInput lactatingGoat() {
   DairyGoatInput in;
-  in.EXPAGE = 24;
-  in.EXPBW = 60;
-  in.EXPLWG = 0;
-  in.EXPMY = 3;
-  in.EXPMFC = 38;
-  in.EXPMPC = 34;
-  in.EXPDG = 0;
-  in.EXPGN = 2;
-  in.EXPWOL = 10;
-  in.EXPCONCENTRATE = 0.5f;
-  in.EXPCP = 160;
-  in.EXPBREED = kSaanen;
-  in.kidCountCombo = 2;
+  in.ageMonths = 24;
+  in.liveWeight = 60;
+  in.dailyGain = 0;
+  in.milkYield = 3;
+  in.milkFat = 38;
+  in.milkProtein = 34;
+  in.pregnancyDays = 0;
+  in.pregnancyCount = 2;
+  in.lactationWeek = 10;
+  in.concentrate = 0.5f;
+  in.crudeProtein = 160;
+  in.referenceBreed = kSaanen;
+  in.kidCount = 2;
   return in;
 }
 
 // The Alpine kid: 4 months, 20 kg, gaining 0.15 kg/day, adult weight 60 kg, female.
 inline YoungGoatInput alpineKid() {
   YoungGoatInput in;
-  in.EXPAGE = 4;
-  in.EXPLW = 20;
-  in.EXPADG = 0.15f;
-  in.EXPBWADU = 60;
-  in.EXPSEX = kFemale;
+  in.ageMonths = 4;
+  in.liveWeight = 20;
+  in.dailyGain = 0.15f;
+  in.adultWeight = 60;
+  in.genderText = kFemale;
   in.referenceBreed = kAlpine;
   return in;
 }

@@ -47,14 +47,14 @@ TEST(InraEwe, ReferenceEwe) {
 // within her intake capacity can supply.
 TEST(InraEwe, MilkEnergyOfAEweNursingTwins) {
   EweInput in = test::referenceEwe();
-  in.EXPLW = 70;
-  in.EXPBWADU = 70;
-  in.EXPMY = 2.5f;
-  in.EXPMFC = 70;
-  in.EXPMPC = 55;
-  in.EXPDIM = 21;  // week 3
-  in.EXPBWLIT = 9;
-  in.EXPLITTERSIZE = 2;
+  in.liveWeight = 70;
+  in.adultWeight = 70;
+  in.milkYield = 2.5f;
+  in.milkFat = 70;
+  in.milkProtein = 55;
+  in.lactationDays = 21;  // week 3
+  in.litterBirthWeight = 9;
+  in.litterSize = 2;
   const EweResult r = ran(&runEwe, in);
   EXPECT_NEAR(r.NUFLLACT / r.NMY, 0.6557, 0.00005);
   EXPECT_GT(r.NUFL, 2.2);
@@ -66,10 +66,10 @@ TEST(InraEwe, MilkEnergyOfAEweNursingTwins) {
 // for a litter gaining 0.5 kg/day); her need stays at maintenance.
 TEST(InraEwe, WeanedEweNeedsAtLeastHerMaintenance) {
   EweInput in = test::referenceEwe();
-  in.LEXPWEAN = true;
+  in.lambsWeaned = true;
   for (float day : {30.0f, 100.0f, 200.0f, 300.0f}) {
     SCOPED_TRACE(day);
-    in.EXPDIM = day;
+    in.lactationDays = day;
     const EweResult r = ran(&runEwe, in);
     EXPECT_GE(r.NUFLLACT, 0);
     EXPECT_GE(r.NUFL, r.NUFLMAINT);
@@ -79,28 +79,28 @@ TEST(InraEwe, WeanedEweNeedsAtLeastHerMaintenance) {
 
 TEST(InraEwe, VariantsOfTheReferenceEwe) {
   EweInput far = test::referenceEwe();
-  far.STDIST = kGraze5To8;
+  far.grazingDistanceClass = kGraze5To8;
   EXPECT_NEAR(ran(&runEwe, far).NUFLMAINT, 0.8925, 0.00005);
 
   EweInput flat = test::referenceEwe();
-  flat.STDIST = kGrazeMore;
-  flat.EXPHD = 3;
+  flat.grazingDistanceClass = kGrazeMore;
+  flat.horizontalDistance = 3;
   EXPECT_EQ(ran(&runEwe, flat).NUFLACT, 0);  // no climb, no walking term
-  flat.EXPVD = 0.2f;
+  flat.verticalDistance = 0.2f;
   EXPECT_NEAR(ran(&runEwe, flat).NUFLACT, 0.109, 0.0005);
   EXPECT_NEAR(eweWalkingEnergy(60, 3, 0.2), 0.10902, 0.00001);
 
   EweInput weaned = test::referenceEwe();
-  weaned.LEXPWEAN = true;
+  weaned.lambsWeaned = true;
   const EweResult w = ran(&runEwe, weaned);
   EXPECT_NEAR(w.NUFLLACT, 1.4582, 0.00005);
   EXPECT_NEAR(w.NPDILACT, 213.793, 0.0005);
 
   EweInput tenWeeks = test::referenceEwe();
-  tenWeeks.EXPWBL = 10;
-  tenWeeks.EXPADG = 100;
-  tenWeeks.EXPMY = 0;
-  tenWeeks.EXPDIM = 0;
+  tenWeeks.weeksToLambing = 10;
+  tenWeeks.dailyGain = 100;
+  tenWeeks.milkYield = 0;
+  tenWeeks.lactationDays = 0;
   const EweResult t = ran(&runEwe, tenWeeks);
   EXPECT_EQ(t.NDAYPREG, 77);
   EXPECT_NEAR(t.NUFLGAIN, 0.28, 0.00001);
@@ -109,9 +109,9 @@ TEST(InraEwe, VariantsOfTheReferenceEwe) {
   EXPECT_EQ(t.NPDIPREG, 0);
 
   EweInput fourWeeks = test::referenceEwe();
-  fourWeeks.EXPWBL = 4;
-  fourWeeks.EXPMY = 1;
-  fourWeeks.EXPADG = 100;
+  fourWeeks.weeksToLambing = 4;
+  fourWeeks.milkYield = 1;
+  fourWeeks.dailyGain = 100;
   const EweResult f = ran(&runEwe, fourWeeks);
   EXPECT_EQ(f.NDAYPREG, 119);
   EXPECT_NEAR(f.NUEL, 1.7153, 0.00005);
@@ -121,23 +121,23 @@ TEST(InraEwe, VariantsOfTheReferenceEwe) {
   EXPECT_GT(f.NPDIPREG, 0);
 
   EweInput day100 = test::referenceEwe();
-  day100.EXPDIM = 100;
-  day100.EXPMY = 1;
+  day100.lactationDays = 100;
+  day100.milkYield = 1;
   EXPECT_NEAR(ran(&runEwe, day100).NPDILACT, 106.897, 0.0005);
 
   EweInput threeWeeks = test::referenceEwe();
-  threeWeeks.EXPWBL = 3;
+  threeWeeks.weeksToLambing = 3;
   EXPECT_EQ(ran(&runEwe, threeWeeks).NDAYPREG, 126);
 }
 
 TEST(InraEwe, IntakeCapacityBranchesAsWritten) {
   EweInput lactating = test::referenceEwe();
-  lactating.EXPWBL = 6.5f;  // day 101: only weeks between 6 and 6.72 reach the lactation weeks
-  lactating.EXPDIM = 14;    // week 2
+  lactating.weeksToLambing = 6.5f;  // day 101: only weeks between 6 and 6.72 reach the lactation weeks
+  lactating.lactationDays = 14;    // week 2
   const EweResult r = ran(&runEwe, lactating);
   const float base = static_cast<float>(0.075 * std::pow(60.0, 0.75));
   EXPECT_NEAR(r.NUEL, 0.8 * (3 * 0.5 + base), 1e-5);
-  lactating.EXPDIM = 200;  // week 29: the base
+  lactating.lactationDays = 200;  // week 29: the base
   EXPECT_NEAR(ran(&runEwe, lactating).NUEL, base, 1e-5);
 }
 
@@ -236,22 +236,22 @@ TEST(InraDairyGoat, IntakeAndWeeksBeforeKidding) {
   EXPECT_FLOAT_EQ(goatWeeksBeforeKidding(0), 21.1f);
   // Older than 12 months: the intake of DMI_CALC; up to 12 months the young goat's.
   DairyGoatInput in = test::lactatingGoat();
-  in.EXPMY = 2;
-  in.EXPCONCENTRATE = 0;
+  in.milkYield = 2;
+  in.concentrate = 0;
   EXPECT_NEAR(ran(&runDairyGoat, in).NDMI, 1.584, 0.0005);
-  in.EXPAGE = 12;
+  in.ageMonths = 12;
   EXPECT_NEAR(ran(&runDairyGoat, in).NDMI, 0.065 * std::pow(60.0, 0.75), 1e-5);
 }
 
 TEST(InraDairyGoat, EnergyBranches) {
   // A dry, open goat's need decays with age to its plateau.
   DairyGoatInput dry = test::lactatingGoat();
-  dry.EXPMY = 0;
+  dry.milkYield = 0;
   const DairyGoatResult saanen = ran(&runDairyGoat, dry);
   EXPECT_NEAR(saanen.NUFL, 1.110, 0.0005);
   EXPECT_EQ(saanen.NUFLMAINT, 0);
   EXPECT_EQ(saanen.NMYCORR, 0);
-  dry.EXPBREED = kAlpine;
+  dry.referenceBreed = kAlpine;
   EXPECT_NEAR(ran(&runDairyGoat, dry).NUFL, 0.983, 0.0005);
 
   DairyGoatInput milking = test::lactatingGoat();
@@ -260,7 +260,7 @@ TEST(InraDairyGoat, EnergyBranches) {
   EXPECT_NEAR(m.NUFLLACT, 1.2399, 0.00005);
   EXPECT_NEAR(m.NMYCORR, 2.824, 0.0005);
   EXPECT_EQ(m.NUFLACT, 0);
-  milking.EXPMPC = 0;  // the fat-only milk energy
+  milking.milkProtein = 0;  // the fat-only milk energy
   EXPECT_NEAR(ran(&runDairyGoat, milking).NUFLLACT, 3 * (0.389 + 0.0056 * 3), 1e-5);
 
   struct Case {
@@ -274,8 +274,8 @@ TEST(InraDairyGoat, EnergyBranches) {
                         {0, 2, false, 0, 1.0f}};
   for (const Case& c : cases) {
     DairyGoatInput in = test::lactatingGoat();
-    in.EXPDG = c.days;
-    in.kidCountCombo = c.litter;
+    in.pregnancyDays = c.days;
+    in.kidCount = c.litter;
     const DairyGoatResult r = ran(&runDairyGoat, in);
     EXPECT_EQ(r.NUFLPREG > 0, c.energy) << c.days << "/" << c.litter;
     EXPECT_NEAR(r.NPDIPREG, c.proteinK * std::exp(0.03383 * c.days) * (c.days > 0 ? 1 : 0), 1e-3);
@@ -285,22 +285,22 @@ TEST(InraDairyGoat, EnergyBranches) {
 
 TEST(InraDairyGoat, LatePregnancyAndCapacity) {
   DairyGoatInput in = test::lactatingGoat();
-  in.EXPDG = 106;  // 6.0 weeks before kidding: late
+  in.pregnancyDays = 106;  // 6.0 weeks before kidding: late
   const DairyGoatResult late = ran(&runDairyGoat, in);
   EXPECT_FLOAT_EQ(late.NWBK, 6.0f);
   EXPECT_NEAR(late.NVITA, (333 + 105 + 178) * 60.0, 0.5);
-  in.EXPDG = 105;  // 6.1
+  in.pregnancyDays = 105;  // 6.1
   const DairyGoatResult notLate = ran(&runDairyGoat, in);
   EXPECT_FLOAT_EQ(notLate.NWBK, 6.1f);
   EXPECT_NEAR(notLate.NVITA, (333 + 178) * 60.0, 0.5);
 
   DairyGoatInput neverPregnant = test::lactatingGoat();
-  neverPregnant.EXPGN = 0;
+  neverPregnant.pregnancyCount = 0;
   EXPECT_NEAR(ran(&runDairyGoat, neverPregnant).NUEL, 0.08 * std::pow(60.0, 0.75), 1e-5);
 
   DairyGoatInput light = test::lactatingGoat();
-  light.EXPBW = 45;
-  light.EXPWOL = 3;
+  light.liveWeight = 45;
+  light.lactationWeek = 3;
   const DairyGoatResult l = ran(&runDairyGoat, light);
   const double fC = 1.06 - 0.046 * std::exp(-0.025 * 10);
   EXPECT_NEAR(l.NUEL, (1.3 + 0.24 * l.NMYCORR) * 0.92 * fC, 1e-4);  // the weight counts as 60
@@ -308,14 +308,14 @@ TEST(InraDairyGoat, LatePregnancyAndCapacity) {
 
   for (float week : {0.0f, 2.5f}) {
     DairyGoatInput w = test::lactatingGoat();
-    w.EXPWOL = week;
+    w.lactationWeek = week;
     EXPECT_NEAR(ran(&runDairyGoat, w).NUEL, 0.08 * std::pow(60.0, 0.75), 1e-5) << week;
   }
   DairyGoatInput protein = test::lactatingGoat();
-  protein.EXPCP = 120;
+  protein.crudeProtein = 120;
   const DairyGoatResult p120 = ran(&runDairyGoat, protein);
   EXPECT_NEAR(p120.NUEL, (1.3 + 0.24 * p120.NMYCORR) * 1.014, 1e-4);
-  protein.EXPCP = 0;
+  protein.crudeProtein = 0;
   const DairyGoatResult p0 = ran(&runDairyGoat, protein);
   EXPECT_NEAR(p0.NUEL, 1.3 + 0.24 * p0.NMYCORR, 1e-4);
 }
@@ -341,7 +341,7 @@ TEST(InraYoungGoat, AlpineAndSaanenKids) {
   EXPECT_EQ(s.NCAABS, a.NCAABS);
 
   // The gain and the adult weight change only the minerals.
-  for (auto change : {+[](YoungGoatInput& in) { in.EXPADG = 0.25f; }, +[](YoungGoatInput& in) { in.EXPBWADU = 75; }}) {
+  for (auto change : {+[](YoungGoatInput& in) { in.dailyGain = 0.25f; }, +[](YoungGoatInput& in) { in.adultWeight = 75; }}) {
     YoungGoatInput in = test::alpineKid();
     change(in);
     const YoungGoatResult c = ran(&runYoungGoat, in);
@@ -358,16 +358,16 @@ TEST(InraYoungGoat, AlpineAndSaanenKids) {
 
 TEST(InraSmallRuminants, RefusedInputsNameTheirField) {
   EweInput ewe = test::referenceEwe();
-  ewe.EXPLW = 0;
-  EXPECT_EQ(runEwe(ewe).error->name, "EXPLW");
+  ewe.liveWeight = 0;
+  EXPECT_EQ(runEwe(ewe).error->name, "liveWeight");
   ewe = test::referenceEwe();
-  ewe.EXPWBL = -2;
-  EXPECT_EQ(runEwe(ewe).error->name, "EXPWBL");
+  ewe.weeksToLambing = -2;
+  EXPECT_EQ(runEwe(ewe).error->name, "weeksToLambing");
   ewe = test::referenceEwe();
-  ewe.STDIST = "Far";
-  EXPECT_EQ(runEwe(ewe).error->name, "STDIST");
+  ewe.grazingDistanceClass = "Far";
+  EXPECT_EQ(runEwe(ewe).error->name, "grazingDistanceClass");
   ewe = test::referenceEwe();
-  ewe.EXPMY = 200;  // potassium far above the intake: the magnesium coefficient drops below 0
+  ewe.milkYield = 200;  // potassium far above the intake: the magnesium coefficient drops below 0
   const InraOutcome<EweResult> mg = runEwe(ewe);
   ASSERT_FALSE(mg.ok());
   EXPECT_EQ(mg.error->name, "MGAC");
@@ -375,24 +375,24 @@ TEST(InraSmallRuminants, RefusedInputsNameTheirField) {
   const InraOutcome<LambResult> lamb = runLamb(LambInput{25, 100});
   ASSERT_FALSE(lamb.ok());
   EXPECT_EQ(lamb.error->message, "There is no requirement row for a lamb of 25 kg gaining 100 g/day.");
-  EXPECT_EQ(runLamb(LambInput{0, 100}).error->name, "EXPLW");
+  EXPECT_EQ(runLamb(LambInput{0, 100}).error->name, "liveWeight");
 
   DairyGoatInput goat = test::lactatingGoat();
-  goat.EXPBW = 0;
+  goat.liveWeight = 0;
   EXPECT_EQ(runDairyGoat(goat).error->message, "The live weight (kg) must be a number above 0.");
   goat = test::lactatingGoat();
-  goat.kidCountCombo = 4;
-  EXPECT_EQ(runDairyGoat(goat).error->name, "kidCountCombo");
+  goat.kidCount = 4;
+  EXPECT_EQ(runDairyGoat(goat).error->name, "kidCount");
   goat = test::lactatingGoat();
-  goat.EXPBREED = "Angora";
-  EXPECT_EQ(runDairyGoat(goat).error->name, "EXPBREED");
+  goat.referenceBreed = "Angora";
+  EXPECT_EQ(runDairyGoat(goat).error->name, "referenceBreed");
 
   YoungGoatInput kid = test::alpineKid();
-  kid.EXPLW = 0;
-  EXPECT_EQ(runYoungGoat(kid).error->name, "EXPLW");
+  kid.liveWeight = 0;
+  EXPECT_EQ(runYoungGoat(kid).error->name, "liveWeight");
   kid = test::alpineKid();
-  kid.EXPSEX = "";
-  EXPECT_EQ(runYoungGoat(kid).error->name, "EXPSEX");
+  kid.genderText = "";
+  EXPECT_EQ(runYoungGoat(kid).error->name, "genderText");
 }
 
 }  // namespace

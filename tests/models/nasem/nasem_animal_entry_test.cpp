@@ -27,15 +27,15 @@ void clear(NasemAnimalEntry& e, const std::string& edit) { e.edits[edit].text = 
 TEST(NasemAnimalEntry, TheStartValuesPassOkAtOnce) {
   NasemAnimalEntry e;
   EXPECT_EQ(e.typeText(), "Lactating Cow");
-  EXPECT_EQ(e.text("SLE_TEMP"), n("22.00"));
-  EXPECT_EQ(e.text("SLE_TMILKED_PERDAY"), n("2.00"));
-  EXPECT_TRUE(e.on("RB_RPROTEIN"));
-  EXPECT_FALSE(e.on("RB_CPROTEIN"));
-  EXPECT_TRUE(e.on("RB_RPROT2"));
-  EXPECT_FALSE(e.buttons.at("RB_GRAZING").on);
-  EXPECT_FALSE(e.edits.at("SLE_DFPMILKING").enabled);
+  EXPECT_EQ(e.text("temperatureEdit"), n("22.00"));
+  EXPECT_EQ(e.text("timesMilkedEdit"), n("2.00"));
+  EXPECT_TRUE(e.on("trueProteinRadio"));
+  EXPECT_FALSE(e.on("crudeProteinRadio"));
+  EXPECT_TRUE(e.on("rhaTrueProteinRadio"));
+  EXPECT_FALSE(e.buttons.at("grazingRadio").on);
+  EXPECT_FALSE(e.edits.at("pastureDistanceEdit").enabled);
   EXPECT_EQ(e.okButton(), std::nullopt);
-  EXPECT_EQ(e.RESULT, 1);
+  EXPECT_EQ(e.dialogResult, 1);
   EXPECT_EQ(e.animalType, "Lactating Cow");
 }
 
@@ -49,18 +49,18 @@ struct CheckCase {
 
 TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
   const CheckCase cases[] = {
-      {"Calf", {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_TEMP", "SLE_GRATE"}},
+      {"Calf", {"matureWeightEdit", "ageEdit", "bodyWeightEdit", "temperatureEdit", "growthRateEdit"}},
       {"Heifer",
-       {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_FCALAGE", "SLE_DPREGNANT",
-        "SLE_CBWEIGHT", "SLE_GRATE"}},
+       {"matureWeightEdit", "ageEdit", "bodyWeightEdit", "conditionScoreEdit", "firstCalvingAgeEdit", "daysPregnantEdit",
+        "calfBirthWeightEdit", "growthRateEdit"}},
       {"Dry Cow",
-       {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_FCALAGE", "SLE_DPREGNANT",
-        "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE"}},
+       {"matureWeightEdit", "ageEdit", "bodyWeightEdit", "conditionScoreEdit", "firstCalvingAgeEdit", "daysPregnantEdit",
+        "calfBirthWeightEdit", "growthRateEdit", "bodyReserveRateEdit"}},
       {"Lactating Cow",
-       {"SLE_MWEIGHT", "SLE_AGE", "SLE_BWEIGHT", "SLE_CSCORE", "SLE_PFPARITY", "daysInMilkEdit",
-        "SLE_FCALAGE", "SLE_DPREGNANT", "SLE_TEMP", "SLE_CBWEIGHT", "SLE_GRATE", "SLE_BRES_RRATE",
-        "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT", "SLE_CRUDEOREAL_PROT", "SLE_MLACTOSE",
-        "SLE_CRUDEOREAL_PROT2"}},
+       {"matureWeightEdit", "ageEdit", "bodyWeightEdit", "conditionScoreEdit", "firstParityPercentEdit", "daysInMilkEdit",
+        "firstCalvingAgeEdit", "daysPregnantEdit", "temperatureEdit", "calfBirthWeightEdit", "growthRateEdit", "bodyReserveRateEdit",
+        "milkProductionEdit", "timesMilkedEdit", "milkFatEdit", "milkProteinEdit", "milkLactoseEdit",
+        "rhaProteinEdit"}},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.type);
@@ -75,11 +75,11 @@ TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
     ASSERT_EQ(filled.okButton(), std::nullopt);
     for (std::size_t i = 0; i < c.order.size(); ++i) {
       NasemAnimalEntry e = filled;
-      e.RESULT = 0;
+      e.dialogResult = 0;
       // Every later field is emptied too: only the first in the order is reported.
       for (std::size_t j = i; j < c.order.size(); ++j) clear(e, c.order[j]);
       EXPECT_EQ(e.okButton(), std::optional<std::string>(c.order[i])) << "check " << i + 1;
-      EXPECT_EQ(e.RESULT, 0);
+      EXPECT_EQ(e.dialogResult, 0);
       EXPECT_EQ(e.animalType, c.type);
     }
   }
@@ -95,16 +95,16 @@ TEST(NasemAnimalEntry, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     const char* message;
   };
   const Case cases[] = {
-      {"SLE_BWEIGHT", "", false, "Body Weight must lie between 20 and 1200 kg; it is empty."},
-      {"SLE_BWEIGHT", "0", false, "Body Weight must lie between 20 and 1200 kg; it is 0."},
-      {"SLE_BWEIGHT", "       0.00", false, "Body Weight must lie between 20 and 1200 kg; it is 0."},
-      {"SLE_AGE", "", false, "Age must lie between 0 and 300 months; it is empty."},
-      {"SLE_CSCORE", "0", false, "Condition Score must lie between 1 and 5; it is 0."},
-      {"SLE_MPROD", "", false, "Milk Production must lie between 0 and 100 kg/day; it is empty."},
-      {"SLE_MILKFAT", "0", false, "Milk Fat must lie between 1.5 and 9 %; it is 0."},
-      {"SLE_OWTRIP", "", true, "One-Way Trips must lie between 0 and 10 a day; it is empty."},
-      {"SLE_OWTRIP", "0", true, "One-Way Trips must lie above 0 and up to 10 a day for a grazing cow; it is 0."},
-      {"SLE_BRES_RRATE", "-4", false,
+      {"bodyWeightEdit", "", false, "Body Weight must lie between 20 and 1200 kg; it is empty."},
+      {"bodyWeightEdit", "0", false, "Body Weight must lie between 20 and 1200 kg; it is 0."},
+      {"bodyWeightEdit", "       0.00", false, "Body Weight must lie between 20 and 1200 kg; it is 0."},
+      {"ageEdit", "", false, "Age must lie between 0 and 300 months; it is empty."},
+      {"conditionScoreEdit", "0", false, "Condition Score must lie between 1 and 5; it is 0."},
+      {"milkProductionEdit", "", false, "Milk Production must lie between 0 and 100 kg/day; it is empty."},
+      {"milkFatEdit", "0", false, "Milk Fat must lie between 1.5 and 9 %; it is 0."},
+      {"oneWayTripsEdit", "", true, "One-Way Trips must lie between 0 and 10 a day; it is empty."},
+      {"oneWayTripsEdit", "0", true, "One-Way Trips must lie above 0 and up to 10 a day for a grazing cow; it is 0."},
+      {"bodyReserveRateEdit", "-4", false,
        "Body Reserve Replenishment Rate must lie between -2 and 2 kg/day; it is -4."},
   };
   for (const Case& c : cases) {
@@ -112,14 +112,14 @@ TEST(NasemAnimalEntry, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     ScriptedPrompter prompter;
     NasemAnimalEntry e;
     if (c.grazing) {
-      e.buttons["RB_GRAZING"].on = true;
-      e.clicked("RB_GRAZING");
-      e.edits["SLE_DFPMILKING"].text = n("1.50");
-      e.edits["SLE_OWTRIP"].text = n("2");
+      e.buttons["grazingRadio"].on = true;
+      e.clicked("grazingRadio");
+      e.edits["pastureDistanceEdit"].text = n("1.50");
+      e.edits["oneWayTripsEdit"].text = n("2");
     }
     e.edits[c.field].text = c.text;
     EXPECT_EQ(e.okButton(), std::optional<std::string>(c.field));
-    EXPECT_EQ(e.RESULT, 0);
+    EXPECT_EQ(e.dialogResult, 0);
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages().back(), c.message);
   }
@@ -135,10 +135,10 @@ TEST(NasemAnimalEntry, OkNamesWhatTheScreenShowsFirstEmptyOrOutOfRange) {
     const char* laterText;
   };
   const Case cases[] = {
-      {"SLE_BWEIGHT", "0", "SLE_MPROD", ""},        // page 1 before page 2
-      {"SLE_AGE", "400", "SLE_BWEIGHT", ""},        // top of a column before below it
-      {"SLE_CSCORE", "", "SLE_PFPARITY", "101"},    // the first column before the second
-      {"SLE_CBWEIGHT", "", "SLE_MILKFAT", "20"},
+      {"bodyWeightEdit", "0", "milkProductionEdit", ""},        // page 1 before page 2
+      {"ageEdit", "400", "bodyWeightEdit", ""},        // top of a column before below it
+      {"conditionScoreEdit", "", "firstParityPercentEdit", "101"},    // the first column before the second
+      {"calfBirthWeightEdit", "", "milkFatEdit", "20"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " / " + c.later);
@@ -147,7 +147,7 @@ TEST(NasemAnimalEntry, OkNamesWhatTheScreenShowsFirstEmptyOrOutOfRange) {
     e.edits[c.first].text = c.firstText;
     e.edits[c.later].text = c.laterText;
     EXPECT_EQ(e.okButton(), std::optional<std::string>(c.first));
-    EXPECT_EQ(e.RESULT, 0);
+    EXPECT_EQ(e.dialogResult, 0);
     ASSERT_EQ(prompter.messages().size(), 1u);
   }
 }
@@ -157,7 +157,7 @@ TEST(NasemAnimalEntry, OtherPassesWhateverTheFieldsHold) {
   e.selectType(typeIndex("Other"));
   for (auto& [name, edit] : e.edits) edit.text = kBlank;
   EXPECT_EQ(e.okButton(), std::nullopt);
-  EXPECT_EQ(e.RESULT, 1);
+  EXPECT_EQ(e.dialogResult, 1);
 }
 
 // A loss of body reserve is a negative gain: within the model's range it is typed, kept and
@@ -172,10 +172,10 @@ TEST(NasemAnimalEntry, ABodyReserveLossWithinTheRangeIsTaken) {
     SCOPED_TRACE(c.typed);
     ScriptedPrompter prompter;
     NasemAnimalEntry e;
-    e.edits["SLE_BRES_RRATE"].text = NasemAnimalEntry::typed("SLE_BRES_RRATE", c.typed);
-    e.left("SLE_BRES_RRATE");
+    e.edits["bodyReserveRateEdit"].text = NasemAnimalEntry::typed("bodyReserveRateEdit", c.typed);
+    e.left("bodyReserveRateEdit");
     if (!c.item) {
-      EXPECT_EQ(e.okButton(), std::optional<std::string>("SLE_BRES_RRATE"));
+      EXPECT_EQ(e.okButton(), std::optional<std::string>("bodyReserveRateEdit"));
       EXPECT_EQ(prompter.messages().back(),
                 "Body Reserve Replenishment Rate must lie between -2 and 2 kg/day; it is -2.01.");
       continue;
@@ -192,10 +192,10 @@ TEST(NasemAnimalEntry, PercentFirstParityTakesNoneToAll) {
     SCOPED_TRACE(typed);
     ScriptedPrompter prompter;
     NasemAnimalEntry e;
-    e.edits["SLE_PFPARITY"].text = NasemAnimalEntry::typed("SLE_PFPARITY", typed);
-    e.left("SLE_PFPARITY");
+    e.edits["firstParityPercentEdit"].text = NasemAnimalEntry::typed("firstParityPercentEdit", typed);
+    e.left("firstParityPercentEdit");
     if (!taken) {
-      EXPECT_EQ(e.okButton(), std::optional<std::string>("SLE_PFPARITY"));
+      EXPECT_EQ(e.okButton(), std::optional<std::string>("firstParityPercentEdit"));
       ASSERT_FALSE(prompter.messages().empty());
       EXPECT_EQ(prompter.messages().back().rfind("Percent First Parity must lie between 0 and 100 %", 0), 0u)
           << prompter.messages().back();
@@ -209,19 +209,19 @@ TEST(NasemAnimalEntry, PercentFirstParityTakesNoneToAll) {
 TEST(NasemAnimalEntry, ChecksThatDependOnBoxesAndGrazing) {
   {  // A lactating cow whose mature weight comes from the breed passes check 3 with it empty.
     NasemAnimalEntry e;
-    e.buttons["CB_MW_FBREED"].on = true;
-    clear(e, "SLE_MWEIGHT");
+    e.buttons["matureWeightFromBreedCheck"].on = true;
+    clear(e, "matureWeightEdit");
     EXPECT_EQ(e.okButton(), std::nullopt);
   }
   {  // A calf fails at an empty, enabled mature weight whatever the box says.
     NasemAnimalEntry e;
     e.selectType(typeIndex("Calf"));
-    e.edits["SLE_BWEIGHT"].text = n("45.00");
-    e.edits["SLE_AGE"].text = n("30.00");
-    e.edits["SLE_GRATE"].text = n("0.70");
-    e.buttons["CB_MW_FBREED"].on = true;
-    clear(e, "SLE_MWEIGHT");
-    EXPECT_EQ(e.okButton(), std::optional<std::string>("SLE_MWEIGHT"));
+    e.edits["bodyWeightEdit"].text = n("45.00");
+    e.edits["ageEdit"].text = n("30.00");
+    e.edits["growthRateEdit"].text = n("0.70");
+    e.buttons["matureWeightFromBreedCheck"].on = true;
+    clear(e, "matureWeightEdit");
+    EXPECT_EQ(e.okButton(), std::optional<std::string>("matureWeightEdit"));
   }
   struct Grazing {
     const char* distance;
@@ -229,24 +229,24 @@ TEST(NasemAnimalEntry, ChecksThatDependOnBoxesAndGrazing) {
     std::optional<std::string> fails;
   };
   const Grazing grazing[] = {
-      {"       0.00", "          2", "SLE_DFPMILKING"},
-      {"           ", "          2", "SLE_DFPMILKING"},
-      {"       1.50", "          0", "SLE_OWTRIP"},
-      {"       1.50", "           ", "SLE_OWTRIP"},
+      {"       0.00", "          2", "pastureDistanceEdit"},
+      {"           ", "          2", "pastureDistanceEdit"},
+      {"       1.50", "          0", "oneWayTripsEdit"},
+      {"       1.50", "           ", "oneWayTripsEdit"},
       {"       1.50", "          2", std::nullopt},
   };
   for (const Grazing& g : grazing) {
     SCOPED_TRACE(g.distance + std::string("/") + g.trips);
     NasemAnimalEntry e;
-    e.buttons["RB_GRAZING"].on = true;
-    e.clicked("RB_GRAZING");
-    e.edits["SLE_DFPMILKING"].text = g.distance;
-    e.edits["SLE_OWTRIP"].text = g.trips;
+    e.buttons["grazingRadio"].on = true;
+    e.clicked("grazingRadio");
+    e.edits["pastureDistanceEdit"].text = g.distance;
+    e.edits["oneWayTripsEdit"].text = g.trips;
     EXPECT_EQ(e.okButton(), g.fails);
   }
   {  // On "No Grazing" distance and trips are not looked at.
     NasemAnimalEntry e;
-    e.edits["SLE_DFPMILKING"].text = n("0.00");
+    e.edits["pastureDistanceEdit"].text = n("0.00");
     EXPECT_EQ(e.okButton(), std::nullopt);
   }
 }
@@ -270,9 +270,9 @@ TEST(NasemAnimalEntry, CalfBirthWeightChecks) {
     for (auto& [name, edit] : e.edits) {
       if (edit.enabled && rt::IsBlank(edit.text)) edit.text = n("1.00");
     }
-    clear(e, "SLE_CBWEIGHT");
-    e.buttons["CB_CBW_MWPARITY"].on = c.box;
-    EXPECT_EQ(e.okButton(), c.fails ? std::optional<std::string>("SLE_CBWEIGHT") : std::nullopt);
+    clear(e, "calfBirthWeightEdit");
+    e.buttons["calfWeightFromParityCheck"].on = c.box;
+    EXPECT_EQ(e.okButton(), c.fails ? std::optional<std::string>("calfBirthWeightEdit") : std::nullopt);
   }
 }
 
@@ -286,35 +286,35 @@ TEST(NasemAnimalEntry, TypeChangeLeavesTheFieldsOkStopsAt) {
     const char* calfBirthWeight;
   };
   const Case cases[] = {
-      {{"Calf"}, "SLE_AGE", ""},  // the first empty field on the screen
-      {{"Heifer"}, "SLE_GRATE", "44.10"},
+      {{"Calf"}, "ageEdit", ""},  // the first empty field on the screen
+      {{"Heifer"}, "growthRateEdit", "44.10"},
       {{"Dry Cow"}, nullptr, "44.10"},
       {{"Dry Cow", "Lactating Cow"}, nullptr, "44.10"},
       {{"Heifer", "Dry Cow"}, nullptr, "44.10"},
-      {{"Calf", "Dry Cow"}, "SLE_CBWEIGHT", ""},
+      {{"Calf", "Dry Cow"}, "calfBirthWeightEdit", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.types));
     ScriptedPrompter prompter;
     NasemAnimalEntry e;
     for (const char* type : c.types) e.selectType(typeIndex(type));
-    EXPECT_EQ(rt::AllTrim(e.text("SLE_CBWEIGHT")), c.calfBirthWeight);
+    EXPECT_EQ(rt::AllTrim(e.text("calfBirthWeightEdit")), c.calfBirthWeight);
     EXPECT_EQ(e.okButton(), c.field ? std::optional<std::string>(c.field) : std::nullopt);
-    if (c.field && std::string(c.field) == "SLE_CBWEIGHT") {
+    if (c.field && std::string(c.field) == "calfBirthWeightEdit") {
       EXPECT_EQ(prompter.messages().back(), "Calf Birth Weight must lie between 15 and 70 kg; it is empty.");
     }
   }
   {  // A weight typed for one type stays for the next.
     NasemAnimalEntry e;
-    e.edits["SLE_CBWEIGHT"].text = n("39.50");
+    e.edits["calfBirthWeightEdit"].text = n("39.50");
     e.selectType(typeIndex("Dry Cow"));
-    EXPECT_EQ(e.text("SLE_CBWEIGHT"), n("39.50"));
-    EXPECT_TRUE(e.edits.at("SLE_CBWEIGHT").enabled);
+    EXPECT_EQ(e.text("calfBirthWeightEdit"), n("39.50"));
+    EXPECT_TRUE(e.edits.at("calfBirthWeightEdit").enabled);
   }
-  EXPECT_EQ(NasemAnimalEntry::pageOf("SLE_CBWEIGHT"), 2);
-  EXPECT_EQ(NasemAnimalEntry::pageOf("SLE_TEMP"), 1);
-  EXPECT_EQ(NasemAnimalEntry::pageOf("RB_GRAZING"), 1);
-  EXPECT_EQ(NasemAnimalEntry::pageOf("RB_CPROT2"), 2);
+  EXPECT_EQ(NasemAnimalEntry::pageOf("calfBirthWeightEdit"), 2);
+  EXPECT_EQ(NasemAnimalEntry::pageOf("temperatureEdit"), 1);
+  EXPECT_EQ(NasemAnimalEntry::pageOf("grazingRadio"), 1);
+  EXPECT_EQ(NasemAnimalEntry::pageOf("rhaCrudeProteinRadio"), 2);
 }
 
 TEST(NasemAnimalEntry, TypingAndLeavingFields) {
@@ -325,13 +325,13 @@ TEST(NasemAnimalEntry, TypingAndLeavingFields) {
     std::string left;
   };
   const Case cases[] = {
-      {"SLE_TEMP", "-5,5", "-5.5", n("-5.50")},
-      {"SLE_TEMP", "-5", "-5", n("-5.00")},
-      {"SLE_OWTRIP", "2.5", "2.5", n("2")},
-      {"SLE_TMILKED_PERDAY", "2,5", "2.5", n("2.5")},
-      {"SLE_TMILKED_PERDAY", "2", "2", n("2.0")},
-      {"SLE_MWEIGHT", "-6a8b2", "-682", n("-682.00")},  // kept for OK to refuse
-      {"SLE_GRATE", "", "", kBlank},
+      {"temperatureEdit", "-5,5", "-5.5", n("-5.50")},
+      {"temperatureEdit", "-5", "-5", n("-5.00")},
+      {"oneWayTripsEdit", "2.5", "2.5", n("2")},
+      {"timesMilkedEdit", "2,5", "2.5", n("2.5")},
+      {"timesMilkedEdit", "2", "2", n("2.0")},
+      {"matureWeightEdit", "-6a8b2", "-682", n("-682.00")},  // kept for OK to refuse
+      {"growthRateEdit", "", "", kBlank},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
@@ -348,65 +348,65 @@ TEST(NasemAnimalEntry, MatureWeightAndCalfBirthWeightFromBreed) {
   const int jersey = 4;
   {  // Box checked: the click writes width 7, a breed choice width 6.
     NasemAnimalEntry e;
-    e.buttons["CB_MW_FBREED"].on = true;
-    e.clicked("CB_MW_FBREED");
-    EXPECT_EQ(e.text("SLE_MWEIGHT"), " 682.00");
+    e.buttons["matureWeightFromBreedCheck"].on = true;
+    e.clicked("matureWeightFromBreedCheck");
+    EXPECT_EQ(e.text("matureWeightEdit"), " 682.00");
     e.selectBreed(jersey);
-    EXPECT_EQ(e.text("SLE_MWEIGHT"), "454.00");
+    EXPECT_EQ(e.text("matureWeightEdit"), "454.00");
   }
   {  // Box unchecked: the typed mature weight stays; the calf birth weight follows it.
     NasemAnimalEntry e;
-    e.edits["SLE_MWEIGHT"].text = n("682.00");
-    e.buttons["CB_CBW_MWPARITY"].on = true;
+    e.edits["matureWeightEdit"].text = n("682.00");
+    e.buttons["calfWeightFromParityCheck"].on = true;
     e.selectBreed(jersey);
-    EXPECT_EQ(e.text("SLE_MWEIGHT"), n("682.00"));
-    EXPECT_EQ(e.text("SLE_CBWEIGHT"), " 42.80");
+    EXPECT_EQ(e.text("matureWeightEdit"), n("682.00"));
+    EXPECT_EQ(e.text("calfBirthWeightEdit"), " 42.80");
   }
   {  // Page 2's box writes one decimal; leaving the field normalises it.
     NasemAnimalEntry e;
-    e.edits["SLE_MWEIGHT"].text = n("682.00");
-    e.buttons["CB_CBW_MWPARITY"].on = true;
-    e.clicked("CB_CBW_MWPARITY");
-    EXPECT_EQ(e.text("SLE_CBWEIGHT"), "  42.8");
-    e.left("SLE_CBWEIGHT");
-    EXPECT_EQ(e.text("SLE_CBWEIGHT"), n("42.80"));
-    e.edits["SLE_MWEIGHT"].text = n("700.00");
-    e.clicked("CB_CBW_MWPARITY");
-    EXPECT_EQ(e.text("SLE_CBWEIGHT"), "  43.9");
+    e.edits["matureWeightEdit"].text = n("682.00");
+    e.buttons["calfWeightFromParityCheck"].on = true;
+    e.clicked("calfWeightFromParityCheck");
+    EXPECT_EQ(e.text("calfBirthWeightEdit"), "  42.8");
+    e.left("calfBirthWeightEdit");
+    EXPECT_EQ(e.text("calfBirthWeightEdit"), n("42.80"));
+    e.edits["matureWeightEdit"].text = n("700.00");
+    e.clicked("calfWeightFromParityCheck");
+    EXPECT_EQ(e.text("calfBirthWeightEdit"), "  43.9");
   }
   {  // With the mature weight blank the box changes nothing.
     NasemAnimalEntry e;
-    clear(e, "SLE_MWEIGHT");
-    e.buttons["CB_CBW_MWPARITY"].on = true;
-    e.clicked("CB_CBW_MWPARITY");
-    EXPECT_EQ(e.text("SLE_CBWEIGHT"), n("44.10"));
+    clear(e, "matureWeightEdit");
+    e.buttons["calfWeightFromParityCheck"].on = true;
+    e.clicked("calfWeightFromParityCheck");
+    EXPECT_EQ(e.text("calfBirthWeightEdit"), n("44.10"));
   }
 }
 
 TEST(NasemAnimalEntry, GrazingOpensAndEmptiesTheGrazingFields) {
   NasemAnimalEntry e;
-  e.buttons["RB_GRAZING"].on = true;
-  e.clicked("RB_GRAZING");
-  EXPECT_FALSE(e.on("RB_NGRAZING"));
+  e.buttons["grazingRadio"].on = true;
+  e.clicked("grazingRadio");
+  EXPECT_FALSE(e.on("noGrazingRadio"));
   EXPECT_TRUE(e.topographyEnabled);
-  EXPECT_TRUE(e.edits.at("SLE_DFPMILKING").enabled);
-  e.edits["SLE_DFPMILKING"].text = n("1.50");
-  e.edits["SLE_OWTRIP"].text = n("2");
-  e.buttons["RB_NGRAZING"].on = true;
-  e.clicked("RB_NGRAZING");
-  EXPECT_FALSE(e.on("RB_GRAZING"));
+  EXPECT_TRUE(e.edits.at("pastureDistanceEdit").enabled);
+  e.edits["pastureDistanceEdit"].text = n("1.50");
+  e.edits["oneWayTripsEdit"].text = n("2");
+  e.buttons["noGrazingRadio"].on = true;
+  e.clicked("noGrazingRadio");
+  EXPECT_FALSE(e.on("grazingRadio"));
   EXPECT_FALSE(e.topographyEnabled);
-  EXPECT_EQ(e.edits.at("SLE_DFPMILKING").text, kBlank);
-  EXPECT_FALSE(e.edits.at("SLE_OWTRIP").enabled);
+  EXPECT_EQ(e.edits.at("pastureDistanceEdit").text, kBlank);
+  EXPECT_FALSE(e.edits.at("oneWayTripsEdit").enabled);
   // The herd-average pair switches within its own group only.
-  e.buttons["RB_CPROT2"].on = true;
-  e.clicked("RB_CPROT2");
-  EXPECT_FALSE(e.on("RB_RPROT2"));
-  EXPECT_TRUE(e.on("RB_RPROTEIN"));
+  e.buttons["rhaCrudeProteinRadio"].on = true;
+  e.clicked("rhaCrudeProteinRadio");
+  EXPECT_FALSE(e.on("rhaTrueProteinRadio"));
+  EXPECT_TRUE(e.on("trueProteinRadio"));
   // Milk components from the breed changes no field.
   const auto before = e.edits;
-  e.buttons["CB_CMCOMP_FBREED"].on = true;
-  e.clicked("CB_CMCOMP_FBREED");
+  e.buttons["milkComponentsFromBreedCheck"].on = true;
+  e.clicked("milkComponentsFromBreedCheck");
   for (const auto& [name, edit] : before) EXPECT_EQ(e.text(name), edit.text) << name;
 }
 
@@ -414,41 +414,41 @@ TEST(NasemAnimalEntry, TypeChanges) {
   {  // Lactating cow -> dry cow.
     NasemAnimalEntry e;
     e.selectType(typeIndex("Dry Cow"));
-    for (const char* f : {"daysInMilkEdit", "SLE_MPROD", "SLE_TMILKED_PERDAY", "SLE_MILKFAT",
-                          "SLE_CRUDEOREAL_PROT", "SLE_MLACTOSE", "SLE_CRUDEOREAL_PROT2"}) {
+    for (const char* f : {"daysInMilkEdit", "milkProductionEdit", "timesMilkedEdit", "milkFatEdit",
+                          "milkProteinEdit", "milkLactoseEdit", "rhaProteinEdit"}) {
       EXPECT_EQ(e.text(f), kBlank) << f;
       EXPECT_FALSE(e.edits.at(f).enabled) << f;
     }
-    EXPECT_EQ(e.text("SLE_DPREGNANT"), n("220.00"));
-    EXPECT_EQ(e.text("SLE_GRATE"), n("0.10"));
-    EXPECT_EQ(e.text("SLE_BRES_RRATE"), n("0.00"));
-    EXPECT_EQ(e.text("SLE_CBWEIGHT"), n("44.10"));
-    EXPECT_TRUE(e.edits.at("SLE_CBWEIGHT").enabled);
+    EXPECT_EQ(e.text("daysPregnantEdit"), n("220.00"));
+    EXPECT_EQ(e.text("growthRateEdit"), n("0.10"));
+    EXPECT_EQ(e.text("bodyReserveRateEdit"), n("0.00"));
+    EXPECT_EQ(e.text("calfBirthWeightEdit"), n("44.10"));
+    EXPECT_TRUE(e.edits.at("calfBirthWeightEdit").enabled);
     // ... and back to a lactating cow.
     e.selectType(typeIndex("Lactating Cow"));
-    EXPECT_EQ(e.text("SLE_TEMP"), n("22"));
-    EXPECT_EQ(e.text("SLE_TMILKED_PERDAY"), n("2"));
-    EXPECT_TRUE(e.on("CB_CMCOMP_FBREED"));
-    EXPECT_TRUE(e.on("RB_CPROTEIN"));
-    EXPECT_FALSE(e.on("RB_RPROTEIN"));
-    EXPECT_EQ(e.text("SLE_CRUDEOREAL_PROT2"), n("396.00"));
-    EXPECT_TRUE(e.edits.at("SLE_CRUDEOREAL_PROT2").enabled);
-    EXPECT_TRUE(e.on("RB_NGRAZING"));
-    EXPECT_FALSE(e.on("RB_GRAZING"));
-    EXPECT_TRUE(e.buttons.at("RB_GRAZING").enabled);
+    EXPECT_EQ(e.text("temperatureEdit"), n("22"));
+    EXPECT_EQ(e.text("timesMilkedEdit"), n("2"));
+    EXPECT_TRUE(e.on("milkComponentsFromBreedCheck"));
+    EXPECT_TRUE(e.on("crudeProteinRadio"));
+    EXPECT_FALSE(e.on("trueProteinRadio"));
+    EXPECT_EQ(e.text("rhaProteinEdit"), n("396.00"));
+    EXPECT_TRUE(e.edits.at("rhaProteinEdit").enabled);
+    EXPECT_TRUE(e.on("noGrazingRadio"));
+    EXPECT_FALSE(e.on("grazingRadio"));
+    EXPECT_TRUE(e.buttons.at("grazingRadio").enabled);
   }
   {  // A grazing lactating cow -> calf: grazing closed but on, its fields closed and blank.
     NasemAnimalEntry e;
-    e.buttons["RB_GRAZING"].on = true;
-    e.clicked("RB_GRAZING");
-    e.edits["SLE_DFPMILKING"].text = n("1.50");
+    e.buttons["grazingRadio"].on = true;
+    e.clicked("grazingRadio");
+    e.edits["pastureDistanceEdit"].text = n("1.50");
     e.selectType(typeIndex("Calf"));
-    EXPECT_TRUE(e.on("RB_GRAZING"));
-    EXPECT_FALSE(e.buttons.at("RB_GRAZING").enabled);
+    EXPECT_TRUE(e.on("grazingRadio"));
+    EXPECT_FALSE(e.buttons.at("grazingRadio").enabled);
     EXPECT_FALSE(e.topographyEnabled);
-    EXPECT_EQ(e.text("SLE_DFPMILKING"), kBlank);
-    EXPECT_FALSE(e.edits.at("SLE_DFPMILKING").enabled);
-    EXPECT_EQ(e.text("SLE_OWTRIP"), kBlank);
+    EXPECT_EQ(e.text("pastureDistanceEdit"), kBlank);
+    EXPECT_FALSE(e.edits.at("pastureDistanceEdit").enabled);
+    EXPECT_EQ(e.text("oneWayTripsEdit"), kBlank);
     // "Other" after "Calf" leaves everything as the calf defaults left it.
     const auto edits = e.edits;
     const auto buttons = e.buttons;
@@ -465,17 +465,17 @@ TEST(NasemAnimalEntry, TypeChanges) {
   {  // A heifer's milk fields, lactose included, are blank and closed.
     NasemAnimalEntry e;
     e.selectType(typeIndex("Heifer"));
-    EXPECT_EQ(e.text("SLE_MLACTOSE"), kBlank);
-    EXPECT_FALSE(e.edits.at("SLE_MLACTOSE").enabled);
-    EXPECT_EQ(e.text("SLE_DPREGNANT"), n("90.00"));
+    EXPECT_EQ(e.text("milkLactoseEdit"), kBlank);
+    EXPECT_FALSE(e.edits.at("milkLactoseEdit").enabled);
+    EXPECT_EQ(e.text("daysPregnantEdit"), n("90.00"));
   }
   {  // Reselecting the shown type keeps the typed values.
     NasemAnimalEntry e;
-    e.edits["SLE_MPROD"].text = n("41.00");
-    clear(e, "SLE_AGE");
+    e.edits["milkProductionEdit"].text = n("41.00");
+    clear(e, "ageEdit");
     e.selectType(typeIndex("Lactating Cow"));
-    EXPECT_EQ(e.text("SLE_MPROD"), n("41.00"));
-    EXPECT_EQ(e.text("SLE_AGE"), kBlank);
+    EXPECT_EQ(e.text("milkProductionEdit"), n("41.00"));
+    EXPECT_EQ(e.text("ageEdit"), kBlank);
   }
 }
 
@@ -498,10 +498,10 @@ TEST(NasemAnimalEntry, TheDefinitionItemsInOrder) {
   EXPECT_EQ(d[28], ".F.");
   EXPECT_EQ(d[29], ".T.");
   EXPECT_EQ(d[30], n("396.00"));
-  e.buttons["RB_CPROTEIN"].on = true;
-  e.clicked("RB_CPROTEIN");
-  e.buttons["RB_CPROT2"].on = true;
-  e.clicked("RB_CPROT2");
+  e.buttons["crudeProteinRadio"].on = true;
+  e.clicked("crudeProteinRadio");
+  e.buttons["rhaCrudeProteinRadio"].on = true;
+  e.clicked("rhaCrudeProteinRadio");
   e.selectBreed(4);
   e.topography = 3;
   d = e.definition();

@@ -293,7 +293,7 @@ TEST_F(NasemEvaluation, TheSameRationOnEitherBasisGivesTheSameIntakeAndCaps) {
   ASSERT_TRUE(onDm.written);
   const auto dm = onDm.rows;
   ASSERT_TRUE(sample->ration.setBasis(false));
-  ASSERT_FALSE(sample->ration.DMBASE);
+  ASSERT_FALSE(sample->ration.dryMatterBasis);
   copies = {};
   const NasemEvaluationRun onAsFed = run({3});
   ASSERT_TRUE(onAsFed.written);

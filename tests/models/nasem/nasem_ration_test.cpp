@@ -52,22 +52,22 @@ TEST_F(NasemRationTest, AmountTotalReachesTheWindowByBasis) {
   ration.POSTINIT();
   amounts({"10.000", "5,5"});
   EXPECT_EQ(ration.grid().amountFooter, n("15.500"));
-  EXPECT_EQ(ration.SLE_TINTAKE, n("15.500"));
-  EXPECT_EQ(ration.TDMFED, 15.5);
-  EXPECT_EQ(ration.TAFFED, 0);
-  ration.DMBASE = false;
-  ration.SLE_TINTAKE = "kept";
+  EXPECT_EQ(ration.totalDmiEdit, n("15.500"));
+  EXPECT_EQ(ration.totalDryMatter, 15.5);
+  EXPECT_EQ(ration.totalAsFed, 0);
+  ration.dryMatterBasis = false;
+  ration.totalDmiEdit = "kept";
   ration.stored(kRationAmount);
-  EXPECT_EQ(ration.TAFFED, 15.5);
-  EXPECT_EQ(ration.TDMFED, 0);
-  EXPECT_EQ(ration.SLE_TINTAKE, "kept");
+  EXPECT_EQ(ration.totalAsFed, 15.5);
+  EXPECT_EQ(ration.totalDryMatter, 0);
+  EXPECT_EQ(ration.totalDmiEdit, "kept");
   // The last feed deleted: a blank footer and 0.000 handed to the window.
-  ration.DMBASE = true;
+  ration.dryMatterBasis = true;
   ration.grid().deleteRow(2);
   ration.grid().deleteRow(1);
   ration.recalculateFooters();
   EXPECT_EQ(ration.grid().amountFooter, kBlank);
-  EXPECT_EQ(ration.SLE_TINTAKE, n("0.000"));
+  EXPECT_EQ(ration.totalDmiEdit, n("0.000"));
 }
 
 TEST_F(NasemRationTest, FootersOnlyWithADescribedAnimal) {
@@ -82,13 +82,13 @@ TEST_F(NasemRationTest, FootersOnlyWithADescribedAnimal) {
   EXPECT_EQ(ration.grid().amountFooter, n("3.000"));
   EXPECT_EQ(ration.grid().percentFooter, n("0.00"));
   EXPECT_EQ(ration.intake, IntakeChoice::UserSpecified);
-  EXPECT_EQ(ration.TDMFED, 3);
+  EXPECT_EQ(ration.totalDryMatter, 3);
 }
 
 TEST_F(NasemRationTest, AsFedSharesAndTheirFallbacks) {
   for (double i : {1, 2, 3}) feed(i, "F", 50);
   ration.POSTINIT();
-  ration.DMBASE = false;
+  ration.dryMatterBasis = false;
   amounts({"1", "1", "1"});
   ASSERT_TRUE(ration.CALCPRCAF());
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("33.33"));
@@ -96,16 +96,16 @@ TEST_F(NasemRationTest, AsFedSharesAndTheirFallbacks) {
   EXPECT_TRUE(ration.rowsChanged);
   // No amount footer: the as-fed total comes from the dry matter and its percentage.
   ration.grid().amountFooter = kBlank;
-  ration.TDMFED = 1.5;
-  ration.RDMPERC = 50;
+  ration.totalDryMatter = 1.5;
+  ration.dryMatterPercent = 50;
   ASSERT_TRUE(ration.CALCPRCAF());
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("33.33"));
-  // Without a dry-matter percentage there is no such total: only TAFFED may serve.
-  ration.RDMPERC = 0;
-  ration.TAFFED = 0;
+  // Without a dry-matter percentage there is no such total: only totalAsFed may serve.
+  ration.dryMatterPercent = 0;
+  ration.totalAsFed = 0;
   EXPECT_FALSE(ration.CALCPRCAF());
   EXPECT_EQ(prompter.messages().back(), "First enter the feed amounts...");
-  ration.TAFFED = 6;
+  ration.totalAsFed = 6;
   ASSERT_TRUE(ration.CALCPRCAF());
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("16.67"));
 }
@@ -117,12 +117,12 @@ TEST_F(NasemRationTest, ConversionsSetTheWindowTotals) {
   amounts({"5", "9"});  // dry matter
   ASSERT_TRUE(ration.setBasis(false));
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("10.000"));
-  EXPECT_EQ(ration.TAFFED, 20);
-  EXPECT_FLOAT_EQ(ration.RDMPERC, 70);
+  EXPECT_EQ(ration.totalAsFed, 20);
+  EXPECT_FLOAT_EQ(ration.dryMatterPercent, 70);
   EXPECT_EQ(ration.grid().text(2, kRationPercent), n("50.00"));
   EXPECT_FALSE(ration.setBasis(false));  // the basis that is on: nothing
   ASSERT_TRUE(ration.setBasis(true));
-  EXPECT_EQ(ration.TDMFED, 14);
+  EXPECT_EQ(ration.totalDryMatter, 14);
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("35.71"));
 }
 
@@ -131,20 +131,20 @@ TEST_F(NasemRationTest, TheEstimateIsAppliedOnTheDryMatterBasis) {
   feed(2, "Dry", 90);
   problem::sampleAnimalDefined = true;
   ration.POSTINIT();
-  ration.DMBASE = false;
+  ration.dryMatterBasis = false;
   amounts({"10", "10"});
-  ration.SLE_EINTBONANIM = "21.300";
+  ration.animalIntakeEdit = "21.300";
   ration.intake = IntakeChoice::Estimate1;
   ASSERT_TRUE(ration.USEDMIESTIMATION());
-  EXPECT_TRUE(ration.DMBASE);
+  EXPECT_TRUE(ration.dryMatterBasis);
   EXPECT_EQ(ration.grid().amountFooter, n("21.300"));
-  EXPECT_EQ(ration.TDMFED, 21.3);
+  EXPECT_EQ(ration.totalDryMatter, 21.3);
   // 5 and 9 kg of dry matter scaled to 21.3 by their shares of 35.71 and 64.29 %.
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("7.606"));
   EXPECT_EQ(ration.grid().text(2, kRationAmount), n("13.694"));
   const auto in = ration.DM_AF_PRI_ARR_CALC();
   ASSERT_TRUE(in.has_value());
-  EXPECT_EQ(in->TDMFED, 21.3);
+  EXPECT_EQ(in->totalDryMatter, 21.3);
 }
 
 TEST_F(NasemRationTest, TheTypedTotalEqualToTheFooterChangesNothing) {
@@ -157,14 +157,14 @@ TEST_F(NasemRationTest, TheTypedTotalEqualToTheFooterChangesNothing) {
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("12.000"));
   // A typed total after the amounts were edited: the shares follow the amounts first, and the
   // total is spread by them.
-  ration.SLE_TINTAKE = "15";
+  ration.totalDmiEdit = "15";
   ASSERT_TRUE(ration.USEDMIESTIMATION());
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("100.00"));
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("15.000"));
   // Percentages typed after the amounts, not adding up to 100: the total is refused.
   ration.grid().setText(1, kRationPercent, ration.typed(1, kRationPercent, "60"));
   ration.stored(kRationPercent);
-  ration.SLE_TINTAKE = "18";
+  ration.totalDmiEdit = "18";
   EXPECT_FALSE(ration.USEDMIESTIMATION());
   EXPECT_EQ(prompter.messages().back(), "Complete the % feed ingredient input total to 100...");
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("15.000"));
@@ -174,13 +174,13 @@ TEST_F(NasemRationTest, ModelInputsOnTheAsFedBasis) {
   feed(1, "Wet", 50);
   feed(2, "Dry", 90);
   ration.POSTINIT();
-  ration.DMBASE = false;
+  ration.dryMatterBasis = false;
   amounts({"10", "10"});
   ration.grid().setText(1, entry::kRationPrice, n("0.25"));
   const auto in = ration.DM_AF_PRI_ARR_CALC();
   ASSERT_TRUE(in.has_value());
   EXPECT_EQ(in->dryMatterAmounts, (std::vector<double>{5, 9}));
-  EXPECT_EQ(in->TDMFED, 14);
+  EXPECT_EQ(in->totalDryMatter, 14);
   EXPECT_NEAR(in->dryMatterShares[0], 35.714285714, 1e-8);
   EXPECT_NEAR(in->dryMatterShares[1], 64.285714285, 1e-8);
   EXPECT_EQ(in->feedPrices, (std::vector<double>{0.25, 0}));
@@ -197,7 +197,7 @@ TEST_F(NasemRationTest, ModelInputsOnTheDryMatterBasisAreTheAmountsOnScreen) {
   auto in = ration.DM_AF_PRI_ARR_CALC();
   ASSERT_TRUE(in.has_value());
   EXPECT_EQ(in->dryMatterShares, (std::vector<double>{75, 25}));
-  EXPECT_EQ(in->TDMFED, 8);
+  EXPECT_EQ(in->totalDryMatter, 8);
   // Percentages of 100 that the amounts do not follow: the amounts on screen are evaluated,
   // not a ration re-spread by the percent column.
   ration.grid().setText(1, kRationPercent, n("70.00"));
@@ -205,21 +205,21 @@ TEST_F(NasemRationTest, ModelInputsOnTheDryMatterBasisAreTheAmountsOnScreen) {
   in = ration.DM_AF_PRI_ARR_CALC();
   EXPECT_EQ(in->dryMatterAmounts, (std::vector<double>{6, 2}));
   EXPECT_EQ(in->dryMatterShares, (std::vector<double>{75, 25}));
-  EXPECT_EQ(in->TDMFED, 8);
+  EXPECT_EQ(in->totalDryMatter, 8);
 }
 
 TEST_F(NasemRationTest, NoDryMatterGivesNoInputs) {
   feed(1, "A", 0);
   ration.POSTINIT();
-  ration.DMBASE = false;
+  ration.dryMatterBasis = false;
   amounts({"10"});
   EXPECT_FALSE(ration.DM_AF_PRI_ARR_CALC().has_value());
   EXPECT_EQ(prompter.messages().back(), noDryMatterText(false));
   EXPECT_NE(prompter.messages().back().find("as-fed basis"), std::string::npos);
   // On the dry-matter basis the message names that basis, not the as-fed one.
-  ration.DMBASE = true;
+  ration.dryMatterBasis = true;
   amounts({"0"});
-  ration.TDMFED = 0;
+  ration.totalDryMatter = 0;
   EXPECT_FALSE(ration.DM_AF_PRI_ARR_CALC().has_value());
   EXPECT_EQ(prompter.messages().back(), noDryMatterText(true));
   EXPECT_EQ(prompter.messages().back().find("as-fed"), std::string::npos);
@@ -249,12 +249,12 @@ TEST_F(NasemRationTest, ATypedTotalIntakeRescalesTheAmounts) {
   EXPECT_FALSE(ration.changeTotalDmi("12,5"));
   EXPECT_EQ(prompter.messages().back(), kNoAnimalText);
   problem::sampleAnimalDefined = true;
-  ration.DMBASE = false;
+  ration.dryMatterBasis = false;
   amounts({"10", "10"});  // as fed: 5 and 9 kg of dry matter
   ASSERT_TRUE(ration.CALCPRCAF());
   ASSERT_TRUE(ration.changeTotalDmi(CHGALPHA1("12,5")));
-  EXPECT_EQ(ration.SLE_TINTAKE, n("12.500"));
-  EXPECT_TRUE(ration.DMBASE);  // the grid went over to dry matter first
+  EXPECT_EQ(ration.totalDmiEdit, n("12.500"));
+  EXPECT_TRUE(ration.dryMatterBasis);  // the grid went over to dry matter first
   EXPECT_EQ(ration.grid().amountFooter, n("12.500"));
   // The dry-matter shares 35.71 and 64.29 % of 12.5 kg.
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("4.464"));
@@ -265,12 +265,12 @@ TEST_F(NasemRationTest, ATypedTotalIntakeRescalesTheAmounts) {
 }
 
 TEST_F(NasemRationTest, EstimatesGoOutOfDate) {
-  ration.SLE_EINTBONANIM = "21.300";
-  ration.SLE_ESTINT_BON_ANIMAL_FIBER = "20.100";
+  ration.animalIntakeEdit = "21.300";
+  ration.animalFiberIntakeEdit = "20.100";
   ration.intake = IntakeChoice::Estimate2;
   ration.estimatesOutOfDate();
-  EXPECT_TRUE(ration.SLE_EINTBONANIM.empty());
-  EXPECT_TRUE(ration.SLE_ESTINT_BON_ANIMAL_FIBER.empty());
+  EXPECT_TRUE(ration.animalIntakeEdit.empty());
+  EXPECT_TRUE(ration.animalFiberIntakeEdit.empty());
   EXPECT_EQ(ration.intake, IntakeChoice::UserSpecified);
 }
 

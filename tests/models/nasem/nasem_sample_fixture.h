@@ -21,7 +21,7 @@ class SampleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetOperationState();
-    operation().G_DATAPATH = win::dataFolder();
+    operation().problemFolder = win::dataFolder();
     std::filesystem::create_directories(win::dataFolder());
     clear();
   }

@@ -133,7 +133,7 @@ TEST(Nrc1989Estimate, RowsOfEachKindInOrderAndShape) {
   for (const Case& c : cases) {
     const RequirementResult r = estimateRequirements(c.in, 1);
     ASSERT_TRUE(r.decimalsChanged) << r.note;
-    EXPECT_EQ(r.G_MODELTAG, "NRC_DC_89");
+    EXPECT_EQ(r.modelTag, "NRC_DC_89");
     ASSERT_EQ(r.requirementTable.size(), c.names.size());
     for (std::size_t i = 0; i < c.names.size(); ++i) {
       const RequirementRow& row = r.requirementTable[i];
@@ -243,24 +243,24 @@ TEST(Nrc1989Estimate, NegativeRupIsTheLowerLimitZero) {
 }
 
 TEST(Nrc1989Estimate, DescriptionLinesOfEachKind) {
-  EXPECT_EQ(estimateRequirements(test::growing(450, 750, 3), 1).AANIDESC,
+  EXPECT_EQ(estimateRequirements(test::growing(450, 750, 3), 1).animalDescriptionLines,
             (std::vector<std::string>{"TYPE: YOUNG CATTLE", "ENERGY CONC.(Fed/NRC Est.): 1.00",
                                       "LIVE WEIGHT (Kg): 450", "LIVE WEIGHT GAIN (g/Day): 750",
                                       "MALE LARGE BREED"}));
-  EXPECT_EQ(estimateRequirements(test::bull(1000, 0.95), 1).AANIDESC,
+  EXPECT_EQ(estimateRequirements(test::bull(1000, 0.95), 1).animalDescriptionLines,
             (std::vector<std::string>{"TYPE: ADULT BULL", "ENERGY CONC.(Fed/NRC Est.): 0.95",
                                       "LIVE WEIGHT (Kg): 1000"}));
   // Status 3 with a ratio typed in: the ratio in force is 1.
   Nrc1989Input gaining = test::gaining(test::cow(600, 20, 3.5, 240, 2), 0.5);
   gaining.NNELRATIO = 0.85;
-  EXPECT_EQ(estimateRequirements(gaining, 1).AANIDESC,
+  EXPECT_EQ(estimateRequirements(gaining, 1).animalDescriptionLines,
             (std::vector<std::string>{"TYPE: PREGNANT/LACT. COW", "ENERGY CONC.(Fed./NRC Est.): 1.00",
                                       "LIVE WEIGHT (Kg): 600", "MILK PRODUCTION (Kg): 20", "MILK FAT TEST (%): 3.50",
                                       "DAYS IN PREGNANCY: 240", "NUMBER OF LACTATIONS: 2",
                                       "FEED NEL/REQUI.NEL RATIO: 1.00", "LAC. WEIGHT CHANGE (Kg): 0.500"}));
   // Below the requirement: the ratio and the computed loss.
   const std::vector<std::string> losing =
-      estimateRequirements(test::losing(test::cow(600, 25, 3.5, 0, 1), 0.9), 1).AANIDESC;
+      estimateRequirements(test::losing(test::cow(600, 25, 3.5, 0, 1), 0.9), 1).animalDescriptionLines;
   ASSERT_EQ(losing.size(), 9u);
   EXPECT_EQ(losing[7], "FEED NEL/REQUI.NEL RATIO: 0.90");
   EXPECT_EQ(losing[8], "LAC. WEIGHT CHANGE (Kg): -0.586");
@@ -268,8 +268,8 @@ TEST(Nrc1989Estimate, DescriptionLinesOfEachKind) {
 
 class Nrc1989Modes : public ::testing::Test {
  protected:
-  void SetUp() override { problem::activeProblem().G_NRC89_TYPE = 0; }
-  void TearDown() override { problem::activeProblem().G_NRC89_TYPE = 0; }
+  void SetUp() override { problem::activeProblem().nrc89AnimalType = 0; }
+  void TearDown() override { problem::activeProblem().nrc89AnimalType = 0; }
   vexa::test::TempHome home_;
   ScriptedPrompter prompter_;
 };
@@ -280,14 +280,14 @@ TEST_F(Nrc1989Modes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
   EXPECT_TRUE(transfer.decimalsChanged);
   EXPECT_EQ(transfer.requirementTable.size(), 15u);
   EXPECT_TRUE(transfer.reportFile.empty());
-  EXPECT_EQ(problem::activeProblem().G_NRC89_TYPE, kAdultBull);
+  EXPECT_EQ(problem::activeProblem().nrc89AnimalType, kAdultBull);
 
-  problem::activeProblem().G_NRC89_TYPE = 0;
+  problem::activeProblem().nrc89AnimalType = 0;
   const RequirementResult report = model(2);
   EXPECT_TRUE(report.requirementTable.empty());
-  EXPECT_TRUE(report.AANIDESC.empty());
-  EXPECT_TRUE(report.G_MODELTAG.empty());
-  EXPECT_EQ(problem::activeProblem().G_NRC89_TYPE, 0);
+  EXPECT_TRUE(report.animalDescriptionLines.empty());
+  EXPECT_TRUE(report.modelTag.empty());
+  EXPECT_EQ(problem::activeProblem().nrc89AnimalType, 0);
   EXPECT_EQ(fs::path(report.reportFile), win::tempDataFolder() / "FENQ_SBIH.TXT");
   const std::string text = vexa::test::readFile(report.reportFile);
   EXPECT_NE(text.find("TYPE: ADULT BULL"), std::string::npos);
@@ -316,7 +316,7 @@ TEST_F(Nrc1989Modes, TheModeReachesTheDialogsAndCancelSaysNothing) {
   EXPECT_TRUE(refused.reportFile.empty());
   EXPECT_NE(refused.note.find("IBREEDTYPE"), std::string::npos);
   EXPECT_FALSE(fs::exists(win::tempDataFolder() / "FENQ_SBIH.TXT"));
-  EXPECT_EQ(problem::activeProblem().G_NRC89_TYPE, 0);
+  EXPECT_EQ(problem::activeProblem().nrc89AnimalType, 0);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
     int type;
   };
   for (const Case& c : {Case{0, 1}, Case{2, 2}, Case{3, 3}, Case{7, 1}, Case{-1, 1}}) {
-    activeProblem().G_NRC89_TYPE = c.remembered;
+    activeProblem().nrc89AnimalType = c.remembered;
     CattleTypeDialog d(1);
     EXPECT_EQ(d.type, c.type) << c.remembered;
     EXPECT_EQ(d.report, 0);
@@ -49,7 +49,7 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
     EXPECT_EQ(d.report, 0) << "disabled report buttons take no click";
   }
   // Report mode: growing and "Summary", whatever is remembered.
-  activeProblem().G_NRC89_TYPE = 3;
+  activeProblem().nrc89AnimalType = 3;
   CattleTypeDialog report(2);
   EXPECT_EQ(report.type, kGrowingCattle);
   EXPECT_EQ(report.report, kSummaryReport);
@@ -79,13 +79,13 @@ TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
     EXPECT_EQ(d.edits.text("liveWeightEdit"), "");
     EXPECT_EQ(d.takeFocusRequest(), "energyConcentrationEdit");
   }
-  activeProblem().G_NRC89_GROW = {"       1.02", "      250.00", "     700.00", "3"};
+  activeProblem().nrc89GrowingEntries = {"       1.02", "      250.00", "     700.00", "3"};
   GrowingCattleDialog d;
   EXPECT_EQ(d.size, 3) << "Male - Large";
-  EXPECT_EQ(d.NCESTYPE, 3);
+  EXPECT_EQ(d.sizeType, 3);
   EXPECT_EQ(d.edits.text("liveWeightEdit"), "      250.00");
   // A size outside 1 to 4 selects none; OK then asks for one.
-  activeProblem().G_NRC89_GROW = {"1.00", "250", "700", "9"};
+  activeProblem().nrc89GrowingEntries = {"1.00", "250", "700", "9"};
   GrowingCattleDialog damaged;
   EXPECT_EQ(damaged.size, 0);
   EXPECT_FALSE(damaged.okButton());
@@ -94,7 +94,7 @@ TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
   EXPECT_EQ(prompter.messages().back(), "Choose the size: female or male, large or small breed.");
   damaged.BUTTONCLICK("EKI_RBUTTON");
   EXPECT_TRUE(damaged.okButton());
-  EXPECT_EQ(activeProblem().G_NRC89_GROW.back(), "4");
+  EXPECT_EQ(activeProblem().nrc89GrowingEntries.back(), "4");
 }
 
 TEST_F(InputDialogs, LeavingAnEditChecksItsRange) {
@@ -130,7 +130,7 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   GrowingCattleDialog d;
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.takeFocusRequest(), "liveWeightEdit") << "an empty weight";
-  EXPECT_TRUE(activeProblem().G_NRC89_GROW.empty());
+  EXPECT_TRUE(activeProblem().nrc89GrowingEntries.empty());
   EXPECT_FALSE(activeProblem().animalBlockChanged);
   typeAndLeave(d, "liveWeightEdit", "250");
   EXPECT_FALSE(d.okButton());
@@ -143,7 +143,7 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   d.BUTTONCLICK("DKI_RBUTTON");
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(activeProblem().G_NRC89_GROW,
+  EXPECT_EQ(activeProblem().nrc89GrowingEntries,
             (std::vector<std::string>{"       1.00", "     250.00", "     700.00", "2"}));
   EXPECT_TRUE(activeProblem().animalBlockChanged);
   const Nrc1989Input in = growingInput(d);
@@ -153,7 +153,7 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   EXPECT_EQ(in.NENERGYCONC, 1.0);
   EXPECT_EQ(in.IBREEDTYPE, 2);
   // A remembered weight out of range (a file written elsewhere) is caught by OK.
-  activeProblem().G_NRC89_GROW = {"1.00", "900", "700", "1"};
+  activeProblem().nrc89GrowingEntries = {"1.00", "900", "700", "1"};
   GrowingCattleDialog fromFile;
   fromFile.takeFocusRequest();
   EXPECT_FALSE(fromFile.okButton());
@@ -161,8 +161,8 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
 }
 
 TEST_F(InputDialogs, CancelKeepsTheRememberedInputs) {
-  activeProblem().G_NRC89_GROW = {"1.00", "250", "700", "1"};
-  activeProblem().G_NRC89_LACT = {"1.00", "600", "30", "3.5", "200", "2", "", "", "1"};
+  activeProblem().nrc89GrowingEntries = {"1.00", "250", "700", "1"};
+  activeProblem().nrc89LactatingEntries = {"1.00", "600", "30", "3.5", "200", "2", "", "", "1"};
   activeProblem().nrc89BullEntries = {"1.00", "900"};
   const problem::ActiveProblem before = activeProblem();
   GrowingCattleDialog grow;
@@ -188,7 +188,7 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_FALSE(d.edits.enabled("expectedGainEdit"));
   }
   // Status 1 shows "1.00" whatever element 1 holds.
-  activeProblem().G_NRC89_LACT = {"0.98", "600", "30", "3.5", "200", "2", "0.80", "0.50", "1"};
+  activeProblem().nrc89LactatingEntries = {"0.98", "600", "30", "3.5", "200", "2", "0.80", "0.50", "1"};
   {
     CowDialog d;
     EXPECT_EQ(d.status, 1);
@@ -197,7 +197,7 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_FALSE(d.edits.enabled("expectedGainEdit"));
   }
   // Status 2: the rate comes back; entering the gain sends the focus to the rate.
-  activeProblem().G_NRC89_LACT.back() = "2";
+  activeProblem().nrc89LactatingEntries.back() = "2";
   {
     CowDialog d;
     EXPECT_EQ(d.status, 2);
@@ -219,10 +219,10 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_EQ(d.energyMetRate, 0);
     EXPECT_EQ(d.feedIntake, 1);
     EXPECT_EQ(cowInput(d).NNELRATIO, 1.0);
-    EXPECT_EQ(activeProblem().G_NRC89_LACT.back(), "1");
+    EXPECT_EQ(activeProblem().nrc89LactatingEntries.back(), "1");
   }
   // Status held as text 3 (read from a file): the gain comes back.
-  activeProblem().G_NRC89_LACT = {"1.00", "600", "30", "3.5", "200", "2", "0.80", "0.50", "3"};
+  activeProblem().nrc89LactatingEntries = {"1.00", "600", "30", "3.5", "200", "2", "0.80", "0.50", "3"};
   CowDialog d;
   EXPECT_EQ(d.status, 3);
   EXPECT_EQ(d.edits.text("expectedGainEdit"), "0.50");
@@ -250,7 +250,7 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
     ASSERT_FALSE(prompter.messages().empty());
     EXPECT_EQ(prompter.messages().back(), c.warning);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
-    EXPECT_TRUE(activeProblem().G_NRC89_LACT.empty());
+    EXPECT_TRUE(activeProblem().nrc89LactatingEntries.empty());
     EXPECT_FALSE(activeProblem().animalBlockChanged);
   }
   // No weight: focus there, and the message says what it takes.
@@ -277,8 +277,8 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
   EXPECT_EQ(rt::AllTrim(d.edits.text("pregnancyDayEdit")), "150");
   typeAndLeave(d, "milkYieldEdit", "30");
   ASSERT_TRUE(d.okButton());
-  EXPECT_EQ(activeProblem().G_NRC89_LACT.size(), 9u);
-  EXPECT_EQ(activeProblem().G_NRC89_LACT[8], "1");
+  EXPECT_EQ(activeProblem().nrc89LactatingEntries.size(), 9u);
+  EXPECT_EQ(activeProblem().nrc89LactatingEntries[8], "1");
   const Nrc1989Input in = cowInput(d);
   EXPECT_EQ(in.IANIMALTYPE, kCow);
   EXPECT_EQ(in.NPREGDAYS, 150);

@@ -336,7 +336,7 @@ TEST_F(AnimalDialogTest, OkFocusesTheFirstEmptyRequiredField) {
       EXPECT_TRUE(accepted) << "focus on " << d.takeFocusRequest();
       EXPECT_EQ(d.result(), 1);
       EXPECT_TRUE(activeProblem().animalBlockChanged);
-      EXPECT_EQ(activeProblem().G_NRC01_P1.size(), 14u);
+      EXPECT_EQ(activeProblem().nrc01AnimalEntries.size(), 14u);
     } else {
       EXPECT_FALSE(accepted);
       EXPECT_EQ(d.takeFocusRequest(), c.focus);
@@ -348,7 +348,7 @@ TEST_F(AnimalDialogTest, OkFocusesTheFirstEmptyRequiredField) {
       EXPECT_TRUE(said.ends_with("; it is empty.")) << said;
       EXPECT_EQ(d.result(), 0);
       EXPECT_FALSE(activeProblem().animalBlockChanged);
-      EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
+      EXPECT_TRUE(activeProblem().nrc01AnimalEntries.empty());
     }
   }
 }
@@ -387,7 +387,7 @@ TEST_F(AnimalDialogTest, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     EXPECT_EQ(d.page, AnimalDialog::pageOf(c.field));
     ASSERT_EQ(prompter.messages().size(), before + 1);
     EXPECT_EQ(prompter.messages().back(), c.message);
-    EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
+    EXPECT_TRUE(activeProblem().nrc01AnimalEntries.empty());
   }
 }
 
@@ -437,7 +437,7 @@ TEST_F(AnimalDialogTest, OkNamesTheFirstRefusedFieldInTheOrderOfTheScreen) {
     EXPECT_EQ(d.page, AnimalDialog::pageOf(c.field));
     ASSERT_EQ(prompter.messages().size(), before + 1);
     EXPECT_EQ(prompter.messages().back(), c.message);
-    EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
+    EXPECT_TRUE(activeProblem().nrc01AnimalEntries.empty());
   }
 }
 
@@ -448,16 +448,16 @@ TEST_F(AnimalDialogTest, OkRemembersThePagesAsAProblemFileKeepsThem) {
           fill(temperatureEdit, "-5"), choose(coatConditionCombo, 3), choose(nightCoolingCombo, 2), fill(rationFatEdit, "3,5")});
   ASSERT_TRUE(d.okButton());
   const problem::ActiveProblem& p = activeProblem();
-  EXPECT_EQ(p.G_NRC01_P1,
+  EXPECT_EQ(p.nrc01AnimalEntries,
             (std::vector<std::string>{"2", "50", "700", "250", "3", "", "", "24", "12", "", "", "", "", ""}));
-  EXPECT_EQ(p.G_NRC01_P2, (std::vector<std::string>{"4", "682", ".T.", "42.8", ".T.", "", "", ".T.", ".F.",
+  EXPECT_EQ(p.nrc01BreedMilkEntries, (std::vector<std::string>{"4", "682", ".T.", "42.8", ".T.", "", "", ".T.", ".F.",
                                                     "3.40", "4.60"}));
-  EXPECT_EQ(p.G_NRC01_P3, (std::vector<std::string>{"-5", "20", "1", ".T.", ".F.", "1", "", "", "3", "1", "0.5",
+  EXPECT_EQ(p.nrc01EnvironmentEntries, (std::vector<std::string>{"-5", "20", "1", ".T.", ".F.", "1", "", "", "3", "1", "0.5",
                                                     "60", "3", "3.5", "2"}));
-  for (const auto* list : {&p.G_NRC01_P1, &p.G_NRC01_P2, &p.G_NRC01_P3})
+  for (const auto* list : {&p.nrc01AnimalEntries, &p.nrc01BreedMilkEntries, &p.nrc01EnvironmentEntries})
     for (const std::string& item : *list) EXPECT_EQ(item.find(','), std::string::npos) << item;
   EXPECT_TRUE(p.animalBlockChanged);
-  EXPECT_TRUE(p.G_MODELTAG.empty()) << "the tag is the run's, not the dialog's";
+  EXPECT_TRUE(p.modelTag.empty()) << "the tag is the run's, not the dialog's";
 }
 
 TEST_F(AnimalDialogTest, CancelStoresNothing) {
@@ -465,7 +465,7 @@ TEST_F(AnimalDialogTest, CancelStoresNothing) {
   describeLactatingCow(d);
   d.cancelButton();
   EXPECT_EQ(d.result(), 0);
-  EXPECT_TRUE(activeProblem().G_NRC01_P1.empty());
+  EXPECT_TRUE(activeProblem().nrc01AnimalEntries.empty());
   EXPECT_FALSE(activeProblem().animalBlockChanged);
 }
 
@@ -507,9 +507,9 @@ TEST_F(AnimalDialogTest, TheNextOpeningShowsWhatWasAcceptedAndReturnsToIt) {
 // Remembered items read from a problem file are texts; a damaged file's lists may be short.
 TEST_F(AnimalDialogTest, RecalledTextsActAsTheirValuesAndShortListsReadNothingMissing) {
   problem::ActiveProblem& p = activeProblem();
-  p.G_NRC01_P1 = {"3", "14", "380", "", "3", "", "", "24", "12", "700", ".T.", "", "", ""};
-  p.G_NRC01_P2 = {"5", "", ".T.", "", ".F.", "30", "3.9", ".F.", ".T.", "3.2", "4.7"};
-  p.G_NRC01_P3 = {"10", "12", "8", ".F.", ".T.", "2", "1200", "", "2", "3"};
+  p.nrc01AnimalEntries = {"3", "14", "380", "", "3", "", "", "24", "12", "700", ".T.", "", "", ""};
+  p.nrc01BreedMilkEntries = {"5", "", ".T.", "", ".F.", "30", "3.9", ".F.", ".T.", "3.2", "4.7"};
+  p.nrc01EnvironmentEntries = {"10", "12", "8", ".F.", ".T.", "2", "1200", "", "2", "3"};
   AnimalDialog heifer;
   EXPECT_EQ(heifer.typeText(), "Breeding Heifer");
   EXPECT_EQ(heifer.control(desiredGainEdit).text, "700");
@@ -529,9 +529,9 @@ TEST_F(AnimalDialogTest, RecalledTextsActAsTheirValuesAndShortListsReadNothingMi
   EXPECT_EQ(heifer.control(rationTdnCombo).text, "60");
   EXPECT_EQ(heifer.selectedText(nightCoolingCombo), "No");
 
-  p.G_NRC01_P1 = {"4"};
-  p.G_NRC01_P2 = {"9"};
-  p.G_NRC01_P3 = {"-3"};
+  p.nrc01AnimalEntries = {"4"};
+  p.nrc01BreedMilkEntries = {"9"};
+  p.nrc01EnvironmentEntries = {"-3"};
   AnimalDialog calf;
   EXPECT_EQ(calf.typeText(), "Calf/Veal");
   EXPECT_EQ(calf.control(calfTemperatureEdit).text, "20.0");
@@ -539,7 +539,7 @@ TEST_F(AnimalDialogTest, RecalledTextsActAsTheirValuesAndShortListsReadNothingMi
   EXPECT_EQ(calf.control(temperatureEdit).text, "-3");
   EXPECT_FALSE(calf.takesInput(temperatureEdit)) << "a calf's page 3 is disabled but keeps its values";
 
-  p.G_NRC01_P1 = {"4", "", "", "", "", "", "", "", "", "", "", "52", "-4.5", "2"};
+  p.nrc01AnimalEntries = {"4", "", "", "", "", "", "", "", "", "", "", "52", "-4.5", "2"};
   AnimalDialog recalledCalf;
   EXPECT_EQ(recalledCalf.control(calfWeightEdit).text, "52");
   EXPECT_EQ(recalledCalf.control(calfTemperatureEdit).text, "-4.5");

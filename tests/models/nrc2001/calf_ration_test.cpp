@@ -38,7 +38,7 @@ const std::vector<std::pair<std::string, std::string>> kNutrients = {
 // A problem of the program matrix's `feeds` with the nutrients above, priced per kg.
 problem::ActiveProblem calfProblem(const std::vector<vexa::test::ProgramFeed>& feeds) {
   problem::ActiveProblem p = vexa::test::programMatrixProblem(kNutrients, feeds, problem::kAirDry);
-  p.G_PRMS = {"G", "1.000", "USD", "Kg", "", ""};
+  p.parameterItems = {"G", "1.000", "USD", "Kg", "", ""};
   return p;
 }
 

@@ -50,14 +50,14 @@ TEST_F(EstimateModes, ReportModeWritesTheReportOfTheDescribedAnimal) {
   const RequirementResult r = requirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(2);
   ASSERT_EQ(r.reportFile, reportFile().string()) << r.note;
   EXPECT_TRUE(r.requirementTable.empty());
-  EXPECT_TRUE(r.G_MODELTAG.empty()) << "the tag is left alone";
+  EXPECT_TRUE(r.modelTag.empty()) << "the tag is left alone";
   const std::string text = vexa::test::readFile(reportFile());
   EXPECT_EQ(text, requirementReport(cow, runNrc2001(modelInput(cow)).result));
   EXPECT_NE(text.find("       MILK PROTEIN (%): 3.40 "), std::string::npos) << "the protein as entered";
 
   const RequirementResult rows = requirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(1);
   EXPECT_TRUE(rows.decimalsChanged);
-  EXPECT_EQ(rows.G_MODELTAG, "NRC_DC_01");
+  EXPECT_EQ(rows.modelTag, "NRC_DC_01");
   EXPECT_TRUE(rows.reportFile.empty());
 }
 

@@ -74,7 +74,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
          EXPECT_EQ(limitsOf(p, "NE_L")[3], kBlank);
          EXPECT_EQ(limitsOf(p, "CP")[2], num(2800));
          EXPECT_EQ(limitsOf(p, "CA")[1], num(110));
-         EXPECT_EQ(p.G_ADESC, kLines);
+         EXPECT_EQ(p.animalDescriptionLines, kLines);
        }},
       {"limits set, Yes: all cleared, the matching ones filled, the units kept",
        [&] {
@@ -88,7 +88,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
          EXPECT_EQ(limitsOf(p, "P")[2], kBlank);
          EXPECT_EQ(limitsOf(p, "CP")[0], pad("Kg/Day", 11));
          EXPECT_EQ(limitsOf(p, "CP")[2], num(2800));
-         EXPECT_EQ(p.G_ADESC, kLines);
+         EXPECT_EQ(p.animalDescriptionLines, kLines);
        }},
       {"limits set, No: nothing changes",
        [&] {
@@ -100,7 +100,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
        [](const ActiveProblem& p) {
          EXPECT_EQ(limitsOf(p, "P")[2], num(60));
          EXPECT_EQ(limitsOf(p, "NE_L")[2], kBlank);
-         EXPECT_NE(p.G_ADESC, kLines);
+         EXPECT_NE(p.animalDescriptionLines, kLines);
        }},
       {"two nutrients with limits: the rows replace them, no question",
        [&] {

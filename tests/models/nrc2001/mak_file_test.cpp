@@ -36,7 +36,7 @@ class MakFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     resetOperationState();
-    operation().G_DATAPATH = win::dataFolder();
+    operation().problemFolder = win::dataFolder();
     fs::create_directories(win::dataFolder());
     test::clearSample();
     w->hooks.askNewName = [this]() -> std::optional<std::string> { return newName; };

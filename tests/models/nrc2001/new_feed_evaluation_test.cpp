@@ -93,7 +93,7 @@ TEST_F(NewNrcFeed, EvaluatesWithTheStartingDatasFactorsAndAMissingOneIsNamed) {
   form.typeKey("feedNameEdit", "Our corn silage");
   form.typeKey("feedCategoryCombo", cell(library, "Category"));
   form.typeKey("energyClassCombo", cell(library, "EnEqClass"));
-  form.typeKey("CB_FORDESC", cell(library, "ForageDesc"));
+  form.typeKey("roughageClassCombo", cell(library, "ForageDesc"));
   for (long r = 1; r <= form.rowCount(); ++r) {
     const std::string name = form.shortName(r);
     if (rt::sameKey(name, "PAF") || rt::sameKey(name, "NDFDIGEST")) continue;

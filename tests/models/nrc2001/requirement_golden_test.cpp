@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 
 // The lines, then one row a line with its five cells between bars, so widths show.
 std::string listing(const RequirementResult& r) {
-  std::string text = "TAG " + r.G_MODELTAG + "\n";
-  for (const std::string& line : r.AANIDESC) text += "LINE " + line + "\n";
+  std::string text = "TAG " + r.modelTag + "\n";
+  for (const std::string& line : r.animalDescriptionLines) text += "LINE " + line + "\n";
   for (const RequirementRow& row : r.requirementTable) {
     text += "ROW |";
     for (const std::string& cell : row) text += cell + "|";
@@ -60,9 +60,9 @@ TEST(Nrc2001Estimate, GoldenRowsAndLinesOfEachType) {
     const RequirementResult r = estimateRequirements(c.input);
     ASSERT_TRUE(r.decimalsChanged) << r.note;
     EXPECT_TRUE(r.note.empty());
-    EXPECT_EQ(r.G_MODELTAG, "NRC_DC_01");
+    EXPECT_EQ(r.modelTag, "NRC_DC_01");
     EXPECT_EQ(r.requirementTable.size(), c.rows);
-    EXPECT_FALSE(r.AANIDESC.empty());
+    EXPECT_FALSE(r.animalDescriptionLines.empty());
     for (const RequirementRow& row : r.requirementTable)
       if (auto bad = requirementRowShapeError(row)) ADD_FAILURE() << *bad;
     expectGolden(c.file, listing(r));
@@ -93,8 +93,8 @@ TEST(Nrc2001Estimate, RefusedRunsGiveNoRowsAndSayWhy) {
     const RequirementResult r = estimateRequirements(c.in);
     EXPECT_FALSE(r.decimalsChanged);
     EXPECT_TRUE(r.requirementTable.empty());
-    EXPECT_TRUE(r.AANIDESC.empty());
-    EXPECT_TRUE(r.G_MODELTAG.empty());
+    EXPECT_TRUE(r.animalDescriptionLines.empty());
+    EXPECT_TRUE(r.modelTag.empty());
     EXPECT_FALSE(r.note.empty());
     EXPECT_NE(r.note.find(c.noteHas), std::string::npos) << r.note;
   }

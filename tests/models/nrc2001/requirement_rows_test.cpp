@@ -33,8 +33,8 @@ TEST(RequirementModelRows, EachTypeRowCountShapeAndTag) {
     const RequirementResult r = rowsOf(c.in);
     ASSERT_TRUE(r.decimalsChanged) << r.note;
     EXPECT_EQ(r.requirementTable.size(), c.rows);
-    EXPECT_EQ(r.AANIDESC.size(), c.lines);
-    EXPECT_EQ(r.G_MODELTAG, "NRC_DC_01");
+    EXPECT_EQ(r.animalDescriptionLines.size(), c.lines);
+    EXPECT_EQ(r.modelTag, "NRC_DC_01");
     for (const RequirementRow& row : r.requirementTable)
       if (auto bad = requirementRowShapeError(row)) ADD_FAILURE() << *bad;
   }
@@ -74,7 +74,7 @@ TEST(RequirementModelRows, GuardFatNfcAndDescriptions) {
   EXPECT_EQ(DESC_LCATLE(old, o)[7], "NUMBER OF LACTATIONS: 100");
   Nrc2001Input late = test::dryCow();
   late.DAYSPREG = 300;
-  EXPECT_EQ(rowsOf(late).AANIDESC[3], "DAYS IN PREGNANCY: 279");
+  EXPECT_EQ(rowsOf(late).animalDescriptionLines[3], "DAYS IN PREGNANCY: 279");
 }
 
 // The lactating cow's needs are handed over as lower limits rounded up at their rows' decimals
@@ -123,7 +123,7 @@ TEST(RequirementModelRows, CalfAndRefusedLimits) {
   const RequirementResult refused = requirementRows(test::lactatingCow(), low);
   EXPECT_FALSE(refused.decimalsChanged);
   EXPECT_TRUE(refused.requirementTable.empty());
-  EXPECT_TRUE(refused.G_MODELTAG.empty());
+  EXPECT_TRUE(refused.modelTag.empty());
   EXPECT_NE(refused.note.find("DMI"), std::string::npos);
 }
 

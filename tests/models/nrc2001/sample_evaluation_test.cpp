@@ -62,7 +62,7 @@ class SampleEvaluation : public ::testing::Test {
   void openProblem() {
     file_ = home_.path() / "P.RVD";
     dbf::Table::create(file_, {{"X", dbf::FieldType::Character, 1, 0}});
-    problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+    problem::activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file_, true);
   }
   // The window's state a run must leave as it was when it refuses.
   struct Kept {

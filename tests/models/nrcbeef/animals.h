@@ -21,7 +21,7 @@ inline BeefPageValues growing() {
   p.pureBreedCombo = 1;
   p.twoBreedCrossCombo = 1;
   p.threeBreedCrossCombo = 1;
-  p.CB_ADDITIVE = 1;
+  p.growthPromoterCombo = 1;
   p.terrainCombo = 1;
   p.nemCorrectionCombo = "100";
   p.negCorrectionCombo = "100";
@@ -31,7 +31,7 @@ inline BeefPageValues growing() {
   p.ambientTemperatureEdit = "20";
   p.previousMonthTemperatureEdit = "20";
   p.heatStressCombo = 1;
-  p.nightCoolCombo = "No";
+  p.nightCoolingCombo = "No";
   p.mudDepthCombo = 1;
   p.hideAndHairConditionCombo = 1;
   p.hideThicknessCombo = 1;

@@ -198,11 +198,11 @@ TEST(BeefIntake, LowNEmaIsKeptForEnergyAndTheEndfShareGivesThePh) {
 TEST(BeefIntake, PastureLimitsIntake) {
   BeefPageValues p = test::growing();
   p.grazingRadio = true;
-  p.SLE_GUSIZE = "1";
+  p.grasslandAreaEdit = "1";
   p.grasslandMassEdit = "1000";
   p.pastureTdnContentEdit = "55";
   p.grazingDaysEdit = "100";
-  p.SLE_NOANI = "20";
+  p.grazingAnimalCountEdit = "20";
   const BeefResult scarce = run(p);
   EXPECT_FLOAT_EQ(scarce.forageFactor, 0.984f);
   EXPECT_FLOAT_EQ(scarce.forageAllowance, 0.5f);  // 1 ha x 1000 kg / (20 animals x 100 days)
@@ -246,11 +246,11 @@ TEST(BeefEnergy, PublishedThermoneutralMaintenance) {
 TEST(BeefEnergy, HeatStressScalesTheBaseOnly) {
   BeefPageValues p = test::growing();
   p.grazingRadio = true;
-  p.SLE_GUSIZE = "10";
+  p.grasslandAreaEdit = "10";
   p.grasslandMassEdit = "2000";
   p.pastureTdnContentEdit = "55";
   p.grazingDaysEdit = "100";
-  p.SLE_NOANI = "20";
+  p.grazingAnimalCountEdit = "20";
   p.ambientTemperatureEdit = "30";
   const BeefResult none = run(p);
   p.heatStressCombo = 3;

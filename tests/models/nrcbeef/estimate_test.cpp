@@ -39,11 +39,11 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
   const auto grazing = [&](auto change) {
     return with(test::growing(), [&](BeefPageValues& p) {
       p.grazingRadio = true;
-      p.SLE_GUSIZE = "10";
+      p.grasslandAreaEdit = "10";
       p.grasslandMassEdit = "2000";
       p.pastureTdnContentEdit = "55";
       p.grazingDaysEdit = "100";
-      p.SLE_NOANI = "20";
+      p.grazingAnimalCountEdit = "20";
       change(p);
     });
   };
@@ -66,10 +66,10 @@ TEST(BeefEstimate, EachRefusedInputNamesIt) {
               p.threeBreedCrossCombo = 0;
             }),
        "threeBreedCrossCombo"},
-      {grazing([](BeefPageValues& p) { p.SLE_GUSIZE = "0"; }), "grasslandArea"},
+      {grazing([](BeefPageValues& p) { p.grasslandAreaEdit = "0"; }), "grasslandArea"},
       {grazing([](BeefPageValues& p) { p.grasslandMassEdit = ""; }), "grasslandMass"},
       {grazing([](BeefPageValues& p) { p.grazingDaysEdit = "0"; }), "grazingDays"},
-      {grazing([](BeefPageValues& p) { p.SLE_NOANI = "0"; }), "grazingAnimals"},
+      {grazing([](BeefPageValues& p) { p.grazingAnimalCountEdit = "0"; }), "grazingAnimals"},
       {grazing([](BeefPageValues& p) { p.terrainCombo = 0; }), "terrainFactor"},
       {with(test::growing(), [](BeefPageValues& p) { p.nemCorrectionCombo = ""; }), "NEmCorrection"},
       {with(test::growing(), [](BeefPageValues& p) { p.rationTdnCombo = "0"; }), "rationTDN"},
@@ -146,7 +146,7 @@ TEST(BeefEstimate, RowsOfEachTypeInOrderAndShape) {
   for (const Case& c : cases) {
     const RequirementResult r = estimateRequirements(c.pages, 1);
     ASSERT_TRUE(r.decimalsChanged) << r.note;
-    EXPECT_EQ(r.G_MODELTAG, "NRC_BC_01");
+    EXPECT_EQ(r.modelTag, "NRC_BC_01");
     ASSERT_TRUE(r.NE);
     EXPECT_GT(*r.NE, 0);
     EXPECT_EQ(namesOf(r.requirementTable), *c.names);
@@ -186,16 +186,16 @@ TEST(BeefEstimate, DescriptionLines) {
   p.dualCrossbreedRadio = true;
   p.twoBreedCrossCombo = 11;
   p.sexCombo = " Oxen ";
-  EXPECT_EQ(estimateRequirements(p, 1).AANIDESC,
+  EXPECT_EQ(estimateRequirements(p, 1).animalDescriptionLines,
             (std::vector<std::string>{"TYPE: YOUNG/FATTENING CATTLE", "GENDER: Oxen", "AGE (month): 18",
                                       "LIVE WEIGHT (Kg): 453", "WEIGHT GAIN (Kg/Day): 1.200",
                                       "TARGET END OF FATT./ADULT WEIGHT (Kg): 550.0", "TARGET FATNESS LEVEL (%): 28",
                                       "GENOTYPE: Angus X Hereford"}));
   p.ageEdit = "18.17";  // 545 days
-  EXPECT_EQ(estimateRequirements(p, 1).AANIDESC[2], "AGE (month): 18");
+  EXPECT_EQ(estimateRequirements(p, 1).animalDescriptionLines[2], "AGE (month): 18");
 
   BeefPageValues milking = test::milkingCow("0");
-  const std::vector<std::string> cow = estimateRequirements(milking, 1).AANIDESC;
+  const std::vector<std::string> cow = estimateRequirements(milking, 1).animalDescriptionLines;
   ASSERT_EQ(cow.size(), 13u);
   EXPECT_EQ(cow[0], "TYPE: PREGNANT/LACTATING/DRY COW");
   EXPECT_EQ(cow[5], "CALVING AGE (month): 15.00");  // the breeding age of page 4
@@ -204,22 +204,22 @@ TEST(BeefEstimate, DescriptionLines) {
   EXPECT_EQ(cow[12], "GENOTTYPE: Angus");
   // A dry cow with the same inputs gets the same list.
   milking.animalType = kDryCow;
-  EXPECT_EQ(estimateRequirements(milking, 1).AANIDESC, cow);
+  EXPECT_EQ(estimateRequirements(milking, 1).animalDescriptionLines, cow);
 
-  const std::vector<std::string> heifer = estimateRequirements(test::heifer("0"), 1).AANIDESC;
+  const std::vector<std::string> heifer = estimateRequirements(test::heifer("0"), 1).animalDescriptionLines;
   ASSERT_EQ(heifer.size(), 8u);
   EXPECT_EQ(heifer[0], "TYPE: PREGNANT BREEDING HEIFER");
   EXPECT_EQ(heifer[1], "LIVE WEIGHT (Kg): 340");
   EXPECT_EQ(heifer[2], "AGE (month): 15");
-  EXPECT_EQ(estimateRequirements(test::bull(), 1).AANIDESC,
+  EXPECT_EQ(estimateRequirements(test::bull(), 1).animalDescriptionLines,
             (std::vector<std::string>{"TYPE: BREEDING BULL", "AGE (month): 36", "LIVE WEIGHT (Kg): 700",
                                       "WEIGHT GAIN (Kg/Day): 0.300", "ADULT WEIGHT (Kg): 1000", "GENOTYPE: Angus"}));
 }
 
 class BeefModes : public ::testing::Test {
  protected:
-  void SetUp() override { problem::activeProblem().G_NRCBC_TYPE = 0; }
-  void TearDown() override { problem::activeProblem().G_NRCBC_TYPE = 0; }
+  void SetUp() override { problem::activeProblem().nrcBeefAnimalType = 0; }
+  void TearDown() override { problem::activeProblem().nrcBeefAnimalType = 0; }
   vexa::test::TempHome home_;
   ScriptedPrompter prompter_;
 };
@@ -229,16 +229,16 @@ TEST_F(BeefModes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
   const RequirementResult transfer = model(1);
   EXPECT_TRUE(transfer.decimalsChanged);
   EXPECT_EQ(transfer.requirementTable.size(), 17u);
-  EXPECT_EQ(problem::activeProblem().G_NRCBC_TYPE, kDryCow);
+  EXPECT_EQ(problem::activeProblem().nrcBeefAnimalType, kDryCow);
   const BeefOutcome run = runNrcBeef(readBeefInput(test::cow(kDryCow, "200")));
   EXPECT_EQ(transfer.NE, run.result._NE);
 
-  problem::activeProblem().G_NRCBC_TYPE = 0;
+  problem::activeProblem().nrcBeefAnimalType = 0;
   const RequirementResult report = model(2);
   EXPECT_TRUE(report.requirementTable.empty());
-  EXPECT_TRUE(report.G_MODELTAG.empty());
+  EXPECT_TRUE(report.modelTag.empty());
   EXPECT_FALSE(report.NE);
-  EXPECT_EQ(problem::activeProblem().G_NRCBC_TYPE, 0);
+  EXPECT_EQ(problem::activeProblem().nrcBeefAnimalType, 0);
   EXPECT_EQ(fs::path(report.reportFile), win::tempDataFolder() / "FENQ_SBIH.TXT");
   EXPECT_NE(vexa::test::readFile(report.reportFile).find("PREGNANT & DRY COW"), std::string::npos);
   EXPECT_FALSE(model(3).decimalsChanged);
@@ -277,7 +277,7 @@ TEST_F(BeefModes, TheSteersEnergyRowsAreWhatTheWholeIntakeMustSupply) {
   EXPECT_EQ(cellOf("ME_RU", 3), "     21.890");
   EXPECT_EQ(cellOf("NE_M", 3), "     14.250");
   EXPECT_EQ(cellOf("NE_G", 3), "      9.090");
-  EXPECT_EQ(problem::activeProblem().G_NRCBC_TYPE, kGrowingFinishing);
+  EXPECT_EQ(problem::activeProblem().nrcBeefAnimalType, kGrowingFinishing);
 }
 
 // 2 kg/day at 36 degrees C on 50 % TDN: no diet up to 4 Mcal ME/kg DM covers the needs within the
@@ -293,7 +293,7 @@ TEST_F(BeefModes, NoDietThatCoversTheNeedsHandsOverNothingAndTheReportSaysSo) {
             0u)
       << transfer.note;
   EXPECT_NE(transfer.note.find("within the dry matter intake of 5.17 kg/day"), std::string::npos) << transfer.note;
-  EXPECT_EQ(problem::activeProblem().G_NRCBC_TYPE, 0);
+  EXPECT_EQ(problem::activeProblem().nrcBeefAnimalType, 0);
 
   const RequirementResult report = model(2);
   ASSERT_FALSE(report.reportFile.empty()) << report.note;

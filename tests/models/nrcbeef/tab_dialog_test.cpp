@@ -34,7 +34,7 @@ TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
   };
   const Case cases[] = {
       {"ambientTemperatureEdit", "-5", "-5"},      {"previousMonthTemperatureEdit", "-12,4", "-12"}, {"windSpeedEdit", "-3", "-3"},
-      {"ageEdit", "12a,5", "12"},       {"liveWeightEdit", "450", "450.0"},   {"SLE_GUSIZE", "12,5a", "12.50"},
+      {"ageEdit", "12a,5", "12"},       {"liveWeightEdit", "450", "450.0"},   {"grasslandAreaEdit", "12,5a", "12.50"},
       {"conditionScoreEdit", "", "5"},         {"rationEndfCombo", "15,5", "15.5"},    {"effectiveHairDepthCombo", "2,0", "2.0"},
   };
   for (const Case& c : cases) {
@@ -57,13 +57,13 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   EXPECT_EQ(d.values().liveWeightEdit, "300.5");
   EXPECT_EQ(d.values().ambientTemperatureEdit, "-5");
   const problem::ActiveProblem& p = activeProblem();
-  EXPECT_EQ(p.G_NRCBC_P1[5], "1.2");
-  EXPECT_EQ(p.G_NRCBC_P2[7], "95.0") << "a typed correction is remembered as its number";
-  EXPECT_EQ(p.G_NRCBC_P3[1], "-5");
-  for (const auto* list : {&p.G_NRCBC_P1, &p.G_NRCBC_P2, &p.G_NRCBC_P3})
+  EXPECT_EQ(p.nrcBeefAnimalEntries[5], "1.2");
+  EXPECT_EQ(p.nrcBeefManagementEntries[7], "95.0") << "a typed correction is remembered as its number";
+  EXPECT_EQ(p.nrcBeefEnvironmentEntries[1], "-5");
+  for (const auto* list : {&p.nrcBeefAnimalEntries, &p.nrcBeefManagementEntries, &p.nrcBeefEnvironmentEntries})
     for (const std::string& e : *list) EXPECT_EQ(e.find(','), std::string::npos) << e;
   // Refilled for the same type: the typed correction and the temperature come back.
-  activeProblem().G_NRCBC_TYPE = 1;
+  activeProblem().nrcBeefAnimalType = 1;
   BeefTabDialog again;
   EXPECT_EQ(rt::AllTrim(again.control("nemCorrectionCombo").text), "95.0");
   EXPECT_EQ(again.control("ambientTemperatureEdit").text, "-5");
@@ -110,10 +110,10 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
 
 TEST_F(BeefTabState, AShortRememberedListReadsNothingPastItsEnd) {
   nrcbcAnimalType() = "Dry Cow";
-  activeProblem().G_NRCBC_TYPE = 3;
-  activeProblem().G_NRCBC_P1 = {"48", "2"};
-  activeProblem().G_NRCBC_P3 = {"4"};
-  activeProblem().G_NRCBC_P4 = {"200"};
+  activeProblem().nrcBeefAnimalType = 3;
+  activeProblem().nrcBeefAnimalEntries = {"48", "2"};
+  activeProblem().nrcBeefEnvironmentEntries = {"4"};
+  activeProblem().nrcBeefLactationEntries = {"200"};
   BeefTabDialog d;
   EXPECT_EQ(d.control("ageEdit").text, "48");
   EXPECT_EQ(d.control("sexCombo").item, 4) << "a dry cow's gender is her own, whatever was kept";
@@ -147,8 +147,8 @@ TEST_F(BeefTabState, TheGenderShownIsTheAnimalsOwn) {
     for (const bool remembered : {false, true}) {
       activeProblem() = problem::ActiveProblem{};
       if (remembered) {
-        activeProblem().G_NRCBC_TYPE = GETBCTYPE(c.type);
-        activeProblem().G_NRCBC_P1 = {"48", "5"};
+        activeProblem().nrcBeefAnimalType = GETBCTYPE(c.type);
+        activeProblem().nrcBeefAnimalEntries = {"48", "5"};
       }
       nrcbcAnimalType() = c.type;
       BeefTabDialog d;

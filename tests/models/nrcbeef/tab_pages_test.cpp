@@ -95,8 +95,8 @@ TEST_F(BeefTabPages, OkStopsAtTheFirstMissingFieldOnItsPage) {
       {"Milking Cow", milking({}), 0, ""},
       {"Dry Cow", clear({"calfBirthWeightEdit"}), 4, "calfBirthWeightEdit"},
       // Not grazing: the empty pasture fields are not asked for.
-      {"Young/Fattening", clear({"SLE_GUSIZE", "grasslandMassEdit", "grazingDaysEdit"}), 0, ""},
-      {"Young/Fattening", [](BeefTabDialog& d) { d.BUTTONCLICK("grazingRadio"); }, 2, "SLE_GUSIZE"},
+      {"Young/Fattening", clear({"grasslandAreaEdit", "grasslandMassEdit", "grazingDaysEdit"}), 0, ""},
+      {"Young/Fattening", [](BeefTabDialog& d) { d.BUTTONCLICK("grazingRadio"); }, 2, "grasslandAreaEdit"},
       {"Young/Fattening", clear({"negCorrectionCombo", "previousMonthTemperatureEdit"}), 2, "negCorrectionCombo"},
       {"Breeding Heifer", clear({"previousMonthTemperatureEdit"}), 3, "previousMonthTemperatureEdit"},
   };
@@ -121,8 +121,8 @@ TEST_F(BeefTabPages, CowsAndHeifersPassWithEmptyMilkFieldsFromAFile) {
     SCOPED_TRACE(type);
     reset();
     nrcbcAnimalType() = type;
-    activeProblem().G_NRCBC_TYPE = tip;
-    activeProblem().G_NRCBC_P4 = {"", "", "", "", "", "", "", "", "", "15", "12", "31"};
+    activeProblem().nrcBeefAnimalType = tip;
+    activeProblem().nrcBeefLactationEntries = {"", "", "", "", "", "", "", "", "", "15", "12", "31"};
     BeefTabDialog d;
     for (const char* name : kMilkFields) ASSERT_EQ(shown(d, name), "") << name;
     fillRequired(d);
@@ -133,13 +133,13 @@ TEST_F(BeefTabPages, CowsAndHeifersPassWithEmptyMilkFieldsFromAFile) {
 TEST_F(BeefTabPages, OkReplacesThePage4InputsOnlyWherePage4Stands) {
   const std::vector<std::string> before = {"old"};
   for (auto [type, keeps] : {std::pair{"Breeding Bull", true}, {"Young/Fattening", true}, {"Dry Cow", false}}) {
-    activeProblem().G_NRCBC_P4 = before;
+    activeProblem().nrcBeefLactationEntries = before;
     nrcbcAnimalType() = type;
     BeefTabDialog d;
     fillRequired(d);
     ASSERT_TRUE(d.okButton()) << type;
-    EXPECT_EQ(activeProblem().G_NRCBC_P4 == before, keeps) << type;
-    EXPECT_EQ(activeProblem().G_NRCBC_P1.size(), 13u);
+    EXPECT_EQ(activeProblem().nrcBeefLactationEntries == before, keeps) << type;
+    EXPECT_EQ(activeProblem().nrcBeefAnimalEntries.size(), 13u);
   }
 }
 
@@ -150,13 +150,13 @@ TEST_F(BeefTabPages, RememberedInputsComeBackForTheTypeOfTheLastFillingEstimate)
   typeInto(dry, "ageEdit", "48");
   ASSERT_TRUE(dry.okButton());
   struct Case {
-    int lastFilled;  // G_NRCBC_TYPE
+    int lastFilled;  // nrcBeefAnimalType
     const char* opened;
     const char* age;
   };
   for (const Case& c : {Case{3, "Dry Cow", "48"}, Case{3, "Breeding Heifer", ""}, Case{4, "Dry Cow", ""},
                         Case{0, "Dry Cow", ""}}) {
-    activeProblem().G_NRCBC_TYPE = c.lastFilled;
+    activeProblem().nrcBeefAnimalType = c.lastFilled;
     nrcbcAnimalType() = c.opened;
     BeefTabDialog d;
     EXPECT_EQ(shown(d, "ageEdit"), c.age) << c.lastFilled << " " << c.opened;
@@ -165,7 +165,7 @@ TEST_F(BeefTabPages, RememberedInputsComeBackForTheTypeOfTheLastFillingEstimate)
 
 TEST_F(BeefTabPages, AProblemFileRefillsPage1FromItsTexts) {
   struct Case {
-    const char* record;  // G_NRCBC_P1 as the file holds it
+    const char* record;  // nrcBeefAnimalEntries as the file holds it
     const char* on;      // the breeding-system radio button switched on
   };
   const Case cases[] = {

@@ -25,7 +25,7 @@ TEST_F(BeefTypeDialogTest, TheLastTypeIsPreselectedAndOkNamesIt) {
   };
   for (const Case& c : {Case{0, 1, "Young/Fattening"}, Case{3, 3, "Dry Cow"}, Case{5, 5, "Breeding Bull"},
                         Case{6, 1, "Young/Fattening"}, Case{-1, 1, "Young/Fattening"}}) {
-    activeProblem().G_NRCBC_TYPE = c.remembered;
+    activeProblem().nrcBeefAnimalType = c.remembered;
     nrcbcAnimalType() = "Milking Cow";
     BeefTypeDialog d;
     EXPECT_EQ(nrcbcAnimalType(), "") << "emptied on opening";

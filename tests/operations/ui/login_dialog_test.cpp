@@ -30,7 +30,7 @@ class Login : public test::ShellTest {
     makeTables();
   }
   static QLineEdit* password(OperationEntryDialog& d) {
-    return d.findChild<QLineEdit*>(QStringLiteral("SLE_PWORD"));
+    return d.findChild<QLineEdit*>(QStringLiteral("passwordEdit"));
   }
   static QComboBox* combo(OperationEntryDialog& d, const char* name) {
     return d.findChild<QComboBox*>(QString::fromUtf8(name));
@@ -47,8 +47,8 @@ TEST_F(Login, FirstStartListsTheBaseOperationAndTheDefaultUser) {
   OperationEntryDialog d;
   ASSERT_EQ(combo(d, "operationSelectCombo")->count(), 1);
   EXPECT_EQ(combo(d, "operationSelectCombo")->currentText(), "Base");
-  ASSERT_EQ(combo(d, "CB_UNAME")->count(), 1);
-  EXPECT_EQ(combo(d, "CB_UNAME")->currentText(), "KWOB");
+  ASSERT_EQ(combo(d, "usernameCombo")->count(), 1);
+  EXPECT_EQ(combo(d, "usernameCombo")->currentText(), "KWOB");
   EXPECT_FALSE(d.unlocked());
   const fs::path shot = test::artifactDir() / "login_dialog.png";
   fs::create_directories(shot.parent_path());
@@ -69,7 +69,7 @@ TEST_F(Login, PadlockShowsTheCheckAfterOkNotWhileTyping) {
   const OperationState& op = operation();
   EXPECT_EQ(op.currentOperationCode, "Base");
   EXPECT_EQ(op.operationPath, win::dataRoot());
-  EXPECT_EQ(op.G_DATAPATH, win::dataRoot() / "Data");
+  EXPECT_EQ(op.problemFolder, win::dataRoot() / "Data");
 }
 
 // Enter in the password field presses Ok, as the default button of the dialog.
@@ -94,7 +94,7 @@ TEST_F(Login, DropDownListsOpenAtTheirBoxes) {
   OperationEntryDialog d;
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-  for (const char* name : {"operationSelectCombo", "CB_UNAME"}) {
+  for (const char* name : {"operationSelectCombo", "usernameCombo"}) {
     QComboBox* box = combo(d, name);
     box->showPopup();
     QWidget* popup = box->view()->window();
@@ -154,17 +154,17 @@ TEST_F(Login, AnotherOperationBecomesCurrentWithItsFolders) {
   const OperationState& op = operation();
   EXPECT_EQ(op.currentOperationCode, "F1");
   EXPECT_EQ(op.operationPath, win::dataRoot() / "Isletme" / "F1");
-  EXPECT_EQ(op.G_DATAPATH, win::dataRoot() / "Isletme" / "F1" / "Data");
+  EXPECT_EQ(op.problemFolder, win::dataRoot() / "Isletme" / "F1" / "Data");
   const std::string& search = programFolders().searchPath;
   const std::string expected = ";" + win::programFolder().string() + ";" + op.operationPath.string() +
-                               ";" + op.G_DATAPATH.string();
+                               ";" + op.problemFolder.string();
   EXPECT_NE(search.find(expected), std::string::npos) << search;
 }
 
 TEST_F(Login, AnotherUserLogsOnWithOwnPassword) {
   ASSERT_EQ(operations::addUser("ali", "pw9"), operations::UserChange::Done);
   OperationEntryDialog d;
-  QComboBox* users = combo(d, "CB_UNAME");
+  QComboBox* users = combo(d, "usernameCombo");
   ASSERT_EQ(users->count(), 2);
   users->setCurrentIndex(users->findText(QStringLiteral("ALİ")));
   password(d)->setText(QStringLiteral("MV57"));

@@ -26,7 +26,7 @@ TEST_F(OperationDetailsDialog, NewOperationHandsBackWhatWasTyped) {
     d.okButton();  // no producer yet: the dialog stays
     EXPECT_EQ(d.result(), 0);
     d.setText("producerNameEdit", "Farm One  ");
-    d.setText("SLE_EMAIL", "farm@example.org");
+    d.setText("emailEdit", "farm@example.org");
     d.okButton();
     return d.result();
   });

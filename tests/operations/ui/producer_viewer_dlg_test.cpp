@@ -32,7 +32,7 @@ class ProducerViewer : public TablesTest {
 TEST_F(ProducerViewer, OperationBesideTheRationOfTheOpenFile) {
   const auto lines = producerRationLines(problemFile("EXAMPLE MILK RATION.RVD"));
   ASSERT_EQ(lines.size(), 9u);
-  EXPECT_EQ(lines[0].NUM, " 1");
+  EXPECT_EQ(lines[0].lineNumber, " 1");
   EXPECT_EQ(lines[0].operationDesc, "Operation Code: Base");
   EXPECT_EQ(lines[0].rationDesc, "Ration Code: EXAMPLE MILK");
   EXPECT_EQ(lines[2].rationDesc, "Start Date: 05/05/1998");
@@ -50,7 +50,7 @@ TEST_F(ProducerViewer, ARationRegisteredTwiceGivesTenLines) {
   }
   const auto lines = producerRationLines(problemFile("EXAMPLE MILK RATION.RVD"));
   ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines[9].NUM, "10");
+  EXPECT_EQ(lines[9].lineNumber, "10");
   EXPECT_EQ(lines[9].operationDesc, std::string(35, ' '));
   EXPECT_EQ(lines[5].rationDesc, "Ration Code: SECOND MILK");
 }

@@ -71,10 +71,10 @@ TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
   const auto details = operations::askNewRationDetails(nullptr);
   ASSERT_TRUE(details);
   EXPECT_EQ(details->rationCodeField, "DAIRY 1");
-  EXPECT_EQ(details->SVTYPE, "INRA");
+  EXPECT_EQ(details->databaseType, "INRA");
   EXPECT_EQ(details->startDate, "01/03/24");
   EXPECT_EQ(details->endDate, "");
-  EXPECT_EQ(details->SDATAFILE, "dairy one");
+  EXPECT_EQ(details->dataFileName, "dairy one");
   // The New command sets the nutrient system once the open problem is saved or given up.
   EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kStandardSystem);
 }
@@ -229,7 +229,7 @@ TEST_F(RationDetailsDialog, ReturnInTheFileNamePressesOk) {
   file->setText("new one");
   QTest::keyClick(file, Qt::Key_Return);
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(d.SDATAFILE, "new one");
+  EXPECT_EQ(d.dataFileName, "new one");
   EXPECT_EQ(d.rationCodeField, "NEW ONE");
 }
 

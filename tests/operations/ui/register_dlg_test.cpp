@@ -77,7 +77,7 @@ TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
   ASSERT_EQ(d.grid()->server()->recCount(), 4);
   d.grid()->server()->goTo(2);
   prompter_.answer(Answer::Yes);
-  d.PB_DELETE();
+  d.deleteButton();
   ASSERT_EQ(d.grid()->server()->recCount(), 3);
   // The numbers stay consecutive.
   EXPECT_EQ(field(d, 2, "KOD"), "  2");
@@ -85,7 +85,7 @@ TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
 
   d.grid()->server()->goTo(3);  // milk
   prompter_.answer(Answer::Yes);
-  d.PB_DELETE();
+  d.deleteButton();
   d.saveButton();
   EXPECT_TRUE(d.RESULT());
   EXPECT_FALSE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));
@@ -96,7 +96,7 @@ TEST_F(RegisterDlg, CancelAfterAChangeAnsweredNoKeepsTheRegister) {
   AddRationCodeDialog d(nullptr, Mode::List);
   d.grid()->server()->goTo(1);
   prompter_.answer(Answer::Yes).answer(Answer::No);
-  d.PB_DELETE();
+  d.deleteButton();
   d.cancelButton();
   EXPECT_FALSE(d.RESULT());
   EXPECT_EQ(prompter_.messages().back(), "There is a change in ration data.\n\nDo you want to save?");

@@ -21,9 +21,9 @@ class ReportDataDialog : public ::testing::Test {
     saved_ = settings();
     settings().currencyUnit.clear();
     settings().weightUnit.clear();
-    settings().G_MIXCAPA.clear();
+    settings().mixerCapacity.clear();
     auto& p = problem::activeProblem();
-    p.G_PRMS = {"G", "25.000", "TL", "Kg", "", "", "1", "1"};
+    p.parameterItems = {"G", "25.000", "TL", "Kg", "", "", "1", "1"};
     p.parametersChanged = false;
   }
   void TearDown() override { settings() = saved_; }
@@ -62,7 +62,7 @@ TEST_F(ReportDataDialog, OpensInPercentModeWithTheDetailReport) {
   EXPECT_EQ(d.parameters()->currencyTrimmed, "EUR");
   EXPECT_EQ(d.parameters()->mixingModeValue, 100.0);
   EXPECT_EQ(d.parameters()->reportKind, kDetailReport);
-  EXPECT_EQ(problem::activeProblem().G_PRMS[2], "TL");  // nothing typed: the problem keeps TL
+  EXPECT_EQ(problem::activeProblem().parameterItems[2], "TL");  // nothing typed: the problem keeps TL
 }
 
 TEST_F(ReportDataDialog, MixerModeWantsACapacityBeforeOk) {
@@ -90,7 +90,7 @@ TEST_F(ReportDataDialog, MixerModeWantsACapacityBeforeOk) {
 // The mixer capacity of the settings is the capacity "In the mixer" offers: a click on it and
 // OK mix for that capacity, also one between the list's entries.
 TEST_F(ReportDataDialog, InTheMixerOffersTheCapacityOfTheSettings) {
-  settings().G_MIXCAPA = "4500.00";
+  settings().mixerCapacity = "4500.00";
   GroupParameterEntryWindow d(nullptr);
   d.show();
   auto* list = d.control<QComboBox>("mixerCapacityCombo");
@@ -117,7 +117,7 @@ TEST_F(ReportDataDialog, TypedNumberOfAnimalsIsNormalisedAndStored) {
   click(d, "okButton");
   ASSERT_TRUE(d.parameters());
   EXPECT_EQ(d.parameters()->animalCountTrimmed, "12.500");
-  EXPECT_EQ(problem::activeProblem().G_PRMS[1], "12.500");
+  EXPECT_EQ(problem::activeProblem().parameterItems[1], "12.500");
 }
 
 TEST_F(ReportDataDialog, EscapeCancelsAndKeepsAnEarlierChange) {
@@ -129,7 +129,7 @@ TEST_F(ReportDataDialog, EscapeCancelsAndKeepsAnEarlierChange) {
   EXPECT_EQ(d.result(), 0);
   EXPECT_FALSE(d.parameters());
   EXPECT_TRUE(problem::activeProblem().parametersChanged);
-  EXPECT_EQ(problem::activeProblem().G_PRMS[3], "Kg");
+  EXPECT_EQ(problem::activeProblem().parameterItems[3], "Kg");
 }
 
 TEST_F(ReportDataDialog, CancelDropsOnlyWhatWasTypedHere) {

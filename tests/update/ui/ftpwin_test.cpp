@@ -78,7 +78,7 @@ class UpdateWindow : public ::testing::Test {
   static void type(FTPWIN& w, const char* name, const std::string& text) {
     w.findChild<QLineEdit*>(name)->setText(QString::fromStdString(text));
   }
-  static std::string status(FTPWIN& w) { return w.FTPSTATUS(); }
+  static std::string status(FTPWIN& w) { return w.showStatus(); }
   static bool savePicture(QWidget& w, const char* name) {
     const fs::path shot = test::artifactDir() / name;
     fs::create_directories(shot.parent_path());
@@ -94,29 +94,29 @@ TEST_F(UpdateWindow, FirstOpeningShowsNoBuiltInValuesAndSettingsComeBackAsSaved)
   {
     FTPWIN w(nullptr);
     EXPECT_EQ(w.windowTitle(), "Program Update Interface");
-    for (const char* name : {"FTPSERVER", "FTPUSER", "FTPPASSWORD", "FTPPROXY"})
+    for (const char* name : {"serverEdit", "userEdit", "passwordEdit", "proxyEdit"})
       EXPECT_TRUE(w.findChild<QLineEdit*>(name)->text().isEmpty()) << name;
-    EXPECT_EQ(w.findChild<QLineEdit*>("FTPPASSWORD")->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(w.CURDIR(), "public_html");
-    EXPECT_EQ(w.LOCALDIR(), win::setupFolder().string());
+    EXPECT_EQ(w.findChild<QLineEdit*>("passwordEdit")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w.showRemoteFolder(), "public_html");
+    EXPECT_EQ(w.showLocalFolder(), win::setupFolder().string());
     EXPECT_TRUE(fs::is_directory(win::setupFolder()));
     EXPECT_EQ(status(w), "No connection");
     EXPECT_FALSE(fs::exists(ftpSettingsFile()));
-    type(w, "FTPSERVER", "ftps://updates.example.org");
-    type(w, "FTPUSER", "anna");
-    type(w, "FTPPASSWORD", "s=[e\u015f]");
-    type(w, "FTPPROXY", "proxy:3128");
-    w.findChild<QCheckBox*>("USEHTTP")->setChecked(true);
-    w.SAVESETUP();
+    type(w, "serverEdit", "ftps://updates.example.org");
+    type(w, "userEdit", "anna");
+    type(w, "passwordEdit", "s=[e\u015f]");
+    type(w, "proxyEdit", "proxy:3128");
+    w.findChild<QCheckBox*>("useHttpCheck")->setChecked(true);
+    w.saveSettingsButton();
   }
   EXPECT_EQ(fs::status(ftpSettingsFile()).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
   FTPWIN again(nullptr);
-  EXPECT_EQ(again.findChild<QLineEdit*>("FTPSERVER")->text(), "ftps://updates.example.org");
-  EXPECT_EQ(again.findChild<QLineEdit*>("FTPUSER")->text(), "anna");
-  EXPECT_EQ(again.findChild<QLineEdit*>("FTPPASSWORD")->text(), "s=[e\u015f]");
-  EXPECT_EQ(again.findChild<QLineEdit*>("FTPPROXY")->text(), "proxy:3128");
-  EXPECT_TRUE(again.findChild<QCheckBox*>("USEHTTP")->isChecked());
+  EXPECT_EQ(again.findChild<QLineEdit*>("serverEdit")->text(), "ftps://updates.example.org");
+  EXPECT_EQ(again.findChild<QLineEdit*>("userEdit")->text(), "anna");
+  EXPECT_EQ(again.findChild<QLineEdit*>("passwordEdit")->text(), "s=[e\u015f]");
+  EXPECT_EQ(again.findChild<QLineEdit*>("proxyEdit")->text(), "proxy:3128");
+  EXPECT_TRUE(again.findChild<QCheckBox*>("useHttpCheck")->isChecked());
   EXPECT_TRUE(prompter_.messages().empty());
 }
 
@@ -132,9 +132,9 @@ TEST_F(UpdateWindow, APasswordOfAnotherServerIsAskedForAgain) {
   values[3] = "ftps://b.example.org";
   ASSERT_TRUE(SETFTPSETUP(ftpSettingsFile(), values));
   FTPWIN w(nullptr);
-  EXPECT_EQ(w.findChild<QLineEdit*>("FTPSERVER")->text(), "ftps://b.example.org");
-  EXPECT_EQ(w.findChild<QLineEdit*>("FTPUSER")->text(), "anna");
-  EXPECT_TRUE(w.findChild<QLineEdit*>("FTPPASSWORD")->text().isEmpty());
+  EXPECT_EQ(w.findChild<QLineEdit*>("serverEdit")->text(), "ftps://b.example.org");
+  EXPECT_EQ(w.findChild<QLineEdit*>("userEdit")->text(), "anna");
+  EXPECT_TRUE(w.findChild<QLineEdit*>("passwordEdit")->text().isEmpty());
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{passwordNotice(PasswordState::Refused)});
 }
 
@@ -143,12 +143,12 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   test::writeFile(win::setupFolder() / kSetupFile, "old copy");
   FTPWIN w(nullptr);
   EXPECT_EQ(w.localBox()->topLevelItemCount(), 1);
-  type(w, "FTPSERVER", server->hostPort());
-  type(w, "FTPUSER", "anonymous");
-  w.FTPCONNECT();
+  type(w, "serverEdit", server->hostPort());
+  type(w, "userEdit", "anonymous");
+  w.connectButton();
   ASSERT_TRUE(w.ISCONNECTED()) << (prompter_.messages().empty() ? "" : prompter_.messages()[0]);
   EXPECT_EQ(status(w), "Connected");
-  EXPECT_EQ(w.CURDIR(), "/public_html");
+  EXPECT_EQ(w.showRemoteFolder(), "/public_html");
   QAbstractItemModelTester remoteTester(w.fileBox()->model());
   QAbstractItemModelTester localTester(w.localBox()->model());
   // Only the entry spelled exactly like the setup file.
@@ -157,7 +157,7 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(1), "exe");
   EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(2), "6000");
   EXPECT_GT(w.REMOTELIST().size(), 1u);
-  EXPECT_FALSE(w.findChild<QWidget*>("FTPCONNECT")->isEnabled());
+  EXPECT_FALSE(w.findChild<QWidget*>("connectButton")->isEnabled());
   EXPECT_TRUE(w.findChild<QWidget*>("getUpdatesButton")->isEnabled());
 
   w.getUpdatesButton();
@@ -175,7 +175,7 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
   EXPECT_NE(prompter_.shown().back().text.find("setup file is up to date..."), std::string::npos);
 
-  w.FTPDISCONNECT();
+  w.disconnectButton();
   EXPECT_EQ(status(w), "Disconnected");
   EXPECT_EQ(w.fileBox()->topLevelItemCount(), 0);
   // Get Updated from the context menu while not connected.
@@ -198,13 +198,13 @@ TEST_F(UpdateWindow, FtpWithExplicitTlsAndAPasswordConnectsListsAndDownloads) {
                      (certs / "cert.pem").string(), "--key", (certs / "key.pem").string()});
   test::writeFile(win::setupFolder() / kSetupFile, "old copy");
   FTPWIN w(nullptr);
-  type(w, "FTPSERVER", "ftps://" + server->hostPort());
-  type(w, "FTPUSER", "anna");
-  type(w, "FTPPASSWORD", "s3cret");
-  w.FTPCONNECT();
+  type(w, "serverEdit", "ftps://" + server->hostPort());
+  type(w, "userEdit", "anna");
+  type(w, "passwordEdit", "s3cret");
+  w.connectButton();
   ASSERT_TRUE(w.ISCONNECTED()) << (prompter_.messages().empty() ? "" : prompter_.messages()[0]);
   EXPECT_EQ(status(w), "Connected");
-  EXPECT_EQ(w.CURDIR(), "/public_html");
+  EXPECT_EQ(w.showRemoteFolder(), "/public_html");
   ASSERT_EQ(w.fileBox()->topLevelItemCount(), 1);
   EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(0), "Fenq27E-setup");
   EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(2), "6000");
@@ -220,7 +220,7 @@ TEST_F(UpdateWindow, FtpWithExplicitTlsAndAPasswordConnectsListsAndDownloads) {
   w.getUpdatesButton();
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
   EXPECT_NE(prompter_.shown().back().text.find("setup file is up to date..."), std::string::npos);
-  w.FTPDISCONNECT();
+  w.disconnectButton();
   EXPECT_EQ(status(w), "Disconnected");
 }
 
@@ -232,10 +232,10 @@ TEST_F(UpdateWindow, FtpsWithAnUntrustedCertificateIsRefused) {
   auto server = ftp({"--user", "anna", "--password", "s3cret", "--cert",
                      (certs / "cert.pem").string(), "--key", (certs / "key.pem").string()});
   FTPWIN w(nullptr);
-  type(w, "FTPSERVER", "ftps://" + server->hostPort());
-  type(w, "FTPUSER", "anna");
-  type(w, "FTPPASSWORD", "s3cret");
-  w.FTPCONNECT();  // the certificate is not trusted (no CA file given)
+  type(w, "serverEdit", "ftps://" + server->hostPort());
+  type(w, "userEdit", "anna");
+  type(w, "passwordEdit", "s3cret");
+  w.connectButton();  // the certificate is not trusted (no CA file given)
   EXPECT_FALSE(w.ISCONNECTED());
   EXPECT_EQ(test::readFile(log()).find("LOGIN"), std::string::npos);
 }
@@ -243,8 +243,8 @@ TEST_F(UpdateWindow, FtpsWithAnUntrustedCertificateIsRefused) {
 TEST_F(UpdateWindow, GetUpdatesWithNothingSelectedDoesNothing) {
   auto server = ftp();
   FTPWIN w(nullptr);
-  type(w, "FTPSERVER", server->hostPort());
-  w.FTPCONNECT();  // an empty user logs in anonymously
+  type(w, "serverEdit", server->hostPort());
+  w.connectButton();  // an empty user logs in anonymously
   ASSERT_TRUE(w.ISCONNECTED());
   w.fileBox()->clearSelection();
   w.fileBox()->setCurrentItem(nullptr);
@@ -257,10 +257,10 @@ TEST_F(UpdateWindow, GetUpdatesWithNothingSelectedDoesNothing) {
 TEST_F(UpdateWindow, APasswordOverPlainFtpIsRefusedBeforeAnythingIsSent) {
   auto server = ftp({"--user", "anna", "--password", "s3cret"});
   FTPWIN w(nullptr);
-  type(w, "FTPSERVER", "ftp://" + server->hostPort());
-  type(w, "FTPUSER", "anna");
-  type(w, "FTPPASSWORD", "s3cret");
-  w.FTPCONNECT();
+  type(w, "serverEdit", "ftp://" + server->hostPort());
+  type(w, "userEdit", "anna");
+  type(w, "passwordEdit", "s3cret");
+  w.connectButton();
   EXPECT_FALSE(w.ISCONNECTED());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("encrypted"), std::string::npos);
@@ -272,16 +272,16 @@ TEST_F(UpdateWindow, AServerStoppedMidFileLeavesTheOldCopy) {
   auto server = ftp({"--rate", "20000"});
   test::writeFile(win::setupFolder() / kSetupFile, "old copy");
   FTPWIN w(nullptr);
-  type(w, "FTPSERVER", server->hostPort());
-  w.FTPCONNECT();
+  type(w, "serverEdit", server->hostPort());
+  w.connectButton();
   ASSERT_TRUE(w.ISCONNECTED());
-  auto* bar = w.findChild<QProgressBar*>("FTPBAR");
+  auto* bar = w.findChild<QProgressBar*>("progressBar");
   bool stopped = false;
   QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
     if (value < 2 || stopped) return;
     stopped = true;
     EXPECT_TRUE(w.busy());
-    EXPECT_FALSE(w.findChild<QWidget*>("OKBUTTON")->isEnabled());
+    EXPECT_FALSE(w.findChild<QWidget*>("exitButton")->isEnabled());
     EXPECT_TRUE(savePicture(w, "update_window_transfer.png"));
     server->kill();
   });

@@ -307,19 +307,19 @@ class SlowServerUpdateWindow : public SlowServer {
   // The update window, shown, set for the slow server over HTTP.
   std::unique_ptr<FTPWIN> window() {
     auto w = std::make_unique<FTPWIN>(nullptr);
-    w->findChild<QLineEdit*>("FTPSERVER")->setText(QString::fromStdString(server_.address()));
-    w->findChild<QCheckBox*>("USEHTTP")->setChecked(true);
+    w->findChild<QLineEdit*>("serverEdit")->setText(QString::fromStdString(server_.address()));
+    w->findChild<QCheckBox*>("useHttpCheck")->setChecked(true);
     w->show();
     return w;
   }
   static void connectByButton(FTPWIN& w) {
-    QTest::mouseClick(w.findChild<QPushButton*>("FTPCONNECT"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton*>("connectButton"), Qt::LeftButton);
   }
   static void expectUsableAndDisconnected(FTPWIN& w) {
     EXPECT_FALSE(w.busy());
     EXPECT_FALSE(w.ISCONNECTED());
-    EXPECT_TRUE(w.findChild<QPushButton*>("FTPCONNECT")->isEnabled());
-    EXPECT_TRUE(w.findChild<QPushButton*>("OKBUTTON")->isEnabled());
+    EXPECT_TRUE(w.findChild<QPushButton*>("connectButton")->isEnabled());
+    EXPECT_TRUE(w.findChild<QPushButton*>("exitButton")->isEnabled());
     EXPECT_FALSE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
   }
 };
@@ -336,7 +336,7 @@ TEST_F(SlowServerUpdateWindow, ListingEndsWithinASecondOfCancel) {
     auto w = window();
     bool busyMeanwhile = false;
     WhileWaiting waiting("Connecting to", kStandBeforeEnding, [&](gui::ProgressWindow& wait) {
-      busyMeanwhile = w->busy() && !w->findChild<QPushButton*>("OKBUTTON")->isEnabled();
+      busyMeanwhile = w->busy() && !w->findChild<QPushButton*>("exitButton")->isEnabled();
       end(how, wait, w.get());
     });
     connectByButton(*w);
@@ -350,7 +350,7 @@ TEST_F(SlowServerUpdateWindow, ListingEndsWithinASecondOfCancel) {
     const bool ownerClosed = how == Ending::OwnerClosed || how == Ending::OwnerEscape;
     EXPECT_EQ(w->isVisible(), !ownerClosed);
     expectUsableAndDisconnected(*w);
-    if (!ownerClosed) EXPECT_EQ(w->FTPSTATUS(), "Cancelled");
+    if (!ownerClosed) EXPECT_EQ(w->showStatus(), "Cancelled");
     const auto& shown = prompter_.scripted().shown();
     for (std::size_t i = before; i < shown.size(); ++i) {
       EXPECT_NE(shown[i].kind, "message") << shown[i].text;
@@ -373,7 +373,7 @@ TEST_F(SlowServerUpdateWindow, ListingEndsByItselfAtTheStallLimit) {
   EXPECT_FALSE(anyWaitShown());
   EXPECT_TRUE(w->isVisible());
   expectUsableAndDisconnected(*w);
-  EXPECT_EQ(w->FTPSTATUS(), "Disconnected");
+  EXPECT_EQ(w->showStatus(), "Disconnected");
   // One box, captioned for the protocol: the stalled listing asks for nothing more.
   expectOneStallBox(prompter_.boxes(), "HTTP error " + std::to_string(net::kStalled));
 }
@@ -392,7 +392,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsWithinASecondOfCancel) {
   ASSERT_TRUE(ftp.started());
   test::writeFile(win::setupFolder() / kSetupFile, "old copy");
   FTPWIN w(nullptr);
-  w.findChild<QLineEdit*>("FTPSERVER")->setText(QString::fromStdString(ftp.hostPort()));
+  w.findChild<QLineEdit*>("serverEdit")->setText(QString::fromStdString(ftp.hostPort()));
   w.show();
   connectByButton(w);
   ASSERT_TRUE(w.ISCONNECTED());
@@ -405,11 +405,11 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsWithinASecondOfCancel) {
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
   EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
   EXPECT_TRUE(prompter_.scripted().messages().empty());
-  EXPECT_EQ(w.FTPSTATUS(), "Cancelled");
+  EXPECT_EQ(w.showStatus(), "Cancelled");
   EXPECT_FALSE(w.busy());
   EXPECT_TRUE(w.ISCONNECTED());
   EXPECT_TRUE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
-  EXPECT_TRUE(w.findChild<QPushButton*>("OKBUTTON")->isEnabled());
+  EXPECT_TRUE(w.findChild<QPushButton*>("exitButton")->isEnabled());
 }
 
 // Left alone, a download of the update window from a server that stops sending ends by itself
@@ -441,8 +441,8 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsByItselfAtTheStallLimit) {
     ASSERT_TRUE(server.started());
     const std::size_t before = prompter_.boxes().size();
     FTPWIN w(nullptr);
-    w.findChild<QLineEdit*>("FTPSERVER")->setText(QString::fromStdString(server.hostPort()));
-    w.findChild<QCheckBox*>("USEHTTP")->setChecked(road.http);
+    w.findChild<QLineEdit*>("serverEdit")->setText(QString::fromStdString(server.hostPort()));
+    w.findChild<QCheckBox*>("useHttpCheck")->setChecked(road.http);
     w.show();
     connectByButton(w);
     ASSERT_TRUE(w.ISCONNECTED());
@@ -454,13 +454,13 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsByItselfAtTheStallLimit) {
     const std::vector<RealWaitPrompter::Box> boxes(prompter_.boxes().begin() + static_cast<long>(before),
                                                    prompter_.boxes().end());
     expectOneStallBox(boxes, std::string(road.protocol) + " error " + std::to_string(net::kStalled));
-    EXPECT_EQ(w.FTPSTATUS(), std::string(kSetupFile) + " File cannot be received");
+    EXPECT_EQ(w.showStatus(), std::string(kSetupFile) + " File cannot be received");
     EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
     EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
     EXPECT_FALSE(w.busy());
     EXPECT_TRUE(w.ISCONNECTED());
     EXPECT_TRUE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
-    w.FTPDISCONNECT();
+    w.disconnectButton();
   }
 }
 

@@ -129,7 +129,7 @@ TEST_F(DownloadDialog, YesDownloadsWithTheBarAndTheButtonsDisabledMeanwhile) {
   EXPECT_TRUE(savePicture(dialog, "update_download_question.png"));
 
   // In the middle of the transfer: a picture and the buttons.
-  auto* bar = dialog.findChild<QProgressBar*>("FTPBAR");
+  auto* bar = dialog.findChild<QProgressBar*>("progressBar");
   bool midway = false;
   QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
     if (value != 5 || midway) return;
@@ -138,13 +138,13 @@ TEST_F(DownloadDialog, YesDownloadsWithTheBarAndTheButtonsDisabledMeanwhile) {
     EXPECT_FALSE(dialog.findChild<QPushButton*>("PBYES")->isEnabled());
     EXPECT_FALSE(dialog.findChild<QPushButton*>("PBNO")->isEnabled());
     EXPECT_EQ(bar->maximum(), 16);  // 12 blocks and four spare steps
-    EXPECT_EQ(dialog.findChild<QLabel*>("FTPSTATUS")->text(), "Receiving file ...");
+    EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text(), "Receiving file ...");
     EXPECT_TRUE(savePicture(dialog, "update_download_midway.png"));
   });
   dialog.PBYES();
   EXPECT_TRUE(midway);
   EXPECT_EQ(dialog.result(), 1);
-  EXPECT_EQ(dialog.findChild<QLabel*>("FTPSTATUS")->text(), "File received");
+  EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text(), "File received");
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), std::string(30000, 's'));
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");

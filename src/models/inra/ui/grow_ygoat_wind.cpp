@@ -9,13 +9,13 @@ namespace {
 constexpr TemplateSpec kTemplate{"GROW_YGOAT_WIND", "Crowing/Young", 212, 125};
 constexpr ControlSpec kControls[] = {
     {100, "ageLabel", Kind::FixedText, "Age (month):", 4, 7, 46, 13},
-    {101, "SLE_AGE", Kind::Edit, "", 52, 7, 48, 11},
+    {101, "ageEdit", Kind::Edit, "", 52, 7, 48, 11},
     {102, "weightLabel", Kind::FixedText, "Weight (kg):", 4, 25, 46, 14},
-    {103, "SLE_LW", Kind::Edit, "", 52, 25, 48, 11},
+    {103, "liveWeightEdit", Kind::Edit, "", 52, 25, 48, 11},
     {104, "weightGainLabel", Kind::FixedText, "Weight gain (kg/day)", 4, 40, 46, 19, kWordWrap},
-    {105, "SLE_ADG", Kind::Edit, "", 52, 44, 48, 11},
+    {105, "weightGainEdit", Kind::Edit, "", 52, 44, 48, 11},
     {113, "adultWeightLabel", Kind::FixedText, "Adult weight (kg):", 4, 60, 46, 19, kWordWrap},
-    {106, "SLE_BWADU", Kind::Edit, "", 52, 62, 48, 11},
+    {106, "adultWeightEdit", Kind::Edit, "", 52, 62, 48, 11},
     {107, "sexLabel", Kind::FixedText, "Gender:", 112, 7, 32, 15},
     {108, "sexCombo", Kind::ComboList, "", 148, 7, 56, 37},
     {109, "referenceBreedLabel", Kind::FixedText, "Reference breed:", 106, 23, 40, 19, kWordWrap},
@@ -30,7 +30,7 @@ GROW_YGOAT_WIND::GROW_YGOAT_WIND(QWidget* owner, YoungGoatDescription& state)
     : DescriptionDialog(owner, kTemplate, state.edits), state_(state) {
   build(kControls);
   finishControls("okButton", "cancelButton");
-  setControlToolTip("SLE_AGE", "Age");
+  setControlToolTip("ageEdit", "Age");
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Calncel");
   bind("okButton", &GROW_YGOAT_WIND::okButton);

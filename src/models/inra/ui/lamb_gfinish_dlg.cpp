@@ -14,8 +14,8 @@ constexpr TemplateSpec kTemplate{"LAMB_GFINISH_DLG", "Growing/Fattening", 260, 8
 constexpr ControlSpec kControls[] = {
     {100, "weightLabel", Kind::FixedText, "Live weight (kg):", 8, 7, 60, 15},
     {101, "averageGainLabel", Kind::FixedText, "Average weight gain (g/day):", 8, 25, 60, 23, kWordWrap},
-    {104, "CB_LW", Kind::ComboList, "", 72, 7, 55, 73},
-    {105, "CB_ADG", Kind::ComboList, "", 72, 25, 55, 48},
+    {104, "liveWeightCombo", Kind::ComboList, "", 72, 7, 55, 73},
+    {105, "weightGainCombo", Kind::ComboList, "", 72, 25, 55, 48},
     {102, "okButton", Kind::DefaultButton, "&Ok", 196, 40, 48, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 196, 59, 48, 14},
 };
@@ -31,18 +31,18 @@ LAMB_GFINISH_DLG::LAMB_GFINISH_DLG(QWidget* owner, LambDescription& state) : Dia
   bind("okButton", &LAMB_GFINISH_DLG::okButton);
   bind("cancelButton", &LAMB_GFINISH_DLG::cancelButton);
   // POSTINIT
-  fillComboList(control<QComboBox>("CB_LW"), state_.weightItems(), state_.weight);
-  fillComboList(control<QComboBox>("CB_ADG"), state_.gainItems(), state_.gain);
+  fillComboList(control<QComboBox>("liveWeightCombo"), state_.weightItems(), state_.weight);
+  fillComboList(control<QComboBox>("weightGainCombo"), state_.gainItems(), state_.gain);
 }
 
 void LAMB_GFINISH_DLG::LISTBOXSELECT(const ControlEvent& event) {
-  if (event.name != "CB_LW") return;
-  state_.LISTBOXSELECT(control<QComboBox>("CB_LW")->currentIndex());
-  fillComboList(control<QComboBox>("CB_ADG"), state_.gainItems(), state_.gain);
+  if (event.name != "liveWeightCombo") return;
+  state_.LISTBOXSELECT(control<QComboBox>("liveWeightCombo")->currentIndex());
+  fillComboList(control<QComboBox>("weightGainCombo"), state_.gainItems(), state_.gain);
 }
 
 void LAMB_GFINISH_DLG::okButton() {
-  state_.gain = control<QComboBox>("CB_ADG")->currentIndex();
+  state_.gain = control<QComboBox>("weightGainCombo")->currentIndex();
   endDialog(state_.okButton());
 }
 

@@ -44,74 +44,74 @@ using gui::MenuKind;
 constexpr gui::TemplateSpec kLayout{kNasemWindowName, kBuiltCaption, 885, 392};
 
 constexpr gui::ControlSpec kControls[] = {
-    {100, "GB_BASE", Kind::RadioGroup, "Entry Basis:", 4, 3, 76, 41},
-    {101, "RB_DMBASED", Kind::RadioButton, "Dry mater (DM)", 12, 14, 64, 11},
-    {102, "RB_ADBASED", Kind::RadioButton, "Air Dry (AD)", 12, 29, 56, 11},
+    {100, "basisGroup", Kind::RadioGroup, "Entry Basis:", 4, 3, 76, 41},
+    {101, "dmBasedRadio", Kind::RadioButton, "Dry mater (DM)", 12, 14, 64, 11},
+    {102, "airDryRadio", Kind::RadioButton, "Air Dry (AD)", 12, 29, 56, 11},
     {103, "animalDefinitionButton", Kind::PushButton, "New Defination", 4, 48, 76, 22},
-    {104, "GB_ADESCRIP", Kind::GroupBox, "Animal Defination:", 88, 3, 692, 56},
-    {106, "FT_RATION", Kind::FixedText, "Ration List (DM)", 140, 62, 76, 11},
-    {107, "SLE_TINTAKE", Kind::Edit, "", 4, 273, 53, 11},
-    {108, "FT_TINT_UNIT", Kind::FixedText, "Total DMI (kg/day)", 4, 258, 80, 12},
-    {109, "FT_ESTINT_BON_ANIMAL", Kind::FixedText, "Estimated Intake Based on Animal", 4, 288,
+    {104, "animalDefinitionBox", Kind::GroupBox, "Animal Defination:", 88, 3, 692, 56},
+    {106, "rationListLabel", Kind::FixedText, "Ration List (DM)", 140, 62, 76, 11},
+    {107, "totalDmiEdit", Kind::Edit, "", 4, 273, 53, 11},
+    {108, "totalDmiLabel", Kind::FixedText, "Total DMI (kg/day)", 4, 258, 80, 12},
+    {109, "animalIntakeLabel", Kind::FixedText, "Estimated Intake Based on Animal", 4, 288,
      115, 12},
-    {110, "SLE_EINTBONANIM", Kind::Edit, "", 4, 302, 53, 11, gui::kReadOnly},
-    {111, "FT_ESTINT_BON_ANIMAL_FIBER", Kind::FixedText,
+    {110, "animalIntakeEdit", Kind::Edit, "", 4, 302, 53, 11, gui::kReadOnly},
+    {111, "animalFiberIntakeLabel", Kind::FixedText,
      "Estimated Intake Based on Animal/Fiber", 4, 317, 135, 11},
-    {112, "SLE_ESTINT_BON_ANIMAL_FIBER", Kind::Edit, "", 4, 332, 52, 10, gui::kReadOnly},
+    {112, "animalFiberIntakeEdit", Kind::Edit, "", 4, 332, 52, 10, gui::kReadOnly},
     {113, "hundredPercentButton", Kind::PushButton, "Set to 100%", 212, 258, 56, 18},
-    {114, "CB_USERSPECIFIED", Kind::CheckBox, "User Specified", 64, 273, 64, 11},
-    {115, "CB_UTHIS_ESTIM1", Kind::CheckBox, "Use this Estimate", 64, 302, 72, 11},
-    {116, "CB_UTHIS_ESTIM2", Kind::CheckBox, "Use this Estimate", 64, 332, 72, 11},
-    {117, "FT_SELECT_REPORTS", Kind::FixedText, "Select Reports", 336, 59, 68, 14},
-    {118, "CB_AINPUTS", Kind::CheckBox, "1.- Animal Inputs", 336, 77, 100, 11},
-    {119, "CB_DSUMMARY", Kind::CheckBox, "2.- Diet Summary", 336, 92, 100, 11},
-    {120, "CB_INGMNUT_CONT", Kind::CheckBox, "3.- Ing. Macro Nut. Contrib.", 336, 107, 100, 11},
-    {121, "CB_ESUPLAY", Kind::CheckBox, "4.- Energy Suplay", 336, 121, 100, 11},
-    {122, "CB_FACID_SUPLY", Kind::CheckBox, "5.- Fatty Acid Suply", 336, 136, 100, 11},
-    {123, "CB_PAND_AASUPLY_REQ", Kind::CheckBox, "6.- Prot. AA Supply and Req.", 336, 151, 100,
+    {114, "userSpecifiedCheck", Kind::CheckBox, "User Specified", 64, 273, 64, 11},
+    {115, "useAnimalIntakeCheck", Kind::CheckBox, "Use this Estimate", 64, 302, 72, 11},
+    {116, "useAnimalFiberIntakeCheck", Kind::CheckBox, "Use this Estimate", 64, 332, 72, 11},
+    {117, "selectReportsLabel", Kind::FixedText, "Select Reports", 336, 59, 68, 14},
+    {118, "animalInputsCheck", Kind::CheckBox, "1.- Animal Inputs", 336, 77, 100, 11},
+    {119, "dietSummaryCheck", Kind::CheckBox, "2.- Diet Summary", 336, 92, 100, 11},
+    {120, "macroNutrientContributionCheck", Kind::CheckBox, "3.- Ing. Macro Nut. Contrib.", 336, 107, 100, 11},
+    {121, "energySupplyCheck", Kind::CheckBox, "4.- Energy Suplay", 336, 121, 100, 11},
+    {122, "fattyAcidSupplyCheck", Kind::CheckBox, "5.- Fatty Acid Suply", 336, 136, 100, 11},
+    {123, "proteinAminoAcidCheck", Kind::CheckBox, "6.- Prot. AA Supply and Req.", 336, 151, 100,
      11},
-    {124, "CB_VM_SUPPLY", Kind::CheckBox, "7.- Min.+Vit Suplay and Req.", 336, 166, 100, 11},
-    {125, "CB_EINPACT", Kind::CheckBox, "8.- Environmental Impact", 336, 180, 100, 11},
-    {126, "CB_ING_MIN_CONT", Kind::CheckBox, "9.- Ing. Mineral Contrib.", 336, 195, 100, 11},
-    {127, "FT_RESULTS", Kind::FixedText, "Results", 620, 59, 36, 14},
-    {128, "REREPORT", Kind::RichEdit, "", 440, 73, 440, 259, gui::kReadOnly},
-    {129, "PBTNUTNEEDS", Kind::PushButton, "Transfer NRQ. to LP Module", 440, 336, 140, 22},
+    {124, "mineralVitaminSupplyCheck", Kind::CheckBox, "7.- Min.+Vit Suplay and Req.", 336, 166, 100, 11},
+    {125, "environmentalImpactCheck", Kind::CheckBox, "8.- Environmental Impact", 336, 180, 100, 11},
+    {126, "mineralContributionCheck", Kind::CheckBox, "9.- Ing. Mineral Contrib.", 336, 195, 100, 11},
+    {127, "resultsLabel", Kind::FixedText, "Results", 620, 59, 36, 14},
+    {128, "reportText", Kind::RichEdit, "", 440, 73, 440, 259, gui::kReadOnly},
+    {129, "transferNutrientNeedsButton", Kind::PushButton, "Transfer NRQ. to LP Module", 440, 336, 140, 22},
     {130, "printerSettingsButton", Kind::PushButton, "Printer Setings", 616, 336, 84, 22},
     {131, "printButton", Kind::PushButton, "&Print", 704, 336, 48, 22},
     {132, "exitButton", Kind::PushButton, "&Exit...", 788, 51, 53, 19},
-    {133, "FT_ADESC1", Kind::FixedText, "", 96, 14, 160, 11},
-    {134, "FT_ADESC2", Kind::FixedText, "", 96, 29, 160, 11},
-    {135, "FT_ADESC3", Kind::FixedText, "", 96, 44, 160, 11},
-    {136, "FT_ADESC4", Kind::FixedText, "", 260, 14, 168, 11},
-    {137, "FT_ADESC5", Kind::FixedText, "", 260, 29, 168, 11},
-    {138, "FT_ADESC6", Kind::FixedText, "", 260, 44, 168, 11},
-    {139, "FT_ADESC7", Kind::FixedText, "", 432, 14, 168, 11},
-    {140, "FT_ADESC8", Kind::FixedText, "", 432, 29, 168, 11},
-    {141, "FT_ADESC9", Kind::FixedText, "", 432, 44, 168, 11},
-    {142, "FT_ADESC10", Kind::FixedText, "", 604, 14, 172, 11},
-    {143, "FT_ADESC11", Kind::FixedText, "", 604, 29, 172, 11},
-    {144, "FT_ADESC12", Kind::FixedText, "", 604, 44, 172, 11},
+    {133, "descriptionLine1Label", Kind::FixedText, "", 96, 14, 160, 11},
+    {134, "descriptionLine2Label", Kind::FixedText, "", 96, 29, 160, 11},
+    {135, "descriptionLine3Label", Kind::FixedText, "", 96, 44, 160, 11},
+    {136, "descriptionLine4Label", Kind::FixedText, "", 260, 14, 168, 11},
+    {137, "descriptionLine5Label", Kind::FixedText, "", 260, 29, 168, 11},
+    {138, "descriptionLine6Label", Kind::FixedText, "", 260, 44, 168, 11},
+    {139, "descriptionLine7Label", Kind::FixedText, "", 432, 14, 168, 11},
+    {140, "descriptionLine8Label", Kind::FixedText, "", 432, 29, 168, 11},
+    {141, "descriptionLine9Label", Kind::FixedText, "", 432, 44, 168, 11},
+    {142, "descriptionLine10Label", Kind::FixedText, "", 604, 14, 172, 11},
+    {143, "descriptionLine11Label", Kind::FixedText, "", 604, 29, 172, 11},
+    {144, "descriptionLine12Label", Kind::FixedText, "", 604, 44, 172, 11},
     {145, "selectAllButton", Kind::PushButton, "Select All", 352, 214, 53, 18},
-    {146, "PB_GREPORT", Kind::PushButton, "&Get Report", 352, 236, 53, 18},
+    {146, "reportButton", Kind::PushButton, "&Get Report", 352, 236, 53, 18},
     {147, "dmiButton", Kind::PushButton, "% of DMI", 272, 258, 53, 18},
-    {152, "RB_RVIEWER", Kind::GroupBox, "Report Viewer:", 336, 262, 92, 77},
-    {148, "RB_MPEN", Kind::RadioButton, "Module Window", 344, 276, 68, 11, gui::kGroupStart},
-    {149, "RB_OREDITOR", Kind::RadioButton, "Vexa Editor", 344, 291, 59, 11},
-    {150, "RB_WNOTEPAD", Kind::RadioButton, win::kTextEditorViewerCaption, 344, 305, 80, 11},
-    {151, "RB_WWORDPAD", Kind::RadioButton, win::kWordProcessorViewerCaption, 344, 320, 80, 11},
+    {152, "reportViewerGroup", Kind::GroupBox, "Report Viewer:", 336, 262, 92, 77},
+    {148, "moduleWindowRadio", Kind::RadioButton, "Module Window", 344, 276, 68, 11, gui::kGroupStart},
+    {149, "programEditorRadio", Kind::RadioButton, "Vexa Editor", 344, 291, 59, 11},
+    {150, "textEditorRadio", Kind::RadioButton, win::kTextEditorViewerCaption, 344, 305, 80, 11},
+    {151, "wordProcessorRadio", Kind::RadioButton, win::kWordProcessorViewerCaption, 344, 320, 80, 11},
 };
 
 // Report sections in order, with their tooltips.
 constexpr std::array<std::pair<const char*, const char*>, 9> kSections = {{
-    {"CB_AINPUTS", "Animal inputs"},
-    {"CB_DSUMMARY", "Diet summary"},
-    {"CB_INGMNUT_CONT", "Ingredient macro nutrient contributions"},
-    {"CB_ESUPLAY", "Energy supply"},
-    {"CB_FACID_SUPLY", "Fatty acid supply"},
-    {"CB_PAND_AASUPLY_REQ", "Protein-Amino acid supplay and requirements"},
-    {"CB_VM_SUPPLY", "Mineral and vitamin supply and requirements"},
-    {"CB_EINPACT", "Environmental impact"},
-    {"CB_ING_MIN_CONT", ""},
+    {"animalInputsCheck", "Animal inputs"},
+    {"dietSummaryCheck", "Diet summary"},
+    {"macroNutrientContributionCheck", "Ingredient macro nutrient contributions"},
+    {"energySupplyCheck", "Energy supply"},
+    {"fattyAcidSupplyCheck", "Fatty acid supply"},
+    {"proteinAminoAcidCheck", "Protein-Amino acid supplay and requirements"},
+    {"mineralVitaminSupplyCheck", "Mineral and vitamin supply and requirements"},
+    {"environmentalImpactCheck", "Environmental impact"},
+    {"mineralContributionCheck", ""},
 }};
 
 // NAS_WINDOW_MENU with its toolbar and NAS_WINDOW_MENU_ACCELERATOR.
@@ -209,7 +209,7 @@ constexpr std::array kContextMenu = {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
-constexpr entry::EvaluationNames kNames{"RB_DMBASED", "RB_ADBASED", "PBTNUTNEEDS", "selectAllButton",
+constexpr entry::EvaluationNames kNames{"dmBasedRadio", "airDryRadio", "transferNutrientNeedsButton", "selectAllButton",
                                         kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed,
                                         kMenuDeleteFeed, kMenuFeedMatrix, kContextCut,
                                         kContextCopy, kContextPaste, kContextAddFeed,
@@ -227,20 +227,20 @@ NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
   QFont c = a;
   c.setUnderline(true);
   const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true);
-  for (const char* n : {"GB_BASE", "animalDefinitionButton", "GB_ADESCRIP", "hundredPercentButton", "selectAllButton",
-                        "PB_GREPORT", "dmiButton", "RB_RVIEWER"}) {
+  for (const char* n : {"basisGroup", "animalDefinitionButton", "animalDefinitionBox", "hundredPercentButton", "selectAllButton",
+                        "reportButton", "dmiButton", "reportViewerGroup"}) {
     setControlFont(n, a);
   }
-  for (const char* n : {"FT_RATION", "FT_SELECT_REPORTS", "FT_RESULTS"}) setControlFont(n, b);
-  setControlFont("FT_TINT_UNIT", c);
-  for (const char* n : {"PBTNUTNEEDS", "printerSettingsButton", "printButton", "exitButton"}) setControlFont(n, d);
+  for (const char* n : {"rationListLabel", "selectReportsLabel", "resultsLabel"}) setControlFont(n, b);
+  setControlFont("totalDmiLabel", c);
+  for (const char* n : {"transferNutrientNeedsButton", "printerSettingsButton", "printButton", "exitButton"}) setControlFont(n, d);
   const std::pair<const char*, const char*> tips[] = {
       {"animalDefinitionButton", "New animal defination"},
-      {"PBTNUTNEEDS", "Transfer nutrient requirements to LP module"},
+      {"transferNutrientNeedsButton", "Transfer nutrient requirements to LP module"},
       {"printerSettingsButton", "Printer setup..."},
       {"printButton", "Print actual report..."},
       {"exitButton", "Exit the Nasem module..."},
-      {"PB_GREPORT", "Get report"}};
+      {"reportButton", "Get report"}};
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
   for (const auto& [name, tip] : kSections) {
     if (*tip) setControlToolTip(name, tip);
@@ -250,7 +250,7 @@ NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
   setMenu(kMenu, kToolbar, kKeys);
   makePane({"Price,\r\n" + priceCurrency() + "/kg", kContextMenu}, "SUB_FORM_NASEM", 4, 77, 324, 177);
 
-  report_ = control<QTextEdit>(QStringLiteral("REREPORT"));
+  report_ = control<QTextEdit>(QStringLiteral("reportText"));
   if (report_) {
     report_->setLineWrapMode(QTextEdit::NoWrap);
     report_->setFont(gui::windowsFont(QStringLiteral("Courier New"), 9));
@@ -284,17 +284,17 @@ QRadioButton* NasemSampleWindow::radio(const char* name) const {
 }
 
 void NasemSampleWindow::bindControls() {
-  bind("RB_DMBASED", [this] { basisClicked(true); });
-  bind("RB_ADBASED", [this] { basisClicked(false); });
-  bind("CB_USERSPECIFIED", [this] { intakeClicked(IntakeChoice::UserSpecified); });
-  bind("CB_UTHIS_ESTIM1", [this] { intakeClicked(IntakeChoice::Estimate1); });
-  bind("CB_UTHIS_ESTIM2", [this] { intakeClicked(IntakeChoice::Estimate2); });
-  for (const char* name : {"RB_MPEN", "RB_OREDITOR", "RB_WNOTEPAD", "RB_WWORDPAD"}) {
+  bind("dmBasedRadio", [this] { basisClicked(true); });
+  bind("airDryRadio", [this] { basisClicked(false); });
+  bind("userSpecifiedCheck", [this] { intakeClicked(IntakeChoice::UserSpecified); });
+  bind("useAnimalIntakeCheck", [this] { intakeClicked(IntakeChoice::Estimate1); });
+  bind("useAnimalFiberIntakeCheck", [this] { intakeClicked(IntakeChoice::Estimate2); });
+  for (const char* name : {"moduleWindowRadio", "programEditorRadio", "textEditorRadio", "wordProcessorRadio"}) {
     bind(name, [this, name] { viewerClicked(QString::fromLatin1(name)); });
   }
   bind("animalDefinitionButton", &NasemSampleWindow::animalDefinitions);
-  bind("PB_GREPORT", &NasemSampleWindow::nasemCalculationRun);
-  bind("PBTNUTNEEDS", &NasemSampleWindow::PBTNUTNEEDS);
+  bind("reportButton", &NasemSampleWindow::nasemCalculationRun);
+  bind("transferNutrientNeedsButton", &NasemSampleWindow::transferNutrientNeedsButton);
   bind("printerSettingsButton", [this] { runCommand("FILEPRINTERSETUP"); });
   bind("printButton", [this] { runCommand("FILEPRINT"); });
   bind("hundredPercentButton", &NasemSampleWindow::hundredPercentButton);
@@ -313,10 +313,10 @@ void NasemSampleWindow::bindControls() {
     }
   });
   // A total intake typed and left becomes the ration's dry-matter total.
-  host().bindFocus(QStringLiteral("SLE_TINTAKE"), [this](bool gained) {
+  host().bindFocus(QStringLiteral("totalDmiEdit"), [this](bool gained) {
     if (gained) return;
-    QWidget* edit = control(QStringLiteral("SLE_TINTAKE"));
-    const std::string typed = s(text(QStringLiteral("SLE_TINTAKE")));
+    QWidget* edit = control(QStringLiteral("totalDmiEdit"));
+    const std::string typed = s(text(QStringLiteral("totalDmiEdit")));
     if (!host().valueChanged(edit) || rt::IsBlank(typed)) return;
     pane_->flush();
     if (ration().changeTotalDmi(typed)) sample_.LVGCHANGE = true;
@@ -327,14 +327,14 @@ void NasemSampleWindow::bindControls() {
 }
 
 void NasemSampleWindow::showIntake() {
-  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
-  setText(QStringLiteral("SLE_EINTBONANIM"), q(ration().SLE_EINTBONANIM));
-  setText(QStringLiteral("SLE_ESTINT_BON_ANIMAL_FIBER"), q(ration().SLE_ESTINT_BON_ANIMAL_FIBER));
+  setText(QStringLiteral("totalDmiEdit"), q(rt::AllTrim(ration().totalDmiEdit)));
+  setText(QStringLiteral("animalIntakeEdit"), q(ration().animalIntakeEdit));
+  setText(QStringLiteral("animalFiberIntakeEdit"), q(ration().animalFiberIntakeEdit));
   const IntakeChoice choice = ration().intake;
-  checkBox("CB_USERSPECIFIED")->setChecked(choice == IntakeChoice::UserSpecified);
-  checkBox("CB_UTHIS_ESTIM1")->setChecked(choice == IntakeChoice::Estimate1);
-  checkBox("CB_UTHIS_ESTIM2")->setChecked(choice == IntakeChoice::Estimate2);
-  showBasis(ration().DMBASE);
+  checkBox("userSpecifiedCheck")->setChecked(choice == IntakeChoice::UserSpecified);
+  checkBox("useAnimalIntakeCheck")->setChecked(choice == IntakeChoice::Estimate1);
+  checkBox("useAnimalFiberIntakeCheck")->setChecked(choice == IntakeChoice::Estimate2);
+  showBasis(ration().dryMatterBasis);
 }
 
 void NasemSampleWindow::rationChanged() {
@@ -345,18 +345,18 @@ void NasemSampleWindow::rationChanged() {
 // --- start-up and captions ---------------------------------------------------------------------
 
 void NasemSampleWindow::POSTINIT() {
-  showBasis(ration().DMBASE);
+  showBasis(ration().dryMatterBasis);
   BUTTONSTATUSMESS();
   showTransfer(sample_.kept);
   SETANIDESCS();
-  radio("RB_MPEN")->setChecked(true);
-  setText(QStringLiteral("SLE_TINTAKE"), q(rt::AllTrim(ration().SLE_TINTAKE)));
+  radio("moduleWindowRadio")->setChecked(true);
+  setText(QStringLiteral("totalDmiEdit"), q(rt::AllTrim(ration().totalDmiEdit)));
   setWindowTitle(q(sample_.caption));
 }
 
 void NasemSampleWindow::BUTTONSTATUSMESS() {
-  const bool dm = ration().DMBASE;
-  setText(QStringLiteral("FT_RATION"), dm ? "Ration List (DM):" : "Ration List (AD):");
+  const bool dm = ration().dryMatterBasis;
+  setText(QStringLiteral("rationListLabel"), dm ? "Ration List (DM):" : "Ration List (AD):");
   setControlToolTip("hundredPercentButton", dm ? "Calculate % values as '(DM/DMI) x 100'"
                                  : "Calculate % values as '(AD/ADI) x 100'");
   setText(QStringLiteral("dmiButton"), dm ? "% of DMI" : "% of ADI");
@@ -395,7 +395,7 @@ void NasemSampleWindow::intakeClicked(IntakeChoice choice) {
 
 void NasemSampleWindow::DMI_ESTIMATE() {
   if (!problem::sampleAnimalDefined) return;
-  ration().SLE_EINTBONANIM = estimateText(dmiFromAnimal(sample_.AANIMAL));
+  ration().animalIntakeEdit = estimateText(dmiFromAnimal(sample_.AANIMAL));
 }
 
 void NasemSampleWindow::DMI_ESTIMATE2() {
@@ -404,7 +404,7 @@ void NasemSampleWindow::DMI_ESTIMATE2() {
     errorBox("Feed ingredients not selected yet!");
     return;
   }
-  ration().SLE_ESTINT_BON_ANIMAL_FIBER.clear();
+  ration().animalFiberIntakeEdit.clear();
   const auto forages = forageNames();
   const auto definitions = forages ? readNasemDefinitions() : std::nullopt;
   if (!definitions) return;
@@ -421,16 +421,16 @@ void NasemSampleWindow::DMI_ESTIMATE2() {
             "Warning...");
     return;
   }
-  ration().SLE_ESTINT_BON_ANIMAL_FIBER = estimateText(*estimate.dmi);
+  ration().animalFiberIntakeEdit = estimateText(*estimate.dmi);
 }
 
 void NasemSampleWindow::viewerClicked(const QString& name) {
   QString chosen = name;
-  if (name == QLatin1String("RB_WWORDPAD") && !reports::HASWORDPAD()) {
+  if (name == QLatin1String("wordProcessorRadio") && !reports::HASWORDPAD()) {
     warningBox("WordPad is not exist in your system!\nNow let's set the Vexa Report Editor.");
-    chosen = QStringLiteral("RB_OREDITOR");
+    chosen = QStringLiteral("programEditorRadio");
   }
-  for (const char* n : {"RB_MPEN", "RB_OREDITOR", "RB_WNOTEPAD", "RB_WWORDPAD"}) {
+  for (const char* n : {"moduleWindowRadio", "programEditorRadio", "textEditorRadio", "wordProcessorRadio"}) {
     radio(n)->setChecked(chosen == QLatin1String(n));
   }
 }
@@ -487,11 +487,11 @@ void NasemSampleWindow::nasemCalculationRun() {
   // The report in the viewer chosen; the window's pane shows no earlier run's report beside it.
   paneReport_.clear();
   if (report_) report_->clear();
-  if (radio("RB_MPEN")->isChecked()) {
+  if (radio("moduleWindowRadio")->isChecked()) {
     paneReport_ = reportText_;
     report_->setPlainText(q(reportText_));
     report_->show();
-  } else if (radio("RB_OREDITOR")->isChecked()) {
+  } else if (radio("programEditorRadio")->isChecked()) {
     auto* main = dynamic_cast<QObject*>(&shell_);
     auto* editors = main ? main->findChild<reports::ReportEditors*>(QString(),
                                                                     Qt::FindDirectChildrenOnly)
@@ -501,9 +501,9 @@ void NasemSampleWindow::nasemCalculationRun() {
       editors->REPORTPAD();
       reports::nasemReport() = false;
     }
-  } else if (radio("RB_WNOTEPAD")->isChecked()) {
+  } else if (radio("textEditorRadio")->isChecked()) {
     reports::WNOTEPAD();
-  } else if (radio("RB_WWORDPAD")->isChecked()) {
+  } else if (radio("wordProcessorRadio")->isChecked()) {
     reports::WWORDPAD();
   }
   // The window ends on the dry-matter basis.
@@ -513,7 +513,7 @@ void NasemSampleWindow::nasemCalculationRun() {
   BUTTONSTATUSMESS();
 }
 
-void NasemSampleWindow::PBTNUTNEEDS() {
+void NasemSampleWindow::transferNutrientNeedsButton() {
   if (!sample_.kept.available()) return;
   // The problem keeps its limits for the nutrients the model sets no need for.
   entry::HandoverTexts texts = entry::nasemTexts();

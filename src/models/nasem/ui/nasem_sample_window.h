@@ -75,7 +75,7 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   // "&Get Report": the evaluation, its report in the chosen viewer, the requirement rows.
   void nasemCalculationRun();
   // "Transfer NRQ. to LP Module".
-  void PBTNUTNEEDS();
+  void transferNutrientNeedsButton();
   // The two intake estimates, into their fields.
   void DMI_ESTIMATE();
   void DMI_ESTIMATE2();
@@ -89,7 +89,7 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
 
   // entry::RationPaneOwner
   entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
-  bool amountsOnDryMatter() override { return sample_.ration.DMBASE; }
+  bool amountsOnDryMatter() override { return sample_.ration.dryMatterBasis; }
   std::string cellTyped(long row, int cell, const std::string& text) override;
   void cellStored(int cell, bool byClipboard) override;
   void paneChanged() override { sample_.ration.rowsChanged = true; }

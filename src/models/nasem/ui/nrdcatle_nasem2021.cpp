@@ -25,75 +25,75 @@ constexpr gui::ControlSpec kControls[] = {
 
 constexpr gui::ControlSpec kPage1[] = {
     {100, "animalTypeLabel", Kind::FixedText, "Animal Type:", 8, 7, 44, 12},
-    {101, "CB_ANITYPE", Kind::ComboList, "", 64, 7, 72, 72},
+    {101, "animalTypeCombo", Kind::ComboList, "", 64, 7, 72, 72},
     {102, "animalBreedLabel", Kind::FixedText, "Animal Breed:", 8, 25, 48, 13},
-    {103, "CB_ANIBREED", Kind::ComboList, "", 64, 25, 72, 73},
-    {104, "FT_MWEIGHT", Kind::FixedText, "Mature Weight (kg):", 8, 44, 64, 12},
-    {105, "SLE_MWEIGHT", Kind::Edit, "", 76, 44, 64, 13},
-    {106, "CB_MW_FBREED", Kind::CheckBox, "Compute mature weight from the breed", 8, 62, 140, 12},
+    {103, "animalBreedCombo", Kind::ComboList, "", 64, 25, 72, 73},
+    {104, "matureWeightLabel", Kind::FixedText, "Mature Weight (kg):", 8, 44, 64, 12},
+    {105, "matureWeightEdit", Kind::Edit, "", 76, 44, 64, 13},
+    {106, "matureWeightFromBreedCheck", Kind::CheckBox, "Compute mature weight from the breed", 8, 62, 140, 12},
     {107, "ageLabel", Kind::FixedText, "Age (months):", 8, 81, 52, 12},
-    {108, "SLE_AGE", Kind::Edit, "", 88, 81, 54, 13},
-    {109, "FT_BWEIGHT", Kind::FixedText, "Body Weight (kg):", 8, 99, 64, 13},
-    {110, "SLE_BWEIGHT", Kind::Edit, "", 88, 99, 56, 13},
-    {111, "FT_CSCORE", Kind::FixedText, "Condition Score (1-5):", 8, 118, 76, 12},
-    {112, "SLE_CSCORE", Kind::Edit, "", 88, 118, 56, 13},
-    {113, "FT_PFPARITY", Kind::FixedText, "Percent First Parity (0-100):", 156, 7, 88, 11},
-    {114, "SLE_PFPARITY", Kind::Edit, "", 248, 7, 54, 13},
-    {115, "daysMilkLabel", Kind::FixedText, "Days in Milk (day):", 156, 25, 64, 13},
+    {108, "ageEdit", Kind::Edit, "", 88, 81, 54, 13},
+    {109, "bodyWeightLabel", Kind::FixedText, "Body Weight (kg):", 8, 99, 64, 13},
+    {110, "bodyWeightEdit", Kind::Edit, "", 88, 99, 56, 13},
+    {111, "conditionScoreLabel", Kind::FixedText, "Condition Score (1-5):", 8, 118, 76, 12},
+    {112, "conditionScoreEdit", Kind::Edit, "", 88, 118, 56, 13},
+    {113, "firstParityPercentLabel", Kind::FixedText, "Percent First Parity (0-100):", 156, 7, 88, 11},
+    {114, "firstParityPercentEdit", Kind::Edit, "", 248, 7, 54, 13},
+    {115, "daysInMilkLabel", Kind::FixedText, "Days in Milk (day):", 156, 25, 64, 13},
     {116, "daysInMilkEdit", Kind::Edit, "", 248, 25, 54, 13},
-    {117, "FT_AFCALVING", Kind::FixedText, "Age at First Calving (month):", 152, 44, 92, 11},
-    {118, "SLE_FCALAGE", Kind::Edit, "", 248, 44, 54, 13},
-    {119, "FT_DPREGNANT", Kind::FixedText, "Days Pregnant (day)", 156, 62, 84, 13},
-    {120, "SLE_DPREGNANT", Kind::Edit, "", 248, 62, 54, 13},
-    {121, "FT_TEMP", Kind::FixedText, "Temperature (\u00B0C)", 156, 81, 80, 13},
-    {122, "SLE_TEMP", Kind::Edit, "", 248, 81, 54, 13},
-    {123, "GB_GRAZING", Kind::RadioGroup, "Grazing Status:", 308, 11, 152, 110},
-    {124, "RB_GRAZING", Kind::RadioButton, "Grazing", 324, 25, 80, 11},
-    {125, "RB_NGRAZING", Kind::RadioButton, "No Grazing", 324, 40, 56, 12},
+    {117, "firstCalvingAgeLabel", Kind::FixedText, "Age at First Calving (month):", 152, 44, 92, 11},
+    {118, "firstCalvingAgeEdit", Kind::Edit, "", 248, 44, 54, 13},
+    {119, "daysPregnantLabel", Kind::FixedText, "Days Pregnant (day)", 156, 62, 84, 13},
+    {120, "daysPregnantEdit", Kind::Edit, "", 248, 62, 54, 13},
+    {121, "temperatureLabel", Kind::FixedText, "Temperature (\u00B0C)", 156, 81, 80, 13},
+    {122, "temperatureEdit", Kind::Edit, "", 248, 81, 54, 13},
+    {123, "grazingStatusGroup", Kind::RadioGroup, "Grazing Status:", 308, 11, 152, 110},
+    {124, "grazingRadio", Kind::RadioButton, "Grazing", 324, 25, 80, 11},
+    {125, "noGrazingRadio", Kind::RadioButton, "No Grazing", 324, 40, 56, 12},
     {126, "topographyLabel", Kind::FixedText, "Topografhy:", 316, 59, 44, 13},
     {127, "topographyCombo", Kind::ComboList, "", 364, 59, 72, 72},
-    {128, "FT_DFPMILKIN", Kind::FixedText, "Distance Betwean Pasture and Milking (km):", 316, 75,
+    {128, "pastureDistanceLabel", Kind::FixedText, "Distance Betwean Pasture and Milking (km):", 316, 75,
      80, 24, gui::kWordWrap},
-    {129, "SLE_DFPMILKING", Kind::Edit, "", 400, 77, 52, 13},
-    {130, "FT_OWTRIP", Kind::FixedText, "One-Way Trips (d):", 316, 99, 72, 13},
-    {131, "SLE_OWTRIP", Kind::Edit, "", 400, 99, 52, 13},
-    {132, "FT_EXPLAIN1", Kind::FixedText, "", 72, 144, 159, 59, gui::kWordWrap},
-    {133, "FT_EXPLAIN2", Kind::FixedText, "", 236, 144, 152, 59, gui::kWordWrap},
+    {129, "pastureDistanceEdit", Kind::Edit, "", 400, 77, 52, 13},
+    {130, "oneWayTripsLabel", Kind::FixedText, "One-Way Trips (d):", 316, 99, 72, 13},
+    {131, "oneWayTripsEdit", Kind::Edit, "", 400, 99, 52, 13},
+    {132, "temperatureNoteLabel", Kind::FixedText, "", 72, 144, 159, 59, gui::kWordWrap},
+    {133, "grazingWarningLabel", Kind::FixedText, "", 236, 144, 152, 59, gui::kWordWrap},
 };
 
 constexpr gui::ControlSpec kPage2[] = {
-    {100, "FT_CBWEIGHT", Kind::FixedText, "Calf Birth Weight (kg):", 8, 7, 88, 12},
-    {101, "SLE_CBWEIGHT", Kind::Edit, "", 100, 7, 54, 13},
-    {102, "CB_CBW_MWPARITY", Kind::CheckBox,
+    {100, "calfBirthWeightLabel", Kind::FixedText, "Calf Birth Weight (kg):", 8, 7, 88, 12},
+    {101, "calfBirthWeightEdit", Kind::Edit, "", 100, 7, 54, 13},
+    {102, "calfWeightFromParityCheck", Kind::CheckBox,
      "Compute Calf Birth Weight from Mature Weight and Parity", 8, 22, 200, 14},
-    {103, "FT_GRATE", Kind::FixedText, "Growth Rate (kg/day):", 8, 48, 76, 12},
-    {104, "SLE_GRATE", Kind::Edit, "", 92, 48, 54, 12},
-    {105, "FIXEDTEXT2", Kind::FixedText, "Body Reserve Replenishment Rate (kg/day):", 8, 66, 80,
+    {103, "growthRateLabel", Kind::FixedText, "Growth Rate (kg/day):", 8, 48, 76, 12},
+    {104, "growthRateEdit", Kind::Edit, "", 92, 48, 54, 12},
+    {105, "bodyReserveRateLabel", Kind::FixedText, "Body Reserve Replenishment Rate (kg/day):", 8, 66, 80,
      30, gui::kWordWrap},
-    {106, "SLE_BRES_RRATE", Kind::Edit, "", 92, 70, 54, 13},
-    {107, "FT_MPRODUC", Kind::FixedText, "Milk Production (kg/day):", 208, 7, 68, 18,
+    {106, "bodyReserveRateEdit", Kind::Edit, "", 92, 70, 54, 13},
+    {107, "milkProductionLabel", Kind::FixedText, "Milk Production (kg/day):", 208, 7, 68, 18,
      gui::kWordWrap},
-    {108, "FT_TMILKED_PDAY", Kind::FixedText, "Times Milked per Day (times/day):", 208, 29, 72,
+    {108, "timesMilkedLabel", Kind::FixedText, "Times Milked per Day (times/day):", 208, 29, 72,
      19, gui::kWordWrap},
-    {109, "SLE_MPROD", Kind::Edit, "", 288, 7, 52, 13},
-    {110, "SLE_TMILKED_PERDAY", Kind::Edit, "", 288, 29, 52, 12},
-    {111, "CB_CMCOMP_FBREED", Kind::CheckBox, "Compute Milk Components from the Breed", 208, 51,
+    {109, "milkProductionEdit", Kind::Edit, "", 288, 7, 52, 13},
+    {110, "timesMilkedEdit", Kind::Edit, "", 288, 29, 52, 12},
+    {111, "milkComponentsFromBreedCheck", Kind::CheckBox, "Compute Milk Components from the Breed", 208, 51,
      152, 12},
-    {112, "GB_MILKCOMP", Kind::GroupBox, "Milk Components:", 156, 70, 160, 114},
-    {113, "FT_MFAT", Kind::FixedText, "Milk Fat (%):", 164, 88, 44, 12},
-    {114, "SLE_MILKFAT", Kind::Edit, "", 212, 88, 54, 13},
-    {115, "GB_MPROT", Kind::RadioGroup, "Milk Protein:", 164, 107, 144, 44},
-    {116, "RB_CPROTEIN", Kind::RadioButton, "Curude Protein (%):", 172, 118, 78, 11},
-    {117, "RB_RPROTEIN", Kind::RadioButton, "True Protein (%):", 172, 132, 76, 12},
-    {118, "SLE_CRUDEOREAL_PROT", Kind::Edit, "", 252, 121, 54, 13},
+    {112, "milkComponentsGroup", Kind::GroupBox, "Milk Components:", 156, 70, 160, 114},
+    {113, "milkFatLabel", Kind::FixedText, "Milk Fat (%):", 164, 88, 44, 12},
+    {114, "milkFatEdit", Kind::Edit, "", 212, 88, 54, 13},
+    {115, "milkProteinGroup", Kind::RadioGroup, "Milk Protein:", 164, 107, 144, 44},
+    {116, "crudeProteinRadio", Kind::RadioButton, "Curude Protein (%):", 172, 118, 78, 11},
+    {117, "trueProteinRadio", Kind::RadioButton, "True Protein (%):", 172, 132, 76, 12},
+    {118, "milkProteinEdit", Kind::Edit, "", 252, 121, 54, 13},
     {119, "milkLactoseLabel", Kind::FixedText, "Milk Lactose (%):", 164, 158, 56, 15},
-    {120, "SLE_MLACTOSE", Kind::Edit, "", 224, 158, 54, 13},
-    {121, "GB_RHA", Kind::RadioGroup, "Milk Protein: Rolling Herd Avarage (RHA):", 324, 73, 144,
+    {120, "milkLactoseEdit", Kind::Edit, "", 224, 158, 54, 13},
+    {121, "rhaProteinGroup", Kind::RadioGroup, "Milk Protein: Rolling Herd Avarage (RHA):", 324, 73, 144,
      52},
-    {122, "RB_CPROT2", Kind::RadioButton, "Crude Protein:", 336, 88, 62, 11},
-    {123, "RB_RPROT2", Kind::RadioButton, "True Protein:", 336, 103, 64, 12},
-    {124, "SLE_CRUDEOREAL_PROT2", Kind::Edit, "", 400, 92, 54, 13},
-    {125, "FT_MPROT_RHA", Kind::FixedText, "(kg/305 day)", 404, 107, 53, 12},
+    {122, "rhaCrudeProteinRadio", Kind::RadioButton, "Crude Protein:", 336, 88, 62, 11},
+    {123, "rhaTrueProteinRadio", Kind::RadioButton, "True Protein:", 336, 103, 64, 12},
+    {124, "rhaProteinEdit", Kind::Edit, "", 400, 92, 54, 13},
+    {125, "rhaProteinUnitLabel", Kind::FixedText, "(kg/305 day)", 404, 107, 53, 12},
 };
 
 const char* const kExplain1 =
@@ -123,14 +123,14 @@ NRDCATLE_NASEM2021::NRDCATLE_NASEM2021(QWidget* owner) : gui::Dialog(owner, kLay
   tabs()->setTabIcon(1, gui::REPORT1());
   setWindowIcon(gui::ZQVTOD());
   setEnterNavigation(true);
-  control<QAbstractButton>(QStringLiteral("CB_CBW_MWPARITY"))
+  control<QAbstractButton>(QStringLiteral("calfWeightFromParityCheck"))
       ->setToolTip(QStringLiteral("Calculate the calf birth weight from the mature weight and the parity"));
-  setText(QStringLiteral("FT_EXPLAIN1"), QString::fromLatin1(kExplain1).remove(QLatin1Char('\r')));
-  setText(QStringLiteral("FT_EXPLAIN2"), QString::fromLatin1(kExplain2).remove(QLatin1Char('\r')));
-  fill(control<QComboBox>(QStringLiteral("CB_ANITYPE")), NasemAnimalEntry::types());
-  fill(control<QComboBox>(QStringLiteral("CB_ANIBREED")), NasemAnimalEntry::breeds());
+  setText(QStringLiteral("temperatureNoteLabel"), QString::fromLatin1(kExplain1).remove(QLatin1Char('\r')));
+  setText(QStringLiteral("grazingWarningLabel"), QString::fromLatin1(kExplain2).remove(QLatin1Char('\r')));
+  fill(control<QComboBox>(QStringLiteral("animalTypeCombo")), NasemAnimalEntry::types());
+  fill(control<QComboBox>(QStringLiteral("animalBreedCombo")), NasemAnimalEntry::breeds());
   fill(control<QComboBox>(QStringLiteral("topographyCombo")), NasemAnimalEntry::topographies());
-  for (const char* list : {"CB_ANITYPE", "CB_ANIBREED", "topographyCombo"}) {
+  for (const char* list : {"animalTypeCombo", "animalBreedCombo", "topographyCombo"}) {
     auto* box = control<QComboBox>(QString::fromLatin1(list));
     connect(box, &QComboBox::activated, this,
             [this, list](int index) { listChosen(QString::fromLatin1(list), index); });
@@ -163,8 +163,8 @@ void NRDCATLE_NASEM2021::refresh() {
     b->setChecked(button.on);
     b->setEnabled(button.enabled);
   }
-  const std::pair<const char*, int> lists[] = {{"CB_ANITYPE", entry_.type},
-                                               {"CB_ANIBREED", entry_.breed},
+  const std::pair<const char*, int> lists[] = {{"animalTypeCombo", entry_.type},
+                                               {"animalBreedCombo", entry_.breed},
                                                {"topographyCombo", entry_.topography}};
   for (const auto& [name, index] : lists) {
     auto* box = control<QComboBox>(QString::fromLatin1(name));
@@ -175,9 +175,9 @@ void NRDCATLE_NASEM2021::refresh() {
 }
 
 void NRDCATLE_NASEM2021::listChosen(const QString& list, int index) {
-  if (list == QLatin1String("CB_ANITYPE")) {
+  if (list == QLatin1String("animalTypeCombo")) {
     entry_.selectType(index);
-  } else if (list == QLatin1String("CB_ANIBREED")) {
+  } else if (list == QLatin1String("animalBreedCombo")) {
     entry_.selectBreed(index);
   } else {
     entry_.topography = index;
@@ -190,7 +190,7 @@ void NRDCATLE_NASEM2021::buttonClicked(const QString& name) {
   const std::string n = name.toStdString();
   entry_.buttons[n].on = b->isChecked();
   // A radio button's partner in its group was switched off by the click as well.
-  if (n == "RB_GRAZING" || n == "RB_NGRAZING" || n.rfind("RB_", 0) == 0) {
+  if (n == "grazingRadio" || n == "noGrazingRadio" || n.rfind("RB_", 0) == 0) {
     for (auto& [other, state] : entry_.buttons) {
       if (auto* ob = control<QAbstractButton>(q(other))) state.on = ob->isChecked();
     }
@@ -242,7 +242,7 @@ void NRDCATLE_NASEM2021::okButton() {
 }
 
 void NRDCATLE_NASEM2021::cancelButton() {
-  entry_.RESULT = 0;
+  entry_.dialogResult = 0;
   endDialog(0);
 }
 

@@ -34,38 +34,38 @@ constexpr gui::TemplateSpec kLayout{kEvaluationWindowName, kWindowCaption, 890, 
 
 constexpr gui::ControlSpec kControls[] = {
     {100, "animalDefinitionBox", Kind::GroupBox, "Animal Defination:", 104, 3, 768, 67},
-    {101, "FT_ADESC1", Kind::FixedText, "", 116, 18, 164, 15},
-    {102, "FT_ADESC2", Kind::FixedText, "", 116, 33, 164, 15},
-    {103, "FT_ADESC3", Kind::FixedText, "", 116, 48, 164, 15},
-    {104, "FT_ADESC4", Kind::FixedText, "", 284, 18, 156, 15},
-    {105, "FT_ADESC5", Kind::FixedText, "", 284, 33, 156, 15},
-    {106, "FT_ADESC6", Kind::FixedText, "", 284, 48, 156, 15},
-    {107, "FT_ADESC7", Kind::FixedText, "", 444, 18, 172, 15},
-    {108, "FT_ADESC8", Kind::FixedText, "", 444, 33, 172, 15},
-    {109, "FT_ADESC9", Kind::FixedText, "", 444, 48, 172, 15},
-    {110, "FT_ADESC10", Kind::FixedText, "", 620, 18, 248, 15},
-    {111, "FT_ADESC11", Kind::FixedText, "", 620, 33, 248, 15},
-    {112, "FT_ADESC12", Kind::FixedText, "", 620, 48, 248, 15},
+    {101, "descriptionLine1Label", Kind::FixedText, "", 116, 18, 164, 15},
+    {102, "descriptionLine2Label", Kind::FixedText, "", 116, 33, 164, 15},
+    {103, "descriptionLine3Label", Kind::FixedText, "", 116, 48, 164, 15},
+    {104, "descriptionLine4Label", Kind::FixedText, "", 284, 18, 156, 15},
+    {105, "descriptionLine5Label", Kind::FixedText, "", 284, 33, 156, 15},
+    {106, "descriptionLine6Label", Kind::FixedText, "", 284, 48, 156, 15},
+    {107, "descriptionLine7Label", Kind::FixedText, "", 444, 18, 172, 15},
+    {108, "descriptionLine8Label", Kind::FixedText, "", 444, 33, 172, 15},
+    {109, "descriptionLine9Label", Kind::FixedText, "", 444, 48, 172, 15},
+    {110, "descriptionLine10Label", Kind::FixedText, "", 620, 18, 248, 15},
+    {111, "descriptionLine11Label", Kind::FixedText, "", 620, 33, 248, 15},
+    {112, "descriptionLine12Label", Kind::FixedText, "", 620, 48, 248, 15},
     {114, "hundredPercentButton", Kind::PushButton, "&% 100", 96, 291, 64, 15},
     {115, "dmiButton", Kind::PushButton, "% of &DMI", 164, 291, 64, 15},
-    {116, "preferenceBox", Kind::GroupBox, "", 336, 88, 104, 177},
+    {116, "reportOptionsBox", Kind::GroupBox, "", 336, 88, 104, 177},
     {117, "summaryReportCheck", Kind::CheckBox, "Summary report", 340, 99, 96, 11},
-    {118, "CB_ENPROSUPLY", Kind::CheckBox, "Energy and protein, prov.", 340, 114, 96, 11},
-    {119, "CB_IBAA_SUPLY", Kind::CheckBox, "AA in the small int.  prov.", 340, 129, 96, 11},
-    {120, "CB_DMI", Kind::CheckBox, "Dry matter input", 340, 144, 96, 11},
-    {125, "CB_MEINTREQ", Kind::CheckBox, "Meintenance requiremnts", 340, 158, 96, 11},
-    {126, "CB_GROWTHREQ", Kind::CheckBox, "Growth requirements", 340, 173, 96, 11},
-    {127, "TARGWGHT_ADG", Kind::CheckBox, "Target BW and  LWG", 340, 188, 96, 11},
-    {128, "CB_PREGREQ", Kind::CheckBox, "Pregnancy requirements", 340, 203, 96, 11},
-    {129, "CB_LACTREQ", Kind::CheckBox, "Lactation requirements", 340, 217, 96, 11},
-    {130, "CB_RESRVREQ", Kind::CheckBox, "Reserve requirements", 340, 232, 96, 11},
-    {131, "CB_MIWITREQ", Kind::CheckBox, "Min./Wit.requirements", 340, 247, 96, 11},
+    {118, "energyProteinSupplyCheck", Kind::CheckBox, "Energy and protein, prov.", 340, 114, 96, 11},
+    {119, "aminoAcidSupplyCheck", Kind::CheckBox, "AA in the small int.  prov.", 340, 129, 96, 11},
+    {120, "dryMatterIntakeCheck", Kind::CheckBox, "Dry matter input", 340, 144, 96, 11},
+    {125, "maintenanceRequirementsCheck", Kind::CheckBox, "Meintenance requiremnts", 340, 158, 96, 11},
+    {126, "growthRequirementsCheck", Kind::CheckBox, "Growth requirements", 340, 173, 96, 11},
+    {127, "targetWeightGainCheck", Kind::CheckBox, "Target BW and  LWG", 340, 188, 96, 11},
+    {128, "pregnancyRequirementsCheck", Kind::CheckBox, "Pregnancy requirements", 340, 203, 96, 11},
+    {129, "lactationRequirementsCheck", Kind::CheckBox, "Lactation requirements", 340, 217, 96, 11},
+    {130, "reserveRequirementsCheck", Kind::CheckBox, "Reserve requirements", 340, 232, 96, 11},
+    {131, "mineralVitaminRequirementsCheck", Kind::CheckBox, "Min./Wit.requirements", 340, 247, 96, 11},
     {121, "resultsLabel", Kind::FixedText, "Results:", 636, 73, 52, 11},
     {122, "rationListLabel", Kind::FixedText, "Rastion List (DM):", 120, 73, 104, 11},
     {123, "reportLabel", Kind::FixedText, "Report:", 368, 73, 40, 11},
     {124, "estimateDmiButton", Kind::PushButton, "&Estimate DMI", 356, 302, 64, 15},
     {132, "printerSettingsButton", Kind::PushButton, "Printer &Settings", 592, 361, 72, 19},
-    {133, "REREPORT", Kind::MultiEdit, "", 444, 88, 428, 270, gui::kReadOnly},
+    {133, "reportText", Kind::MultiEdit, "", 444, 88, 428, 270, gui::kReadOnly},
     {134, "animalDefinitionButton", Kind::PushButton, "New Defination", 8, 55, 88, 18},
     {135, "printButton", Kind::PushButton, "&Print", 668, 361, 52, 19},
     {136, "exitButton", Kind::PushButton, "Exit...", 820, 361, 53, 19},
@@ -73,8 +73,8 @@ constexpr gui::ControlSpec kControls[] = {
     {138, "descriptionLabel", Kind::FixedText, "", 8, 310, 320, 66, gui::kSunken},
     {139, "selectAllButton", Kind::PushButton, "Select All", 356, 276, 64, 15, gui::kDisabled},
     {140, "basisGroup", Kind::RadioGroup, "Base:", 8, 3, 88, 45},
-    {141, "RB_DMBASE", Kind::RadioButton, "Dry matter (DM)", 16, 14, 68, 11},
-    {142, "RB_ASFEED", Kind::RadioButton, "Air dry (AD)", 16, 29, 72, 11},
+    {141, "dmBasedRadio", Kind::RadioButton, "Dry matter (DM)", 16, 14, 68, 11},
+    {142, "airDryRadio", Kind::RadioButton, "Air dry (AD)", 16, 29, 72, 11},
     {143, "explanationLabel", Kind::FixedText, "Explanation:", 8, 295, 64, 11},
     {144, "transferNutrientNeedsButton", Kind::PushButton, "Transfer Nutrient Needs", 444, 361, 100, 19},
     {145, "totalChangeButton", Kind::PushButton, "&Change Tot. Amount", 232, 291, 96, 15},
@@ -83,16 +83,16 @@ constexpr gui::ControlSpec kControls[] = {
 // The report options 1 to 11 with their tool tips.
 constexpr std::array<std::pair<const char*, const char*>, 11> kOptions = {{
     {"summaryReportCheck", "Summary report"},
-    {"CB_ENPROSUPLY", "Amounts of energy and protein provided by the ration"},
-    {"CB_IBAA_SUPLY", "Amounts of amino acids provided in the small intestine by ration"},
-    {"CB_DMI", "Dry matter consumption"},
-    {"CB_MEINTREQ", "Meintenance requirements"},
-    {"CB_GROWTHREQ", "Growth requirements"},
-    {"TARGWGHT_ADG", "Target/adult live weight and live weight gain"},
-    {"CB_PREGREQ", "Pregnancy requirements"},
-    {"CB_LACTREQ", "Lacttion requirements"},
-    {"CB_RESRVREQ", "Body reserve needs"},
-    {"CB_MIWITREQ", "Mineral/Vitamin needs"},
+    {"energyProteinSupplyCheck", "Amounts of energy and protein provided by the ration"},
+    {"aminoAcidSupplyCheck", "Amounts of amino acids provided in the small intestine by ration"},
+    {"dryMatterIntakeCheck", "Dry matter consumption"},
+    {"maintenanceRequirementsCheck", "Meintenance requirements"},
+    {"growthRequirementsCheck", "Growth requirements"},
+    {"targetWeightGainCheck", "Target/adult live weight and live weight gain"},
+    {"pregnancyRequirementsCheck", "Pregnancy requirements"},
+    {"lactationRequirementsCheck", "Lacttion requirements"},
+    {"reserveRequirementsCheck", "Body reserve needs"},
+    {"mineralVitaminRequirementsCheck", "Mineral/Vitamin needs"},
 }};
 
 // The explanation under the ration, one sentence a line.
@@ -191,7 +191,7 @@ constexpr std::array kContextMenu = {
                       "Delete the selected feed item", true},
 };
 
-constexpr entry::EvaluationNames kNames{"RB_DMBASE", "RB_ASFEED", "transferNutrientNeedsButton", "selectAllButton",
+constexpr entry::EvaluationNames kNames{"dmBasedRadio", "airDryRadio", "transferNutrientNeedsButton", "selectAllButton",
                                         kMenuClose, kMenuSave, kMenuSaveAs, kMenuAddFeed,
                                         kMenuDeleteFeed, kMenuFeedMatrix, kContextCut,
                                         kContextCopy, kContextPaste, kContextAddFeed,
@@ -213,7 +213,7 @@ SampleEvaluationWindow::SampleEvaluationWindow(gui::ShellServices& shell, QWidge
   look.deleteKey = "FDELETE";
   makePane(look, "SUB_FORM_RATION", 8, 88, 320, 200);
 
-  report_ = control<QPlainTextEdit>(QStringLiteral("REREPORT"));
+  report_ = control<QPlainTextEdit>(QStringLiteral("reportText"));
   report_->setLineWrapMode(QPlainTextEdit::NoWrap);
   report_->setFont(gui::windowsFont(QStringLiteral("Courier New"), 9));
   report_->setMaximumBlockCount(0);
@@ -255,12 +255,12 @@ void SampleEvaluationWindow::buildLook() {
        {"animalDefinitionBox", "resultsLabel", "rationListLabel", "reportLabel", "basisGroup", "explanationLabel"}) {
     setControlFont(n, a);
   }
-  for (int i = 1; i <= 12; ++i) setControlFont(QStringLiteral("FT_ADESC%1").arg(i), b);
+  for (int i = 1; i <= 12; ++i) setControlFont(QStringLiteral("descriptionLine%1Label").arg(i), b);
   for (const char* n : {"hundredPercentButton", "dmiButton", "estimateDmiButton", "printerSettingsButton", "animalDefinitionButton", "printButton",
                         "reportButton", "selectAllButton", "transferNutrientNeedsButton", "totalChangeButton"}) {
     setControlFont(n, c);
   }
-  for (const char* n : {"preferenceBox", "exitButton"}) setControlFont(n, d);
+  for (const char* n : {"reportOptionsBox", "exitButton"}) setControlFont(n, d);
   const std::pair<const char*, const char*> tips[] = {
       {"hundredPercentButton", "Calculate % values as (DM/DMI) x100"},
       {"dmiButton", "Calculate DM amounts from total DMI using % values"},
@@ -302,8 +302,8 @@ void SampleEvaluationWindow::buildLook() {
 }
 
 void SampleEvaluationWindow::bindControls() {
-  bind("RB_DMBASE", [this] { basisClicked(true); });
-  bind("RB_ASFEED", [this] { basisClicked(false); });
+  bind("dmBasedRadio", [this] { basisClicked(true); });
+  bind("airDryRadio", [this] { basisClicked(false); });
   const std::pair<const char*, const char*> buttons[] = {
       {"animalDefinitionButton", "animalDefinitionButton"},   {"totalChangeButton", "totalChangeButton"}, {"hundredPercentButton", "hundredPercentButton"},
       {"dmiButton", "dmiButton"},   {"reportButton", "reportButton"},     {"estimateDmiButton", "estimateDmiButton"},

@@ -53,15 +53,15 @@ constexpr ControlSpec kPage1[] = {
 
 constexpr ControlSpec kPage2[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Development supportive:", 144, 3, 48, 19},
-    {101, "CB_ADDITIVE", Kind::ComboList, "", 196, 3, 80, 48},
-    {102, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Does she graze in the pasture?", 4, 3, 128, 26},
+    {101, "growthPromoterCombo", Kind::ComboList, "", 196, 3, 80, 48},
+    {102, "grazingGroup", Kind::RadioGroup, "Does she graze in the pasture?", 4, 3, 128, 26},
     {103, "doesNotGrazeRadio", Kind::RadioButton, "Does not graze", 16, 14, 64, 11},
     {104, "grazingRadio", Kind::RadioButton, "Grazing", 88, 14, 42, 11},
-    {105, "GROUPBOX1", Kind::GroupBox, "Pasture information:", 4, 33, 160, 122},
+    {105, "pastureInformationGroup", Kind::GroupBox, "Pasture information:", 4, 33, 160, 122},
     {106, "FIXEDTEXT2", Kind::FixedText, "Terrain condition:", 32, 44, 62, 12},
     {107, "terrainCombo", Kind::ComboList, "", 100, 44, 56, 42},
     {108, "FIXEDTEXT3", Kind::FixedText, "Unit grassland area (ha):", 16, 62, 88, 11},
-    {109, "SLE_GUSIZE", Kind::Edit, "", 108, 62, 48, 11},
+    {109, "grasslandAreaEdit", Kind::Edit, "", 108, 62, 48, 11},
     {110, "FIXEDTEXT4", Kind::FixedText, "Grassland DM mass (kg/ha):", 8, 81, 96, 11},
     {111, "grasslandMassEdit", Kind::Edit, "", 108, 81, 48, 11},
     {112, "FIXEDTEXT5", Kind::FixedText, "Grassland TDN rate (%):", 20, 99, 80, 13},
@@ -77,7 +77,7 @@ constexpr ControlSpec kPage2[] = {
     {122, "FIXEDTEXT10", Kind::FixedText, "Ration TDN rate (%):", 176, 36, 60, 19},
     {123, "rationTdnCombo", Kind::ComboEdit, "", 240, 40, 64, 46},
     {124, "FIXEDTEXT11", Kind::FixedText, "Number of grazing animals:", 28, 132, 72, 16},
-    {125, "SLE_NOANI", Kind::Edit, "", 108, 136, 48, 11},
+    {125, "grazingAnimalCountEdit", Kind::Edit, "", 108, 136, 48, 11},
     {126, "FIXEDTEXT12", Kind::FixedText, "Ration eNDF level (%DM):", 176, 129, 60, 18},
     {127, "rationEndfCombo", Kind::ComboEdit, "", 240, 127, 64, 31},
 };
@@ -92,7 +92,7 @@ constexpr ControlSpec kPage3[] = {
     {106, "FIXEDTEXT4", Kind::FixedText, "Is there heat stress?", 52, 55, 68, 11},
     {107, "heatStressCombo", Kind::ComboList, "", 128, 51, 84, 41},
     {108, "FIXEDTEXT5", Kind::FixedText, "Does it get cooler at night?", 32, 70, 89, 11},
-    {109, "nightCoolCombo", Kind::ComboList, "", 128, 70, 44, 37},
+    {109, "nightCoolingCombo", Kind::ComboList, "", 128, 70, 44, 37},
     {110, "FIXEDTEXT6", Kind::FixedText, "Amount of mud on the ground:", 20, 88, 100, 11},
     {111, "mudDepthCombo", Kind::ComboList, "", 128, 88, 68, 38},
     {112, "hideAndHairConditionCombo", Kind::ComboList, "", 128, 107, 104, 44},
@@ -164,8 +164,8 @@ BC_GROWFINISH_TAB::BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state) : Dia
     for (int number : {1, 2, 3}) tabs->setTabIcon(tabs->indexOf(pages_[number]), icons[number - 1]);
   }
   gui::frameGroup(page(1), "breedingSystemGroup", "rgb(232, 240, 250)");
-  gui::frameGroup(page(2), "RADIOBUTTONGROUP1", "rgb(232, 240, 250)");
-  gui::frameGroup(page(2), "GROUPBOX1", "rgb(236, 244, 228)");
+  gui::frameGroup(page(2), "grazingGroup", "rgb(232, 240, 250)");
+  gui::frameGroup(page(2), "pastureInformationGroup", "rgb(236, 244, 228)");
   if (QWidget* p = page(2)) {
     if (QWidget* tip = p->findChild<QWidget*>(QStringLiteral("microbialYieldCombo")))
       tip->setToolTip(QStringLiteral("If forage quality is low, microbial productivity decreases"));

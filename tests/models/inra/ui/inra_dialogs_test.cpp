@@ -37,18 +37,18 @@ TEST(InraWindows, ReferenceAnimalsFormOneExclusiveGroup) {
   EXPECT_EQ(d.windowTitle(), "Selecting Fattening/Growing Cattle Type");
   auto* first = d.control<QRadioButton>("largeLateMaturingRadio");
   ASSERT_TRUE(first && first->isChecked());
-  QButtonGroup* group = d.host().radioGroup("RB_LHEIFERS");
+  QButtonGroup* group = d.host().radioGroup("dairyGrowingHeiferRadio");
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->buttons().size(), 14);
   EXPECT_TRUE(group->exclusive());
-  d.control<QRadioButton>("RB_LBREEDS")->click();
-  d.control<QRadioButton>("RB_LHEIFERS")->click();
+  d.control<QRadioButton>("dairyBreedRadio")->click();
+  d.control<QRadioButton>("dairyGrowingHeiferRadio")->click();
   int checked = 0;
   for (QAbstractButton* b : group->buttons()) checked += b->isChecked() ? 1 : 0;
   EXPECT_EQ(checked, 1);
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.ITYPE, 13);
+  EXPECT_EQ(state.referenceAnimalType, 13);
   EXPECT_EQ(state.SRADES, "Dairy Heifer (6-24 months)");
 }
 
@@ -57,20 +57,20 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
   GrowFinishDescription state("Dairy Heifer (6-24 months)");
   GF_ANIDESC_DLG d(nullptr, state);
   snapshot(d, "gf_anidesc_dlg.png");
-  EXPECT_EQ(textOf(d, "SLE_RANIMAL"), "Dairy Heifer (6-24 months)");
-  EXPECT_TRUE(d.control<QLineEdit>("SLE_RANIMAL")->isReadOnly());
+  EXPECT_EQ(textOf(d, "referenceAnimalEdit"), "Dairy Heifer (6-24 months)");
+  EXPECT_TRUE(d.control<QLineEdit>("referenceAnimalEdit")->isReadOnly());
   EXPECT_TRUE(d.enterNavigation());
-  auto* gain = d.control<QLineEdit>("SLE_ADG");
+  auto* gain = d.control<QLineEdit>("weightGainEdit");
   QTest::keyClicks(gain, "-1a,5");
   EXPECT_EQ(gain->text(), "-1.5");  // the minus stays, for OK to refuse
   EXPECT_EQ(gain->cursorPosition(), 4);
-  typeAndLeave(d, "SLE_ADG", "1a,5");
-  EXPECT_EQ(textOf(d, "SLE_ADG"), "1.50");
-  typeAndLeave(d, "SLE_AAGE", "12");
+  typeAndLeave(d, "weightGainEdit", "1a,5");
+  EXPECT_EQ(textOf(d, "weightGainEdit"), "1.50");
+  typeAndLeave(d, "ageEdit", "12");
   d.control<QPushButton>("okButton")->click();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.focusWidget(), d.control("weightEdit"));
-  EXPECT_EQ(textOf(d, "SLE_AAGE"), "12.00");
+  EXPECT_EQ(textOf(d, "ageEdit"), "12.00");
   // Impossible values are refused at OK, naming the field and its range; the dialog stays open
   // with everything typed.
   const std::pair<const char*, const char*> refused[] = {
@@ -85,8 +85,8 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
     EXPECT_TRUE(d.isVisible()) << typed;
     EXPECT_EQ(prompter.messages().back(), message);
     EXPECT_EQ(d.focusWidget(), d.control("weightEdit"));
-    EXPECT_EQ(textOf(d, "SLE_AAGE"), "12.00");
-    EXPECT_EQ(textOf(d, "SLE_ADG"), "1.50");
+    EXPECT_EQ(textOf(d, "ageEdit"), "12.00");
+    EXPECT_EQ(textOf(d, "weightGainEdit"), "1.50");
   }
   snapshot(d, "gf_anidesc_dlg_refused.png");
   typeAndLeave(d, "weightEdit", "300");
@@ -100,22 +100,22 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   BeefCowDescription state;
   BEEF_COW_WIND d(nullptr, state);
   snapshot(d, "beef_cow_wind.png");
-  EXPECT_EQ(textOf(d, "SLE_BCS"), " 2.50 ");
-  EXPECT_EQ(textOf(d, "SLE_CBW"), " 47.00 ");
+  EXPECT_EQ(textOf(d, "conditionScoreEdit"), " 2.50 ");
+  EXPECT_EQ(textOf(d, "calfBirthWeightEdit"), " 47.00 ");
   EXPECT_EQ(d.control<QComboBox>("breedCombo")->currentText(), "Limousin");
   EXPECT_EQ(d.control<QComboBox>("parityCombo")->currentText(), "More than one");
   EXPECT_EQ(d.control<QComboBox>("activityCombo")->currentText(), "Inside");
   EXPECT_EQ(d.control<QLineEdit>("calfBirthDateEdit")->inputMask(), "99/99/99");
   d.control<QPushButton>("okButton")->click();
-  EXPECT_EQ(d.focusWidget(), d.control("SLE_BW"));
+  EXPECT_EQ(d.focusWidget(), d.control("liveWeightEdit"));
   ManualClock clock;
   clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15));  // the calving date below is of this year
-  typeAndLeave(d, "SLE_BW", "-65a0");
-  EXPECT_EQ(textOf(d, "SLE_BW"), "    -650.00");
+  typeAndLeave(d, "liveWeightEdit", "-65a0");
+  EXPECT_EQ(textOf(d, "liveWeightEdit"), "    -650.00");
   typeAndLeave(d, "weightGainEdit", "0,8");
   EXPECT_EQ(textOf(d, "weightGainEdit"), "      0.800");
-  typeAndLeave(d, "SLE_MY", "8");
-  typeAndLeave(d, "SLE_DG", "60");
+  typeAndLeave(d, "milkYieldEdit", "8");
+  typeAndLeave(d, "pregnancyDaysEdit", "60");
   choose(d, "breedCombo", 2);
   auto* date = d.control<QLineEdit>("calfBirthDateEdit");
   date->setCursorPosition(0);
@@ -125,20 +125,20 @@ TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must lie between 300 and 1100; it is -650.");
-  EXPECT_EQ(d.focusWidget(), d.control("SLE_BW"));
-  typeAndLeave(d, "SLE_BW", "650");
-  typeAndLeave(d, "SLE_DG", "2700");  // longer than a cow's gestation
+  EXPECT_EQ(d.focusWidget(), d.control("liveWeightEdit"));
+  typeAndLeave(d, "liveWeightEdit", "650");
+  typeAndLeave(d, "pregnancyDaysEdit", "2700");  // longer than a cow's gestation
   d.control<QPushButton>("okButton")->click();
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(prompter.messages().back(), "Pregnancy (day) must lie between 0 and 287; it is 2700.");
   EXPECT_EQ(textOf(d, "weightGainEdit"), "      0.800");
-  typeAndLeave(d, "SLE_DG", "60");
+  typeAndLeave(d, "pregnancyDaysEdit", "60");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.expBreed, "Other breed");
-  EXPECT_EQ(state.EXPBDT, "10/04/24");
-  EXPECT_EQ(state.EXPGAIN, "0.800");
+  EXPECT_EQ(state.breedName, "Other breed");
+  EXPECT_EQ(state.calvingDateText, "10/04/24");
+  EXPECT_EQ(state.dailyGain, "0.800");
 }
 
 TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
@@ -210,19 +210,19 @@ TEST(InraWindows, CullCowTypeSwitchRefillsTheLists) {
   EXPECT_EQ(type->currentText(), "Beef breed");
   EXPECT_EQ(weight->count(), 10);
   choose(d, "liveWeightCombo", 7);  // 850
-  choose(d, "CB_BCS", 4);
-  choose(d, "CB_SIZE", 2);
+  choose(d, "conditionScoreCombo", 4);
+  choose(d, "heightCombo", 2);
   choose(d, "typeCombo", 1);
   EXPECT_EQ(weight->count(), 7);
   EXPECT_EQ(weight->currentText(), "500");
-  EXPECT_EQ(d.control<QComboBox>("CB_BCS")->currentText(), "2.5");
+  EXPECT_EQ(d.control<QComboBox>("conditionScoreCombo")->currentText(), "2.5");
   choose(d, "liveWeightCombo", 2);
-  choose(d, "CB_ADG", 2);
-  choose(d, "CB_AGE", 2);
+  choose(d, "weightGainCombo", 2);
+  choose(d, "ageCombo", 2);
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.expType, "Dairy breed");
-  EXPECT_NEAR(state.EXPNEU, 11.0936, 1e-4);
+  EXPECT_EQ(state.breedType, "Dairy breed");
+  EXPECT_NEAR(state.netEnergyNeed, 11.0936, 1e-4);
 }
 
 TEST(InraWindows, EnterMovesToTheNextControl) {
@@ -231,9 +231,9 @@ TEST(InraWindows, EnterMovesToTheNextControl) {
   d.show();
   d.activateWindow();
   QApplication::processEvents();
-  d.control("SLE_AAGE")->setFocus();
+  d.control("ageEdit")->setFocus();
   QApplication::processEvents();
-  QTest::keyClick(d.control("SLE_AAGE"), Qt::Key_Return);
+  QTest::keyClick(d.control("ageEdit"), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), d.control("weightEdit"));
   EXPECT_TRUE(d.isVisible());
 }

@@ -54,8 +54,8 @@ const char* const kInraNames[] = {"DMI", "DM", "UEL", "UEM", "UFL",  "PDI",  "RP
 // The reference ewe typed into its dialog: 60 kg, 65 kg adult, 2 litres, day 30, not pregnant.
 void describeEwe(EweDescription& ewe) {
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"SLE_LW", "60"}, {"SLE_BWADU", "65"}, {"SLE_MY", "2"}, {"SLE_DIM", "30"}, {"SLE_WBL", "0"},
-           {"SLE_ADGLIT", "0.5"}})
+           {"liveWeightEdit", "60"}, {"adultWeightEdit", "65"}, {"milkYieldEdit", "2"}, {"lactationDaysEdit", "30"}, {"timeToBirthEdit", "0"},
+           {"litterGainEdit", "0.5"}})
     ewe.edits.EDITCHANGE(edit, text);
 }
 
@@ -75,7 +75,7 @@ class InraRoads : public vexa::test::WindowTest {
     problem::ActiveProblem p;
     p.nutrientSystem = problem::kInraSystem;
     p.entryMode = problem::kDryMatter;
-    p.G_PRMS = {"1", "1", "TL", "Kg"};
+    p.parameterItems = {"1", "1", "TL", "Kg"};
     for (const char* name : kInraNames) addNutrient(p, name, {}, {}, {});
     p.nutrientEntry[0][nutrientCell::FIXED] = rt::Str(20, 11, 3);  // DMI fixed at 20 before the estimate
     addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(std::size(kInraNames), 1.0)});
@@ -83,7 +83,7 @@ class InraRoads : public vexa::test::WindowTest {
     activeProblem() = p;
     file = home.path() / "Inra.RVD";
     dbf::Table::create(file, problem::DATAFILESTRUCT());
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {
@@ -118,7 +118,7 @@ class InraRoads : public vexa::test::WindowTest {
     problem::PDBFUPDATE writer;
     ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
     activeProblem().reset();
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
     problem::ProblemReader reader;
     ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   }
@@ -148,7 +148,7 @@ TEST_F(InraRoads, DairyCowLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
       EXPECT_EQ(rt::AllTrim(cells[1]), rt::AllTrim(row[3])) << row[0];
       EXPECT_EQ(rt::AllTrim(cells[2]), rt::AllTrim(row[4])) << row[0];
     }
-    EXPECT_EQ(activeProblem().G_ADESC, rows.AANIDESC);
+    EXPECT_EQ(activeProblem().animalDescriptionLines, rows.animalDescriptionLines);
   };
   expectRows();
   EXPECT_EQ(rt::AllTrim(limits("DMI")[0]), "");  // the fixed 20 is replaced
@@ -174,7 +174,7 @@ TEST_F(InraRoads, CancelInTheSelectionOrTheDialogChangesNothing) {
   window->closeChildWindows();
   QApplication::processEvents();
   EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
-  EXPECT_EQ(activeProblem().G_ADESC, before.G_ADESC);
+  EXPECT_EQ(activeProblem().animalDescriptionLines, before.animalDescriptionLines);
 }
 
 TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
@@ -204,7 +204,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   prompter.modal(chooseKind(2)).modal([](ModalDialog& d) {
     auto& cow = dynamic_cast<BeefCowDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SLE_BW", "650"}, {"weightGainEdit", "0.3"}, {"SLE_MY", "8"}, {"SLE_DG", "60"}})
+             {"liveWeightEdit", "650"}, {"weightGainEdit", "0.3"}, {"milkYieldEdit", "8"}, {"pregnancyDaysEdit", "60"}})
       cow.edits.EDITCHANGE(edit, text);
     cow.calfBirthDateEdit = "10/04/24";
     return cow.okButton() ? 1 : 0;
@@ -264,7 +264,7 @@ TEST_F(InraRoads, EweLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
       const std::array<std::string, 3> cells = limits(rt::AllTrim(row[0]));
       for (std::size_t c = 0; c < 3; ++c) EXPECT_EQ(rt::AllTrim(cells[c]), rt::AllTrim(row[c + 2])) << row[0];
     }
-    EXPECT_EQ(activeProblem().G_ADESC, DESC_SUCKLING_EWE(ewe.result));
+    EXPECT_EQ(activeProblem().animalDescriptionLines, DESC_SUCKLING_EWE(ewe.result));
   };
   expectRows();
   saveAndReopen();
@@ -280,12 +280,12 @@ TEST_F(InraRoads, AnEweIntoAGrowingBullsTableNamesTheRowsNotTaken) {
   problem::ActiveProblem bull;
   bull.nutrientSystem = problem::kInraSystem;
   bull.entryMode = problem::kDryMatter;
-  bull.G_PRMS = activeProblem().G_PRMS;
+  bull.parameterItems = activeProblem().parameterItems;
   for (const char* name : bullNames) addNutrient(bull, name, {}, {}, {});
   bull.nutrientEntry[2][nutrientCell::UPPER] = rt::Str(9.5, 11, 3);  // the bull's UEB and UFV limits
   bull.nutrientEntry[3][nutrientCell::LOWER] = rt::Str(7.2, 11, 3);
   addFeed(bull, {"F001-Grass hay", 0.18, std::vector<double>(std::size(bullNames), 1.0)});
-  bull.G_DATASRV = activeProblem().G_DATASRV;
+  bull.problemFileServer = activeProblem().problemFileServer;
   activeProblem() = bull;
   window->MI_ENADISABLE();
 
@@ -342,7 +342,7 @@ TEST_F(InraRoads, FromANutrientPaneAndCancelOfTheYoungGoat) {
   window->closeChildWindows();
   QApplication::processEvents();
   EXPECT_EQ(rt::AllTrim(limits("UFL")[1]), "2.190");  // her need 2.181, rounded up
-  EXPECT_EQ(activeProblem().G_ADESC.front(), "TYPE: LACTATING/SUCKLING SHEEP");
+  EXPECT_EQ(activeProblem().animalDescriptionLines.front(), "TYPE: LACTATING/SUCKLING SHEEP");
 }
 
 TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
@@ -351,7 +351,7 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
   prompter.modal(chooseKind(6)).modal(press(1)).modal([](ModalDialog& d) {
     auto& goat = dynamic_cast<DairyGoatDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"lactationWeekEdit", "10"}, {"SLE_DG", "0"}})
+             {"ageEdit", "24"}, {"liveWeightEdit", "60"}, {"milkYieldEdit", "3"}, {"lactationWeekEdit", "10"}, {"pregnancyDaysEdit", "0"}})
       goat.edits.EDITCHANGE(edit, text);
     return goat.okButton() ? 1 : 0;
   });
@@ -370,7 +370,7 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
   }
   EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
-  EXPECT_TRUE(activeProblem().G_ADESC.empty());
+  EXPECT_TRUE(activeProblem().animalDescriptionLines.empty());
 }
 
 }  // namespace

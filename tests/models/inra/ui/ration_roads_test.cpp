@@ -50,8 +50,8 @@ using problem::activeProblem;
 
 // The ewe as typed into her dialog: 60 kg, 65 kg adult, 2 litres on day 30, not pregnant, a
 // litter gaining 0.5 kg/day; the other fields keep the dialog's defaults.
-const std::pair<const char*, const char*> kEwe[] = {{"SLE_LW", "60"},  {"SLE_BWADU", "65"}, {"SLE_MY", "2"},
-                                                    {"SLE_DIM", "30"}, {"SLE_WBL", "0"},    {"SLE_ADGLIT", "0.5"}};
+const std::pair<const char*, const char*> kEwe[] = {{"liveWeightEdit", "60"},  {"adultWeightEdit", "65"}, {"milkYieldEdit", "2"},
+                                                    {"lactationDaysEdit", "30"}, {"timeToBirthEdit", "0"},    {"litterGainEdit", "0.5"}};
 
 int typeEwe(ModalDialog& d) {
   SEWE_SD_DLG window(nullptr, dynamic_cast<EweDescription&>(d));
@@ -63,7 +63,7 @@ int typeEwe(ModalDialog& d) {
 
 // The dairy goat as typed into her dialog: 24 months, 60 kg, 3 kg of milk in week 10; the other
 // fields keep the dialog's defaults.
-const std::pair<const char*, const char*> kGoat[] = {{"SLE_AGE", "24"}, {"SLE_LW", "60"}, {"SLE_MY", "3"}, {"lactationWeekEdit", "10"}};
+const std::pair<const char*, const char*> kGoat[] = {{"ageEdit", "24"}, {"liveWeightEdit", "60"}, {"milkYieldEdit", "3"}, {"lactationWeekEdit", "10"}};
 
 int typeGoat(ModalDialog& d) {
   DAIRY_GOAT_DWIND window(nullptr, dynamic_cast<DairyGoatDescription&>(d));
@@ -100,7 +100,7 @@ class RationRoad : public vexa::test::WindowTest {
     file_ = home.path() / "Ration.RVD";
     dbf::Table::create(file_, problem::DATAFILESTRUCT());
     activeProblem() = std::move(problem);
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file_, true);
+    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file_, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {
@@ -271,7 +271,7 @@ int linesStartingWith(const std::string& text, const std::string& start) {
 // are, and her cost in the settings' currency.
 TEST_F(RationRoad, ADairyGoatsRationIsReportedOnceSplitAndInTheSettingsCurrency) {
   open(test::inraMatrixRation());
-  activeProblem().G_PRMS = optimizer::newProblemParameters(AppSettings{}, problem::kInraSystem);
+  activeProblem().parameterItems = optimizer::newProblemParameters(AppSettings{}, problem::kInraSystem);
   {
     dbf::Table reg = dbf::Table::open(baseRegisterPath(), dbf::OpenMode::Exclusive);
     reg.appendBlank();
@@ -293,7 +293,7 @@ TEST_F(RationRoad, ADairyGoatsRationIsReportedOnceSplitAndInTheSettingsCurrency)
   prompter.modal(test::chooseKind(6)).modal(test::press(1)).modal(typeGoat);
   estimate();
   EXPECT_TRUE(prompter.messages().empty()) << ::testing::PrintToString(prompter.messages());
-  EXPECT_EQ(activeProblem().G_ADESC, describeGoat(goat.result));
+  EXPECT_EQ(activeProblem().animalDescriptionLines, describeGoat(goat.result));
   EXPECT_NEAR(rt::Val(cell("UEM", nutrientCell::UPPER)), goat.result.NUEL, 0.01);
 
   const std::string report = solve();
@@ -302,7 +302,7 @@ TEST_F(RationRoad, ADairyGoatsRationIsReportedOnceSplitAndInTheSettingsCurrency)
   EXPECT_LE(fill, goat.result.NUEL + 0.01);
   EXPECT_GT(dm, 0.0);
   const std::string indent(7, ' ');
-  for (const std::string& line : activeProblem().G_ADESC)
+  for (const std::string& line : activeProblem().animalDescriptionLines)
     EXPECT_EQ(linesStartingWith(report, indent + line), 1) << line << "\n" << report;
   EXPECT_EQ(linesStartingWith(report, indent + "INTAKE: forages and concentrates fill"), 1) << report;
   for (const char* nutrient : {"DMI", "UEM", "UFL", "PDI", "Ca", "VitA"})

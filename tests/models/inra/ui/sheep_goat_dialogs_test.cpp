@@ -35,42 +35,42 @@ TEST(SheepGoatWindows, EweDialogDefaultsDistancesAndWeaning) {
   snapshot(d, "sewe_sd_dlg.png");
   EXPECT_EQ(d.windowTitle(), "Lactating / Suckling Sheep");
   EXPECT_TRUE(d.enterNavigation());
-  EXPECT_EQ(textOf(d, "SLE_MFC"), " 79.00 ");
+  EXPECT_EQ(textOf(d, "milkFatEdit"), " 79.00 ");
   EXPECT_EQ(d.control<QComboBox>("shortDistanceCombo")->currentText(), "Inside");
-  EXPECT_FALSE(d.control("SLE_VD")->isEnabled());
+  EXPECT_FALSE(d.control("verticalDistanceEdit")->isEnabled());
   d.control<QPushButton>("okButton")->click();
-  EXPECT_EQ(d.focusWidget(), d.control("SLE_LW"));
-  typeAndLeave(d, "SLE_LW", "4a5,5");
-  EXPECT_EQ(textOf(d, "SLE_LW"), "      45.50");
+  EXPECT_EQ(d.focusWidget(), d.control("liveWeightEdit"));
+  typeAndLeave(d, "liveWeightEdit", "4a5,5");
+  EXPECT_EQ(textOf(d, "liveWeightEdit"), "      45.50");
   choose(d, "shortDistanceCombo", 3);
-  EXPECT_TRUE(d.control("SLE_VD")->isEnabled());
-  EXPECT_TRUE(d.control("SLE_HD")->isEnabled());
+  EXPECT_TRUE(d.control("verticalDistanceEdit")->isEnabled());
+  EXPECT_TRUE(d.control("horizontalDistanceEdit")->isEnabled());
   choose(d, "shortDistanceCombo", 2);
-  EXPECT_FALSE(d.control("SLE_HD")->isEnabled());
-  typeAndLeave(d, "SLE_BWADU", "60");
-  for (const char* edit : {"SLE_MY", "SLE_DIM", "SLE_WBL", "SLE_ADGLIT"}) typeAndLeave(d, edit, "1");
-  d.control<QCheckBox>("CB_WEAN")->setChecked(true);
+  EXPECT_FALSE(d.control("horizontalDistanceEdit")->isEnabled());
+  typeAndLeave(d, "adultWeightEdit", "60");
+  for (const char* edit : {"milkYieldEdit", "lactationDaysEdit", "timeToBirthEdit", "litterGainEdit"}) typeAndLeave(d, edit, "1");
+  d.control<QCheckBox>("lambsWeanedCheck")->setChecked(true);
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_TRUE(state.LEXPWEAN);
-  EXPECT_EQ(state.STDIST, "5-8 km");
+  EXPECT_TRUE(state.lambsWeaned);
+  EXPECT_EQ(state.grazingDistanceClass, "5-8 km");
 }
 
 TEST(SheepGoatWindows, LambDialogRefillsTheGains) {
   LambDescription state;
   LAMB_GFINISH_DLG d(nullptr, state);
   snapshot(d, "lamb_gfinish_dlg.png");
-  auto* gains = d.control<QComboBox>("CB_ADG");
-  EXPECT_EQ(d.control<QComboBox>("CB_LW")->currentText(), "15");
+  auto* gains = d.control<QComboBox>("weightGainCombo");
+  EXPECT_EQ(d.control<QComboBox>("liveWeightCombo")->currentText(), "15");
   EXPECT_EQ(gains->currentText(), "100");
-  choose(d, "CB_LW", 5);
+  choose(d, "liveWeightCombo", 5);
   EXPECT_EQ(gains->count(), 6);
   EXPECT_EQ(gains->currentText(), "150");
   gains->setCurrentIndex(5);
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.EXPLW, 40);
-  EXPECT_EQ(state.EXPADG, 400);
+  EXPECT_EQ(state.liveWeight, 40);
+  EXPECT_EQ(state.dailyGain, 400);
 }
 
 TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
@@ -78,27 +78,27 @@ TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
   DairyGoatDescription state;
   DAIRY_GOAT_DWIND d(nullptr, state);
   snapshot(d, "dairy_goat_dwind.png");
-  EXPECT_EQ(textOf(d, "SLE_MFC"), "38.00");
-  EXPECT_EQ(d.control<QComboBox>("CB_RBREED")->currentText(), "Alpine");
+  EXPECT_EQ(textOf(d, "milkFatEdit"), "38.00");
+  EXPECT_EQ(d.control<QComboBox>("referenceBreedCombo")->currentText(), "Alpine");
   EXPECT_EQ(d.control<QComboBox>("kidCountCombo")->currentText(), "0");
   EXPECT_FALSE(d.control("horizontalDistanceEdit")->isEnabled());
   d.control<QPushButton>("okButton")->click();
-  EXPECT_EQ(d.focusWidget(), d.control("SLE_AGE"));
-  choose(d, "stateCombo", 1);
+  EXPECT_EQ(d.focusWidget(), d.control("ageEdit"));
+  choose(d, "grazingStatusCombo", 1);
   EXPECT_TRUE(d.control("horizontalDistanceEdit")->isEnabled());
   typeAndLeave(d, "concentrateEdit", "1,2");
   EXPECT_EQ(textOf(d, "concentrateEdit"), "1.200");
-  for (const char* edit : {"SLE_AGE", "SLE_LW", "lactationWeekEdit", "SLE_DG"}) typeAndLeave(d, edit, "30");
-  typeAndLeave(d, "SLE_MY", "3");
-  EXPECT_EQ(textOf(d, "SLE_MY"), "3.00");
+  for (const char* edit : {"ageEdit", "liveWeightEdit", "lactationWeekEdit", "pregnancyDaysEdit"}) typeAndLeave(d, edit, "30");
+  typeAndLeave(d, "milkYieldEdit", "3");
+  EXPECT_EQ(textOf(d, "milkYieldEdit"), "3.00");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.focusWidget(), d.control("verticalUpEdit"));
-  choose(d, "stateCombo", 0);
-  choose(d, "CB_RBREED", 1);
+  choose(d, "grazingStatusCombo", 0);
+  choose(d, "referenceBreedCombo", 1);
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_FALSE(state.EXPATPASTURE);
-  EXPECT_EQ(state.EXPBREED, "Saanen");
+  EXPECT_FALSE(state.isAtPasture);
+  EXPECT_EQ(state.referenceBreed, "Saanen");
 }
 
 TEST(SheepGoatWindows, YoungGoatDialog) {
@@ -109,23 +109,23 @@ TEST(SheepGoatWindows, YoungGoatDialog) {
   EXPECT_EQ(d.windowTitle(), "Crowing/Young");
   EXPECT_EQ(d.control<QComboBox>("sexCombo")->currentText(), "Female");
   EXPECT_EQ(d.control("cancelButton")->toolTip(), "Calncel");
-  typeAndLeave(d, "SLE_LW", "12a,5");
-  EXPECT_EQ(textOf(d, "SLE_LW"), "12.50");
+  typeAndLeave(d, "liveWeightEdit", "12a,5");
+  EXPECT_EQ(textOf(d, "liveWeightEdit"), "12.50");
   d.control<QPushButton>("okButton")->click();
-  EXPECT_EQ(d.focusWidget(), d.control("SLE_AGE"));
-  typeAndLeave(d, "SLE_AGE", "4");
-  typeAndLeave(d, "SLE_ADG", "0,15");
-  typeAndLeave(d, "SLE_BWADU", "0");  // an adult weight of 0 is refused, the dialog stays open
+  EXPECT_EQ(d.focusWidget(), d.control("ageEdit"));
+  typeAndLeave(d, "ageEdit", "4");
+  typeAndLeave(d, "weightGainEdit", "0,15");
+  typeAndLeave(d, "adultWeightEdit", "0");  // an adult weight of 0 is refused, the dialog stays open
   d.control<QPushButton>("okButton")->click();
   QApplication::processEvents();
   EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(d.focusWidget(), d.control("SLE_BWADU"));
+  EXPECT_EQ(d.focusWidget(), d.control("adultWeightEdit"));
   EXPECT_EQ(prompter.messages().back(), "Adult weight (kg) must lie between 30 and 120; it is 0.");
-  typeAndLeave(d, "SLE_BWADU", "60");
+  typeAndLeave(d, "adultWeightEdit", "60");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.EXPAGE, "4.00");
-  EXPECT_EQ(state.EXPADG, "0.150");
+  EXPECT_EQ(state.ageMonths, "4.00");
+  EXPECT_EQ(state.dailyGain, "0.150");
 }
 
 TEST(SheepGoatWindows, KindChoosersAreTwoFullWidthButtons) {

@@ -58,7 +58,7 @@ inline QString textOf(gui::Dialog& d, const char* name) { return d.control<QLine
 // 6 goat) clicked on its circle, then OK.
 inline ScriptedPrompter::ModalAction chooseKind(int kind) {
   return [kind](ModalDialog& d) {
-    static const char* const kinds[] = {"lactatingCowRadio", "RB_BCOW", "RB_BEEFCATLE", "RB_CULCOW", "sheepRadio", "RB_MILKGOAT"};
+    static const char* const kinds[] = {"lactatingCowRadio", "beefCowRadio", "growFinishCattleRadio", "cullCowRadio", "sheepRadio", "goatRadio"};
     dialogs::INRA_TYPE_SELECT_DLG window(nullptr, dynamic_cast<dialogs::InraTypeChoice&>(d));
     window.show();
     QRadioButton* button = window.findChild<QRadioButton*>(kinds[kind - 1]);

@@ -54,13 +54,13 @@ TEST_F(NasemAnimalDialog, OkRefusesImpossibleAnimalsNamingTheField) {
     const char* shown;  // the edit's text once left
     const char* message;
   } cases[] = {
-      {"SLE_MPROD", "-650", "-650.00", "Milk Production must lie between 0 and 100 kg/day; it is -650."},
-      {"SLE_BWEIGHT", "999999999", "999999999.0",
+      {"milkProductionEdit", "-650", "-650.00", "Milk Production must lie between 0 and 100 kg/day; it is -650."},
+      {"bodyWeightEdit", "999999999", "999999999.0",
        "Body Weight must lie between 20 and 1200 kg; it is 999999999."},
-      {"SLE_DPREGNANT", "-250", "-250.00", "Days Pregnant must lie between 0 and 283 days; it is -250."},
-      {"SLE_DPREGNANT", "800", "800.00", "Days Pregnant must lie between 0 and 283 days; it is 800."},
-      {"SLE_TEMP", "60", "60.00", "Temperature must lie between -40 and 45 °C; it is 60."},
-      {"SLE_MILKFAT", "3.8-", "3.8-", "Milk Fat must be a number between 1.5 and 9 %; \"3.8-\" is not a number."},
+      {"daysPregnantEdit", "-250", "-250.00", "Days Pregnant must lie between 0 and 283 days; it is -250."},
+      {"daysPregnantEdit", "800", "800.00", "Days Pregnant must lie between 0 and 283 days; it is 800."},
+      {"temperatureEdit", "60", "60.00", "Temperature must lie between -40 and 45 °C; it is 60."},
+      {"milkFatEdit", "3.8-", "3.8-", "Milk Fat must be a number between 1.5 and 9 %; \"3.8-\" is not a number."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + c.typed);
@@ -93,7 +93,7 @@ TEST_F(NasemAnimalDialog, DefaultsOfEveryTypePass) {
   NRDCATLE_NASEM2021 w(nullptr);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  typeInto(w, "SLE_MPROD", "42");
+  typeInto(w, "milkProductionEdit", "42");
   pressOk(w);
   EXPECT_TRUE(boxes.messages().empty());
   EXPECT_EQ(w.RESULT(), 1);

@@ -72,7 +72,7 @@ class NasemEvaluationWindow : public NasemWindow {
   }
   // "&Get Report" clicked.
   void getReport(NasemSampleWindow& w) {
-    button(w, "PB_GREPORT")->click();
+    button(w, "reportButton")->click();
     QApplication::processEvents();
   }
   // The window with the dialog's cow on the three feeds, every section ticked (a problem of the
@@ -103,12 +103,12 @@ class NasemEvaluationWindow : public NasemWindow {
     });
     EXPECT_TRUE(menu().trigger(app::ID_NEW));
     problem::ActiveProblem& p = problem::activeProblem();
-    auto server = p.G_DATASRV;
-    const auto prms = p.G_PRMS;
+    auto server = p.problemFileServer;
+    const auto prms = p.parameterItems;
     p = optimizer::testing::smallRation();
     if (change) change(p);
-    p.G_DATASRV = server;
-    p.G_PRMS = prms;
+    p.problemFileServer = server;
+    p.parameterItems = prms;
     p.setAllChanged();
     EXPECT_TRUE(menu().trigger(app::ID_SAVE));
     window->MI_ENADISABLE();
@@ -129,14 +129,14 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   EXPECT_TRUE(problem::sampleAnimalDefined);
   EXPECT_TRUE(w->sample().LVGCHANGE);
   EXPECT_TRUE(problem::activeProblem().animalBlockChanged);
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lact. Cow");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "Type: Pregnant/Lact. Cow");
   threeFeeds(*w);
   allSections(*w);
-  EXPECT_FALSE(button(*w, "PBTNUTNEEDS")->isEnabled());
+  EXPECT_FALSE(button(*w, "transferNutrientNeedsButton")->isEnabled());
 
   {
     test::FixedReportTime time;
-    button(*w, "PB_GREPORT")->click();
+    button(*w, "reportButton")->click();
     QApplication::processEvents();
   }
   // The golden report is priced in "$"; this problem is priced in its own currency.
@@ -145,19 +145,19 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
                          "Cost, $/Day ", "Cost, " + priceCurrency() + "/Day");
   ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
   EXPECT_EQ(w->SREPTEXT(), expected);
-  auto* pane = w->control<QTextEdit>(QStringLiteral("REREPORT"));
+  auto* pane = w->control<QTextEdit>(QStringLiteral("reportText"));
   EXPECT_TRUE(pane->isVisibleTo(w));
   EXPECT_EQ(pane->toPlainText().toStdString(), rt::StrTran(expected, "\r\n", "\n"));
   EXPECT_EQ(reports::currentReport().reportFile, (win::tempDataFolder() / "FENQ_SBIH.TXT").string());
   ASSERT_EQ(w->AREQROWS().size(), 17u);
-  EXPECT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled());
+  EXPECT_TRUE(button(*w, "transferNutrientNeedsButton")->isEnabled());
   window->mdiArea()->setActiveSubWindow(w);
   shoot(*window, "nasem_window_report.png");
 
   // The small ration has limits set: the question, which says what becomes of each limit, then
   // the merge by name and the notice of the rows that found no nutrient of their name.
   prompter.answer(Answer::Yes);
-  button(*w, "PBTNUTNEEDS")->click();
+  button(*w, "transferNutrientNeedsButton")->click();
   QApplication::processEvents();
   const std::vector<std::string> shown = prompter.messages();
   ASSERT_GE(shown.size(), 2u);
@@ -197,13 +197,13 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   // The window's unsaved ration is asked about (Yes, No, Cancel): No lets the problem close.
   prompter.answer(Answer::No);
   ASSERT_TRUE(menu().trigger(app::ID_CLOSE));
-  EXPECT_EQ(problem::activeProblem().G_DATASRV, nullptr);
+  EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
   prompter.path(file.string());
   ASSERT_TRUE(menu().trigger(app::ID_OPEN));
   QApplication::processEvents();
   const problem::ActiveProblem& p = problem::activeProblem();
-  ASSERT_NE(p.G_DATASRV, nullptr);
-  EXPECT_EQ(p.G_ADESC, lines);
+  ASSERT_NE(p.problemFileServer, nullptr);
+  EXPECT_EQ(p.animalDescriptionLines, lines);
   auto limits = [&](const char* name) {
     for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
       if (p.nutrientNames[i] == name) {
@@ -234,9 +234,9 @@ TEST_F(NasemEvaluationWindow, TransferKeepsTheLimitsOfNutrientsWithoutANeed) {
   threeFeeds(*w);
   allSections(*w);
   getReport(*w);
-  ASSERT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled()) << ::testing::PrintToString(prompter.messages());
+  ASSERT_TRUE(button(*w, "transferNutrientNeedsButton")->isEnabled()) << ::testing::PrintToString(prompter.messages());
   prompter.answer(Answer::Yes);
-  button(*w, "PBTNUTNEEDS")->click();
+  button(*w, "transferNutrientNeedsButton")->click();
   QApplication::processEvents();
   const std::vector<std::string> shown = prompter.messages();
   ASSERT_GE(shown.size(), 2u);
@@ -317,9 +317,9 @@ TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
   for (const char* name : {"NDF", "ADF", "DCAD"}) {
     EXPECT_TRUE(rt::AllTrim(rowOf(name)[0]).empty()) << name;
   }
-  ASSERT_TRUE(button(*w, "PBTNUTNEEDS")->isEnabled());
+  ASSERT_TRUE(button(*w, "transferNutrientNeedsButton")->isEnabled());
   prompter.answer(Answer::Yes);
-  button(*w, "PBTNUTNEEDS")->click();
+  button(*w, "transferNutrientNeedsButton")->click();
   QApplication::processEvents();
   const problem::ActiveProblem& p = problem::activeProblem();
   const int cp = p.findNutrient("CP");
@@ -353,8 +353,8 @@ TEST_F(NasemEvaluationWindow, AnEditedAmountIsWhatTheReportEvaluates) {
   grid::Grid* g = w->pane()->grid();
   ASSERT_EQ(g->footer(kRationPercent), n("100.00"));
   ASSERT_TRUE(g->editCell(2, kRationAmount, "12"));  // corn silage
-  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
-  button(*w, "PB_GREPORT")->click();
+  w->control<QCheckBox>(QStringLiteral("dietSummaryCheck"))->click();
+  button(*w, "reportButton")->click();
   QApplication::processEvents();
   const std::string report = w->SREPTEXT();
   ASSERT_FALSE(report.empty()) << ::testing::PrintToString(prompter.messages());
@@ -376,10 +376,10 @@ TEST_F(NasemEvaluationWindow, TheFibreEstimateMatchesThePublishedModel) {
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM2"))->click();
+  w->control<QCheckBox>(QStringLiteral("useAnimalFiberIntakeCheck"))->click();
   QApplication::processEvents();
   const double estimate =
-      rt::Val(w->text(QStringLiteral("SLE_ESTINT_BON_ANIMAL_FIBER")).toStdString());
+      rt::Val(w->text(QStringLiteral("animalFiberIntakeEdit")).toStdString());
   EXPECT_NEAR(estimate, 23.69, 0.01 * 23.69);
 }
 
@@ -406,7 +406,7 @@ TEST_F(NasemEvaluationWindow, TheCostFooterFollowsTheAmounts) {
 TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScreen) {
   NasemSampleWindow* w = cowOnThreeFeeds(true);
   ASSERT_NE(w, nullptr);
-  QPushButton* transfer = button(*w, "PBTNUTNEEDS");
+  QPushButton* transfer = button(*w, "transferNutrientNeedsButton");
   auto run = [&] { getReport(*w); };
   run();
   ASSERT_TRUE(transfer->isEnabled());
@@ -432,7 +432,7 @@ TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScree
   EXPECT_TRUE(w->AREQROWS().empty());
   // Nothing kept: the button's road hands nothing over.
   const problem::ActiveProblem before = problem::activeProblem();
-  w->PBTNUTNEEDS();
+  w->transferNutrientNeedsButton();
   EXPECT_TRUE(problem::activeProblem().nutrientEntry == before.nutrientEntry);
   fs::remove(win::tempDataFolder());
 }
@@ -491,18 +491,18 @@ TEST_F(NasemEvaluationWindow, AsFedRunEndsOnDryMatterAndNoProblemLeavesTransferO
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
-  w->control<QRadioButton>(QStringLiteral("RB_ADBASED"))->click();
+  w->control<QCheckBox>(QStringLiteral("dietSummaryCheck"))->click();
+  w->control<QRadioButton>(QStringLiteral("airDryRadio"))->click();
   QApplication::processEvents();
-  ASSERT_FALSE(w->ration().DMBASE);
-  button(*w, "PB_GREPORT")->click();
+  ASSERT_FALSE(w->ration().dryMatterBasis);
+  button(*w, "reportButton")->click();
   QApplication::processEvents();
   EXPECT_NE(w->SREPTEXT().find("2.- Diet Summary"), std::string::npos);
   EXPECT_EQ(w->SREPTEXT().find("1.- Animal Inputs"), std::string::npos);
-  EXPECT_TRUE(w->ration().DMBASE);
-  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASED"))->isChecked());
+  EXPECT_TRUE(w->ration().dryMatterBasis);
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("dmBasedRadio"))->isChecked());
   EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("16.250"));
-  EXPECT_FALSE(button(*w, "PBTNUTNEEDS")->isEnabled());
+  EXPECT_FALSE(button(*w, "transferNutrientNeedsButton")->isEnabled());
   EXPECT_TRUE(w->AREQROWS().empty());
   // "&Print" prints the results area: cancelled, then into a PDF file. The menu's Print stays
   // off as the menu was built.
@@ -529,34 +529,34 @@ TEST_F(NasemEvaluationWindow, OtherGetsAReportButNoRows) {
   getReport(*w);
   ASSERT_EQ(w->AREQROWS().size(), 17u);
   defineAnimal(*w, [](NRDCATLE_NASEM2021& d) {
-    auto* type = d.control<QComboBox>(QStringLiteral("CB_ANITYPE"));
+    auto* type = d.control<QComboBox>(QStringLiteral("animalTypeCombo"));
     type->setCurrentIndex(4);
     emit type->activated(4);
   });
   EXPECT_EQ(w->sample().AANIMAL[0], "Other");
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "");
   EXPECT_TRUE(w->sample().ADESCLINES.empty());
   const std::string before = w->SREPTEXT();
-  button(*w, "PB_GREPORT")->click();
+  button(*w, "reportButton")->click();
   QApplication::processEvents();
   EXPECT_FALSE(w->SREPTEXT().empty());
   EXPECT_NE(w->SREPTEXT(), before);
   EXPECT_TRUE(w->AREQROWS().empty());
-  EXPECT_FALSE(button(*w, "PBTNUTNEEDS")->isEnabled());
+  EXPECT_FALSE(button(*w, "transferNutrientNeedsButton")->isEnabled());
 }
 
 // The refused starts show their warnings and leave the pane empty.
 TEST_F(NasemEvaluationWindow, RefusedStarts) {
   NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
-  button(*w, "PB_GREPORT")->click();
+  button(*w, "reportButton")->click();
   EXPECT_EQ(prompter.messages().back(), "Animal descriptions were not made...");
   defineAnimal(*w);
   threeFeeds(*w);
-  button(*w, "PB_GREPORT")->click();
+  button(*w, "reportButton")->click();
   EXPECT_EQ(prompter.messages().back(), "No report preference was made!");
   EXPECT_TRUE(w->SREPTEXT().empty());
-  EXPECT_TRUE(w->control<QTextEdit>(QStringLiteral("REREPORT"))->toPlainText().isEmpty());
+  EXPECT_TRUE(w->control<QTextEdit>(QStringLiteral("reportText"))->toPlainText().isEmpty());
   // Cancel keeps the animal as it was.
   const AnimalDefinition animal = w->sample().AANIMAL;
   prompter.modal([](ModalDialog& m) {
@@ -579,24 +579,24 @@ TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
     auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
     d.show();
     QApplication::processEvents();
-    auto* type = d.control<QComboBox>(QStringLiteral("CB_ANITYPE"));
+    auto* type = d.control<QComboBox>(QStringLiteral("animalTypeCombo"));
     type->setCurrentIndex(1);  // Dry Cow
     emit type->activated(1);
-    EXPECT_FALSE(d.control(QStringLiteral("SLE_MPROD"))->isEnabled());
-    EXPECT_EQ(d.text(QStringLiteral("SLE_DPREGNANT")).toStdString(), n("220.00"));
-    auto* temp = d.control<QLineEdit>(QStringLiteral("SLE_TEMP"));
+    EXPECT_FALSE(d.control(QStringLiteral("milkProductionEdit"))->isEnabled());
+    EXPECT_EQ(d.text(QStringLiteral("daysPregnantEdit")).toStdString(), n("220.00"));
+    auto* temp = d.control<QLineEdit>(QStringLiteral("temperatureEdit"));
     typeAndLeave(temp, QStringLiteral("-5,5"));
     EXPECT_EQ(temp->text().toStdString(), n("-5.50"));
     // The type change keeps the lactating cow's calf birth weight; emptied, OK stops at it on
     // page 2.
-    EXPECT_EQ(d.text(QStringLiteral("SLE_CBWEIGHT")).toStdString(), n("44.10"));
-    typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_CBWEIGHT")), QString());
+    EXPECT_EQ(d.text(QStringLiteral("calfBirthWeightEdit")).toStdString(), n("44.10"));
+    typeAndLeave(d.control<QLineEdit>(QStringLiteral("calfBirthWeightEdit")), QString());
     d.okButton();
     EXPECT_EQ(d.RESULT(), 0);
     EXPECT_EQ(d.tabs()->currentIndex(), 1);
-    EXPECT_EQ(d.focusWidget(), d.control(QStringLiteral("SLE_CBWEIGHT")));
-    d.control<QCheckBox>(QStringLiteral("CB_CBW_MWPARITY"))->click();
-    EXPECT_EQ(d.text(QStringLiteral("SLE_CBWEIGHT")).toStdString(), "  43.9");
+    EXPECT_EQ(d.focusWidget(), d.control(QStringLiteral("calfBirthWeightEdit")));
+    d.control<QCheckBox>(QStringLiteral("calfWeightFromParityCheck"))->click();
+    EXPECT_EQ(d.text(QStringLiteral("calfBirthWeightEdit")).toStdString(), "  43.9");
     d.okButton();
     checked = true;
     return d.RESULT();
@@ -607,7 +607,7 @@ TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
   EXPECT_EQ(w->sample().AANIMAL[11], n("-5.50"));
   // The field had the focus at OK: it counts as left.
   EXPECT_EQ(w->sample().AANIMAL[16], n("43.90"));
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Dry Cow");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "Type: Dry Cow");
 }
 
 // The two estimates of a lactating cow, a change of the ration that clears them, and a total
@@ -617,23 +617,23 @@ TEST_F(NasemEvaluationWindow, IntakeEstimatesAndTheTypedTotal) {
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM1"))->click();
-  EXPECT_EQ(w->text(QStringLiteral("SLE_EINTBONANIM")).toStdString(),
+  w->control<QCheckBox>(QStringLiteral("useAnimalIntakeCheck"))->click();
+  EXPECT_EQ(w->text(QStringLiteral("animalIntakeEdit")).toStdString(),
             estimateText(dmiFromAnimal(w->sample().AANIMAL)));
-  w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM2"))->click();
-  const std::string fibre = w->text(QStringLiteral("SLE_ESTINT_BON_ANIMAL_FIBER")).toStdString();
+  w->control<QCheckBox>(QStringLiteral("useAnimalFiberIntakeCheck"))->click();
+  const std::string fibre = w->text(QStringLiteral("animalFiberIntakeEdit")).toStdString();
   EXPECT_GT(rt::Val(fibre), 10.0) << fibre;
-  EXPECT_TRUE(w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM2"))->isChecked());
+  EXPECT_TRUE(w->control<QCheckBox>(QStringLiteral("useAnimalFiberIntakeCheck"))->isChecked());
   // A changed amount puts both estimates out of date.
   ASSERT_TRUE(w->pane()->grid()->editCell(2, kRationAmount, "3"));
-  EXPECT_EQ(w->text(QStringLiteral("SLE_EINTBONANIM")), "");
-  EXPECT_EQ(w->text(QStringLiteral("SLE_ESTINT_BON_ANIMAL_FIBER")), "");
-  EXPECT_TRUE(w->control<QCheckBox>(QStringLiteral("CB_USERSPECIFIED"))->isChecked());
+  EXPECT_EQ(w->text(QStringLiteral("animalIntakeEdit")), "");
+  EXPECT_EQ(w->text(QStringLiteral("animalFiberIntakeEdit")), "");
+  EXPECT_TRUE(w->control<QCheckBox>(QStringLiteral("userSpecifiedCheck"))->isChecked());
   // The shares first, then a total typed: the amounts follow it.
   button(*w, "hundredPercentButton")->click();
-  typeAndLeave(w->control<QLineEdit>(QStringLiteral("SLE_TINTAKE")), QStringLiteral("12,5"));
+  typeAndLeave(w->control<QLineEdit>(QStringLiteral("totalDmiEdit")), QStringLiteral("12,5"));
   QApplication::processEvents();
-  EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "12.500");
+  EXPECT_EQ(w->text(QStringLiteral("totalDmiEdit")), "12.500");
   EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("12.500"));
   double total = 0;
   for (long r = 1; r <= 3; ++r) {
@@ -648,15 +648,15 @@ TEST_F(NasemEvaluationWindow, TheReportEditorShowsTheReport) {
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
-  w->control<QRadioButton>(QStringLiteral("RB_OREDITOR"))->click();
+  w->control<QCheckBox>(QStringLiteral("dietSummaryCheck"))->click();
+  w->control<QRadioButton>(QStringLiteral("programEditorRadio"))->click();
   const int before = static_cast<int>(window->mdiArea()->subWindowList().size());
-  button(*w, "PB_GREPORT")->click();
+  button(*w, "reportButton")->click();
   QApplication::processEvents();
   EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
   EXPECT_EQ(static_cast<int>(window->mdiArea()->subWindowList().size()), before + 1);
   EXPECT_FALSE(reports::nasemReport());
-  EXPECT_TRUE(w->control<QTextEdit>(QStringLiteral("REREPORT"))->toPlainText().isEmpty());
+  EXPECT_TRUE(w->control<QTextEdit>(QStringLiteral("reportText"))->toPlainText().isEmpty());
 }
 
 // A loss of body reserve within the model's range is taken by the dialog and evaluated: the
@@ -665,7 +665,7 @@ TEST_F(NasemEvaluationWindow, ANegativeReserveGainIsEvaluated) {
   NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w, [](NRDCATLE_NASEM2021& d) {
-    typeAndLeave(d.control<QLineEdit>(QStringLiteral("SLE_BRES_RRATE")), QStringLiteral("-0,5"));
+    typeAndLeave(d.control<QLineEdit>(QStringLiteral("bodyReserveRateEdit")), QStringLiteral("-0,5"));
   });
   ASSERT_TRUE(problem::sampleAnimalDefined) << ::testing::PrintToString(prompter.messages());
   EXPECT_EQ(w->sample().AANIMAL[19], n("-0.50"));
@@ -705,12 +705,12 @@ TEST_F(NasemStart, ASampleRationFromTheCommandLineGetsItsReport) {
   w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
   {
     test::FixedReportTime time;
-    w->control<QPushButton>(QStringLiteral("PB_GREPORT"))->click();
+    w->control<QPushButton>(QStringLiteral("reportButton"))->click();
     QApplication::processEvents();
   }
   ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
   EXPECT_EQ(w->SREPTEXT(), golden());
-  EXPECT_FALSE(w->control(QStringLiteral("PBTNUTNEEDS"))->isEnabled());
+  EXPECT_FALSE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
 }
 
 }  // namespace

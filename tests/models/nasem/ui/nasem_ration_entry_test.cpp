@@ -60,7 +60,7 @@ TEST_F(NasemRationEntry, TypedAmountsKeepTheirProportionsThroughEveryIntakeChoic
   defineAnimal(*w);
   threeFeeds(*w);
   click(*w, "hundredPercentButton");  // the shares of 5, 8.75 and 2.5 kg
-  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
+  w->control<QCheckBox>(QStringLiteral("dietSummaryCheck"))->click();
   grid::Grid* g = w->pane()->grid();
   ASSERT_EQ(cell(*w, 1, kRationPercent), n("30.77"));
   const std::vector<double> typed = {1, 3, 0.5};
@@ -76,21 +76,21 @@ TEST_F(NasemRationEntry, TypedAmountsKeepTheirProportionsThroughEveryIntakeChoic
   EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
 
   // "User Specified": a total typed and left.
-  typeAndLeave(w->control<QLineEdit>(QStringLiteral("SLE_TINTAKE")), QStringLiteral("18"));
+  typeAndLeave(w->control<QLineEdit>(QStringLiteral("totalDmiEdit")), QStringLiteral("18"));
   QApplication::processEvents();
-  ASSERT_TRUE(w->control<QCheckBox>(QStringLiteral("CB_USERSPECIFIED"))->isChecked());
+  ASSERT_TRUE(w->control<QCheckBox>(QStringLiteral("userSpecifiedCheck"))->isChecked());
   EXPECT_NEAR(proportionsKept("User Specified"), 18, 0.002);
 
   // Each "Use this Estimate" at the next run.
-  for (const auto& [box, field] : {std::pair{"CB_UTHIS_ESTIM1", "SLE_EINTBONANIM"},
-                                   std::pair{"CB_UTHIS_ESTIM2", "SLE_ESTINT_BON_ANIMAL_FIBER"}}) {
+  for (const auto& [box, field] : {std::pair{"useAnimalIntakeCheck", "animalIntakeEdit"},
+                                   std::pair{"useAnimalFiberIntakeCheck", "animalFiberIntakeEdit"}}) {
     SCOPED_TRACE(box);
     typeAmounts();
     w->control<QCheckBox>(QString::fromLatin1(box))->click();
     QApplication::processEvents();
     const double estimate = rt::Val(w->text(QString::fromLatin1(field)).toStdString());
     ASSERT_GT(estimate, 10);
-    click(*w, "PB_GREPORT");
+    click(*w, "reportButton");
     ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
     EXPECT_NEAR(proportionsKept(box), estimate, 0.002);
   }
@@ -104,9 +104,9 @@ TEST_F(NasemRationEntry, ARefusedRunMarksTheReportAsThePreviousRuns) {
   ASSERT_NE(w, nullptr);
   defineAnimal(*w);
   threeFeeds(*w);
-  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
-  click(*w, "PB_GREPORT");
-  auto* pane = w->control<QTextEdit>(QStringLiteral("REREPORT"));
+  w->control<QCheckBox>(QStringLiteral("dietSummaryCheck"))->click();
+  click(*w, "reportButton");
+  auto* pane = w->control<QTextEdit>(QStringLiteral("reportText"));
   const QString report = pane->toPlainText();
   ASSERT_FALSE(report.isEmpty()) << ::testing::PrintToString(prompter.messages());
   // 90 kg of each feed: every amount one feed may be, together more than any cow eats.
@@ -116,7 +116,7 @@ TEST_F(NasemRationEntry, ARefusedRunMarksTheReportAsThePreviousRuns) {
       QString::fromLatin1(entry::kPreviousRunNote) + QStringLiteral("\n\n") + report;
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    click(*w, "PB_GREPORT");
+    click(*w, "reportButton");
     const std::string message = prompter.messages().back();
     EXPECT_EQ(message.rfind("The NASEM 2021 evaluation stopped: The ration holds 270.000 kg of "
                             "dry matter a day, more than the animal eats: an animal of ",
@@ -132,7 +132,7 @@ TEST_F(NasemRationEntry, ARefusedRunMarksTheReportAsThePreviousRuns) {
   // Amounts a cow eats: the run goes through, its own report unmarked.
   const char* const amounts[] = {"5", "8.75", "2.5"};
   for (long r = 1; r <= 3; ++r) ASSERT_TRUE(g->editCell(r, kRationAmount, amounts[r - 1]));
-  click(*w, "PB_GREPORT");
+  click(*w, "reportButton");
   EXPECT_FALSE(pane->toPlainText().isEmpty());
   EXPECT_FALSE(pane->toPlainText().contains(QString::fromLatin1(entry::kPreviousRunNote)));
 }
@@ -149,7 +149,7 @@ TEST_F(NasemRationEntry, TheGridRefusesAnAmountNoAnimalEats) {
   EXPECT_EQ(prompter.messages().back(),
             "No animal eats 99999999.000 kg of one feed a day: an amount on the dry matter basis "
             "must not be above 100 kg/day.");
-  EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "16.250");
+  EXPECT_EQ(w->text(QStringLiteral("totalDmiEdit")), "16.250");
 }
 
 // The total-intake field shows the total the ration has after "Use this Estimate", and the %
@@ -168,19 +168,19 @@ TEST_F(NasemRationEntry, TheIntakeFieldAndThePercentFooterShowTheRationsTotals) 
   choose(w->menu(), kMenuAddFeed);
   ASSERT_EQ(g->server()->recCount(), 4);
   EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
-  EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "3.000");
+  EXPECT_EQ(w->text(QStringLiteral("totalDmiEdit")), "3.000");
 
-  w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM1"))->click();
+  w->control<QCheckBox>(QStringLiteral("useAnimalIntakeCheck"))->click();
   QApplication::processEvents();
-  const double estimate = rt::Val(w->text(QStringLiteral("SLE_EINTBONANIM")).toStdString());
+  const double estimate = rt::Val(w->text(QStringLiteral("animalIntakeEdit")).toStdString());
   ASSERT_GT(estimate, 10);
-  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
-  click(*w, "PB_GREPORT");
+  w->control<QCheckBox>(QStringLiteral("dietSummaryCheck"))->click();
+  click(*w, "reportButton");
   ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
   // The field says the total the amounts now have, the one under them.
   const std::string total = g->footer(kRationAmount);
   EXPECT_NEAR(rt::Val(total), estimate, 0.002);
-  EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")).toStdString(), rt::AllTrim(total));
+  EXPECT_EQ(w->text(QStringLiteral("totalDmiEdit")).toStdString(), rt::AllTrim(total));
   EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
   EXPECT_NEAR(vexa::test::proportionsKept(*g, {1, 1, 1, 0}), estimate, 0.002);
 }
@@ -209,7 +209,7 @@ TEST_F(NasemRationEntry, AFileWithStaleOrBlankSharesOpensWithTheSharesOfItsAmoun
     vexa::test::expectSharesOfOneThreeTwo(*g);
     EXPECT_FALSE(w->sample().LVGCHANGE);
     const std::size_t messages = prompter.messages().size();
-    typeAndLeave(w->control<QLineEdit>(QStringLiteral("SLE_TINTAKE")), QStringLiteral("18"));
+    typeAndLeave(w->control<QLineEdit>(QStringLiteral("totalDmiEdit")), QStringLiteral("18"));
     QApplication::processEvents();
     EXPECT_EQ(prompter.messages().size(), messages) << prompter.messages().back();
     EXPECT_NEAR(vexa::test::proportionsKept(*g, typed), 18, 0.002);

@@ -33,11 +33,11 @@ constexpr ScreenCase kScreens[] = {
 
 // Every control a user works with in the window, buttons and entry fields alike.
 constexpr const char* kControls[] = {
-    "RB_DMBASED",      "RB_ADBASED",      "animalDefinitionButton",        "SLE_TINTAKE",
-    "CB_USERSPECIFIED", "CB_UTHIS_ESTIM1", "CB_UTHIS_ESTIM2", "hundredPercentButton",
-    "dmiButton",        "CB_AINPUTS",      "CB_ING_MIN_CONT", "selectAllButton",
-    "PB_GREPORT",      "RB_MPEN",         "RB_WWORDPAD",     "REREPORT",
-    "PBTNUTNEEDS",     "printerSettingsButton",        "printButton",        "exitButton",
+    "dmBasedRadio",      "airDryRadio",      "animalDefinitionButton",        "totalDmiEdit",
+    "userSpecifiedCheck", "useAnimalIntakeCheck", "useAnimalFiberIntakeCheck", "hundredPercentButton",
+    "dmiButton",        "animalInputsCheck",      "mineralContributionCheck", "selectAllButton",
+    "reportButton",      "moduleWindowRadio",         "wordProcessorRadio",     "reportText",
+    "transferNutrientNeedsButton",     "printerSettingsButton",        "printButton",        "exitButton",
 };
 
 class NasemSmallScreen : public NasemWindow, public ::testing::WithParamInterface<ScreenCase> {

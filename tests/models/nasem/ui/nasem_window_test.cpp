@@ -38,10 +38,10 @@ TEST_F(NasemWindow, SolutionMenuOpensTheWindowWithTheNavigationPaneHidden) {
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
   EXPECT_FALSE(window->leftPaneShown());
   EXPECT_EQ(w->windowTitle(), "NASEM-2021 Ration Evaluation Module");
-  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASED"))->isChecked());
-  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_MPEN"))->isChecked());
-  EXPECT_EQ(w->text(QStringLiteral("FT_RATION")), "Ration List (DM):");
-  EXPECT_FALSE(w->control(QStringLiteral("PBTNUTNEEDS"))->isEnabled());
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("dmBasedRadio"))->isChecked());
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("moduleWindowRadio"))->isChecked());
+  EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (DM):");
+  EXPECT_FALSE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
   // The menu as built: Add on, the file and feed commands off.
   EXPECT_TRUE(w->menu()->isEnabled(kMenuAddFeed));
   for (int id : {kMenuClose, kMenuSave, kMenuSaveAs, kMenuPrint, kMenuCut, kMenuDeleteFeed,
@@ -96,7 +96,7 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   EXPECT_EQ(problem::sampleFeedMat.size(), 3u);
   EXPECT_EQ(std::get<std::string>(g->server()->valueAt(2, 3)), n("8.750"));
   EXPECT_EQ(g->footer(kRationAmount), n("16.250"));
-  EXPECT_EQ(w->text(QStringLiteral("SLE_TINTAKE")), "16.250");
+  EXPECT_EQ(w->text(QStringLiteral("totalDmiEdit")), "16.250");
   // Set to 100%: the dry-matter shares.
   w->control<QPushButton>(QStringLiteral("hundredPercentButton"))->click();
   EXPECT_EQ(std::get<std::string>(g->server()->valueAt(2, 4)), n("53.85"));
@@ -104,13 +104,13 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   ASSERT_TRUE(g->editCell(2, entry::kRationPrice, "0.45"));
   EXPECT_FALSE(rt::AllTrim(g->footer(entry::kRationPrice)).empty());
   // Air dry: the amounts as fed, the captions of the basis; back again.
-  w->control<QRadioButton>(QStringLiteral("RB_ADBASED"))->click();
+  w->control<QRadioButton>(QStringLiteral("airDryRadio"))->click();
   QApplication::processEvents();
-  EXPECT_FALSE(w->ration().DMBASE);
-  EXPECT_EQ(w->text(QStringLiteral("FT_RATION")), "Ration List (AD):");
+  EXPECT_FALSE(w->ration().dryMatterBasis);
+  EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (AD):");
   EXPECT_EQ(w->text(QStringLiteral("dmiButton")), "% of ADI");
   EXPECT_GT(rt::Val(std::get<std::string>(g->server()->valueAt(2, 3))), 8.75);  // as fed
-  w->control<QRadioButton>(QStringLiteral("RB_DMBASED"))->click();
+  w->control<QRadioButton>(QStringLiteral("dmBasedRadio"))->click();
   QApplication::processEvents();
   EXPECT_EQ(std::get<std::string>(g->server()->valueAt(3, 3)), n("2.500"));
   EXPECT_TRUE(w->sample().LVGCHANGE);
@@ -128,18 +128,18 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
   EXPECT_EQ(w->reportOption().size(), 9u);
   EXPECT_EQ(w->text(QStringLiteral("selectAllButton")), "Deselect All");
-  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
+  w->control<QCheckBox>(QStringLiteral("dietSummaryCheck"))->click();
   w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
   EXPECT_TRUE(w->reportOption().empty());
-  w->control<QCheckBox>(QStringLiteral("CB_DSUMMARY"))->click();
-  w->control<QCheckBox>(QStringLiteral("CB_VM_SUPPLY"))->click();
+  w->control<QCheckBox>(QStringLiteral("dietSummaryCheck"))->click();
+  w->control<QCheckBox>(QStringLiteral("mineralVitaminSupplyCheck"))->click();
   EXPECT_EQ(w->reportOption(), (std::vector<int>{2, 7}));
   // The intake boxes act as one choice; a click on the checked one keeps it.
-  auto* user = w->control<QCheckBox>(QStringLiteral("CB_USERSPECIFIED"));
+  auto* user = w->control<QCheckBox>(QStringLiteral("userSpecifiedCheck"));
   user->click();
   user->click();
   EXPECT_TRUE(user->isChecked());
-  w->control<QCheckBox>(QStringLiteral("CB_UTHIS_ESTIM2"))->click();
+  w->control<QCheckBox>(QStringLiteral("useAnimalFiberIntakeCheck"))->click();
   EXPECT_FALSE(user->isChecked());
   window->mdiArea()->setActiveSubWindow(w);
   shoot(*window, "nasem_window_three_feeds.png");
@@ -172,13 +172,13 @@ TEST_F(NasemWindow, FilesThroughTheMenus) {
   choose(w->menu(), kMenuClose);
   EXPECT_EQ(w->windowTitle(), "NASEM-2021 Ration Evaluation Module");
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "");
   prompter.path(file.string());
   choose(w->menu(), kMenuOpen);
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 3);
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lact. Cow");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "Type: Pregnant/Lact. Cow");
   EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("16.250"));
-  EXPECT_TRUE(w->control<QCheckBox>(QStringLiteral("CB_USERSPECIFIED"))->isChecked());
+  EXPECT_TRUE(w->control<QCheckBox>(QStringLiteral("userSpecifiedCheck"))->isChecked());
   // A change asks as the window closes; No closes it anyway.
   ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationAmount, "9"));
   prompter.answer(Answer::No);
@@ -192,12 +192,12 @@ TEST_F(NasemWindow, FilesThroughTheMenus) {
 // Prices are in the open problem's money: the price column says so, and so does the report's
 // cost per day.
 TEST_F(NasemWindow, PricesAndCostsAreInTheProblemsCurrency) {
-  problem::activeProblem().G_PRMS = {"G", "1.000", "TL", "Kg"};
+  problem::activeProblem().parameterItems = {"G", "1.000", "TL", "Kg"};
   NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->pane()->grid()->column(entry::kRationPrice).caption, "Price,\r\nTL/kg");
   EXPECT_EQ(priceCurrency(), "TL");
-  problem::activeProblem().G_PRMS.clear();
+  problem::activeProblem().parameterItems.clear();
   EXPECT_EQ(priceCurrency(), settings().currencyUnit.empty() ? "$" : rt::AllTrim(settings().currencyUnit));
 }
 

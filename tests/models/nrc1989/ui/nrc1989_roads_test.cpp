@@ -108,13 +108,13 @@ class Nrc1989Roads : public test::WindowTest {
     problem::ActiveProblem p;
     p.nutrientSystem = 1;
     p.entryMode = problem::kDryMatter;
-    p.G_PRMS = {"1", "1", "TL", "Kg"};
+    p.parameterItems = {"1", "1", "TL", "Kg"};
     for (const RequirementRow& row : expected.requirementTable) optimizer::testing::addNutrient(p, rt::AllTrim(row[0]), {}, {}, {});
     optimizer::testing::addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(expected.requirementTable.size(), 1.0)});
     activeProblem() = p;
     file = home.path() / "Heifer.RVD";
     dbf::Table::create(file, problem::DATAFILESTRUCT());
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {
@@ -145,9 +145,9 @@ class Nrc1989Roads : public test::WindowTest {
       EXPECT_EQ(rt::AllTrim(r[nutrientCell::LOWER]), rt::AllTrim(row[3]));
       EXPECT_EQ(rt::AllTrim(r[nutrientCell::UPPER]), rt::AllTrim(row[4]));
     }
-    EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
-    EXPECT_EQ(p.G_MODELTAG, "NRC_DC_89");
-    EXPECT_EQ(p.G_NRC89_TYPE, kGrowingCattle);
+    EXPECT_EQ(p.animalDescriptionLines, expected.animalDescriptionLines);
+    EXPECT_EQ(p.modelTag, "NRC_DC_89");
+    EXPECT_EQ(p.nrc89AnimalType, kGrowingCattle);
   }
 
   ManualClock clock;
@@ -167,13 +167,13 @@ TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
   window->closeChildWindows();
   QApplication::processEvents();
   expectLimits();
-  const std::vector<std::string> remembered = activeProblem().G_NRC89_GROW;
+  const std::vector<std::string> remembered = activeProblem().nrc89GrowingEntries;
   ASSERT_EQ(remembered.size(), 4u);
 
   problem::PDBFUPDATE writer;
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   activeProblem().reset();
-  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
   problem::ProblemReader reader;
   ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   expectLimits();
@@ -198,7 +198,7 @@ TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
 }
 
 TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
-  activeProblem().G_NRC89_GROW = {"1.00", "250", "700", "1"};
+  activeProblem().nrc89GrowingEntries = {"1.00", "250", "700", "1"};
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
@@ -260,7 +260,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   ASSERT_TRUE(run.ok());
   EXPECT_EQ(text, requirementReport(run.result, reports::reportStampNow()));
   EXPECT_NE(text.find("ABSORBED SCURF PROTEIN:"), std::string::npos) << "the protein detail follows";
-  EXPECT_EQ(activeProblem().G_NRC89_LACT.size(), 9u) << "OK remembers in report mode too";
+  EXPECT_EQ(activeProblem().nrc89LactatingEntries.size(), 9u) << "OK remembers in report mode too";
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
   EXPECT_EQ(reports::currentReport().reportFile, report.string());
   // The navigation item: a bull, whose report is always the summary.
@@ -381,12 +381,12 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   QApplication::processEvents();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), 0);
-  EXPECT_TRUE(activeProblem().G_NRC89_GROW.empty());
+  EXPECT_TRUE(activeProblem().nrc89GrowingEntries.empty());
   EXPECT_EQ(prompter.messages().size(), 3u) << "nothing said over a click on Cancel";
 }
 
 TEST_F(Nrc1989Windows, TheCowAndTheBull) {
-  activeProblem().G_NRC89_LACT = {"1.00", "600", "30", "3.5", "200", "2", "0.80", "", "2"};
+  activeProblem().nrc89LactatingEntries = {"1.00", "600", "30", "3.5", "200", "2", "0.80", "", "2"};
   CowDialog cow;
   LACTCATLEDW c(nullptr, cow);
   show(c);

@@ -141,7 +141,7 @@ class EvaluationWindow : public vexa::test::WindowTest {
     prompter.path((win::dataFolder() / "EXAMPLE MILK RATION.RVD").string());
     ASSERT_TRUE(menu().trigger(cmd::ID_OPEN));
     QApplication::processEvents();
-    ASSERT_NE(problem::activeProblem().G_DATASRV, nullptr);
+    ASSERT_NE(problem::activeProblem().problemFileServer, nullptr);
   }
   std::string cell(SampleEvaluationWindow& w, long row, int column) {
     return std::get<std::string>(w.pane()->grid()->server()->valueAt(row, column));
@@ -164,8 +164,8 @@ TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidde
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
   EXPECT_FALSE(window->leftPaneShown());
   EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module");
-  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->isChecked());
-  EXPECT_FALSE(w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->isChecked());
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("dmBasedRadio"))->isChecked());
+  EXPECT_FALSE(w->control<QRadioButton>(QStringLiteral("airDryRadio"))->isChecked());
   EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (DM):");
   EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "DMI Estimate");
   EXPECT_EQ(w->text(QStringLiteral("dmiButton")), "% of DMI");
@@ -233,11 +233,11 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   // Cancel in the animal dialog changes nothing.
   click(*w, "animalDefinitionButton");
   EXPECT_EQ(prompter.shown().back().caption, "NRDCATLE2001");
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "");
   EXPECT_FALSE(w->menu()->isEnabled(kMenuAddFeed));
   describe(*w, "Lactating Cow");
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lactating Cow");
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC10")), "Number of Lactations: 2");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "Type: Pregnant/Lactating Cow");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine10Label")), "Number of Lactations: 2");
   EXPECT_TRUE(w->sample().VGCHANGE);
   EXPECT_TRUE(w->menu()->isEnabled(kMenuAddFeed));
   EXPECT_TRUE(w->menu()->isEnabled(kMenuSave));
@@ -267,7 +267,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
 
   // Air dry: the amounts as fed, the captions of the base; the window changed.
   w->sample().VGCHANGE = false;
-  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  w->control<QRadioButton>(QStringLiteral("airDryRadio"))->click();
   QApplication::processEvents();
   EXPECT_FALSE(w->ration().DMBASE);
   EXPECT_TRUE(w->sample().VGCHANGE);
@@ -275,7 +275,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "ADI Estimate");
   EXPECT_EQ(w->text(QStringLiteral("dmiButton")), "% of ADI");
   EXPECT_GT(rt::Val(cell(*w, 1, kRationAmount)), 10);
-  w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->click();
+  w->control<QRadioButton>(QStringLiteral("dmBasedRadio"))->click();
   QApplication::processEvents();
   EXPECT_EQ(cell(*w, 1, kRationAmount), n("10.000"));
 
@@ -393,16 +393,16 @@ TEST_F(EvaluationWindow, ACalfTurnsTheEstimateIntoCalculateOnBothBases) {
   EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "Calculate");
   EXPECT_EQ(w->control(QStringLiteral("estimateDmiButton"))->toolTip(),
             "Execute account and give status report");
-  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  w->control<QRadioButton>(QStringLiteral("airDryRadio"))->click();
   QApplication::processEvents();
   EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "Calculate");
   // A description with fewer lines blanks the texts beyond its last line.
   describe(*w, "Lactating Cow");
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC10")), "Number of Lactations: 2");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine10Label")), "Number of Lactations: 2");
   describe(*w, "Calf/Veal");
-  EXPECT_TRUE(w->text(QStringLiteral("FT_ADESC4")).startsWith("Environmental Temperature (oC): 15"));
+  EXPECT_TRUE(w->text(QStringLiteral("descriptionLine4Label")).startsWith("Environmental Temperature (oC): 15"));
   for (int i = 5; i <= 12; ++i) {
-    EXPECT_EQ(w->text(QStringLiteral("FT_ADESC%1").arg(i)), "") << i;
+    EXPECT_EQ(w->text(QStringLiteral("descriptionLine%1Label").arg(i)), "") << i;
   }
 }
 
@@ -432,7 +432,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   describe(*w, "Lactating Cow");
   threeFeeds(*w);
   ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationPrice, "12"));
-  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  w->control<QRadioButton>(QStringLiteral("airDryRadio"))->click();
   QApplication::processEvents();
   w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
   click(*w, "reportButton");
@@ -450,18 +450,18 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   choose(w->menu(), kMenuClose);
   EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module");
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "");
   EXPECT_TRUE(w->report()->toPlainText().isEmpty());
   EXPECT_FALSE(w->control(QStringLiteral("selectAllButton"))->isEnabled());
-  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_DMBASE"))->isChecked());
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("dmBasedRadio"))->isChecked());
   // Open gives the same grid, lines, base and report.
   prompter.path(file.string());
   choose(w->menu(), kMenuOpen);
   EXPECT_EQ(problem::sampleRation, saved);
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 3);
   EXPECT_EQ(w->sample().animal.ADESC, lines);
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Pregnant/Lactating Cow");
-  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->isChecked());
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "Type: Pregnant/Lactating Cow");
+  EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("airDryRadio"))->isChecked());
   EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (AD):");
   EXPECT_TRUE(w->control(QStringLiteral("selectAllButton"))->isEnabled());
   ASSERT_TRUE(w->pane()->grid()->editCell(3, kRationAmount, third));
@@ -764,7 +764,7 @@ TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - HERD.MAK");
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 1);
-  EXPECT_EQ(w->text(QStringLiteral("FT_ADESC1")), "Type: Dry Cow");
+  EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "Type: Dry Cow");
   EXPECT_FALSE(shell->leftPaneShown());
   w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
   w->control<QPushButton>(QStringLiteral("reportButton"))->click();
@@ -820,7 +820,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   describe(*w, "Lactating Cow");
   // The report options fit the animal; "Select All" is on.
   EXPECT_TRUE(w->control(QStringLiteral("selectAllButton"))->isEnabled());
-  EXPECT_TRUE(w->control(QStringLiteral("CB_RESRVREQ"))->isEnabled());
+  EXPECT_TRUE(w->control(QStringLiteral("reserveRequirementsCheck"))->isEnabled());
   threeFeeds(*w);
   click(*w, "hundredPercentButton");
   // DMI Estimate: the ration becomes the model's intake, by the percentages.
@@ -884,7 +884,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
         << name;
     EXPECT_FALSE(rt::IsBlank((*row)[3])) << name;
   }
-  EXPECT_EQ(problem::activeProblem().G_ADESC.front(), "Type: Pregnant/Lactating Cow");
+  EXPECT_EQ(problem::activeProblem().animalDescriptionLines.front(), "Type: Pregnant/Lactating Cow");
 }
 
 TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
@@ -896,7 +896,7 @@ TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
     if (!w) return std::string();
     describe(*w, "Dry Cow");
     threeFeeds(*w);
-    for (const char* box : {"summaryReportCheck", "CB_ENPROSUPLY", "CB_MIWITREQ"}) {
+    for (const char* box : {"summaryReportCheck", "energyProteinSupplyCheck", "mineralVitaminRequirementsCheck"}) {
       w->control<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
     }
     click(*w, "reportButton");
@@ -966,9 +966,9 @@ TEST_F(EvaluationWindow, PrintGoesIntoAPdfByEveryRoad) {
 TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
   SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
-  const char* const names[] = {"summaryReportCheck",  "CB_ENPROSUPLY", "CB_IBAA_SUPLY", "CB_DMI",
-                               "CB_MEINTREQ", "CB_GROWTHREQ", "TARGWGHT_ADG",  "CB_PREGREQ",
-                               "CB_LACTREQ",  "CB_RESRVREQ",  "CB_MIWITREQ"};
+  const char* const names[] = {"summaryReportCheck",  "energyProteinSupplyCheck", "aminoAcidSupplyCheck", "dryMatterIntakeCheck",
+                               "maintenanceRequirementsCheck", "growthRequirementsCheck", "targetWeightGainCheck",  "pregnancyRequirementsCheck",
+                               "lactationRequirementsCheck",  "reserveRequirementsCheck",  "mineralVitaminRequirementsCheck"};
   auto states = [&](bool enabled) {
     std::string s;
     for (const char* name : names) {
@@ -985,7 +985,7 @@ TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
   EXPECT_EQ(w->text(QStringLiteral("selectAllButton")), "Deselect All");
   click(*w, "selectAllButton");
   EXPECT_EQ(states(false), "...........");
-  w->control<QCheckBox>(QStringLiteral("CB_LACTREQ"))->setChecked(true);
+  w->control<QCheckBox>(QStringLiteral("lactationRequirementsCheck"))->setChecked(true);
   describe(*w, "Calf/Veal");
   EXPECT_EQ(states(true), "x.........x");
   click(*w, "selectAllButton");
@@ -1065,7 +1065,7 @@ TEST_F(EvaluationWindow, TheGridRefusesAnAmountNoAnimalEats) {
   // As fed the limit is that of the as-fed basis and of the dry matter the amount holds: of a
   // feed of about 87 % dry matter 100 kg passes, 400 kg (about 348 kg of dry matter) does not,
   // and 5000 kg is beyond the as-fed limit.
-  w->control<QRadioButton>(QStringLiteral("RB_ASFEED"))->click();
+  w->control<QRadioButton>(QStringLiteral("airDryRadio"))->click();
   QApplication::processEvents();
   ASSERT_FALSE(w->ration().DMBASE);
   const double dryMatter = w->ration().grid().dryMatter(1);
@@ -1145,7 +1145,7 @@ void openSmallProblem(const fs::path& file) {
   dbf::Table::create(file, problem::DATAFILESTRUCT());
   problem::activeProblem() = p;
   problem::activeProblem().setAllChanged();
-  problem::activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  problem::activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
   problem::PDBFUPDATE writer;
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
 }

@@ -135,7 +135,7 @@ TEST_F(DialogWindow, UserEventsReachTheRules) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(tabs(w)->currentIndex(), 0);
   EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, 1, daysInMilkEdit));
-  EXPECT_TRUE(problem::activeProblem().G_NRC01_P1.empty());
+  EXPECT_TRUE(problem::activeProblem().nrc01AnimalEntries.empty());
 }
 
 // Types a text into an edit of a page as a user does: the page in front, the old text replaced.
@@ -210,7 +210,7 @@ TEST_F(DialogWindow, OkRefusesImpossibleAnimalsNamingTheField) {
     EXPECT_EQ(QApplication::focusWidget(), edit);
     // What was typed, as leaving the field normalised it.
     EXPECT_EQ(edit->text().trimmed().toStdString(), std::string(c.typed) + (c.field == milkYieldEdit ? ".0" : ""));
-    EXPECT_TRUE(problem::activeProblem().G_NRC01_P1.empty());
+    EXPECT_TRUE(problem::activeProblem().nrc01AnimalEntries.empty());
   }
 }
 

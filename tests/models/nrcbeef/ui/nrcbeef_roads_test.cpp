@@ -123,13 +123,13 @@ class NrcBeefRoads : public test::WindowTest {
     problem::ActiveProblem p;
     p.nutrientSystem = 1;
     p.entryMode = problem::kDryMatter;
-    p.G_PRMS = {"1", "1", "TL", "Kg"};
+    p.parameterItems = {"1", "1", "TL", "Kg"};
     for (const RequirementRow& row : expected.requirementTable) optimizer::testing::addNutrient(p, rt::AllTrim(row[0]), {}, {}, {});
     optimizer::testing::addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(expected.requirementTable.size(), 1.0)});
     activeProblem() = p;
     file = home.path() / "Bull.RVD";
     dbf::Table::create(file, problem::DATAFILESTRUCT());
-    activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {
@@ -161,9 +161,9 @@ class NrcBeefRoads : public test::WindowTest {
       EXPECT_EQ(rt::AllTrim(r[nutrientCell::LOWER]), rt::AllTrim(row[3]));
       EXPECT_EQ(rt::AllTrim(r[nutrientCell::UPPER]), rt::AllTrim(row[4]));
     }
-    EXPECT_EQ(p.G_ADESC, expected.AANIDESC);
-    EXPECT_EQ(p.G_MODELTAG, "NRC_BC_01");
-    EXPECT_EQ(p.G_NRCBC_TYPE, kGrowingFinishing);
+    EXPECT_EQ(p.animalDescriptionLines, expected.animalDescriptionLines);
+    EXPECT_EQ(p.modelTag, "NRC_BC_01");
+    EXPECT_EQ(p.nrcBeefAnimalType, kGrowingFinishing);
   }
 
   ManualClock clock;
@@ -185,15 +185,15 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   QApplication::processEvents();
   expectLimits();
   ASSERT_TRUE(expected.NE);
-  EXPECT_FLOAT_EQ(activeProblem().G_NRCBC_NE, *expected.NE);
-  const std::vector<std::string> remembered = activeProblem().G_NRCBC_P1;
+  EXPECT_FLOAT_EQ(activeProblem().nrcBeefNe, *expected.NE);
+  const std::vector<std::string> remembered = activeProblem().nrcBeefAnimalEntries;
   ASSERT_EQ(remembered.size(), 13u);
   EXPECT_EQ(remembered[2], "300.0");
 
   problem::PDBFUPDATE writer;
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   activeProblem().reset();
-  activeProblem().G_DATASRV = std::make_shared<DBSERVERR>(file, true);
+  activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
   problem::ProblemReader reader;
   ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   expectLimits();
@@ -249,7 +249,7 @@ TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
   EXPECT_EQ(cell("ME_RU", nutrientCell::LOWER), "21.890");  // lower limits rounded up
   EXPECT_EQ(cell("NE_M", nutrientCell::LOWER), "14.250");
   EXPECT_EQ(cell("NE_G", nutrientCell::LOWER), "9.090");
-  EXPECT_EQ(activeProblem().G_ADESC.at(1), "GENDER: Oxen");
+  EXPECT_EQ(activeProblem().animalDescriptionLines.at(1), "GENDER: Oxen");
 }
 
 TEST_F(NrcBeefRoads, ADryCowFromAPaneKeepsNoNe) {
@@ -261,10 +261,10 @@ TEST_F(NrcBeefRoads, ADryCowFromAPaneKeepsNoNe) {
   pane.NRCSIMULAT();
   QApplication::processEvents();
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
-  EXPECT_EQ(activeProblem().G_MODELTAG, "NRC_BC_01");
-  EXPECT_EQ(activeProblem().G_NRCBC_TYPE, kDryCow);
-  EXPECT_EQ(activeProblem().G_NRCBC_NE, 0.0f);
-  EXPECT_EQ(activeProblem().G_NRCBC_P4.size(), 12u);
+  EXPECT_EQ(activeProblem().modelTag, "NRC_BC_01");
+  EXPECT_EQ(activeProblem().nrcBeefAnimalType, kDryCow);
+  EXPECT_EQ(activeProblem().nrcBeefNe, 0.0f);
+  EXPECT_EQ(activeProblem().nrcBeefLactationEntries.size(), 12u);
   EXPECT_TRUE(owner.changed);
 }
 
@@ -320,7 +320,7 @@ TEST_F(NrcBeefRoads, AHeifersReportPrintsTheRowsTheNutrientTableGets) {
   estimate(*w);
   window->closeChildWindows();
   QApplication::processEvents();
-  ASSERT_EQ(activeProblem().G_NRCBC_TYPE, kBreedingHeifer);
+  ASSERT_EQ(activeProblem().nrcBeefAnimalType, kBreedingHeifer);
 
   const fs::path file = win::tempDataFolder() / "FENQ_SBIH.TXT";
   fs::remove(file);
@@ -365,7 +365,7 @@ TEST_F(NrcBeefRoads, ARefusedRunShowsItsMessageAndChangesNothing) {
   estimate(*w);
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_NE(prompter.messages()[0].find("weight"), std::string::npos) << prompter.messages()[0];
-  EXPECT_TRUE(activeProblem().G_MODELTAG.empty());
+  EXPECT_TRUE(activeProblem().modelTag.empty());
   prompter.modal(chooseBeef()).modal(chooseType("youngFatteningRadio")).modal(describe("12", "0", "550", "1.2"));
   menu().action(cmd::ID_NRC_ESTIMATES)->trigger();
   QApplication::processEvents();

@@ -17,7 +17,7 @@ namespace {
 
 TEST(BeefTypeWindow, ShowsTheLastTypeAndTakesTheChoice) {
   problem::activeProblem() = problem::ActiveProblem{};
-  problem::activeProblem().G_NRCBC_TYPE = 3;
+  problem::activeProblem().nrcBeefAnimalType = 3;
   BeefTypeDialog state;
   BeefAnimalTypeChooser w(nullptr, state);
   w.show();
