@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "entry/active_matrix.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/rt/numbers.h"
 #include "problem/active_problem.h"
 
@@ -36,7 +36,7 @@ void BM_OpenAndWriteBack(benchmark::State& state) {
   std::vector<entry::NutrientDecimals> defs;
   for (int i = 0; i < kNutrients; i += 2) defs.push_back({"N" + std::to_string(i + 1), 2});
   for (auto _ : state) {
-    BARRAYSERVER server(entry::matrixFields(p), entry::matrixRows(p));
+    ArrayServer server(entry::matrixFields(p), entry::matrixRows(p));
     const std::vector<int> decimals = entry::GETAOFDECS(p.nutrientNames, defs);
     server.goTo(1);
     server.fieldPut(2, entry::matrixCellEnd("12,5", decimals[0]));

@@ -50,7 +50,7 @@ class BigMatrix {
     const fs::path file = folder / problem::matrixInfo(MatrixKind::Program).matrixFile;
     dbf::Table::create(file, fields);
     {
-      CRYPTDBSERVER s(file, false);
+      EncipheredTableServer s(file, false);
       for (int i = 1; i <= kFeeds; ++i) {
         s->appendBlank();
         s->putNumber("KOD", i);

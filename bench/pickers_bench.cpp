@@ -37,7 +37,7 @@ struct BigMatrix {
     problem::CREATEDATAFILE(problem::MatrixKind::Program);
     const auto fields = problem::dryMatterMatrixFields();
     {
-      DBSERVERR defs(win::dataRoot() / "FENQBMDESC7.DBF", false, false);
+      TableServer defs(win::dataRoot() / "FENQBMDESC7.DBF", false, false);
       for (std::size_t i = 5; i < fields.size(); ++i) {
         defs->appendBlank();
         defs->putNumber("NUM", static_cast<double>(i) - 3);
@@ -45,7 +45,7 @@ struct BigMatrix {
         defs->put("UNIT", "%");
       }
     }
-    CRYPTDBSERVER m(win::dataRoot() / "MATKUMAD7.DBF", false, false);
+    EncipheredTableServer m(win::dataRoot() / "MATKUMAD7.DBF", false, false);
     m->goTop();
     for (int f = 1; f <= kFeeds; ++f) {
       if (f > 1) m.APPEND();

@@ -21,14 +21,14 @@ const ActiveProblem& bigProblem() {
 
 void BM_BuildFileContents(benchmark::State& state) {
   for (auto _ : state) {
-    PDBFUPDATE writer(bigProblem(), fixture::emptyImage());
+    ProblemWriter writer(bigProblem(), fixture::emptyImage());
     benchmark::DoNotOptimize(writer.image().records.data());
   }
 }
 BENCHMARK(BM_BuildFileContents);
 
 void BM_ReadFileContents(benchmark::State& state) {
-  const PDBFUPDATE writer(bigProblem(), fixture::emptyImage());
+  const ProblemWriter writer(bigProblem(), fixture::emptyImage());
   for (auto _ : state) {
     ActiveProblem p;
     ProblemReader reader(writer.image(), p);
@@ -41,7 +41,7 @@ void BM_SaveAndReopenOnDisk(benchmark::State& state) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("vexa-bench-" + std::to_string(getpid()) + ".RVD");
   for (auto _ : state) {
-    PDBFUPDATE writer(bigProblem(), fixture::emptyImage());
+    ProblemWriter writer(bigProblem(), fixture::emptyImage());
     storeImage(file, writer.image());
     ActiveProblem p;
     const RecordImage image = loadImage(file);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "app/ui/shell_window.h"
+#include "app/ui/main_window.h"
 #include "app/ui/startup_host.h"
 #include "version.h"
 #include "platform/gui/combo_accessible.h"
@@ -27,10 +27,10 @@ int main(int argc, char** argv) {
 
   vexa::QtStartupHost host;
   prompter.setStatusSink([&host](const std::string& text) {
-    if (vexa::SSHELLWINDOW* w = host.window()) w->statusMessage(QString::fromStdString(text));
+    if (vexa::MainWindow* w = host.window()) w->statusMessage(QString::fromStdString(text));
   });
-  vexa::app::JQAPP application;
+  vexa::app::ProgramStartup application;
   const std::vector<std::string> args(argv, argv + argc);
-  if (application.START(host, args) != vexa::app::JQAPP::Result::Started) return 0;
+  if (application.START(host, args) != vexa::app::ProgramStartup::Result::Started) return 0;
   return app.exec();
 }

@@ -8,7 +8,7 @@
 #include "version.h"
 #include "common/files.h"
 #include "common/settings_store.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "matrices/matrix_backup.h"
 #include "common/operation_state.h"
 #include "operations/ration_register.h"
@@ -176,7 +176,7 @@ fs::path ProblemCommands::openFile() {
 
 bool ProblemCommands::DATAFOPEN(const fs::path& file) {
   closeProblemFile();
-  auto server = std::make_shared<DBSERVERR>(file, /*shared=*/true);
+  auto server = std::make_shared<TableServer>(file, /*shared=*/true);
   if (!server->isOpen()) {
     errorBox("Could not open " + GETFILENAME2(file) + " data file! : " + server->status());
     return false;
@@ -219,7 +219,7 @@ void ProblemCommands::CLOSEDATA() {
 bool ProblemCommands::saveProblem() {
   if (!active().problemFileServer) return false;
   shell_.commitChildWindows();
-  return PDBFUPDATE().RESULT();
+  return ProblemWriter().RESULT();
 }
 
 bool ProblemCommands::askToSave() {
@@ -336,7 +336,7 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
       p.parameterItems = optimizer::newProblemParameters(settings(), p.nutrientSystem);
       p.entryMode = kAirDry;
       p.parametersChanged = true;
-      PDBFUPDATE writer;
+      ProblemWriter writer;
     }
   } else {
     // The file brings its own entry mode: a change of the mode left unsaved in the problem
@@ -478,7 +478,7 @@ bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
   }
   if (layout == 2) return true;  // the open file stays the one it was, with its changes
   // The new file becomes the open problem file; until it is open the former one stays open.
-  auto server = std::make_shared<DBSERVERR>(target, /*shared=*/true);
+  auto server = std::make_shared<TableServer>(target, /*shared=*/true);
   if (!server->isOpen()) {
     errorBox(GETFILENAME2(target) + " was saved but could not be opened: " + server->status() +
              "\r\n\r\nThe problem stays open from " + GETFILENAME2(openFile()) + ".");

@@ -51,7 +51,7 @@ Rect firstStartPlacement(const Rect& area) {
 }
 
 std::optional<Rect> savedScreenPosition() {
-  REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
+  SettingsFile store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return std::nullopt;
   const std::string text = store.GETSTR("ORScrPos");
   store.closeStore();
@@ -59,7 +59,7 @@ std::optional<Rect> savedScreenPosition() {
 }
 
 bool saveScreenPosition(const Rect& r) {
-  REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
+  SettingsFile store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return false;
   const bool ok = store.PUTSTR("ORScrPos", formatScreenPosition(r));
   store.closeStore();

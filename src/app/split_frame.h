@@ -1,5 +1,5 @@
 #pragma once
-// The split frame of the main window (VLTSPLITSHELLWINDOW) as plain arithmetic: a left pane
+// The split frame of the main window (SplitShellWindow) as plain arithmetic: a left pane
 // beside the MDI client and a bottom pane below both, each with a splitter bar, sized in pixels
 // or in percent of the client area. The window layer feeds it the client rectangle and the
 // bars' drags and places its widgets where the layout says.

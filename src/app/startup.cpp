@@ -44,7 +44,7 @@ FileKind fileKindOf(std::string_view path) {
   return FileKind::None;
 }
 
-bool JQAPP::CHECKSINGLEINSTANCE(std::string_view name) {
+bool ProgramStartup::CHECKSINGLEINSTANCE(std::string_view name) {
   win::InstanceLock lock = win::InstanceLock::acquire(name);
   switch (lock.status()) {
     case win::InstanceLock::Status::Acquired:
@@ -62,7 +62,7 @@ bool JQAPP::CHECKSINGLEINSTANCE(std::string_view name) {
   return false;
 }
 
-bool JQAPP::settleFolders() {
+bool ProgramStartup::settleFolders() {
   ProgramFolders& f = programFolders();
   f.G_PRGPATH = win::programFolder();
   f.G_PRGDRIVE.clear();  // no drive letters: the text before the first ":" is empty
@@ -86,9 +86,9 @@ bool JQAPP::settleFolders() {
   return true;
 }
 
-bool JQAPP::loadSettings() { return vexa::loadSettings(programFolders().G_PRGPATH); }
+bool ProgramStartup::loadSettings() { return vexa::loadSettings(programFolders().G_PRGPATH); }
 
-void JQAPP::INITIALIZE() {
+void ProgramStartup::INITIALIZE() {
   ProgramFolders& f = programFolders();
   const char* path = std::getenv("PATH");
   f.G_ENVPATH = path ? path : "";
@@ -115,7 +115,7 @@ void JQAPP::INITIALIZE() {
   if (!ISDIR(tdata.string())) win::createFolderTree(tdata);
 }
 
-JQAPP::Result JQAPP::START(StartupHost& host, const std::vector<std::string>& args) {
+ProgramStartup::Result ProgramStartup::START(StartupHost& host, const std::vector<std::string>& args) {
   // Numbers are written and read with "." whatever the desktop's language says.
   std::setlocale(LC_NUMERIC, "C");
   if (!CHECKSINGLEINSTANCE(kProgramId)) return Result::SecondCopy;

@@ -1,5 +1,5 @@
 #pragma once
-// The start of the program (JQAPP): fix the run-time conventions, refuse a second running
+// The start of the program (ProgramStartup): fix the run-time conventions, refuse a second running
 // copy, settle the folders, load the settings, run the start-up checks of the tables, log the
 // user in, show the main window and open a file named on the command line. Every step is a
 // function of its own so that a test can run them one by one; the windows the start shows
@@ -40,7 +40,7 @@ class StartupHost {
   virtual void openFile(FileKind kind, const std::string& path) = 0;
 };
 
-class JQAPP {
+class ProgramStartup {
  public:
   enum class Result { SecondCopy, NoSettings, LoginCancelled, Started };
 

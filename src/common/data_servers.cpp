@@ -15,9 +15,9 @@ constexpr auto kSilentRetries = std::chrono::seconds(5);
 
 }  // namespace
 
-// --- DBSERVERR ------------------------------------------------------------------------------
+// --- TableServer ------------------------------------------------------------------------------
 
-DBSERVERR::DBSERVERR(const std::filesystem::path& file, bool shared, bool readOnly)
+TableServer::TableServer(const std::filesystem::path& file, bool shared, bool readOnly)
     : path_(file) {
   const auto mode = readOnly ? dbf::OpenMode::ReadOnly
                              : (shared ? dbf::OpenMode::Shared : dbf::OpenMode::Exclusive);
@@ -31,23 +31,23 @@ DBSERVERR::DBSERVERR(const std::filesystem::path& file, bool shared, bool readOn
   }
 }
 
-DBSERVERR::~DBSERVERR() = default;
+TableServer::~TableServer() = default;
 
-std::string DBSERVERR::label() const { return path_.filename().string(); }
+std::string TableServer::label() const { return path_.filename().string(); }
 
-dbf::Table& DBSERVERR::table() {
+dbf::Table& TableServer::table() {
   if (!table_) throw std::logic_error("table " + path_.string() + " is not open");
   return *table_;
 }
 
-const dbf::Table& DBSERVERR::table() const {
+const dbf::Table& TableServer::table() const {
   if (!table_) throw std::logic_error("table " + path_.string() + " is not open");
   return *table_;
 }
 
-void DBSERVERR::appendOnce() { table().appendBlank(); }
+void TableServer::appendOnce() { table().appendBlank(); }
 
-bool DBSERVERR::APPEND() {
+bool TableServer::APPEND() {
   Clock& clock = appClock();
   const auto firstAttempt = clock.now();
   for (;;) {
@@ -66,7 +66,7 @@ bool DBSERVERR::APPEND() {
   }
 }
 
-void DBSERVERR::close() {
+void TableServer::close() {
   if (!table_) return;
   try {
     table_->commit();

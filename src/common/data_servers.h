@@ -1,12 +1,12 @@
 #pragma once
 // The two table servers every table of the program goes through.
 //
-// DBSERVERR serves the plain tables (the open problem file, nutrient definitions, operations,
+// TableServer serves the plain tables (the open problem file, nutrient definitions, operations,
 // ration registers, sample rations, settings store, users). It adds to the table one behaviour:
 // an append that keeps trying every 100 ms and, after 5 seconds, asks the user whether to go
 // on trying ("Adding Record:" with the error, Retry/Cancel).
 //
-// CRYPTDBSERVER serves the four reference matrices. It keeps the text of every field outside a
+// EncipheredTableServer serves the four reference matrices. It keeps the text of every field outside a
 // fixed list of descriptive fields enciphered in the file and deciphers on reading, so callers
 // only ever see plain text. A text is enciphered at the full width of its field, so a short
 // value reads back exactly as written, without deciphered padding after it.
@@ -22,14 +22,14 @@
 
 namespace vexa {
 
-class DBSERVERR {
+class TableServer {
  public:
   // Opens the table; never throws. Afterwards status() is empty when the table is open and
   // holds the failure (naming the file) otherwise. readOnly wins over shared.
-  DBSERVERR(const std::filesystem::path& file, bool shared, bool readOnly = false);
-  virtual ~DBSERVERR();
-  DBSERVERR(const DBSERVERR&) = delete;
-  DBSERVERR& operator=(const DBSERVERR&) = delete;
+  TableServer(const std::filesystem::path& file, bool shared, bool readOnly = false);
+  virtual ~TableServer();
+  TableServer(const TableServer&) = delete;
+  TableServer& operator=(const TableServer&) = delete;
 
   bool isOpen() const { return table_ != nullptr; }
   const std::string& status() const { return status_; }
@@ -62,9 +62,9 @@ class DBSERVERR {
   win::FileIdentity identity_;
 };
 
-class CRYPTDBSERVER : public DBSERVERR {
+class EncipheredTableServer : public TableServer {
  public:
-  CRYPTDBSERVER(const std::filesystem::path& file, bool shared, bool readOnly = false);
+  EncipheredTableServer(const std::filesystem::path& file, bool shared, bool readOnly = false);
 
   // The plain value of a field of the current record; nullopt when the table has no such
   // field (a position outside the table, or an unknown name). Character fields come padded to

@@ -2,11 +2,11 @@
 
 #include <system_error>
 
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
-#include "util/fileattributes.h"
+#include "util/file_attributes.h"
 #include "util/helpers.h"
 
 namespace vexa {
@@ -66,7 +66,7 @@ std::string PROBFILENAME(std::string_view problemFile) {
 }
 
 void FACLEARRO(const fs::path& file) {
-  if (present(file)) FILEATTRIBUTES(file.string()).CLEARRO();
+  if (present(file)) FileAttributes(file.string()).CLEARRO();
 }
 
 bool SFDELETEX(const fs::path& file) {

@@ -38,7 +38,7 @@ std::string PROBFILENAME(std::string_view problemFile);
 bool SFDELETE(const std::filesystem::path& file);
 // The same, but false when the file does not exist.
 bool SFDELETEX(const std::filesystem::path& file);
-// Makes a file's attributes normal, that is writable for its owner again (FILEATTRIBUTES);
+// Makes a file's attributes normal, that is writable for its owner again (FileAttributes);
 // nothing happens, and nothing is reported, when the file is missing or cannot be changed.
 void FACLEARRO(const std::filesystem::path& file);
 // Copies a table file over the target: the copy is written beside the target and moved over

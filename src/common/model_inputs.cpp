@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/numtext.h"
-#include "common/trtext.h"
+#include "common/number_text.h"
+#include "common/turkish_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 

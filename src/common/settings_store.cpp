@@ -4,7 +4,7 @@
 
 #include "version.h"
 #include "common/files.h"
-#include "common/strlists.h"
+#include "common/text_lists.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
@@ -27,7 +27,7 @@ AppSettings& settings() {
   return s;
 }
 
-REGFREECONTROL::REGFREECONTROL(const std::filesystem::path& folder, const std::string& name)
+SettingsFile::SettingsFile(const std::filesystem::path& folder, const std::string& name)
     : path_(folder / (name + ".OSF")) {
   std::error_code ec;
   const bool created = !std::filesystem::exists(path_, ec);
@@ -54,9 +54,9 @@ REGFREECONTROL::REGFREECONTROL(const std::filesystem::path& folder, const std::s
   if (created) PUTSTR("ORRapFor", "1,2,3,4,5,6,");
 }
 
-REGFREECONTROL::~REGFREECONTROL() = default;
+SettingsFile::~SettingsFile() = default;
 
-bool REGFREECONTROL::rebuild() {
+bool SettingsFile::rebuild() {
   // The store of another layout: its settings go into a table of the current layout, written
   // beside the old one and moved over it once complete.
   try {
@@ -75,7 +75,7 @@ bool REGFREECONTROL::rebuild() {
   return DATAFILEOPEN();
 }
 
-std::vector<dbf::Field> REGFREECONTROL::GETDBFSTRUCT() {
+std::vector<dbf::Field> SettingsFile::GETDBFSTRUCT() {
   using dbf::FieldType;
   return {
       {"ORpath", FieldType::Character, 100, 0},  {"ORrmdo", FieldType::Character, 1, 0},
@@ -86,7 +86,7 @@ std::vector<dbf::Field> REGFREECONTROL::GETDBFSTRUCT() {
   };
 }
 
-bool REGFREECONTROL::DBFFILECREATE() {
+bool SettingsFile::DBFFILECREATE() {
   try {
     dbf::Table::create(path_, GETDBFSTRUCT());
     return true;
@@ -96,14 +96,14 @@ bool REGFREECONTROL::DBFFILECREATE() {
   }
 }
 
-bool REGFREECONTROL::DATAFILEOPEN() {
+bool SettingsFile::DATAFILEOPEN() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) {
     storeError(path_.filename().string() + " file is not found..!");
     return false;
   }
   FACLEARRO(path_);
-  server_ = std::make_unique<DBSERVERR>(path_, /*shared=*/false);
+  server_ = std::make_unique<TableServer>(path_, /*shared=*/false);
   if (!server_->isOpen()) {
     storeError(path_.filename().string() + " file could not be opened! : " + server_->status());
     server_.reset();
@@ -112,7 +112,7 @@ bool REGFREECONTROL::DATAFILEOPEN() {
   return true;
 }
 
-std::string REGFREECONTROL::GETSTR(std::string_view field) {
+std::string SettingsFile::GETSTR(std::string_view field) {
   if (!server_ || !server_->isOpen()) return {};
   dbf::Table& t = server_->table();
   const int pos = t.fieldPos(field);
@@ -121,7 +121,7 @@ std::string REGFREECONTROL::GETSTR(std::string_view field) {
   return rt::AllTrim(t.getString(pos));
 }
 
-bool REGFREECONTROL::PUTSTR(std::string_view field, std::string_view value) {
+bool SettingsFile::PUTSTR(std::string_view field, std::string_view value) {
   if (!server_ || !server_->isOpen()) return false;
   dbf::Table& t = server_->table();
   const int pos = t.fieldPos(field);
@@ -137,14 +137,14 @@ bool REGFREECONTROL::PUTSTR(std::string_view field, std::string_view value) {
   return true;
 }
 
-std::vector<std::string> REGFREECONTROL::GETSTRS(const std::vector<std::string>& fields) {
+std::vector<std::string> SettingsFile::GETSTRS(const std::vector<std::string>& fields) {
   std::vector<std::string> values;
   values.reserve(fields.size());
   for (const auto& f : fields) values.push_back(GETSTR(f));
   return values;
 }
 
-bool REGFREECONTROL::PUTSTRS(const std::vector<std::string>& fields,
+bool SettingsFile::PUTSTRS(const std::vector<std::string>& fields,
                              const std::vector<std::string>& values) {
   bool ok = true;
   for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
@@ -153,13 +153,13 @@ bool REGFREECONTROL::PUTSTRS(const std::vector<std::string>& fields,
   return ok;
 }
 
-std::vector<std::pair<std::string, std::string>> REGFREECONTROL::GETVTABLE() {
+std::vector<std::pair<std::string, std::string>> SettingsFile::GETVTABLE() {
   std::vector<std::pair<std::string, std::string>> table;
   for (const auto& f : GETDBFSTRUCT()) table.emplace_back(f.name, GETSTR(f.name));
   return table;
 }
 
-void REGFREECONTROL::closeStore() {
+void SettingsFile::closeStore() {
   if (server_) server_->close();
   server_.reset();
 }
@@ -171,7 +171,7 @@ bool loadSettings() {
 }
 
 bool loadSettings(const std::filesystem::path& programFolder) {
-  REGFREECONTROL store(programFolder, kProgramId);
+  SettingsFile store(programFolder, kProgramId);
   if (!store.RESULT()) return false;
   AppSettings& s = settings();
   s.useReadyMatrix = store.GETSTR("ORrmdo") == "1";

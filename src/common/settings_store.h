@@ -1,6 +1,6 @@
 #pragma once
 // The settings store "Vexa_Qlv27E.OSF": a one-record table in the program folder, one text
-// field per setting, values in plain text. REGFREECONTROL creates, opens, rebuilds, reads and
+// field per setting, values in plain text. SettingsFile creates, opens, rebuilds, reads and
 // writes it; a store object lives for one user action and is closed with closeStore.
 //
 // While the program runs the settings live in settings(), loaded once at start (loadSettings)
@@ -16,7 +16,7 @@
 
 namespace vexa {
 
-class DBSERVERR;
+class TableServer;
 
 // The settings in use.
 struct AppSettings {
@@ -40,14 +40,14 @@ struct AppSettings {
 
 AppSettings& settings();
 
-class REGFREECONTROL {
+class SettingsFile {
  public:
   // Opens the store `name`.OSF in `folder`, creating it when missing and rebuilding it when its
   // number of fields differs from the layout (settings whose field survives are kept).
-  REGFREECONTROL(const std::filesystem::path& folder, const std::string& name);
-  ~REGFREECONTROL();
-  REGFREECONTROL(const REGFREECONTROL&) = delete;
-  REGFREECONTROL& operator=(const REGFREECONTROL&) = delete;
+  SettingsFile(const std::filesystem::path& folder, const std::string& name);
+  ~SettingsFile();
+  SettingsFile(const SettingsFile&) = delete;
+  SettingsFile& operator=(const SettingsFile&) = delete;
 
   // True when the table is open with its record.
   bool RESULT() const { return result_; }
@@ -76,7 +76,7 @@ class REGFREECONTROL {
 
   bool result_ = true;
   std::filesystem::path path_;
-  std::unique_ptr<DBSERVERR> server_;
+  std::unique_ptr<TableServer> server_;
 };
 
 // Loads the settings at start from the store "Vexa_Qlv27E.OSF" in the program folder (or in

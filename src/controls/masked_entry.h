@@ -1,5 +1,5 @@
 #pragma once
-// The typing of the masked edit ODI_SLE, key by key, without a widget.
+// The typing of the masked edit MaskedEdit, key by key, without a widget.
 //
 // Numeric entry ("N"): digits grouped by "," in threes, one decimal point (typed as "." or ",")
 // with at most NDECIMALS decimals, at most NINTDIGITS integer digits (more are cut from the

@@ -1,6 +1,6 @@
 #pragma once
-// The check-list choosers: BCHOICE, one name of a list (at most one row checked), and
-// BMARKTOPBOT, any number of names. Both show the names a caller passes, in its order, and
+// The check-list choosers: SingleChoiceDialog, one name of a list (at most one row checked), and
+// MultiChoiceDialog, any number of names. Both show the names a caller passes, in its order, and
 // hand back positions (from 1) into that list, never the names themselves.
 #include <string>
 #include <vector>
@@ -64,10 +64,10 @@ class MultiChoice : public ModalLogic {
   std::vector<bool> marks_;
 };
 
-// Shows BCHOICE and returns the chosen position, 0 for none (Cancel, or OK with nothing
+// Shows SingleChoiceDialog and returns the chosen position, 0 for none (Cancel, or OK with nothing
 // checked, or any other way of closing).
 int chooseOne(const std::string& caption, const std::vector<std::string>& names);
-// Shows BMARKTOPBOT and returns the chosen positions, empty for none.
+// Shows MultiChoiceDialog and returns the chosen positions, empty for none.
 std::vector<int> chooseMany(const std::string& caption, const std::vector<std::string>& names);
 
 }  // namespace vexa::dialogs

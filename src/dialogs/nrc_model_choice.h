@@ -1,5 +1,5 @@
 #pragma once
-// NRC_REPORT_DLG, "NRC Etimation Model Selection": the choice among the three NRC requirement
+// NrcModelChoiceDialog, "NRC Etimation Model Selection": the choice among the three NRC requirement
 // models before a run, for the nutrient windows (hand-over) and the main window's NRC report
 // commands alike. Three check boxes act as one choice, of which exactly one is always checked:
 // a click checks a box and clears the other two, and a click on the checked box leaves it

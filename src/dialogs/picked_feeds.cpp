@@ -162,7 +162,7 @@ class FeedAdding {
 
   FeedProfile profile_;
   ActiveProblem& p_;
-  CRYPTDBSERVER& matrix_;
+  EncipheredTableServer& matrix_;
   std::vector<std::string> columns_;
 };
 
@@ -191,7 +191,7 @@ bool addFeedsToActiveMatrix(FeedProfile profile, const std::vector<long>& recNos
 
 void matFeedAdd(const std::vector<long>& recNos) {
   if (!problem::G_RMSRV || !problem::G_RMSRV->isOpen()) return;
-  CRYPTDBSERVER& library = *problem::G_RMSRV;
+  EncipheredTableServer& library = *problem::G_RMSRV;
   dbf::Table& t = library.table();
   const auto& fields = t.fields();
   problem::sampleFeedMatFields.clear();
@@ -202,7 +202,7 @@ void matFeedAdd(const std::vector<long>& recNos) {
   }
 }
 
-ArrayRow libraryRecordRow(CRYPTDBSERVER& library) {
+ArrayRow libraryRecordRow(EncipheredTableServer& library) {
   dbf::Table& t = library.table();
   const auto& fields = t.fields();
   ArrayRow row;
@@ -219,7 +219,7 @@ ArrayRow libraryRecordRow(CRYPTDBSERVER& library) {
   return row;
 }
 
-RationLibraryMatch matchRationRows(CRYPTDBSERVER& library, const char* codeField,
+RationLibraryMatch matchRationRows(EncipheredTableServer& library, const char* codeField,
                                    const char* nameField, std::vector<ArrayRow>& rows) {
   RationLibraryMatch match;
   match.recNos.assign(rows.size(), 0);

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa {
-class CRYPTDBSERVER;
+class EncipheredTableServer;
 }
 
 namespace vexa::dialogs {
@@ -46,7 +46,7 @@ bool addFeedsToActiveMatrix(FeedProfile profile, const std::vector<long>& recNos
 // library's field names in sampleFeedMatFields.
 void matFeedAdd(const std::vector<long>& recNos);
 // The current record of the open library, whole, as matFeedAdd keeps it.
-ArrayRow libraryRecordRow(CRYPTDBSERVER& library);
+ArrayRow libraryRecordRow(EncipheredTableServer& library);
 
 // The library record of each row of a sample ration (cell 1 its code, cell 2 its name) found
 // by its code in the numeric field `codeField`: the library is read once from the top and the
@@ -57,7 +57,7 @@ struct RationLibraryMatch {
   std::vector<long> recNos;  // one per row; 0 when the library has no record of its code
   bool renamed = false;
 };
-RationLibraryMatch matchRationRows(CRYPTDBSERVER& library, const char* codeField,
+RationLibraryMatch matchRationRows(EncipheredTableServer& library, const char* codeField,
                                    const char* nameField, std::vector<ArrayRow>& rows);
 // After the match: the rows without a record leave the ration, sampleFeedMat becomes the matched
 // records of the open library (matFeedAdd) in ration order. Returns the trimmed names of the

@@ -131,7 +131,7 @@ class NutrientAdding {
 
   const NutrientSource& s_;
   ActiveProblem& p_;
-  CRYPTDBSERVER& matrix_;
+  EncipheredTableServer& matrix_;
   std::unordered_map<std::string, long> recordOf_;
 };
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/data_servers.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "matrices/inra_feed_groups.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"
@@ -30,18 +30,18 @@ std::string textOf(const ArrayValue& v) {
 
 bool isTrue(const ArrayValue& v) { return std::holds_alternative<bool>(v) && std::get<bool>(v); }
 
-std::string fieldText(CRYPTDBSERVER& server, const char* field) { return server.FIELDGET(field).value_or(""); }
+std::string fieldText(EncipheredTableServer& server, const char* field) { return server.FIELDGET(field).value_or(""); }
 
 // The records of an open matrix, first to last.
 template <class F>
-void eachRecord(CRYPTDBSERVER& server, F&& f) {
+void eachRecord(EncipheredTableServer& server, F&& f) {
   dbf::Table& t = server.table();
   for (t.goTop(); !t.eof(); t.skip()) f(t.recNo());
 }
 
 // A feed's code as the list shows it: right-aligned in 3 characters (wider when longer); blank
 // for a feed without one.
-std::string codeCell(CRYPTDBSERVER& server, const char* field) {
+std::string codeCell(EncipheredTableServer& server, const char* field) {
   const std::string code = rt::AllTrim(fieldText(server, field));
   return code.empty() || rt::Val(code) == 0 ? std::string() : rt::PadL(code, std::max(3, rt::Len(code)));
 }
@@ -95,7 +95,7 @@ bool CheckList::anyChecked() const {
 }
 
 void CheckList::setList(std::vector<ArrayField> layout, std::vector<ArrayRow> rows) {
-  list_ = std::make_shared<BARRAYSERVER>(std::move(layout), std::move(rows));
+  list_ = std::make_shared<ArrayServer>(std::move(layout), std::move(rows));
   list_->goTop();
 }
 
@@ -248,7 +248,7 @@ bool FeedPicker::POSTINIT() {
   }
   const LibraryFields f = libraryFields(mode_);
   groups_ = {kNoGroup, "All"};
-  CRYPTDBSERVER& library = *problem::G_RMSRV;
+  EncipheredTableServer& library = *problem::G_RMSRV;
   eachRecord(library, [&](long) {
     const std::string group = rt::AllTrim(fieldText(library, f.group));
     if (group.empty()) return;
@@ -272,7 +272,7 @@ void FeedPicker::fillGroupFeedList(const std::string& group) {
   std::vector<ArrayRow> rows;
   if (group != kNoGroup && problem::G_RMSRV && problem::G_RMSRV->isOpen()) {
     const LibraryFields f = libraryFields(mode_);
-    CRYPTDBSERVER& library = *problem::G_RMSRV;
+    EncipheredTableServer& library = *problem::G_RMSRV;
     eachRecord(library, [&](long rec) {
       const std::string name = fieldText(library, f.name);
       if (rt::AllTrim(name).empty()) return;
@@ -335,7 +335,7 @@ bool InraFeedPicker::POSTINIT() {
     result_ = 0;
     return false;
   }
-  CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+  EncipheredTableServer& matrix = *problem::G_RMSRV;
   namedFeeds_ = 0;
   eachRecord(matrix, [&](long) {
     if (!rt::AllTrim(fieldText(matrix, "YM_ADI")).empty()) ++namedFeeds_;
@@ -371,7 +371,7 @@ void InraFeedPicker::showFeedsWithPrefix(const std::string& prefix) {
     setList(GETSTRUCT(), {});
     return;
   }
-  CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+  EncipheredTableServer& matrix = *problem::G_RMSRV;
   // The group text of the first feed whose code carries the prefix, when it is a text of the
   // matrix's own (no group of the table): feeds filed under it belong with the group too.
   std::string ownGroup;
@@ -447,7 +447,7 @@ bool NutrientPicker::POSTINIT() {
     closeTables();
     return false;
   }
-  CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+  EncipheredTableServer& matrix = *problem::G_RMSRV;
   eachRecord(matrix, [&](long rec) {
     const std::string key = rt::AllTrim(fieldText(matrix, inra ? "INR_FKOD" : "YM_ADI"));
     if (key.empty()) return;

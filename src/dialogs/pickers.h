@@ -4,7 +4,7 @@
 // (a row per offered feed or nutrient, the tick in the logical field CHK) that the window's
 // grid shows and toggles; the picker reads the ticks from it.
 //
-//   FeedPicker          DATADLGSENSITIVESEARCH "Add Feed Ingredient": the program's matrix
+//   FeedPicker          MatrixFeedPickerWindow "Add Feed Ingredient": the program's matrix
 //                       (mode ""), or the NRC-2001 ("Ornk") or NASEM ("Nasem") feed library
 //   InraFeedPicker      InraFeedPickerWindow "Add Feed Ingredient": the INRA-2018 matrix
 //   NutrientPicker      AddNutrientDialog / INRA_BADDNUTRIENT_DLG: the nutrient definitions
@@ -19,14 +19,14 @@
 
 #include "dialogs/modal_logic.h"
 #include "dialogs/picked_nutrients.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::dialogs {
 
 // A list of rows with a tick in CHK, and the flag that says a tick may have changed.
 class CheckList {
  public:
-  std::shared_ptr<BARRAYSERVER> list() const { return list_; }
+  std::shared_ptr<ArrayServer> list() const { return list_; }
   long rowCount() const { return list_ ? list_->recCount() : 0; }
   bool checked(long rec) const;
   // One click on a row (or the space key): the tick turns over; the flag is set.
@@ -46,7 +46,7 @@ class CheckList {
   std::vector<std::string> checkedTexts(const std::string& field) const;
   void closeList();
 
-  std::shared_ptr<BARRAYSERVER> list_;
+  std::shared_ptr<ArrayServer> list_;
   bool checksChanged_ = false;
 };
 

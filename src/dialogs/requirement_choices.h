@@ -1,7 +1,7 @@
 #pragma once
 // The choosers the nutrient windows show before a requirement model runs (the NRC model
-// choice NRC_REPORT_DLG is nrc_model_choice.h):
-//   INRA_TYPE_SELECT_DLG  "Animal Type Selection": six animal kinds (ITYPE 1 to 6; result 0
+// choice NrcModelChoiceDialog is nrc_model_choice.h):
+//   InraAnimalTypeDialog  "Animal Type Selection": six animal kinds (ITYPE 1 to 6; result 0
 //                         after Cancel)
 //   DAIRY_OR_GFINS_DLG    two buttons for sheep: "Lactating / Suckling" 1, "Growing / Fattening" 2
 //   LACTATING_GROW_DLG       two buttons for goats: "Lactating/Pregnant" 1, "Growing/Breeding" 2

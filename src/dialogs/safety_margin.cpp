@@ -1,7 +1,7 @@
 #include "dialogs/safety_margin.h"
 
-#include "common/numtext.h"
-#include "common/trtext.h"
+#include "common/number_text.h"
+#include "common/turkish_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 

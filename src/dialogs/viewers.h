@@ -2,7 +2,7 @@
 // The rows of the read-only viewers, taken from the active problem when a viewer opens:
 //   FeedsInRationDialog  each solution feed's share in one nutrient's solution value;
 //   FeedNutrientViewerDialog    one feed's nutrient contents in dry matter and as fed;
-//   ADESC_SHOWWIN         the animal-description lines;
+//   AnimalDescriptionViewer         the animal-description lines;
 //   AdjustmentDataViewer            label and value pairs of the requirement adjustments.
 #include <string>
 #include <utility>

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "common/macro_rescale.h"
-#include "common/numtext.h"
-#include "common/strlists.h"
-#include "common/trtext.h"
+#include "common/number_text.h"
+#include "common/text_lists.h"
+#include "common/turkish_text.h"
 #include "matrices/matrix_tools.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"
@@ -137,7 +137,7 @@ std::string macroPrompt(std::string_view feedKey, std::string_view macro) {
   return rt::RTrim(feedKey) + "->" + rt::RTrim(macro) + " Enter the value:";
 }
 
-std::optional<std::string> interpolate(BARRAYSERVER& server, const Interpolation& run) {
+std::optional<std::string> interpolate(ArrayServer& server, const Interpolation& run) {
   if (auto refusal = macroRefusal(run.oldText)) return refusal;
   if (run.column < 2 || run.column > server.fieldCount()) return std::nullopt;
   if (run.macroRow < 1 || run.macroRow > server.recCount()) return std::nullopt;

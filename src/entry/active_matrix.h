@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "entry/nutrient_rules.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "problem/active_problem.h"
 
 namespace vexa::entry {
@@ -67,6 +67,6 @@ struct Interpolation {
 // Each affiliated cell of the column := its value / old x new, 4 decimals in 11 characters
 // (a blank cell reads as 0); the macro cell := the new text as entered. Refuses (and changes
 // nothing) when the old macro value is blank or 0. The server stands on the macro row after.
-std::optional<std::string> interpolate(BARRAYSERVER& server, const Interpolation& run);
+std::optional<std::string> interpolate(ArrayServer& server, const Interpolation& run);
 
 }  // namespace vexa::entry

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/numtext.h"
-#include "platform/arrays/barrayserver.h"
+#include "common/number_text.h"
+#include "platform/arrays/array_server.h"
 #include "problem/active_problem.h"
 
 namespace vexa::entry {

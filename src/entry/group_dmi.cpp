@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "entry/group_rules.h"
 #include "entry/nutrient_rules.h"
 #include "optimizer/available_ration.h"

@@ -264,7 +264,7 @@ void writeBackCompactGroups(problem::ActiveProblem& p, const std::vector<problem
   p.groupEntry = std::move(out);
 }
 
-long appendBlankGroupRow(BARRAYSERVER& server) {
+long appendBlankGroupRow(ArrayServer& server) {
   const int name = server.fieldPos("YMGNAME");
   for (long r = 1; r <= server.recCount(); ++r) {
     if (server.isHidden(r)) continue;
@@ -286,7 +286,7 @@ long appendBlankGroupRow(BARRAYSERVER& server) {
   return 0;
 }
 
-bool deleteGroupRow(problem::ActiveProblem& p, BARRAYSERVER& server, long recno) {
+bool deleteGroupRow(problem::ActiveProblem& p, ArrayServer& server, long recno) {
   if (recno < 1 || recno > server.recCount() || !server.goTo(recno)) return false;
   if (!server.deleteRow()) return false;
   server.pack();

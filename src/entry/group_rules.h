@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "entry/feed_rules.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "problem/active_problem.h"
 
 namespace vexa::entry {
@@ -26,7 +26,7 @@ inline constexpr int kGroupFieldCount = 13;
 inline constexpr int kCompactGroupFieldCount = 7;
 
 // The three group grids: the stand-alone window, the pane of the feed and group window
-// (FeedGroupSubForm) and the reduced pane of the four-pane window (CW_SUB_FORM3).
+// (FeedGroupSubForm) and the reduced pane of the four-pane window (FeedGroupSubFormWindow).
 enum class GroupGrid { Window, Pane, Compact };
 
 // Field list of the grid's array server: YMGNAME 20 characters, the others 11 ("C" fields).
@@ -89,11 +89,11 @@ void writeBackCompactGroups(problem::ActiveProblem& p, const std::vector<problem
 
 // The first row with an empty name, or a new row appended (up to three tries), made current.
 // Returns its record number, 0 when no row could be appended.
-long appendBlankGroupRow(BARRAYSERVER& server);
+long appendBlankGroupRow(ArrayServer& server);
 
 // Deletes grid row `recno` (DODELETE) and, when it went, its membership row and name; the
 // membership matrix becomes absent with the last group. False when no row was deleted.
-bool deleteGroupRow(problem::ActiveProblem& p, BARRAYSERVER& server, long recno);
+bool deleteGroupRow(problem::ActiveProblem& p, ArrayServer& server, long recno);
 
 inline constexpr const char* kNoGroupsText = "No groups added yet!";
 inline constexpr const char* kDeleteGroupText = "The selected feedstuff group is being deleted!";

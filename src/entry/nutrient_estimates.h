@@ -11,9 +11,9 @@
 
 namespace vexa::entry {
 
-// NRC_REPORT_DLG: the chosen NRC model, nothing after Cancel.
+// NrcModelChoiceDialog: the chosen NRC model, nothing after Cancel.
 std::optional<RequirementModelKind> chooseNrcModel();
-// INRA_TYPE_SELECT_DLG, then for sheep DAIRY_OR_GFINS_DLG and for goats LACTATING_GROW_DLG.
+// InraAnimalTypeDialog, then for sheep DAIRY_OR_GFINS_DLG and for goats LACTATING_GROW_DLG.
 std::optional<RequirementModelKind> chooseInraModel();
 // The wording of a model's hand-over question; `pane` for the nutrient pane's.
 HandoverTexts handoverTextsFor(RequirementModelKind kind, bool pane);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "dialogs/safety_margin.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"

@@ -15,7 +15,7 @@
 
 #include "entry/feed_rules.h"
 #include "entry/solution_columns.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "problem/active_problem.h"
 
 namespace vexa::entry {

@@ -25,7 +25,7 @@ std::function<void()>& priceReadHook() {
 }
 
 // The matrix record of a grid name, searched from the top; 0 when none.
-long findRecord(CRYPTDBSERVER& m, int nutrientSystem, const std::string& name) {
+long findRecord(EncipheredTableServer& m, int nutrientSystem, const std::string& name) {
   const long count = m.table().recCount();
   std::string code;
   if (nutrientSystem == problem::kInraSystem) {
@@ -54,7 +54,7 @@ PriceSaveResult writePricesToMatrix(int nutrientSystem, const std::vector<proble
   const bool inra = nutrientSystem == problem::kInraSystem;
   if (!(inra ? problem::FUSRMDFOPEN() : problem::RMDATAFOPEN())) return result;
   result.opened = true;
-  CRYPTDBSERVER& m = *problem::G_RMSRV;
+  EncipheredTableServer& m = *problem::G_RMSRV;
   const int width = inra ? 8 : 11;
   const int pricePos = m.table().fieldPos("FIATI");
   // The new price of each record, as the table stores it (enciphered where the matrix is).

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "entry/feed_rules.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "problem/active_problem.h"
 
 namespace vexa::entry {

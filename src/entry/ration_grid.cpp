@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/model_inputs.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::entry {
 

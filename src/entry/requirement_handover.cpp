@@ -6,11 +6,11 @@
 #include <initializer_list>
 
 #include "common/command_router.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "common/nutrient_names.h"
 #include "common/operation_state.h"
 #include "optimizer/available_ration.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/keys.h"

@@ -3,8 +3,8 @@
 #include "common/data_servers.h"
 #include "common/files.h"
 #include "common/operation_state.h"
-#include "common/strlists.h"
-#include "common/trtext.h"
+#include "common/text_lists.h"
+#include "common/turkish_text.h"
 #include "entry/ration_grid.h"
 #include "platform/prompt/prompter.h"
 #include "platform/prompt/save_as.h"
@@ -255,7 +255,7 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
 
 bool SampleFiles::DATAFOPEN(const fs::path& path) {
   closeServer();
-  auto server = std::make_unique<DBSERVERR>(path, /*shared=*/false);
+  auto server = std::make_unique<TableServer>(path, /*shared=*/false);
   if (!server->isOpen()) {
     errorBox(nameOf(path) + " data file could not be opened! : " + server->status());
     return false;

@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "common/record_image.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa {
-class DBSERVERR;
+class TableServer;
 }
 
 namespace vexa::entry {
@@ -166,7 +166,7 @@ class SampleFiles {
 
   SampleFileTexts texts_;
   bool& changed_;
-  std::unique_ptr<DBSERVERR> server_;
+  std::unique_ptr<TableServer> server_;
 };
 
 }  // namespace vexa::entry

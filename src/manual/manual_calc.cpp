@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 

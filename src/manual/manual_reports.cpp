@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "optimizer/report_solution.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/numbers.h"

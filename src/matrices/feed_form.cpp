@@ -58,7 +58,7 @@ std::string tooLong(const std::string& value, const std::string& label, int widt
 }
 
 // Text values are stored padded to their field; a value that does not fit is refused whole.
-std::optional<std::string> fitted(const BARRAYSERVER& s, int pos, std::string value) {
+std::optional<std::string> fitted(const ArrayServer& s, int pos, std::string value) {
   const int width = s.fieldLen(pos);
   if (rt::Len(value) > width) {
     value = rt::AllTrim(value);
@@ -71,7 +71,7 @@ std::optional<std::string> fitted(const BARRAYSERVER& s, int pos, std::string va
 // value does not fit (nothing is cut).
 std::optional<std::string> plannedWrites(const MatrixStore& store, const FeedFormResult& result, bool newFeed,
                                          std::vector<std::pair<int, ArrayValue>>& writes) {
-  const BARRAYSERVER& s = store.server();
+  const ArrayServer& s = store.server();
   const bool saveAs = !newFeed && result.isSaveAs;
   const bool every = newFeed || saveAs;
   const char* nameField = store.layout().nameField;
@@ -110,7 +110,7 @@ std::optional<std::string> checkFormResult(const MatrixStore& store, const FeedF
 }
 
 std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormResult& result, bool newFeed) {
-  BARRAYSERVER& s = store.server();
+  ArrayServer& s = store.server();
   if (result.RESULT == 0) return std::nullopt;
   const bool saveAs = !newFeed && result.isSaveAs;
   const bool every = newFeed || saveAs;
@@ -150,7 +150,7 @@ std::optional<std::string> RMINDEDIT(MatrixStore& store, bool newFeed) {
   if (!factory()) return std::nullopt;
   std::unique_ptr<FeedForm> form = factory()(store.kind(), newFeed);
   if (!form) return std::nullopt;
-  BARRAYSERVER& s = store.server();
+  ArrayServer& s = store.server();
   const long r = s.recNo();
   const FeedFormResult result = form->run(store, r, newFeed);
   s.goTo(r);  // the form may have moved the store

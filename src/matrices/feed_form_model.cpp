@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/number_cells.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "matrices/nutrient_values.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
@@ -87,12 +87,12 @@ std::vector<std::string> distinctTexts(const MatrixStore& store, const char* fie
 }
 
 std::string rowText(const MatrixStore& store, long row, const char* field) {
-  const BARRAYSERVER& s = store.server();
+  const ArrayServer& s = store.server();
   return rt::RTrim(textOf(s.valueAt(row, s.fieldPos(field))));
 }
 
 double rowNumber(const MatrixStore& store, long row, const char* field) {
-  const BARRAYSERVER& s = store.server();
+  const ArrayServer& s = store.server();
   const ArrayValue v = s.valueAt(row, s.fieldPos(field));
   return std::holds_alternative<double>(v) ? std::get<double>(v) : 0.0;
 }
@@ -108,7 +108,7 @@ FeedFormModel::FeedFormModel(const FeedFormClass& formClass, std::vector<KeyFiel
     : class_(formClass),
       keys_(std::move(keys)),
       keyTexts_(keys_.size()),
-      rows_(std::make_shared<BARRAYSERVER>(listFields(formClass))) {}
+      rows_(std::make_shared<ArrayServer>(listFields(formClass))) {}
 
 FeedFormModel::~FeedFormModel() = default;
 
@@ -122,7 +122,7 @@ bool FeedFormModel::open(MatrixStore& store, long recno) {
   store_ = &store;
   // Without definitions a new feed gets an empty list (Save hands over the key fields alone).
   if (!defs) return opensWithoutDefinitions();
-  BARRAYSERVER& s = store.server();
+  ArrayServer& s = store.server();
   std::vector<std::string> values;
   s.suspendNotification();
   readStore(store, recno);

@@ -15,7 +15,7 @@
 
 #include "matrices/feed_form.h"
 #include "matrices/matrix_store.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::matrices {
 
@@ -81,7 +81,7 @@ class FeedFormModel {
   bool existing() const { return !class_.newFeed; }
 
   // ---- the nutrient list
-  std::shared_ptr<BARRAYSERVER> rows() const { return rows_; }
+  std::shared_ptr<ArrayServer> rows() const { return rows_; }
   long rowCount() const { return rows_->recCount(); }
   std::vector<int> decimals() const;
   // The nutrient definition of a row (1-based) as the list shows it.
@@ -189,7 +189,7 @@ class FeedFormModel {
   MatrixStore* store_ = nullptr;
   std::vector<KeyField> keys_;
   std::vector<std::string> keyTexts_;
-  std::shared_ptr<BARRAYSERVER> rows_;
+  std::shared_ptr<ArrayServer> rows_;
   std::vector<NutrientDefinition> defs_;
   Basis basis_ = Basis::DryMatter;
   bool changed_ = false;

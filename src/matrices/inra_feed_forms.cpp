@@ -81,7 +81,7 @@ std::string nextInraFeedCode(const MatrixStore& store, std::string_view prefix) 
 }
 
 bool giveTypedFeedItsCode(MatrixStore& store, long row) {
-  BARRAYSERVER& s = store.server();
+  ArrayServer& s = store.server();
   const int code = s.fieldPos("INR_FKOD");
   if (!code || row < 1 || row > s.recCount() || !codeAt(store, row).empty()) return false;
   const std::string prefix = inraPlaceOf(rowText(store, row, "GRUBU"), "");

@@ -7,8 +7,8 @@
 
 #include "common/data_servers.h"
 #include "common/files.h"
-#include "common/numtext.h"
-#include "common/trtext.h"
+#include "common/number_text.h"
+#include "common/turkish_text.h"
 #include "matrices/nutrient_values.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
@@ -116,7 +116,7 @@ std::optional<std::vector<NutrientDefinition>> readDefinitions(MatrixKind kind) 
 MatrixStore::MatrixStore(MatrixKind kind, std::vector<ArrayField> fields, std::vector<ArrayRow> rows,
                          int descriptiveFields)
     : kind_(kind),
-      server_(std::make_shared<BARRAYSERVER>(std::move(fields), std::move(rows))),
+      server_(std::make_shared<ArrayServer>(std::move(fields), std::move(rows))),
       descriptive_(descriptiveFields) {
   server_->goTop();
 }
@@ -126,7 +126,7 @@ std::unique_ptr<MatrixStore> MatrixStore::load(MatrixKind kind) {
   // The wait window stands, drawn, while the rows are read.
   const std::unique_ptr<Progress> wait = prompter().startWait(kReadingCaption, kReadingText);
   appClock().sleepFor(std::chrono::milliseconds(200));
-  CRYPTDBSERVER& srv = *problem::G_RMSRV;
+  EncipheredTableServer& srv = *problem::G_RMSRV;
   const int descriptive = problem::nutrientDefinitionOffset;
   std::vector<ArrayField> fields;
   for (const auto& f : srv.table().fields()) fields.push_back(toArrayField(f));
@@ -191,7 +191,7 @@ void MatrixStore::giveNewRowItsCode(long recno) {
 }
 
 void MatrixStore::insertBlankFeedRow() {
-  BARRAYSERVER& s = *server_;
+  ArrayServer& s = *server_;
   s.commit();
   long at = s.eof() || s.recCount() == 0 ? s.recCount() + 1 : s.recNo();
   auto& rows = s.data();
@@ -203,7 +203,7 @@ void MatrixStore::insertBlankFeedRow() {
 }
 
 bool MatrixStore::DODELETE() {
-  BARRAYSERVER& s = *server_;
+  ArrayServer& s = *server_;
   s.commit();
   if (s.eof() || s.recCount() == 0) return false;
   const long r = s.recNo();
@@ -216,7 +216,7 @@ bool MatrixStore::DODELETE() {
 }
 
 bool MatrixStore::shiftFeedRow() {
-  BARRAYSERVER& s = *server_;
+  ArrayServer& s = *server_;
   s.commit();
   const long m = marked_;
   const long c = s.recNo();
@@ -331,7 +331,7 @@ SaveOutcome matrixSave(MatrixStore& store) {
   std::vector<dbf::Field> fields = problem::G_RMSRV->table().fields();
   problem::closeServer(problem::G_RMSRV);
 
-  const BARRAYSERVER& s = store.server();
+  const ArrayServer& s = store.server();
   const std::vector<ArrayRow>& rows = s.data();
   const std::vector<std::string>& plain = problem::matrixInfo(store.kind()).plainFields;
 
@@ -358,7 +358,7 @@ SaveOutcome matrixSave(MatrixStore& store) {
     try {
       dbf::Table::create(file, fields);
       {
-        CRYPTDBSERVER srv(file, false);
+        EncipheredTableServer srv(file, false);
         if (!srv.status().empty()) throw std::runtime_error(srv.status());
         srv.NOENCRYPT(plain);
         dbf::Table& t = srv.table();

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/win/folders.h"
 #include "problem/matrix_tables.h"
 
@@ -63,9 +63,9 @@ class MatrixStore {
 
   MatrixKind kind() const { return kind_; }
   const MatrixEditorLayout& layout() const { return editorLayout(kind_); }
-  BARRAYSERVER& server() { return *server_; }
-  const BARRAYSERVER& server() const { return *server_; }
-  std::shared_ptr<BARRAYSERVER> sharedServer() const { return server_; }
+  ArrayServer& server() { return *server_; }
+  const ArrayServer& server() const { return *server_; }
+  std::shared_ptr<ArrayServer> sharedServer() const { return server_; }
   // nutrientDefinitionOffset of the table read: fields in front of the dry-matter field.
   int descriptiveFields() const { return descriptive_; }
   bool isNutrientColumn(int pos) const { return pos > descriptive_ && pos <= server_->fieldCount(); }
@@ -141,7 +141,7 @@ class MatrixStore {
   void giveNewRowItsCode(long recno);
 
   MatrixKind kind_;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   int descriptive_ = 0;
   bool changed_ = false;
   long marked_ = 0;

@@ -30,7 +30,7 @@ std::string numberText(double value, int decimals) { return rt::Str(value, kWidt
 std::string blanks() { return std::string(kWidth, ' '); }
 
 int findField(const MatrixStore& store, std::string_view name) {
-  const BARRAYSERVER& s = store.server();
+  const ArrayServer& s = store.server();
   for (int p = 1; p <= s.fieldCount(); ++p) {
     if (rt::sameKey(s.fieldName(p), name)) return p;
   }
@@ -55,7 +55,7 @@ void finish(MatrixStore& store) {
 
 std::vector<std::string> nutrientFields(const MatrixStore& store) {
   std::vector<std::string> out;
-  const BARRAYSERVER& s = store.server();
+  const ArrayServer& s = store.server();
   for (int p = store.descriptiveFields() + 1; p <= s.fieldCount(); ++p) out.push_back(s.fieldName(p));
   return out;
 }

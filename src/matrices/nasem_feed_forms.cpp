@@ -1,6 +1,6 @@
 #include "matrices/nasem_feed_forms.h"
 
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 

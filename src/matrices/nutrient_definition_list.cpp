@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/numtext.h"
-#include "common/trtext.h"
+#include "common/number_text.h"
+#include "common/turkish_text.h"
 #include "matrices/nutrient_save.h"
 #include "matrices/nutrient_values.h"
 #include "platform/rt/keys.h"

@@ -63,7 +63,7 @@ bool ProgramNewFeedForm::hasAnyValue() const {
 
 template <class Calc>
 void ProgramNewFeedForm::calculate(Calc calc) {
-  BARRAYSERVER& s = *rows();
+  ArrayServer& s = *rows();
   s.commit();
   std::vector<library::NutrientValue> list;
   for (long r = 1; r <= rowCount(); ++r) {

@@ -36,10 +36,10 @@ void writeBaseOperation(dbf::Table& table) {
 
 bool createOperationsTable(const fs::path& file) {
   win::createFolderTree(file.parent_path());
-  const std::function<void(DBSERVERR&)> fill = [](DBSERVERR& server) {
+  const std::function<void(TableServer&)> fill = [](TableServer& server) {
     writeBaseOperation(server.table());
   };
-  return problem::createTableWithRecord<DBSERVERR>(
+  return problem::createTableWithRecord<TableServer>(
       file, operationsTableFields(), fill,
       {"Base operation database creation failed...", "Failed to open base data control database...",
        "Adding records to the Base operation database failed..."});

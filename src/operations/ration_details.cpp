@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "platform/dbf/dbf.h"
 #include "platform/prompt/prompter.h"
 #include "common/operation_state.h"

@@ -84,7 +84,7 @@ bool deleteProblemFile(const fs::path& file) {
 }  // namespace
 
 std::string GETVTYPE(const fs::path& problemFile) {
-  DBSERVERR server(problemFile, /*shared=*/false, /*readOnly=*/true);
+  TableServer server(problemFile, /*shared=*/false, /*readOnly=*/true);
   if (!server.isOpen()) return {};
   std::vector<std::string> items;
   try {

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/operation_state.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
@@ -50,7 +50,7 @@ bool needsConversion(dbf::Table& t) {
 bool convertUsersTable(const fs::path& path) {
   std::vector<std::pair<std::string, std::string>> users;  // (name, hash)
   {
-    DBSERVERR server(path, false, false);
+    TableServer server(path, false, false);
     if (!server.status().empty()) {
       errorBox("Failed to open user data file:" + server.status());
       return false;
@@ -97,7 +97,7 @@ bool convertUsersTable(const fs::path& path) {
 // cannot be opened or a read or write fails.
 template <class Work>
 bool withUsersTable(Work&& work) {
-  DBSERVERR server(usersTablePath(), true, false);
+  TableServer server(usersTablePath(), true, false);
   if (!server.status().empty()) {
     errorBox("Failed to open user data file: " + server.status());
     return false;
@@ -162,13 +162,13 @@ bool verifyPassword(std::string_view storedHash, std::string_view password) {
 bool CREAPWDBF() {
   const fs::path path = programPath() / kUsersFile;
   win::createFolderTree(path.parent_path());
-  const std::function<void(DBSERVERR&)> fill = [](DBSERVERR& server) {
+  const std::function<void(TableServer&)> fill = [](TableServer& server) {
     const std::string hash = hashPassword(kDefaultPassword);
     if (hash.empty()) throw dbf::DbfError(server.path(), "the password could not be hashed");
     server->put("KULL_ID", kDefaultUser);
     server->put("PASSWORD", hash);
   };
-  return problem::createTableWithRecord<DBSERVERR>(
+  return problem::createTableWithRecord<TableServer>(
       path, usersTableFields(), fill,
       {"Failed to create user data file...", "Failed to open user data file: ",
        "Adding record to user database failed...", true, true});
@@ -183,7 +183,7 @@ bool checkPasswordTable() {
 
 std::vector<std::string> userNames() {
   std::vector<std::string> names;
-  withUsersTable([&names](DBSERVERR& server) {
+  withUsersTable([&names](TableServer& server) {
     dbf::Table& t = server.table();
     t.setIndex(userIdx());
     for (t.goTop(); !t.eof(); t.skip()) {
@@ -198,7 +198,7 @@ std::vector<std::string> userNames() {
 bool checkUserPassword(std::string_view name, std::string_view password) {
   if (rt::IsBlank(password)) return false;
   std::string stored;
-  const bool found = withUsersTable([&](DBSERVERR& server) {
+  const bool found = withUsersTable([&](TableServer& server) {
     if (!seekUser(server.table(), name)) return false;
     stored = server->getString("PASSWORD");
     return true;
@@ -210,7 +210,7 @@ UserChange addUser(std::string_view name, std::string_view password) {
   if (auto bad = checkNewName(name)) return *bad;
   if (rt::IsBlank(password)) return UserChange::EmptyPassword;
   UserChange result = UserChange::Failed;
-  withUsersTable([&](DBSERVERR& server) {
+  withUsersTable([&](TableServer& server) {
     if (seekUser(server.table(), name)) {
       result = UserChange::NameTaken;
       return false;
@@ -231,7 +231,7 @@ UserChange changeUser(std::string_view currentName, std::string_view newName, st
   if (auto bad = checkNewName(newName)) return *bad;
   if (rt::IsBlank(newPassword)) return UserChange::EmptyPassword;
   UserChange result = UserChange::Failed;
-  withUsersTable([&](DBSERVERR& server) {
+  withUsersTable([&](TableServer& server) {
     dbf::Table& t = server.table();
     if (normalise(newName) != normalise(currentName) && seekUser(t, newName)) {
       result = UserChange::NameTaken;

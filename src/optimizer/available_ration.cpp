@@ -1,6 +1,6 @@
 #include "optimizer/available_ration.h"
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/units.h"

@@ -1,5 +1,5 @@
 #pragma once
-// MROUND and MROUND2 (common/numtext.h) at a fixed number of decimals, inline and without
+// MROUND and MROUND2 (common/number_text.h) at a fixed number of decimals, inline and without
 // branches: the kernel rounds every multiplier, reduced cost, pivot-column entry, ratio and
 // basic value of every pass. Same rules and results wherever the scaled value has a fraction
 // (lp_kernel_test checks them against each other); a value whose scaled form is already whole

@@ -1,6 +1,6 @@
 #include "optimizer/optimizer_input.h"
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/rt/keys.h"
 #include "platform/rt/utf8.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/files.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "optimizer/shadow_price.h"
 #include "optimizer/report_solution.h"
 #include "platform/rt/numbers.h"

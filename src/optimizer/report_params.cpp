@@ -1,7 +1,7 @@
 #include "optimizer/report_params.h"
 
 #include "common/default_units.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "common/settings_store.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "common/settings_store.h"
 #include "optimizer/optimizer_input.h"
 #include "optimizer/solve_notes.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "optimizer/report_solution.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"

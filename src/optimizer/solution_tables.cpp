@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace vexa {
-class DBSERVERR;
+class TableServer;
 }  // namespace vexa
 
 namespace vexa::problem {
@@ -106,7 +106,7 @@ struct ActiveProblem {
   int entryMode = 0;        // entry mode: 1 air-dry, 2 dry-matter based; 0 before any problem
   float nrcBeefNe = 0.0f; // NE value taken over from the beef model
   bool enoughData = false;
-  std::shared_ptr<DBSERVERR> problemFileServer;  // server of the open problem file; empty when none
+  std::shared_ptr<TableServer> problemFileServer;  // server of the open problem file; empty when none
 
   // --- solution state -----------------------------------------------------------------------
   int solutionCount = 0;

@@ -43,7 +43,7 @@ constexpr int kSampledValues = 3;
 enum class Judgement { Plain, Enciphered, Unknown };
 
 // Judges the current record by up to three non-blank sampled values, as stored and deciphered.
-Judgement judgeRecord(const CRYPTDBSERVER& server, int firstSampled) {
+Judgement judgeRecord(const EncipheredTableServer& server, int firstSampled) {
   const dbf::Table& t = server.table();
   std::string stored;
   std::string deciphered;
@@ -64,7 +64,7 @@ Judgement judgeRecord(const CRYPTDBSERVER& server, int firstSampled) {
   return Judgement::Unknown;
 }
 
-Judgement judgeTable(CRYPTDBSERVER& server, int firstSampled) {
+Judgement judgeTable(EncipheredTableServer& server, int firstSampled) {
   dbf::Table& t = server.table();
   for (t.goTop(); !t.eof(); t.skip()) {
     if (t.deleted()) continue;
@@ -109,7 +109,7 @@ class ScratchFolder {
 // Writes the rows enciphered into a new table of the same layout and name in `scratch`.
 void writeEnciphered(const fs::path& file, const std::vector<dbf::Field>& fields, const Rows& rows) {
   dbf::Table::create(file, fields);
-  CRYPTDBSERVER out(file, false, false);
+  EncipheredTableServer out(file, false, false);
   if (!out.status().empty()) throw dbf::DbfError(file, out.status());
   for (const auto& row : rows) {
     if (!out.APPEND()) throw dbf::DbfError(file, "a record could not be added");
@@ -136,7 +136,7 @@ EncipherResult encipherMatrix(MatrixKind kind) {
     return EncipherResult::Missing;
   }
   FACLEARRO(path);
-  auto server = std::make_unique<CRYPTDBSERVER>(path, false, false);
+  auto server = std::make_unique<EncipheredTableServer>(path, false, false);
   if (!server->status().empty()) {
     errorBox(texts.failed + server->status());
     return EncipherResult::OpenFailed;

@@ -95,7 +95,7 @@ bool roughageFeedList() {
   const RoughageListSource source = currentRoughageSource();
   const bool standard = source.system != kInraSystem;
   if (!openMatrixTable(roughageMatrixKind(source.system))) return false;
-  CRYPTDBSERVER& matrix = *G_RMSRV;
+  EncipheredTableServer& matrix = *G_RMSRV;
   dbf::Table& t = matrix.table();
   for (t.goTop(); !t.eof(); t.skip()) {
     if (t.deleted()) continue;

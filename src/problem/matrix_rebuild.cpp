@@ -42,7 +42,7 @@ void blankMatrix(ActiveProblem& p, const SystemTables& sys) {
 }
 
 // Field names compare without regard to letter case (the table keeps them in capitals).
-int matrixField(const CRYPTDBSERVER& matrix, const std::string& name) { return matrix.table().fieldPos(name); }
+int matrixField(const EncipheredTableServer& matrix, const std::string& name) { return matrix.table().fieldPos(name); }
 
 // Runs a matching step over every entry of a list that fails `known`. Result 2 (removed) looks
 // at the same position again; 0 (cancelled) ends the check with false. An entry named `skip`
@@ -66,7 +66,7 @@ bool rebuild(ProblemReader& reader, ActiveProblem& p) {
   const SystemTables sys = systemTables(p.nutrientSystem);
   blankMatrix(p, sys);
   if (!openMatrixTable(sys.kind)) return false;
-  CRYPTDBSERVER& matrix = *G_RMSRV;
+  EncipheredTableServer& matrix = *G_RMSRV;
 
   std::vector<long> recNos;
   std::vector<std::string> keys;

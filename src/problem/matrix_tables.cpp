@@ -170,10 +170,10 @@ fs::path matrixTablePath(const fs::path& folder, MatrixKind kind) {
 bool createMatrixTable(MatrixKind kind) {
   const MatrixInfo& info = matrixInfo(kind);
   const CreatorTexts texts = creatorTexts(kind);
-  const std::function<void(CRYPTDBSERVER&)> fill = [&info](CRYPTDBSERVER& server) {
+  const std::function<void(EncipheredTableServer&)> fill = [&info](EncipheredTableServer& server) {
     server.FIELDPUT(info.codeField, std::to_string(server->recNo()));
   };
-  return createTableWithRecord<CRYPTDBSERVER>(
+  return createTableWithRecord<EncipheredTableServer>(
       currentFolder() / info.matrixFile, matrixFields(kind), fill,
       {texts.cannotCreate, texts.cannotOpen, std::string("Adding record to ") + info.matrixFile + " failed!"});
 }

@@ -28,7 +28,7 @@ ReservedNutrient reservedNutrient(MatrixKind kind) {
 }
 
 bool CREATEDATAFILE(MatrixKind kind) {
-  const std::function<void(DBSERVERR&)> fill = [kind](DBSERVERR& server) {
+  const std::function<void(TableServer&)> fill = [kind](TableServer& server) {
     const ReservedNutrient r = reservedNutrient(kind);
     server->putNumber("NUM", static_cast<double>(server->recNo()));
     server->put("NAME", "Dry Matter");
@@ -36,7 +36,7 @@ bool CREATEDATAFILE(MatrixKind kind) {
     server->put("UNIT", "%");
     server->putNumber("DECIM", r.decimals);
   };
-  return createTableWithRecord<DBSERVERR>(currentFolder() / matrixInfo(kind).definitionFile,
+  return createTableWithRecord<TableServer>(currentFolder() / matrixInfo(kind).definitionFile,
                                           nutrientCreateStructure(), fill,
                                           {"Nutrient definition database file could not be created...",
                                            "Nutrient definition database file could not be opened...",

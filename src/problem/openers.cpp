@@ -12,10 +12,10 @@ namespace fs = std::filesystem;
 
 namespace vexa::problem {
 
-std::unique_ptr<DBSERVERR> nutrientDescSrv;
-std::unique_ptr<CRYPTDBSERVER> G_RMSRV;
-std::unique_ptr<DBSERVERR> operationSrv;
-std::unique_ptr<DBSERVERR> rationRegisterServer;
+std::unique_ptr<TableServer> nutrientDescSrv;
+std::unique_ptr<EncipheredTableServer> G_RMSRV;
+std::unique_ptr<TableServer> operationSrv;
+std::unique_ptr<TableServer> rationRegisterServer;
 std::uint16_t nutrientDefinitionOffset = 0;
 
 namespace {
@@ -158,18 +158,18 @@ bool createTableWithRecord(const fs::path& path, const std::vector<dbf::Field>& 
   return written;
 }
 
-template bool createTableWithRecord<DBSERVERR>(const fs::path&, const std::vector<dbf::Field>&,
-                                               const std::function<void(DBSERVERR&)>&, const CreatorMessages&);
-template bool createTableWithRecord<CRYPTDBSERVER>(const fs::path&, const std::vector<dbf::Field>&,
-                                                   const std::function<void(CRYPTDBSERVER&)>&,
+template bool createTableWithRecord<TableServer>(const fs::path&, const std::vector<dbf::Field>&,
+                                               const std::function<void(TableServer&)>&, const CreatorMessages&);
+template bool createTableWithRecord<EncipheredTableServer>(const fs::path&, const std::vector<dbf::Field>&,
+                                                   const std::function<void(EncipheredTableServer&)>&,
                                                    const CreatorMessages&);
 
-void closeServer(std::unique_ptr<DBSERVERR>& server) {
+void closeServer(std::unique_ptr<TableServer>& server) {
   if (server) server->close();
   server.reset();
 }
 
-void closeServer(std::unique_ptr<CRYPTDBSERVER>& server) {
+void closeServer(std::unique_ptr<EncipheredTableServer>& server) {
   if (server) server->close();
   server.reset();
 }

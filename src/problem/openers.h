@@ -21,13 +21,13 @@
 namespace vexa::problem {
 
 // Server of the nutrient-definition table opened last (all four openers share it).
-extern std::unique_ptr<DBSERVERR> nutrientDescSrv;
+extern std::unique_ptr<TableServer> nutrientDescSrv;
 // Server of the reference matrix opened last (all four matrix openers share it).
-extern std::unique_ptr<CRYPTDBSERVER> G_RMSRV;
+extern std::unique_ptr<EncipheredTableServer> G_RMSRV;
 // Server of the operations table.
-extern std::unique_ptr<DBSERVERR> operationSrv;
+extern std::unique_ptr<TableServer> operationSrv;
 // Server of the current operation's ration register.
-extern std::unique_ptr<DBSERVERR> rationRegisterServer;
+extern std::unique_ptr<TableServer> rationRegisterServer;
 // Number of descriptive fields in front of the dry-matter column of the matrix opened last: a
 // nutrient field's position minus this is its number among the nutrients (dry matter is 1) and
 // the record number of its row in the nutrient-definition table.
@@ -63,16 +63,16 @@ struct CreatorMessages {
 template <class Server>
 bool createTableWithRecord(const std::filesystem::path& path, const std::vector<dbf::Field>& fields,
                            const std::function<void(Server&)>& fill, const CreatorMessages& messages);
-extern template bool createTableWithRecord<DBSERVERR>(const std::filesystem::path&, const std::vector<dbf::Field>&,
-                                                      const std::function<void(DBSERVERR&)>&,
+extern template bool createTableWithRecord<TableServer>(const std::filesystem::path&, const std::vector<dbf::Field>&,
+                                                      const std::function<void(TableServer&)>&,
                                                       const CreatorMessages&);
-extern template bool createTableWithRecord<CRYPTDBSERVER>(const std::filesystem::path&,
+extern template bool createTableWithRecord<EncipheredTableServer>(const std::filesystem::path&,
                                                           const std::vector<dbf::Field>&,
-                                                          const std::function<void(CRYPTDBSERVER&)>&,
+                                                          const std::function<void(EncipheredTableServer&)>&,
                                                           const CreatorMessages&);
 
 // Closes and drops the server of a variable, when there is one.
-void closeServer(std::unique_ptr<DBSERVERR>& server);
-void closeServer(std::unique_ptr<CRYPTDBSERVER>& server);
+void closeServer(std::unique_ptr<TableServer>& server);
+void closeServer(std::unique_ptr<EncipheredTableServer>& server);
 
 }  // namespace vexa::problem

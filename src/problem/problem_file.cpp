@@ -85,9 +85,9 @@ ProblemReader::ProblemReader() {
 
 // --- writer ---------------------------------------------------------------------------------
 
-void PDBFUPDATE::setWriteHook(std::function<void(long)> hook) { writeHook() = std::move(hook); }
+void ProblemWriter::setWriteHook(std::function<void(long)> hook) { writeHook() = std::move(hook); }
 
-PDBFUPDATE::PDBFUPDATE() {
+ProblemWriter::ProblemWriter() {
   ActiveProblem& active = activeProblem();
   const auto server = active.problemFileServer;
   if (!server || !server->isOpen()) {
@@ -153,7 +153,7 @@ PDBFUPDATE::PDBFUPDATE() {
     return;
   }
   // The file was replaced: the open server goes over to the new one.
-  auto reopened = std::make_shared<DBSERVERR>(server->path(), /*shared=*/true);
+  auto reopened = std::make_shared<TableServer>(server->path(), /*shared=*/true);
   copyFlags(work_, active);
   active.parameterItems = work_.parameterItems;
   if (reopened->isOpen()) {
@@ -173,7 +173,7 @@ bool writeProblemCopy(const std::filesystem::path& target, const std::vector<dbf
   problem.setAllChanged();
   RecordImage fresh;
   fresh.fields = fields;
-  PDBFUPDATE writer(problem, std::move(fresh));
+  ProblemWriter writer(problem, std::move(fresh));
   if (!writer.RESULT()) {
     error = writer.ERRORTEXT();
     return false;
@@ -207,7 +207,7 @@ bool convertOldProblemFile(const std::filesystem::path& file) {
   problem.setAllChanged();
   RecordImage fresh;
   fresh.fields = DATAFILESTRUCT();
-  PDBFUPDATE writer(problem, std::move(fresh));
+  ProblemWriter writer(problem, std::move(fresh));
   if (!writer.RESULT()) {
     errorBox("Could not convert " + name + ":\r\n\r\n" + writer.ERRORTEXT());
     return false;

@@ -12,7 +12,7 @@
 #include "common/record_image.h"
 
 namespace vexa {
-class CRYPTDBSERVER;
+class EncipheredTableServer;
 }  // namespace vexa
 
 namespace vexa::problem {
@@ -69,9 +69,9 @@ class ProblemReader {
   void groupMatRead();
 
   // Matching steps of the rebuild from a reference matrix.
-  void matchFeedsFromReferenceMatrix(CRYPTDBSERVER& refMatrix, std::vector<long>& recNos,
+  void matchFeedsFromReferenceMatrix(EncipheredTableServer& refMatrix, std::vector<long>& recNos,
                     std::vector<std::string>& keys);
-  void GETFLDARROFRM(CRYPTDBSERVER& refMatrix, int descriptiveFields,
+  void GETFLDARROFRM(EncipheredTableServer& refMatrix, int descriptiveFields,
                      std::vector<std::string>& fields);
   int checkFeedKey(const std::vector<std::string>& refKeys, const std::string& key, int feed);
   int checkNutrientName(const std::vector<std::string>& refNames, const std::string& name,

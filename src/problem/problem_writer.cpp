@@ -26,17 +26,17 @@ std::vector<std::string> defaultParameters() {
 
 }  // namespace
 
-PDBFUPDATE::PDBFUPDATE(const ActiveProblem& problem, RecordImage image)
+ProblemWriter::ProblemWriter(const ActiveProblem& problem, RecordImage image)
     : work_(problem), image_(std::move(image)) {
   work_.problemFileServer.reset();
   build();
 }
 
-void PDBFUPDATE::fail(const std::string& text) {
+void ProblemWriter::fail(const std::string& text) {
   if (error_.empty()) error_ = text;
 }
 
-void PDBFUPDATE::build() {
+void ProblemWriter::build() {
   const bool feeds = work_.feedChanged || work_.feedListChanged;
   if (feeds) feedSave();
   // The manual amounts share the feed records: when the feed list is written (which closes
@@ -52,7 +52,7 @@ void PDBFUPDATE::build() {
   if (columns) matrixSave();
 }
 
-void PDBFUPDATE::put(long rec, const char* field, const std::string& value,
+void ProblemWriter::put(long rec, const char* field, const std::string& value,
                      const std::string& what) {
   const int i = image_.fieldIndex(field);
   if (i < 0) return;  // a field of the current layout that an older file lacks
@@ -66,7 +66,7 @@ void PDBFUPDATE::put(long rec, const char* field, const std::string& value,
   image_.put(rec, field, text);
 }
 
-void PDBFUPDATE::writeSection(std::size_t rows, const std::vector<const char*>& fields,
+void ProblemWriter::writeSection(std::size_t rows, const std::vector<const char*>& fields,
                               const std::function<void(long)>& fill) {
   if (image_.count() == 0) image_.appendBlank();
   for (std::size_t i = 0; i < rows; ++i) {
@@ -84,7 +84,7 @@ void PDBFUPDATE::writeSection(std::size_t rows, const std::vector<const char*>& 
   }
 }
 
-void PDBFUPDATE::feedSave() {
+void ProblemWriter::feedSave() {
   const bool inra = work_.nutrientSystem == kInraSystem;
   const bool solved = work_.solutionCount > 0;
   writeSection(work_.feedEntry.size(),
@@ -123,7 +123,7 @@ void PDBFUPDATE::feedSave() {
   work_.feedChanged = work_.feedListChanged = false;
 }
 
-void PDBFUPDATE::feedAmountSave() {
+void ProblemWriter::feedAmountSave() {
   writeSection(work_.manualFeedAmounts.size(), {fld::kFeedManualAmountField}, [&](long rec) {
     const auto i = static_cast<std::size_t>(rec);
     put(rec, fld::kFeedManualAmountField, work_.manualFeedAmounts[i],
@@ -133,7 +133,7 @@ void PDBFUPDATE::feedAmountSave() {
   work_.feedAmountChanged = false;
 }
 
-void PDBFUPDATE::writeList(const std::vector<Row>& rows, const ListSection& section,
+void ProblemWriter::writeList(const std::vector<Row>& rows, const ListSection& section,
                            const std::function<std::string(const Row&)>& describe) {
   const bool solved = work_.solutionCount > 0;
   writeSection(rows.size(), section.fields(), [&](long rec) {
@@ -146,13 +146,13 @@ void PDBFUPDATE::writeList(const std::vector<Row>& rows, const ListSection& sect
   });
 }
 
-void PDBFUPDATE::nutrientSave() {
+void ProblemWriter::nutrientSave() {
   writeList(work_.nutrientEntry, nutrientSection(),
             [](const Row& r) { return "Nutrient " + inQuotes(cell(r, nutrientCell::NAME)); });
   work_.nutrientChanged = false;
 }
 
-void PDBFUPDATE::ratioSave() {
+void ProblemWriter::ratioSave() {
   writeList(work_.ratioEntry, ratioSection(), [](const Row& r) {
     return "Nutrient ratio " + inQuotes(cell(r, ratioCell::NUMERATOR)) + "/" +
            inQuotes(cell(r, ratioCell::DENOMINATOR));
@@ -160,13 +160,13 @@ void PDBFUPDATE::ratioSave() {
   work_.ratioChanged = false;
 }
 
-void PDBFUPDATE::groupSave() {
+void ProblemWriter::groupSave() {
   writeList(work_.groupEntry, groupSection(),
             [](const Row& r) { return "Feed group " + inQuotes(cell(r, grp::NAME)); });
   // groupChanged is cleared by the column writer, which stores the membership matrix.
 }
 
-std::vector<std::string> PDBFUPDATE::checkedItems(std::vector<std::string> items, bool numeric,
+std::vector<std::string> ProblemWriter::checkedItems(std::vector<std::string> items, bool numeric,
                                                   const std::string& what) {
   for (auto& item : items) {
     if (numeric) {
@@ -179,7 +179,7 @@ std::vector<std::string> PDBFUPDATE::checkedItems(std::vector<std::string> items
   return items;
 }
 
-std::string PDBFUPDATE::columnText(const std::vector<std::string>& items, const std::string& what,
+std::string ProblemWriter::columnText(const std::vector<std::string>& items, const std::string& what,
                                    const std::string& hint) {
   std::string text = joinItems(items);
   if (rt::Len(text) > kColumnWidth) {
@@ -190,13 +190,13 @@ std::string PDBFUPDATE::columnText(const std::vector<std::string>& items, const 
   return text;
 }
 
-void PDBFUPDATE::PARMARRANGE() {
+void ProblemWriter::PARMARRANGE() {
   if (!work_.parameterItems.empty()) return;
   work_.parameterItems = defaultParameters();
   work_.parametersChanged = true;
 }
 
-void PDBFUPDATE::matrixRows(const std::vector<Cells>& rows, const std::vector<std::string>& names,
+void ProblemWriter::matrixRows(const std::vector<Cells>& rows, const std::vector<std::string>& names,
                             const std::string& what, std::vector<std::string>& texts) {
   if (rows.empty()) return;
   const std::size_t cells = rows.front().size();  // as many cells as the first row has
@@ -210,7 +210,7 @@ void PDBFUPDATE::matrixRows(const std::vector<Cells>& rows, const std::vector<st
   }
 }
 
-void PDBFUPDATE::matrixSave() {
+void ProblemWriter::matrixSave() {
   std::vector<std::string> texts;
   // Active matrix: one row per nutrient.
   matrixRows(work_.activeMatrix, work_.nutrientNames, "The active-matrix row of nutrient ", texts);

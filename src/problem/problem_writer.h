@@ -1,5 +1,5 @@
 #pragma once
-// PDBFUPDATE: the problem-file writer. It stores the sections of the active problem whose
+// ProblemWriter: the problem-file writer. It stores the sections of the active problem whose
 // changed flags are set and keeps the file's other sections as they are.
 //
 // The whole next content of the file is built in memory and checked first: a value that does
@@ -17,15 +17,15 @@
 
 namespace vexa::problem {
 
-class PDBFUPDATE {
+class ProblemWriter {
  public:
   // Saves the active problem into its open file (activeProblem().problemFileServer). On failure a
   // message names the file and the active problem keeps its changed flags.
-  PDBFUPDATE();
+  ProblemWriter();
   // Builds the next content of a file from `problem` and the file's present content `image`;
   // touches neither the disk nor `problem`. After success image() is the content to store and
   // problemAfter() the problem with its flags cleared and its parameters completed.
-  PDBFUPDATE(const ActiveProblem& problem, RecordImage image);
+  ProblemWriter(const ActiveProblem& problem, RecordImage image);
 
   bool RESULT() const { return error_.empty(); }
   const std::string& ERRORTEXT() const { return error_; }

@@ -8,7 +8,7 @@
 
 namespace vexa::problem {
 
-void ProblemReader::matchFeedsFromReferenceMatrix(CRYPTDBSERVER& refMatrix, std::vector<long>& recNos,
+void ProblemReader::matchFeedsFromReferenceMatrix(EncipheredTableServer& refMatrix, std::vector<long>& recNos,
                                   std::vector<std::string>& keys) {
   recNos.clear();
   keys.clear();
@@ -30,7 +30,7 @@ void ProblemReader::matchFeedsFromReferenceMatrix(CRYPTDBSERVER& refMatrix, std:
   }
 }
 
-void ProblemReader::GETFLDARROFRM(CRYPTDBSERVER& refMatrix, int descriptiveFields,
+void ProblemReader::GETFLDARROFRM(EncipheredTableServer& refMatrix, int descriptiveFields,
                                    std::vector<std::string>& fields) {
   fields.clear();
   const auto& all = refMatrix.table().fields();

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::problem {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "common/numtext.h"
-#include "common/trtext.h"
+#include "common/number_text.h"
+#include "common/turkish_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
@@ -54,7 +54,7 @@ std::string formatted(double value) {
   return rt::Str(v, kNumWidth, 0);
 }
 
-double fieldNumber(CRYPTDBSERVER& matrix, const char* field) {
+double fieldNumber(EncipheredTableServer& matrix, const char* field) {
   const auto value = matrix.FIELDGET(field);
   return value ? rt::Val(rt::AllTrim(*value)) : 0.0;
 }
@@ -164,7 +164,7 @@ std::string convertMatrixValue(std::string_view stored, std::string_view matrixU
 
 std::string CONVERTVALUE(std::string_view fieldName, std::string_view unit, std::string_view mode) {
   const std::string code = requirementUnitCode(unit, mode == "Y");
-  CRYPTDBSERVER& matrix = *G_RMSRV;
+  EncipheredTableServer& matrix = *G_RMSRV;
   const std::string stored = matrix.FIELDGET(fieldName).value_or(std::string());
   std::string matrixUnit;
   dbf::Table& defs = nutrientDescSrv->table();

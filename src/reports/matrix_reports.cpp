@@ -130,7 +130,7 @@ bool doAsFedPriceList(const ViewerActions& actions) {
   if (!problem::RMDATAFOPEN()) return false;
   std::vector<PricedFeed> feeds;
   {
-    CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+    EncipheredTableServer& matrix = *problem::G_RMSRV;
     dbf::Table& t = matrix.table();
     for (t.goTop(); !t.eof(); t.skip()) {
       feeds.push_back({matrix.FIELDGET("YM_ADI").value_or(std::string()),

@@ -2,7 +2,7 @@
 
 #include "version.h"
 #include "common/number_cells.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/prompt/clock.h"
 #include "platform/rt/dates.h"
 #include "platform/rt/numbers.h"

@@ -8,7 +8,7 @@
 #include "platform/win/file_attributes.h"
 #include "platform/win/places.h"
 #include "update/ftp_settings.h"
-#include "update/jqhttp.h"
+#include "update/update_check_connection.h"
 #include "update/listing.h"
 #include "update/transfer_wait.h"
 #include "update/update_app.h"
@@ -42,7 +42,7 @@ void BRINGINFILESFROMWEB() {
   // as with the server down.
   net::ConnectionOptions options = netOptions();
   options.deadline = std::chrono::steady_clock::now() + startupCheckLimit();
-  JQHTTP http(kCheckCaption, options);
+  UpdateCheckConnection http(kCheckCaption, options);
   // The user and password saved in the update window go along, over https only, and only to
   // the server they were saved for.
   std::string user;
@@ -70,7 +70,7 @@ std::chrono::milliseconds& startupCheckLimit() {
   return limit;
 }
 
-void GSLOADLIBRARYFROMWEB(const std::string& file, JQHTTP& http) {
+void GSLOADLIBRARYFROMWEB(const std::string& file, UpdateCheckConnection& http) {
   const auto local = OURDIRAPI((win::setupFolder() / file).string());
   const std::uint64_t localSize = local.empty() ? 0 : local.front().bytes.value_or(0);
   const auto remote = http.GETSIZE(file);
@@ -90,7 +90,7 @@ std::string downloadedNotice(const std::string& folder) {
          "Note: Before the installation, Backup your data...";
 }
 
-bool downloadSetupFile(JQHTTP& http, const std::string& file, std::uint64_t size,
+bool downloadSetupFile(UpdateCheckConnection& http, const std::string& file, std::uint64_t size,
                        DownloadView& view, const std::function<void(const std::string&)>& status) {
   status("Receiving file ...");
   const std::string url = http.connection().urlOf(file);

@@ -10,7 +10,7 @@
 
 namespace vexa::update {
 
-class JQHTTP;
+class UpdateCheckConnection;
 
 // The check (BRINGINFILESFROMWEB of the application object): asks for the update address
 // when it has 8 characters or fewer (Close ends the check), connects ("Connection filed..."
@@ -30,7 +30,7 @@ bool sameServer(const std::string& a, const std::string& b);
 // dialog when the server's is larger or there is no copy, else "Setup file is Upto Date!" for
 // 800 ms; nothing more when the server has an empty file, and the failure notice of GETSIZE
 // when its size could not be had. The connection stays open.
-void GSLOADLIBRARYFROMWEB(const std::string& file, JQHTTP& http);
+void GSLOADLIBRARYFROMWEB(const std::string& file, UpdateCheckConnection& http);
 
 // The download of the download dialog (its GETLOWLEVEL): fetches `file` over the connection
 // into the download folder, `size` bytes announced, under the connection's wait window with
@@ -40,7 +40,7 @@ void GSLOADLIBRARYFROMWEB(const std::string& file, JQHTTP& http);
 // receive file " + the name and the box "ERROR" with the reason (a server that trickles is
 // ended by the connection's stall rule), or "Cancelled" and no box; the old copy is kept. True
 // when the file was received.
-bool downloadSetupFile(JQHTTP& http, const std::string& file, std::uint64_t size,
+bool downloadSetupFile(UpdateCheckConnection& http, const std::string& file, std::uint64_t size,
                        DownloadView& view, const std::function<void(const std::string&)>& status);
 
 // The notice after a download by the start-up check, naming the folder.

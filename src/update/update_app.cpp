@@ -10,7 +10,7 @@ namespace {
 class SilentUi final : public UpdateUi {
  public:
   int askUpdateUrl() override { return 0; }
-  void offerDownload(JQHTTP&, const std::string&, std::uint64_t) override {}
+  void offerDownload(UpdateCheckConnection&, const std::string&, std::uint64_t) override {}
 };
 
 SilentUi silent;

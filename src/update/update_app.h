@@ -12,7 +12,7 @@
 
 namespace vexa::update {
 
-class JQHTTP;
+class UpdateCheckConnection;
 
 // The setup file the update server holds.
 inline constexpr const char* kSetupFile = "Fenq27E-setup.exe";
@@ -43,12 +43,12 @@ UpdateApp& MYAPPOBJECT();
 class UpdateUi {
  public:
   virtual ~UpdateUi() = default;
-  // DLGSETUPDATEURL: asks for the update address and stores it through UPDATEURL. 1 after
+  // UpdateAddressDialog: asks for the update address and stores it through UPDATEURL. 1 after
   // Save, 0 after Close.
   virtual int askUpdateUrl() = 0;
-  // COPYNEWDLL: offers the download of `file` (`size` bytes on the server) over the open
+  // UpdateDownloadDialog: offers the download of `file` (`size` bytes on the server) over the open
   // connection, and downloads it when the user agrees. The connection is closed afterwards.
-  virtual void offerDownload(JQHTTP& http, const std::string& file, std::uint64_t size) = 0;
+  virtual void offerDownload(UpdateCheckConnection& http, const std::string& file, std::uint64_t size) = 0;
   // Lets the window layer handle its waiting events (painting), between steps of a transfer.
   virtual void yield() {}
 };

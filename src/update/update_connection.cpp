@@ -2,7 +2,7 @@
 
 #include "platform/net/ftp_connection.h"
 #include "platform/net/http_connection.h"
-#include "update/jqhttp.h"
+#include "update/update_check_connection.h"
 #include "update/remote_listing.h"
 #include "update/update_app.h"
 #include "platform/win/wildcard.h"
@@ -83,7 +83,7 @@ class MyHttp final : public UpdateConnection {
   }
   bool CONNECTREMOTE(const std::string& server, const std::string& user,
                      const std::string& password) override {
-    http_ = std::make_unique<JQHTTP>(kAgent, connectionOptions());
+    http_ = std::make_unique<UpdateCheckConnection>(kAgent, connectionOptions());
     folder_ = "/";
     return http_->CONNECTREMOTE(server, user, password);
   }
@@ -144,7 +144,7 @@ class MyHttp final : public UpdateConnection {
   }
 
  private:
-  std::unique_ptr<JQHTTP> http_;
+  std::unique_ptr<UpdateCheckConnection> http_;
   std::string folder_ = "/";
   net::NetError error_;
 };

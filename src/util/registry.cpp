@@ -234,18 +234,18 @@ bool registryKeyExists(std::uint32_t root, std::string_view fullPath) {
   return Store(root).keyExists(components(fullPath));
 }
 
-_CLASS_REGISTRY& _CLASS_REGISTRY::INIT() {
+RegistryAccess& RegistryAccess::INIT() {
   workingSubkey_.clear();
   lastError_ = kRegOk;
   hkey_ = HKEY_LOCAL_MACHINE;
   return *this;
 }
 
-const std::string& _CLASS_REGISTRY::WORKING_SUBKEY(std::string_view path) {
+const std::string& RegistryAccess::WORKING_SUBKEY(std::string_view path) {
   return workingSubkey_ = trimKeyPath(path);
 }
 
-std::uint32_t _CLASS_REGISTRY::HKEY(std::uint32_t root) {
+std::uint32_t RegistryAccess::HKEY(std::uint32_t root) {
   switch (root) {
     case HKEY_CLASSES_ROOT:
     case HKEY_CURRENT_USER:
@@ -258,7 +258,7 @@ std::uint32_t _CLASS_REGISTRY::HKEY(std::uint32_t root) {
   return hkey_;
 }
 
-std::string _CLASS_REGISTRY::BUILD_FULL_SUBKEY(std::string_view relative) const {
+std::string RegistryAccess::BUILD_FULL_SUBKEY(std::string_view relative) const {
   std::string rel = trimKeyPath(relative);
   if (rel == "\\") rel.clear();
   if (rel.empty()) return workingSubkey_;
@@ -266,7 +266,7 @@ std::string _CLASS_REGISTRY::BUILD_FULL_SUBKEY(std::string_view relative) const 
   return workingSubkey_ + "\\" + rel;
 }
 
-std::string _CLASS_REGISTRY::GETSTRING(std::string_view relative, std::string_view valueName) {
+std::string RegistryAccess::GETSTRING(std::string_view relative, std::string_view valueName) {
   const Store store(hkey_);
   const auto parts = components(BUILD_FULL_SUBKEY(relative));
   if (!store.keyExists(parts)) return LASTERROR(kRegNotFound), std::string();
@@ -276,7 +276,7 @@ std::string _CLASS_REGISTRY::GETSTRING(std::string_view relative, std::string_vi
   return v->type == REG_SZ ? v->data : std::string();
 }
 
-std::int32_t _CLASS_REGISTRY::GETINT(std::string_view relative, std::string_view valueName) {
+std::int32_t RegistryAccess::GETINT(std::string_view relative, std::string_view valueName) {
   const Store store(hkey_);
   const auto parts = components(BUILD_FULL_SUBKEY(relative));
   if (!store.keyExists(parts)) return LASTERROR(kRegNotFound), 0;
@@ -290,7 +290,7 @@ std::int32_t _CLASS_REGISTRY::GETINT(std::string_view relative, std::string_view
   return static_cast<std::int32_t>(n);
 }
 
-std::int32_t _CLASS_REGISTRY::WRITESTRING(std::string_view relative, std::string_view valueName,
+std::int32_t RegistryAccess::WRITESTRING(std::string_view relative, std::string_view valueName,
                                           std::string_view text) {
   const Store store(hkey_);
   const auto parts = components(BUILD_FULL_SUBKEY(relative));
@@ -300,7 +300,7 @@ std::int32_t _CLASS_REGISTRY::WRITESTRING(std::string_view relative, std::string
   return LASTERROR(kRegOk);
 }
 
-std::int32_t _CLASS_REGISTRY::WRITEINT(std::string_view relative, std::string_view valueName,
+std::int32_t RegistryAccess::WRITEINT(std::string_view relative, std::string_view valueName,
                                        std::int32_t number) {
   const Store store(hkey_);
   const auto parts = components(BUILD_FULL_SUBKEY(relative));
@@ -312,7 +312,7 @@ std::int32_t _CLASS_REGISTRY::WRITEINT(std::string_view relative, std::string_vi
   return LASTERROR(kRegOk);
 }
 
-std::vector<std::string> _CLASS_REGISTRY::GET_SUBKEY_VALUENAMES(std::string_view relative) {
+std::vector<std::string> RegistryAccess::GET_SUBKEY_VALUENAMES(std::string_view relative) {
   const Store store(hkey_);
   const auto parts = components(BUILD_FULL_SUBKEY(relative));
   if (!store.keyExists(parts)) return LASTERROR(kRegNotFound), std::vector<std::string>{};
@@ -320,20 +320,20 @@ std::vector<std::string> _CLASS_REGISTRY::GET_SUBKEY_VALUENAMES(std::string_view
   return store.subkeys(parts);
 }
 
-std::int32_t _CLASS_REGISTRY::CREATEKEY(std::string_view relative) {
+std::int32_t RegistryAccess::CREATEKEY(std::string_view relative) {
   const Store store(hkey_);
   return LASTERROR(store.createKey(components(BUILD_FULL_SUBKEY(relative))) ? kRegOk
                                                                              : kRegAccessDenied);
 }
 
-std::int32_t _CLASS_REGISTRY::DELETEVALUE(std::string_view relative, std::string_view valueName) {
+std::int32_t RegistryAccess::DELETEVALUE(std::string_view relative, std::string_view valueName) {
   const Store store(hkey_);
   const auto parts = components(BUILD_FULL_SUBKEY(relative));
   if (!store.keyExists(parts) || !store.value(parts, valueName)) return LASTERROR(kRegNotFound);
   return LASTERROR(store.deleteValue(parts, valueName) ? kRegOk : kRegAccessDenied);
 }
 
-std::int32_t _CLASS_REGISTRY::DELETESUBKEY(std::string_view relative) {
+std::int32_t RegistryAccess::DELETESUBKEY(std::string_view relative) {
   const Store store(hkey_);
   const auto parts = components(BUILD_FULL_SUBKEY(relative));
   if (parts.empty()) return LASTERROR(kRegAccessDenied);

@@ -1,5 +1,5 @@
 #pragma once
-// The registry wrapper: `_CLASS_REGISTRY` reads and writes text and 32-bit number values under
+// The registry wrapper: `RegistryAccess` reads and writes text and 32-bit number values under
 // one root key and a working path, lists subkeys, creates and deletes keys and values, and keeps
 // the error code of its last operation in LASTERROR (0 success, 2 a missing key or value, 5 a
 // store that cannot be written, 234 a value too large for the asked type).
@@ -45,13 +45,13 @@ inline constexpr std::int32_t kRegNotFound = 2;
 inline constexpr std::int32_t kRegAccessDenied = 5;
 inline constexpr std::int32_t kRegMoreData = 234;
 
-class _CLASS_REGISTRY {
+class RegistryAccess {
  public:
-  _CLASS_REGISTRY() = default;
-  virtual ~_CLASS_REGISTRY() = default;
+  RegistryAccess() = default;
+  virtual ~RegistryAccess() = default;
 
   // Back to creation: no working path, LASTERROR 0, HKEY_LOCAL_MACHINE.
-  _CLASS_REGISTRY& INIT();
+  RegistryAccess& INIT();
 
   const std::string& WORKING_SUBKEY() const { return workingSubkey_; }
   // Stores the path without blanks at its ends and without leading and trailing "\" (a lone
@@ -103,25 +103,25 @@ class _CLASS_REGISTRY {
 };
 
 // The three classes with a fixed root: writing HKEY leaves it.
-class CLASS_HKLM : public _CLASS_REGISTRY {
+class LocalMachineRegistry : public RegistryAccess {
  public:
-  CLASS_HKLM() { hkey_ = HKEY_LOCAL_MACHINE; }
+  LocalMachineRegistry() { hkey_ = HKEY_LOCAL_MACHINE; }
   std::uint32_t HKEY(std::uint32_t) override { return hkey_; }
-  using _CLASS_REGISTRY::HKEY;
+  using RegistryAccess::HKEY;
 };
 
-class CLASS_HKCU : public _CLASS_REGISTRY {
+class CurrentUserRegistry : public RegistryAccess {
  public:
-  CLASS_HKCU() { hkey_ = HKEY_CURRENT_USER; }
+  CurrentUserRegistry() { hkey_ = HKEY_CURRENT_USER; }
   std::uint32_t HKEY(std::uint32_t) override { return hkey_; }
-  using _CLASS_REGISTRY::HKEY;
+  using RegistryAccess::HKEY;
 };
 
-class CLASS_HKCR : public _CLASS_REGISTRY {
+class ClassesRootRegistry : public RegistryAccess {
  public:
-  CLASS_HKCR() { hkey_ = HKEY_CLASSES_ROOT; }
+  ClassesRootRegistry() { hkey_ = HKEY_CLASSES_ROOT; }
   std::uint32_t HKEY(std::uint32_t) override { return hkey_; }
-  using _CLASS_REGISTRY::HKEY;
+  using RegistryAccess::HKEY;
 };
 
 // The file that keeps a root key's store ("HKEY_LOCAL_MACHINE.INI", in the Windows folder).

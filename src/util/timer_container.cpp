@@ -36,7 +36,7 @@ bool TimerClient::callMethod(std::string_view name) {
   return true;
 }
 
-bool JSTIMEDMETHOD::ISTIMETOSEND() {
+bool TimedMethod::ISTIMETOSEND() {
   if (!enabled_) return false;
   if (ticks_ < frequency_) {
     ticks_ += 1;
@@ -54,16 +54,16 @@ TickSourceFactory setTimerContainerTicks(TickSourceFactory factory) {
 
 bool ISVALIDOBJECT(const std::weak_ptr<TimerClient>& client) { return !client.expired(); }
 
-JSTIMERCONTAINER::JSTIMERCONTAINER() {
+TimerContainer::TimerContainer() {
   if (tickFactory()) ticks_ = tickFactory()(kPeriodMs, [this] { RECEIVETIMER(); });
 }
 
-JSTIMERCONTAINER::~JSTIMERCONTAINER() { ticks_.reset(); }
+TimerContainer::~TimerContainer() { ticks_.reset(); }
 
-bool JSTIMERCONTAINER::REGISTERCLIENT(const std::shared_ptr<TimerClient>& client,
+bool TimerContainer::REGISTERCLIENT(const std::shared_ptr<TimerClient>& client,
                                       std::string_view method, double frequency, bool on) {
   if (!client) return false;
-  JSTIMEDMETHOD record;
+  TimedMethod record;
   record.TIMERFREQUENCY(frequency);
   record.METHODNAME(method);
   record.ONOFF(on);
@@ -72,7 +72,7 @@ bool JSTIMERCONTAINER::REGISTERCLIENT(const std::shared_ptr<TimerClient>& client
   return true;
 }
 
-std::size_t JSTIMERCONTAINER::GETOBJECTELEMENT(const std::shared_ptr<TimerClient>& client,
+std::size_t TimerContainer::GETOBJECTELEMENT(const std::shared_ptr<TimerClient>& client,
                                                std::string_view method) const {
   if (!client) return 0;
   const std::string key = methodKey(method);
@@ -82,7 +82,7 @@ std::size_t JSTIMERCONTAINER::GETOBJECTELEMENT(const std::shared_ptr<TimerClient
   return 0;
 }
 
-bool JSTIMERCONTAINER::UNREGISTERCLIENT(const std::shared_ptr<TimerClient>& client,
+bool TimerContainer::UNREGISTERCLIENT(const std::shared_ptr<TimerClient>& client,
                                         std::string_view method) {
   const std::size_t at = GETOBJECTELEMENT(client, method);
   if (at == 0) return false;
@@ -91,18 +91,18 @@ bool JSTIMERCONTAINER::UNREGISTERCLIENT(const std::shared_ptr<TimerClient>& clie
   return true;
 }
 
-void JSTIMERCONTAINER::ENABLETIMER(const std::shared_ptr<TimerClient>& client,
+void TimerContainer::ENABLETIMER(const std::shared_ptr<TimerClient>& client,
                                    std::string_view method, bool on) {
   if (const std::size_t at = GETOBJECTELEMENT(client, method)) records_[at - 1].ONOFF(on);
 }
 
-double JSTIMERCONTAINER::GETCOUNTDOWN(const std::shared_ptr<TimerClient>& client,
+double TimerContainer::GETCOUNTDOWN(const std::shared_ptr<TimerClient>& client,
                                       std::string_view method) const {
   const std::size_t at = GETOBJECTELEMENT(client, method);
   return at == 0 ? 0.0 : records_[at - 1].COUNTDOWN();
 }
 
-void JSTIMERCONTAINER::RECEIVETIMER() {
+void TimerContainer::RECEIVETIMER() {
   for (std::size_t i = 0; i < records_.size(); ++i) {
     if (!records_[i].ISTIMETOSEND()) continue;
     const std::shared_ptr<TimerClient> client = clients_[i].lock();

@@ -2,7 +2,7 @@
 // The timer container: objects receive a call of one of their methods at regular intervals
 // without owning a timer. A client registers with a method name, a frequency in ticks and an
 // on/off state; the container's own timer ticks every 100 ms, and each tick calls every client
-// method that is due. Each registration is a JSTIMEDMETHOD.
+// method that is due. Each registration is a TimedMethod.
 //
 // Every container has its own timer and serves its own registrations only. The timer comes
 // from the tick source that app start-up installs (util/ui/timer_ticks.h, a Qt timer); without
@@ -33,7 +33,7 @@ class TimerClient {
   std::map<std::string, std::function<void()>> methods_;
 };
 
-class JSTIMEDMETHOD {
+class TimedMethod {
  public:
   const std::string& METHODNAME() const { return method_; }
   void METHODNAME(std::string_view name) { method_ = name; }
@@ -64,14 +64,14 @@ using TickSourceFactory =
 // Installs the tick source of every container created afterwards; returns the previous one.
 TickSourceFactory setTimerContainerTicks(TickSourceFactory factory);
 
-class JSTIMERCONTAINER {
+class TimerContainer {
  public:
   static constexpr int kPeriodMs = 100;
 
-  JSTIMERCONTAINER();
-  ~JSTIMERCONTAINER();
-  JSTIMERCONTAINER(const JSTIMERCONTAINER&) = delete;
-  JSTIMERCONTAINER& operator=(const JSTIMERCONTAINER&) = delete;
+  TimerContainer();
+  ~TimerContainer();
+  TimerContainer(const TimerContainer&) = delete;
+  TimerContainer& operator=(const TimerContainer&) = delete;
 
   // False (nothing stored) for a null client.
   bool REGISTERCLIENT(const std::shared_ptr<TimerClient>& client,
@@ -79,7 +79,7 @@ class JSTIMERCONTAINER {
                       bool on = true);
   // Removes the first registration of that client and method; false when there is none.
   bool UNREGISTERCLIENT(const std::shared_ptr<TimerClient>& client, std::string_view method);
-  bool UNREGISTERCLIENT(const std::shared_ptr<TimerClient>& client, const JSTIMEDMETHOD& holder) {
+  bool UNREGISTERCLIENT(const std::shared_ptr<TimerClient>& client, const TimedMethod& holder) {
     return UNREGISTERCLIENT(client, holder.METHODNAME());
   }
   void ENABLETIMER(const std::shared_ptr<TimerClient>& client, std::string_view method, bool on);
@@ -96,7 +96,7 @@ class JSTIMERCONTAINER {
 
  private:
   std::vector<std::weak_ptr<TimerClient>> clients_;
-  std::vector<JSTIMEDMETHOD> records_;
+  std::vector<TimedMethod> records_;
   std::unique_ptr<TickSource> ticks_;
 };
 

@@ -68,7 +68,7 @@ class ProblemCommandsTest : public ::testing::Test {
   }
   ~ProblemCommandsTest() override {
     activeProblem() = ActiveProblem{};
-    PDBFUPDATE::setWriteHook({});
+    ProblemWriter::setWriteHook({});
     closeServer(rationRegisterServer);
     closeServer(nutrientDescSrv);
     resetOperationState();
@@ -81,7 +81,7 @@ class ProblemCommandsTest : public ::testing::Test {
   fs::path saved(const std::string& name, const ActiveProblem& p) {
     const fs::path file = data() / name;
     RecordImage image = fixture::emptyImage();
-    PDBFUPDATE writer(p, std::move(image));
+    ProblemWriter writer(p, std::move(image));
     EXPECT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
     storeImage(file, writer.image());
     return file;
@@ -273,7 +273,7 @@ TEST_F(ProblemCommandsTest, AFileTheReaderRefusesLeavesNoProblemOpen) {
 
 // A problem file of a former version: the feed-name field narrower and no INRA feed codes.
 fs::path oldLayoutFile(const fs::path& file, const ActiveProblem& p) {
-  PDBFUPDATE writer(p, fixture::emptyImage());
+  ProblemWriter writer(p, fixture::emptyImage());
   std::vector<dbf::Field> fields;
   for (dbf::Field f : DATAFILESTRUCT()) {
     if (f.name == fld::kInraFeedCodeField) continue;
@@ -298,11 +298,11 @@ TEST_F(ProblemCommandsTest, AFailedConversionKeepsTheOriginal) {
   const fs::path file = oldLayoutFile(data() / "OLD.RVD", fixture::sampleProblem(4, 4, 1, 1));
   const std::string before = test::readFile(file);
   // The converted copy cannot be written to the end.
-  PDBFUPDATE::setWriteHook([](long rec) {
+  ProblemWriter::setWriteHook([](long rec) {
     if (rec == 2) throw dbf::DbfError("OLD.RVD", "No space left on device");
   });
   EXPECT_FALSE(commands.DOOPENFILE(file.string(), "E"));
-  PDBFUPDATE::setWriteHook({});
+  ProblemWriter::setWriteHook({});
   ASSERT_FALSE(prompts.messages().empty());
   EXPECT_EQ(prompts.messages().back(), "Former versions data file conversion failed...");
   EXPECT_EQ(test::readFile(file), before);
@@ -347,7 +347,7 @@ TEST_F(ProblemCommandsTest, CloseKeepsTheProblemOpenWhenItsSaveFails) {
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
   activeProblem().feedChanged = true;
-  PDBFUPDATE::setWriteHook([](long) { throw dbf::DbfError("A.RVD.new", "No space left on device"); });
+  ProblemWriter::setWriteHook([](long) { throw dbf::DbfError("A.RVD.new", "No space left on device"); });
   prompts.answer(Answer::Yes);
   EXPECT_FALSE(commands.FILECLOSE());
   EXPECT_TRUE(activeProblem().problemFileServer);

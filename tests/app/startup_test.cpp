@@ -53,8 +53,8 @@ class Startup : public test::ProcessStateTest {
 
 TEST_F(Startup, FirstStartMakesFoldersTablesAndLogsIn) {
   FakeHost host;
-  JQAPP app;
-  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  ProgramStartup app;
+  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"login", "window"}));
   EXPECT_TRUE(fs::is_regular_file(win::programFolder() / "Vexa_Qlv27E.OSF"));
   EXPECT_TRUE(fs::is_regular_file(win::programFolder() / "KULLANICIID.DBF"));
@@ -76,8 +76,8 @@ TEST_F(Startup, TheUpdateSettingsAndTheirKeyAreNarrowedToTheirOwner) {
                                                       fs::perms::group_read | fs::perms::others_read);
   }
   FakeHost host;
-  JQAPP app;
-  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  ProgramStartup app;
+  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
   for (const char* name : {"ZQVFTP.INI", "ZQVFTP.KEY"}) {
     EXPECT_EQ(fs::status(win::programFolder() / name).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write)
@@ -104,8 +104,8 @@ TEST_F(Startup, LitterOfKilledSavesGoesAtStart) {
   test::writeFile(win::dataFolder() / "COW.MAK", "sample");
   test::writeFile(win::dataFolder() / ".COW.MAK.j1K2l3", "half a sample");
   FakeHost host;
-  JQAPP app;
-  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  ProgramStartup app;
+  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
   EXPECT_FALSE(fs::exists(temp / (".scratch-" + dead)));
   EXPECT_TRUE(fs::exists(temp / (".scratch-" + live) / "NEWMAT.DBF"));
   std::vector<std::string> names;
@@ -125,8 +125,8 @@ TEST_F(Startup, AKilledFirstSaveLeavesNothingAfterTheNextStart) {
   killed.kill();
   ASSERT_TRUE(fs::exists(killed.temp()));
   FakeHost host;
-  JQAPP app;
-  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  ProgramStartup app;
+  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
   EXPECT_FALSE(fs::exists(killed.temp()));
   EXPECT_TRUE(fs::exists(running.temp()));
 }
@@ -135,8 +135,8 @@ TEST_F(Startup, SecondCopyWarnsOnceAndTouchesNothing) {
   win::InstanceLock first = win::InstanceLock::acquire();
   ASSERT_TRUE(first.acquired());
   FakeHost host;
-  JQAPP app;
-  EXPECT_EQ(app.START(host, {"vexa"}), JQAPP::Result::SecondCopy);
+  ProgramStartup app;
+  EXPECT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::SecondCopy);
   ASSERT_EQ(prompter.shown().size(), 1u);
   EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
   EXPECT_EQ(prompter.shown()[0].text,
@@ -148,23 +148,23 @@ TEST_F(Startup, SecondCopyWarnsOnceAndTouchesNothing) {
 
 TEST_F(Startup, FirstCopyHoldsTheLockWhileItRuns) {
   FakeHost host;
-  JQAPP app;
-  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  ProgramStartup app;
+  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
   EXPECT_EQ(win::InstanceLock::acquire().status(), win::InstanceLock::Status::HeldByOther);
 }
 
 TEST_F(Startup, CancelledLoginShowsNoWindow) {
   FakeHost host;
   host.loginResult = 0;
-  JQAPP app;
-  EXPECT_EQ(app.START(host, {"vexa", "/tmp/a.rvd"}), JQAPP::Result::LoginCancelled);
+  ProgramStartup app;
+  EXPECT_EQ(app.START(host, {"vexa", "/tmp/a.rvd"}), ProgramStartup::Result::LoginCancelled);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"login"}));
 }
 
 TEST_F(Startup, UpdateCheckOffWritesNoProfile) {
   FakeHost host;
-  JQAPP app;
-  ASSERT_EQ(app.START(host, {"vexa"}), JQAPP::Result::Started);
+  ProgramStartup app;
+  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
   EXPECT_FALSE(fs::exists(win::windowsFolder() / "VEXA.INI"));
 }
 
@@ -202,15 +202,15 @@ TEST_F(Startup, CommandLineFileOpensByItsExtension) {
   for (const auto& [file, kind] : cases) {
     FakeHost host;
     {
-      JQAPP app;
-      ASSERT_EQ(app.START(host, {"vexa", file}), JQAPP::Result::Started);
+      ProgramStartup app;
+      ASSERT_EQ(app.START(host, {"vexa", file}), ProgramStartup::Result::Started);
     }
     ASSERT_EQ(host.calls.size(), 3u) << file;
     EXPECT_EQ(host.calls[2], "open " + std::to_string(static_cast<int>(kind)) + " " + file);
   }
   FakeHost other;
-  JQAPP app;
-  ASSERT_EQ(app.START(other, {"vexa", "/d/notes.txt"}), JQAPP::Result::Started);
+  ProgramStartup app;
+  ASSERT_EQ(app.START(other, {"vexa", "/d/notes.txt"}), ProgramStartup::Result::Started);
   EXPECT_EQ(other.calls.size(), 2u);
 }
 

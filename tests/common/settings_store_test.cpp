@@ -18,7 +18,7 @@ using dbf::FieldType;
 
 // The layout as a table stores it: names in capitals.
 std::vector<dbf::Field> storedLayout() {
-  auto fields = REGFREECONTROL::GETDBFSTRUCT();
+  auto fields = SettingsFile::GETDBFSTRUCT();
   for (auto& f : fields) {
     for (char& c : f.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
@@ -34,7 +34,7 @@ class SettingsStore : public ::testing::Test {
 };
 
 TEST_F(SettingsStore, CreatedWhenMissingWithOneRecordChoosingEveryReportSection) {
-  REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
+  SettingsFile store(home_.path(), "Vexa_Qlv27E");
   ASSERT_TRUE(store.RESULT());
   for (const auto& [field, value] : store.GETVTABLE())
     EXPECT_EQ(value, field == "ORRapFor" ? "1,2,3,4,5,6," : "") << field;
@@ -54,7 +54,7 @@ TEST_F(SettingsStore, CreatedWhenMissingWithOneRecordChoosingEveryReportSection)
 
   // The sections are chosen only once: a store whose user cleared them keeps them cleared.
   {
-    REGFREECONTROL again(home_.path(), "Vexa_Qlv27E");
+    SettingsFile again(home_.path(), "Vexa_Qlv27E");
     ASSERT_TRUE(again.PUTSTR("ORRapFor", ""));
     again.closeStore();
   }
@@ -71,12 +71,12 @@ const std::vector<std::pair<std::string, std::string>> kEverySetting = {
 
 TEST_F(SettingsStore, EverySettingRoundTrips) {
   {
-    REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
+    SettingsFile store(home_.path(), "Vexa_Qlv27E");
     ASSERT_TRUE(store.RESULT());
     for (const auto& [field, value] : kEverySetting) EXPECT_TRUE(store.PUTSTR(field, value) || value.empty());
     store.closeStore();
   }
-  REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
+  SettingsFile store(home_.path(), "Vexa_Qlv27E");
   ASSERT_TRUE(store.RESULT());
   EXPECT_EQ(store.GETVTABLE(), kEverySetting);
   EXPECT_EQ(store.GETSTR("orparbir"), "Krş");  // names match without regard to case
@@ -85,7 +85,7 @@ TEST_F(SettingsStore, EverySettingRoundTrips) {
 }
 
 TEST_F(SettingsStore, ValueTooLongIsRefusedNotCut) {
-  REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
+  SettingsFile store(home_.path(), "Vexa_Qlv27E");
   ASSERT_TRUE(store.PUTSTR("ORParBir", "TL"));
   EXPECT_FALSE(store.PUTSTR("ORParBir", "Türk lirası"));
   EXPECT_EQ(store.GETSTR("ORParBir"), "TL");
@@ -135,8 +135,8 @@ TEST_F(SettingsStore, StartUpLoadUsesTheProgramFolder) {
 }
 
 TEST_F(SettingsStore, StoreWithoutRecordGetsOne) {
-  dbf::Table::create(file(), REGFREECONTROL::GETDBFSTRUCT());
-  REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
+  dbf::Table::create(file(), SettingsFile::GETDBFSTRUCT());
+  SettingsFile store(home_.path(), "Vexa_Qlv27E");
   ASSERT_TRUE(store.RESULT());
   EXPECT_TRUE(store.PUTSTR("ORrmdo", "0"));
   store.closeStore();
@@ -151,7 +151,7 @@ TEST_F(SettingsStore, ReportViewerAndSectionsLoad) {
   for (const auto& c : cases) {
     settings() = AppSettings{};
     {
-      REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
+      SettingsFile store(home_.path(), "Vexa_Qlv27E");
       store.PUTSTR("ORRapEd", c.viewer);
       store.closeStore();
     }
@@ -164,7 +164,7 @@ TEST_F(SettingsStore, ReportViewerAndSectionsLoad) {
 }
 
 TEST_F(SettingsStore, StoreThatCannotBeCreatedIsReported) {
-  REGFREECONTROL store(home_.path() / "missing" / "folder", "Vexa_Qlv27E");
+  SettingsFile store(home_.path() / "missing" / "folder", "Vexa_Qlv27E");
   EXPECT_FALSE(store.RESULT());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(prompter_.messages()[0], "Vexa_Qlv27E.OSF file could not be created...");
@@ -173,7 +173,7 @@ TEST_F(SettingsStore, StoreThatCannotBeCreatedIsReported) {
 
 TEST_F(SettingsStore, ForeignFileIsReportedNamingIt) {
   test::writeFile(file(), "not a table at all");
-  REGFREECONTROL store(home_.path(), "Vexa_Qlv27E");
+  SettingsFile store(home_.path(), "Vexa_Qlv27E");
   EXPECT_FALSE(store.RESULT());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(prompter_.messages()[0].rfind("Vexa_Qlv27E.OSF file could not be opened! : ", 0), 0u);

@@ -67,7 +67,7 @@ class OpeningAgainstAMatrix : public TablesTest {
   void SetUp() override {
     ASSERT_TRUE(problem::createMatrixTable(problem::MatrixKind::Program));
     ASSERT_TRUE(problem::CREATEDATAFILE(problem::MatrixKind::Program));
-    CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
+    EncipheredTableServer m(root() / "MATKUMAD7.DBF", false, false);
     m->goTop();
     m.FIELDPUT("YM_ADI", "Arpa");
     m.FIELDPUT("DM", "     88.000");

@@ -1,4 +1,4 @@
-// NRC_REPORT_DLG: three check boxes that act as one choice, "Dairy Cattle-1989" checked at
+// NrcModelChoiceDialog: three check boxes that act as one choice, "Dairy Cattle-1989" checked at
 // opening, and ISTYPE after OK or Cancel.
 #include <gtest/gtest.h>
 

@@ -215,7 +215,7 @@ TEST_F(PickingTest, RecordNumbersBeyondThreeDigitsPickTheRightFeed) {
 // record it stands in; the feed ticked is the feed added.
 TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
   auto giveCodes = [](problem::MatrixKind kind, int first) {
-    CRYPTDBSERVER m(win::dataRoot() / problem::matrixInfo(kind).matrixFile, false, false);
+    EncipheredTableServer m(win::dataRoot() / problem::matrixInfo(kind).matrixFile, false, false);
     int code = first;
     for (m->goTop(); !m->eof(); m->skip()) m->putNumber("KOD", code--);
     m.close();

@@ -29,7 +29,7 @@ inline std::string fixtureUnit(const std::string& column) {
 
 // Writes `records` into a freshly created matrix (the first over its starting record).
 inline void writeRecords(problem::MatrixKind kind, const std::vector<FeedRecord>& records) {
-  CRYPTDBSERVER m(win::dataRoot() / problem::matrixInfo(kind).matrixFile, false, false);
+  EncipheredTableServer m(win::dataRoot() / problem::matrixInfo(kind).matrixFile, false, false);
   m->goTop();
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (i > 0) ASSERT_TRUE(m.APPEND());
@@ -44,7 +44,7 @@ inline void makeMatrix(problem::MatrixKind kind, const std::vector<FeedRecord>& 
   ASSERT_TRUE(problem::CREATEDATAFILE(kind));
   const problem::MatrixInfo& info = problem::matrixInfo(kind);
   const auto fields = problem::matrixFields(kind);
-  DBSERVERR defs(win::dataRoot() / info.definitionFile, false, false);
+  TableServer defs(win::dataRoot() / info.definitionFile, false, false);
   int num = 1;
   for (std::size_t i = static_cast<std::size_t>(info.descriptiveFields) + 1; i < fields.size(); ++i) {
     defs->appendBlank();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/active_matrix.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
@@ -28,7 +28,7 @@ problem::ActiveProblem smallMatrix() {
   return p;
 }
 
-std::string text(const BARRAYSERVER& s, long recno, int pos) {
+std::string text(const ArrayServer& s, long recno, int pos) {
   return std::get<std::string>(s.valueAt(recno, pos));
 }
 
@@ -64,7 +64,7 @@ TEST(ActiveMatrix, FeedCaptionsStandOnTwoLines) {
 
 TEST(ActiveMatrix, RowsCopyTheMatrixBehindTheNutrientColumn) {
   const problem::ActiveProblem p = smallMatrix();
-  BARRAYSERVER s(matrixFields(p), matrixRows(p));
+  ArrayServer s(matrixFields(p), matrixRows(p));
   ASSERT_EQ(s.fieldCount(), 3);
   EXPECT_EQ(s.fieldName(2), "MATYMNAME1");
   EXPECT_EQ(s.fieldName(3), "MATYMNAME2");
@@ -108,7 +108,7 @@ TEST(ActiveMatrix, PasteObeysTheNumberCheck) {
 
 TEST(ActiveMatrix, WriteBackDropsTheNutrientColumn) {
   problem::ActiveProblem p = smallMatrix();
-  BARRAYSERVER s(matrixFields(p), matrixRows(p));
+  ArrayServer s(matrixFields(p), matrixRows(p));
   s.goTo(3);
   s.fieldPut(3, n4(12));
   s.commit();
@@ -129,7 +129,7 @@ TEST(ActiveMatrix, CandidatesNeverHoldDmi) {
 TEST(ActiveMatrix, InterpolateScalesTheChosenNutrientsOfOneFeed) {
   problem::ActiveProblem p = smallMatrix();
   p.activeMatrix[4][1] = n4(4);
-  BARRAYSERVER s(matrixFields(p), matrixRows(p));
+  ArrayServer s(matrixFields(p), matrixRows(p));
   // Macro CP of CORN GRAIN 2 -> 3; CA 1.5 and P 0.8 go along, DM stays.
   Interpolation run{2, 3, n4(2), "     3.0000", {4, 5}};
   EXPECT_EQ(interpolate(s, run), std::nullopt);
@@ -141,7 +141,7 @@ TEST(ActiveMatrix, InterpolateScalesTheChosenNutrientsOfOneFeed) {
   EXPECT_EQ(s.recNo(), 3);
 
   // 3 -> 1: 1 becomes 0.3333; a blank affiliated cell becomes 0.0000.
-  BARRAYSERVER t(matrixFields(p), matrixRows(p));
+  ArrayServer t(matrixFields(p), matrixRows(p));
   t.goTo(4);
   t.fieldPut(3, n4(3));
   t.goTo(2);
@@ -157,7 +157,7 @@ TEST(ActiveMatrix, InterpolateScalesTheChosenNutrientsOfOneFeed) {
 TEST(ActiveMatrix, InterpolateRefusesABlankOrZeroMacroAndChangesNothing) {
   const problem::ActiveProblem p = smallMatrix();
   for (const std::string& old : {kBlank, n4(0), std::string("0")}) {
-    BARRAYSERVER s(matrixFields(p), matrixRows(p));
+    ArrayServer s(matrixFields(p), matrixRows(p));
     const auto before = s.data();
     const auto refusal = interpolate(s, Interpolation{3, 5, old, "5", {3, 4}});
     ASSERT_TRUE(refusal.has_value()) << old;

@@ -33,7 +33,7 @@ class GroupActivity : public test::TablesTest {
 TEST_F(GroupActivity, InraRoughageByCodePrefix) {
   ASSERT_TRUE(problem::RMAT_CREATE_IN());
   {
-    CRYPTDBSERVER m(root() / "IFUSKUMAD.DBF", false, false);
+    EncipheredTableServer m(root() / "IFUSKUMAD.DBF", false, false);
     m->goTop();
     bool first = true;
     for (const char* code : {"FV0012", "CE0001", "CD0100"}) {

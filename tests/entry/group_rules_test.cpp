@@ -133,7 +133,7 @@ TEST(GroupMembership, NewGroupChangedMembersAndDeletion) {
   EXPECT_EQ(p.groupNames[1], "Two");
 
   // Group 2 deleted: its row, name and membership row go together.
-  BARRAYSERVER server(feedGroupStructure(GroupGrid::Window),
+  ArrayServer server(feedGroupStructure(GroupGrid::Window),
                       toGroupArrayRows(p.groupEntry, kGroupFieldCount));
   server.append();
   ASSERT_TRUE(deleteGroupRow(p, server, 2));
@@ -150,7 +150,7 @@ TEST(GroupMembership, TheOnlyGroupDeletedLeavesNoMatrix) {
   p.groupEntry.resize(1);
   p.groupNames.resize(1);
   p.groupMat.resize(1);
-  BARRAYSERVER server(feedGroupStructure(GroupGrid::Window), toGroupArrayRows(p.groupEntry, 13));
+  ArrayServer server(feedGroupStructure(GroupGrid::Window), toGroupArrayRows(p.groupEntry, 13));
   ASSERT_TRUE(deleteGroupRow(p, server, 1));
   EXPECT_TRUE(p.groupMat.empty());
   EXPECT_TRUE(p.groupNames.empty());
@@ -164,7 +164,7 @@ TEST(GroupMembership, RenamingAndBlankingKeepThePosition) {
   // A blanked name keeps its place, and the next new group takes that row and place.
   renameGroup(p, 2, std::string(20, ' '));
   EXPECT_EQ(p.groupNames[1], "");
-  BARRAYSERVER server(feedGroupStructure(GroupGrid::Window), toGroupArrayRows(p.groupEntry, 13));
+  ArrayServer server(feedGroupStructure(GroupGrid::Window), toGroupArrayRows(p.groupEntry, 13));
   server.goTo(2);
   server.fieldPut("YMGNAME", std::string(20, ' '));
   ASSERT_EQ(appendBlankGroupRow(server), 2);

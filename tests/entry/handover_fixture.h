@@ -61,7 +61,7 @@ class HandoverTest : public ::testing::Test {
   }
   // Writes the changed sections of the active problem into its file.
   void save() {
-    problem::PDBFUPDATE writer;
+    problem::ProblemWriter writer;
     ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
     EXPECT_FALSE(problem::activeProblem().anyChanged());
   }
@@ -81,7 +81,7 @@ class HandoverTest : public ::testing::Test {
 
  private:
   void attach() {
-    problem::activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file_, /*shared=*/true);
+    problem::activeProblem().problemFileServer = std::make_shared<TableServer>(file_, /*shared=*/true);
     ASSERT_TRUE(problem::activeProblem().problemFileServer->isOpen());
   }
 };

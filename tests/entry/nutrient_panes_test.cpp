@@ -203,7 +203,7 @@ class PaneRoughage : public test::TablesTest {
     problem::activeProblem().nutrientSystem = problem::kStandardSystem;
     problem::roughageCodes.clear();
     ASSERT_TRUE(problem::RMAT_CREATE());
-    CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
+    EncipheredTableServer m(root() / "MATKUMAD7.DBF", false, false);
     m->goTop();
     m.FIELDPUT("YM_ADI", "Yonca");
     m.FIELDPUT("GRUBU", "Roughage");

@@ -32,7 +32,7 @@ class PriceSave : public test::TablesTest {};
 
 // The prices of the program matrix by feed name, read through the program's own server.
 std::map<std::string, std::string> programPrices() {
-  CRYPTDBSERVER m(win::dataRoot() / "MATKUMAD7.DBF", true, true);
+  EncipheredTableServer m(win::dataRoot() / "MATKUMAD7.DBF", true, true);
   std::map<std::string, std::string> prices;
   for (long rec = 1; rec <= m.table().recCount(); ++rec) {
     m.table().goTo(rec);

@@ -4,7 +4,7 @@
 // Each case is checked on the problem and again after save and reopen.
 #include <gtest/gtest.h>
 
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 
 #include <optional>
 #include <string>

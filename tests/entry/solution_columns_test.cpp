@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "optimizer/available_ration.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "optimizer/solution_tables.h"
 #include "platform/prompt/scripted_prompter.h"

@@ -459,7 +459,7 @@ TEST_F(FeedFormFixture, SaveAsAddsTheCopyAfterTheFeedWithItsNameMarked) {
   programDefinitions();
   const std::string longName = "Corn silage, 35 % DM, well ear";  // 30 characters
   auto store = programStore(3, {"DM", "CP", "NDF"}, {"Roughage"}, {{}, {v("35.0000"), v("8.50")}});
-  BARRAYSERVER& s = store->server();
+  ArrayServer& s = store->server();
   s.goTo(2);
   s.fieldPut("YM_ADI", rt::PadR(longName.substr(0, 29), 30));
   s.commit();

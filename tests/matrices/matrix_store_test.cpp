@@ -47,7 +47,7 @@ class MatrixFixture : public ::testing::Test {
                               {"GRUBU", dbf::FieldType::Character, 11, 0},
                               {"DM", dbf::FieldType::Character, 11, 0},
                               {"CP", dbf::FieldType::Character, 11, 0}});
-    CRYPTDBSERVER s(file, false);
+    EncipheredTableServer s(file, false);
     for (int i = 1; i <= n; ++i) {
       s->appendBlank();
       s->putNumber("KOD", i);
@@ -77,7 +77,7 @@ class MatrixFixture : public ::testing::Test {
   // Names (trimmed) and codes of the store's rows, "F3:3".
   static std::vector<std::string> rows(const MatrixStore& m) {
     std::vector<std::string> out;
-    const BARRAYSERVER& s = m.server();
+    const ArrayServer& s = m.server();
     for (long r = 1; r <= s.recCount(); ++r) {
       const ArrayValue name = s.valueAt(r, s.fieldPos("YM_ADI"));
       const ArrayValue number = s.valueAt(r, s.fieldPos("KOD"));
@@ -90,7 +90,7 @@ class MatrixFixture : public ::testing::Test {
   // The plain names and codes of the table on disk, read back through the cipher server.
   std::vector<std::string> tableRows() {
     std::vector<std::string> out;
-    CRYPTDBSERVER s(folder() / "MATKUMAD7.DBF", true, true);
+    EncipheredTableServer s(folder() / "MATKUMAD7.DBF", true, true);
     for (s->goTop(); !s->eof(); s->skip()) {
       out.push_back(rt::AllTrim(*s.FIELDGET("YM_ADI")) + ":" + std::to_string(static_cast<int>(s->getNumber("KOD"))));
     }
@@ -363,7 +363,7 @@ TEST_F(MatrixFixture, SavedTableIsReadableByAnIndependentReader) {
   ASSERT_EQ(status, 0) << out;
   EXPECT_EQ(out, "1 F1 Grain\n2 F2 Grain\n3 F3 Grain\n");
   // The price and value columns stay enciphered on disk and read back plain.
-  CRYPTDBSERVER s(folder() / "MATKUMAD7.DBF", true, true);
+  EncipheredTableServer s(folder() / "MATKUMAD7.DBF", true, true);
   s->goTo(2);
   EXPECT_NE(s->getString("DM"), "    88.0000");
   EXPECT_EQ(*s.FIELDGET("DM"), "    88.0000");

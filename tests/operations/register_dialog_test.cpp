@@ -31,7 +31,7 @@ void problemFile(const fs::path& file, int system) {
   p.parametersChanged = true;
   RecordImage image;
   image.fields = problem::DATAFILESTRUCT();
-  problem::PDBFUPDATE writer(p, std::move(image));
+  problem::ProblemWriter writer(p, std::move(image));
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   storeImage(file, writer.image());
 }

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "common/command_router.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/problem_intake.h"
 #include "optimizer/solution_tables.h"
 #include "platform/prompt/scripted_prompter.h"

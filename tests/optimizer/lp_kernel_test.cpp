@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "optimizer/lp_kernel.h"
 #include "optimizer/lp_model.h"
 #include "optimizer/lp_rounding.h"

@@ -1,7 +1,7 @@
 // Least-cost runs on a small active problem built in memory: the solution cells, the published
 // result tables and the solution state; runs that end without an optimum, are stopped, or
 // fail their checks; the run from the main menu with its report.
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +225,7 @@ TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
   publishedTables().feedResult = {{"earlier"}};
   const auto before = problem().feedEntry;
   prompter_.stopProgressAfter(1);  // pressed once the counter showed its first count
-  FENQ_OPTIMIZER run(true);
+  LeastCostRun run(true);
   EXPECT_EQ(prompter_.progressSteps(), 1);
   EXPECT_EQ(run.RESULT(), 0);
   EXPECT_FALSE(run._LOPTI);
@@ -281,7 +281,7 @@ TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
 
 TEST_F(OptimizerRun, TooFewFeedsInStockEndTheRunAtTheCheck) {
   problem().feedInStock = {true, false, false, false};
-  FENQ_OPTIMIZER run(true);
+  LeastCostRun run(true);
   EXPECT_EQ(run.RESULT(), 0);
   EXPECT_EQ(problem().optimumState, "H");
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{kStockMessage});
@@ -313,7 +313,7 @@ TEST_F(OptimizerRun, ALimitOnANutrientNoFeedHasIsNamed) {
     testing::addNutrient(problem(), "RDP", c.fixed, c.lower, c.upper);
     problem().activeMatrix.back() = c.cells;
     ScriptedPrompter prompts;
-    FENQ_OPTIMIZER run(true);
+    LeastCostRun run(true);
     if (!c.stops) {
       EXPECT_EQ(run.RESULT(), 1);
       EXPECT_TRUE(run._LOPTI);
@@ -365,7 +365,7 @@ TEST_F(OptimizerRun, AVitaminGivesTheSameSolutionAndReportUnderEitherName) {
       // IU per kg of dry matter; a floor of 90000 IU a day asks for straw.
       testing::addNutrient(problem(), name, {}, 90000.0, {});
       problem().activeMatrix.back() = {"3000.0000", "1000.0000", "0.0000", "20000.0000"};
-      problem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+      problem().problemFileServer = std::make_shared<TableServer>(file, true);
       ScriptedPrompter prompts;
       prompts.modal([](ModalDialog&) { return 1; });  // the detail report
       ASSERT_EQ(runLeastCost(false), 1);
@@ -389,7 +389,7 @@ TEST_F(OptimizerRun, MenuRunAsksForTheParametersAndWritesTheReport) {
   test::TempHome home;
   const fs::path file = home.path() / "Dairy.RVD";
   test::writeFile(file, "");
-  problem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+  problem().problemFileServer = std::make_shared<TableServer>(file, true);
   bool busyDuringDialog = false;
   prompter_.modal([&](ModalDialog& d) {
     busyDuringDialog = shellBusy();
@@ -428,7 +428,7 @@ TEST_F(OptimizerRun, PricesPerTonGiveTheSameMoneyAsPricesPerKg) {
     out.tables = publishedTables();
     const fs::path file = home.path() / "Dairy.RVD";
     test::writeFile(file, "");
-    problem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+    problem().problemFileServer = std::make_shared<TableServer>(file, true);
     prompter_.modal([](ModalDialog&) { return 1; });  // the detail report, the problem's units
     EXPECT_EQ(runLeastCost(false), 1);
     out.cost = problem().solveCost;
@@ -479,7 +479,7 @@ TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
   test::TempHome home;
   const fs::path file = home.path() / "Dairy.RVD";
   test::writeFile(file, "");
-  problem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+  problem().problemFileServer = std::make_shared<TableServer>(file, true);
   problem().nutrientEntry[3][nutrientCell::LOWER] = num(45);
   problem().nutrientEntry[3][nutrientCell::UPPER] = B;
   prompter_.modal([](ModalDialog&) { return 1; });

@@ -557,7 +557,7 @@ TEST(ReportFile, TheParametersChooseTheReportOnTheActiveProblem) {
   const fs::path file = home.path() / "Active.RVD";
   test::writeFile(file, "");
   auto& problem = problem::activeProblem();
-  problem.problemFileServer = std::make_shared<DBSERVERR>(file, true);
+  problem.problemFileServer = std::make_shared<TableServer>(file, true);
   problem.animalDescriptionLines = {"Beef cattle"};
   ReportParameters params;
   params.animalCountTrimmed = "4";

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "small_ration.h"

@@ -15,16 +15,16 @@ using namespace std::chrono_literals;
 using dbf::FieldType;
 
 // A server whose appends fail a given number of times (or always).
-class FlakyServer : public DBSERVERR {
+class FlakyServer : public TableServer {
  public:
-  FlakyServer(const fs::path& file, int failures) : DBSERVERR(file, true), failures_(failures) {}
+  FlakyServer(const fs::path& file, int failures) : TableServer(file, true), failures_(failures) {}
   int attempts = 0;
 
  protected:
   void appendOnce() override {
     ++attempts;
     if (failures_ < 0 || attempts <= failures_) throw dbf::DbfError(path(), "record is locked");
-    DBSERVERR::appendOnce();
+    TableServer::appendOnce();
   }
 
  private:
@@ -89,7 +89,7 @@ std::vector<dbf::Field> matrixFields() {
 TEST_F(DataServers, MatrixValuesAreStoredEncipheredAndReadPlain) {
   const fs::path file = table("MATKUMAD7.DBF", matrixFields());
   {
-    CRYPTDBSERVER server(file, false);
+    EncipheredTableServer server(file, false);
     ASSERT_TRUE(server.isOpen());
     EXPECT_EQ(server.CCRYPTKEY(), "ZUKE");
     ASSERT_TRUE(server.APPEND());
@@ -110,7 +110,7 @@ TEST_F(DataServers, MatrixValuesAreStoredEncipheredAndReadPlain) {
     EXPECT_EQ(raw.getString("CP"), std::string(11, ' '));  // blank stays blank
     EXPECT_EQ(raw.getNumber("KOD"), 12);
   }
-  CRYPTDBSERVER server(file, false);
+  EncipheredTableServer server(file, false);
   server->goTop();
   EXPECT_EQ(server.FIELDGET("FIATI"), "     0.3500");
   // A short text reads back as written, padded with blanks only.
@@ -147,7 +147,7 @@ TEST_F(DataServers, EachMatrixHasItsKeyAndPlainFields) {
                                       {"FD_PRICE", FieldType::Character, 11, 0},
                                       {"FEEDNAME", FieldType::Character, 11, 0},
                                       {"GRUBU", FieldType::Character, 11, 0}};
-    CRYPTDBSERVER server(table(c.file, fields), false);
+    EncipheredTableServer server(table(c.file, fields), false);
     EXPECT_EQ(server.CCRYPTKEY(), c.key) << c.file;
     const int cipherPos = server->fieldPos(c.cipherField);
     EXPECT_TRUE(server.enciphers(cipherPos, "1")) << c.file;

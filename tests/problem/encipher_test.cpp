@@ -34,7 +34,7 @@ class Encipher : public TablesTest {
   // Every record's values read through the enciphering server.
   std::vector<Record> readBack(MatrixKind kind, const std::vector<std::string>& fields) {
     std::vector<Record> out;
-    CRYPTDBSERVER s(file(kind), false, false);
+    EncipheredTableServer s(file(kind), false, false);
     EXPECT_TRUE(s.status().empty()) << s.status();
     s.NOENCRYPT(problem::matrixInfo(kind).plainFields);
     for (s->goTop(); !s->eof(); s->skip()) {
@@ -131,7 +131,7 @@ TEST_F(Encipher, FirstRecordWithoutSampledValuesPassesTheQuestionOn) {
 TEST_F(Encipher, EncipheredTableIsNotTouched) {
   ASSERT_TRUE(problem::RMAT_CREATE());
   {
-    CRYPTDBSERVER s(file(MatrixKind::Program), false, false);
+    EncipheredTableServer s(file(MatrixKind::Program), false, false);
     s->goTop();
     for (const auto& [f, v] : kBarley) s.FIELDPUT(f, v);
   }

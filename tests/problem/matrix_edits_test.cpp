@@ -35,7 +35,7 @@ class MatrixEdits : public TablesTest {
   }
   void programMatrix(const std::vector<std::pair<const char*, const char*>>& feeds) {
     ASSERT_TRUE(problem::RMAT_CREATE());
-    CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
+    EncipheredTableServer m(root() / "MATKUMAD7.DBF", false, false);
     m->goTop();
     bool first = true;
     for (const auto& [name, group] : feeds) {
@@ -47,7 +47,7 @@ class MatrixEdits : public TablesTest {
   }
   void inraMatrix(const std::vector<const char*>& codes) {
     ASSERT_TRUE(problem::RMAT_CREATE_IN());
-    CRYPTDBSERVER m(root() / "IFUSKUMAD.DBF", false, false);
+    EncipheredTableServer m(root() / "IFUSKUMAD.DBF", false, false);
     m->goTop();
     bool first = true;
     for (const char* code : codes) {
@@ -115,7 +115,7 @@ TEST_F(MatrixEdits, RoughageListIsBuiltAgainForAnotherOrAChangedMatrix) {
   programMatrix({{"Kuru ot", "Roughage"}});
   ASSERT_EQ(problem::roughageList(), std::vector<std::string>{"Kuru ot"});
   {
-    CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
+    EncipheredTableServer m(root() / "MATKUMAD7.DBF", false, false);
     m.APPEND();
     m.FIELDPUT("YM_ADI", "Saman");
     m.FIELDPUT("GRUBU", "Roughage");
@@ -127,7 +127,7 @@ TEST_F(MatrixEdits, RoughageListIsBuiltAgainForAnotherOrAChangedMatrix) {
   operation().operationPath = other;
   ASSERT_TRUE(problem::RMAT_CREATE());
   {
-    CRYPTDBSERVER m(other / "MATKUMAD7.DBF", false, false);
+    EncipheredTableServer m(other / "MATKUMAD7.DBF", false, false);
     m->goTop();
     m.FIELDPUT("YM_ADI", "Mısır silajı");
     m.FIELDPUT("GRUBU", "Roughage");

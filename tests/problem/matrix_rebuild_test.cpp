@@ -34,7 +34,7 @@ class MatrixRebuild : public TablesTest {
     ASSERT_TRUE(problem::createMatrixTable(kind));
     ASSERT_TRUE(problem::CREATEDATAFILE(kind));
     {
-      CRYPTDBSERVER m(root() / problem::matrixInfo(kind).matrixFile, false, false);
+      EncipheredTableServer m(root() / problem::matrixInfo(kind).matrixFile, false, false);
       m->goTop();
       for (std::size_t i = 0; i < records.size(); ++i) {
         if (i > 0) {

@@ -79,7 +79,7 @@ TEST_F(MatrixCreators, EachCreatesItsTableWithOneStartingRecord) {
       EXPECT_EQ(stored, wanted);
       ASSERT_EQ(t.recCount(), 1);
     }
-    CRYPTDBSERVER server(file, false, false);
+    EncipheredTableServer server(file, false, false);
     ASSERT_TRUE(server.status().empty());
     server->goTop();
     for (int pos = 1; pos <= server->fieldCount(); ++pos) {

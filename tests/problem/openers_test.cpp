@@ -64,7 +64,7 @@ TEST_F(Openers, ReadOnlyTableIsMadeWritableAndOpened) {
 TEST_F(Openers, SecondOpenWithoutCloseFailsAndKeepsTheFirstServer) {
   ASSERT_TRUE(problem::RMAT_CREATE());
   ASSERT_TRUE(problem::RMDATAFOPEN());
-  const CRYPTDBSERVER* first = problem::G_RMSRV.get();
+  const EncipheredTableServer* first = problem::G_RMSRV.get();
   EXPECT_FALSE(problem::RMDATAFOPEN());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(prompter_.messages()[0].rfind("Failed to open data file MATKUMAD7.DBF! : ", 0), 0u);
@@ -108,7 +108,7 @@ TEST_F(Openers, DescriptiveFieldCountComesFromTheDryMatterColumn) {
 TEST_F(Openers, TablesOfAWindowsFolderAreFoundInAnyLetterCase) {
   ASSERT_TRUE(problem::RMAT_CREATE());
   {
-    CRYPTDBSERVER m(root() / "MATKUMAD7.DBF", false, false);
+    EncipheredTableServer m(root() / "MATKUMAD7.DBF", false, false);
     m->goTop();
     m.FIELDPUT("FIATI", "      1.250");
   }

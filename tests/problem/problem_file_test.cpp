@@ -27,7 +27,7 @@ class ProblemFile : public ::testing::Test {
  protected:
   void SetUp() override { activeProblem() = ActiveProblem{}; }
   void TearDown() override {
-    PDBFUPDATE::setWriteHook({});
+    ProblemWriter::setWriteHook({});
     activeProblem() = ActiveProblem{};
   }
 
@@ -39,14 +39,14 @@ class ProblemFile : public ::testing::Test {
   }
   // Opens a file as the active problem's file.
   void open(const fs::path& file) {
-    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, /*shared=*/true);
+    activeProblem().problemFileServer = std::make_shared<TableServer>(file, /*shared=*/true);
     ASSERT_TRUE(activeProblem().problemFileServer->isOpen()) << activeProblem().problemFileServer->status();
   }
   // Saves `p` as the active problem into `file`.
   void save(const ActiveProblem& p, const fs::path& file) {
     activeProblem() = p;
     open(file);
-    PDBFUPDATE writer;
+    ProblemWriter writer;
     ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   }
   // Closes the problem and reads the file again into an empty active problem.
@@ -126,10 +126,10 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
 
   activeProblem().feedEntry[0][feedCell::PRICE] = num(9.5);
   activeProblem().feedChanged = true;
-  PDBFUPDATE::setWriteHook([](long rec) {
+  ProblemWriter::setWriteHook([](long rec) {
     if (rec == 4) throw dbf::DbfError("ÖRNEK.RVD.new", "No space left on device");
   });
-  PDBFUPDATE failed;
+  ProblemWriter failed;
   EXPECT_FALSE(failed.RESULT());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("Could not save ÖRNEK.RVD"), std::string::npos);
@@ -139,8 +139,8 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
   EXPECT_FALSE(fs::exists(file.string() + ".new"));
 
   // The open problem goes on working: the next save succeeds.
-  PDBFUPDATE::setWriteHook({});
-  ASSERT_TRUE(PDBFUPDATE().RESULT());
+  ProblemWriter::setWriteHook({});
+  ASSERT_TRUE(ProblemWriter().RESULT());
   EXPECT_EQ(reopen(file).feedEntry[0][feedCell::PRICE], num(9.5));
 }
 
@@ -154,7 +154,7 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
   activeProblem().feedChanged = true;
 
   // The other program: its own problem, stored over the file by the same mechanism.
-  PDBFUPDATE other(sampleProblem(5, 2, 0, 0), [&] {
+  ProblemWriter other(sampleProblem(5, 2, 0, 0), [&] {
     RecordImage fresh;
     fresh.fields = DATAFILESTRUCT();
     return fresh;
@@ -164,7 +164,7 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
   const std::string theirs = test::readFile(file);
 
   prompter_.answer(Answer::No);
-  EXPECT_FALSE(PDBFUPDATE().RESULT());
+  EXPECT_FALSE(ProblemWriter().RESULT());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("ÖRNEK.RVD was changed by another program"), std::string::npos)
       << prompter_.messages()[0];
@@ -172,7 +172,7 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
   EXPECT_TRUE(activeProblem().feedChanged) << "the change is still to be saved";
 
   prompter_.answer(Answer::Yes);
-  ASSERT_TRUE(PDBFUPDATE().RESULT());
+  ASSERT_TRUE(ProblemWriter().RESULT());
   EXPECT_EQ(reopen(file).feedEntry[0][feedCell::PRICE], num(7.25));
 }
 
@@ -188,7 +188,7 @@ TEST_F(ProblemFile, RepeatedSavesAskNothingAndClearLeftoverTemporaryFiles) {
   for (int i = 0; i < 3; ++i) {
     activeProblem().feedEntry[0][feedCell::PRICE] = num(1.0 + i);
     activeProblem().feedChanged = true;
-    ASSERT_TRUE(PDBFUPDATE().RESULT());
+    ASSERT_TRUE(ProblemWriter().RESULT());
   }
   EXPECT_TRUE(prompter_.messages().empty());
   EXPECT_FALSE(fs::exists(leftover));
@@ -204,7 +204,7 @@ TEST_F(ProblemFile, TwoProcessesStoringOneFileNeverLeaveItBroken) {
   const auto imageOf = [](int feeds) {
     RecordImage fresh;
     fresh.fields = DATAFILESTRUCT();
-    PDBFUPDATE w(sampleProblem(feeds, 4, 1, 1), std::move(fresh));
+    ProblemWriter w(sampleProblem(feeds, 4, 1, 1), std::move(fresh));
     return w.image();
   };
   const RecordImage a = imageOf(12);
@@ -283,7 +283,7 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
     EXPECT_EQ(activeProblem().nrc89AnimalType, 0);
 
     activeProblem().setAllChanged();
-    ASSERT_TRUE(PDBFUPDATE().RESULT());
+    ASSERT_TRUE(ProblemWriter().RESULT());
     EXPECT_EQ(test::readFile(file).find("2147483648"), std::string::npos) << "no wrapped value is saved";
   }
 }
@@ -296,7 +296,7 @@ TEST_F(ProblemFile, ActivityGroupsSavedWrongAreReadRight) {
   fs::create_directories(currentFolder());
   ASSERT_TRUE(RMAT_CREATE_IN());
   {
-    CRYPTDBSERVER m(currentFolder() / "IFUSKUMAD.DBF", false, false);
+    EncipheredTableServer m(currentFolder() / "IFUSKUMAD.DBF", false, false);
     m->goTop();
     m.FIELDPUT("INR_FKOD", "FV1000");
   }
@@ -328,7 +328,7 @@ TEST_F(ProblemFile, ASaveIntoAFolderThatIsGoneSaysWhatIsTrue) {
   activeProblem().feedEntry[0][feedCell::PRICE] = num(9.5);
   activeProblem().feedChanged = true;
   fs::remove_all(stick);
-  EXPECT_FALSE(PDBFUPDATE().RESULT());
+  EXPECT_FALSE(ProblemWriter().RESULT());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   const std::string text = prompter_.messages()[0];
   EXPECT_EQ(text.rfind("Could not save ÖRNEK.RVD in " + stick.string() + ":\r\n\r\n", 0), 0u) << text;
@@ -350,7 +350,7 @@ TEST_F(ProblemFile, RowTooLongIsRefusedBeforeAnythingIsWritten) {
   wide.activeMatrix[1].assign(90, num(1, 4));
   activeProblem() = wide;
   open(file);
-  EXPECT_FALSE(PDBFUPDATE().RESULT());
+  EXPECT_FALSE(ProblemWriter().RESULT());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   const std::string text = prompter_.messages()[0];
   EXPECT_NE(text.find("Could not save ÖRNEK.RVD"), std::string::npos) << text;
@@ -368,7 +368,7 @@ TEST_F(ProblemFile, ForeignTableIsRefusedAndTheProblemStaysAsItWas) {
   const fs::path foreign = home_.path() / "BAŞKA.RVD";
   dbf::Table::create(foreign, {{"NAME", dbf::FieldType::Character, 30, 0},
                                {"YMBMAT", dbf::FieldType::Character, 100, 0}});
-  activeProblem().problemFileServer = std::make_shared<DBSERVERR>(foreign, true);
+  activeProblem().problemFileServer = std::make_shared<TableServer>(foreign, true);
   ProblemReader reader;
   EXPECT_EQ(reader.IRET, 0);
   ASSERT_EQ(prompter_.messages().size(), 1u);
@@ -386,7 +386,7 @@ TEST_F(ProblemFile, TruncatedFileIsRefusedNamingIt) {
   const std::string bytes = test::readFile(file);
   test::writeFile(file, bytes.substr(0, bytes.size() / 2));
 
-  DBSERVERR server(file, true);
+  TableServer server(file, true);
   EXPECT_FALSE(server.isOpen());
   EXPECT_NE(server.status().find("KESİK.RVD"), std::string::npos) << server.status();
 
@@ -521,7 +521,7 @@ TEST_F(ProblemFile, SaveWithoutChangesOnlyCommits) {
   save(sampleProblem(3, 3, 0, 0), file);
   const auto written = fs::last_write_time(file);
   const std::string before = test::readFile(file);
-  ASSERT_TRUE(PDBFUPDATE().RESULT());
+  ASSERT_TRUE(ProblemWriter().RESULT());
   EXPECT_EQ(test::readFile(file), before);
   EXPECT_EQ(fs::last_write_time(file), written);
 }
@@ -546,12 +546,12 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   p.setAllChanged();
   p.feedChanged = p.feedListChanged = false;  // only the feed list is unchanged: it is written anyway
   activeProblem() = p;
-  activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
-  PDBFUPDATE writer;
+  activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
+  ProblemWriter writer;
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   EXPECT_EQ(loadImage(file).fields, DATAFILESTRUCT());
   activeProblem().reset();
-  activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+  activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   ProblemReader reader;
   EXPECT_EQ(activeProblem().feedNames, p.feedNames);
   EXPECT_EQ(activeProblem().feedInStock, p.feedInStock);

@@ -57,7 +57,7 @@ void expectSameProblem(const ActiveProblem& a, const ActiveProblem& b) {
 // Writes a problem into an image and reads it back into an empty problem.
 ActiveProblem roundTrip(const ActiveProblem& p, RecordImage start = emptyImage(),
                         RecordImage* written = nullptr) {
-  PDBFUPDATE writer(p, std::move(start));
+  ProblemWriter writer(p, std::move(start));
   EXPECT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   if (written) *written = writer.image();
   ActiveProblem back;
@@ -137,7 +137,7 @@ TEST(ProblemImage, NewEmptyFileGetsMarkersAndParameters) {
     ActiveProblem p;
     p.nutrientSystem = system;
     p.parametersChanged = true;
-    PDBFUPDATE writer(p, emptyImage());
+    ProblemWriter writer(p, emptyImage());
     ASSERT_TRUE(writer.RESULT());
     const RecordImage& image = writer.image();
     ASSERT_EQ(image.count(), system == kStandardSystem ? 4 : 3);
@@ -210,7 +210,7 @@ TEST(ProblemImage, UnflaggedSectionsKeepTheFileContents) {
   edited.nutrientEntry[0][nutrientCell::LOWER] = num(99);  // changed without its flag: not written
   edited.feedAmountChanged = edited.nutrientChanged = edited.ratioChanged = edited.groupChanged = false;
   edited.matChanged = edited.parametersChanged = edited.animalBlockChanged = edited.entryModeChanged = false;
-  PDBFUPDATE writer(edited, image);
+  ProblemWriter writer(edited, image);
   ASSERT_TRUE(writer.RESULT());
   EXPECT_EQ(writer.image().get(0, fld::kFeedPriceField), num(99));
   EXPECT_EQ(writer.image().get(0, fld::kNutrientLowerLimitField), image.get(0, fld::kNutrientLowerLimitField));
@@ -245,7 +245,7 @@ TEST(ProblemImage, SaveIsRefusedBeforeAnythingIsBuiltWhenARowDoesNotFit) {
     ActiveProblem p = sampleProblem(3, 4, 1, 1);
     c.edit(p);
     p.setAllChanged();
-    PDBFUPDATE writer(p, emptyImage());
+    ProblemWriter writer(p, emptyImage());
     EXPECT_FALSE(writer.RESULT()) << c.name;
     EXPECT_NE(writer.ERRORTEXT().find(c.message), std::string::npos)
         << c.name << ": " << writer.ERRORTEXT();
@@ -318,7 +318,7 @@ TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   // Written again in the current layout, everything comes back.
   p.setAllChanged();
   ActiveProblem again;
-  PDBFUPDATE writer(p, emptyImage());
+  ProblemWriter writer(p, emptyImage());
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   ProblemReader(writer.image(), again);
   expectSameProblem(p, again);
@@ -405,7 +405,7 @@ TEST(AnimalBlock, EachTagRoundTrips) {
     ActiveProblem back;
     back.nrc89GrowingEntries = {"kept"};
     RecordImage image;
-    PDBFUPDATE writer(q, emptyImage());
+    ProblemWriter writer(q, emptyImage());
     ProblemReader(writer.image(), back);
     EXPECT_EQ(back.modelTag, q.modelTag) << c.tag;
     EXPECT_EQ(back.nrc89GrowingEntries, std::vector<std::string>{"kept"}) << c.tag;

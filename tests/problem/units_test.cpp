@@ -113,7 +113,7 @@ TEST_F(ConvertValue, ReadsTheOpenMatrixAndItsDefinitions) {
   }
   ASSERT_TRUE(problem::RMDATAFOPEN());
   ASSERT_TRUE(problem::openNutrientDefinitions());
-  CRYPTDBSERVER& m = *problem::G_RMSRV;
+  EncipheredTableServer& m = *problem::G_RMSRV;
   m->goTop();
   m.FIELDPUT("DM", "     90.000");
   m.FIELDPUT("ME_RU", "       2900");

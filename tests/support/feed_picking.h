@@ -19,7 +19,7 @@ inline ScriptedPrompter::ModalAction pickFeeds(dialogs::FeedPicker::Mode mode,
     auto& picker = dynamic_cast<dialogs::FeedPicker&>(m);
     EXPECT_EQ(picker.mode(), mode);
     picker.fillGroupFeedList("All");
-    BARRAYSERVER& list = *picker.list();
+    ArrayServer& list = *picker.list();
     const int name = list.fieldPos("YMNAME");
     for (const std::string& wanted : names) {
       for (long r = 1; r <= list.recCount(); ++r) {
@@ -34,7 +34,7 @@ inline ScriptedPrompter::ModalAction pickFeeds(dialogs::FeedPicker::Mode mode,
 inline ScriptedPrompter::ModalAction pickNutrients(std::vector<std::string> names) {
   return [names](ModalDialog& d) {
     auto& picker = dynamic_cast<dialogs::NutrientPicker&>(d);
-    BARRAYSERVER& list = *picker.list();
+    ArrayServer& list = *picker.list();
     for (const std::string& wanted : names) {
       for (long r = 1; r <= list.recCount(); ++r) {
         if (rt::AllTrim(std::get<std::string>(list.valueAt(r, list.fieldPos("BMNAME")))) == wanted) picker.toggle(r);

@@ -27,7 +27,7 @@ inline std::string pageAfterKey(gui::ShellWindow& shell, QMdiSubWindow& child, Q
   EXPECT_EQ(openHelpWindow(), nullptr);
   QTest::keyClick(focus, key);
   QApplication::processEvents();
-  HELPWINDOW* help = openHelpWindow();
+  HelpWindow* help = openHelpWindow();
   return help ? help->currentPage() : std::string();
 }
 

@@ -15,7 +15,7 @@
 #include "models/nrcbeef/type_dialog.h"
 #include "operations/ration_register.h"
 #include "operations/startup_checks.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/report_params.h"
 #include "optimizer/solve_notes.h"
 #include "optimizer/solution_tables.h"
@@ -27,7 +27,7 @@
 #include "update/startup_check.h"
 #include "update/update_app.h"
 #include "update/update_connection.h"
-#include "util/printquick.h"
+#include "util/quick_print_job.h"
 #include "util/timer_container.h"
 
 namespace vexa::test {

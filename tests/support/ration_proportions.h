@@ -14,7 +14,7 @@
 
 #include "common/record_image.h"
 #include "entry/ration_grid.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/grid/grid.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"

@@ -17,7 +17,7 @@
 #include "platform/win/places.h"
 #include "support/local_server.h"
 #include "support/test_support.h"
-#include "update/jqhttp.h"
+#include "update/update_check_connection.h"
 #include "update/update_app.h"
 
 namespace vexa::update {
@@ -44,7 +44,7 @@ class FakeUi final : public UpdateUi {
     MYAPPOBJECT().UPDATEURL(address);
     return 1;
   }
-  void offerDownload(JQHTTP& http, const std::string& file, std::uint64_t size) override {
+  void offerDownload(UpdateCheckConnection& http, const std::string& file, std::uint64_t size) override {
     asked.push_back("download " + file + " " + std::to_string(size));
     if (yes) {
       received = downloadSetupFile(http, file, size, view,
@@ -236,7 +236,7 @@ TEST_F(StartupCheck, ABrokenTransferKeepsTheOldCopyAndLeavesNoTemporaryFile) {
 TEST_F(StartupCheck, AFileShorterThanAnnouncedIsRefused) {
   serve();
   remoteFile(bytes(4000));
-  auto http = std::make_unique<JQHTTP>(kCheckCaption);
+  auto http = std::make_unique<UpdateCheckConnection>(kCheckCaption);
   ASSERT_TRUE(http->CONNECTREMOTE(MYAPPOBJECT().UPDATEURL()));
   RecordingView view;
   std::vector<std::string> statuses;
@@ -254,7 +254,7 @@ TEST_F(StartupCheck, AStalledTransferEndsByTimeout) {
   serve({"--stall", kSetupFile});
   net::ConnectionOptions options;
   options.stallTimeout = std::chrono::seconds(1);
-  JQHTTP http(kCheckCaption, options);
+  UpdateCheckConnection http(kCheckCaption, options);
   ASSERT_TRUE(http.CONNECTREMOTE(MYAPPOBJECT().UPDATEURL()));
   RecordingView view;
   EXPECT_FALSE(downloadSetupFile(http, kSetupFile, 9000, view, [](const std::string&) {}));
@@ -312,7 +312,7 @@ TEST_F(StartupCheck, AShortAddressAsksAndCloseEndsTheCheck) {
 
 TEST_F(StartupCheck, APasswordNeverGoesOverPlainHttp) {
   serve();
-  JQHTTP http(kCheckCaption);
+  UpdateCheckConnection http(kCheckCaption);
   EXPECT_FALSE(http.CONNECTREMOTE(MYAPPOBJECT().UPDATEURL(), "user", "secret"));
   EXPECT_EQ(http.ERROR().code, net::kInsecurePassword);
   EXPECT_FALSE(fs::exists(log()));

@@ -25,7 +25,7 @@ class Registry : public ::testing::Test {
 }  // namespace
 
 TEST(RegistryPaths, WorkingSubkeyAndFullSubkey) {
-  _CLASS_REGISTRY reg;
+  RegistryAccess reg;
   struct Case {
     const char* working;
     const char* storedWorking;
@@ -50,7 +50,7 @@ TEST(RegistryPaths, WorkingSubkeyAndFullSubkey) {
 }
 
 TEST(RegistryPaths, RootKeys) {
-  _CLASS_REGISTRY reg;
+  RegistryAccess reg;
   EXPECT_EQ(reg.HKEY(), HKEY_LOCAL_MACHINE);
   struct Case {
     std::uint32_t given, stored;
@@ -64,13 +64,13 @@ TEST(RegistryPaths, RootKeys) {
                         {12345u, HKEY_LOCAL_MACHINE}};
   for (const auto& c : cases) EXPECT_EQ(reg.HKEY(c.given), c.stored) << std::hex << c.given;
 
-  CLASS_HKCU hkcu;
+  CurrentUserRegistry hkcu;
   EXPECT_EQ(hkcu.HKEY(HKEY_USERS), HKEY_CURRENT_USER);
   EXPECT_EQ(hkcu.HKEY(), HKEY_CURRENT_USER);
-  CLASS_HKCR hkcr;
+  ClassesRootRegistry hkcr;
   EXPECT_EQ(hkcr.HKEY(HKEY_LOCAL_MACHINE), HKEY_CLASSES_ROOT);
-  CLASS_HKLM hklm;
-  _CLASS_REGISTRY& base = hklm;
+  LocalMachineRegistry hklm;
+  RegistryAccess& base = hklm;
   EXPECT_EQ(base.HKEY(HKEY_CURRENT_USER), HKEY_LOCAL_MACHINE);
   base.WORKING_SUBKEY("X");
   base.LASTERROR(7);
@@ -81,7 +81,7 @@ TEST(RegistryPaths, RootKeys) {
 }
 
 TEST_F(Registry, WritesAndReadsValuesOfBothTypes) {
-  CLASS_HKCU reg;
+  CurrentUserRegistry reg;
   reg.WORKING_SUBKEY("SOFTWARE\\Vendor");
   EXPECT_EQ(reg.WRITESTRING("App", "Name", "Vexa  "), 0);
   EXPECT_EQ(reg.WRITEINT("App", "Count", -1), 0);
@@ -90,7 +90,7 @@ TEST_F(Registry, WritesAndReadsValuesOfBothTypes) {
   EXPECT_EQ(reg.WRITESTRING("App", "Türkçe", "Çiğ şeker"), 0);
 
   // Another object of the same root, case of the path ignored.
-  CLASS_HKCU other;
+  CurrentUserRegistry other;
   EXPECT_EQ(other.GETSTRING("software\\VENDOR\\app", "Name"), "Vexa  ");  // read back whole
   EXPECT_EQ(other.LASTERROR(), 0);
   EXPECT_EQ(other.GETINT("SOFTWARE\\Vendor\\App", "Count"), -1);  // stored 0xFFFFFFFF
@@ -100,13 +100,13 @@ TEST_F(Registry, WritesAndReadsValuesOfBothTypes) {
   EXPECT_TRUE(fs::exists(store("HKEY_CURRENT_USER.INI")));
   EXPECT_FALSE(fs::exists(store("HKEY_LOCAL_MACHINE.INI")));
   // Another root does not see them.
-  CLASS_HKLM hklm;
+  LocalMachineRegistry hklm;
   EXPECT_EQ(hklm.GETSTRING("SOFTWARE\\Vendor\\App", "Name"), "");
   EXPECT_EQ(hklm.LASTERROR(), 2);
 }
 
 TEST_F(Registry, ALongTextIsStoredWhole) {
-  CLASS_HKLM reg;
+  LocalMachineRegistry reg;
   const std::string text(3000, 'x');
   ASSERT_EQ(reg.WRITESTRING("Big", "Text", text + "y"), 0);
   EXPECT_EQ(reg.GETSTRING("Big", "Text"), text + "y");
@@ -116,7 +116,7 @@ TEST_F(Registry, ValuesOfOtherTypesAndMissingOnes) {
   writeFile(store("HKEY_LOCAL_MACHINE.INI"),
             "[\\]\nTop=sz:root value\n\n[Key]\nExpand=expand_sz:%SystemRoot%\nNum=dword:0000002a\n"
             "Short=sz:abc\nLong=sz:abcd\nBlob=binary:0102\nPlain=untagged text\n");
-  CLASS_HKLM reg;
+  LocalMachineRegistry reg;
   struct Case {
     const char* key;
     const char* name;
@@ -150,7 +150,7 @@ TEST_F(Registry, ValuesOfOtherTypesAndMissingOnes) {
 }
 
 TEST_F(Registry, SubkeysOfKeysWithNoneAndOfMissingKeys) {
-  CLASS_HKCR reg;
+  ClassesRootRegistry reg;
   reg.WORKING_SUBKEY("Root");
   ASSERT_EQ(reg.CREATEKEY("b\\deep\\deeper"), 0);
   ASSERT_EQ(reg.CREATESUBKEY("A"), 0);
@@ -168,7 +168,7 @@ TEST_F(Registry, SubkeysOfKeysWithNoneAndOfMissingKeys) {
 }
 
 TEST_F(Registry, DeletesValuesAndKeys) {
-  CLASS_HKCU reg;
+  CurrentUserRegistry reg;
   ASSERT_EQ(reg.WRITESTRING("K\\Sub", "v", "1"), 0);
   ASSERT_EQ(reg.WRITESTRING("K", "w", "2"), 0);
   EXPECT_EQ(reg.DELETEVALUE("K", "w"), 0);
@@ -187,7 +187,7 @@ TEST_F(Registry, DeletesValuesAndKeys) {
 }
 
 TEST_F(Registry, AReadOnlyStoreGivesFive) {
-  CLASS_HKLM reg;
+  LocalMachineRegistry reg;
   ASSERT_EQ(reg.WRITESTRING("K", "v", "1"), 0);
   const fs::path file = store("HKEY_LOCAL_MACHINE.INI");
   const std::string before = readFile(file);

@@ -21,7 +21,7 @@ struct Recorder {
     }
     return c;
   }
-  void run(JSTIMERCONTAINER& container, int ticks) {
+  void run(TimerContainer& container, int ticks) {
     for (int i = 0; i < ticks; ++i) {
       ++tick;
       container.RECEIVETIMER();
@@ -33,7 +33,7 @@ struct Recorder {
 
 TEST(TimerContainer, DefaultsCallEverySecondTick) {
   Recorder rec;
-  JSTIMERCONTAINER container;
+  TimerContainer container;
   EXPECT_FALSE(container.ticking());  // no tick source installed: driven by hand
   auto a = rec.client("a", {"JsTimerEvent"});
   ASSERT_TRUE(container.REGISTERCLIENT(a));
@@ -46,7 +46,7 @@ TEST(TimerContainer, DefaultsCallEverySecondTick) {
 
 TEST(TimerContainer, FrequencyAndCountdown) {
   Recorder rec;
-  JSTIMERCONTAINER container;
+  TimerContainer container;
   auto a = rec.client("a", {"Poll"});
   ASSERT_TRUE(container.REGISTERCLIENT(a, "POLL", 4));
   std::vector<double> countdowns;
@@ -68,7 +68,7 @@ TEST(TimerContainer, FrequencyAndCountdown) {
 
 TEST(TimerContainer, SwitchingOffFreezesTheCount) {
   Recorder rec;
-  JSTIMERCONTAINER container;
+  TimerContainer container;
   auto a = rec.client("a", {"Poll"});
   ASSERT_TRUE(container.REGISTERCLIENT(a, "Poll", 4));
   rec.run(container, 2);
@@ -87,7 +87,7 @@ TEST(TimerContainer, SwitchingOffFreezesTheCount) {
 
 TEST(TimerContainer, DropsClientsWithoutTheMethodOrGoneAtTheirDueTick) {
   Recorder rec;
-  JSTIMERCONTAINER container;
+  TimerContainer container;
   auto lacking = rec.client("x", {"Other"});
   auto good = rec.client("g", {"Tick"});
   auto gone = rec.client("d", {"Tick"});
@@ -106,7 +106,7 @@ TEST(TimerContainer, DropsClientsWithoutTheMethodOrGoneAtTheirDueTick) {
 
 TEST(TimerContainer, RegistrationsByPositionAndRemoval) {
   Recorder rec;
-  JSTIMERCONTAINER container;
+  TimerContainer container;
   auto a = rec.client("a", {"One", "Two"});
   EXPECT_EQ(container.GETOBJECTELEMENT(a, "One"), 0u);
   ASSERT_TRUE(container.REGISTERCLIENT(a, "One"));
@@ -114,7 +114,7 @@ TEST(TimerContainer, RegistrationsByPositionAndRemoval) {
   ASSERT_TRUE(container.REGISTERCLIENT(a, "One"));  // a duplicate is kept
   EXPECT_EQ(container.GETOBJECTELEMENT(a, "two"), 2u);
   EXPECT_EQ(container.GETOBJECTELEMENT(rec.client("other", {"One"}), "One"), 0u);
-  JSTIMEDMETHOD holder;
+  TimedMethod holder;
   holder.METHODNAME("One");
   EXPECT_TRUE(container.UNREGISTERCLIENT(a, holder));
   EXPECT_EQ(container.GETOBJECTELEMENT(a, "One"), 2u);
@@ -125,7 +125,7 @@ TEST(TimerContainer, RegistrationsByPositionAndRemoval) {
 
 TEST(TimerContainer, AMethodMayChangeTheRegistrationsWhileATickRuns) {
   Recorder rec;
-  JSTIMERCONTAINER container;
+  TimerContainer container;
   auto late = rec.client("late", {"Tick"});
   auto first = std::make_shared<TimerClient>();
   first->addMethod("Tick", [&] {
@@ -140,8 +140,8 @@ TEST(TimerContainer, AMethodMayChangeTheRegistrationsWhileATickRuns) {
 
 TEST(TimerContainer, TwoContainersEachServeTheirOwn) {
   Recorder rec;
-  JSTIMERCONTAINER one;
-  JSTIMERCONTAINER two;
+  TimerContainer one;
+  TimerContainer two;
   auto a = rec.client("a", {"Tick"});
   auto b = rec.client("b", {"Tick"});
   ASSERT_TRUE(one.REGISTERCLIENT(a, "Tick", 0));
@@ -170,8 +170,8 @@ TEST(TimerContainer, EachContainerStartsAndStopsItsOwnTicks) {
   });
   {
     Recorder rec;
-    JSTIMERCONTAINER one;
-    JSTIMERCONTAINER two;
+    TimerContainer one;
+    TimerContainer two;
     EXPECT_TRUE(one.ticking());
     EXPECT_EQ(alive, 2);
     auto a = rec.client("a", {"Tick"});

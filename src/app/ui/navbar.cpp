@@ -20,13 +20,13 @@
 
 namespace vexa {
 
-using navbar::OUTLOOKBARARROW;
-using navbar::OUTLOOKBARHEADER;
-using navbar::OUTLOOKBARITEM;
+using navbar::NavBarArrow;
+using navbar::NavBarHeader;
+using navbar::NavBarItem;
 using navbar::Rgb;
 using navbar::Style;
 using navbar::SysColor;
-using navbar::WRECT;
+using navbar::PixelRect;
 
 namespace {
 
@@ -40,16 +40,16 @@ Rgb rgbOf(const QColor& c) {
 }
 
 // The pixels a fill covers: right and bottom edges are left out.
-QRect fillRect(const WRECT& r) { return QRect(r.LEFT, r.TOP, r.RIGHT - r.LEFT, r.BOTTOM - r.TOP); }
+QRect fillRect(const PixelRect& r) { return QRect(r.LEFT, r.TOP, r.RIGHT - r.LEFT, r.BOTTOM - r.TOP); }
 
 // The pixels of a rectangle with all four edges included.
-QRect inclusiveRect(const WRECT& r) { return QRect(r.LEFT, r.TOP, r.RIGHT - r.LEFT + 1, r.BOTTOM - r.TOP + 1); }
+QRect inclusiveRect(const PixelRect& r) { return QRect(r.LEFT, r.TOP, r.RIGHT - r.LEFT + 1, r.BOTTOM - r.TOP + 1); }
 
 void drawPolyline(QPainter& p, const std::vector<navbar::Point>& points, const QColor& color) {
-  for (const WRECT& run : navbar::polylinePixels(points)) p.fillRect(inclusiveRect(run), color);
+  for (const PixelRect& run : navbar::polylinePixels(points)) p.fillRect(inclusiveRect(run), color);
 }
 
-void fillGradient(QPainter& p, const WRECT& r, navbar::GradientEnds ends, bool horizontal) {
+void fillGradient(QPainter& p, const PixelRect& r, navbar::GradientEnds ends, bool horizontal) {
   const QRect area = fillRect(r);
   if (area.isEmpty()) return;
   QLinearGradient g(QPointF(r.LEFT, r.TOP), horizontal ? QPointF(r.RIGHT, r.TOP) : QPointF(r.LEFT, r.BOTTOM));
@@ -80,7 +80,7 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
   themeTimer_.setSingleShot(true);
   themeTimer_.setInterval(kThemeDelayMs);
   connect(&themeTimer_, &QTimer::timeout, this, &NavigationBar::TIMER);
-  bar_ = std::make_unique<navbar::OUTLOOKBAR>(static_cast<navbar::BarHost*>(this));
+  bar_ = std::make_unique<navbar::NavBarModel>(static_cast<navbar::BarHost*>(this));
   appliedPalette_ = paletteKey();
 }
 
@@ -143,13 +143,13 @@ navbar::Size NavigationBar::clientSize() const { return {width(), height()}; }
 
 void NavigationBar::invalidate() { update(); }
 
-void NavigationBar::drawHeader(const OUTLOOKBARHEADER& h) { update(inclusiveRect(h.AREA().grown(1))); }
+void NavigationBar::drawHeader(const NavBarHeader& h) { update(inclusiveRect(h.AREA().grown(1))); }
 
-void NavigationBar::drawItem(const OUTLOOKBARITEM& item, bool) {
+void NavigationBar::drawItem(const NavBarItem& item, bool) {
   update(inclusiveRect(navbar::itemRedrawRect(item)));
 }
 
-void NavigationBar::drawArrow(const OUTLOOKBARARROW& arrow) { update(inclusiveRect(arrow.AREA().grown(1))); }
+void NavigationBar::drawArrow(const NavBarArrow& arrow) { update(inclusiveRect(arrow.AREA().grown(1))); }
 
 navbar::Size NavigationBar::measureLabel(const std::string& caption, int width) const {
   const QFontMetrics fm(font());
@@ -177,17 +177,17 @@ navbar::Size NavigationBar::arrowSize() const {
   return {extent, extent};
 }
 
-void NavigationBar::notifyHeaderChanged(OUTLOOKBARHEADER& h) {
+void NavigationBar::notifyHeaderChanged(NavBarHeader& h) {
   emit headerChanged(QString::fromStdString(h.NAMESYM()));
 }
 
-void NavigationBar::notifyItemClicked(OUTLOOKBARITEM& item) {
+void NavigationBar::notifyItemClicked(NavBarItem& item) {
   const std::string name = item.NAMESYM();
   emit itemClicked(QString::fromStdString(name));
   if (clickHandler_) clickHandler_(name);
 }
 
-void NavigationBar::notifyItemChanged(OUTLOOKBARITEM& item) {
+void NavigationBar::notifyItemChanged(NavBarItem& item) {
   emit itemChanged(QString::fromStdString(item.NAMESYM()));
 }
 
@@ -246,14 +246,14 @@ void NavigationBar::wheelEvent(QWheelEvent* e) {
 // ---- keyboard ---------------------------------------------------------------------------------
 
 bool NavigationBar::openGroup(const std::string& name) {
-  OUTLOOKBARHEADER* header = bar_->GETHEADERFROMSYMBOL(name);
+  NavBarHeader* header = bar_->GETHEADERFROMSYMBOL(name);
   if (!header || !header->ISENABLED()) return false;
   if (name != bar_->ACTIVEHEADER()) {
     bar_->ACTIVEHEADER(name);
     bar_->UPDATE();
     notifyHeaderChanged(*header);
   }
-  const OUTLOOKBARITEM* first = header->GETITEM(1);
+  const NavBarItem* first = header->GETITEM(1);
   focusItem_ = first ? first->NAMESYM() : std::string();
   update();
   announceFocusItem();
@@ -261,15 +261,15 @@ bool NavigationBar::openGroup(const std::string& name) {
 }
 
 bool NavigationBar::runItem(const std::string& name) {
-  const OUTLOOKBARHEADER* open = bar_->GETACTIVEHEADER();
-  OUTLOOKBARITEM* item = open ? open->GETITEMFROMSYMBOL(name) : nullptr;
+  const NavBarHeader* open = bar_->GETACTIVEHEADER();
+  NavBarItem* item = open ? open->GETITEMFROMSYMBOL(name) : nullptr;
   if (!item || !item->ISENABLED()) return false;
   notifyItemClicked(*item);
   return true;
 }
 
 void NavigationBar::moveFocusItem(int delta) {
-  const OUTLOOKBARHEADER* open = bar_->GETACTIVEHEADER();
+  const NavBarHeader* open = bar_->GETACTIVEHEADER();
   if (!open || open->ITEMCOUNT() == 0) return;
   int at = 0;
   for (int i = 1; i <= open->ITEMCOUNT(); ++i) {
@@ -328,7 +328,7 @@ void NavigationBar::keyPressEvent(QKeyEvent* e) {
 
 void NavigationBar::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
-  const OUTLOOKBARHEADER* open = bar_->GETACTIVEHEADER();
+  const NavBarHeader* open = bar_->GETACTIVEHEADER();
   if (open && !open->GETITEMFROMSYMBOL(focusItem_)) moveFocusItem(0);
   update();
   announceFocusItem();
@@ -347,7 +347,7 @@ QIcon NavigationBar::imageAt(int index) const {
 }
 
 void NavigationBar::paintEvent(QPaintEvent*) {
-  navbar::OUTLOOKBAR& bar = *bar_;
+  navbar::NavBarModel& bar = *bar_;
   bar.RECALC();
   QPainter p(this);
   p.fillRect(rect(), qc(bar.BACKGROUNDCOLOR()));
@@ -355,13 +355,13 @@ void NavigationBar::paintEvent(QPaintEvent*) {
   if (bar.HEADERHEIGHT() != 0)
     for (int i = 0; i < bar.headerCount(); ++i) paintHeader(p, bar.header(i));
 
-  const OUTLOOKBARHEADER* open = bar.GETACTIVEHEADER();
+  const NavBarHeader* open = bar.GETACTIVEHEADER();
   if (!open || open->FIRSTVISIBLEITEM() < 1) return;
   p.save();
   p.setClipRect(fillRect(bar.GETINSIDERECT()), Qt::IntersectClip);
   const navbar::ItemRange range = navbar::drawnItems(*open);
   for (int i = range.first; i <= range.last; ++i) {
-    const OUTLOOKBARITEM& item = *open->GETITEM(static_cast<std::uint32_t>(i));
+    const NavBarItem& item = *open->GETITEM(static_cast<std::uint32_t>(i));
     paintItem(p, item, item.NAMESYM() == bar.hotItem());
     if (hasFocus() && item.NAMESYM() == focusItem_) {
       // The item the keyboard stands on has a dotted frame.
@@ -375,8 +375,8 @@ void NavigationBar::paintEvent(QPaintEvent*) {
   if (open->ISDOWNARROW()) paintArrow(p, open->DOWNARROW());
 }
 
-void NavigationBar::paintHeader(QPainter& p, const OUTLOOKBARHEADER& h) const {
-  const WRECT r = h.AREA();
+void NavigationBar::paintHeader(QPainter& p, const NavBarHeader& h) const {
+  const PixelRect r = h.AREA();
   const Style style = h.STYLE();
   p.fillRect(fillRect(r), qc(systemColor(SysColor::BtnFace)));
   if (style == Style::NEWSTYLE)
@@ -400,7 +400,7 @@ void NavigationBar::paintHeader(QPainter& p, const OUTLOOKBARHEADER& h) const {
   paintHeaderText(p, h);
 }
 
-void NavigationBar::paintHeaderImage(QPainter& p, const OUTLOOKBARHEADER& h) const {
+void NavigationBar::paintHeaderImage(QPainter& p, const NavBarHeader& h) const {
   const navbar::HeaderImageSource source = navbar::headerImageSource(h);
   if (source == navbar::HeaderImageSource::None) return;
   const QList<QIcon>& list = source == navbar::HeaderImageSource::Small ? smallImages_ : images_;
@@ -412,7 +412,7 @@ void NavigationBar::paintHeaderImage(QPainter& p, const OUTLOOKBARHEADER& h) con
                         h.ISENABLED() ? QIcon::Normal : QIcon::Disabled);
 }
 
-void NavigationBar::paintHeaderText(QPainter& p, const OUTLOOKBARHEADER& h) const {
+void NavigationBar::paintHeaderText(QPainter& p, const NavBarHeader& h) const {
   QFont f = font();
   const QRect tr = fillRect(navbar::headerTextRect(h));
   const QString caption = QString::fromStdString(h.CAPTION());
@@ -430,7 +430,7 @@ void NavigationBar::paintHeaderText(QPainter& p, const OUTLOOKBARHEADER& h) cons
   p.drawText(tr, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
-void NavigationBar::paintItem(QPainter& p, const OUTLOOKBARITEM& item, bool hilite) const {
+void NavigationBar::paintItem(QPainter& p, const NavBarItem& item, bool hilite) const {
   p.save();
   p.setClipRect(fillRect(bar_->GETINSIDERECT()), Qt::IntersectClip);
   switch (item.HEADER() ? item.HEADER()->STYLE() : Style::STDSTYLE) {
@@ -445,12 +445,12 @@ namespace {
 
 // Caption rectangle of an item's label; one pixel of slack on both sides keeps the wrapping of
 // the measurement.
-QRect labelRect(const OUTLOOKBARITEM& item) { return fillRect(item.LABELAREA()).adjusted(-1, 0, 1, 0); }
+QRect labelRect(const NavBarItem& item) { return fillRect(item.LABELAREA()).adjusted(-1, 0, 1, 0); }
 
 }  // namespace
 
-void NavigationBar::paintItemStd(QPainter& p, const OUTLOOKBARITEM& item, bool hilite) const {
-  const navbar::OUTLOOKBAR& bar = *bar_;
+void NavigationBar::paintItemStd(QPainter& p, const NavBarItem& item, bool hilite) const {
+  const navbar::NavBarModel& bar = *bar_;
   QColor upperLeft = qc(bar.BACKGROUNDCOLOR());
   QColor lowerRight = upperLeft;
   if (item.isPressed()) {
@@ -476,9 +476,9 @@ void NavigationBar::paintItemStd(QPainter& p, const OUTLOOKBARITEM& item, bool h
   }
 }
 
-void NavigationBar::paintItemNew(QPainter& p, const OUTLOOKBARITEM& item, bool hilite) const {
-  const navbar::OUTLOOKBAR& bar = *bar_;
-  const WRECT b = navbar::itemBackgroundRect(item, Style::NEWSTYLE);
+void NavigationBar::paintItemNew(QPainter& p, const NavBarItem& item, bool hilite) const {
+  const navbar::NavBarModel& bar = *bar_;
+  const PixelRect b = navbar::itemBackgroundRect(item, Style::NEWSTYLE);
   fillGradient(p, b, navbar::newLookGradient(bar, item.GRADIENTCOLOR(), hilite, item.isPressed()), false);
   if (bar.ISITEMSBOXED()) drawPolyline(p, navbar::itemBoxOutline(b), Qt::black);
 
@@ -491,7 +491,7 @@ void NavigationBar::paintItemNew(QPainter& p, const OUTLOOKBARITEM& item, bool h
     QFont f = font();
     f.setWeight(QFont::Bold);
     p.setFont(f);
-    const OUTLOOKBARHEADER& h = *item.HEADER();
+    const NavBarHeader& h = *item.HEADER();
     Rgb color = h.TEXTCOLOR();
     if (!item.ISENABLED())
       color = systemColor(SysColor::GrayText);
@@ -503,9 +503,9 @@ void NavigationBar::paintItemNew(QPainter& p, const OUTLOOKBARITEM& item, bool h
   }
 }
 
-void NavigationBar::paintItemVlt(QPainter& p, const OUTLOOKBARITEM& item, bool hilite) const {
-  const navbar::OUTLOOKBAR& bar = *bar_;
-  const WRECT b = navbar::itemBackgroundRect(item, Style::VLTSTYLE);
+void NavigationBar::paintItemVlt(QPainter& p, const NavBarItem& item, bool hilite) const {
+  const navbar::NavBarModel& bar = *bar_;
+  const PixelRect b = navbar::itemBackgroundRect(item, Style::VLTSTYLE);
   p.fillRect(fillRect(b), qc(hilite ? bar.HILITEBACKGROUNDCOLOR() : bar.BACKGROUNDCOLOR()));
 
   const navbar::Point at = navbar::itemImagePos(item, Style::VLTSTYLE);
@@ -521,7 +521,7 @@ void NavigationBar::paintItemVlt(QPainter& p, const OUTLOOKBARITEM& item, bool h
   }
 
   if (item.hasCaption()) {
-    const OUTLOOKBARHEADER& h = *item.HEADER();
+    const NavBarHeader& h = *item.HEADER();
     QFont f = font();
     Rgb color = h.TEXTCOLOR();
     if (!item.ISENABLED()) {
@@ -537,7 +537,7 @@ void NavigationBar::paintItemVlt(QPainter& p, const OUTLOOKBARITEM& item, bool h
   }
 }
 
-void NavigationBar::paintArrow(QPainter& p, const OUTLOOKBARARROW& arrow) const {
+void NavigationBar::paintArrow(QPainter& p, const NavBarArrow& arrow) const {
   const QRect r = fillRect(arrow.AREA());
   if (r.isEmpty()) return;
   const bool flat = bar_->STYLE() == Style::VLTSTYLE;
@@ -546,7 +546,7 @@ void NavigationBar::paintArrow(QPainter& p, const OUTLOOKBARARROW& arrow) const 
   const QColor light = qc(systemColor(SysColor::BtnHighlight));
   const QColor shadow = qc(systemColor(SysColor::BtnShadow));
   p.fillRect(r, face);
-  const WRECT edge(r.left(), r.top(), r.right(), r.bottom());
+  const PixelRect edge(r.left(), r.top(), r.right(), r.bottom());
   if (flat || pushed) {
     // A flat button, and a pushed one, show a single shadow-coloured border.
     drawPolyline(p, {{edge.LEFT, edge.TOP}, {edge.RIGHT, edge.TOP}, {edge.RIGHT, edge.BOTTOM},

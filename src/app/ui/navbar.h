@@ -1,6 +1,6 @@
 #pragma once
 // The painted navigation bar of the main window's left pane: a Qt widget around the plain bar
-// (app/navbar/outlookbar.h). It paints group headers, the open group's items and the scroll
+// (app/navbar/nav_bar_model.h). It paints group headers, the open group's items and the scroll
 // arrows in the bar's style, feeds the bar its mouse events, and reports clicked items by
 // command name through a signal and an optional handler. It follows the desktop palette: one
 // second after the colours change it applies its style again.
@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "app/navbar/outlookbar.h"
+#include "app/navbar/nav_bar_model.h"
 
 class QPainter;
 
@@ -33,8 +33,8 @@ class NavigationBar : public QWidget, private navbar::BarHost {
   ~NavigationBar() override;
 
   // The bar itself: headers, items, style, colours and spacings.
-  navbar::OUTLOOKBAR& bar() { return *bar_; }
-  const navbar::OUTLOOKBAR& bar() const { return *bar_; }
+  navbar::NavBarModel& bar() { return *bar_; }
+  const navbar::NavBarModel& bar() const { return *bar_; }
 
   // The pictures of items (and of headers without a small list); index n of an item or header
   // is icons[n - 1]. Every picture is drawn at the given size.
@@ -85,25 +85,25 @@ class NavigationBar : public QWidget, private navbar::BarHost {
   // BarHost
   navbar::Size clientSize() const override;
   void invalidate() override;
-  void drawHeader(const navbar::OUTLOOKBARHEADER& h) override;
-  void drawItem(const navbar::OUTLOOKBARITEM& item, bool hilite) override;
-  void drawArrow(const navbar::OUTLOOKBARARROW& arrow) override;
+  void drawHeader(const navbar::NavBarHeader& h) override;
+  void drawItem(const navbar::NavBarItem& item, bool hilite) override;
+  void drawArrow(const navbar::NavBarArrow& arrow) override;
   navbar::Size measureLabel(const std::string& caption, int width) const override;
   navbar::Rgb systemColor(navbar::SysColor c) const override;
   navbar::Size arrowSize() const override;
-  void notifyHeaderChanged(navbar::OUTLOOKBARHEADER& h) override;
-  void notifyItemClicked(navbar::OUTLOOKBARITEM& item) override;
-  void notifyItemChanged(navbar::OUTLOOKBARITEM& item) override;
+  void notifyHeaderChanged(navbar::NavBarHeader& h) override;
+  void notifyItemClicked(navbar::NavBarItem& item) override;
+  void notifyItemChanged(navbar::NavBarItem& item) override;
 
   // Painting of the three looks.
-  void paintHeader(QPainter& p, const navbar::OUTLOOKBARHEADER& h) const;
-  void paintHeaderText(QPainter& p, const navbar::OUTLOOKBARHEADER& h) const;
-  void paintHeaderImage(QPainter& p, const navbar::OUTLOOKBARHEADER& h) const;
-  void paintItem(QPainter& p, const navbar::OUTLOOKBARITEM& item, bool hilite) const;
-  void paintItemStd(QPainter& p, const navbar::OUTLOOKBARITEM& item, bool hilite) const;
-  void paintItemNew(QPainter& p, const navbar::OUTLOOKBARITEM& item, bool hilite) const;
-  void paintItemVlt(QPainter& p, const navbar::OUTLOOKBARITEM& item, bool hilite) const;
-  void paintArrow(QPainter& p, const navbar::OUTLOOKBARARROW& arrow) const;
+  void paintHeader(QPainter& p, const navbar::NavBarHeader& h) const;
+  void paintHeaderText(QPainter& p, const navbar::NavBarHeader& h) const;
+  void paintHeaderImage(QPainter& p, const navbar::NavBarHeader& h) const;
+  void paintItem(QPainter& p, const navbar::NavBarItem& item, bool hilite) const;
+  void paintItemStd(QPainter& p, const navbar::NavBarItem& item, bool hilite) const;
+  void paintItemNew(QPainter& p, const navbar::NavBarItem& item, bool hilite) const;
+  void paintItemVlt(QPainter& p, const navbar::NavBarItem& item, bool hilite) const;
+  void paintArrow(QPainter& p, const navbar::NavBarArrow& arrow) const;
   // Keyboard moves: `delta` items down (up when negative) in the open group; `delta` groups on.
   void moveFocusItem(int delta);
   void openNeighbourGroup(int delta);
@@ -114,7 +114,7 @@ class NavigationBar : public QWidget, private navbar::BarHost {
   // The desktop colours the style reads, to tell a real palette change from a repeated one.
   QString paletteKey() const;
 
-  std::unique_ptr<navbar::OUTLOOKBAR> bar_;
+  std::unique_ptr<navbar::NavBarModel> bar_;
   QList<QIcon> images_;
   QSize imageSize_;
   QList<QIcon> smallImages_;

@@ -14,8 +14,8 @@ namespace vexa {
 
 namespace {
 
-using navbar::OUTLOOKBARHEADER;
-using navbar::OUTLOOKBARITEM;
+using navbar::NavBarHeader;
+using navbar::NavBarItem;
 
 class BarAccessible;
 
@@ -56,8 +56,8 @@ class ElementAccessible final : public QAccessibleInterface, public QAccessibleA
 
  private:
   NavigationBar* barWidget() const;
-  OUTLOOKBARHEADER* headerElement() const;
-  OUTLOOKBARITEM* itemElement() const;
+  NavBarHeader* headerElement() const;
+  NavBarItem* itemElement() const;
 
   BarAccessible* bar_;
   std::string header_;
@@ -116,12 +116,12 @@ class BarAccessible final : public QAccessibleWidget {
 
 NavigationBar* ElementAccessible::barWidget() const { return bar_->bar(); }
 
-OUTLOOKBARHEADER* ElementAccessible::headerElement() const {
+NavBarHeader* ElementAccessible::headerElement() const {
   return barWidget()->bar().GETHEADERFROMSYMBOL(header_);
 }
 
-OUTLOOKBARITEM* ElementAccessible::itemElement() const {
-  OUTLOOKBARHEADER* h = headerElement();
+NavBarItem* ElementAccessible::itemElement() const {
+  NavBarHeader* h = headerElement();
   return h && !item_.empty() ? h->GETITEMFROMSYMBOL(item_) : nullptr;
 }
 
@@ -149,13 +149,13 @@ QAccessibleInterface* ElementAccessible::parent() const {
 }
 
 QAccessibleInterface* ElementAccessible::child(int index) const {
-  OUTLOOKBARHEADER* h = item_.empty() ? headerElement() : nullptr;
+  NavBarHeader* h = item_.empty() ? headerElement() : nullptr;
   if (!h || index < 0 || index >= h->ITEMCOUNT()) return nullptr;
   return bar_->element(header_, h->GETITEM(static_cast<std::uint32_t>(index + 1))->NAMESYM());
 }
 
 int ElementAccessible::childCount() const {
-  OUTLOOKBARHEADER* h = item_.empty() ? headerElement() : nullptr;
+  NavBarHeader* h = item_.empty() ? headerElement() : nullptr;
   return h ? h->ITEMCOUNT() : 0;
 }
 
@@ -168,19 +168,19 @@ int ElementAccessible::indexOfChild(const QAccessibleInterface* c) const {
 
 QString ElementAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return {};
-  if (OUTLOOKBARITEM* i = itemElement()) return QString::fromStdString(i->CAPTION()).simplified();
-  if (OUTLOOKBARHEADER* h = item_.empty() ? headerElement() : nullptr) {
+  if (NavBarItem* i = itemElement()) return QString::fromStdString(i->CAPTION()).simplified();
+  if (NavBarHeader* h = item_.empty() ? headerElement() : nullptr) {
     return QString::fromStdString(h->CAPTION()).simplified();
   }
   return {};
 }
 
 QRect ElementAccessible::rect() const {
-  const navbar::OUTLOOKBARELEMENT* e = item_.empty()
-                                           ? static_cast<navbar::OUTLOOKBARELEMENT*>(headerElement())
+  const navbar::NavBarElement* e = item_.empty()
+                                           ? static_cast<navbar::NavBarElement*>(headerElement())
                                            : itemElement();
   if (!e) return {};
-  const navbar::WRECT& r = e->AREA();
+  const navbar::PixelRect& r = e->AREA();
   const QRect local(r.LEFT, r.TOP, r.RIGHT - r.LEFT, r.BOTTOM - r.TOP);
   return QRect(barWidget()->mapToGlobal(local.topLeft()), local.size());
 }
@@ -188,7 +188,7 @@ QRect ElementAccessible::rect() const {
 QAccessible::State ElementAccessible::state() const {
   QAccessible::State s;
   NavigationBar* bar = barWidget();
-  const OUTLOOKBARHEADER* h = headerElement();
+  const NavBarHeader* h = headerElement();
   if (!h) {
     s.invalid = true;
     return s;
@@ -201,7 +201,7 @@ QAccessible::State ElementAccessible::state() const {
     s.disabled = !h->ISENABLED();
     return s;
   }
-  const OUTLOOKBARITEM* i = itemElement();
+  const NavBarItem* i = itemElement();
   s.disabled = !i || !i->ISENABLED();
   int position = 0;
   for (int n = 1; n <= h->ITEMCOUNT(); ++n) {

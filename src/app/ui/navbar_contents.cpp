@@ -23,11 +23,11 @@ QList<QIcon> navigationImageList() {
 
 void fillNavigationBar(NavigationBar& widget) {
   widget.setImageList(navigationImageList(), QSize(kNavigationIconSize, kNavigationIconSize));
-  navbar::OUTLOOKBAR& bar = widget.bar();
+  navbar::NavBarModel& bar = widget.bar();
   for (const navbar::NavigationGroup& group : navbar::navigationGroups()) {
-    auto header = std::make_unique<navbar::OUTLOOKBARHEADER>(group.name, group.caption);
+    auto header = std::make_unique<navbar::NavBarHeader>(group.name, group.caption);
     for (const navbar::NavigationItem& entry : group.items) {
-      auto item = std::make_unique<navbar::OUTLOOKBARITEM>(entry.name, entry.caption, entry.imageIndex);
+      auto item = std::make_unique<navbar::NavBarItem>(entry.name, entry.caption, entry.imageIndex);
       if (entry.enabledAtStart)
         item->ENABLE();
       else

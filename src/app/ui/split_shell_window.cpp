@@ -6,7 +6,7 @@
 
 namespace vexa {
 
-VLTSPLITSHELLWINDOW::VLTSPLITSHELLWINDOW(QWidget* owner, int leftPercent)
+SplitShellWindow::SplitShellWindow(QWidget* owner, int leftPercent)
     : gui::ShellWindow(owner), frame_(leftPercent) {
   // The shell lays its left pane and MDI area out in a splitter; its bar is the splitter bar.
   splitter_ = qobject_cast<QSplitter*>(centralWidget());
@@ -17,47 +17,47 @@ VLTSPLITSHELLWINDOW::VLTSPLITSHELLWINDOW(QWidget* owner, int leftPercent)
   }
 }
 
-int VLTSPLITSHELLWINDOW::clientWidth() const {
+int SplitShellWindow::clientWidth() const {
   return splitter_ ? splitter_->width() : width();
 }
 
-int VLTSPLITSHELLWINDOW::leftSize() const { return frame_.leftSize(clientWidth()); }
+int SplitShellWindow::leftSize() const { return frame_.leftSize(clientWidth()); }
 
-void VLTSPLITSHELLWINDOW::LEFTPANE(QWidget* pane) {
+void SplitShellWindow::LEFTPANE(QWidget* pane) {
   frame_.setHasLeftPane(pane != nullptr);
   setLeftPane(pane, leftSize());
   frame_.SHOWLEFTPANE(pane != nullptr);
   REFRESH();
 }
 
-void VLTSPLITSHELLWINDOW::SHOWLEFTPANE(bool on) {
+void SplitShellWindow::SHOWLEFTPANE(bool on) {
   frame_.SHOWLEFTPANE(on);
   REFRESH();
 }
 
-void VLTSPLITSHELLWINDOW::POSTYPE(app::PosType type) { frame_.POSTYPE(type); }
+void SplitShellWindow::POSTYPE(app::PosType type) { frame_.POSTYPE(type); }
 
-void VLTSPLITSHELLWINDOW::LEFTSIZEPIXEL(int pixels) {
+void SplitShellWindow::LEFTSIZEPIXEL(int pixels) {
   frame_.LEFTSIZEPIXEL = pixels;
   REFRESH();
 }
 
-void VLTSPLITSHELLWINDOW::LEFTSIZEPERCENT(int percent) {
+void SplitShellWindow::LEFTSIZEPERCENT(int percent) {
   frame_.LEFTSIZEPERCENT = percent;
   REFRESH();
 }
 
-void VLTSPLITSHELLWINDOW::CANRESIZELEFTPANE(bool on) {
+void SplitShellWindow::CANRESIZELEFTPANE(bool on) {
   frame_.CANRESIZELEFTPANE = on;
   REFRESH();
 }
 
-void VLTSPLITSHELLWINDOW::ONVERTSPLITBARMOVE(int displacement) {
+void SplitShellWindow::ONVERTSPLITBARMOVE(int displacement) {
   frame_.ONVERTSPLITBARMOVE(displacement, clientWidth());
   REFRESH();
 }
 
-void VLTSPLITSHELLWINDOW::REFRESH() {
+void SplitShellWindow::REFRESH() {
   QWidget* pane = leftPane();
   if (!splitter_ || !pane) return;
   applying_ = true;
@@ -73,13 +73,13 @@ void VLTSPLITSHELLWINDOW::REFRESH() {
   applying_ = false;
 }
 
-void VLTSPLITSHELLWINDOW::splitterMoved(int pos) {
+void SplitShellWindow::splitterMoved(int pos) {
   if (applying_) return;
   // The splitter has moved the bar already; the frame decides whether the new width holds.
   ONVERTSPLITBARMOVE(pos - leftSize());
 }
 
-void VLTSPLITSHELLWINDOW::resizeEvent(QResizeEvent* event) {
+void SplitShellWindow::resizeEvent(QResizeEvent* event) {
   gui::ShellWindow::resizeEvent(event);
   // In pixels the pane keeps its width; in percent it follows the client width.
   REFRESH();

@@ -1,5 +1,5 @@
 #pragma once
-// VLTSPLITSHELLWINDOW: the MDI shell window with a left pane beside the MDI area and a
+// SplitShellWindow: the MDI shell window with a left pane beside the MDI area and a
 // splitter bar between them. The pane's width is kept in pixels and in percent of the client
 // width (SplitFrame); which of the two is in force follows POSTYPE. A drag of the bar that would
 // make the pane 0 pixels or less, or wider than the client area, leaves it as it was.
@@ -12,11 +12,11 @@ class QSplitter;
 
 namespace vexa {
 
-class VLTSPLITSHELLWINDOW : public gui::ShellWindow {
+class SplitShellWindow : public gui::ShellWindow {
   Q_OBJECT
 
  public:
-  explicit VLTSPLITSHELLWINDOW(QWidget* owner = nullptr, int leftPercent = 20);
+  explicit SplitShellWindow(QWidget* owner = nullptr, int leftPercent = 20);
 
   // The left pane (owned by the window once set); setting one shows it.
   void LEFTPANE(QWidget* pane);

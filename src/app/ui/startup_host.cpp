@@ -2,7 +2,7 @@
 
 #include "app/screen_position.h"
 #include "app/ui/outer_geometry.h"
-#include "app/ui/shell_window.h"
+#include "app/ui/main_window.h"
 #include "matrices/ui/backup_folder_dialog.h"
 #include "dialogs/ui/install.h"
 #include "models/nrc1989/ui/install.h"
@@ -47,7 +47,7 @@ void QtStartupHost::showMainWindow() {
   // Quick listings print through Qt, and timer containers tick on Qt timers.
   installQuickPrinter();
   installTimerContainerTicks();
-  window_ = std::make_unique<SSHELLWINDOW>();
+  window_ = std::make_unique<MainWindow>();
   // Backup and Get From Backup ask for their folder in the backup folder entry.
   matrices::installBackupFolderDialog(window_.get());
   window_->RESETSHELLPOSITION();

@@ -7,7 +7,7 @@
 
 namespace vexa {
 
-class SSHELLWINDOW;
+class MainWindow;
 
 class QtStartupHost final : public app::StartupHost {
  public:
@@ -19,10 +19,10 @@ class QtStartupHost final : public app::StartupHost {
   void openFile(app::FileKind kind, const std::string& path) override;
 
   // The main window once the start has made it.
-  SSHELLWINDOW* window() const { return window_.get(); }
+  MainWindow* window() const { return window_.get(); }
 
  private:
-  std::unique_ptr<SSHELLWINDOW> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace vexa

@@ -4,7 +4,7 @@
 
 #include "version.h"
 #include "controls/file_path.h"
-#include "controls/ui/filesle.h"
+#include "controls/ui/path_edit.h"
 #include "platform/gui/fonts.h"
 #include "platform/win/places.h"
 
@@ -37,7 +37,7 @@ constexpr TemplateSpec kFolder{"JqFolderDialogWindow", "RM File (dBF) Backup/Imp
 
 constexpr ControlSpec kFolderControls[] = {
     {103, "FIXEDTEXT1", Kind::FixedText, "Directory entry:", 4, 7, 40, 18},
-    {100, "backupFolderEdit", Kind::Edit, "", 48, 11, 216, 11, kNone, &make<controls::PBFILESLE>},
+    {100, "backupFolderEdit", Kind::Edit, "", 48, 11, 216, 11, kNone, &make<controls::PathEditWithButton>},
     {101, "okButton", Kind::DefaultButton, "&Ok", 160, 29, 48, 15},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 212, 29, 48, 15},
 };
@@ -91,23 +91,23 @@ AboutDialog::AboutDialog(QWidget* owner) : Dialog(owner, kAbout) {
   bind("okButton", &AboutDialog::okButton);
 }
 
-std::string JQFOLDERDIALOGWINDOW::backupFolder() {
+std::string BackupFolderDialog::backupFolder() {
   return (win::tDataFolder() / "RMD_YedE").string();
 }
 
-void JQFOLDERDIALOGWINDOW::buildDialog() {
+void BackupFolderDialog::buildDialog() {
   build(kFolderControls);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("okButton", bold);
   setControlFont("cancelButton", bold);
-  bind("okButton", &JQFOLDERDIALOGWINDOW::okButton);
-  bind("cancelButton", &JQFOLDERDIALOGWINDOW::cancelButton);
-  if (auto* edit = control<controls::PBFILESLE>("backupFolderEdit")) edit->NDIALOGTYPE = 2;
+  bind("okButton", &BackupFolderDialog::okButton);
+  bind("cancelButton", &BackupFolderDialog::cancelButton);
+  if (auto* edit = control<controls::PathEditWithButton>("backupFolderEdit")) edit->NDIALOGTYPE = 2;
 }
 
-void JQFOLDERDIALOGWINDOW::setUp(const std::string& subFolder, const char* browserCaption,
+void BackupFolderDialog::setUp(const std::string& subFolder, const char* browserCaption,
                                  bool described) {
-  auto* edit = control<controls::PBFILESLE>("backupFolderEdit");
+  auto* edit = control<controls::PathEditWithButton>("backupFolderEdit");
   if (!edit) return;
   edit->setText(QString::fromStdString(controls::joinFolderAndName(backupFolder(), subFolder)));
   edit->SDBFNAME = subFolder;
@@ -116,17 +116,17 @@ void JQFOLDERDIALOGWINDOW::setUp(const std::string& subFolder, const char* brows
   edit->SFDIALOGCAPTION = browserCaption;
 }
 
-JQFOLDERDIALOGWINDOW::JQFOLDERDIALOGWINDOW(QWidget* owner) : Dialog(owner, kFolder) {
+BackupFolderDialog::BackupFolderDialog(QWidget* owner) : Dialog(owner, kFolder) {
   buildDialog();
 }
 
-JQFOLDERDIALOGWINDOW::JQFOLDERDIALOGWINDOW(QWidget* owner, const std::string& subFolder)
+BackupFolderDialog::BackupFolderDialog(QWidget* owner, const std::string& subFolder)
     : Dialog(owner, kFolder) {
   buildDialog();
   setUp(subFolder, "Select RM File Backup/Import Directory:", false);
 }
 
-JQFOLDERDIALOGWINDOW::JQFOLDERDIALOGWINDOW(QWidget* owner, const std::string& subFolder,
+BackupFolderDialog::BackupFolderDialog(QWidget* owner, const std::string& subFolder,
                                            const std::string& caption)
     : Dialog(owner, kFolder) {
   buildDialog();
@@ -134,7 +134,7 @@ JQFOLDERDIALOGWINDOW::JQFOLDERDIALOGWINDOW(QWidget* owner, const std::string& su
   setWindowTitle(QString::fromStdString(caption));
 }
 
-void JQFOLDERDIALOGWINDOW::okButton() {
+void BackupFolderDialog::okButton() {
   const QString entered = text("backupFolderEdit");
   if (entered.trimmed().isEmpty()) {
     if (QWidget* edit = control("backupFolderEdit")) edit->setFocus();

@@ -1,7 +1,7 @@
 #pragma once
 // AboutDialog, the About box: the program's name and version, its subtitle, an information
 // block, the terms of use and an OK button.
-// JQFOLDERDIALOGWINDOW, the folder entry of the reference-matrix backup and restore: one
+// BackupFolderDialog, the folder entry of the reference-matrix backup and restore: one
 // folder in a path edit with a folder browser; OK hands it back in SFFTXTVAL (empty when
 // cancelled).
 #include <string>
@@ -20,16 +20,16 @@ class AboutDialog : public gui::Dialog {
   static QString termsOfUse();
 };
 
-class JQFOLDERDIALOGWINDOW : public gui::Dialog {
+class BackupFolderDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
   // No extra: the edit stays empty.
-  explicit JQFOLDERDIALOGWINDOW(QWidget* owner);
+  explicit BackupFolderDialog(QWidget* owner);
   // A sub-folder name (may be empty): the edit shows the backup folder, followed by the name.
-  JQFOLDERDIALOGWINDOW(QWidget* owner, const std::string& subFolder);
+  BackupFolderDialog(QWidget* owner, const std::string& subFolder);
   // A sub-folder name and the dialog's caption.
-  JQFOLDERDIALOGWINDOW(QWidget* owner, const std::string& subFolder, const std::string& caption);
+  BackupFolderDialog(QWidget* owner, const std::string& subFolder, const std::string& caption);
 
   void okButton();
   void cancelButton() { endDialog(0); }

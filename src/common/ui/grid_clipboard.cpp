@@ -15,7 +15,7 @@ struct EditableCell {
 };
 
 std::optional<EditableCell> editableCell(grid::Grid& g) {
-  BARRAYSERVER* server = g.server();
+  ArrayServer* server = g.server();
   const long recno = g.currentRecord();
   const int pos = g.currentColumn();
   if (!server || !recno || pos < 1) return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<EditableCell> editableCell(grid::Grid& g) {
   return EditableCell{recno, pos - 1, field};
 }
 
-std::string blankOf(const BARRAYSERVER& server, int fieldPos) {
+std::string blankOf(const ArrayServer& server, int fieldPos) {
   return std::string(static_cast<std::size_t>(std::max(server.fieldLen(fieldPos), 0)), ' ');
 }
 

@@ -26,7 +26,7 @@ void OwnedGrid::stockNotice(const grid::MouseInfo& info) {
 }
 
 void OwnedGrid::toggleCheck(const grid::MouseInfo& info) {
-  BARRAYSERVER* s = server();
+  ArrayServer* s = server();
   if (info.button != Qt::LeftButton || !info.dataCell() || !s) return;
   // The press made the clicked row current; a client that refused the move leaves it alone.
   if (s->recNo() != info.recno || s->eof()) return;
@@ -44,7 +44,7 @@ void OwnedGrid::keyboardModeOff() {
   if (owner_ && isActive()) owner_->setEnterNavigation(false);
 }
 
-std::optional<bool> MAN_BBROWSER::notify(ArrayNotify code, const std::string& description) {
+std::optional<bool> ManualFeedBrowser::notify(ArrayNotify code, const std::string& description) {
   if (isDataChange(code) && currentColumn() == 2) markOwner(GridFlag::rowsChanged);
   return Grid::notify(code, description);
 }
@@ -58,17 +58,17 @@ std::optional<bool> NutrientDefinitionGrid::notify(ArrayNotify code, const std::
   return Grid::notify(code, description);
 }
 
-void SSEARCH_BBROWSER::mouseButtonDown(const grid::MouseInfo& info) {
+void FeedPickerBrowser::mouseButtonDown(const grid::MouseInfo& info) {
   toggleCheck(info);
   setCurrentColumn(3);
   setFocus();
 }
 
-void CHOICE_BBROWSER::mouseButtonDown(const grid::MouseInfo& info) {
+void SingleChoiceBrowser::mouseButtonDown(const grid::MouseInfo& info) {
   if (info.button == Qt::LeftButton && info.dataCell()) cellClicked();
 }
 
-void CHOICE_BBROWSER::cellClicked() {
+void SingleChoiceBrowser::cellClicked() {
   const int pos = columnPos("CHK");
   if (!pos || column(pos).kind != grid::ColumnKind::Check) return;
   const long rec = currentRecord();

@@ -88,7 +88,7 @@ class SubFeedBrowser final : public FeedBrowser {
 
 // Manual formulation window: marks rowsChanged only for changes while the amount column (2) is
 // the current column.
-class MAN_BBROWSER final : public OwnedGrid {
+class ManualFeedBrowser final : public OwnedGrid {
  public:
   using OwnedGrid::OwnedGrid;
   std::optional<bool> notify(ArrayNotify code, const std::string& description) override;
@@ -130,15 +130,15 @@ class KeyboardOffGrid : public MarkingGrid<Flag> {
   using MarkingGrid<Flag>::MarkingGrid;
   void mouseButtonDown(const grid::MouseInfo&) override { this->keyboardModeOff(); }
 };
-class JQY_BBROWSER final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // new-feed form
+class FeedFormWindowBrowser final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // new-feed form
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };
-class JQY2_BBROWSER final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // feed forms
+class FeedFormBrowser final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // feed forms
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };
-class JQYFK_BBROWSER final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // feed forms
+class SaveAsFeedFormBrowser final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // feed forms
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };
@@ -163,20 +163,20 @@ class NutrientAddBrowser final : public CheckListGrid<GridFlag::changedCheck> { 
   using CheckListGrid::CheckListGrid;
 };
 // Feed pickers: the toggle, then every press moves to column 3 and takes the focus.
-class SSEARCH_BBROWSER final : public CheckListGrid<GridFlag::changedCheck> {
+class FeedPickerBrowser final : public CheckListGrid<GridFlag::changedCheck> {
  public:
   using CheckListGrid::CheckListGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override;
 };
 // Top/bottom check list: toggles, marks nothing.
-class MTBOT_BBROWSER final : public OwnedGrid {
+class MultiChoiceBrowser final : public OwnedGrid {
  public:
   using OwnedGrid::OwnedGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override { toggleCheck(info); }
 };
 
 // Choice list: the check column named CHK holds at most one checked row.
-class CHOICE_BBROWSER final : public OwnedGrid {
+class SingleChoiceBrowser final : public OwnedGrid {
  public:
   using OwnedGrid::OwnedGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override;

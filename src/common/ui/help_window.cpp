@@ -20,8 +20,8 @@ static void registerHelpBook() { Q_INIT_RESOURCE(help); }
 namespace vexa {
 namespace {
 
-QPointer<HELPWINDOW>& current() {
-  static QPointer<HELPWINDOW> window;
+QPointer<HelpWindow>& current() {
+  static QPointer<HelpWindow> window;
   return window;
 }
 
@@ -31,7 +31,7 @@ QUrl helpPageUrl(std::string_view page) {
   return QUrl(QStringLiteral("qrc:/help/") + QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
 }
 
-HELPWINDOW::HELPWINDOW(QWidget* owner) : QWidget(owner, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   registerHelpBook();
   setObjectName(QStringLiteral("HELPWINDOW"));
   setWindowTitle(QStringLiteral(VEXA_PROGRAM_TITLE " Help"));
@@ -82,7 +82,7 @@ HELPWINDOW::HELPWINDOW(QWidget* owner) : QWidget(owner, Qt::Window) {
   resize(780, 600);
 }
 
-void HELPWINDOW::showTopic(std::string_view topic) {
+void HelpWindow::showTopic(std::string_view topic) {
   const std::string page = HELPPAGE(topic);
   auto* status = findChild<QLabel*>(QStringLiteral("HELPSTATUS"));
   if (page.empty()) {
@@ -95,7 +95,7 @@ void HELPWINDOW::showTopic(std::string_view topic) {
   showPage(page);
 }
 
-void HELPWINDOW::showPage(std::string_view page) {
+void HelpWindow::showPage(std::string_view page) {
   const QUrl url = helpPageUrl(page);
   // The same page again with another anchor only scrolls; an unchanged address would not.
   if (browser_->source().adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment) &&
@@ -106,7 +106,7 @@ void HELPWINDOW::showPage(std::string_view page) {
   browser_->setSource(url);
 }
 
-std::string HELPWINDOW::currentPage() const {
+std::string HelpWindow::currentPage() const {
   return browser_->source().fileName().toStdString();
 }
 
@@ -114,7 +114,7 @@ namespace {
 
 // A new help window at its usual size, centred over its owner window (or the screen), whole
 // inside the screen's available geometry.
-void placeHelpWindow(HELPWINDOW* window) {
+void placeHelpWindow(HelpWindow* window) {
   const QMargins frame = gui::assumedFrame();
   QRect outer(QPoint(), window->size().grownBy(frame));
   const QWidget* owner = window->parentWidget();
@@ -124,10 +124,10 @@ void placeHelpWindow(HELPWINDOW* window) {
 
 }  // namespace
 
-HELPWINDOW* HELPOPEN(std::string_view topic, QWidget* owner) {
-  QPointer<HELPWINDOW>& window = current();
+HelpWindow* HELPOPEN(std::string_view topic, QWidget* owner) {
+  QPointer<HelpWindow>& window = current();
   if (!window) {
-    window = new HELPWINDOW(owner ? owner->window() : nullptr);
+    window = new HelpWindow(owner ? owner->window() : nullptr);
     placeHelpWindow(window);
   }
   window->showTopic(topic);
@@ -138,21 +138,21 @@ HELPWINDOW* HELPOPEN(std::string_view topic, QWidget* owner) {
   return window;
 }
 
-HELPWINDOW* openHelpWindow() { return current(); }
+HelpWindow* openHelpWindow() { return current(); }
 
-HELPWINDOW* showDialogHelp(QDialog& dialog, std::string_view topic) {
+HelpWindow* showDialogHelp(QDialog& dialog, std::string_view topic) {
   // A modal dialog leaves input only to its own windows: the help window joins it.
-  if (HELPWINDOW* open = current(); open && !dialog.isAncestorOf(open)) {
+  if (HelpWindow* open = current(); open && !dialog.isAncestorOf(open)) {
     const QRect at = open->geometry();
     open->setParent(&dialog, Qt::Window);
     open->setGeometry(at);
   }
-  HELPWINDOW* help = HELPOPEN(topic, &dialog);
+  HelpWindow* help = HELPOPEN(topic, &dialog);
   // One way back per dialog, however often F1 is pressed in it.
   if (help->parentWidget() == &dialog && !dialog.property("helpReturns").toBool()) {
     dialog.setProperty("helpReturns", true);
     QPointer<QDialog> from = &dialog;
-    QPointer<HELPWINDOW> moved = help;
+    QPointer<HelpWindow> moved = help;
     QPointer<QWidget> owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     QObject::connect(&dialog, &QDialog::finished, help, [from, moved, owner] {
       if (from) from->setProperty("helpReturns", false);

@@ -15,11 +15,11 @@ class QTextBrowser;
 
 namespace vexa {
 
-class HELPWINDOW : public QWidget {
+class HelpWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit HELPWINDOW(QWidget* owner = nullptr);
+  explicit HelpWindow(QWidget* owner = nullptr);
 
   // Shows the page of `topic` (common/help_topics.h); a name the book does not know shows the
   // index, with the name in the window's status line.
@@ -48,16 +48,16 @@ QUrl helpPageUrl(std::string_view page);
 
 // Opens the help window on `topic`, raised above the others: the open one when there is one,
 // else a new one owned by `owner`'s top-level window (it closes with it). Returns the window.
-HELPWINDOW* HELPOPEN(std::string_view topic, QWidget* owner = nullptr);
+HelpWindow* HELPOPEN(std::string_view topic, QWidget* owner = nullptr);
 
 // The help window open now, or nullptr.
-HELPWINDOW* openHelpWindow();
+HelpWindow* openHelpWindow();
 
 // F1 in the modal dialog `dialog` opens the help on `topic`. While the dialog is up the help
 // window belongs to it, so that it can be read and scrolled beside the dialog; when the dialog
 // ends it goes back to the dialog's owner and stays open.
 void installDialogHelp(QDialog& dialog, const char* topic);
 // What F1 does there.
-HELPWINDOW* showDialogHelp(QDialog& dialog, std::string_view topic);
+HelpWindow* showDialogHelp(QDialog& dialog, std::string_view topic);
 
 }  // namespace vexa

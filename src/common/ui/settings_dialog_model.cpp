@@ -6,7 +6,7 @@
 #include "common/default_units.h"
 #include "common/model_inputs.h"
 #include "common/program_folders.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "common/settings_store.h"
 #include "platform/rt/strings.h"
 
@@ -26,8 +26,8 @@ std::array<bool*, 6> sectionFlags(AppSettings& s) {
 }
 
 // Opens the store, runs the writes and closes it; false when the store cannot be opened.
-bool withStore(const std::function<void(REGFREECONTROL&)>& write) {
-  REGFREECONTROL store(programFolders().G_PRGPATH, kProgramId);
+bool withStore(const std::function<void(SettingsFile&)>& write) {
+  SettingsFile store(programFolders().G_PRGPATH, kProgramId);
   if (!store.RESULT()) return false;
   write(store);
   store.closeStore();
@@ -70,29 +70,29 @@ std::optional<std::string> mixerCapacityRefusal(std::string_view typed) {
 }
 
 bool saveReadyMatrixChoice(bool readyMatrix) {
-  return withStore([&](REGFREECONTROL& st) {
+  return withStore([&](SettingsFile& st) {
     if (st.PUTSTR("ORrmdo", flagText(readyMatrix))) settings().savedReadyMatrix = readyMatrix;
   });
 }
 
 bool savePositionOnExitChoice(bool saveOnExit) {
-  return withStore([&](REGFREECONTROL& st) {
+  return withStore([&](SettingsFile& st) {
     if (st.PUTSTR("ORSakla", flagText(saveOnExit))) settings().savePositionOnExit = saveOnExit;
   });
 }
 
 bool SETREPORTVIEWER(int viewer) {
   return withStore(
-      [&](REGFREECONTROL& st) { st.PUTSTR("ORRapEd", std::to_string(viewer)); });
+      [&](SettingsFile& st) { st.PUTSTR("ORRapEd", std::to_string(viewer)); });
 }
 
 bool reportFormatSave(std::string_view sections) {
-  return withStore([&](REGFREECONTROL& st) { st.PUTSTR("ORRapFor", sections); });
+  return withStore([&](SettingsFile& st) { st.PUTSTR("ORRapFor", sections); });
 }
 
 bool saveUnits(std::string_view currency, std::string_view weightUnit,
                 std::string_view mixerCapacity) {
-  return withStore([&](REGFREECONTROL& st) {
+  return withStore([&](SettingsFile& st) {
     AppSettings& s = settings();
     if (st.PUTSTR("ORParBir", currency)) s.currencyUnit = currency;
     if (st.PUTSTR("ORAgrBir", weightUnit)) s.weightUnit = weightUnit;
@@ -101,7 +101,7 @@ bool saveUnits(std::string_view currency, std::string_view weightUnit,
 }
 
 bool saveUpdateCheckChoice(bool update) {
-  return withStore([&](REGFREECONTROL& st) {
+  return withStore([&](SettingsFile& st) {
     if (st.PUTSTR("ORPrgUpd", flagText(update))) settings().updateAtStart = update;
   });
 }

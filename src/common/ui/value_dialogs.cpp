@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
-#include "common/ui/jqcontrols.h"
+#include "common/ui/control_additions.h"
 #include "platform/gui/fonts.h"
 
 namespace vexa {
@@ -18,7 +18,7 @@ constexpr TemplateSpec kMbm{"MacroValueDialog", "Macro Nutrient New Value Entry"
 
 constexpr ControlSpec kMbmControls[] = {
     {100, "FIXEDTEXT1", Kind::FixedText, "Fixed Text", 4, 7, 159, 18},
-    {101, "MBM_EDIT", Kind::Edit, "", 168, 7, 48, 11, kNone, &make<JQSLE>},
+    {101, "MBM_EDIT", Kind::Edit, "", 168, 7, 48, 11, kNone, &make<CancelOnEscapeLineEdit>},
     {102, "okButton", Kind::DefaultButton, "&Ok", 72, 29, 46, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 124, 29, 46, 15},
 };
@@ -26,7 +26,7 @@ constexpr ControlSpec kMbmControls[] = {
 constexpr TemplateSpec kNew{"NEWFILEWINDOW", "New...", 263, 59};
 
 constexpr ControlSpec kNewControls[] = {
-    {100, "fileNameLine", Kind::Edit, "", 8, 18, 248, 11, kNone, &make<JQSLE>},
+    {100, "fileNameLine", Kind::Edit, "", 8, 18, 248, 11, kNone, &make<CancelOnEscapeLineEdit>},
     {101, "FIXEDTEXT1", Kind::FixedText, "Enter a new data file name:", 8, 3, 140, 13},
     {102, "okButton", Kind::DefaultButton, "&Ok", 156, 36, 48, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 208, 36, 48, 15},

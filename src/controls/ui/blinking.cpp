@@ -20,11 +20,11 @@ void Blinker::tick() {
   control_->setVisible(!state_.tick());
 }
 
-BLINKINGFIXEDTEXT::BLINKINGFIXEDTEXT(QWidget* parent, const QString& text)
+BlinkingLabel::BlinkingLabel(QWidget* parent, const QString& text)
     : BlinkingControl<QLabel>(parent) {
   setText(text);
 }
 
-BLINKINGSLE::BLINKINGSLE(QWidget* parent) : BlinkingControl<QLineEdit>(parent) {}
+BlinkingLineEdit::BlinkingLineEdit(QWidget* parent) : BlinkingControl<QLineEdit>(parent) {}
 
 }  // namespace vexa::controls

@@ -1,5 +1,5 @@
 #pragma once
-// BLINKINGFIXEDTEXT and BLINKINGSLE: a static text and a single-line edit that blink: a timer
+// BlinkingLabel and BlinkingLineEdit: a static text and a single-line edit that blink: a timer
 // of each control's own hides and shows it in turn, each phase at least 200 ms (333 ms unless
 // told otherwise). They start blinking when they are made; BLINKING(false) stops them as the
 // phase left them (a control stopped while hidden stays hidden until the program shows it).
@@ -44,18 +44,18 @@ class BlinkingControl : public Base {
   Blinker blinker_;
 };
 
-class BLINKINGFIXEDTEXT : public BlinkingControl<QLabel> {
+class BlinkingLabel : public BlinkingControl<QLabel> {
   Q_OBJECT
 
  public:
-  explicit BLINKINGFIXEDTEXT(QWidget* parent = nullptr, const QString& text = {});
+  explicit BlinkingLabel(QWidget* parent = nullptr, const QString& text = {});
 };
 
-class BLINKINGSLE : public BlinkingControl<QLineEdit> {
+class BlinkingLineEdit : public BlinkingControl<QLineEdit> {
   Q_OBJECT
 
  public:
-  explicit BLINKINGSLE(QWidget* parent = nullptr);
+  explicit BlinkingLineEdit(QWidget* parent = nullptr);
 };
 
 }  // namespace vexa::controls

@@ -7,7 +7,7 @@
 
 namespace vexa::controls {
 
-FIXEDTEXTHYPERLINK::FIXEDTEXTHYPERLINK(QWidget* parent, const QString& caption)
+HyperlinkLabel::HyperlinkLabel(QWidget* parent, const QString& caption)
     : QLabel(caption, parent) {
   QPalette pal = palette();
   pal.setColor(QPalette::WindowText, Qt::blue);
@@ -16,20 +16,20 @@ FIXEDTEXTHYPERLINK::FIXEDTEXTHYPERLINK(QWidget* parent, const QString& caption)
   setAutoFillBackground(true);
 }
 
-std::string FIXEDTEXTHYPERLINK::target() const {
+std::string HyperlinkLabel::target() const {
   return rt::IsBlank(LINK) ? text().toStdString() : LINK;
 }
 
-void FIXEDTEXTHYPERLINK::MOUSEENTER() { setCursor(Qt::PointingHandCursor); }
+void HyperlinkLabel::MOUSEENTER() { setCursor(Qt::PointingHandCursor); }
 
-void FIXEDTEXTHYPERLINK::MOUSEEXIT() { unsetCursor(); }
+void HyperlinkLabel::MOUSEEXIT() { unsetCursor(); }
 
-void FIXEDTEXTHYPERLINK::mousePressEvent(QMouseEvent* event) {
+void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) open();
   QLabel::mousePressEvent(event);
 }
 
-void FIXEDTEXTHYPERLINK::open() {
+void HyperlinkLabel::open() {
   // The desktop's opener is watched as every opener is: one that gives up is told.
   const std::string link = target();
   win::openWatched(win::ExternalProgram::ShellOpen, link, "The link could not be opened:\n" + link);

@@ -1,7 +1,7 @@
 #pragma once
-// FIXEDTEXTHYPERLINK: a static text that acts as a hyperlink: blue on white, a hand cursor
-// while the pointer is over it (on a window that tracks the pointer: NEWDATADIALOG,
-// NEWDATAWINDOW, gui::Dialog with tracking on), and a press of the left button opens LINK, or
+// HyperlinkLabel: a static text that acts as a hyperlink: blue on white, a hand cursor
+// while the pointer is over it (on a window that tracks the pointer: HoverTrackingDialog,
+// HoverTrackingChildWindow, gui::Dialog with tracking on), and a press of the left button opens LINK, or
 // the caption when LINK is blank, with the desktop's "open" (xdg-open). The press still
 // reaches the text afterwards. A target that cannot be opened is said in a message: when the
 // opener is missing or cannot start, and when it ends with a failure.
@@ -12,11 +12,11 @@
 
 namespace vexa::controls {
 
-class FIXEDTEXTHYPERLINK : public QLabel, public gui::HoverAware {
+class HyperlinkLabel : public QLabel, public gui::HoverAware {
   Q_OBJECT
 
  public:
-  explicit FIXEDTEXTHYPERLINK(QWidget* parent = nullptr, const QString& caption = {});
+  explicit HyperlinkLabel(QWidget* parent = nullptr, const QString& caption = {});
 
   std::string LINK;
   // What a press opens: LINK, or the caption when LINK is blank.

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "dialogs/ui/list_style.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/fonts.h"
 
 namespace vexa::dialogs {
@@ -65,21 +65,21 @@ grid::Column nameColumn() {
 
 }  // namespace
 
-// ---- BCHOICE ---------------------------------------------------------------------------------
+// ---- SingleChoiceDialog ---------------------------------------------------------------------------------
 
-BCHOICE::BCHOICE(QWidget* owner, SingleChoice& state) : Dialog(owner, kChoiceTemplate), state_(state) {
+SingleChoiceDialog::SingleChoiceDialog(QWidget* owner, SingleChoice& state) : Dialog(owner, kChoiceTemplate), state_(state) {
   build(kChoiceControls);
   boldButtons(*this, {"okButton", "cancelButton"});
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("okButton", &BCHOICE::okButton);
-  bind("cancelButton", &BCHOICE::cancelButton);
-  grid_ = new CHOICE_BBROWSER(this, this);
+  bind("okButton", &SingleChoiceDialog::okButton);
+  bind("cancelButton", &SingleChoiceDialog::cancelButton);
+  grid_ = new SingleChoiceBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
 
   // POSTINIT
   setWindowTitle(QString::fromStdString(state_.caption()));
-  server_ = std::make_shared<BARRAYSERVER>(
+  server_ = std::make_shared<ArrayServer>(
       std::vector<ArrayField>{{"NUM", 'C', 3, 0}, {"NAME", 'C', 28, 0}}, rowsOf(state_.names(), false));
   grid_->use(server_);
   grid_->setColumns({textColumn("NUM", "No", Qt::AlignCenter), nameColumn()});
@@ -98,11 +98,11 @@ BCHOICE::BCHOICE(QWidget* owner, SingleChoice& state) : Dialog(owner, kChoiceTem
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-BCHOICE::~BCHOICE() {
+SingleChoiceDialog::~SingleChoiceDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void BCHOICE::takeMarks() {
+void SingleChoiceDialog::takeMarks() {
   // The state follows the grid's check column: the first checked row is the choice.
   const int pos = grid_->columnPos("CHK");
   for (long r = 1; r <= server_->recCount(); ++r) {
@@ -110,35 +110,35 @@ void BCHOICE::takeMarks() {
   }
 }
 
-void BCHOICE::CHKSELECT() {
+void SingleChoiceDialog::CHKSELECT() {
   if (grid_->isActive()) grid_->cellClicked();
 }
 
-void BCHOICE::okButton() {
+void SingleChoiceDialog::okButton() {
   takeMarks();
   endDialog(state_.okButton());
 }
 
-void BCHOICE::cancelButton() { endDialog(state_.cancelButton()); }
+void SingleChoiceDialog::cancelButton() { endDialog(state_.cancelButton()); }
 
-// ---- BMARKTOPBOT -----------------------------------------------------------------------------
+// ---- MultiChoiceDialog -----------------------------------------------------------------------------
 
-BMARKTOPBOT::BMARKTOPBOT(QWidget* owner, MultiChoice& state) : Dialog(owner, kMarkTemplate), state_(state) {
+MultiChoiceDialog::MultiChoiceDialog(QWidget* owner, MultiChoice& state) : Dialog(owner, kMarkTemplate), state_(state) {
   build(kMarkControls);
   boldButtons(*this, {"selectAllButton", "deselectAllButton", "okButton", "cancelButton"});
   setControlToolTip("selectAllButton", "Select all");
   setControlToolTip("deselectAllButton", "Deselect all");
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("selectAllButton", &BMARKTOPBOT::selectAllButton);
-  bind("deselectAllButton", &BMARKTOPBOT::deselectAllButton);
-  bind("okButton", &BMARKTOPBOT::okButton);
-  bind("cancelButton", &BMARKTOPBOT::cancelButton);
-  grid_ = new MTBOT_BBROWSER(this, this);
+  bind("selectAllButton", &MultiChoiceDialog::selectAllButton);
+  bind("deselectAllButton", &MultiChoiceDialog::deselectAllButton);
+  bind("okButton", &MultiChoiceDialog::okButton);
+  bind("cancelButton", &MultiChoiceDialog::cancelButton);
+  grid_ = new MultiChoiceBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
 
   setWindowTitle(QString::fromStdString(state_.caption()));
-  server_ = std::make_shared<BARRAYSERVER>(
+  server_ = std::make_shared<ArrayServer>(
       std::vector<ArrayField>{{"CHK", 'L', 1, 0}, {"NUM", 'C', 3, 0}, {"NAME", 'C', 28, 0}},
       rowsOf(state_.names(), true));
   grid_->use(server_);
@@ -154,11 +154,11 @@ BMARKTOPBOT::BMARKTOPBOT(QWidget* owner, MultiChoice& state) : Dialog(owner, kMa
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-BMARKTOPBOT::~BMARKTOPBOT() {
+MultiChoiceDialog::~MultiChoiceDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void BMARKTOPBOT::takeMarks() {
+void MultiChoiceDialog::takeMarks() {
   server_->commit();
   const auto& rows = server_->data();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -167,7 +167,7 @@ void BMARKTOPBOT::takeMarks() {
   }
 }
 
-void BMARKTOPBOT::showMarks() {
+void MultiChoiceDialog::showMarks() {
   server_->commit();
   auto& rows = server_->data();
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i][0] = state_.checked(static_cast<int>(i) + 1);
@@ -177,7 +177,7 @@ void BMARKTOPBOT::showMarks() {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void BMARKTOPBOT::CHKSELECT() {
+void MultiChoiceDialog::CHKSELECT() {
   if (!grid_->isActive() || server_->eof()) return;
   const ArrayValue v = server_->fieldGet("CHK");
   server_->fieldPut("CHK", !(std::holds_alternative<bool>(v) && std::get<bool>(v)));
@@ -185,23 +185,23 @@ void BMARKTOPBOT::CHKSELECT() {
   grid_->refresh();
 }
 
-void BMARKTOPBOT::selectAllButton() {
+void MultiChoiceDialog::selectAllButton() {
   takeMarks();
   state_.selectAllButton();
   showMarks();
 }
 
-void BMARKTOPBOT::deselectAllButton() {
+void MultiChoiceDialog::deselectAllButton() {
   takeMarks();
   state_.deselectAllButton();
   showMarks();
 }
 
-void BMARKTOPBOT::okButton() {
+void MultiChoiceDialog::okButton() {
   takeMarks();
   endDialog(state_.okButton());
 }
 
-void BMARKTOPBOT::cancelButton() { endDialog(state_.cancelButton()); }
+void MultiChoiceDialog::cancelButton() { endDialog(state_.cancelButton()); }
 
 }  // namespace vexa::dialogs

@@ -1,5 +1,5 @@
 #pragma once
-// The windows of the check-list choosers BCHOICE (one name) and BMARKTOPBOT (any number of
+// The windows of the check-list choosers SingleChoiceDialog (one name) and MultiChoiceDialog (any number of
 // names) over their state (dialogs/choosers.h).
 #include <memory>
 
@@ -9,18 +9,18 @@
 
 namespace vexa::dialogs {
 
-class BCHOICE : public gui::Dialog, public GridOwner {
+class SingleChoiceDialog : public gui::Dialog, public GridOwner {
   Q_OBJECT
 
  public:
-  BCHOICE(QWidget* owner, SingleChoice& state);
-  ~BCHOICE() override;
+  SingleChoiceDialog(QWidget* owner, SingleChoice& state);
+  ~SingleChoiceDialog() override;
 
   void okButton();
   void cancelButton();
   // Space key: the current row follows the single-choice rule, as a click does.
   void CHKSELECT();
-  CHOICE_BBROWSER* grid() const { return grid_; }
+  SingleChoiceBrowser* grid() const { return grid_; }
   SingleChoice& state() const { return state_; }
 
   void setGridFlag(GridFlag) override {}
@@ -28,23 +28,23 @@ class BCHOICE : public gui::Dialog, public GridOwner {
  private:
   void takeMarks();
   SingleChoice& state_;
-  std::shared_ptr<BARRAYSERVER> server_;
-  CHOICE_BBROWSER* grid_ = nullptr;
+  std::shared_ptr<ArrayServer> server_;
+  SingleChoiceBrowser* grid_ = nullptr;
 };
 
-class BMARKTOPBOT : public gui::Dialog, public GridOwner {
+class MultiChoiceDialog : public gui::Dialog, public GridOwner {
   Q_OBJECT
 
  public:
-  BMARKTOPBOT(QWidget* owner, MultiChoice& state);
-  ~BMARKTOPBOT() override;
+  MultiChoiceDialog(QWidget* owner, MultiChoice& state);
+  ~MultiChoiceDialog() override;
 
   void okButton();
   void cancelButton();
   void selectAllButton();
   void deselectAllButton();
   void CHKSELECT();
-  MTBOT_BBROWSER* grid() const { return grid_; }
+  MultiChoiceBrowser* grid() const { return grid_; }
   MultiChoice& state() const { return state_; }
 
   void setGridFlag(GridFlag) override {}
@@ -53,8 +53,8 @@ class BMARKTOPBOT : public gui::Dialog, public GridOwner {
   void takeMarks();
   void showMarks();
   MultiChoice& state_;
-  std::shared_ptr<BARRAYSERVER> server_;
-  MTBOT_BBROWSER* grid_ = nullptr;
+  std::shared_ptr<ArrayServer> server_;
+  MultiChoiceBrowser* grid_ = nullptr;
 };
 
 }  // namespace vexa::dialogs

@@ -5,7 +5,7 @@
 
 #include "dialogs/choosers.h"
 #include "dialogs/ui/list_style.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
 
@@ -61,7 +61,7 @@ GroupNamingDialog::GroupNamingDialog(QWidget* owner, GroupSelection& state)
     rows.push_back({state_.checked(static_cast<int>(i) + 1), positionText(static_cast<int>(i) + 1),
                     state_.feedNames()[i]});
   }
-  server_ = std::make_shared<BARRAYSERVER>(
+  server_ = std::make_shared<ArrayServer>(
       std::vector<ArrayField>{{"CHK", 'L', 1, 0}, {"NUM", 'C', 3, 0}, {"AYMNAME", 'C', state_.nameWidth(), 0}},
       std::move(rows));
   grid_->use(server_);

@@ -32,7 +32,7 @@ class GroupNamingDialog : public gui::Dialog, public GridOwner {
   void takeMarks();
   void applyFocus();
   GroupSelection& state_;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   GroupDefineBrowser* grid_ = nullptr;
 };
 

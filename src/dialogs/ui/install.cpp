@@ -3,32 +3,32 @@
 #include "dialogs/ui/chooser_dlgs.h"
 #include "dialogs/ui/group_dlgs.h"
 #include "dialogs/ui/name_match_dlg.h"
-#include "dialogs/ui/nrc_report_dlg.h"
+#include "dialogs/ui/nrc_model_choice_dialog.h"
 #include "dialogs/ui/picker_dlgs.h"
 #include "dialogs/ui/requirement_choice_dlgs.h"
 #include "dialogs/ui/small_dlgs.h"
 #include "dialogs/choosers.h"
-#include "matrices/ui/rm_edit_window.h"
+#include "matrices/ui/matrix_editor_window.h"
 #include "problem/problem_reader.h"
 #include "platform/gui/qt_prompter.h"
 
 namespace vexa::dialogs {
 
 void installDialogs() {
-  matrices::RM_EDIT_WINDOW::chooseOne = dialogs::chooseOne;
-  matrices::RM_EDIT_WINDOW::chooseMany = dialogs::chooseMany;
-  setPresenter("BCHOICE", windowOver<BCHOICE, SingleChoice>());
-  setPresenter("BMARKTOPBOT", windowOver<BMARKTOPBOT, MultiChoice>());
+  matrices::MatrixEditorWindow::chooseOne = dialogs::chooseOne;
+  matrices::MatrixEditorWindow::chooseMany = dialogs::chooseMany;
+  setPresenter("BCHOICE", windowOver<SingleChoiceDialog, SingleChoice>());
+  setPresenter("BMARKTOPBOT", windowOver<MultiChoiceDialog, MultiChoice>());
   setPresenter("GROUP_DEFINE_DLG", windowOver<GroupNamingDialog, GroupSelection>());
   setPresenter("GROUP_ASSIGN_DLG", windowOver<GroupAssignmentDialog, GroupAssignment>());
   setPresenter("DMISAFETY_DLG", windowOver<DmiSafetyMarginDialog, SafetyMargin>());
   setPresenter("NameMatchDialog", windowOver<NameMatchDialog, NameMatch>());
-  setPresenter("DATADLGSENSITIVESEARCH", windowOver<DATADLGSENSITIVESEARCH, FeedPicker>());
+  setPresenter("DATADLGSENSITIVESEARCH", windowOver<MatrixFeedPickerWindow, FeedPicker>());
   setPresenter("INRA_DDLGSENSITIVESEARCH", windowOver<InraFeedPickerWindow, InraFeedPicker>());
   setPresenter("BADDNUTRIENT_DLG", windowOver<AddNutrientDialog, NutrientPicker>());
   setPresenter("INRA_BADDNUTRIENT_DLG", windowOver<AddNutrientDialog, NutrientPicker>());
   installRequirementChoiceDialogs();
-  setPresenter("NRC_REPORT_DLG", windowOver<NRC_REPORT_DLG, NrcModelChoice>());
+  setPresenter("NRC_REPORT_DLG", windowOver<NrcModelChoiceDialog, NrcModelChoice>());
   // Opening a problem whose feed or nutrient the reference matrix lacks asks the user.
   problem::ProblemReader::setNameMatchDialog(askNameMatch);
   if (auto* qt = dynamic_cast<gui::QtPrompter*>(&prompter())) {

@@ -113,7 +113,7 @@ void FeedPickerWindow::finishBuild() {
   bind("addButton", &FeedPickerWindow::addButton);
   bind("cancelButton", &FeedPickerWindow::cancelButton);
   bind("searchButton", &FeedPickerWindow::searchButton);
-  grid_ = new SSEARCH_BBROWSER(this, this);
+  grid_ = new FeedPickerBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
   grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
   grid_->bindKey(Qt::Key_Space, Qt::ControlModifier, [this] { CHKSELECT(); });
@@ -236,9 +236,9 @@ bool FeedPickerWindow::eventFilter(QObject* watched, QEvent* event) {
   return Dialog::eventFilter(watched, event);
 }
 
-// ---- DATADLGSENSITIVESEARCH ------------------------------------------------------------------
+// ---- MatrixFeedPickerWindow ------------------------------------------------------------------
 
-DATADLGSENSITIVESEARCH::DATADLGSENSITIVESEARCH(QWidget* owner, FeedPicker& state)
+MatrixFeedPickerWindow::MatrixFeedPickerWindow(QWidget* owner, FeedPicker& state)
     : FeedPickerWindow(owner, kFeedTemplate, state), picker_(state) {
   build(kFeedControls);
   setControlToolTip("groupCombo", "Feed material group selection");
@@ -251,19 +251,19 @@ DATADLGSENSITIVESEARCH::DATADLGSENSITIVESEARCH(QWidget* owner, FeedPicker& state
   fillGroupFeedList();
 }
 
-std::vector<grid::Column> DATADLGSENSITIVESEARCH::columns() const {
+std::vector<grid::Column> MatrixFeedPickerWindow::columns() const {
   std::vector<grid::Column> c = {col("CHK", "Sel", Qt::AlignCenter), col("KODU", "Cod", Qt::AlignCenter, 4),
                                  nameCol("YMNAME", "Feed Ingredient Name", 24)};
   if (picker_.mode() == FeedPicker::Mode::Standard) c.push_back(col("YMFIAT", "Price", Qt::AlignRight));
   return c;
 }
 
-void DATADLGSENSITIVESEARCH::fillGroupFeedList() {
+void MatrixFeedPickerWindow::fillGroupFeedList() {
   picker_.fillGroupFeedList(text("groupCombo").toStdString());
   showList(3);
 }
 
-void DATADLGSENSITIVESEARCH::LISTBOXSELECT(const ControlEvent& event) {
+void MatrixFeedPickerWindow::LISTBOXSELECT(const ControlEvent& event) {
   if (event.name == "groupCombo") fillGroupFeedList();
 }
 

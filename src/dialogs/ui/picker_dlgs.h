@@ -1,5 +1,5 @@
 #pragma once
-// The windows of the add-feed pickers (DATADLGSENSITIVESEARCH, InraFeedPickerWindow) and
+// The windows of the add-feed pickers (MatrixFeedPickerWindow, InraFeedPickerWindow) and
 // the add-nutrient pickers (AddNutrientDialog, INRA_BADDNUTRIENT_DLG) over their state
 // (dialogs/pickers.h). The grid shows the state's list server; a click toggles a tick there.
 #include "common/ui/grid_subclasses.h"
@@ -18,7 +18,7 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
   FeedPickerWindow(QWidget* owner, const gui::TemplateSpec& layout, FeedPickerBase& state);
   ~FeedPickerWindow() override;
 
-  SSEARCH_BBROWSER* grid() const { return grid_; }
+  FeedPickerBrowser* grid() const { return grid_; }
   void setGridFlag(GridFlag flag) override {
     if (flag == GridFlag::changedCheck) state_.changedCheck(true);
   }
@@ -45,14 +45,14 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   FeedPickerBase& state_;
-  SSEARCH_BBROWSER* grid_ = nullptr;
+  FeedPickerBrowser* grid_ = nullptr;
 };
 
-class DATADLGSENSITIVESEARCH : public FeedPickerWindow {
+class MatrixFeedPickerWindow : public FeedPickerWindow {
   Q_OBJECT
 
  public:
-  DATADLGSENSITIVESEARCH(QWidget* owner, FeedPicker& state);
+  MatrixFeedPickerWindow(QWidget* owner, FeedPicker& state);
   // The list for the group the combo box shows.
   void fillGroupFeedList();
   void LISTBOXSELECT(const gui::ControlEvent& event) override;

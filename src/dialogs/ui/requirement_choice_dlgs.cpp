@@ -31,7 +31,7 @@ constexpr const char* kInraKinds[] = {"lactatingCowRadio", "beefCowRadio", "grow
 
 }  // namespace
 
-INRA_TYPE_SELECT_DLG::INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state)
+InraAnimalTypeDialog::InraAnimalTypeDialog(QWidget* owner, InraTypeChoice& state)
     : Dialog(owner, kInraTypeTemplate), state_(state) {
   setObjectName(QStringLiteral("INRA_TYPE_SELECT_DLG"));
   build(kInraTypeControls);
@@ -54,11 +54,11 @@ INRA_TYPE_SELECT_DLG::INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state
     if (radio) radio->setChecked(static_cast<int>(kinds_.size()) + 1 == state.checked);
     kinds_.push_back(radio);
   }
-  bind("okButton", &INRA_TYPE_SELECT_DLG::okButton);
-  bind("cancelButton", &INRA_TYPE_SELECT_DLG::cancelButton);
+  bind("okButton", &InraAnimalTypeDialog::okButton);
+  bind("cancelButton", &InraAnimalTypeDialog::cancelButton);
 }
 
-void INRA_TYPE_SELECT_DLG::okButton() {
+void InraAnimalTypeDialog::okButton() {
   for (std::size_t i = 0; i < kinds_.size(); ++i) {
     if (kinds_[i] && kinds_[i]->isChecked()) {
       state_.checked = static_cast<int>(i) + 1;
@@ -68,9 +68,9 @@ void INRA_TYPE_SELECT_DLG::okButton() {
   endDialog(state_.okButton());
 }
 
-void INRA_TYPE_SELECT_DLG::cancelButton() { endDialog(state_.cancelButton()); }
+void InraAnimalTypeDialog::cancelButton() { endDialog(state_.cancelButton()); }
 
-TwoButtonChoiceDlg::TwoButtonChoiceDlg(QWidget* owner, TwoButtonChoice& state)
+TwoButtonChoiceDialog::TwoButtonChoiceDialog(QWidget* owner, TwoButtonChoice& state)
     : Dialog(owner, TemplateSpec{"TWO_BUTTON_CHOICE", "", state.width, state.firstHeight + state.secondHeight}),
       state_(state) {
   setObjectName(QString::fromStdString(state.dialogName()));
@@ -98,13 +98,13 @@ void installRequirementChoiceDialogs() {
   const Presenter inraTypes = [](ModalDialog& d) -> int {
     auto* state = dynamic_cast<InraTypeChoice*>(&d);
     if (!state) return 0;
-    INRA_TYPE_SELECT_DLG window(gui::ownerWindow(), *state);
+    InraAnimalTypeDialog window(gui::ownerWindow(), *state);
     return window.execModal();
   };
   const Presenter twoButtons = [](ModalDialog& d) -> int {
     auto* state = dynamic_cast<TwoButtonChoice*>(&d);
     if (!state) return 0;
-    TwoButtonChoiceDlg window(gui::ownerWindow(), *state);
+    TwoButtonChoiceDialog window(gui::ownerWindow(), *state);
     return window.execModal();
   };
   setPresenter("INRA_TYPE_SELECT_DLG", inraTypes);

@@ -1,6 +1,6 @@
 #pragma once
 // The windows of the requirement-model choosers (dialogs/requirement_choices.h): the INRA
-// animal-type selection INRA_TYPE_SELECT_DLG (six kinds in a framed group, "&Ok" and
+// animal-type selection InraAnimalTypeDialog (six kinds in a framed group, "&Ok" and
 // "&Cancel", the cow icon), and the two-button choosers without caption (DAIRY_OR_GFINS_DLG,
 // LACTATING_GROW_DLG).
 #include <vector>
@@ -12,11 +12,11 @@ class QRadioButton;
 
 namespace vexa::dialogs {
 
-class INRA_TYPE_SELECT_DLG : public gui::Dialog {
+class InraAnimalTypeDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  INRA_TYPE_SELECT_DLG(QWidget* owner, InraTypeChoice& state);
+  InraAnimalTypeDialog(QWidget* owner, InraTypeChoice& state);
   void okButton();
   void cancelButton();
 
@@ -25,11 +25,11 @@ class INRA_TYPE_SELECT_DLG : public gui::Dialog {
   std::vector<QRadioButton*> kinds_;  // in ITYPE order
 };
 
-class TwoButtonChoiceDlg : public gui::Dialog {
+class TwoButtonChoiceDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
-  TwoButtonChoiceDlg(QWidget* owner, TwoButtonChoice& state);
+  TwoButtonChoiceDialog(QWidget* owner, TwoButtonChoice& state);
 
  private:
   TwoButtonChoice& state_;

@@ -5,7 +5,7 @@
 
 #include "dialogs/ui/list_style.h"
 #include "dialogs/viewers.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
 
@@ -44,11 +44,11 @@ void addOkButton(Dialog& d, const char* name) {
 }
 
 // A read-only grid over rows of texts.
-grid::Grid* viewerGrid(Dialog& d, std::shared_ptr<BARRAYSERVER>& server, std::vector<ArrayField> fields,
+grid::Grid* viewerGrid(Dialog& d, std::shared_ptr<ArrayServer>& server, std::vector<ArrayField> fields,
                        std::vector<ArrayRow> rows) {
   auto* g = new grid::Grid(&d);
   placeGrid(d.control("BROWSER"), g);
-  server = std::make_shared<BARRAYSERVER>(std::move(fields), std::move(rows));
+  server = std::make_shared<ArrayServer>(std::move(fields), std::move(rows));
   g->use(server);
   styleList(*g);
   return g;
@@ -159,10 +159,10 @@ void FeedNutrientViewerDialog::okButton() { close(); }
 
 // ---- animal description ----------------------------------------------------------------------
 
-ADESC_SHOWWIN::ADESC_SHOWWIN(QWidget* owner) : Dialog(owner, kDescriptionTemplate) {
+AnimalDescriptionViewer::AnimalDescriptionViewer(QWidget* owner) : Dialog(owner, kDescriptionTemplate) {
   build(kDescriptionControls);
   addOkButton(*this, "okButton");
-  bind("okButton", &ADESC_SHOWWIN::okButton);
+  bind("okButton", &AnimalDescriptionViewer::okButton);
   std::vector<std::vector<std::string>> rows;
   for (const auto& [num, line] : descriptionRows(problem::activeProblem())) rows.push_back({num, line});
   auto* list = control<QTreeWidget>("LV_ANIDESC");
@@ -170,7 +170,7 @@ ADESC_SHOWWIN::ADESC_SHOWWIN(QWidget* owner) : Dialog(owner, kDescriptionTemplat
   list->setAlternatingRowColors(true);
 }
 
-void ADESC_SHOWWIN::okButton() { close(); }
+void AnimalDescriptionViewer::okButton() { close(); }
 
 // ---- adjustments -----------------------------------------------------------------------------
 
@@ -204,7 +204,7 @@ FeedsInRationDialog* showContribution(QWidget* owner, const std::string& nutrien
 FeedNutrientViewerDialog* showFeedContent(QWidget* owner, const std::string& feedKey) {
   return showModeless(new FeedNutrientViewerDialog(owner, feedKey));
 }
-ADESC_SHOWWIN* showAnimalDescription(QWidget* owner) { return showModeless(new ADESC_SHOWWIN(owner)); }
+AnimalDescriptionViewer* showAnimalDescription(QWidget* owner) { return showModeless(new AnimalDescriptionViewer(owner)); }
 AdjustmentDataViewer* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs) {
   return showModeless(new AdjustmentDataViewer(owner, pairs));
 }

@@ -3,7 +3,7 @@
 // shows, closed by Ok or its close box; nothing is written back.
 //   FeedsInRationDialog  "Feed Substance Participation in Nutrient Solution"
 //   FeedNutrientViewerDialog    "Nutrient Content of Selected Feed Ingredient"
-//   ADESC_SHOWWIN         "Animal Description"
+//   AnimalDescriptionViewer         "Animal Description"
 //   AdjustmentDataViewer            "Nutrient Requirements Adjustment Data"
 #include <memory>
 #include <string>
@@ -26,7 +26,7 @@ class FeedsInRationDialog : public gui::Dialog {
   grid::Grid* grid() const { return grid_; }
 
  private:
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   grid::Grid* grid_ = nullptr;
 };
 
@@ -40,15 +40,15 @@ class FeedNutrientViewerDialog : public gui::Dialog {
   grid::Grid* grid() const { return grid_; }
 
  private:
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   grid::Grid* grid_ = nullptr;
 };
 
-class ADESC_SHOWWIN : public gui::Dialog {
+class AnimalDescriptionViewer : public gui::Dialog {
   Q_OBJECT
 
  public:
-  explicit ADESC_SHOWWIN(QWidget* owner);
+  explicit AnimalDescriptionViewer(QWidget* owner);
   void okButton();
 };
 
@@ -63,7 +63,7 @@ class AdjustmentDataViewer : public gui::Dialog {
 // The openers: make the viewer, show it and leave it to itself (it deletes itself on close).
 FeedsInRationDialog* showContribution(QWidget* owner, const std::string& nutrient, const std::string& solution);
 FeedNutrientViewerDialog* showFeedContent(QWidget* owner, const std::string& feedKey);
-ADESC_SHOWWIN* showAnimalDescription(QWidget* owner);
+AnimalDescriptionViewer* showAnimalDescription(QWidget* owner);
 AdjustmentDataViewer* showAdjustments(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
 
 }  // namespace vexa::dialogs

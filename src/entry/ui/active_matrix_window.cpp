@@ -9,13 +9,13 @@
 #include <array>
 
 #include "common/command_router.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "common/ui/value_dialogs.h"
 #include "dialogs/choosers.h"
 #include "entry/active_matrix.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/icons.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/strings.h"
@@ -137,7 +137,7 @@ ActiveMatrixEntryWindow::~ActiveMatrixEntryWindow() = default;
 
 void ActiveMatrixEntryWindow::POSTINIT() {
   const problem::ActiveProblem& p = activeProblem();
-  server_ = std::make_shared<BARRAYSERVER>(matrixFields(p), matrixRows(p));
+  server_ = std::make_shared<ArrayServer>(matrixFields(p), matrixRows(p));
   decimals_ = GETAOFDECS(p.nutrientNames, nutrientDefinitions());
   grid_->use(server_);
 

@@ -14,7 +14,7 @@
 #include "platform/prompt/prompter.h"
 
 namespace vexa {
-class BARRAYSERVER;
+class ArrayServer;
 class CommandRouter;
 }
 
@@ -69,7 +69,7 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
 
   gui::ShellServices& shell_;
   ActiveMatrixBrowser* grid_ = nullptr;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   std::vector<int> decimals_;
   gui::CommandSet* menu_ = nullptr;
   gui::CommandSet* context_ = nullptr;

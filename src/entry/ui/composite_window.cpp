@@ -17,8 +17,8 @@
 #include "entry/ui/animal_description_panel.h"
 #include "operations/ui/producer_viewer_dlg.h"
 #include "optimizer/available_ration.h"
-#include "optimizer/fenq_optimizer.h"
-#include "platform/arrays/barrayserver.h"
+#include "optimizer/least_cost_run.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/icons.h"
 #include "platform/prompt/prompter.h"
@@ -390,12 +390,12 @@ void CompositeWindow::buildPanes() {
         }
         break;
       case PaneTable::Ratios:
-        if (compact) ratio_ = new CW_SUB_FORM4(*this, surface());
+        if (compact) ratio_ = new RatioSubFormWindow(*this, surface());
         else ratio_ = new RatioSubForm(*this, surface());
         slot = std::make_unique<RatioSlot>(PaneTable::Ratios, ratio_);
         break;
       case PaneTable::Groups:
-        if (compact) group_ = new CW_SUB_FORM3(*this, surface());
+        if (compact) group_ = new FeedGroupSubFormWindow(*this, surface());
         else group_ = new FeedGroupSubForm(*this, surface());
         slot = std::make_unique<GroupSlot>(PaneTable::Groups, group_);
         break;

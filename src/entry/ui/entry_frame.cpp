@@ -8,7 +8,7 @@
 #include "common/ui/child_commands.h"
 #include "entry/feed_rules.h"
 #include "optimizer/available_ration.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "platform/grid/grid.h"
 #include "platform/win/external_programs.h"
 #include "problem/active_problem.h"

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "common/message_boxes.h"
-#include "common/numtext.h"
-#include "common/trtext.h"
+#include "common/number_text.h"
+#include "common/turkish_text.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/feed_rules.h"
 #include "entry/ui/limit_marker.h"
@@ -26,7 +26,7 @@ const QColor kCyan(0, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-FeedBounds boundsOf(const BARRAYSERVER& server) {
+FeedBounds boundsOf(const ArrayServer& server) {
   return {server.fieldText("YMFIX"), server.fieldText("YMLLIMIT"), server.fieldText("YMULIMIT")};
 }
 
@@ -36,7 +36,7 @@ bool isBoundField(std::string_view f) {
 
 }  // namespace
 
-problem::Row feedRowAt(const BARRAYSERVER& server, long recno) {
+problem::Row feedRowAt(const ArrayServer& server, long recno) {
   problem::Row row;
   for (const char* field : kFeedFields) {
     const int pos = server.fieldPos(field);

@@ -27,7 +27,7 @@ void showFeedFooters(FeedBrowser& grid, FeedPane pane);
 // The fixed and limit captions after a change of the entry mode.
 void COLUMCAPS(FeedBrowser& grid);
 // A row of the grid's server as the 15 cells of a feed row (cells the grid lacks are blank).
-problem::Row feedRowAt(const BARRAYSERVER& server, long recno);
+problem::Row feedRowAt(const ArrayServer& server, long recno);
 
 // The grid's context menu YM_CON_MENU, the same in the window and in every feed pane.
 std::span<const gui::MenuItemSpec> feedContextMenu();

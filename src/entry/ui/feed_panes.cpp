@@ -13,7 +13,7 @@
 #include "entry/price_save.h"
 #include "entry/ui/feed_grid.h"
 #include "optimizer/available_ration.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/commands.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/prompt/prompter.h"
@@ -85,7 +85,7 @@ void FeedPaneWindow::POSTINIT(bool refresh) {
     }
     rows = copy_;
   }
-  server_ = std::make_shared<BARRAYSERVER>(paneStruct(kind_, p.nutrientSystem), toArrayRows(rows));
+  server_ = std::make_shared<ArrayServer>(paneStruct(kind_, p.nutrientSystem), toArrayRows(rows));
   if (kind_ == FeedPane::Compact) {
     // The reduced rows carry eight cells, not the feed row's fifteen.
     for (ArrayRow& r : server_->data()) r.resize(8);

@@ -12,7 +12,7 @@
 #include "platform/gui/shell_services.h"
 
 namespace vexa {
-class BARRAYSERVER;
+class ArrayServer;
 }
 
 namespace vexa::entry {
@@ -84,7 +84,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   FeedPaneOwner& owner_;
   FeedPane kind_;
   FeedBrowser* grid_ = nullptr;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   std::vector<problem::Row> copy_;  // the working copy of the two-pane panes
   gui::CommandSet* context_ = nullptr;
   bool priceChanged_ = false;

@@ -9,8 +9,8 @@
 #include <array>
 
 #include "common/message_boxes.h"
-#include "common/numtext.h"
-#include "common/trtext.h"
+#include "common/number_text.h"
+#include "common/turkish_text.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/group_dialogs.h"
@@ -25,7 +25,7 @@
 #include "common/settings_store.h"
 #include "operations/ui/producer_viewer_dlg.h"
 #include "optimizer/available_ration.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/icons.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/prompt/prompter.h"
@@ -232,7 +232,7 @@ void FeedEntryWindow::POSTINIT(bool refresh) {
     rows = std::move(sorted.rows);
     p.feedInStockByGridRow = std::move(sorted.stock);
   }
-  server_ = std::make_shared<BARRAYSERVER>(getFeedStructure(p.nutrientSystem), toArrayRows(rows));
+  server_ = std::make_shared<ArrayServer>(getFeedStructure(p.nutrientSystem), toArrayRows(rows));
   setupGrid();
   addRoughageAndConcentrateFeeds();
 }
@@ -448,7 +448,7 @@ void FeedEntryWindow::solveButton() {
   problem::ActiveProblem& p = activeProblem();
   SortedFeeds sorted = sortFeedEntry(p);
   p.feedInStockByGridRow = std::move(sorted.stock);
-  server_ = std::make_shared<BARRAYSERVER>(getFeedStructure(p.nutrientSystem), toArrayRows(sorted.rows));
+  server_ = std::make_shared<ArrayServer>(getFeedStructure(p.nutrientSystem), toArrayRows(sorted.rows));
   POSTINIT(true);
   QApplication::processEvents();
 }

@@ -16,7 +16,7 @@ class QComboBox;
 class QPushButton;
 
 namespace vexa {
-class BARRAYSERVER;
+class ArrayServer;
 }
 
 namespace vexa::entry {
@@ -80,7 +80,7 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
 
   gui::ShellServices& shell_;
   FeedBrowser* grid_ = nullptr;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   QComboBox* mode_ = nullptr;
   bool priceChanged_ = false;
 };

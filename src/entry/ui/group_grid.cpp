@@ -6,14 +6,14 @@
 #include <array>
 
 #include "common/message_boxes.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/group_dialogs.h"
 #include "entry/group_activity.h"
 #include "entry/group_dmi.h"
 #include "entry/ui/limit_marker.h"
 #include "optimizer/solution_tables.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/gui/icons.h"
 #include "platform/prompt/prompter.h"
@@ -30,7 +30,7 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-FeedBounds boundsOf(const BARRAYSERVER& server) {
+FeedBounds boundsOf(const ArrayServer& server) {
   return {server.fieldText("YMGFIX"), server.fieldText("YMGLLIMIT"),
           server.fieldText("YMGULIMIT")};
 }
@@ -40,14 +40,14 @@ bool isBoundField(std::string_view f) {
 }
 
 // The other cells a change blanks, its tone and its message.
-void applyChange(BARRAYSERVER& server, const FeedCellChange& out) {
+void applyChange(ArrayServer& server, const FeedCellChange& out) {
   if (out.tone) ERRBEEP();
   if (!out.message.empty()) infoBox(out.message, out.caption);
   if (out.blankLower) server.fieldPut("YMGLLIMIT", kBlank);
   if (out.blankUpper) server.fieldPut("YMGULIMIT", kBlank);
 }
 
-problem::Row rowAt(const BARRAYSERVER& server, long recno) {
+problem::Row rowAt(const ArrayServer& server, long recno) {
   problem::Row row;
   for (int f = 1; f <= server.fieldCount(); ++f) {
     const ArrayValue v = server.valueAt(recno, f);
@@ -66,7 +66,7 @@ GroupGridOps::GroupGridOps(GroupGrid kind, FeedGroupBrowser* grid, GroupGridHook
 
 void GroupGridOps::load(const std::vector<problem::Row>& rows) {
   const std::vector<ArrayField> fields = feedGroupStructure(kind_);
-  server_ = std::make_shared<BARRAYSERVER>(
+  server_ = std::make_shared<ArrayServer>(
       fields, toGroupArrayRows(rows, static_cast<int>(fields.size())));
   server_->setDeleted(true);
   grid_->use(server_);

@@ -32,7 +32,7 @@ class GroupGridOps {
   // A new server over `rows` and the grid's columns over it.
   void load(const std::vector<problem::Row>& rows);
   FeedGroupBrowser* grid() const { return grid_; }
-  BARRAYSERVER* server() const { return server_.get(); }
+  ArrayServer* server() const { return server_.get(); }
   GroupGrid kind() const { return kind_; }
   // The grid's rows as the server holds them, the current row's pending fields included (an
   // open cell edit is not).
@@ -69,7 +69,7 @@ class GroupGridOps {
   GroupGrid kind_;
   FeedGroupBrowser* grid_;
   GroupGridHooks hooks_;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
 };
 
 // The grid's context menu YMG_CONT_MENU, the same in the window and both panes.

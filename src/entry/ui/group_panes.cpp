@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/commands.h"
 #include "problem/active_problem.h"
 
@@ -102,11 +102,11 @@ void FeedGroupSubForm::lastCheck() {
   ops().closeServer();
 }
 
-CW_SUB_FORM3::CW_SUB_FORM3(GroupPaneOwner& owner, QWidget* parent)
+FeedGroupSubFormWindow::FeedGroupSubFormWindow(GroupPaneOwner& owner, QWidget* parent)
     : GroupPaneWindow(owner, GroupGrid::Compact, kCompactLayout, "BBROWSER3",
                       QRect(0, 0, 416, 88), 3, parent) {}
 
-void CW_SUB_FORM3::lastCheck2() {
+void FeedGroupSubFormWindow::lastCheck2() {
   TRICKSERVER();
   addRoughageAndConcentrateFeeds();
   if (!ops().server()) return;
@@ -116,7 +116,7 @@ void CW_SUB_FORM3::lastCheck2() {
   if (!rows.empty()) trimGroupMatrix(p);
 }
 
-void CW_SUB_FORM3::lastCheck() {
+void FeedGroupSubFormWindow::lastCheck() {
   lastCheck2();
   ops().closeServer();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The feed-group panes of the composite windows: FeedGroupSubForm (feed and group window, all 13
-// columns) and CW_SUB_FORM3 (four-pane window, the first 7). Each shows the group grid inside
+// columns) and FeedGroupSubFormWindow (four-pane window, the first 7). Each shows the group grid inside
 // its owner, which keeps the pane's changed flag (feedGroupsChanged) and the solution-state button, and
 // asks the pane to write its rows back.
 #include <memory>
@@ -87,10 +87,10 @@ class FeedGroupSubForm final : public GroupPaneWindow {
   void lastCheck() override;
 };
 
-class CW_SUB_FORM3 final : public GroupPaneWindow {
+class FeedGroupSubFormWindow final : public GroupPaneWindow {
   Q_OBJECT
  public:
-  CW_SUB_FORM3(GroupPaneOwner& owner, QWidget* parent);
+  FeedGroupSubFormWindow(GroupPaneOwner& owner, QWidget* parent);
   // Cells 1 to 4 of each pane row into the table row at its position, the table cut to the
   // pane's row count.
   void lastCheck2() override;

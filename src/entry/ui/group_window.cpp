@@ -12,7 +12,7 @@
 #include "entry/group_dmi.h"
 #include "entry/ui/group_dmi_dlg.h"
 #include "optimizer/available_ration.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/icons.h"
 #include "platform/gui/qt_prompter.h"
 #include "problem/active_problem.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "common/message_boxes.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/safety_margin.h"
 #include "entry/nutrient_rules.h"
@@ -26,7 +26,7 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-NutrientBounds boundsOf(const BARRAYSERVER& server) {
+NutrientBounds boundsOf(const ArrayServer& server) {
   return {server.fieldText("BMFIX"), server.fieldText("BMLLIMIT"), server.fieldText("BMULIMIT")};
 }
 
@@ -55,7 +55,7 @@ constexpr std::array kColumns = {
 
 std::vector<problem::Row> nutrientGridRows(const grid::Grid& grid) {
   std::vector<problem::Row> rows;
-  const BARRAYSERVER* server = grid.server();
+  const ArrayServer* server = grid.server();
   if (!server) return rows;
   for (long r = 1; r <= server->recCount(); ++r) {
     problem::Row row;
@@ -70,7 +70,7 @@ std::vector<problem::Row> nutrientGridRows(const grid::Grid& grid) {
 }
 
 void setNutrientGridRows(grid::Grid& grid, const std::vector<problem::Row>& rows) {
-  BARRAYSERVER* server = grid.server();
+  ArrayServer* server = grid.server();
   if (!server) return;
   const long recno = server->recNo();
   // A row still held in the server's record buffer goes in first, so that it cannot be written
@@ -84,7 +84,7 @@ void setNutrientGridRows(grid::Grid& grid, const std::vector<problem::Row>& rows
 
 bool applyMarginToGrid(grid::Grid& grid, const std::string& margin, const char* noDmiText,
                        const char* noDmiCaption) {
-  BARRAYSERVER* server = grid.server();
+  ArrayServer* server = grid.server();
   if (!server) return false;
   std::vector<problem::Row> rows = nutrientGridRows(grid);
   long dmi = 0;

@@ -14,7 +14,7 @@
 #include "entry/ui/nutrient_grid.h"
 #include "optimizer/available_ration.h"
 #include "optimizer/solution_tables.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
@@ -29,7 +29,7 @@ using problem::activeProblem;
 constexpr gui::TemplateSpec kLayout{kNutrientPaneName, "DataWindow Caption", 673, 215};
 
 std::string currentName(const grid::Grid& grid) {
-  const BARRAYSERVER* s = grid.server();
+  const ArrayServer* s = grid.server();
   const long recno = grid.currentRecord();
   if (!s || recno < 1 || recno > s->recCount()) return {};
   const ArrayValue v = s->valueAt(recno, 1);
@@ -67,7 +67,7 @@ void NutrientSubForm2::POSTINIT() {
   if (s.nrcEstimates) context_->setEnabled(9603, true);
   if (s.inraEstimates) context_->setEnabled(9604, true);
   if (s.adjustment) context_->setEnabled(9599, true);
-  server_ = std::make_shared<BARRAYSERVER>(nutrientGroupStructure(), nutrientArrayRows(p.nutrientEntry));
+  server_ = std::make_shared<ArrayServer>(nutrientGroupStructure(), nutrientArrayRows(p.nutrientEntry));
   grid_->use(server_);
   NutrientGridHooks hooks;
   hooks.pane = true;

@@ -12,7 +12,7 @@
 #include "platform/gui/shell_services.h"
 
 namespace vexa {
-class BARRAYSERVER;
+class ArrayServer;
 }
 
 namespace vexa::entry {
@@ -84,7 +84,7 @@ class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter
 
   NutrientPaneOwner& owner_;
   SubNutrientBrowser* grid_ = nullptr;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   gui::CommandSet* context_ = nullptr;
   std::vector<int> decimals_;
   bool closing_ = false;

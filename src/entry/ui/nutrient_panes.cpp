@@ -7,7 +7,7 @@
 #include <array>
 
 #include "common/message_boxes.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/pickers.h"
 #include "dialogs/safety_margin.h"
@@ -17,7 +17,7 @@
 #include "entry/ui/nutrient_grid.h"
 #include "optimizer/available_ration.h"
 #include "optimizer/solution_tables.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/icons.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/prompt/prompter.h"
@@ -64,7 +64,7 @@ const char* captionOf(std::string_view field) {
   return "";
 }
 
-NutrientBounds boundsOf(const BARRAYSERVER& server) {
+NutrientBounds boundsOf(const ArrayServer& server) {
   return {server.fieldText("BMFIX"), server.fieldText("BMLLIMIT"), server.fieldText("BMULIMIT")};
 }
 
@@ -120,7 +120,7 @@ void NutrientPaneWindow::POSTINIT() {
   for (const auto& [id, on] : items) {
     if (on) context_->setEnabled(id, true);
   }
-  server_ = std::make_shared<BARRAYSERVER>(paneStruct(kind_), paneRows(kind_, p.nutrientEntry));
+  server_ = std::make_shared<ArrayServer>(paneStruct(kind_), paneRows(kind_, p.nutrientEntry));
   server_->setDeleted(true);
   grid_->use(server_);
   setupGrid();

@@ -15,7 +15,7 @@
 #include "platform/gui/shell_services.h"
 
 namespace vexa {
-class BARRAYSERVER;
+class ArrayServer;
 }
 
 namespace vexa::entry {
@@ -101,7 +101,7 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   CompositeNutrientOwner& owner_;
   NutrientPaneKind kind_;
   OwnedGrid* grid_ = nullptr;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   gui::CommandSet* context_ = nullptr;
   std::vector<int> decimals_;
   bool closing_ = false;

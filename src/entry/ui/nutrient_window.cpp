@@ -21,7 +21,7 @@
 #include "entry/ui/nutrient_grid.h"
 #include "optimizer/available_ration.h"
 #include "optimizer/solution_tables.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/gui/icons.h"
 #include "platform/prompt/prompter.h"
@@ -118,7 +118,7 @@ constexpr auto kToolbar = joined(kWindowToolbar, entryToolbarEnd(9580, "Solution
 constexpr auto kKeys = entryKeys(9564, 9585);
 
 std::string currentName(const grid::Grid& grid) {
-  const BARRAYSERVER* s = grid.server();
+  const ArrayServer* s = grid.server();
   const long recno = grid.currentRecord();
   if (!s || recno < 1 || recno > s->recCount()) return {};
   const ArrayValue v = s->valueAt(recno, 1);
@@ -130,7 +130,7 @@ std::string currentName(const grid::Grid& grid) {
 std::optional<std::vector<std::pair<std::string, std::string>>> matrixGroups() {
   if (!problem::RMDATAFOPEN()) return std::nullopt;
   std::vector<std::pair<std::string, std::string>> groups;
-  CRYPTDBSERVER& matrix = *problem::G_RMSRV;
+  EncipheredTableServer& matrix = *problem::G_RMSRV;
   dbf::Table& t = matrix.table();
   for (t.goTop(); !t.eof(); t.skip()) {
     if (t.deleted()) continue;
@@ -200,7 +200,7 @@ void NutrientEntryWindow::POSTINIT() {
   state_.showSolutionState();
   costsAndDifferences();
   // A deep copy: the grid never edits the active problem directly.
-  server_ = std::make_shared<BARRAYSERVER>(nutrientGroupStructure(), nutrientArrayRows(p.nutrientEntry));
+  server_ = std::make_shared<ArrayServer>(nutrientGroupStructure(), nutrientArrayRows(p.nutrientEntry));
   grid_->use(server_);
   NutrientGridHooks hooks;
   hooks.changed = [this] { changed_ = true; };

@@ -15,7 +15,7 @@
 #include "platform/gui/shell_services.h"
 
 namespace vexa {
-class BARRAYSERVER;
+class ArrayServer;
 class CommandRouter;
 }
 
@@ -77,7 +77,7 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   gui::ShellServices& shell_;
   class AnimalDescriptionPanel* description_ = nullptr;
   NutrientBrowser* grid_ = nullptr;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   std::vector<int> decimals_;
 };
 

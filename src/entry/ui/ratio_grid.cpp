@@ -7,12 +7,12 @@
 #include <array>
 
 #include "common/message_boxes.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/choosers.h"
 #include "entry/ui/limit_marker.h"
 #include "optimizer/solution_tables.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/icons.h"
 #include "platform/grid/gridmodel.h"
@@ -43,11 +43,11 @@ constexpr std::array kContextMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 21460, "&Delete Ratio", "", "deleteButton", "Delete selected ratio"},
 };
 
-FeedBounds boundsOf(const BARRAYSERVER& server) {
+FeedBounds boundsOf(const ArrayServer& server) {
   return {server.fieldText("BMOFIX"), server.fieldText("BMOLLIMIT"), server.fieldText("BMOULIMIT")};
 }
 
-problem::Row rowAt(const BARRAYSERVER& server, long recno) {
+problem::Row rowAt(const ArrayServer& server, long recno) {
   problem::Row row;
   for (int pos = 1; pos <= server.fieldCount(); ++pos) {
     const ArrayValue v = server.valueAt(recno, pos);
@@ -96,7 +96,7 @@ bool RatioGridWindow::runGridCommand(const std::string& symbol) {
 void RatioGridWindow::loadRows() {
   const problem::ActiveProblem& p = activeProblem();
   // A deep copy: the grid never edits the active problem directly.
-  server_ = std::make_shared<BARRAYSERVER>(ratioGroupStructure(kind_),
+  server_ = std::make_shared<ArrayServer>(ratioGroupStructure(kind_),
                                            toRatioArrayRows(ratioGridRows(p, kind_), kind_));
   server_->setDeleted(true);
   grid_->use(server_);

@@ -1,6 +1,6 @@
 #pragma once
 // The nutrient-ratio grid as the window RatioEntryWindow and the panes RatioSubForm and
-// CW_SUB_FORM4 show it: a copy of the ratio rows in an array server, the columns with the
+// RatioSubFormWindow show it: a copy of the ratio rows in an array server, the columns with the
 // marker picture, the typing, edit and paste rules, and the editing commands (clipboard, Add
 // Ratio, Delete Ratio, the Delete key), the solution columns and the available-ration values.
 // What a change means (whose changed flag, whose solution-state button) the concrete window
@@ -15,7 +15,7 @@
 #include "platform/gui/shell.h"
 
 namespace vexa {
-class BARRAYSERVER;
+class ArrayServer;
 }
 
 namespace vexa::gui {
@@ -72,7 +72,7 @@ class RatioGridWindow : public gui::ChildWindow, public GridOwner {
   // from the problem's rows (same positions).
   void fillSolution(SolutionColumns columns);
   void takeAvailable(int decimals);
-  std::shared_ptr<BARRAYSERVER> server() const { return server_; }
+  std::shared_ptr<ArrayServer> server() const { return server_; }
 
  private:
   void setupGrid();
@@ -82,7 +82,7 @@ class RatioGridWindow : public gui::ChildWindow, public GridOwner {
 
   RatioGrid kind_;
   RatioBrowser* grid_ = nullptr;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   gui::CommandSet* context_ = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include "common/ui/grid_clipboard.h"
 #include "optimizer/available_ration.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "problem/active_problem.h"
 
 namespace vexa::entry {
@@ -68,7 +68,7 @@ void RatioSubForm::availableRatioValues() {
   takeAvailable(3);
 }
 
-CW_SUB_FORM4::CW_SUB_FORM4(RatioPaneOwner& owner, QWidget* parent)
+RatioSubFormWindow::RatioSubFormWindow(RatioPaneOwner& owner, QWidget* parent)
     : RatioPaneWindow(owner, RatioGrid::Reduced, 4, kCompactLayout, QRect(0, 0, 408, 88),
                       parent) {}
 

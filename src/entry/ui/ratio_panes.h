@@ -1,6 +1,6 @@
 #pragma once
 // The nutrient-ratio panes of the composite windows: RatioSubForm (nutrient and ratio window,
-// all 13 fields) and CW_SUB_FORM4 (four-pane window, the first 7). Each shows the ratio grid
+// all 13 fields) and RatioSubFormWindow (four-pane window, the first 7). Each shows the ratio grid
 // inside its owner, which keeps the changed flag (ratiosChanged), the solution-state button and the
 // Solution command; the owner decides when the pane writes its rows back.
 #include <string>
@@ -58,10 +58,10 @@ class RatioSubForm final : public RatioPaneWindow {
 };
 
 // The reduced pane of the four-pane window (position 4).
-class CW_SUB_FORM4 final : public RatioPaneWindow {
+class RatioSubFormWindow final : public RatioPaneWindow {
   Q_OBJECT
  public:
-  CW_SUB_FORM4(RatioPaneOwner& owner, QWidget* parent);
+  RatioSubFormWindow(RatioPaneOwner& owner, QWidget* parent);
 };
 
 }  // namespace vexa::entry

@@ -8,7 +8,7 @@
 #include "common/ui/grid_clipboard.h"
 #include "entry/feed_rules.h"
 #include "optimizer/available_ration.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/icons.h"
 #include "platform/grid/gridmodel.h"

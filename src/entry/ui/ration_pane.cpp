@@ -6,11 +6,11 @@
 
 #include "common/message_boxes.h"
 #include "common/model_inputs.h"
-#include "common/numtext.h"
-#include "common/trtext.h"
+#include "common/number_text.h"
+#include "common/turkish_text.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/pickers.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/strings.h"
@@ -118,7 +118,7 @@ void RationPane::setupColumns() {
 }
 
 void RationPane::rebuild() {
-  server_ = std::make_shared<BARRAYSERVER>(rationFields(), owner_.rationGrid().rows());
+  server_ = std::make_shared<ArrayServer>(rationFields(), owner_.rationGrid().rows());
   grid_->use(server_);
   setupColumns();
   showFooters();

@@ -18,7 +18,7 @@
 #include "platform/gui/commands.h"
 
 namespace vexa {
-class BARRAYSERVER;
+class ArrayServer;
 }
 
 namespace vexa::entry {
@@ -95,7 +95,7 @@ class RationPane : public QWidget, public GridOwner {
   RationPaneOwner& owner_;
   RationPaneLook look_;
   SampleMatBrowser* grid_ = nullptr;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   gui::CommandSet* context_ = nullptr;
   bool clipboardRunning_ = false;
 };

@@ -46,7 +46,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
       return;
     }
     shell.openDataWindow(kManualWindowName, gui::ShellServices::Opening::Single, [&shell] {
-      return new FENQ_MAN_DWINDOW(shell, [&shell] { showManualSolutionReport(shell); });
+      return new ManualSolutionWindow(shell, [&shell] { showManualSolutionReport(shell); });
     });
   });
 }

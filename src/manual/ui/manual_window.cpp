@@ -14,10 +14,10 @@
 
 #include "common/command_ids.h"
 #include "common/data_servers.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "common/settings_store.h"
 #include "common/message_boxes.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/ui/about_folder.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
@@ -26,7 +26,7 @@
 #include "manual/manual_reports.h"
 #include "operations/report_heading.h"
 #include "optimizer/report_params.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/gui/icons.h"
@@ -170,7 +170,7 @@ bool inStock(long recno) {
 
 }  // namespace
 
-FENQ_MAN_DWINDOW::FENQ_MAN_DWINDOW(gui::ShellServices& shell, std::function<void()> showReport,
+ManualSolutionWindow::ManualSolutionWindow(gui::ShellServices& shell, std::function<void()> showReport,
                                    QWidget* parent)
     : gui::ChildWindow(kLayout, parent), shell_(shell), showReport_(std::move(showReport)) {
   setWindowIcon(gui::ZQVTOD());
@@ -178,7 +178,7 @@ FENQ_MAN_DWINDOW::FENQ_MAN_DWINDOW(gui::ShellServices& shell, std::function<void
   feedCaptions_ = feedCaptions(p);
   resultCaptions_ = resultCaptions(p);
 
-  feed_ = new MAN_BBROWSER(this, surface());
+  feed_ = new ManualFeedBrowser(this, surface());
   feed_->setObjectName(QStringLiteral("BROWSER1"));
   feed_->setGeometry(units().toPixels(4, 3, 772, 281));
   feed_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
@@ -213,11 +213,11 @@ FENQ_MAN_DWINDOW::FENQ_MAN_DWINDOW(gui::ShellServices& shell, std::function<void
   feed_->setFocus();
 }
 
-FENQ_MAN_DWINDOW::~FENQ_MAN_DWINDOW() = default;
+ManualSolutionWindow::~ManualSolutionWindow() = default;
 
-void FENQ_MAN_DWINDOW::POSTINIT1() {
+void ManualSolutionWindow::POSTINIT1() {
   problem::ActiveProblem& p = activeProblem();
-  feedServer_ = std::make_shared<BARRAYSERVER>(feedFields(p), toArray(feedRows(p)));
+  feedServer_ = std::make_shared<ArrayServer>(feedFields(p), toArray(feedRows(p)));
   feed_->use(feedServer_);
   std::vector<grid::Column> columns;
   const std::vector<ArrayField> fields = feedFields(p);
@@ -269,9 +269,9 @@ void FENQ_MAN_DWINDOW::POSTINIT1() {
   feed_->refresh();
 }
 
-void FENQ_MAN_DWINDOW::POSTINIT2() {
+void ManualSolutionWindow::POSTINIT2() {
   const problem::ActiveProblem& p = activeProblem();
-  resultServer_ = std::make_shared<BARRAYSERVER>(resultFields(p), toArray(resultRows(p)));
+  resultServer_ = std::make_shared<ArrayServer>(resultFields(p), toArray(resultRows(p)));
   result_->use(resultServer_);
   std::vector<grid::Column> columns;
   const std::vector<ArrayField> fields = resultFields(p);
@@ -293,7 +293,7 @@ void FENQ_MAN_DWINDOW::POSTINIT2() {
   feed_->setFocus();
 }
 
-void FENQ_MAN_DWINDOW::linkGrids() {
+void ManualSolutionWindow::linkGrids() {
   // The feed grid takes the height the window has; the result grid keeps room for its three
   // rows under it, at the full width, as the window is resized or maximised.
   if (!surface()->layout()) {
@@ -317,17 +317,17 @@ void FENQ_MAN_DWINDOW::linkGrids() {
   connect(bottom, &QScrollBar::valueChanged, top, &QScrollBar::setValue);
 }
 
-void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
-  using Method = void (FENQ_MAN_DWINDOW::*)();
+void ManualSolutionWindow::runCommand(const std::string& symbol) {
+  using Method = void (ManualSolutionWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &FENQ_MAN_DWINDOW::CUT},
-      {"COPY", &FENQ_MAN_DWINDOW::COPY},
-      {"PASTE", &FENQ_MAN_DWINDOW::PASTE},
-      {"FEEDSTOCKCHECK", &FENQ_MAN_DWINDOW::feedStockCheck},
-      {"AUTOCALC_TOGGLE", &FENQ_MAN_DWINDOW::toggleAutoCalculation},
-      {"ANIMALDEFSHOW", &FENQ_MAN_DWINDOW::showAnimalDefinition},
-      {"WIN_CALCULATOR", &FENQ_MAN_DWINDOW::WIN_CALCULATOR},
-      {"ABOUT", &FENQ_MAN_DWINDOW::AboutIcon},
+      {"CUT", &ManualSolutionWindow::CUT},
+      {"COPY", &ManualSolutionWindow::COPY},
+      {"PASTE", &ManualSolutionWindow::PASTE},
+      {"FEEDSTOCKCHECK", &ManualSolutionWindow::feedStockCheck},
+      {"AUTOCALC_TOGGLE", &ManualSolutionWindow::toggleAutoCalculation},
+      {"ANIMALDEFSHOW", &ManualSolutionWindow::showAnimalDefinition},
+      {"WIN_CALCULATOR", &ManualSolutionWindow::WIN_CALCULATOR},
+      {"ABOUT", &ManualSolutionWindow::AboutIcon},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {
@@ -346,13 +346,13 @@ void FENQ_MAN_DWINDOW::runCommand(const std::string& symbol) {
   }
 }
 
-Rows FENQ_MAN_DWINDOW::feedRowsNow() {
+Rows ManualSolutionWindow::feedRowsNow() {
   // A row still held in the server's edit buffer goes into the rows first.
   feedServer_->commit();
   return fromArray(feedServer_->data());
 }
 
-bool FENQ_MAN_DWINDOW::calculateRation() {
+bool ManualSolutionWindow::calculateRation() {
   if (feed_->isEditing()) feed_->commitEdit();
   Rows feed = feedRowsNow();
   Rows result = fromArray(resultServer_->data());
@@ -370,7 +370,7 @@ bool FENQ_MAN_DWINDOW::calculateRation() {
   const int column = feed_->currentColumn();
   // The rows change as a whole, without the notifications that mark an amount as typed.
   // refresh() drops the copy of the current row, which a move would write over the new rows.
-  const auto replace = [](BARRAYSERVER& server, const Rows& rows) {
+  const auto replace = [](ArrayServer& server, const Rows& rows) {
     server.suspendNotification();
     server.data() = toArray(rows);
     server.refresh();
@@ -387,15 +387,15 @@ bool FENQ_MAN_DWINDOW::calculateRation() {
   return true;
 }
 
-bool FENQ_MAN_DWINDOW::ISAUTO_OPEN() const { return menu_->isChecked(kAutomaticItem); }
+bool ManualSolutionWindow::ISAUTO_OPEN() const { return menu_->isChecked(kAutomaticItem); }
 
-void FENQ_MAN_DWINDOW::toggleAutoCalculation() {
+void ManualSolutionWindow::toggleAutoCalculation() {
   const bool on = !ISAUTO_OPEN();
   menu_->setChecked(kAutomaticItem, on);
   resultContext_->setChecked(kAutomaticContextItem, on);
 }
 
-bool FENQ_MAN_DWINDOW::writeReport() {
+bool ManualSolutionWindow::writeReport() {
   if (state_.needsCalculate() && !calculateRation()) return false;
   const std::vector<std::string> heading = operations::producerDetail();
   const std::optional<optimizer::ReportParameters> params = optimizer::enterReportParameters();
@@ -426,36 +426,36 @@ bool FENQ_MAN_DWINDOW::writeReport() {
   return written;
 }
 
-void FENQ_MAN_DWINDOW::clipboardDone(bool stored) {
+void ManualSolutionWindow::clipboardDone(bool stored) {
   if (!stored) return;
   state_.amountChanged();
   feed_->refresh();
 }
 
-void FENQ_MAN_DWINDOW::COPY() { gridCopy(*feed_); }
+void ManualSolutionWindow::COPY() { gridCopy(*feed_); }
 
-void FENQ_MAN_DWINDOW::CUT() {
+void ManualSolutionWindow::CUT() {
   clipboardRunning_ = true;
   const bool stored = gridCut(*feed_);
   clipboardRunning_ = false;
   clipboardDone(stored);
 }
 
-void FENQ_MAN_DWINDOW::PASTE() {
+void ManualSolutionWindow::PASTE() {
   clipboardRunning_ = true;
   const bool stored = gridPaste(*feed_);
   clipboardRunning_ = false;
   clipboardDone(stored);
 }
 
-void FENQ_MAN_DWINDOW::FDELETE() {
+void ManualSolutionWindow::FDELETE() {
   clipboardRunning_ = true;
   const bool stored = gridClear(*feed_);
   clipboardRunning_ = false;
   clipboardDone(stored);
 }
 
-void FENQ_MAN_DWINDOW::feedStockCheck() {
+void ManualSolutionWindow::feedStockCheck() {
   if (!feedServer_ || feedServer_->recCount() == 0) return;
   problem::ActiveProblem& p = activeProblem();
   const long recno = feed_->currentRecord();
@@ -467,30 +467,30 @@ void FENQ_MAN_DWINDOW::feedStockCheck() {
   feed_->refresh();
 }
 
-void FENQ_MAN_DWINDOW::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
+void ManualSolutionWindow::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void FENQ_MAN_DWINDOW::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
+void ManualSolutionWindow::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void FENQ_MAN_DWINDOW::AboutIcon() {
+void ManualSolutionWindow::AboutIcon() {
   AboutDialog dialog(this);
   prompter().runModal(dialog);
 }
 
-void FENQ_MAN_DWINDOW::setGridFlag(GridFlag flag) {
+void ManualSolutionWindow::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::rowsChanged) state_.amountChanged();
 }
 
-const std::vector<bool>* FENQ_MAN_DWINDOW::inStockFlags() const {
+const std::vector<bool>* ManualSolutionWindow::inStockFlags() const {
   return &activeProblem().feedInStock;
 }
 
-void FENQ_MAN_DWINDOW::lastCheck() {
+void ManualSolutionWindow::lastCheck() {
   if (!feedServer_) return;
   if (feed_->isEditing()) feed_->commitEdit();
   state_.lastCheck(activeProblem(), feedRowsNow());
 }
 
-bool FENQ_MAN_DWINDOW::QUERYCLOSE() {
+bool ManualSolutionWindow::QUERYCLOSE() {
   if (!closing_) {
     closing_ = true;
     lastCheck();

@@ -1,5 +1,5 @@
 #pragma once
-// FENQ_MAN_DWINDOW, "Manual Solution Window": the feeds of the active problem with an amount
+// ManualSolutionWindow, "Manual Solution Window": the feeds of the active problem with an amount
 // typed per feed (kg as fed) in the feed grid, and below it the totals, requirements and
 // differences in the result grid, which scrolls with it column for column. Calculate,
 // Automatic, Get Report, the cell clipboard, the in-stock toggle and the animal description.
@@ -15,7 +15,7 @@
 #include "platform/gui/shell_services.h"
 
 namespace vexa {
-class BARRAYSERVER;
+class ArrayServer;
 }
 namespace vexa::grid {
 class Grid;
@@ -30,17 +30,17 @@ inline constexpr int kAutomaticItem = 9977;
 inline constexpr int kAutomaticContextItem = 10030;
 inline constexpr int kAnimalDescriptionItem = 9981;
 
-class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+class ManualSolutionWindow final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
   Q_OBJECT
 
  public:
   // `showReport` shows a report just written (the main window's showManualSolutionReport); it closes the
   // child windows, this one included.
-  FENQ_MAN_DWINDOW(gui::ShellServices& shell, std::function<void()> showReport,
+  ManualSolutionWindow(gui::ShellServices& shell, std::function<void()> showReport,
                    QWidget* parent = nullptr);
-  ~FENQ_MAN_DWINDOW() override;
+  ~ManualSolutionWindow() override;
 
-  MAN_BBROWSER* feedGrid() const { return feed_; }
+  ManualFeedBrowser* feedGrid() const { return feed_; }
   grid::Grid* resultGrid() const { return result_; }
   gui::CommandSet* menu() const { return menu_; }
   gui::CommandSet* feedContextMenu() const { return feedContext_; }
@@ -90,9 +90,9 @@ class FENQ_MAN_DWINDOW final : public gui::ChildWindow, public gui::RowCommitter
 
   gui::ShellServices& shell_;
   std::function<void()> showReport_;
-  MAN_BBROWSER* feed_ = nullptr;
+  ManualFeedBrowser* feed_ = nullptr;
   grid::Grid* result_ = nullptr;
-  std::shared_ptr<BARRAYSERVER> feedServer_, resultServer_;
+  std::shared_ptr<ArrayServer> feedServer_, resultServer_;
   std::vector<std::string> feedCaptions_, resultCaptions_;
   gui::CommandSet* menu_ = nullptr;
   gui::CommandSet* feedContext_ = nullptr;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/number_cells.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 

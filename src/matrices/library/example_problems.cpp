@@ -263,7 +263,7 @@ std::vector<fs::path> writeExampleProblems(const fs::path& folder, std::string* 
     std::error_code ec;
     if (fs::exists(win::findFileNoCase(folder, e.fileName), ec)) continue;
     RecordImage empty{problem::DATAFILESTRUCT(), {}};
-    problem::PDBFUPDATE writer(e.problem, empty);
+    problem::ProblemWriter writer(e.problem, empty);
     if (!writer.RESULT()) {
       if (error) *error += e.fileName + ": " + writer.ERRORTEXT() + "\n";
       continue;

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "matrices/library/columns.h"
 #include "matrices/library/energy_calculator.h"
 #include "matrices/library/feed_classes.h"
@@ -273,14 +273,14 @@ bool writeStartingTable(const fs::path& folder, MatrixKind kind, TableRole role,
     fs::create_directories(staging);
     fs::remove(file, ec);
     dbf::Table::create(file, t.fields);
-    std::unique_ptr<DBSERVERR> server;
-    CRYPTDBSERVER* crypt = nullptr;
+    std::unique_ptr<TableServer> server;
+    EncipheredTableServer* crypt = nullptr;
     if (role == TableRole::Matrix) {
-      auto c = std::make_unique<CRYPTDBSERVER>(file, false);
+      auto c = std::make_unique<EncipheredTableServer>(file, false);
       crypt = c.get();
       server = std::move(c);
     } else {
-      server = std::make_unique<DBSERVERR>(file, false);
+      server = std::make_unique<TableServer>(file, false);
     }
     if (!server->isOpen()) throw std::runtime_error(server->status());
     for (const auto& record : t.records) {

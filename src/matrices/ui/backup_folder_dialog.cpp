@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "common/ui/about_folder.h"
-#include "common/ui/jqmovewindow.h"
+#include "common/ui/window_moves.h"
 #include "matrices/matrix_backup.h"
 #include "platform/prompt/prompter.h"
 
@@ -14,7 +14,7 @@ void installBackupFolderDialog(QWidget* owner) {
   QPointer<QWidget> guarded(owner);
   setFolderDialog([guarded](const std::string&) -> std::optional<std::string> {
     // An empty sub-folder: the entry shows the backup folder itself.
-    JQFOLDERDIALOGWINDOW dialog(guarded.data(), std::string());
+    BackupFolderDialog dialog(guarded.data(), std::string());
     JQMOVEWINDOW(&dialog, std::nullopt, 0.0, 0.0);
     if (prompter().runModal(dialog) != 1 || dialog.SFFTXTVAL.empty()) return std::nullopt;
     return dialog.SFFTXTVAL;

@@ -1,5 +1,5 @@
 #pragma once
-// The folder entry of Backup and Get From Backup: JQFOLDERDIALOGWINDOW ("RM File (dBF)
+// The folder entry of Backup and Get From Backup: BackupFolderDialog ("RM File (dBF)
 // Backup/Import", the backup folder pre-filled), owned by the main window and placed in it.
 class QWidget;
 

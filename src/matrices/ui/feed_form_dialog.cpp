@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "platform/prompt/prompter.h"
 #include "platform/gui/fonts.h"
 #include "platform/rt/strings.h"

@@ -36,6 +36,6 @@ FeedFormControls controlNames() {
 }  // namespace
 
 FeedWriteDialog::FeedWriteDialog(QWidget* owner, NrcNewFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY2_BBROWSER>) {}
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<FeedFormBrowser>) {}
 
 }  // namespace vexa::matrices

@@ -38,6 +38,6 @@ FeedFormControls controlNames() {
 }  // namespace
 
 FeedWriteSaveAsDialog::FeedWriteSaveAsDialog(QWidget* owner, NrcExistingFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY2_BBROWSER>) {}
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<FeedFormBrowser>) {}
 
 }  // namespace vexa::matrices

@@ -51,6 +51,6 @@ FeedFormControls controlNames() {
 }  // namespace
 
 FeedWriteSaveAsPlainDialog::FeedWriteSaveAsPlainDialog(QWidget* owner, ProgramExistingFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQYFK_BBROWSER>) {}
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<SaveAsFeedFormBrowser>) {}
 
 }  // namespace vexa::matrices

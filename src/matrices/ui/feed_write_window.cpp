@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "common/ui/actalert.h"
+#include "common/ui/counting_progress_window.h"
 #include "matrices/ui/help_dialog.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
@@ -65,7 +65,7 @@ FeedFormControls controlNames() {
 }  // namespace
 
 FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY_BBROWSER>),
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<FeedFormWindowBrowser>),
       form_(model) {
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("generalFormulasCheck", bold);
@@ -86,10 +86,10 @@ FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
   bind("generalFormulasCheck", &FeedWriteWindow::generalFormulasCheck);
   // The calculator's wait window: "Transaction Message..." while it works.
   form_.showWait = [this]() -> std::shared_ptr<void> {
-    auto* wait = new ALERT(this);
+    auto* wait = new WaitMessageWindow(this);
     wait->start();
     return std::shared_ptr<void>(wait, [](void* w) {
-      auto* window = static_cast<ALERT*>(w);
+      auto* window = static_cast<WaitMessageWindow*>(w);
       window->finish();
       delete window;
     });

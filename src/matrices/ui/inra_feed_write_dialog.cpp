@@ -46,6 +46,6 @@ FeedFormControls controlNames() {
 }  // namespace
 
 InraFeedWriteDialog::InraFeedWriteDialog(QWidget* owner, InraExistingFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQYFK_BBROWSER>) {}
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<SaveAsFeedFormBrowser>) {}
 
 }  // namespace vexa::matrices

@@ -44,6 +44,6 @@ FeedFormControls controlNames() {
 }  // namespace
 
 InraNewFeedWriteDialog::InraNewFeedWriteDialog(QWidget* owner, InraNewFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY2_BBROWSER>) {}
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<FeedFormBrowser>) {}
 
 }  // namespace vexa::matrices

@@ -6,7 +6,7 @@
 #include "matrices/matrix_backup.h"
 #include "matrices/ui/nutrient_edit_window.h"
 #include "matrices/ui/feed_forms.h"
-#include "matrices/ui/rm_edit_window.h"
+#include "matrices/ui/matrix_editor_window.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/shell_services.h"
 #include "problem/matrix_tables.h"
@@ -50,7 +50,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
     gui::ChildWindow* editor =
         shell.openDataWindow("RM_EDIT_WINDOW", gui::ShellServices::Opening::FullWidth,
                              [&shell, info, choice]() -> gui::ChildWindow* {
-                               return RM_EDIT_WINDOW::open(info->kind, choice->editorCaption, shell);
+                               return MatrixEditorWindow::open(info->kind, choice->editorCaption, shell);
                              });
     // An editor that could not open its tables gives the navigation pane back at once.
     if (!editor) shell.showNavigationPane(true);

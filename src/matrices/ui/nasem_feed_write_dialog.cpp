@@ -43,6 +43,6 @@ FeedFormControls controlNames() {
 }  // namespace
 
 NasemFeedWriteDialog::NasemFeedWriteDialog(QWidget* owner, NasemExistingFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY2_BBROWSER>) {}
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<FeedFormBrowser>) {}
 
 }  // namespace vexa::matrices

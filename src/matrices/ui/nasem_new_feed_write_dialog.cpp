@@ -42,6 +42,6 @@ FeedFormControls controlNames() {
 }  // namespace
 
 NasemNewFeedWriteDialog::NasemNewFeedWriteDialog(QWidget* owner, NasemNewFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<JQY2_BBROWSER>) {}
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<FeedFormBrowser>) {}
 
 }  // namespace vexa::matrices

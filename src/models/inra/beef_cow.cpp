@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/inra/beef_cow_constants.h"
 #include "models/inra/cow_minerals.h"
 #include "platform/prompt/clock.h"

@@ -21,7 +21,7 @@ inline constexpr const char* kMoreThanOne = "More than one";
 inline constexpr const char* kInside = "Inside";
 inline constexpr const char* kInThePasture = "In the pasture";
 
-// The cow as the description dialog BEEF_COW_WIND hands it over.
+// The cow as the description dialog BeefCowDialog hands it over.
 struct BeefCowInput {
   std::string breedName = kLimousin;     // breed
   float liveWeight = 0;                    // BW, live weight, kg

@@ -1,5 +1,5 @@
 #pragma once
-// BEEF_COW_WIND as plain state: breed, parity and activity lists, live weight, gain, condition
+// BeefCowDialog as plain state: breed, parity and activity lists, live weight, gain, condition
 // score, milk yield, day of pregnancy, calf birth weight and calf birth date. The numeric
 // edits keep digits, points and a minus as typed and read with two decimals (the gain with
 // three) once left, right-aligned in 11 characters. OK stops at the first empty numeric edit

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 
 namespace vexa::problem {
 struct ActiveProblem;

@@ -1,6 +1,6 @@
 #include "models/inra/cow_minerals.h"
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 
 namespace vexa::inra {
 

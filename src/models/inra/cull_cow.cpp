@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/inra/cull_cow_constants.h"
 #include "models/inra/dairy_cow.h"
 

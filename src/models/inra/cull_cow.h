@@ -17,7 +17,7 @@ namespace vexa::inra {
 inline constexpr const char* kBeefBreed = "Beef breed";
 inline constexpr const char* kDairyBreed = "Dairy breed";
 
-// The cow as the description dialog CULL_COW_FORM hands it over.
+// The cow as the description dialog CullCowDialog hands it over.
 struct CullCowInput {
   std::string breedType = kBeefBreed;  // breed type
   float liveWeight = 0;                   // W, live weight, kg

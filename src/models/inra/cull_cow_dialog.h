@@ -1,5 +1,5 @@
 #pragma once
-// CULL_COW_FORM as plain state: every input is a choice from a list whose items depend on the
+// CullCowDialog as plain state: every input is a choice from a list whose items depend on the
 // breed type. OK takes the chosen values and works out the net energy need: the four energy
 // table values of the chosen weight, gain, condition score and age, added, times the factor
 // of the chosen size, each step held in single precision.

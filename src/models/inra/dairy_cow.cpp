@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/inra/cow_minerals.h"
 #include "models/inra/dairy_cow_constants.h"
 

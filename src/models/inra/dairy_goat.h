@@ -16,7 +16,7 @@ namespace vexa::inra {
 inline constexpr const char* kAlpine = "Alpine";
 inline constexpr const char* kSaanen = "Saanen";
 
-// The goat as the description dialog DAIRY_GOAT_DWIND hands it over.
+// The goat as the description dialog DairyGoatDialog hands it over.
 struct DairyGoatInput {
   float ageMonths = 0;     // age, months
   float liveWeight = 0;      // live weight, kg

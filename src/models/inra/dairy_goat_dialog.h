@@ -1,5 +1,5 @@
 #pragma once
-// DAIRY_GOAT_DWIND ("Lactating/Pregnant Goat") as plain state: age, weight and gain, breed,
+// DairyGoatDialog ("Lactating/Pregnant Goat") as plain state: age, weight and gain, breed,
 // milk, lactation week, gestation, kids, pregnancies, grazing with its three distances, and the
 // ration. The numeric edits keep digits and points as typed and read, trimmed, with two
 // decimals (gain and concentrate with three) once left. OK stops at the first empty required

@@ -19,7 +19,7 @@ inline constexpr const char* kGrazeBelow5 = "0<-<5 km";
 inline constexpr const char* kGraze5To8 = "5-8 km";
 inline constexpr const char* kGrazeMore = "More";
 
-// The ewe as the description dialog SEWE_SD_DLG hands it over.
+// The ewe as the description dialog EweDialog hands it over.
 struct EweInput {
   float liveWeight = 0;      // live weight, kg
   float dailyGain = 0;     // average gain, g/day

@@ -1,5 +1,5 @@
 #pragma once
-// SEWE_SD_DLG ("Lactating / Suckling Sheep") as plain state: weight and reserves, lactation,
+// EweDialog ("Lactating / Suckling Sheep") as plain state: weight and reserves, lactation,
 // pregnancy and litter, grazing distance and weaning. The fourteen numeric edits keep digits
 // and points as typed and read with two decimals once left, right-aligned; the distances count
 // only when the grazing class is "More". OK stops at the first empty required edit (the focus

@@ -14,7 +14,7 @@
 
 namespace vexa::inra {
 
-// The animal as the two dialogs INRA_TS_FORM and GF_ANIDESC_DLG hand it over.
+// The animal as the two dialogs ReferenceAnimalDialog and GrowFinishDialog hand it over.
 struct GrowFinishInput {
   int referenceAnimalType = 1;           // reference animal 1 to 14
   float ageMonths = 0;          // age, months

@@ -1,5 +1,5 @@
 #pragma once
-// GF_ANIDESC_DLG as plain state: the reference animal chosen before (read-only), age, live
+// GrowFinishDialog as plain state: the reference animal chosen before (read-only), age, live
 // weight and daily gain. The numeric edits keep digits, points and a minus as typed and read
 // with two decimals once left; OK stops at the first empty edit (the focus goes there, no
 // message) and refuses a value outside the edit's range, naming the field and its range.

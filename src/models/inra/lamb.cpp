@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 
 namespace vexa::inra {
 

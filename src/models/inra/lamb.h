@@ -28,7 +28,7 @@ std::vector<int> lambGains(int liveWeight);
 // The live weights of the table, kg.
 std::vector<int> lambWeights();
 
-// The lamb as the description dialog LAMB_GFINISH_DLG hands it over.
+// The lamb as the description dialog LambDialog hands it over.
 struct LambInput {
   float liveWeight = 15;   // live weight, kg
   float dailyGain = 100; // gain, g/day

@@ -1,5 +1,5 @@
 #pragma once
-// LAMB_GFINISH_DLG ("Growing/Fattening") as plain state: the live weight and the daily gain of
+// LambDialog ("Growing/Fattening") as plain state: the live weight and the daily gain of
 // a lamb, picked from lists that offer exactly the pairs of the model's table.
 #include <string>
 #include <vector>

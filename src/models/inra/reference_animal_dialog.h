@@ -1,5 +1,5 @@
 #pragma once
-// INRA_TS_FORM as plain state: the fourteen reference animals of the growing and fattening
+// ReferenceAnimalDialog as plain state: the fourteen reference animals of the growing and fattening
 // model under their two headings, the first checked when it opens; OK gives the checked
 // animal's number and text, Cancel gives 0.
 #include <array>

@@ -1,7 +1,7 @@
 // OUTPUT of the four INRA sheep and goat kinds.
 #include "models/inra/small_ruminant_reports.h"
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/inra/inra_report_frame.h"
 
 namespace vexa::inra {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/rt/strings.h"
 
 namespace vexa::inra {

@@ -16,7 +16,7 @@ namespace vexa::inra {
 inline constexpr const char* kFemale = "Female";
 inline constexpr const char* kMale = "Male";
 
-// The kid as the description dialog GROW_YGOAT_WIND hands it over.
+// The kid as the description dialog YoungGoatDialog hands it over.
 struct YoungGoatInput {
   float ageMonths = 0;    // age, months
   float liveWeight = 0;     // live weight, kg

@@ -1,5 +1,5 @@
 #pragma once
-// GROW_YGOAT_WIND ("Crowing/Young") as plain state: age, live weight, gain and adult weight,
+// YoungGoatDialog ("Crowing/Young") as plain state: age, live weight, gain and adult weight,
 // gender and reference breed. The numeric edits keep digits and points as typed and read,
 // trimmed, with two decimals (the gain with three) once left. OK stops at the first empty edit
 // (no message) and refuses a live weight of 0, or an edit holding no digit, naming the field.

@@ -4,7 +4,7 @@
 
 #include "common/breeds.h"
 #include "common/message_boxes.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The NASEM animal entry dialog (NRDCATLE_NASEM2021) with no window: the values, open states
+// The NASEM animal entry dialog (NasemAnimalWindow) with no window: the values, open states
 // and choices of its two pages ("Animal Description/Management", "Production"), what typing,
 // leaving a field, a click and a list choice do, the defaults of each animal type as one table,
 // the checks of OK, and the 31 items of the animal definition that a confirmed dialog gives.

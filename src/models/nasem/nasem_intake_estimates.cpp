@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/data_servers.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/openers.h"
@@ -85,7 +85,7 @@ RationFibre rationFibre(const std::vector<ArrayRow>& library, const std::vector<
 std::optional<std::vector<std::string>> forageNames() {
   if (!problem::openNasemReferenceMatrix()) return std::nullopt;
   std::vector<std::string> names;
-  CRYPTDBSERVER& library = *problem::G_RMSRV;
+  EncipheredTableServer& library = *problem::G_RMSRV;
   dbf::Table& t = library.table();
   for (t.goTop(); !t.eof(); t.skip()) {
     if (rt::AllTrim(library.FIELDGET("FD_TYPE").value_or(std::string())) == "Forage") {

@@ -8,7 +8,7 @@
 
 #include "models/nasem/nasem_input.h"
 #include "models/nasem/nasem_library.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::nasem {
 

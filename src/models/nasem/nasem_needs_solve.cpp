@@ -9,7 +9,7 @@
 #include "models/nasem/nasem_evaluation.h"
 #include "models/nasem/nasem_library.h"
 #include "models/nasem/nasem_model.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "common/data_servers.h"
 #include "dialogs/picked_feeds.h"
 #include "platform/prompt/prompter.h"
@@ -471,8 +471,8 @@ class ServersKept {
   ServersKept& operator=(const ServersKept&) = delete;
 
  private:
-  std::unique_ptr<CRYPTDBSERVER> matrix_;
-  std::unique_ptr<DBSERVERR> definitions_;
+  std::unique_ptr<EncipheredTableServer> matrix_;
+  std::unique_ptr<TableServer> definitions_;
   std::uint16_t offset_;
 };
 
@@ -517,7 +517,7 @@ std::optional<NeedsModel> problemNeedsModel(const AnimalDefinition& animal) {
 }
 
 void keepSolveRounds(const AnimalDefinition& animal) {
-  const std::weak_ptr<DBSERVERR> problemFile = active().problemFileServer;
+  const std::weak_ptr<TableServer> problemFile = active().problemFileServer;
   optimizer::setSolveRounds([animal, problemFile]() -> optimizer::RoundsEnd {
     const auto file = problemFile.lock();
     if (!file || file != active().problemFileServer) {

@@ -1,6 +1,6 @@
 #include "models/nasem/nasem_ration.h"
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "entry/ration_grid.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::nasem {
 

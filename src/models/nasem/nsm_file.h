@@ -18,7 +18,7 @@
 #include "common/record_image.h"
 #include "entry/sample_files.h"
 #include "models/nasem/nasem_input.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::nasem {
 

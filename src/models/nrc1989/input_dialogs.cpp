@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/message_boxes.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -195,7 +195,7 @@ bool InputDialog::needChoice(const char* button, const char* what) {
   return false;
 }
 
-// --- GROWCATLEDW ----------------------------------------------------------------------------
+// --- GrowingCattleWindow ----------------------------------------------------------------------------
 
 GrowingCattleDialog::GrowingCattleDialog()
     : InputDialog("GROWCATLEDW", {{{energyConcentrationEdit, "Energy concentration", 0.95, 1.05}, 2, "1.00"},
@@ -233,7 +233,7 @@ bool GrowingCattleDialog::okButton() {
   return true;
 }
 
-// --- LACTCATLEDW ----------------------------------------------------------------------------
+// --- CowWindow ----------------------------------------------------------------------------
 
 CowDialog::CowDialog()
     : InputDialog("LACTCATLEDW",

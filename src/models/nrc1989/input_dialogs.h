@@ -1,6 +1,6 @@
 #pragma once
 // The four dialogs of an NRC-1989 estimate as plain state: the cattle type TypeChooserWindow, then the
-// input dialog of the chosen type (GROWCATLEDW growing young cattle, LACTCATLEDW pregnant or
+// input dialog of the chosen type (GrowingCattleWindow growing young cattle, CowWindow pregnant or
 // lactating cow, AdultBullWindow adult bull). They compute nothing; `describeAnimal(mode)` shows them
 // one after the other and hands the entered animal to the estimate (requirement_estimate.h).
 //
@@ -148,7 +148,7 @@ class InputDialog : public dialogs::ModalLogic {
   int result_ = 0;
 };
 
-// GROWCATLEDW, "Growing Young Cattle".
+// GrowingCattleWindow, "Growing Young Cattle".
 class GrowingCattleDialog : public InputDialog {
  public:
   static constexpr const char* kCaption = "Growing Young Cattle";
@@ -174,7 +174,7 @@ class GrowingCattleDialog : public InputDialog {
   double expectedGain = 0, energyConcentration = 0, liveWeight = 0;
 };
 
-// LACTCATLEDW, "Pregnant & Lactating Cow".
+// CowWindow, "Pregnant & Lactating Cow".
 class CowDialog : public InputDialog {
  public:
   static constexpr const char* kCaption = "Pregnant & Lactating Cow";

@@ -47,7 +47,7 @@ std::vector<std::string> DESC_DRYCATLE(const std::vector<AnimalValue>& animal);
 // animal type (ctl::animalTypeCombo) is none of the four. The values are read by the dialog's
 // control names (ctl in animal_dialog.h).
 bool animalFromDialog(const AnimalDialogValues& values, AnimalInputs& inputs);
-// The same from the state of the animal dialog NRDCATLE2001 after its OK: each control read
+// The same from the state of the animal dialog Nrc2001AnimalWindow after its OK: each control read
 // by its name, an entry's text, a list's selected item.
 bool animalFromDialog(const AnimalDialog& dialog, AnimalInputs& inputs);
 

@@ -12,7 +12,7 @@
 #include "common/breeds.h"
 #include "common/message_boxes.h"
 #include "common/model_inputs.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"

@@ -1,11 +1,11 @@
 #pragma once
-// The dairy cattle input dialog NRDCATLE2001 as plain state: three pages (the animal, its
+// The dairy cattle input dialog Nrc2001AnimalWindow as plain state: three pages (the animal, its
 // yield, its management and environment), their controls, presets, typing filters, the
 // animal-type rules, the recall of the remembered inputs nrc01AnimalEntries to P3 and OK with its
 // required fields. It computes nothing; after OK the requirement estimate (readAnimal below)
 // or the NRC-2001 evaluation window reads the controls.
 //
-// The window (models/nrc2001/ui/nrdcatle2001.h) shows this state and hands every user event to
+// The window (models/nrc2001/ui/nrc2001_animal_window.h) shows this state and hands every user event to
 // it: a typed text (EDITCHANGE), a field left (EDITFOCUSCHANGE), a click on a check box or a
 // radio button (BUTTONCLICK), a list selection (select). A change of the animal type or of the
 // breed is worked out after the selection event has returned: the window posts TYPECHANGED or

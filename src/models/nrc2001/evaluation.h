@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "common/requirement_row.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "models/nrc2001/model.h"  // the animal types and texts
 
 namespace vexa {
-class CRYPTDBSERVER;
+class EncipheredTableServer;
 }
 
 namespace vexa::nrc2001 {
@@ -82,7 +82,7 @@ struct RationRowRead {
   std::optional<RationRow> row;
   std::string error;
 };
-RationRowRead rationRowFromRecord(const CRYPTDBSERVER& library, double dryMatterFed, double price);
+RationRowRead rationRowFromRecord(const EncipheredTableServer& library, double dryMatterFed, double price);
 // The same from a library record held as a row of values (sampleFeedMat) with the library's field
 // names beside it; `source` names the library in the error text.
 RationRowRead rationRowFromLibraryRow(const ArrayRow& record, const std::vector<std::string>& fields,

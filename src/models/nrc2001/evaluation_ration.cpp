@@ -79,7 +79,7 @@ RationRowRead readRationRow(const std::string& source, Field field, double dryMa
 
 }  // namespace
 
-RationRowRead rationRowFromRecord(const CRYPTDBSERVER& library, double dryMatterFed, double price) {
+RationRowRead rationRowFromRecord(const EncipheredTableServer& library, double dryMatterFed, double price) {
   return readRationRow(
       library.label(),
       [&library](const char* name) -> std::optional<ArrayValue> {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrc2001/evaluation.h"
 #include "models/nrc2001/model.h"
 #include "models/nrc2001/requirement_rows.h"

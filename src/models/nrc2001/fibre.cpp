@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrc2001/equations.h"
 #include "models/nrc2001/stages.h"
 

@@ -76,7 +76,7 @@ std::optional<std::vector<MatrixDefinition>> readMatrixDefinitions() {
     infoBox(std::string(kDefinitionsFile) + " file not found..!", "Warning...");
     return std::nullopt;
   }
-  DBSERVERR server(file, /*shared=*/false);
+  TableServer server(file, /*shared=*/false);
   if (!server.isOpen()) {
     errorBox(std::string(kDefinitionsFile) + " database file could not be opened! : " +
              server.status());

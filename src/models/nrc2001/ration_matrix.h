@@ -1,5 +1,5 @@
 #pragma once
-// The nutrient matrix of a sample ration's feeds as the viewer OMAT_SHOW_WIND shows it, with no
+// The nutrient matrix of a sample ration's feeds as the viewer Nrc2001FeedMatrixViewer shows it, with no
 // window: the field list (CREATESTRUCT: the five key fields, then one N 11 4 field per short
 // name of ONRC01BMDESC.DBF that is not blank and not yet in the list, with its unit) and one row
 // per library row of sampleFeedMat in ration order. Every column takes its value from the library
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::nrc2001 {
 

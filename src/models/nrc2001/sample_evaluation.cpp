@@ -1,6 +1,6 @@
 #include "models/nrc2001/sample_evaluation.h"
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrc2001/animal_description.h"
 #include "platform/rt/numbers.h"
 

@@ -78,7 +78,7 @@ class SampleWindow {
   // lastCheck: a pending cell edit into the rows, and the pane's changed flag into VGCHANGE.
   void lastCheck();
 
-  // animalDefinitions: the animal dialog NRDCATLE2001 captioned "Animal, Environment and Management
+  // animalDefinitions: the animal dialog Nrc2001AnimalWindow captioned "Animal, Environment and Management
   // Data Entry" (it opens with the inputs last confirmed in it anywhere); on OK the inputs and
   // lines of the chosen animal, the window marked changed and sampleAnimalDefined set. False after
   // Cancel (nothing changed).

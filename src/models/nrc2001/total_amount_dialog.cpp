@@ -1,6 +1,6 @@
 #include "models/nrc2001/total_amount_dialog.h"
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 

@@ -1,7 +1,7 @@
 // NEMA_CALC and NEGA_CALC: the diet's net energy for maintenance and gain from its TDN (NRC
 // 2000, from ME = 0.82 x 4.409 x TDN), and the derived inputs of the run.
 #include "common/diet_energy.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrcbeef/breed_table.h"
 #include "models/nrcbeef/constants.h"
 #include "models/nrcbeef/stages.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/diet_energy.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrcbeef/constants.h"
 #include "models/nrcbeef/stages.h"
 

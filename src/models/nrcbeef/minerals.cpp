@@ -1,7 +1,7 @@
 // MIN_REQUIRS_CA, MIN_REQUIRS_P and VMIN_REQUIRS: calcium and phosphorus by the factorial rule
 // (maintenance, growth, milk, the last 90 days of pregnancy), the other minerals and the
 // vitamins from the NRC (2000) beef tables.
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrcbeef/stages.h"
 
 namespace vexa::nrcbeef {

@@ -2,7 +2,7 @@
 // into microbial, degradable, undegradable and crude protein (NRC 2000 beef).
 #include <cmath>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrcbeef/stages.h"
 
 namespace vexa::nrcbeef {

@@ -9,7 +9,7 @@
 
 #include "common/diet_energy.h"
 #include "common/number_cells.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrcbeef/requirement_rows.h"
 #include "models/nrcbeef/stages.h"
 #include "platform/rt/strings.h"

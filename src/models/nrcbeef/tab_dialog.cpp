@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "common/message_boxes.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrcbeef/breed_table.h"
 #include "models/nrcbeef/constants.h"
 #include "models/nrcbeef/type_dialog.h"

@@ -1,5 +1,5 @@
 #pragma once
-// BC_GROWFINISH_TAB, the description dialog of a beef estimate, as plain state: up to four
+// BeefDescriptionWindow, the description dialog of a beef estimate, as plain state: up to four
 // pages (animal definition, pregnancy and lactation "Continue...", management, environment),
 // their controls, defaults, typing filter, normalising on leaving, the breed choice, the
 // recall of the remembered inputs nrcBeefAnimalEntries to P4 and OK with its required fields. It

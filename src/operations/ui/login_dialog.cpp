@@ -10,8 +10,8 @@
 #include "common/program_folders.h"
 #include "common/ui/help_window.h"
 #include "common/message_boxes.h"
-#include "common/ui/jqmovewindow.h"
-#include "common/trtext.h"
+#include "common/ui/window_moves.h"
+#include "common/turkish_text.h"
 #include "common/operation_state.h"
 #include "operations/operations_table.h"
 #include "operations/ui/padlock.h"
@@ -55,7 +55,7 @@ std::string trimmedText(const QString& s) { return rt::AllTrim(s.toStdString());
 
 // The operations of the table; a table left without any record gets the base operation's.
 std::vector<std::string> loadOperationCodes() {
-  DBSERVERR server(operations::operationsTablePath(), false);
+  TableServer server(operations::operationsTablePath(), false);
   if (server.isOpen() && server->recCount() == 0) {
     if (server.APPEND()) {
       operations::writeBaseOperation(server.table());

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 #include "common/ui/help_window.h"
-#include "common/ui/jqcontrols.h"
+#include "common/ui/control_additions.h"
 #include "operations/producer_viewer_logic.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
@@ -54,7 +54,7 @@ OperationRationDetail::OperationRationDetail(QWidget* owner, const std::filesyst
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
   }
   QPalette palette = list->viewport()->palette();
-  palette.setBrush(QPalette::Base, QBrush(BMPBACK()));
+  palette.setBrush(QPalette::Base, QBrush(ViewerBackgroundPicture()));
   list->viewport()->setPalette(palette);
   list->viewport()->setAutoFillBackground(true);
   AUTOSIZE(list);

@@ -8,7 +8,7 @@
 #include "operations/ui/ration_details_dlg.h"
 #include "platform/gui/fonts.h"
 #include "platform/prompt/prompter.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::operations {
 
@@ -79,7 +79,7 @@ AddRationCodeDialog::AddRationCodeDialog(QWidget* owner, RationRegisterLogic::Mo
   if (!started_) return;
   std::vector<ArrayField> structure;
   for (const GridField& f : gridFields()) structure.push_back(f.field);
-  server_ = std::make_shared<BARRAYSERVER>(structure);
+  server_ = std::make_shared<ArrayServer>(structure);
   fillServer();
   grid_->use(server_);
   std::vector<grid::Column> columns;

@@ -13,7 +13,7 @@
 #include "platform/gui/dialog.h"
 
 namespace vexa {
-class BARRAYSERVER;
+class ArrayServer;
 }
 
 namespace vexa::operations {
@@ -49,7 +49,7 @@ class AddRationCodeDialog : public gui::Dialog, public GridOwner {
   long currentRow() const;
 
   RationRegisterLogic logic_;
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   RowAddBrowser* grid_ = nullptr;
   bool started_ = false;
 };

@@ -5,7 +5,7 @@
 #include <QToolTip>
 
 #include "common/ui/help_window.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/operation_state.h"
 #include "operations/ui/padlock.h"
 #include "operations/users_table.h"
@@ -58,7 +58,7 @@ void upperCaseAsTyped(QLineEdit* edit) {
 
 }  // namespace
 
-NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const std::string& caption, bool addUser)
+UserAccountDialog::UserAccountDialog(QWidget* owner, const std::string& caption, bool addUser)
     : Dialog(owner, kTemplate) {
   build(kControls);
   const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
@@ -73,12 +73,12 @@ NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const std::string& caption,
   upperCaseAsTyped(control<QLineEdit>(kNew));
   upperCaseAsTyped(control<QLineEdit>(kRetype));
   installDialogHelp(*this, "Users");
-  bind("okButton", &NEWPASSWORDDIALOG::okButton);
-  bind("cancelButton", &NEWPASSWORDDIALOG::cancelButton);
+  bind("okButton", &UserAccountDialog::okButton);
+  bind("cancelButton", &UserAccountDialog::cancelButton);
   POSTINIT(caption, addUser);
 }
 
-void NEWPASSWORDDIALOG::POSTINIT(const std::string& caption, bool addUser) {
+void UserAccountDialog::POSTINIT(const std::string& caption, bool addUser) {
   setWindowTitle(QString::fromStdString(caption));
   addUser_ = addUser;
   for (const QString& f : {kCurrent, kNew, kRetype}) setText(f, QString());
@@ -86,18 +86,18 @@ void NEWPASSWORDDIALOG::POSTINIT(const std::string& caption, bool addUser) {
   control(kCurrent)->setFocus();
 }
 
-bool NEWPASSWORDDIALOG::unlocked() const { return padlockOpen(*this); }
+bool UserAccountDialog::unlocked() const { return padlockOpen(*this); }
 
-bool NEWPASSWORDDIALOG::blank(const QString& field) const {
+bool UserAccountDialog::blank(const QString& field) const {
   return rt::IsBlank(text(field).toStdString());
 }
 
-void NEWPASSWORDDIALOG::balloon(const QString& field, const QString& tip) {
+void UserAccountDialog::balloon(const QString& field, const QString& tip) {
   const QWidget* edit = control(field);
   QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), tip, control(field));
 }
 
-void NEWPASSWORDDIALOG::focusField(const QString& field) {
+void UserAccountDialog::focusField(const QString& field) {
   if (field == kCurrent) {
     restart();
     return;
@@ -105,7 +105,7 @@ void NEWPASSWORDDIALOG::focusField(const QString& field) {
   control(field)->setFocus();
 }
 
-void NEWPASSWORDDIALOG::restart(const QString& tip) {
+void UserAccountDialog::restart(const QString& tip) {
   restarting_ = true;
   for (const QString& f : {kCurrent, kNew, kRetype, kUser}) setText(f, QString());
   showPadlock(*this, false);
@@ -114,7 +114,7 @@ void NEWPASSWORDDIALOG::restart(const QString& tip) {
   restarting_ = false;
 }
 
-bool NEWPASSWORDDIALOG::currentPasswordRight() {
+bool UserAccountDialog::currentPasswordRight() {
   const QString typed = text(kCurrent);
   if (rt::IsBlank(typed.toStdString())) return false;
   // One check per text: hashing takes a moment, and the text is checked once it is left.
@@ -127,12 +127,12 @@ bool NEWPASSWORDDIALOG::currentPasswordRight() {
 }
 
 // Back to the current password because the padlock is closed: says why.
-void NEWPASSWORDDIALOG::lockedOut() {
+void UserAccountDialog::lockedOut() {
   const bool wrong = !blank(kCurrent) && checked_ && text(kCurrent) == checkedText_ && !checkedRight_;
   restart(wrong ? QString::fromUtf8(kWrongCurrent) : QStringLiteral("Enter the current password!"));
 }
 
-void NEWPASSWORDDIALOG::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+void UserAccountDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
   if (restarting_) return;
   if (!event.gained) {
     // The current password is checked once the user leaves it: the padlock shows whether the
@@ -166,7 +166,7 @@ void NEWPASSWORDDIALOG::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
   }
 }
 
-void NEWPASSWORDDIALOG::okButton() {
+void UserAccountDialog::okButton() {
   OperationState& op = operation();
   const bool current = currentPasswordRight();
   showPadlock(*this, current);
@@ -229,6 +229,6 @@ void NEWPASSWORDDIALOG::okButton() {
   }
 }
 
-void NEWPASSWORDDIALOG::cancelButton() { endDialog(0); }
+void UserAccountDialog::cancelButton() { endDialog(0); }
 
 }  // namespace vexa

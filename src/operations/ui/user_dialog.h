@@ -1,5 +1,5 @@
 #pragma once
-// NEWPASSWORDDIALOG, behind "Add New User" and "Change Name-Password": the password of the
+// UserAccountDialog, behind "Add New User" and "Change Name-Password": the password of the
 // user who is logged on first, then the new password twice and a user name. Add mode appends
 // a user with that name and password; change mode gives the logged-on user the new name and
 // password. The current password is checked when the user leaves its field (not while it is
@@ -16,12 +16,12 @@ namespace vexa {
 inline constexpr const char* kPasswordsDiffer =
     "The new password and its repetition differ!\n\nType the new password once more in both fields.";
 
-class NEWPASSWORDDIALOG : public gui::Dialog {
+class UserAccountDialog : public gui::Dialog {
   Q_OBJECT
 
  public:
   // `caption` replaces the dialog's caption; `addUser` chooses add mode (else change mode).
-  NEWPASSWORDDIALOG(QWidget* owner, const std::string& caption, bool addUser);
+  UserAccountDialog(QWidget* owner, const std::string& caption, bool addUser);
 
   bool addUserMode() const { return addUser_; }
   bool unlocked() const;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::arrays {
 

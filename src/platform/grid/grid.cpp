@@ -437,7 +437,7 @@ Grid::~Grid() {
   model_->setServer(nullptr);
 }
 
-void Grid::use(std::shared_ptr<BARRAYSERVER> server) {
+void Grid::use(std::shared_ptr<ArrayServer> server) {
   if (server_ && clientId_) server_->unregisterClient(clientId_);
   clientId_ = 0;
   server_ = std::move(server);
@@ -460,7 +460,7 @@ void Grid::use(std::shared_ptr<BARRAYSERVER> server) {
   followServer();
 }
 
-BARRAYSERVER* Grid::server() const { return server_.get(); }
+ArrayServer* Grid::server() const { return server_.get(); }
 QTableView* Grid::view() const { return view_; }
 
 // ---- columns

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/grid/gridcolumn.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::grid {
 
@@ -52,8 +52,8 @@ class Grid : public QWidget {
 
   // Shows a server: one data column per field (caption = field name, width = field length).
   // The grid shares the server; nullptr leaves the grid empty.
-  void use(std::shared_ptr<BARRAYSERVER> server);
-  BARRAYSERVER* server() const;
+  void use(std::shared_ptr<ArrayServer> server);
+  ArrayServer* server() const;
   GridModel* model() const { return model_; }
   QTableView* view() const;
 
@@ -149,7 +149,7 @@ class Grid : public QWidget {
     std::function<void()> handler;
   };
 
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   int clientId_ = 0;
   GridModel* model_ = nullptr;
   GridDelegate* delegate_ = nullptr;

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::grid {
 
 // The cell a rule is asked about. While a rule runs, the server stands on `recno`, so the rule
 // may read and write other fields of the row through `server`.
 struct CellContext {
-  BARRAYSERVER& server;
+  ArrayServer& server;
   long recno = 0;
   int column = 0;          // position of the column in the grid, from 1
   std::string field;       // field name of a data column; empty for other columns
@@ -27,7 +27,7 @@ struct CellContext {
 
 // The row a colour condition or a computed column is asked about.
 struct RowContext {
-  const BARRAYSERVER& server;
+  const ArrayServer& server;
   long recno = 0;
   std::string text;  // for a column's own condition: the cell's text, trimmed; else empty
 };

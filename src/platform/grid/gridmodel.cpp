@@ -36,7 +36,7 @@ std::string captionText(const Column& c) {
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void GridModel::setServer(std::shared_ptr<BARRAYSERVER> server) {
+void GridModel::setServer(std::shared_ptr<ArrayServer> server) {
   beginResetModel();
   server_ = std::move(server);
   visible_ = visibleRecords();

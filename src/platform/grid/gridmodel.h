@@ -24,8 +24,8 @@ class GridModel : public QAbstractTableModel {
  public:
   explicit GridModel(QObject* parent = nullptr);
 
-  void setServer(std::shared_ptr<BARRAYSERVER> server);
-  BARRAYSERVER* server() const { return server_.get(); }
+  void setServer(std::shared_ptr<ArrayServer> server);
+  ArrayServer* server() const { return server_.get(); }
 
   // Columns, by 0-based index here (the grid speaks of positions from 1).
   int columnsCount() const { return static_cast<int>(columns_.size()); }
@@ -99,7 +99,7 @@ class GridModel : public QAbstractTableModel {
   std::vector<long> visibleRecords() const;
   void emitAllChanged();
 
-  std::shared_ptr<BARRAYSERVER> server_;
+  std::shared_ptr<ArrayServer> server_;
   std::vector<Column> columns_;
   std::vector<ColorCondition> rowColors_;
   EditRules rules_;

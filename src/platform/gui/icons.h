@@ -122,9 +122,9 @@ VEXA_FIXED_ICON(A1_FORUMLIB, "A1_FORUMLIB")
 #undef VEXA_SIZED_ICON
 
 // The background bitmap of the viewer grids (74 x 74).
-class BMPBACK : public QPixmap {
+class ViewerBackgroundPicture : public QPixmap {
  public:
-  BMPBACK() : QPixmap(bitmap(QStringLiteral("bmpBack"))) {}
+  ViewerBackgroundPicture() : QPixmap(bitmap(QStringLiteral("bmpBack"))) {}
 };
 
 }  // namespace vexa::gui

@@ -15,7 +15,7 @@
 #include "platform/win/places.h"
 #include "reports/current_report.h"
 #include "reports/ui/pad_menus.h"
-#include "reports/ui/padwin.h"
+#include "reports/ui/report_editor_window.h"
 
 namespace vexa::reports {
 
@@ -40,8 +40,8 @@ fs::path ReportEditors::dataFolder() const {
   return hooks_.dataFolder ? hooks_.dataFolder() : win::dataFolder();
 }
 
-PADWIN* ReportEditors::activeEditor() const {
-  if (auto* w = qobject_cast<PADWIN*>(shell_->activeChild())) return w;
+ReportEditorWindow* ReportEditors::activeEditor() const {
+  if (auto* w = qobject_cast<ReportEditorWindow*>(shell_->activeChild())) return w;
   return windows_.empty() ? nullptr : windows_.back();
 }
 
@@ -78,14 +78,14 @@ bool ReportEditors::RE_NEWEDITWINDOW(const std::string& path, bool readOnly) {
   // The document is read first, so that a file that cannot be read leaves no window behind.
   const auto text = loadEditorText(path);
   if (!text) return false;
-  auto* window = new PADWIN(path, dataFolder());
+  auto* window = new ReportEditorWindow(path, dataFolder());
   window->setPrintSetup(&printSetup_);
   shell_->addChild(window);
-  connect(window, &PADWIN::edited, this, [this] { enableSave(true); });
-  connect(window, &PADWIN::closing, this, [this](PADWIN* w) { RE_REMOVECHILD(w); });
+  connect(window, &ReportEditorWindow::edited, this, [this] { enableSave(true); });
+  connect(window, &ReportEditorWindow::closing, this, [this](ReportEditorWindow* w) { RE_REMOVECHILD(w); });
   // A window that goes without its closing step (the main window ends) leaves the list too.
   connect(window, &QObject::destroyed, this, [this, window] { std::erase(windows_, window); });
-  connect(window, &PADWIN::closeAllRequested, this,
+  connect(window, &ReportEditorWindow::closeAllRequested, this,
           [this] { QTimer::singleShot(0, this, [this] { closeAll(); }); });
   RE_ADDCHILD(window);
   window->setText(*text);
@@ -121,7 +121,7 @@ bool ReportEditors::RE_FILEOPEN() {
   const auto chosen = prompter().openFile(request);
   if (!chosen || chosen->empty()) return false;
   const std::string name = GETFILENAME(*chosen);
-  for (PADWIN* w : windows_) {
+  for (ReportEditorWindow* w : windows_) {
     if (w->CFNAME() == name) {
       infoBox("This file is currently open...", "Warning...");
       return false;
@@ -158,13 +158,13 @@ void ReportEditors::RE_CONTEXTHELP() {
   if (hooks_.showHelp) hooks_.showHelp("Report Editor");
 }
 
-void ReportEditors::RE_ADDCHILD(PADWIN* window) {
+void ReportEditors::RE_ADDCHILD(ReportEditorWindow* window) {
   if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) {
     windows_.push_back(window);
   }
 }
 
-void ReportEditors::RE_REMOVECHILD(PADWIN* window) {
+void ReportEditors::RE_REMOVECHILD(ReportEditorWindow* window) {
   const auto it = std::find(windows_.begin(), windows_.end(), window);
   if (it == windows_.end()) return;
   windows_.erase(it);
@@ -172,7 +172,7 @@ void ReportEditors::RE_REMOVECHILD(PADWIN* window) {
 }
 
 void ReportEditors::CLOSINGCHILD2() {
-  const std::vector<QPointer<PADWIN>> ending(windows_.begin(), windows_.end());
+  const std::vector<QPointer<ReportEditorWindow>> ending(windows_.begin(), windows_.end());
   for (const auto& w : ending) {
     if (w) w->hide();
   }
@@ -200,7 +200,7 @@ void ReportEditors::RETURNTOMAIN() {
 }
 
 void ReportEditors::dispatch(const std::string& symbol) {
-  if (PADWIN* w = activeEditor(); w && w->runCommand(symbol)) return;
+  if (ReportEditorWindow* w = activeEditor(); w && w->runCommand(symbol)) return;
   if (symbol == "RE_FILENEW") {
     RE_FILENEW();
   } else if (symbol == "RE_FILEOPEN") {

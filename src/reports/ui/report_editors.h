@@ -21,7 +21,7 @@ class ShellWindow;
 
 namespace vexa::reports {
 
-class PADWIN;
+class ReportEditorWindow;
 
 // True only while the NASEM evaluation window has its requirement report shown: that window
 // stays open and the editor keeps its default size.
@@ -65,9 +65,9 @@ class ReportEditors : public QObject {
   void RE_CONTEXTHELP();
 
   // The open editor windows in opening order.
-  const std::vector<PADWIN*>& CHILDWINDOWS() const { return windows_; }
-  void RE_ADDCHILD(PADWIN* window);
-  void RE_REMOVECHILD(PADWIN* window);
+  const std::vector<ReportEditorWindow*>& CHILDWINDOWS() const { return windows_; }
+  void RE_ADDCHILD(ReportEditorWindow* window);
+  void RE_REMOVECHILD(ReportEditorWindow* window);
   // Ends every editor window, each with its own save question.
   void CLOSINGCHILD2();
   void RETURNTOMAIN();
@@ -83,14 +83,14 @@ class ReportEditors : public QObject {
   void dispatch(const std::string& symbol);
 
  private:
-  PADWIN* activeEditor() const;
+  ReportEditorWindow* activeEditor() const;
   std::filesystem::path dataFolder() const;
   void enableSave(bool on);
   void closeAll();
 
   gui::ShellWindow* shell_;
   Hooks hooks_;
-  std::vector<PADWIN*> windows_;
+  std::vector<ReportEditorWindow*> windows_;
   bool editorMenu_ = false;
   long newDocuments_ = 0;
   int rationItem_ = 0;

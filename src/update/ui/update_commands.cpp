@@ -5,13 +5,13 @@
 #include "common/command_router.h"
 #include "platform/gui/shell_services.h"
 #include "platform/prompt/prompter.h"
-#include "update/ui/ftpwin.h"
+#include "update/ui/program_update_window.h"
 
 namespace vexa::update {
 
 void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
   router.add("ZQVFTP", [&shell] {
-    FTPWIN window(dynamic_cast<QWidget*>(&shell));
+    ProgramUpdateWindow window(dynamic_cast<QWidget*>(&shell));
     prompter().runModal(window);
   });
 }

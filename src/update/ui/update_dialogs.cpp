@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "platform/prompt/prompter.h"
-#include "update/ui/copynewdll.h"
-#include "update/ui/dlgsetupdateurl.h"
+#include "update/ui/update_download_dialog.h"
+#include "update/ui/update_address_dialog.h"
 #include "update/update_app.h"
 
 namespace vexa::update {
@@ -15,11 +15,11 @@ namespace {
 class QtUpdateUi final : public UpdateUi {
  public:
   int askUpdateUrl() override {
-    DLGSETUPDATEURL dialog(nullptr);
+    UpdateAddressDialog dialog(nullptr);
     return prompter().runModal(dialog);
   }
-  void offerDownload(JQHTTP& http, const std::string& file, std::uint64_t size) override {
-    COPYNEWDLL dialog(nullptr);
+  void offerDownload(UpdateCheckConnection& http, const std::string& file, std::uint64_t size) override {
+    UpdateDownloadDialog dialog(nullptr);
     dialog.DLL(file);
     dialog.HTTP(http);
     dialog.FILESIZE(size);

@@ -10,7 +10,7 @@
 
 #include "platform/gui/qt_prompter.h"
 #include "platform/prompt/prompter.h"
-#include "util/printquick.h"
+#include "util/quick_print_job.h"
 
 namespace vexa {
 

@@ -12,22 +12,22 @@ namespace {
 using test::FakeHost;
 using test::makeHeader;
 
-std::set<std::pair<int, int>> pixelsOf(const std::vector<WRECT>& runs) {
+std::set<std::pair<int, int>> pixelsOf(const std::vector<PixelRect>& runs) {
   std::set<std::pair<int, int>> out;
-  for (const WRECT& r : runs)
+  for (const PixelRect& r : runs)
     for (int x = r.LEFT; x <= r.RIGHT; ++x)
       for (int y = r.TOP; y <= r.BOTTOM; ++y) out.insert({x, y});
   return out;
 }
 
 TEST(GeometryTest, LinesLeaveOutTheirEndPoint) {
-  EXPECT_EQ(polylinePixels({{10, 0}, {0, 0}}), (std::vector<WRECT>{{1, 0, 10, 0}}));
-  EXPECT_EQ(polylinePixels({{0, 0}, {0, 5}}), (std::vector<WRECT>{{0, 0, 0, 4}}));
-  EXPECT_EQ(polylinePixels({{3, 3}, {3, 3}}), (std::vector<WRECT>{}));
+  EXPECT_EQ(polylinePixels({{10, 0}, {0, 0}}), (std::vector<PixelRect>{{1, 0, 10, 0}}));
+  EXPECT_EQ(polylinePixels({{0, 0}, {0, 5}}), (std::vector<PixelRect>{{0, 0, 0, 4}}));
+  EXPECT_EQ(polylinePixels({{3, 3}, {3, 3}}), (std::vector<PixelRect>{}));
 }
 
 TEST(GeometryTest, HeaderFaceAndEdgesCoverTheAreaButTheLowerLeftCorner) {
-  const WRECT r(0, 0, 10, 5);
+  const PixelRect r(0, 0, 10, 5);
   const EdgeLines e = headerEdges(r);
   auto painted = pixelsOf(polylinePixels(e.upperLeft));
   auto lower = pixelsOf(polylinePixels(e.lowerRight));
@@ -44,10 +44,10 @@ TEST(GeometryTest, HeaderFaceAndEdgesCoverTheAreaButTheLowerLeftCorner) {
 }
 
 TEST(GeometryTest, ItemFrameIsClosedOnePixelOutsideTheImage) {
-  OUTLOOKBARITEM item("I", "cap", 1);
-  item.AREA(WRECT(10, 10, 42, 42));
-  const WRECT f = itemFrameRect(item);
-  EXPECT_EQ(f, WRECT(9, 9, 43, 43));
+  NavBarItem item("I", "cap", 1);
+  item.AREA(PixelRect(10, 10, 42, 42));
+  const PixelRect f = itemFrameRect(item);
+  EXPECT_EQ(f, PixelRect(9, 9, 43, 43));
   const EdgeLines e = itemFrameEdges(f);
   auto frame = pixelsOf(polylinePixels(e.upperLeft));
   auto lower = pixelsOf(polylinePixels(e.lowerRight));
@@ -59,28 +59,28 @@ TEST(GeometryTest, ItemFrameIsClosedOnePixelOutsideTheImage) {
 
 TEST(GeometryTest, HeaderTextRectangle) {
   FakeHost host;
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   bar.IMAGELIST(ImageListInfo{32, 32});
   auto& plain = bar.ADDHEADER(makeHeader("A", {}));
-  auto& pictured = bar.ADDHEADER(std::make_unique<OUTLOOKBARHEADER>("B", "B", std::any(), 2));
+  auto& pictured = bar.ADDHEADER(std::make_unique<NavBarHeader>("B", "B", std::any(), 2));
   bar.HEADERHEIGHT(22);
   bar.ACTIVEHEADER("A");
-  EXPECT_EQ(headerTextRect(plain), WRECT(2, 2, 197, 19));
+  EXPECT_EQ(headerTextRect(plain), PixelRect(2, 2, 197, 19));
   plain.PRESS(true);
-  EXPECT_EQ(headerTextRect(plain), WRECT(3, 3, 198, 20));
+  EXPECT_EQ(headerTextRect(plain), PixelRect(3, 3, 198, 20));
   EXPECT_EQ(headerImagePos(plain), (Point{3, 3}));
   // The standard look ignores the icon; the others leave room for it.
-  const WRECT b = pictured.AREA();
-  EXPECT_EQ(headerTextRect(pictured), WRECT(b.LEFT + 2, b.TOP + 2, b.RIGHT - 2, b.BOTTOM - 2));
+  const PixelRect b = pictured.AREA();
+  EXPECT_EQ(headerTextRect(pictured), PixelRect(b.LEFT + 2, b.TOP + 2, b.RIGHT - 2, b.BOTTOM - 2));
   bar.STYLE(Style::VLTSTYLE);
-  EXPECT_EQ(headerTextRect(pictured), WRECT(b.LEFT + 34, b.TOP + 2, b.RIGHT - 2, b.BOTTOM - 2));
+  EXPECT_EQ(headerTextRect(pictured), PixelRect(b.LEFT + 34, b.TOP + 2, b.RIGHT - 2, b.BOTTOM - 2));
   bar.SMALLIMAGELIST(ImageListInfo{16, 16});
   EXPECT_EQ(headerTextRect(pictured).LEFT, b.LEFT + 18);
 }
 
 TEST(GeometryTest, NewLookGradientEnds) {
   FakeHost host;
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   bar.STYLE(Style::NEWSTYLE);  // items (20, 144, 255), hilite (238, 149, 21)
   const Rgb white{255, 255, 255}, items{20, 144, 255}, hilite{238, 149, 21};
   struct Case {
@@ -108,18 +108,18 @@ class ItemGeometryTest : public ::testing::Test {
     bar.ADDHEADER(makeHeader("G", {{"A", "Nutrient Data"}, {"B", "Optimal"}, {"C", ""}, {"D", "end"}}));
     bar.ACTIVEHEADER("G");  // inside (0, 22, 199, 299)
   }
-  OUTLOOKBARITEM& item(const char* n) { return *bar.findItem(n); }
+  NavBarItem& item(const char* n) { return *bar.findItem(n); }
   FakeHost host;
-  OUTLOOKBAR bar{&host};
+  NavBarModel bar{&host};
 };
 
 TEST_F(ItemGeometryTest, VltBandCoversImageAndGapAcrossTheWidth) {
   build(Style::VLTSTYLE);
   // A: image 27..59, label from 62: band from 26 to 63 (exclusive), across x -1..199.
-  EXPECT_EQ(itemBackgroundRect(item("A"), Style::VLTSTYLE), WRECT(-1, 26, 199, 63));
+  EXPECT_EQ(itemBackgroundRect(item("A"), Style::VLTSTYLE), PixelRect(-1, 26, 199, 63));
   // Without a caption the band covers the image only.
-  const WRECT c = item("C").AREA();
-  EXPECT_EQ(itemBackgroundRect(item("C"), Style::VLTSTYLE), WRECT(-1, c.TOP - 1, 199, c.BOTTOM + 1));
+  const PixelRect c = item("C").AREA();
+  EXPECT_EQ(itemBackgroundRect(item("C"), Style::VLTSTYLE), PixelRect(-1, c.TOP - 1, 199, c.BOTTOM + 1));
   item("A").PRESS(true);
   EXPECT_EQ(itemImagePos(item("A"), Style::VLTSTYLE), (Point{83, 28}));
   EXPECT_EQ(itemImagePos(item("A"), Style::STDSTYLE), (Point{83, 27}));
@@ -127,7 +127,7 @@ TEST_F(ItemGeometryTest, VltBandCoversImageAndGapAcrossTheWidth) {
 
 TEST_F(ItemGeometryTest, NewStyleBoxesOfNeighbouringItemsShareABorderRow) {
   build(Style::NEWSTYLE);
-  const OUTLOOKBARHEADER& g = *bar.GETACTIVEHEADER();
+  const NavBarHeader& g = *bar.GETACTIVEHEADER();
   // Rows of items with a caption are label spacing apart, which the boxes fill exactly.
   for (int i = 1; i < g.ITEMCOUNT(); ++i) {
     if (!g.GETITEM(i)->hasCaption()) continue;
@@ -135,7 +135,7 @@ TEST_F(ItemGeometryTest, NewStyleBoxesOfNeighbouringItemsShareABorderRow) {
     const auto lower = itemBoxOutline(itemBackgroundRect(*g.GETITEM(i + 1), Style::NEWSTYLE));
     EXPECT_EQ(upper[2].y, lower[0].y) << i;  // bottom line of one = top line of the next
   }
-  EXPECT_EQ(itemBackgroundRect(item("A"), Style::NEWSTYLE), WRECT(-1, 26, 199, 60));
+  EXPECT_EQ(itemBackgroundRect(item("A"), Style::NEWSTYLE), PixelRect(-1, 26, 199, 60));
 }
 
 TEST_F(ItemGeometryTest, NewStyleDrawsEveryLaidOutItem) {
@@ -145,7 +145,7 @@ TEST_F(ItemGeometryTest, NewStyleDrawsEveryLaidOutItem) {
   for (int i = 0; i < 12; ++i) items.push_back({"I" + std::to_string(i), "item"});
   bar.ADDHEADER(makeHeader("G", items));
   bar.ACTIVEHEADER("G");
-  const OUTLOOKBARHEADER& g = *bar.GETACTIVEHEADER();
+  const NavBarHeader& g = *bar.GETACTIVEHEADER();
   // Rows of 35 pixels from y 27: eight rows start above the bottom 299.
   EXPECT_EQ(g.LASTVISIBLEITEM(), 8);
   const ItemRange range = drawnItems(g);
@@ -155,7 +155,7 @@ TEST_F(ItemGeometryTest, NewStyleDrawsEveryLaidOutItem) {
 
 TEST_F(ItemGeometryTest, RedrawRectangleHoldsFrameBandAndLabel) {
   build(Style::VLTSTYLE);
-  const WRECT r = itemRedrawRect(item("A"));
+  const PixelRect r = itemRedrawRect(item("A"));
   EXPECT_LE(r.TOP, itemFrameRect(item("A")).TOP);
   EXPECT_GE(r.BOTTOM, item("A").LABELAREA().BOTTOM);
   EXPECT_LE(r.LEFT, -1);

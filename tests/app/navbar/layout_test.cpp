@@ -1,7 +1,7 @@
 // Layout of headers, items and scroll arrows; item hit tests; scrolling.
 #include <gtest/gtest.h>
 
-#include "app/navbar/outlookbar.h"
+#include "app/navbar/nav_bar_model.h"
 #include "fake_host.h"
 
 namespace vexa::navbar {
@@ -12,37 +12,37 @@ using test::makeHeader;
 
 TEST(HeaderLayoutTest, HeadersAboveTheOpenOneStackFromTopOthersFromBottom) {
   FakeHost host;  // 200 x 300
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   for (const char* name : {"A", "B", "C"}) bar.ADDHEADER(makeHeader(name, {}));
   bar.ACTIVEHEADER("B");
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("A")->AREA(), WRECT(0, 0, 199, 21));
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("B")->AREA(), WRECT(0, 22, 199, 43));
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("C")->AREA(), WRECT(0, 278, 199, 299));
-  EXPECT_EQ(bar.GETINSIDERECT(), WRECT(0, 44, 199, 277));
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("A")->AREA(), PixelRect(0, 0, 199, 21));
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("B")->AREA(), PixelRect(0, 22, 199, 43));
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("C")->AREA(), PixelRect(0, 278, 199, 299));
+  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect(0, 44, 199, 277));
   EXPECT_EQ(bar.itemsBottom(), 278);
 
   bar.ACTIVEHEADER("C");
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("C")->AREA(), WRECT(0, 44, 199, 65));
-  EXPECT_EQ(bar.GETINSIDERECT(), WRECT(0, 66, 199, 299));
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("C")->AREA(), PixelRect(0, 44, 199, 65));
+  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect(0, 66, 199, 299));
 }
 
 TEST(HeaderLayoutTest, UnknownOpenHeaderStacksEverythingFromTheTop) {
   FakeHost host;
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   for (const char* name : {"A", "B"}) bar.ADDHEADER(makeHeader(name, {{"X", "x"}}));
   bar.ACTIVEHEADER("NONE");
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("B")->AREA(), WRECT(0, 22, 199, 43));
-  EXPECT_EQ(bar.GETINSIDERECT(), WRECT());
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("B")->AREA(), PixelRect(0, 22, 199, 43));
+  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect());
   EXPECT_EQ(bar.GETITEMFROMPOINT({100, 100}), nullptr);
   EXPECT_EQ(bar.GETHEADERFROMSYMBOL("A")->LASTVISIBLEITEM(), -1);
 }
 
 TEST(HeaderLayoutTest, EmptyBarLaysOutNothing) {
   FakeHost host;
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   bar.RECALC();
   EXPECT_EQ(bar.GETHEADERFROMPOINT({0, 0}), nullptr);
-  EXPECT_EQ(bar.GETINSIDERECT(), WRECT());
+  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect());
 }
 
 TEST(HeaderLayoutTest, HeaderWithAnIconRaisesTheHeaderHeight) {
@@ -59,16 +59,16 @@ TEST(HeaderLayoutTest, HeaderWithAnIconRaisesTheHeaderHeight) {
   };
   for (const Case& c : cases) {
     FakeHost host;
-    OUTLOOKBAR bar(&host);
+    NavBarModel bar(&host);
     bar.IMAGELIST(c.large);
     bar.SMALLIMAGELIST(c.small);
-    bar.ADDHEADER(std::make_unique<OUTLOOKBARHEADER>("H", "Header", std::any(), c.imageIndex));
+    bar.ADDHEADER(std::make_unique<NavBarHeader>("H", "Header", std::any(), c.imageIndex));
     EXPECT_EQ(bar.HEADERHEIGHT(), c.height) << c.imageIndex;
   }
 }
 
 TEST(HeaderLayoutTest, NegativeHeaderHeightIsIgnored) {
-  OUTLOOKBAR bar;
+  NavBarModel bar;
   bar.HEADERHEIGHT(-1);
   EXPECT_EQ(bar.HEADERHEIGHT(), 22);
   bar.HEADERHEIGHT(0);
@@ -76,7 +76,7 @@ TEST(HeaderLayoutTest, NegativeHeaderHeightIsIgnored) {
 }
 
 TEST(HeaderLayoutTest, InsertHeaderGoesBeforeTheNamedOneOrAtTheEnd) {
-  OUTLOOKBAR bar;
+  NavBarModel bar;
   bar.ADDHEADER(makeHeader("A", {}));
   bar.ADDHEADER(makeHeader("C", {}));
   bar.INSERTHEADER(makeHeader("B", {}), "C");
@@ -103,20 +103,20 @@ class ItemLayoutTest : public ::testing::Test {
     bar.ADDHEADER(makeHeader("G", {all.begin(), all.begin() + itemCount}));
     bar.ACTIVEHEADER("G");
   }
-  OUTLOOKBARITEM& item(const char* name) { return *bar.GETITEMFROMSYMBOL(name); }
-  OUTLOOKBARHEADER& group() { return *bar.GETHEADERFROMSYMBOL("G"); }
+  NavBarItem& item(const char* name) { return *bar.GETITEMFROMSYMBOL(name); }
+  NavBarHeader& group() { return *bar.GETHEADERFROMSYMBOL("G"); }
 
   FakeHost host;
-  OUTLOOKBAR bar{&host};
+  NavBarModel bar{&host};
 };
 
 TEST_F(ItemLayoutTest, IconsCentredCaptionsWrappedAndCentredBelow) {
   build(6);
-  EXPECT_EQ(bar.GETINSIDERECT(), WRECT(0, 22, 199, 299));
+  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect(0, 22, 199, 299));
   struct Case {
     const char* name;
-    WRECT area;
-    WRECT label;
+    PixelRect area;
+    PixelRect label;
   };
   const Case cases[] = {
       {"A", {83, 27, 115, 59}, {60, 62, 138, 75}},
@@ -133,8 +133,8 @@ TEST_F(ItemLayoutTest, IconsCentredCaptionsWrappedAndCentredBelow) {
   EXPECT_EQ(group().LASTVISIBLEITEM(), 6);
   EXPECT_TRUE(group().ISDOWNARROW());
   EXPECT_FALSE(group().ISUPARROW());
-  EXPECT_EQ(group().DOWNARROW().AREA(), WRECT(178, 278, 194, 294));
-  EXPECT_EQ(group().UPARROW().AREA(), WRECT());
+  EXPECT_EQ(group().DOWNARROW().AREA(), PixelRect(178, 278, 194, 294));
+  EXPECT_EQ(group().UPARROW().AREA(), PixelRect());
   EXPECT_EQ(item("A").TOTALHEIGHT(), 32 + 3 + 13);
   EXPECT_EQ(item("C").TOTALHEIGHT(), 32);
 }
@@ -158,9 +158,9 @@ TEST_F(ItemLayoutTest, ScrollingDownMovesTheListByOneItem) {
   build(6);
   ASSERT_TRUE(bar.SCROLLDOWN());
   EXPECT_EQ(group().FIRSTVISIBLEITEM(), 2);
-  EXPECT_EQ(item("B").AREA(), WRECT(83, 27, 115, 59));
+  EXPECT_EQ(item("B").AREA(), PixelRect(83, 27, 115, 59));
   EXPECT_TRUE(group().ISUPARROW());
-  EXPECT_EQ(group().UPARROW().AREA(), WRECT(178, 27, 194, 43));
+  EXPECT_EQ(group().UPARROW().AREA(), PixelRect(178, 27, 194, 43));
   EXPECT_GT(host.invalidations, 0);
   // From B on everything fits: the down arrow goes and a further step is refused.
   EXPECT_FALSE(group().ISDOWNARROW());
@@ -201,10 +201,10 @@ TEST_F(ItemLayoutTest, NoScrollWithoutAnOpenHeader) {
 TEST_F(ItemLayoutTest, NewStyleLaysItemsOutInFullWidthRows) {
   bar.STYLE(Style::NEWSTYLE);  // item spacing 0
   build(3);
-  EXPECT_EQ(item("A").AREA(), WRECT(5, 27, 194, 59));
-  EXPECT_EQ(item("A").LABELAREA(), WRECT(47, 27, 194, 59));
-  EXPECT_EQ(item("B").AREA(), WRECT(5, 62, 194, 94));
-  EXPECT_EQ(item("C").AREA(), WRECT(5, 97, 194, 129));
+  EXPECT_EQ(item("A").AREA(), PixelRect(5, 27, 194, 59));
+  EXPECT_EQ(item("A").LABELAREA(), PixelRect(47, 27, 194, 59));
+  EXPECT_EQ(item("B").AREA(), PixelRect(5, 62, 194, 94));
+  EXPECT_EQ(item("C").AREA(), PixelRect(5, 97, 194, 129));
 }
 
 TEST_F(ItemLayoutTest, ItemHitTest) {
@@ -238,18 +238,18 @@ TEST_F(ItemLayoutTest, HiddenItemsAreNotHit) {
   bar.SCROLLDOWN();
   // A kept its old rectangles but lies above the first visible item now.
   EXPECT_EQ(bar.GETITEMFROMPOINT({100, 30}), &item("B"));
-  EXPECT_EQ(bar.GETITEMFROMSYMBOL("A")->AREA(), WRECT(83, 27, 115, 59));
+  EXPECT_EQ(bar.GETITEMFROMSYMBOL("A")->AREA(), PixelRect(83, 27, 115, 59));
 }
 
 TEST(HeaderItemsTest, ItemListBasics) {
-  OUTLOOKBARHEADER h("H", "Header");
+  NavBarHeader h("H", "Header");
   EXPECT_EQ(h.ITEMCOUNT(), 0);
   EXPECT_EQ(h.FIRSTVISIBLEITEM(), -1);
   EXPECT_EQ(h.GETITEM(1), nullptr);
-  auto& first = h.ADDITEM(std::make_unique<OUTLOOKBARITEM>("X", "one", 1));
+  auto& first = h.ADDITEM(std::make_unique<NavBarItem>("X", "one", 1));
   EXPECT_EQ(h.FIRSTVISIBLEITEM(), 1);
   h.FIRSTVISIBLEITEM(1);
-  h.ADDITEM(std::make_unique<OUTLOOKBARITEM>("X", "two", 1));
+  h.ADDITEM(std::make_unique<NavBarItem>("X", "two", 1));
   EXPECT_EQ(h.FIRSTVISIBLEITEM(), 1);
   EXPECT_EQ(h.GETITEMFROMSYMBOL("X"), &first);  // the first of two with one name
   EXPECT_EQ(h.GETITEM(0), nullptr);
@@ -259,8 +259,8 @@ TEST(HeaderItemsTest, ItemListBasics) {
 }
 
 TEST(HeaderItemsTest, ScrollUpStepsByOneAndStopsAtTheTop) {
-  OUTLOOKBARHEADER h("H");
-  for (const char* n : {"a", "b", "c"}) h.ADDITEM(std::make_unique<OUTLOOKBARITEM>(n, n));
+  NavBarHeader h("H");
+  for (const char* n : {"a", "b", "c"}) h.ADDITEM(std::make_unique<NavBarItem>(n, n));
   h.FIRSTVISIBLEITEM(3);
   EXPECT_TRUE(h.SCROLLUP());
   EXPECT_EQ(h.FIRSTVISIBLEITEM(), 2);
@@ -271,7 +271,7 @@ TEST(HeaderItemsTest, ScrollUpStepsByOneAndStopsAtTheTop) {
 
 TEST(HeaderItemsTest, ItemCaptionsAndEnablingReachAnyGroup) {
   FakeHost host;
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   bar.ADDHEADER(makeHeader("A", {{"A1", "one"}}));
   bar.ADDHEADER(makeHeader("B", {{"B1", "two"}}));
   bar.ACTIVEHEADER("A");

@@ -2,7 +2,7 @@
 // hot-tracking.
 #include <gtest/gtest.h>
 
-#include "app/navbar/outlookbar.h"
+#include "app/navbar/nav_bar_model.h"
 #include "fake_host.h"
 
 namespace vexa::navbar {
@@ -31,10 +31,10 @@ class MouseTest : public ::testing::Test {
     host.draws.clear();
   }
 
-  static Point centre(const WRECT& r) { return {(r.LEFT + r.RIGHT) / 2, (r.TOP + r.BOTTOM) / 2}; }
+  static Point centre(const PixelRect& r) { return {(r.LEFT + r.RIGHT) / 2, (r.TOP + r.BOTTOM) / 2}; }
   Point itemPoint(const char* name) { return centre(bar.findItem(name)->AREA()); }
   Point headerPoint(const char* name) { return centre(bar.GETHEADERFROMSYMBOL(name)->AREA()); }
-  OUTLOOKBARHEADER& open() { return *bar.GETACTIVEHEADER(); }
+  NavBarHeader& open() { return *bar.GETACTIVEHEADER(); }
 
   void click(Point down, Point up) {
     bar.MOUSEBUTTONDOWN(down, MouseButton::Left);
@@ -42,14 +42,14 @@ class MouseTest : public ::testing::Test {
   }
 
   FakeHost host;
-  OUTLOOKBAR bar{&host};
+  NavBarModel bar{&host};
 };
 
 TEST_F(MouseTest, LayoutOfTheFixture) {
-  EXPECT_EQ(bar.GETINSIDERECT(), WRECT(0, 22, 199, 255));
+  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect(0, 22, 199, 255));
   EXPECT_EQ(open().LASTVISIBLEITEM(), 4);
   EXPECT_TRUE(open().ISDOWNARROW());
-  EXPECT_EQ(open().DOWNARROW().AREA(), WRECT(178, 234, 194, 250));
+  EXPECT_EQ(open().DOWNARROW().AREA(), PixelRect(178, 234, 194, 250));
 }
 
 TEST_F(MouseTest, CompletedClickOnAnItemNotifiesClickAndChange) {
@@ -115,7 +115,7 @@ TEST_F(MouseTest, ClickOnAnotherHeaderOpensIt) {
   EXPECT_EQ(host.events, (Events{"header:B"}));
   EXPECT_FALSE(bar.GETHEADERFROMSYMBOL("B")->isPressed());
   // The new layout: B now lies right under A.
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("B")->AREA(), WRECT(0, 22, 199, 43));
+  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("B")->AREA(), PixelRect(0, 22, 199, 43));
 
   host.events.clear();
   click(headerPoint("B"), headerPoint("B"));  // the open header: nothing
@@ -235,9 +235,9 @@ TEST_F(MouseTest, LeavingTheBarClearsTheHighlight) {
 }
 
 TEST_F(MouseTest, PressDrawsOnlyOnAChange) {
-  OUTLOOKBARITEM& item = *bar.findItem("A1");
-  OUTLOOKBARHEADER& header = *bar.GETHEADERFROMSYMBOL("B");
-  OUTLOOKBARARROW& arrow = open().UPARROW();
+  NavBarItem& item = *bar.findItem("A1");
+  NavBarHeader& header = *bar.GETHEADERFROMSYMBOL("B");
+  NavBarArrow& arrow = open().UPARROW();
   for (int i = 0; i < 2; ++i) {
     item.PRESS(true);
     header.PRESS(true);

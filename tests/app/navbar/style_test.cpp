@@ -1,7 +1,7 @@
 // Drawing styles: the colours and spacings each one sets, and re-applying after a theme change.
 #include <gtest/gtest.h>
 
-#include "app/navbar/outlookbar.h"
+#include "app/navbar/nav_bar_model.h"
 #include "fake_host.h"
 
 namespace vexa::navbar {
@@ -13,7 +13,7 @@ using test::makeHeader;
 TEST(StyleTest, NewBarHasTheStandardStyleAndDefaults) {
   FakeHost host;
   host.btnFace = {200, 201, 202};
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   EXPECT_EQ(bar.STYLE(), Style::STDSTYLE);
   EXPECT_EQ(bar.BACKGROUNDCOLOR(), (Rgb{127, 127, 127}));
   EXPECT_EQ(bar.HILITEBACKGROUNDCOLOR(), (Rgb{200, 201, 202}));
@@ -43,7 +43,7 @@ TEST(StyleTest, ColourValueBytesAreRedGreenBlue) {
 
 TEST(StyleTest, NewStyleSetsColoursSpacingAndBoxes) {
   FakeHost host;
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   auto& header = bar.ADDHEADER(makeHeader("A", {{"A1", "one"}}));
   header.GRADIENTCOLOR({1, 2, 3});
   header.GETITEM(1)->GRADIENTCOLOR({4, 5, 6});
@@ -75,14 +75,14 @@ TEST(StyleTest, NewStyleSetsColoursSpacingAndBoxes) {
 TEST(StyleTest, NewStyleWithoutThemes) {
   FakeHost host;
   host.themed = false;
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   bar.STYLE(Style::NEWSTYLE);
   EXPECT_EQ(bar.ITEMSBACKGROUNDCOLOR(), (Rgb{125, 165, 224}));
 }
 
 TEST(StyleTest, ThemeTimerReappliesTheStyleOverTheOwnersColours) {
   FakeHost host;
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   bar.STYLE(Style::VLTSTYLE);
   bar.BACKGROUNDCOLOR({127, 127, 127});
   bar.HILITEBACKGROUNDCOLOR({127, 127, 127});
@@ -95,7 +95,7 @@ TEST(StyleTest, ThemeTimerReappliesTheStyleOverTheOwnersColours) {
 
 TEST(StyleTest, HiliteBackgroundAndOpenHeaderChangeWithoutRepaint) {
   FakeHost host;
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   bar.ADDHEADER(makeHeader("A", {}));
   const int before = host.invalidations;
   bar.HILITEBACKGROUNDCOLOR({1, 1, 1});
@@ -107,7 +107,7 @@ TEST(StyleTest, HiliteBackgroundAndOpenHeaderChangeWithoutRepaint) {
 
 TEST(StyleTest, HeaderColoursFollowTheDesktopUntilSet) {
   FakeHost host;
-  OUTLOOKBAR bar(&host);
+  NavBarModel bar(&host);
   auto& h = bar.ADDHEADER(makeHeader("A", {}));
   EXPECT_EQ(h.TEXTCOLOR(), defaultSystemColor(SysColor::BtnText));
   EXPECT_EQ(h.HILITECOLOR(), defaultSystemColor(SysColor::Highlight));

@@ -63,7 +63,7 @@
 #include "problem/problem_reader.h"
 #include "reports/current_report.h"
 #include "reports/exports.h"
-#include "reports/ui/padwin.h"
+#include "reports/ui/report_editor_window.h"
 #include "reports/ui/report_editors.h"
 #include "access_audit.h"
 #include "shell_fixture.h"
@@ -245,7 +245,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
     reports::SETACTVIEWER(reports::kNoViewer);
     gridClipboard().clear();
     QApplication::clipboard()->setMimeData(new QMimeData);
-    window = std::make_unique<SSHELLWINDOW>();
+    window = std::make_unique<MainWindow>();
     window->resize(1100, 700);
     window->show();
     settle();
@@ -350,7 +350,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   // No. No window may stay, and the example still reads.
   void closeAndExit() {
     if (window) {
-      for (reports::PADWIN* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
+      for (reports::ReportEditorWindow* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
       window->closeChildWindows();
       settle();
       EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
@@ -400,7 +400,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
     RecordProperty("rebuilt", rebuilt);
   }
 
-  std::unique_ptr<SSHELLWINDOW> window;
+  std::unique_ptr<MainWindow> window;
   std::set<std::string>* unnamed_ = nullptr;
   std::set<std::string>* clashes_ = nullptr;
   EnvGuard env_;

@@ -30,13 +30,13 @@
 
 #include "common/operation_state.h"
 #include "common/ui/about_folder.h"
-#include "common/ui/actalert.h"
-#include "common/ui/colonmaths_dialog.h"
+#include "common/ui/counting_progress_window.h"
+#include "common/ui/column_arithmetic_dialog.h"
 #include "common/ui/settings_dialog.h"
 #include "common/ui/value_dialogs.h"
-#include "controls/ui/dlgpecalendar.h"
-#include "controls/ui/rightsle.h"
-#include "controls/ui/wintipofday.h"
+#include "controls/ui/calendar_dialog.h"
+#include "controls/ui/formatted_edit.h"
+#include "controls/ui/tip_of_the_day_dialog.h"
 #include "dialogs/choosers.h"
 #include "dialogs/group_dialogs.h"
 #include "dialogs/name_match.h"
@@ -47,7 +47,7 @@
 #include "dialogs/ui/chooser_dlgs.h"
 #include "dialogs/ui/group_dlgs.h"
 #include "dialogs/ui/name_match_dlg.h"
-#include "dialogs/ui/nrc_report_dlg.h"
+#include "dialogs/ui/nrc_model_choice_dialog.h"
 #include "dialogs/ui/picker_dlgs.h"
 #include "dialogs/ui/requirement_choice_dlgs.h"
 #include "dialogs/ui/small_dlgs.h"
@@ -61,7 +61,7 @@
 #include "matrices/nrc_feed_forms.h"
 #include "matrices/program_feed_forms.h"
 #include "matrices/ui/nutrient_add_dialog.h"
-#include "matrices/ui/findreplace_wind.h"
+#include "matrices/ui/find_replace_dialog.h"
 #include "matrices/ui/help_dialog.h"
 #include "matrices/ui/feed_write_dialog.h"
 #include "matrices/ui/feed_write_save_as_dialog.h"
@@ -79,23 +79,23 @@
 #include "models/inra/grow_finish_dialog.h"
 #include "models/inra/lamb_dialog.h"
 #include "models/inra/reference_animal_dialog.h"
-#include "models/inra/ui/beef_cow_wind.h"
-#include "models/inra/ui/cull_cow_form.h"
-#include "models/inra/ui/dairy_goat_dwind.h"
-#include "models/inra/ui/gf_anidesc_dlg.h"
-#include "models/inra/ui/grow_ygoat_wind.h"
-#include "models/inra/ui/inra_ts_form.h"
-#include "models/inra/ui/lamb_gfinish_dlg.h"
-#include "models/inra/ui/sewe_sd_dlg.h"
+#include "models/inra/ui/beef_cow_dialog.h"
+#include "models/inra/ui/cull_cow_dialog.h"
+#include "models/inra/ui/dairy_goat_dialog.h"
+#include "models/inra/ui/grow_finish_dialog.h"
+#include "models/inra/ui/young_goat_dialog.h"
+#include "models/inra/ui/reference_animal_dialog.h"
+#include "models/inra/ui/lamb_dialog.h"
+#include "models/inra/ui/ewe_dialog.h"
 #include "models/inra/ui/dairy_cow_dialog.h"
 #include "models/inra/young_goat_dialog.h"
-#include "models/nasem/ui/nrdcatle_nasem2021.h"
-#include "models/nasem/ui/nsm_omat_show_wind.h"
+#include "models/nasem/ui/nasem_animal_window.h"
+#include "models/nasem/ui/nasem_feed_matrix_viewer.h"
 #include "models/nrc1989/input_dialogs.h"
 #include "models/nrc1989/ui/windows.h"
 #include "models/nrc2001/animal_dialog.h"
-#include "models/nrc2001/ui/nrdcatle2001.h"
-#include "models/nrc2001/ui/omat_show_wind.h"
+#include "models/nrc2001/ui/nrc2001_animal_window.h"
+#include "models/nrc2001/ui/nrc2001_feed_matrix_viewer.h"
 #include "models/nrc2001/ui/total_change_window.h"
 #include "models/nrcbeef/tab_dialog.h"
 #include "models/nrcbeef/type_dialog.h"
@@ -110,12 +110,12 @@
 #include "optimizer/ui/group_parameter_entry_window.h"
 #include "platform/grid/grid.h"
 #include "problem/active_problem.h"
-#include "reports/ui/padwin.h"
+#include "reports/ui/report_editor_window.h"
 #include "access_audit.h"
 #include "shell_fixture.h"
-#include "update/ui/copynewdll.h"
-#include "update/ui/dlgsetupdateurl.h"
-#include "update/ui/ftpwin.h"
+#include "update/ui/update_download_dialog.h"
+#include "update/ui/update_address_dialog.h"
+#include "update/ui/program_update_window.h"
 
 namespace vexa::test {
 namespace {
@@ -336,17 +336,17 @@ std::vector<DialogCase> allDialogs() {
   using problem::MatrixKind;
   return {
       // Choosers and viewers.
-      picker<DATADLGSENSITIVESEARCH, FeedPicker>("DATADLGSENSITIVESEARCH",
+      picker<MatrixFeedPickerWindow, FeedPicker>("MatrixFeedPickerWindow",
                                                  [](FeedPicker& s, QWidget&) { s.fillGroupFeedList("All"); }),
       picker<InraFeedPickerWindow, InraFeedPicker>("InraFeedPickerWindow",
                                                       [](InraFeedPicker& s, QWidget&) { s.chooseType("Roughage"); }),
-      over<NRC_REPORT_DLG, NrcModelChoice>("NRC_REPORT_DLG"),
-      over<INRA_TYPE_SELECT_DLG, InraTypeChoice>("INRA_TYPE_SELECT_DLG"),
-      over<TwoButtonChoiceDlg, SheepKindChoice>("TwoButtonChoiceDlg DAIRY_OR_GFINS_DLG"),
-      over<TwoButtonChoiceDlg, GoatKindChoice>("TwoButtonChoiceDlg SVEREN_GROW_DLG"),
-      over<BCHOICE, SingleChoice>("BCHOICE", std::string("Feed Ingredient Selection"),
+      over<NrcModelChoiceDialog, NrcModelChoice>("NrcModelChoiceDialog"),
+      over<InraAnimalTypeDialog, InraTypeChoice>("InraAnimalTypeDialog"),
+      over<TwoButtonChoiceDialog, SheepKindChoice>("TwoButtonChoiceDialog DAIRY_OR_GFINS_DLG"),
+      over<TwoButtonChoiceDialog, GoatKindChoice>("TwoButtonChoiceDialog SVEREN_GROW_DLG"),
+      over<SingleChoiceDialog, SingleChoice>("SingleChoiceDialog", std::string("Feed Ingredient Selection"),
                                   std::vector<std::string>{"Alfalfa hay, mid bloom", "Barley grain, rolled"}),
-      over<BMARKTOPBOT, MultiChoice>("BMARKTOPBOT", std::string("Nutrient Selection"),
+      over<MultiChoiceDialog, MultiChoice>("MultiChoiceDialog", std::string("Nutrient Selection"),
                                      std::vector<std::string>{"Crude Protein", "Net Energy Lactation"}),
       over<DmiSafetyMarginDialog, SafetyMargin>("DmiSafetyMarginDialog"),
       over<NameMatchDialog, NameMatch>("NameMatchDialog", std::string("Alfalfa hay"),
@@ -362,42 +362,42 @@ std::vector<DialogCase> allDialogs() {
          GroupNamingDialog w(nullptr, state);
          check(w);
        }},
-      plain<ADESC_SHOWWIN>("ADESC_SHOWWIN"),
+      plain<AnimalDescriptionViewer>("AnimalDescriptionViewer"),
       plain<AdjustmentDataViewer>("AdjustmentDataViewer",
                         std::vector<std::pair<std::string, std::string>>{{"Net Energy Lactation", "1.650"}}),
       // Requirement models.
       over<nrc1989::TypeChooserWindow, nrc1989::CattleTypeDialog>("TypeChooserWindow", 1),
-      over<nrc1989::GROWCATLEDW, nrc1989::GrowingCattleDialog>("GROWCATLEDW"),
-      over<nrc1989::LACTCATLEDW, nrc1989::CowDialog>("LACTCATLEDW"),
+      over<nrc1989::GrowingCattleWindow, nrc1989::GrowingCattleDialog>("GrowingCattleWindow"),
+      over<nrc1989::CowWindow, nrc1989::CowDialog>("CowWindow"),
       over<nrc1989::AdultBullWindow, nrc1989::BullDialog>("AdultBullWindow"),
-      over<nrc2001::NRDCATLE2001, nrc2001::AnimalDialog>("NRDCATLE2001"),
+      over<nrc2001::Nrc2001AnimalWindow, nrc2001::AnimalDialog>("Nrc2001AnimalWindow"),
       plain<nrc2001::TotalChangeWindow>("TotalChangeWindow"),
-      plain<nasem::NRDCATLE_NASEM2021>("NRDCATLE_NASEM2021"),
+      plain<nasem::NasemAnimalWindow>("NasemAnimalWindow"),
       over<nrcbeef::BeefAnimalTypeChooser, nrcbeef::BeefTypeDialog>("BeefAnimalTypeChooser"),
-      over<nrcbeef::BC_GROWFINISH_TAB, nrcbeef::BeefTabDialog>("BC_GROWFINISH_TAB"),
+      over<nrcbeef::BeefDescriptionWindow, nrcbeef::BeefTabDialog>("BeefDescriptionWindow"),
       over<nrcbeef::LiveWeightEstimateWindow, nrcbeef::LiveWeightDialog>("LiveWeightEstimateWindow"),
-      over<inra::INRA_TS_FORM, inra::ReferenceAnimalSelection>("INRA_TS_FORM"),
-      over<inra::GF_ANIDESC_DLG, inra::GrowFinishDescription>("GF_ANIDESC_DLG", std::string("Charolais bull")),
-      over<inra::BEEF_COW_WIND, inra::BeefCowDescription>("BEEF_COW_WIND"),
+      over<inra::ReferenceAnimalDialog, inra::ReferenceAnimalSelection>("ReferenceAnimalDialog"),
+      over<inra::GrowFinishDialog, inra::GrowFinishDescription>("GrowFinishDialog", std::string("Charolais bull")),
+      over<inra::BeefCowDialog, inra::BeefCowDescription>("BeefCowDialog"),
       over<inra::DairyCowDialog, inra::DairyCowDescription>("DairyCowDialog"),
-      over<inra::CULL_COW_FORM, inra::CullCowDescription>("CULL_COW_FORM"),
-      over<inra::SEWE_SD_DLG, inra::EweDescription>("SEWE_SD_DLG"),
-      over<inra::LAMB_GFINISH_DLG, inra::LambDescription>("LAMB_GFINISH_DLG"),
-      over<inra::DAIRY_GOAT_DWIND, inra::DairyGoatDescription>("DAIRY_GOAT_DWIND"),
-      over<inra::GROW_YGOAT_WIND, inra::YoungGoatDescription>("GROW_YGOAT_WIND"),
+      over<inra::CullCowDialog, inra::CullCowDescription>("CullCowDialog"),
+      over<inra::EweDialog, inra::EweDescription>("EweDialog"),
+      over<inra::LambDialog, inra::LambDescription>("LambDialog"),
+      over<inra::DairyGoatDialog, inra::DairyGoatDescription>("DairyGoatDialog"),
+      over<inra::YoungGoatDialog, inra::YoungGoatDescription>("YoungGoatDialog"),
       // Entry, matrices and the feed forms.
       over<entry::GroupPercentEntry, entry::GroupDmiEntry>("GroupPercentEntry"),
       plain<matrices::HelpDialog>("HelpDialog"),
       plain<matrices::NutrientAddDialog>("NutrientAddDialog", std::vector<std::string>{"Crude Protein", "CP", "%", "2"}),
-      {"FINDANDREPLACE_WIND",
+      {"FindReplaceDialog",
        [](const Check& check) {
          auto store = matrices::MatrixStore::load(MatrixKind::Program);
          ASSERT_NE(store, nullptr);
-         matrices::FINDANDREPLACE_WIND w(nullptr, *store, [](const std::string& field) { return field; });
+         matrices::FindReplaceDialog w(nullptr, *store, [](const std::string& field) { return field; });
          check(w);
        }},
-      plain<nrc2001::OMAT_SHOW_WIND>("OMAT_SHOW_WIND"),
-      plain<nasem::NSM_OMAT_SHOW_WIND>("NSM_OMAT_SHOW_WIND"),
+      plain<nrc2001::Nrc2001FeedMatrixViewer>("Nrc2001FeedMatrixViewer"),
+      plain<nasem::NasemFeedMatrixViewer>("NasemFeedMatrixViewer"),
       form<matrices::FeedWriteWindow, matrices::ProgramNewFeedForm>("FeedWriteWindow", MatrixKind::Program),
       form<matrices::FeedWriteSaveAsPlainDialog, matrices::ProgramExistingFeedForm>("FeedWriteSaveAsPlainDialog", MatrixKind::Program),
       form<matrices::FeedWriteDialog, matrices::NrcNewFeedForm>("FeedWriteDialog", MatrixKind::Nrc),
@@ -408,31 +408,31 @@ std::vector<DialogCase> allDialogs() {
       form<matrices::InraFeedWriteDialog, matrices::InraExistingFeedForm>("InraFeedWriteDialog", MatrixKind::Inra),
       // Program-wide dialogs, operations and the update.
       plain<AboutDialog>("AboutDialog"),
-      plain<JQFOLDERDIALOGWINDOW>("JQFOLDERDIALOGWINDOW"),
-      plain<ACTALERT>("ACTALERT"),
-      plain<ALERT>("ALERT"),
-      {"DLGPECALENDAR",
+      plain<BackupFolderDialog>("BackupFolderDialog"),
+      plain<CountingProgressWindow>("CountingProgressWindow"),
+      plain<WaitMessageWindow>("WaitMessageWindow"),
+      {"CalendarDialog",
        [](const Check& check) {
-         controls::RIGHTSLE edit;
-         controls::DLGPECALENDAR w(nullptr, &edit);
+         controls::FormattedEdit edit;
+         controls::CalendarDialog w(nullptr, &edit);
          check(w);
        }},
       plain<operations::OperationRationDetail>("OperationRationDetail"),
-      plain<update::COPYNEWDLL>("COPYNEWDLL"),
-      plain<update::FTPWIN>("FTPWIN"),
+      plain<update::UpdateDownloadDialog>("UpdateDownloadDialog"),
+      plain<update::ProgramUpdateWindow>("ProgramUpdateWindow"),
       plain<ProgramSettingsDialog>("ProgramSettingsDialog"),
       plain<MacroValueDialog>("MacroValueDialog", std::string("Enter the total amount (Kg):"), std::string("100")),
       plain<NewFileWindow>("NewFileWindow"),
-      plain<COLONMATHS>("COLONMATHS", std::string("FENQ27"), std::vector<std::string>{"DM", "CP", "NE_L"}),
-      plain<controls::WINTIPOFDAY>("WINTIPOFDAY"),
+      plain<ColumnArithmeticDialog>("ColumnArithmeticDialog", std::string("FENQ27"), std::vector<std::string>{"DM", "CP", "NE_L"}),
+      plain<controls::TipOfTheDayDialog>("TipOfTheDayDialog"),
       plain<OperationEntryDialog>("OperationEntryDialog"),
-      plain<NEWPASSWORDDIALOG>("NEWPASSWORDDIALOG", std::string("New User"), true),
+      plain<UserAccountDialog>("UserAccountDialog", std::string("New User"), true),
       plain<operations::DataFileDetail>("DataFileDetail"),
       plain<operations::OperationDetailDialog>("OperationDetailDialog", false),
       plain<operations::AddRationCodeDialog>("AddRationCodeDialog", operations::RationRegisterLogic::Mode::List),
       plain<optimizer::GroupParameterEntryWindow>("GroupParameterEntryWindow"),
-      plain<reports::MARGINDIALOG>("MARGINDIALOG"),
-      plain<update::DLGSETUPDATEURL>("DLGSETUPDATEURL"),
+      plain<reports::PageMarginDialog>("PageMarginDialog"),
+      plain<update::UpdateAddressDialog>("UpdateAddressDialog"),
       // Last: the nutrient picker keeps the matrix open while its state lives.
       {"AddNutrientDialog",
        [](const Check& check) {
@@ -505,8 +505,8 @@ TEST(DialogLabelsTable, HoldsEveryDialogClass) {
   }
   // Bases that other dialogs fill with their own controls.
   const std::set<std::string> bases = {"Dialog",          "DescriptionDialog", "FeedFormDialog", "FeedPickerWindow",
-                                       "InputWindow",     "WorkWindow",        "ProgressWindow", "NEWDATADIALOG",
-                                       "NEWDIALOGWINDOW"};
+                                       "InputWindow",     "WorkWindow",        "ProgressWindow", "HoverTrackingDialog",
+                                       "HoverTrackingDialog"};
   const std::regex derived(
       R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:gui::)?(?:Dialog|FeedFormDialog|DescriptionDialog|InputWindow|)"
       R"(FeedPickerWindow|QDialog|WorkWindow|ProgressWindow)\b)");

@@ -30,7 +30,7 @@
 #include "problem/problem_reader.h"
 #include "problem/problem_writer.h"
 #include "problem/sample_library.h"
-#include "reports/ui/padwin.h"
+#include "reports/ui/report_editor_window.h"
 #include "reports/ui/report_editors.h"
 #include "support/feed_picking.h"
 
@@ -338,10 +338,10 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
     fs::remove(file_);
     ASSERT_TRUE(problem::writeProblemCopy(file_, problem::DATAFILESTRUCT(), written, error))
         << error;
-    p.problemFileServer = std::make_shared<DBSERVERR>(file_, true);
+    p.problemFileServer = std::make_shared<TableServer>(file_, true);
     const std::string stored = p.feedNames.at(0);
     p.feedNames[0] = p.feedEntry.at(0).at(problem::feedCell::NAME) = "Renamed feed";
-    window = std::make_unique<SSHELLWINDOW>();
+    window = std::make_unique<MainWindow>();
     const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
     ASSERT_FALSE(w.isNull());
     const std::vector<ArrayRow> ration = problem::sampleRation;
@@ -408,7 +408,7 @@ TEST_P(ExitWithEditor, ACancelInTheEditorsQuestionKeepsTheWindowAnsweredBeforeIt
   reports::nasemReport() = false;
   QApplication::processEvents();
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  const QPointer<reports::PADWIN> editor = window->reportEditors().CHILDWINDOWS().front();
+  const QPointer<reports::ReportEditorWindow> editor = window->reportEditors().CHILDWINDOWS().front();
   ASSERT_EQ(window->GETDATAWINDOW(GetParam().windowName), w.data());
   editor->ODCRICHEDIT->setPlainText(QStringLiteral("Notes on the ration"));
   ASSERT_TRUE(editor->LCHANGE());

@@ -24,7 +24,7 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/commands.h"
 #include "platform/win/places.h"
-#include "reports/ui/padwin.h"
+#include "reports/ui/report_editor_window.h"
 #include "reports/ui/report_editors.h"
 #include "shell_fixture.h"
 
@@ -88,13 +88,13 @@ class HelpRoads : public FirstStartTest {
   // Triggers the action and returns the page the help window shows then ("" with none): a
   // help window already open is closed first, so an action that shows nothing shows "".
   std::string pageAfter(QAction* action) {
-    if (HELPWINDOW* open = openHelpWindow()) {
+    if (HelpWindow* open = openHelpWindow()) {
       open->close();
       open->showPage("using_help.html");
     }
     action->trigger();
     settle();
-    HELPWINDOW* help = openHelpWindow();
+    HelpWindow* help = openHelpWindow();
     if (!help || !help->isVisible()) return {};
     return help->currentPage();
   }
@@ -184,7 +184,7 @@ TEST_F(HelpRoads, TheReportEditorsContextHelpOpensItsPage) {
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->commandForKey(QKeySequence(QStringLiteral("F3"))), 9263);
   EXPECT_EQ(pageAfter(set->action(9263)), "report_editor.html");
-  for (reports::PADWIN* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
+  for (reports::ReportEditorWindow* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
 }
 
 // F1 in the dialogs of the settings, the users, the operations and a new ration opens the
@@ -201,7 +201,7 @@ TEST_F(HelpRoads, F1InTheDialogsOpensTheirPage) {
   };
   for (const auto& d : dialogs) {
     SCOPED_TRACE(d.page);
-    if (HELPWINDOW* open = openHelpWindow()) {
+    if (HelpWindow* open = openHelpWindow()) {
       open->close();
       delete open;
     }
@@ -214,7 +214,7 @@ TEST_F(HelpRoads, F1InTheDialogsOpensTheirPage) {
       EXPECT_EQ(QApplication::activeWindow(), &dialog);
       QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F1);
       settle();
-      if (HELPWINDOW* help = openHelpWindow()) {
+      if (HelpWindow* help = openHelpWindow()) {
         page = help->currentPage();
         helpOwner = help->parentWidget();
         EXPECT_TRUE(help->isVisible());
@@ -227,7 +227,7 @@ TEST_F(HelpRoads, F1InTheDialogsOpensTheirPage) {
     EXPECT_EQ(page, d.page);
     EXPECT_NE(helpOwner, nullptr);
     EXPECT_NE(helpOwner, window.get()) << "the help belongs to the dialog while it is up";
-    HELPWINDOW* help = openHelpWindow();
+    HelpWindow* help = openHelpWindow();
     ASSERT_NE(help, nullptr) << "the help window closed with the dialog";
     EXPECT_EQ(help->parentWidget(), window.get());
     EXPECT_TRUE(help->isVisible());
@@ -236,14 +236,14 @@ TEST_F(HelpRoads, F1InTheDialogsOpensTheirPage) {
 
 // F1 in the login window opens the login page.
 TEST_F(HelpRoads, F1InTheLoginOpensItsPage) {
-  if (HELPWINDOW* open = openHelpWindow()) delete open;
+  if (HelpWindow* open = openHelpWindow()) delete open;
   OperationEntryDialog login(nullptr);
   login.show();
   login.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
   QTest::keyClick(login.focusWidget() ? login.focusWidget() : &login, Qt::Key_F1);
   settle();
-  HELPWINDOW* help = openHelpWindow();
+  HelpWindow* help = openHelpWindow();
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->currentPage(), "users_login.html");
   login.done(0);

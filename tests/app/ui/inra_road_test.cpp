@@ -74,7 +74,7 @@ ScriptedPrompter::ModalAction fillNewFeed(const FormFeed& feed, std::string* cod
     }
     typeInto(form.control("priceEdit"), QString::fromUtf8(feed.price));
     leave(form.control("priceEdit"));
-    BARRAYSERVER& rows = *form.grid()->server();
+    ArrayServer& rows = *form.grid()->server();
     const int abbre = rows.fieldPos("ABRRE");
     for (const auto& [nutrient, value] : feed.values) {
       long row = 0;
@@ -104,7 +104,7 @@ ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, cons
     choose(w.findChild<QComboBox*>(QStringLiteral("feedTypeCombo")), QString::fromUtf8(type));
     if (*group) choose(w.findChild<QComboBox*>(QStringLiteral("groupCombo")), QString::fromUtf8(group));
     QApplication::processEvents();
-    BARRAYSERVER& list = *w.grid()->server();
+    ArrayServer& list = *w.grid()->server();
     auto text = [&list](long r, const char* field) {
       return rt::AllTrim(std::get<std::string>(list.valueAt(r, list.fieldPos(field))));
     };
@@ -117,8 +117,8 @@ ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, cons
     if (notice && notice->isVisible()) {
       look->notice = notice->text().toStdString();
       EXPECT_TRUE(savePicture(w, look->names.empty() && *group && std::string(group) == "Silages"
-                                     ? "inr_ddlgsensitivesearch_empty_matrix.png"
-                                     : "inr_ddlgsensitivesearch_empty_group.png"));
+                                     ? "inra_feed_picker_window_empty_matrix.png"
+                                     : "inra_feed_picker_window_empty_group.png"));
     }
     if (!*name) {
       w.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
@@ -171,7 +171,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   // The three feeds through the INRA feed form of the matrix editor, then the matrix saved.
   trigger(menu(), cmd::ID_MATRIX_INRA);
   trigger(menu(), cmd::ID_EDIT_MATRIX);
-  auto* editor = window->findChild<matrices::RM_EDIT_WINDOW*>(QStringLiteral("RM_EDIT_WINDOW"));
+  auto* editor = window->findChild<matrices::MatrixEditorWindow*>(QStringLiteral("RM_EDIT_WINDOW"));
   ASSERT_NE(editor, nullptr);
   ASSERT_EQ(editor->store().rowCount(), 1);
   std::string codes[3];
@@ -190,7 +190,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   settle();
   // Every text of the form is in the saved matrix, the group as the form lists it.
   {
-    CRYPTDBSERVER m(problem::matrixTablePath(currentFolder(), problem::MatrixKind::Inra), true, true);
+    EncipheredTableServer m(problem::matrixTablePath(currentFolder(), problem::MatrixKind::Inra), true, true);
     std::vector<std::string> saved;
     for (m->goTop(); !m->eof(); m->skip()) {
       std::string row;

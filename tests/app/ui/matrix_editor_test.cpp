@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMdiArea>
 
-#include "matrices/ui/rm_edit_window.h"
+#include "matrices/ui/matrix_editor_window.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/gui/commands.h"
@@ -16,16 +16,16 @@
 namespace vexa::test {
 namespace {
 
-using matrices::RM_EDIT_WINDOW;
+using matrices::MatrixEditorWindow;
 
 class MatrixEditor : public WindowTest {
  protected:
-  RM_EDIT_WINDOW* openEditor(int selectId) {
+  MatrixEditorWindow* openEditor(int selectId) {
     menu().action(selectId)->trigger();
     QApplication::processEvents();
     menu().action(cmd::ID_EDIT_MATRIX)->trigger();
     QApplication::processEvents();
-    return window->findChild<RM_EDIT_WINDOW*>(QStringLiteral("RM_EDIT_WINDOW"));
+    return window->findChild<MatrixEditorWindow*>(QStringLiteral("RM_EDIT_WINDOW"));
   }
 };
 
@@ -41,9 +41,9 @@ TEST_F(MatrixEditor, OpensEachMatrixWithItsCaptionNoteAndCommands) {
   };
   const Case cases[] = {
       {cmd::ID_MATRIX_PROGRAM, "Dry Matter Based Reference Matrix Writing", true, 2, true,
-       {10470, 10476, 10477, 10478, 10480}, {10481}, "rm_edit_window_program.png"},
+       {10470, 10476, 10477, 10478, 10480}, {10481}, "matrix_editor_window_program.png"},
       {cmd::ID_MATRIX_NASEM, "NASEM-2021 Matrix Writing", true, 4, true, {10470, 10476, 10478},
-       {10477, 10480, 10481}, "rm_edit_window_nasem.png"},
+       {10477, 10480, 10481}, "matrix_editor_window_nasem.png"},
       {cmd::ID_MATRIX_NRC, "NRC-2001 Matrix Writing", false, 2, false, {10474, 10476, 10480},
        {10470, 10471, 10472, 10477, 10478, 10481}, nullptr},
       {cmd::ID_MATRIX_INRA, "INRA-2018 Matrix Writing", true, 4, true, {10470, 10476, 10478},
@@ -51,7 +51,7 @@ TEST_F(MatrixEditor, OpensEachMatrixWithItsCaptionNoteAndCommands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    RM_EDIT_WINDOW* editor = openEditor(c.selectId);
+    MatrixEditorWindow* editor = openEditor(c.selectId);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle().toStdString(), c.caption);
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("FT_RM_DM")) != nullptr, c.note);
@@ -67,7 +67,7 @@ TEST_F(MatrixEditor, OpensEachMatrixWithItsCaptionNoteAndCommands) {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->leftPaneShown());
-    EXPECT_EQ(window->findChild<RM_EDIT_WINDOW*>(), nullptr);
+    EXPECT_EQ(window->findChild<MatrixEditorWindow*>(), nullptr);
     // Deselect again so the next case's selection is a fresh one.
     menu().action(c.selectId)->trigger();
     QApplication::processEvents();
@@ -75,7 +75,7 @@ TEST_F(MatrixEditor, OpensEachMatrixWithItsCaptionNoteAndCommands) {
 }
 
 TEST_F(MatrixEditor, ClosingWithChangesSavesOnYesThenOffersTheBackup) {
-  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  MatrixEditorWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(editor->grid()->editCell(1, 2, "Barley"));
   EXPECT_TRUE(editor->store().changed());

@@ -24,7 +24,7 @@
 #include "models/nasem/nasem_model.h"
 #include "models/nasem/nasem_needs_solve.h"
 #include "models/nasem/ui/nasem_window_fixture.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/report_params.h"
 #include "platform/grid/grid.h"
 #include "platform/rt/numbers.h"
@@ -83,7 +83,7 @@ class NasemRoad : public FirstStartTest {
     problem::sampleAnimalDefined = false;
   }
   // The grid row (from 1) whose feed name is `name`, or 0.
-  static long rowOf(BARRAYSERVER& rows, int nameField, const std::string& name) {
+  static long rowOf(ArrayServer& rows, int nameField, const std::string& name) {
     for (long r = 1; r <= rows.recCount(); ++r) {
       if (rt::AllTrim(std::get<std::string>(rows.valueAt(r, nameField))) == name) return r;
     }
@@ -134,7 +134,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   ASSERT_EQ(p.feedNames.size(), std::size(kFeeds)) << ::testing::PrintToString(prompter.messages());
   {
     grid::Grid& g = *feeds->grid();
-    BARRAYSERVER& rows = *g.server();
+    ArrayServer& rows = *g.server();
     for (const DairyFeed& f : kFeeds) {
       const long r = rowOf(rows, rows.fieldPos("YMNAME"), f.name);
       ASSERT_GT(r, 0) << f.name;
@@ -166,7 +166,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   trigger(menu(), cmd::ID_NASEM2021);
   auto* w = dynamic_cast<nasem::NasemSampleWindow*>(window->GETDATAWINDOW(nasem::kNasemWindowName));
   ASSERT_NE(w, nullptr);
-  prompter.modal(nasem::ui_test::animalDialog([](nasem::NRDCATLE_NASEM2021& d) {
+  prompter.modal(nasem::ui_test::animalDialog([](nasem::NasemAnimalWindow& d) {
     nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("bodyWeightEdit")), QStringLiteral("650"));
     nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("milkProductionEdit")), QStringLiteral("38"));
   }));

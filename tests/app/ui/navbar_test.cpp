@@ -21,9 +21,9 @@ namespace vexa {
 namespace {
 
 using navbar::Rgb;
-using navbar::WRECT;
+using navbar::PixelRect;
 
-QPoint centreOf(const WRECT& r) { return QPoint((r.LEFT + r.RIGHT) / 2, (r.TOP + r.BOTTOM) / 2); }
+QPoint centreOf(const PixelRect& r) { return QPoint((r.LEFT + r.RIGHT) / 2, (r.TOP + r.BOTTOM) / 2); }
 
 void send(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
   QMouseEvent e(type, QPointF(at), QPointF(w.mapToGlobal(at)), button, held, Qt::NoModifier);
@@ -51,7 +51,7 @@ class NavigationBarTest : public ::testing::Test {
     image = bar.grab().toImage();  // paints, so the layout is in place
   }
   QPoint itemPoint(const char* name) {
-    const navbar::OUTLOOKBARITEM* item = bar.bar().findItem(name);
+    const navbar::NavBarItem* item = bar.bar().findItem(name);
     EXPECT_NE(item, nullptr) << name;
     return centreOf(item->AREA());
   }
@@ -63,12 +63,12 @@ class NavigationBarTest : public ::testing::Test {
 };
 
 TEST_F(NavigationBarTest, PaneContentsAtStart) {
-  const navbar::OUTLOOKBAR& b = bar.bar();
+  const navbar::NavBarModel& b = bar.bar();
   ASSERT_EQ(b.headerCount(), 5);
   int items = 0;
   std::vector<std::string> enabled;
   for (int i = 0; i < b.headerCount(); ++i) {
-    const navbar::OUTLOOKBARHEADER& h = b.header(i);
+    const navbar::NavBarHeader& h = b.header(i);
     for (int j = 1; j <= h.ITEMCOUNT(); ++j, ++items)
       if (h.GETITEM(j)->ISENABLED()) enabled.push_back(h.GETITEM(j)->NAMESYM());
   }
@@ -152,7 +152,7 @@ TEST_F(NavigationBarTest, TheKeyboardMovesOpensGroupsAndRunsItems) {
 TEST_F(NavigationBarTest, TheKeyboardScrollsAShortPane) {
   bar.resize(200, 250);
   bar.grab();
-  const navbar::OUTLOOKBARHEADER& open = *bar.bar().GETACTIVEHEADER();
+  const navbar::NavBarHeader& open = *bar.bar().GETACTIVEHEADER();
   bar.setFocus();
   for (int i = 0; i < 5; ++i) QTest::keyClick(&bar, Qt::Key_Down);
   EXPECT_EQ(bar.focusItem(), "FEEDGROUP_ENTRY");
@@ -199,7 +199,7 @@ TEST_F(NavigationBarTest, GroupsAndItemsAreInTheAccessibilityTree) {
 TEST_F(NavigationBarTest, HoverAndPressChangeTheLook) {
   bar.setItemEnabled("FEED_ENTRY", true);
   bar.grab();
-  const navbar::OUTLOOKBARITEM& item = *bar.bar().findItem("FEED_ENTRY");
+  const navbar::NavBarItem& item = *bar.bar().findItem("FEED_ENTRY");
   const QPoint at = itemPoint("FEED_ENTRY");
   const QPoint label(centreOf(item.LABELAREA()));
   // Hover over the label of an enabled item: caption in the selection colour, underlined.
@@ -235,7 +235,7 @@ TEST_F(NavigationBarTest, HoverAndPressChangeTheLook) {
 TEST_F(NavigationBarTest, ShortPaneScrollsWithTheArrows) {
   bar.resize(200, 250);
   bar.grab();
-  const navbar::OUTLOOKBARHEADER& open = *bar.bar().GETACTIVEHEADER();
+  const navbar::NavBarHeader& open = *bar.bar().GETACTIVEHEADER();
   ASSERT_TRUE(open.ISDOWNARROW());
   click(bar, centreOf(open.DOWNARROW().AREA()));
   EXPECT_EQ(open.FIRSTVISIBLEITEM(), 2);
@@ -268,7 +268,7 @@ TEST_F(NavigationBarTest, Screenshot) {
   const QColor face = bar.palette().color(QPalette::Button);
   EXPECT_EQ(pixel(image, {5, 300}), QColor(127, 127, 127));
   EXPECT_EQ(pixel(image, {100, 10}), face);
-  const navbar::OUTLOOKBARHEADER& last = bar.bar().header(4);
+  const navbar::NavBarHeader& last = bar.bar().header(4);
   EXPECT_EQ(last.AREA().BOTTOM, 599);
   EXPECT_EQ(pixel(image, {100, last.AREA().TOP + 5}), face);
 
@@ -287,7 +287,7 @@ TEST_F(NavigationBarTest, Screenshot) {
   shortBar.resize(200, 250);
   shortBar.show();
   const QImage shortImage = shortBar.grab().toImage();
-  const navbar::OUTLOOKBARHEADER& dual = *shortBar.bar().GETACTIVEHEADER();
+  const navbar::NavBarHeader& dual = *shortBar.bar().GETACTIVEHEADER();
   EXPECT_TRUE(dual.ISDOWNARROW());
 
   QImage sheet(620, 600, QImage::Format_RGB32);

@@ -29,7 +29,7 @@
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
 #include "reports/current_report.h"
-#include "reports/ui/padwin.h"
+#include "reports/ui/report_editor_window.h"
 #include "reports/ui/report_editors.h"
 #include "small_ration_fixture.h"
 

@@ -61,7 +61,7 @@ TEST_F(NutrientEditor, OpensWithTheMatrixCaptionAndItsDefinitions) {
   EXPECT_EQ(editor->grid()->item(0, 2)->text().trimmed(), QStringLiteral("DM"));
   EXPECT_FALSE(editor->shiftAction()->isEnabled());
   QAbstractItemModelTester tester(editor->grid()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
-  EXPECT_TRUE(saveWindowPicture(*window, "bm_edit_win.png"));
+  EXPECT_TRUE(saveWindowPicture(*window, "nutrient_edit_window.png"));
 }
 
 TEST_F(NutrientEditor, NrcListHasNoAddInsertOrDeleteButtons) {

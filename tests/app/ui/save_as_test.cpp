@@ -21,7 +21,7 @@
 #include "platform/gui/qt_prompter.h"
 #include "problem/active_problem.h"
 #include "reports/ui/pad_menus.h"
-#include "reports/ui/padwin.h"
+#include "reports/ui/report_editor_window.h"
 #include "reports/ui/report_editors.h"
 #include "support/modal_answerer.h"
 
@@ -108,7 +108,7 @@ TEST_F(SaveAsOnce, TheReportEditorAsksOnce) {
   settings().viewInPad = true;
   window->command("CURRENTVIEWER");
   ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  reports::PADWIN* editor = window->reportEditors().CHILDWINDOWS().front();
+  reports::ReportEditorWindow* editor = window->reportEditors().CHILDWINDOWS().front();
   editor->ODCRICHEDIT->setPlainText(QStringLiteral("A new note"));
 
   answerWith(existing);

@@ -29,7 +29,7 @@ class SettingsDialog : public ::testing::Test {
   void TearDown() override { settings() = AppSettings{}; }
 
   static std::string stored(const char* field) {
-    REGFREECONTROL store(win::programFolder(), "Vexa_Qlv27E");
+    SettingsFile store(win::programFolder(), "Vexa_Qlv27E");
     const std::string value = store.GETSTR(field);
     store.closeStore();
     return value;

@@ -10,7 +10,7 @@
 #include "app/menu_state.h"
 #include "app/shell_commands.h"
 #include "app/startup.h"
-#include "app/ui/shell_window.h"
+#include "app/ui/main_window.h"
 #include "app/ui/startup_host.h"
 #include "common/settings_store.h"
 #include "entry/ui/feed_window.h"
@@ -33,7 +33,7 @@
 #include "common/record_image.h"
 #include "reports/ui/report_editors.h"
 #include "shell_fixture.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/rt/numbers.h"
 
 namespace vexa {
@@ -71,7 +71,7 @@ class ShellFiles : public test::WindowTest {
     // The first start's register names the four example rations, whose files these tests do
     // not write: their records go, as those of examples a user deleted through the register.
     for (const auto& [code, file] : operations::rationCodeFileList()) operations::removeRationRecords(file);
-    window = std::make_unique<SSHELLWINDOW>();
+    window = std::make_unique<MainWindow>();
   }
   QComboBox* box() { return window->OCB(); }
   // A problem made with New, given the sample problem's feeds, nutrients and groups, saved and
@@ -434,7 +434,7 @@ TEST_F(ShellFiles, BackupThenGetFromBackupRoundTripsTheMatrix) {
 // A problem file with data in the data-file folder, registered as ration DAIRY.
 fs::path registeredProblem() {
   const fs::path file = win::dataFolder() / "DAIRY.RVD";
-  problem::PDBFUPDATE writer(problem::fixture::sampleProblem(4, 5, 1, 2),
+  problem::ProblemWriter writer(problem::fixture::sampleProblem(4, 5, 1, 2),
                              problem::fixture::emptyImage());
   EXPECT_TRUE(writer.RESULT());
   storeImage(file, writer.image());
@@ -454,7 +454,7 @@ class ShellStart : public test::StartTest {
 TEST_F(ShellStart, CommandLineProblemOpensInTheMainWindow) {
   makeTables();
   const fs::path file = registeredProblem();
-  SSHELLWINDOW* w = start({"vexa", file.string()});
+  MainWindow* w = start({"vexa", file.string()});
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(openFile(), file);
   EXPECT_EQ(problem::activeProblem().feedNames.size(), 4u);
@@ -479,7 +479,7 @@ TEST_F(ShellStart, CommandLineProblemOpensInTheMainWindow) {
 TEST_F(ShellStart, ReadyMatrixSettingRebuildsTheMatrixOfAProblemOpened) {
   makeTables();
   const fs::path file = registeredProblem();
-  SSHELLWINDOW* w = start({"vexa"});
+  MainWindow* w = start({"vexa"});
   ASSERT_NE(w, nullptr);
   // The reference matrix knows none of the problem's feeds: the rebuild asks about each.
   settings().useReadyMatrix = true;

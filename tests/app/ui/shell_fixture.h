@@ -14,7 +14,7 @@
 
 #include "common/program_folders.h"
 #include "app/startup.h"
-#include "app/ui/shell_window.h"
+#include "app/ui/main_window.h"
 #include "app/ui/startup_host.h"
 #include "common/settings_store.h"
 #include "matrices/library/starting_data.h"
@@ -88,7 +88,7 @@ class WindowTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     makeTables();
-    window = std::make_unique<SSHELLWINDOW>();
+    window = std::make_unique<MainWindow>();
   }
   void TearDown() override {
     window.reset();
@@ -96,7 +96,7 @@ class WindowTest : public ShellTest {
   }
   gui::CommandSet& menu() { return *window->commands(); }
 
-  std::unique_ptr<SSHELLWINDOW> window;
+  std::unique_ptr<MainWindow> window;
 };
 
 // The main window shown over a real first start: the starting data written as the program
@@ -107,7 +107,7 @@ class FirstStartTest : public ShellTest {
     ShellTest::SetUp();
     matrices::library::installStartingData();
     makeTables();
-    window = std::make_unique<SSHELLWINDOW>();
+    window = std::make_unique<MainWindow>();
     window->resize(1100, 700);
     window->show();
     settle();
@@ -136,7 +136,7 @@ class FirstStartTest : public ShellTest {
     settle();
   }
 
-  std::unique_ptr<SSHELLWINDOW> window;
+  std::unique_ptr<MainWindow> window;
 };
 
 // The answer of File > New's dialog: a ration code and the file name as typed, the database
@@ -159,14 +159,14 @@ inline ScriptedPrompter::ModalAction newRationOn(const char* code, const char* f
 // The whole start with the Qt windows, the login answered with the first user's password.
 class StartTest : public ShellTest {
  protected:
-  SSHELLWINDOW* start(const std::vector<std::string>& args) {
+  MainWindow* start(const std::vector<std::string>& args) {
     prompter.modal(typePasswords({"mv57"}));
-    EXPECT_EQ(application.START(host, args), app::JQAPP::Result::Started);
+    EXPECT_EQ(application.START(host, args), app::ProgramStartup::Result::Started);
     return host.window();
   }
 
   QtStartupHost host;
-  app::JQAPP application;
+  app::ProgramStartup application;
 };
 
 }  // namespace vexa::test

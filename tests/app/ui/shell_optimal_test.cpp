@@ -11,7 +11,7 @@
 #include "common/command_router.h"
 #include "app/shell_commands.h"
 #include "app/ui/navigation_pane.h"
-#include "app/ui/shell_window.h"
+#include "app/ui/main_window.h"
 #include "common/settings_store.h"
 #include "optimizer/report_params.h"
 #include "optimizer/inra_ration.h"
@@ -74,13 +74,13 @@ TEST_F(ShellOptimal, NothingIsShownWhenTheRunWritesNoReport) {
 // main menu, so the command must run after the click, with the clicked item still alive.
 TEST_F(ShellOptimal, TheMenuToolbarAndNavigationRoadsShowTheReportInTheOwnEditor) {
   reports::SETACTVIEWER(reports::kNoViewer);
-  using Trigger = std::function<void(SSHELLWINDOW&)>;
+  using Trigger = std::function<void(MainWindow&)>;
   const std::vector<std::pair<const char*, Trigger>> roads = {
-      {"menu item", [](SSHELLWINDOW& w) { w.commands()->action(app::ID_OPTIMAL)->trigger(); }},
+      {"menu item", [](MainWindow& w) { w.commands()->action(app::ID_OPTIMAL)->trigger(); }},
       {"toolbar button",
-       [](SSHELLWINDOW& w) { w.commands()->toolbarAction(app::ID_OPTIMAL)->trigger(); }},
+       [](MainWindow& w) { w.commands()->toolbarAction(app::ID_OPTIMAL)->trigger(); }},
       {"navigation item",
-       [](SSHELLWINDOW& w) { w.navigationPane()->OLBITEMCLICKED("OPTIMAL_SOLUTION"); }},
+       [](MainWindow& w) { w.navigationPane()->OLBITEMCLICKED("OPTIMAL_SOLUTION"); }},
   };
   for (const auto& [road, trigger] : roads) {
     SCOPED_TRACE(road);
@@ -113,7 +113,7 @@ TEST_F(ShellOptimal, TheMenuToolbarAndNavigationRoadsShowTheReportInTheOwnEditor
 // beside the problem file and shown.
 TEST_F(ShellOptimal, InraProblemsRunTheInraOptimizer) {
   problem::activeProblem() = optimizer::testing::inraRation();
-  problem::activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file_, true);
+  problem::activeProblem().problemFileServer = std::make_shared<TableServer>(file_, true);
   int asked = 0;
   optimizer::setReportParameterAsker([&asked] {
     ++asked;

@@ -20,7 +20,7 @@ class SmallRationWindowTest : public WindowTest {
     file_ = home.path() / "Dairy.RVD";
     writeFile(file_, "");
     problem::activeProblem() = optimizer::testing::smallRation();
-    problem::activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file_, true);
+    problem::activeProblem().problemFileServer = std::make_shared<TableServer>(file_, true);
     optimizer::setReportParameterAsker([] {
       optimizer::ReportParameters params;
       params.animalCountTrimmed = "1.000";

@@ -1,4 +1,4 @@
-// The update check on the road of the start: JQAPP::START with the program's own dialogs,
+// The update check on the road of the start: ProgramStartup::START with the program's own dialogs,
 // answered by a scripted prompter, against a local HTTP server.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "shell_fixture.h"
 #include "support/local_server.h"
 #include "update/profile_functions.h"
-#include "update/ui/copynewdll.h"
-#include "update/ui/dlgsetupdateurl.h"
+#include "update/ui/update_download_dialog.h"
+#include "update/ui/update_address_dialog.h"
 #include "update/update_app.h"
 
 namespace vexa {
@@ -35,7 +35,7 @@ class UpdateAtStart : public test::ShellTest {
 
   void updateSetting(bool on) {
     makeTables();
-    REGFREECONTROL store(win::programFolder(), kProgramId);
+    SettingsFile store(win::programFolder(), kProgramId);
     store.PUTSTR("ORPrgUpd", on ? "1" : "0");
     store.closeStore();
   }
@@ -56,21 +56,21 @@ TEST_F(UpdateAtStart, NoAddressAsksForItThenChecksTheServer) {
   std::vector<std::string> dialogs;
   prompter.modal([&](ModalDialog& d) {
     dialogs.push_back(d.dialogName());
-    auto& dialog = dynamic_cast<update::DLGSETUPDATEURL&>(d);
+    auto& dialog = dynamic_cast<update::UpdateAddressDialog&>(d);
     dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH")->setText(QString::fromStdString(typed));
     dialog.PBSAVE();
     return dialog.result();
   });
   prompter.modal([&](ModalDialog& d) {
     dialogs.push_back(d.dialogName());
-    auto& dialog = dynamic_cast<update::COPYNEWDLL&>(d);
+    auto& dialog = dynamic_cast<update::UpdateDownloadDialog&>(d);
     dialog.PBNO();
     return dialog.result();
   });
   prompter.modal(cancelLogin());
   QtStartupHost host;
-  app::JQAPP application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
+  app::ProgramStartup application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
   // The address dialog came before the download offer, both before the login.
   EXPECT_EQ(dialogs, (std::vector<std::string>{"dlgSetUpdateURL", "CopyNewDLL"}));
   EXPECT_TRUE(prompter.exhausted());
@@ -87,8 +87,8 @@ TEST_F(UpdateAtStart, AStoredAddressIsNormalisedAndUsedWithoutAsking) {
   test::writeFile(win::setupFolder() / update::kSetupFile, std::string(4000, 'o'));
   prompter.modal(cancelLogin());
   QtStartupHost host;
-  app::JQAPP application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
+  app::ProgramStartup application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
   EXPECT_EQ(update::XGETINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni),
             "http://" + server_->hostPort());
   EXPECT_EQ(test::readFile(log()), "HEAD /Fenq27E-setup.exe auth=no\n");
@@ -105,8 +105,8 @@ TEST_F(UpdateAtStart, SettingOffAsksNothingAndSendsNothing) {
                                    "http://" + server_->hostPort()));
   prompter.modal(cancelLogin());
   QtStartupHost host;
-  app::JQAPP application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
+  app::ProgramStartup application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
   EXPECT_FALSE(fs::exists(log()));
   for (const auto& s : prompter.shown()) EXPECT_NE(s.kind, "notice") << s.text;
 }
@@ -127,8 +127,8 @@ TEST_F(UpdateAtStart, ASlowServerNeverHoldsTheStart) {
     return cancelLogin()(d);
   });
   QtStartupHost host;
-  app::JQAPP application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::JQAPP::Result::LoginCancelled);
+  app::ProgramStartup application;
+  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
   EXPECT_GT(loginAfter.count(), 0);
   EXPECT_LT(loginAfter, std::chrono::seconds(20));
   // The file was being read when the time ran out; no download was offered.

@@ -14,7 +14,7 @@
 #include "app/shell_commands.h"
 #include "shell_fixture.h"
 #include "support/local_server.h"
-#include "update/ui/ftpwin.h"
+#include "update/ui/program_update_window.h"
 #include "update/update_app.h"
 
 namespace vexa {
@@ -73,7 +73,7 @@ TEST_F(UpdateWindowRoad, HelpUpdateProgramConnectsByHttpAndGetsTheSetupFile) {
 
   bool shown = false;
   prompter.modal([&](ModalDialog& d) {
-    auto& w = dynamic_cast<update::FTPWIN&>(d);
+    auto& w = dynamic_cast<update::ProgramUpdateWindow&>(d);
     shown = true;
     w.findChild<QLineEdit*>("serverEdit")->setText(
         QString::fromStdString("http://" + server.hostPort()));

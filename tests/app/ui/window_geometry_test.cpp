@@ -81,7 +81,7 @@ TEST(FirstStartPlacement, TheMainWindowFitsEveryScreen) {
 using FirstStart = test::StartTest;
 
 TEST_F(FirstStart, TheMainWindowOpensWholeInsideTheScreen) {
-  SSHELLWINDOW* w = start({"vexa"});
+  MainWindow* w = start({"vexa"});
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
   EXPECT_TRUE(wholeOnScreen(*w));
@@ -247,7 +247,7 @@ TEST_F(HelpFromF1, TheHelpWindowOpensWholeInsideTheScreen) {
   ASSERT_NE(f1, nullptr);
   f1->trigger();
   QApplication::processEvents();
-  HELPWINDOW* help = openHelpWindow();
+  HelpWindow* help = openHelpWindow();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(help->isVisible());
   // Placed again once its frame is known, as under a window manager.

@@ -5,8 +5,8 @@
 #include <QMenu>
 
 #include "common/message_boxes.h"
-#include "common/ui/jqcontrols.h"
-#include "common/ui/jqmovewindow.h"
+#include "common/ui/control_additions.h"
+#include "common/ui/window_moves.h"
 #include "common/window_placement.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/dialog.h"
@@ -114,11 +114,11 @@ TEST(WindowPlacement, FrameBoxesAndScreenSize) {
   EXPECT_FALSE(FULLWINSIZE().isEmpty());
 }
 
-TEST(JQSLE, EscapeCallsTheOwnersCancelHandlerOnce) {
+TEST(CancelOnEscapeLineEdit, EscapeCallsTheOwnersCancelHandlerOnce) {
   static constexpr gui::TemplateSpec kLayout{"ESCDLG", "Escape", 100, 40};
   static constexpr gui::ControlSpec kControls[] = {
-      {100, "SLE", gui::Kind::Edit, "", 4, 4, 60, 12, gui::kNone, &gui::make<JQSLE>},
-      {101, "LB", gui::Kind::ListBox, "", 4, 20, 60, 16, gui::kNone, &gui::make<JQLISTBOX>},
+      {100, "SLE", gui::Kind::Edit, "", 4, 4, 60, 12, gui::kNone, &gui::make<CancelOnEscapeLineEdit>},
+      {101, "LB", gui::Kind::ListBox, "", 4, 20, 60, 16, gui::kNone, &gui::make<CancelOnEscapeListBox>},
   };
   gui::Dialog d(nullptr, kLayout);
   d.host().build(kControls);
@@ -135,7 +135,7 @@ TEST(JQSLE, EscapeCallsTheOwnersCancelHandlerOnce) {
 }
 
 TEST(LSTVIEW, OnlyAClickOnTheCheckBoxTogglesIt) {
-  _LSTVIEW view;
+  CheckBoxListView view;
   view.setColumnCount(2);
   view.setHeaderLabels({"Nutrient", "Unit"});
   view.setCheckBoxes(true);

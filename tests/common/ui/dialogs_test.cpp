@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/colonmaths.h"
+#include "common/column_arithmetic.h"
 #include "common/ui/about_folder.h"
-#include "common/ui/actalert.h"
-#include "common/ui/colonmaths_dialog.h"
+#include "common/ui/counting_progress_window.h"
+#include "common/ui/column_arithmetic_dialog.h"
 #include "common/ui/value_dialogs.h"
-#include "controls/ui/filesle.h"
+#include "controls/ui/path_edit.h"
 #include "platform/gui/gui_test_util.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "support/test_support.h"
@@ -19,8 +19,8 @@ using namespace vexa;
 
 // ---- progress and wait windows ---------------------------------------------------------
 
-TEST(ACTALERT, CountsStepsAndStopEndsTheWork) {
-  auto* w = new ACTALERT(nullptr);
+TEST(CountingProgressWindow, CountsStepsAndStopEndsTheWork) {
+  auto* w = new CountingProgressWindow(nullptr);
   w->start();
   EXPECT_EQ(w->windowTitle(), "Process are being carried out. Please wait!");
   EXPECT_EQ(w->line(), "Getting ready...");  // until the first step
@@ -43,8 +43,8 @@ TEST(ACTALERT, CountsStepsAndStopEndsTheWork) {
   w->finish();
 }
 
-TEST(ACTALERT, FileReadingTextAndAWindowThatCannotBeStopped) {
-  auto* w = new ACTALERT(nullptr);
+TEST(CountingProgressWindow, FileReadingTextAndAWindowThatCannotBeStopped) {
+  auto* w = new CountingProgressWindow(nullptr);
   w->CAPANDMESSCHANGE();
   EXPECT_EQ(w->windowTitle(), "Process message...");
   EXPECT_EQ(w->line(), "File data is being read. Please wait!");
@@ -59,8 +59,8 @@ TEST(ACTALERT, FileReadingTextAndAWindowThatCannotBeStopped) {
   delete w;
 }
 
-TEST(ALERT, ShowsItsTextUntilTheCallerChangesIt) {
-  auto* w = new ALERT(nullptr);
+TEST(WaitMessageWindow, ShowsItsTextUntilTheCallerChangesIt) {
+  auto* w = new WaitMessageWindow(nullptr);
   EXPECT_EQ(w->windowTitle(), "Transaction Message...");
   EXPECT_EQ(w->message(), "Process are being carried out. Please wait!.");
   EXPECT_EQ(w->AMESS("Matrix is being written"), "Matrix is being written");
@@ -87,7 +87,7 @@ QWidget* makeA(QWidget* p) { return new Tracked(p, g_log, "A"); }
 QWidget* makeB(QWidget* p) { return new Tracked(p, g_log, "B"); }
 }  // namespace
 
-TEST(NEWDIALOGWINDOW, ThePointerLeavesOneControlBeforeEnteringTheNext) {
+TEST(HoverTrackingDialog, ThePointerLeavesOneControlBeforeEnteringTheNext) {
   std::vector<std::string> log;
   g_log = &log;
   static constexpr gui::TemplateSpec kLayout{"HOVER", "Hover", 200, 60};
@@ -96,7 +96,7 @@ TEST(NEWDIALOGWINDOW, ThePointerLeavesOneControlBeforeEnteringTheNext) {
       {101, "B", gui::Kind::Custom, "", 80, 4, 60, 20, gui::kNone, &makeB},
       {102, "PLAIN", gui::Kind::FixedText, "plain", 4, 30, 60, 20},
   };
-  NEWDIALOGWINDOW d(nullptr, kLayout);
+  HoverTrackingDialog d(nullptr, kLayout);
   d.host().build(kControls);
   d.show();
   auto at = [&](const char* name, QPoint offset = QPoint(2, 2)) {
@@ -255,8 +255,8 @@ TEST(ColumnArithmetic, ApplyingAnOperationToACell) {
   EXPECT_EQ(applyColumnOperation(10, "%", 1), std::nullopt);
 }
 
-TEST(COLONMATHS, PickingAColumnAndPressingPlus) {
-  COLONMATHS d(nullptr, "FENQ27", {"KOD", "YM_ADI", "KM", "HP"});
+TEST(ColumnArithmeticDialog, PickingAColumnAndPressingPlus) {
+  ColumnArithmeticDialog d(nullptr, "FENQ27", {"KOD", "YM_ADI", "KM", "HP"});
   EXPECT_EQ(d.windowTitle(), "Column Arithmetic");
   auto* box = d.control<QComboBox>("CBVALAP");
   ASSERT_EQ(box->count(), 2);
@@ -271,8 +271,8 @@ TEST(COLONMATHS, PickingAColumnAndPressingPlus) {
   EXPECT_EQ(d.CVALUEX(), "HP");
 }
 
-TEST(COLONMATHS, TypingANumberAndPressingTimes) {
-  COLONMATHS d(nullptr, "FENQ27", {"KM"});
+TEST(ColumnArithmeticDialog, TypingANumberAndPressingTimes) {
+  ColumnArithmeticDialog d(nullptr, "FENQ27", {"KM"});
   auto* box = d.control<QComboBox>("CBVALAP");
   test::gainFocus(box);
   test::typeText(box->lineEdit(), "12,5");
@@ -284,8 +284,8 @@ TEST(COLONMATHS, TypingANumberAndPressingTimes) {
   EXPECT_EQ(d.CVALUEX(), "12.5000");
 }
 
-TEST(COLONMATHS, ATypedNameIsNoNumberAndTheButtonStays) {
-  COLONMATHS d(nullptr, "FENQ27", {"KM"});
+TEST(ColumnArithmeticDialog, ATypedNameIsNoNumberAndTheButtonStays) {
+  ColumnArithmeticDialog d(nullptr, "FENQ27", {"KM"});
   d.show();
   auto* box = d.control<QComboBox>("CBVALAP");
   test::typeText(box->lineEdit(), "KM");
@@ -301,8 +301,8 @@ TEST(COLONMATHS, ATypedNameIsNoNumberAndTheButtonStays) {
   EXPECT_EQ(d.CVALUEX(), "3.0000");
 }
 
-TEST(COLONMATHS, CancelAndNoMatrix) {
-  COLONMATHS none(nullptr, "", {"KM", "HP"});
+TEST(ColumnArithmeticDialog, CancelAndNoMatrix) {
+  ColumnArithmeticDialog none(nullptr, "", {"KM", "HP"});
   EXPECT_EQ(none.control<QComboBox>("CBVALAP")->count(), 0);
   none.control<QPushButton>("cancelButton")->click();
   EXPECT_EQ(none.result(), 0);
@@ -346,10 +346,10 @@ TEST(AboutDialog, Screenshot) {
   }
 }
 
-TEST(JQFOLDERDIALOGWINDOW, OpensOnTheBackupFolder) {
+TEST(BackupFolderDialog, OpensOnTheBackupFolder) {
   test::TempHome home;
   const std::string base = (home.path() / "Vexa_TData" / "RMD_YedE").string();
-  JQFOLDERDIALOGWINDOW d(nullptr, "");
+  BackupFolderDialog d(nullptr, "");
   EXPECT_EQ(d.windowTitle(), "RM File (dBF) Backup/Import");
   EXPECT_EQ(d.text("backupFolderEdit").toStdString(), base);
   d.okButton();
@@ -357,14 +357,14 @@ TEST(JQFOLDERDIALOGWINDOW, OpensOnTheBackupFolder) {
   EXPECT_EQ(d.result(), 1);
 }
 
-TEST(JQFOLDERDIALOGWINDOW, ASubFolderFollowsTheChosenFolder) {
+TEST(BackupFolderDialog, ASubFolderFollowsTheChosenFolder) {
   test::TempHome home;
   ScriptedPrompter p;
   p.path(std::string("/media/Backup")).path(std::string("/"));
-  JQFOLDERDIALOGWINDOW d(nullptr, "ABC");
+  BackupFolderDialog d(nullptr, "ABC");
   EXPECT_EQ(d.text("backupFolderEdit").toStdString(),
             (home.path() / "Vexa_TData" / "RMD_YedE" / "ABC").string());
-  auto* edit = d.control<controls::PBFILESLE>("backupFolderEdit");
+  auto* edit = d.control<controls::PathEditWithButton>("backupFolderEdit");
   ASSERT_NE(edit->button(), nullptr);
   edit->button()->click();
   EXPECT_EQ(d.text("backupFolderEdit"), "/media/Backup/ABC");
@@ -373,9 +373,9 @@ TEST(JQFOLDERDIALOGWINDOW, ASubFolderFollowsTheChosenFolder) {
   EXPECT_EQ(p.shown()[0].caption, "Select RM File Backup/Import Directory:");
 }
 
-TEST(JQFOLDERDIALOGWINDOW, AnEmptyEntryKeepsTheDialogOpenAndCancelReturnsNothing) {
+TEST(BackupFolderDialog, AnEmptyEntryKeepsTheDialogOpenAndCancelReturnsNothing) {
   test::TempHome home;
-  JQFOLDERDIALOGWINDOW d(nullptr, "");
+  BackupFolderDialog d(nullptr, "");
   d.show();
   d.setText("backupFolderEdit", "   ");
   d.control<QPushButton>("okButton")->click();
@@ -388,15 +388,15 @@ TEST(JQFOLDERDIALOGWINDOW, AnEmptyEntryKeepsTheDialogOpenAndCancelReturnsNothing
   EXPECT_EQ(d.result(), 0);
 }
 
-TEST(JQFOLDERDIALOGWINDOW, TheTwoTextFormSetsTheCaptions) {
+TEST(BackupFolderDialog, TheTwoTextFormSetsTheCaptions) {
   test::TempHome home;
   ScriptedPrompter p;
   p.path(std::nullopt);
-  JQFOLDERDIALOGWINDOW d(nullptr, "", "Reference Matrix Backup");
+  BackupFolderDialog d(nullptr, "", "Reference Matrix Backup");
   EXPECT_EQ(d.windowTitle(), "Reference Matrix Backup");
-  d.control<controls::PBFILESLE>("backupFolderEdit")->MOUSEBUTTONDOUBLECLICK();
+  d.control<controls::PathEditWithButton>("backupFolderEdit")->MOUSEBUTTONDOUBLECLICK();
   EXPECT_EQ(p.shown()[0].caption, "Select RM File Backup Directory");
-  JQFOLDERDIALOGWINDOW plain(nullptr);
+  BackupFolderDialog plain(nullptr);
   EXPECT_EQ(plain.text("backupFolderEdit"), "");
 }
 
@@ -409,18 +409,18 @@ TEST(SharedDialogs, Screenshots) {
     EXPECT_TRUE(w.grab().save(QString::fromStdString((test::artifactDir() / file).string())));
   };
   MacroValueDialog value(nullptr, "Crude protein (% DM):", "    16.5000");
-  save(value, "mbm_wind.png");
+  save(value, "macro_value_dialog.png");
   NewFileWindow name(nullptr);
-  save(name, "yenidosyawindow.png");
-  COLONMATHS maths(nullptr, "FENQ27", {"KOD", "KM", "HP"});
-  save(maths, "colonmaths.png");
-  JQFOLDERDIALOGWINDOW folder(nullptr, "");
-  save(folder, "jqfolderdialogwindow.png");
-  auto* progress = new ACTALERT(nullptr);
+  save(name, "new_file_window.png");
+  ColumnArithmeticDialog maths(nullptr, "FENQ27", {"KOD", "KM", "HP"});
+  save(maths, "column_arithmetic_dialog.png");
+  BackupFolderDialog folder(nullptr, "");
+  save(folder, "backup_folder_dialog.png");
+  auto* progress = new CountingProgressWindow(nullptr);
   progress->COUNTER();
-  save(*progress, "actalert.png");
+  save(*progress, "counting_progress_window.png");
   progress->finish();
-  auto* wait = new ALERT(nullptr);
-  save(*wait, "alert.png");
+  auto* wait = new WaitMessageWindow(nullptr);
+  save(*wait, "wait_message_window.png");
   wait->finish();
 }

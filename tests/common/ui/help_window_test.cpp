@@ -26,18 +26,18 @@ class HelpWindowTest : public ::testing::Test {
     owner_.reset();  // the help window closes with its owner
     QApplication::processEvents();
   }
-  HELPWINDOW* open(const char* topic) {
-    HELPWINDOW* w = HELPOPEN(topic, owner_.get());
+  HelpWindow* open(const char* topic) {
+    HelpWindow* w = HELPOPEN(topic, owner_.get());
     QApplication::processEvents();
     return w;
   }
-  QString shownText(HELPWINDOW* w) { return w->browser()->document()->toPlainText(); }
+  QString shownText(HelpWindow* w) { return w->browser()->document()->toPlainText(); }
 
   std::unique_ptr<QWidget> owner_ = std::make_unique<QWidget>();
 };
 
 TEST_F(HelpWindowTest, ATopicOpensItsPageInOneWindowOwnedByTheOwner) {
-  HELPWINDOW* w = open("Feed Ingredient Data");
+  HelpWindow* w = open("Feed Ingredient Data");
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->parentWidget(), owner_.get());
@@ -51,7 +51,7 @@ TEST_F(HelpWindowTest, ATopicOpensItsPageInOneWindowOwnedByTheOwner) {
 }
 
 TEST_F(HelpWindowTest, ContentsIndexBackAndForward) {
-  HELPWINDOW* w = open("Nutrient Data");
+  HelpWindow* w = open("Nutrient Data");
   EXPECT_FALSE(w->backAction()->isEnabled());
   w->contentsAction()->trigger();
   EXPECT_EQ(w->currentPage(), "contents.html");
@@ -69,7 +69,7 @@ TEST_F(HelpWindowTest, ContentsIndexBackAndForward) {
 }
 
 TEST_F(HelpWindowTest, AnUnknownTopicShowsTheIndexAndSaysSo) {
-  HELPWINDOW* w = open("No Such Window");
+  HelpWindow* w = open("No Such Window");
   EXPECT_EQ(w->currentPage(), "index.html");
   auto* status = w->findChild<QLabel*>(QStringLiteral("HELPSTATUS"));
   ASSERT_NE(status, nullptr);
@@ -82,7 +82,7 @@ TEST_F(HelpWindowTest, AnUnknownTopicShowsTheIndexAndSaysSo) {
 // Every page of the table is in the resources and shows a heading; every link of every page,
 // followed as a click follows it, shows a page with text.
 TEST_F(HelpWindowTest, EveryPageLoadsAndEveryLinkLoadsAPage) {
-  HELPWINDOW* w = open(kHelpContentsTopic);
+  HelpWindow* w = open(kHelpContentsTopic);
   static const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)[^\"]*\""));
   int followed = 0;
   for (const HelpTopic& t : helpTopics()) {
@@ -108,7 +108,7 @@ TEST_F(HelpWindowTest, EveryPageLoadsAndEveryLinkLoadsAPage) {
 }
 
 TEST_F(HelpWindowTest, PictureOfAPage) {
-  HELPWINDOW* w = open("NRC-2000 Beef");
+  HelpWindow* w = open("NRC-2000 Beef");
   w->resize(780, 600);
   QApplication::processEvents();
   const auto shot = test::artifactDir() / "help_window_nrc2000_beef.png";

@@ -8,8 +8,8 @@ using namespace vexa::controls;
 
 TEST(Blinking, TicksHideAndShow) {
   QWidget window;
-  auto* text = new BLINKINGFIXEDTEXT(&window, "Attention");
-  auto* edit = new BLINKINGSLE(&window);
+  auto* text = new BlinkingLabel(&window, "Attention");
+  auto* edit = new BlinkingLineEdit(&window);
   window.show();
   EXPECT_EQ(text->NBLINKINTERVAL(), 333);
   EXPECT_TRUE(text->blinker().timer().isActive());  // blinking from the start

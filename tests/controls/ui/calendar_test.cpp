@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "controls/ui/datesle.h"
-#include "controls/ui/dlgpecalendar.h"
-#include "controls/ui/pecalendar.h"
+#include "controls/ui/date_edit.h"
+#include "controls/ui/calendar_dialog.h"
+#include "controls/ui/month_calendar.h"
 #include "platform/gui/gui_test_util.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
@@ -27,16 +27,16 @@ Date d(int y, int m, int day) { return Date::fromYmd(y, m, day); }
 struct DateWindow {
   DateWindow() {
     window.resize(360, 200);
-    edit = new DATESLE(&window);
+    edit = new DateEdit(&window);
     edit->setGeometry(40, 30, 160, 24);
     edit->attachButton();
     window.show();
   }
   QWidget window;
-  DATESLE* edit;
+  DateEdit* edit;
 };
 
-QPoint centreOfDay(const PECALENDAR& cal, Date day) {
+QPoint centreOfDay(const MonthCalendar& cal, Date day) {
   const CalendarGeometry g = cal.grid();
   const CalRect r = g.cell(CURRENTROWNUMBER(day, cal.FIRSTDAYOFWEEK()),
                            CURRENTCOLUMNNUMBER(day, cal.FIRSTDAYOFWEEK()));
@@ -57,7 +57,7 @@ TEST(CalendarDialog, OpensOnTodayOrTheEditsDateBelowTheEdit) {
   DateWindow w;
   EXPECT_EQ(w.edit->text(), "  /  /    ");
   p.modal([&](ModalDialog& dialog) {
-    auto& dlg = dynamic_cast<DLGPECALENDAR&>(dialog);
+    auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
     EXPECT_EQ(dlg.dialogName(), "dlgPECalendar");
     EXPECT_EQ(dlg.windowTitle(), "Calendar");
     EXPECT_EQ(dlg.OCALENDAR()->CURRENTDATE(), d(2024, 6, 15));  // empty edit: today
@@ -72,7 +72,7 @@ TEST(CalendarDialog, OpensOnTodayOrTheEditsDateBelowTheEdit) {
   w.edit->LALIGNCALENDARLEFT = false;
   w.edit->FIRSTDAYOFTHEWEEK = 2;
   p.modal([&](ModalDialog& dialog) {
-    auto& dlg = dynamic_cast<DLGPECALENDAR&>(dialog);
+    auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
     EXPECT_EQ(dlg.OCALENDAR()->CURRENTDATE(), d(2023, 2, 3));
     EXPECT_EQ(dlg.OCALENDAR()->FIRSTDAYOFWEEK(), 2);
     const QPoint below = w.edit->mapToGlobal(QPoint(w.edit->width(), w.edit->height()));
@@ -87,7 +87,7 @@ TEST(CalendarDialog, OpensOnTodayOrTheEditsDateBelowTheEdit) {
   // A picture of the dialog below its edit, weeks from Monday.
   w.edit->LALIGNCALENDARLEFT = true;
   p.modal([&](ModalDialog& dialog) {
-    auto& dlg = dynamic_cast<DLGPECALENDAR&>(dialog);
+    auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
     dlg.show();
     const QPoint origin = w.window.mapToGlobal(QPoint(0, 0));
     QImage shot(w.window.width() + 40, w.window.height() + dlg.height(), QImage::Format_RGB32);
@@ -110,7 +110,7 @@ TEST(CalendarDialog, EscapeEnterAndDoubleClick) {
   w.edit->setText("10/05/2024");
   QApplication::setActiveWindow(&w.window);
   p.modal([&](ModalDialog& dialog) {
-    auto& dlg = dynamic_cast<DLGPECALENDAR&>(dialog);
+    auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
     key(dlg.OCALENDAR(), Qt::Key_Right);
     key(dlg.OCALENDAR(), Qt::Key_Escape);
     EXPECT_TRUE(dlg.DSELECTED.isEmpty());
@@ -121,7 +121,7 @@ TEST(CalendarDialog, EscapeEnterAndDoubleClick) {
   EXPECT_EQ(QApplication::focusWidget(), w.edit);
 
   p.modal([&](ModalDialog& dialog) {
-    auto& dlg = dynamic_cast<DLGPECALENDAR&>(dialog);
+    auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
     key(dlg.OCALENDAR(), Qt::Key_Down);
     key(dlg.OCALENDAR(), Qt::Key_Return);  // the press does nothing
     EXPECT_TRUE(dlg.DSELECTED.isEmpty());
@@ -134,8 +134,8 @@ TEST(CalendarDialog, EscapeEnterAndDoubleClick) {
   EXPECT_TRUE(w.edit->isModified());
 
   p.modal([&](ModalDialog& dialog) {
-    auto& dlg = dynamic_cast<DLGPECALENDAR&>(dialog);
-    PECALENDAR* cal = dlg.OCALENDAR();
+    auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
+    MonthCalendar* cal = dlg.OCALENDAR();
     cal->resize(250, 150);
     test::doubleClick(cal, centreOfDay(*cal, d(2024, 5, 29)));
     EXPECT_EQ(dlg.DSELECTED, d(2024, 5, 29));
@@ -148,7 +148,7 @@ TEST(CalendarDialog, EscapeEnterAndDoubleClick) {
 TEST(Calendar, YearEditMonthMenuAndKeys) {
   ManualClock clock;
   clock.setLocalTime(d(2024, 2, 29));
-  PECALENDAR cal;
+  MonthCalendar cal;
   cal.resize(250, 150);
   cal.FIRSTDAYOFTHEWEEK(2);
   cal.show();
@@ -207,7 +207,7 @@ TEST(DateEdit, KeysButtonAndCommands) {
   clock.setLocalTime(d(2024, 6, 15));
   ScriptedPrompter p;
   DateWindow w;
-  DATESLE& edit = *w.edit;
+  DateEdit& edit = *w.edit;
   ASSERT_NE(edit.button(), nullptr);
   EXPECT_EQ(edit.button()->property("ctlId").toInt(), 10101);
   EXPECT_EQ(edit.width(), 130);  // 30 narrower for the button

@@ -5,18 +5,18 @@
 
 #include "controls/bitmap_button_state.h"
 #include "controls/file_path.h"
-#include "controls/ui/filesle.h"
-#include "controls/ui/rightsle.h"
-#include "controls/ui/wmbitmapbutton.h"
+#include "controls/ui/path_edit.h"
+#include "controls/ui/formatted_edit.h"
+#include "controls/ui/picture_button.h"
 #include "platform/gui/gui_test_util.h"
 #include "platform/prompt/scripted_prompter.h"
 
 using namespace vexa;
 using namespace vexa::controls;
 
-TEST(RIGHTSLE, TypingIntoANumericEditFollowsTheFilter) {
+TEST(FormattedEdit, TypingIntoANumericEditFollowsTheFilter) {
   ScriptedPrompter p;
-  RIGHTSLE edit;
+  FormattedEdit edit;
   edit.setNumericField(NumericField{10, 2});
   edit.setText("     12.50");
   edit.setCursorPosition(3);
@@ -42,7 +42,7 @@ TEST(RIGHTSLE, TypingIntoANumericEditFollowsTheFilter) {
   EXPECT_EQ(edit.text(), "1234567.00");
 }
 
-TEST(RIGHTSLE, WhatIsTypedIsTheNumberEntered) {
+TEST(FormattedEdit, WhatIsTypedIsTheNumberEntered) {
   ScriptedPrompter p;
   // Typing starts with the caret in the decimals, in the integer part, or over a zero value.
   const struct {
@@ -62,7 +62,7 @@ TEST(RIGHTSLE, WhatIsTypedIsTheNumberEntered) {
       {"     12.50", 9, true, "3,25", "      3.25"},
   };
   for (const auto& c : cases) {
-    RIGHTSLE edit;
+    FormattedEdit edit;
     edit.setNumericField(NumericField{10, 2});
     edit.setText(c.start);
     edit.setCursorPosition(c.caret);
@@ -73,9 +73,9 @@ TEST(RIGHTSLE, WhatIsTypedIsTheNumberEntered) {
   EXPECT_EQ(p.beeps(), 0);
 }
 
-TEST(RIGHTSLE, ShiftWithACaretKeyExtendsTheSelection) {
+TEST(FormattedEdit, ShiftWithACaretKeyExtendsTheSelection) {
   ScriptedPrompter p;
-  RIGHTSLE edit;
+  FormattedEdit edit;
   edit.setNumericField(NumericField{10, 2});
   edit.setText("    123.50");
   edit.LREPLACEALL = false;
@@ -90,8 +90,8 @@ TEST(RIGHTSLE, ShiftWithACaretKeyExtendsTheSelection) {
   EXPECT_FALSE(edit.hasSelectedText());
 }
 
-TEST(RIGHTSLE, WithoutAFieldItIsAPlainEdit) {
-  RIGHTSLE edit;
+TEST(FormattedEdit, WithoutAFieldItIsAPlainEdit) {
+  FormattedEdit edit;
   test::typeText(&edit, "abc,1");
   EXPECT_EQ(edit.text(), "abc,1");
   edit.DISABLE();
@@ -117,8 +117,8 @@ TEST(BitmapButtonState, PlainAndTwoStateModes) {
   }
 }
 
-TEST(WMBITMAPBUTTON, DrawsItsPictureUncutNeverStretched) {
-  WMBITMAPBUTTON b;
+TEST(PictureButton, DrawsItsPictureUncutNeverStretched) {
+  PictureButton b;
   QPixmap up(22, 21);
   up.fill(Qt::red);
   {
@@ -183,10 +183,10 @@ class RequestRecorder final : public Prompter {
 };
 }  // namespace
 
-TEST(FILESLE, TheFolderDialogWritesTheFolderAndTheName) {
+TEST(PathEdit, TheFolderDialogWritesTheFolderAndTheName) {
   ScriptedPrompter p;
   p.path(std::string("/Data")).path(std::string("/")).path(std::nullopt);
-  FILESLE edit;
+  PathEdit edit;
   edit.NDIALOGTYPE = 2;
   edit.SFDIALOGCAPTION = "Select a folder";
   edit.SDBFNAME = "X.DBF";
@@ -201,9 +201,9 @@ TEST(FILESLE, TheFolderDialogWritesTheFolderAndTheName) {
   EXPECT_EQ(p.shown()[0].caption, "Select a folder");
 }
 
-TEST(FILESLE, FileDialogsByTypeWithTheirFilters) {
+TEST(PathEdit, FileDialogsByTypeWithTheirFilters) {
   RequestRecorder r;
-  FILESLE edit;
+  PathEdit edit;
   edit.MOUSEBUTTONDOUBLECLICK();  // type 1: open, default filter
   EXPECT_EQ(edit.text(), "/picked/open.DBF");
   edit.XFILTER = "*.DBF";
@@ -223,14 +223,14 @@ TEST(FILESLE, FileDialogsByTypeWithTheirFilters) {
   EXPECT_EQ(edit.text(), "/picked/open.DBF");  // a cancelled save leaves the text
 }
 
-TEST(PBFILESLE, TheButtonSitsAtTheRightEndAndRespectsReadOnly) {
+TEST(PathEditWithButton, TheButtonSitsAtTheRightEndAndRespectsReadOnly) {
   ScriptedPrompter p;
   p.path(std::string("/Backup"));
   QWidget owner;
-  auto* edit = new PBFILESLE(&owner);
+  auto* edit = new PathEditWithButton(&owner);
   edit->setGeometry(10, 20, 200, 22);
   edit->attachButton();
-  FILEPB* button = edit->button();
+  FileBrowseButton* button = edit->button();
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->geometry(), QRect(182, 20, 30, 23));
   EXPECT_EQ(edit->width(), 170);

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "controls/ui/odi_sle.h"
-#include "controls/ui/searchsle.h"
-#include "controls/ui/smartsle.h"
+#include "controls/ui/masked_edit.h"
+#include "controls/ui/search_edit.h"
+#include "controls/ui/quick_entry_edit.h"
 #include "platform/gui/gui_test_util.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
@@ -40,7 +40,7 @@ void save(QWidget& w, const char* name) {
 TEST(SearchEdit, HandsItsTextToTheOwner) {
   SearchOwner owner;
   owner.resize(300, 80);
-  auto* edit = new SEARCHSLE(&owner);
+  auto* edit = new SearchEdit(&owner);
   edit->setGeometry(10, 10, 200, 24);
   edit->attachButton();
   owner.show();
@@ -56,17 +56,17 @@ TEST(SearchEdit, HandsItsTextToTheOwner) {
   EXPECT_EQ(owner.calls.size(), 1u);
   test::doubleClick(edit, QPoint(5, 5));  // a double click still calls
   EXPECT_EQ(owner.calls.size(), 2u);
-  save(owner, "searchsle.png");
+  save(owner, "search_edit.png");
 
   QWidget plain;  // an owner without the method: nothing happens
-  auto* other = new SEARCHSLE(&plain);
+  auto* other = new SearchEdit(&plain);
   EXPECT_FALSE(other->MOUSEBUTTONDOUBLECLICK());
 }
 
 TEST(TimerEdit, StylesOnTheProgramClock) {
   ManualClock clock;
   clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15), 23, 0, 0);
-  TIMERSLE edit;
+  TimerDisplayEdit edit;
   edit.STYLE(2);
   edit.START();
   EXPECT_EQ(edit.text(), "0");
@@ -111,16 +111,16 @@ TEST(TimerEdit, StylesOnTheProgramClock) {
   EXPECT_EQ(edit.timer().interval(), 500);
   edit.resize(120, 24);
   edit.show();
-  save(edit, "timersle.png");
+  save(edit, "timer_display_edit.png");
 }
 
 TEST(MaskedEdit, KeysThroughTheWidget) {
   ScriptedPrompter p;
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
-  auto* number = new ODI_SLE(&window);
-  auto* date = new ODI_SLE(&window, "D");
-  auto* plain = new ODI_SLE(&window, "X");
+  auto* number = new MaskedEdit(&window);
+  auto* date = new MaskedEdit(&window, "D");
+  auto* plain = new MaskedEdit(&window, "X");
   for (auto* e : {number, date, plain}) layout->addWidget(e);
   number->SETLEN(10, 2);
   test::typeText(number, "1234,5");
@@ -143,16 +143,16 @@ TEST(MaskedEdit, KeysThroughTheWidget) {
   test::typeText(plain, "abc");
   EXPECT_EQ(plain->text(), "abc");
   window.show();
-  save(window, "odi_sle.png");
+  save(window, "masked_edit.png");
 }
 
 TEST(SmartEdit, TheFirstCharacterReplacesAndEnterMovesOn) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
-  auto* first = new SMARTSLE(&window);
-  auto* second = new SMARTSLE(&window);
+  auto* first = new QuickEntryEdit(&window);
+  auto* second = new QuickEntryEdit(&window);
   auto* button = new QPushButton("OK", &window);
-  auto* third = new SMARTSLE(&window);
+  auto* third = new QuickEntryEdit(&window);
   for (QWidget* w : std::initializer_list<QWidget*>{first, second, button, third}) layout->addWidget(w);
   window.show();
   QApplication::setActiveWindow(&window);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controls/ui/hyperlink.h"
-#include "controls/ui/newdatawindow.h"
+#include "controls/ui/hover_tracking.h"
 #include "platform/gui/gui_test_util.h"
 
 using namespace vexa;
@@ -18,16 +18,16 @@ namespace {
 std::vector<std::string>* g_log = nullptr;
 std::function<void()> g_onEnter;
 
-class LoggedLink : public FIXEDTEXTHYPERLINK {
+class LoggedLink : public HyperlinkLabel {
  public:
-  LoggedLink(QWidget* parent, const char* name) : FIXEDTEXTHYPERLINK(parent), name_(name) {}
+  LoggedLink(QWidget* parent, const char* name) : HyperlinkLabel(parent), name_(name) {}
   void MOUSEENTER() override {
-    FIXEDTEXTHYPERLINK::MOUSEENTER();
+    HyperlinkLabel::MOUSEENTER();
     g_log->push_back(std::string("enter ") + name_);
     if (g_onEnter) g_onEnter();
   }
   void MOUSEEXIT() override {
-    FIXEDTEXTHYPERLINK::MOUSEEXIT();
+    HyperlinkLabel::MOUSEEXIT();
     g_log->push_back(std::string("exit ") + name_);
   }
 
@@ -45,14 +45,14 @@ constexpr gui::ControlSpec kControls[] = {
     {102, "PLAIN", gui::Kind::FixedText, "plain", 4, 40, 60, 20},
 };
 
-class OnDialog : public NEWDATADIALOG {
+class OnDialog : public HoverTrackingDialog {
  public:
-  OnDialog() : NEWDATADIALOG(nullptr, kLayout) { build(kControls); }
+  OnDialog() : HoverTrackingDialog(nullptr, kLayout) { build(kControls); }
 };
 
-class OnWindow : public NEWDATAWINDOW {
+class OnWindow : public HoverTrackingChildWindow {
  public:
-  OnWindow() : NEWDATAWINDOW(kLayout) { build(kControls); }
+  OnWindow() : HoverTrackingChildWindow(kLayout) { build(kControls); }
 };
 
 // The same steps on either base; `surface` is where the controls lie.

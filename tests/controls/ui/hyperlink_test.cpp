@@ -35,7 +35,7 @@ struct RecordingOpener {
   fs::path log;
 };
 
-void press(FIXEDTEXTHYPERLINK& link) {
+void press(HyperlinkLabel& link) {
   test::mouse(&link, QEvent::MouseButtonPress, QPoint(3, 3));
   test::mouse(&link, QEvent::MouseButtonRelease, QPoint(3, 3));
 }
@@ -43,7 +43,7 @@ void press(FIXEDTEXTHYPERLINK& link) {
 }  // namespace
 
 TEST(Hyperlink, LooksLikeALink) {
-  FIXEDTEXTHYPERLINK link(nullptr, "https://example.org/feeds");
+  HyperlinkLabel link(nullptr, "https://example.org/feeds");
   EXPECT_EQ(link.palette().color(QPalette::WindowText), QColor(Qt::blue));
   EXPECT_EQ(link.palette().color(QPalette::Window), QColor(Qt::white));
   EXPECT_TRUE(link.autoFillBackground());
@@ -57,7 +57,7 @@ TEST(Hyperlink, LooksLikeALink) {
 TEST(Hyperlink, APressOpensTheLinkOrTheCaptionOnce) {
   RecordingOpener opener;
   ScriptedPrompter prompter;
-  FIXEDTEXTHYPERLINK link(nullptr, "https://example.org/caption");
+  HyperlinkLabel link(nullptr, "https://example.org/caption");
   link.LINK = "   ";  // blank: the caption is opened
   press(link);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.opened().empty(); }, 10000));
@@ -76,7 +76,7 @@ TEST(Hyperlink, APressOpensTheLinkOrTheCaptionOnce) {
 TEST(Hyperlink, ATargetThatCannotBeOpenedIsSaid) {
   RecordingOpener opener;
   ScriptedPrompter prompter;
-  FIXEDTEXTHYPERLINK link(nullptr, "Feed library");
+  HyperlinkLabel link(nullptr, "Feed library");
   link.LINK = "bad:target";
   press(link);
   // The opener is watched with every other desktop opener (the program's prompter looks at them
@@ -91,7 +91,7 @@ TEST(Hyperlink, WithoutAnOpenerTheMessageSaysWhatIsMissing) {
   test::EnvGuard env;
   env.set("PATH", (home.path() / "empty").string());
   ScriptedPrompter prompter;
-  FIXEDTEXTHYPERLINK link(nullptr, "https://example.org");
+  HyperlinkLabel link(nullptr, "https://example.org");
   press(link);
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_NE(prompter.messages().front().find("xdg-open was not found"), std::string::npos);

@@ -44,7 +44,7 @@ void choose(QComboBox* box, const QString& entry) {
 TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
   dialogs::FeedPicker state;
   ASSERT_TRUE(state.POSTINIT());
-  dialogs::DATADLGSENSITIVESEARCH d(nullptr, state);
+  dialogs::MatrixFeedPickerWindow d(nullptr, state);
   EXPECT_EQ(d.windowTitle(), "Add Feed Ingredient");
   EXPECT_EQ(d.grid()->server()->recCount(), 0) << "no group chosen yet";
   choose(d.control<QComboBox>("groupCombo"), "All");
@@ -54,7 +54,7 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
   clickRow(*d.grid(), 2, 2);
   EXPECT_TRUE(state.checksChanged());
   EXPECT_EQ(d.grid()->currentColumn(), 3) << "after a click the name column is current again";
-  snapshot(d, "datadlgsensitivesearch.png");
+  snapshot(d, "matrix_feed_picker_window.png");
 
   // A letter typed in the list opens the search line with it; the search button finds, Escape
   // closes.
@@ -65,7 +65,7 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
   EXPECT_EQ(d.control<QLineEdit>("searchEdit")->text(), "m");
   d.control<QPushButton>("searchButton")->click();
   EXPECT_EQ(d.grid()->server()->recNo(), 3) << "Mısır";
-  snapshot(d, "datadlgsensitivesearch_search.png");
+  snapshot(d, "matrix_feed_picker_window_search.png");
   QTest::keyClick(d.control<QLineEdit>("searchEdit"), Qt::Key_Escape);
   EXPECT_FALSE(d.searchOpen());
   EXPECT_TRUE(d.isVisible()) << "Escape in the search line leaves the picker open";
@@ -80,7 +80,7 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
 TEST_F(PickingTest, FeedPickerEnterInTheSearchGoesToTheRowFound) {
   dialogs::FeedPicker state;
   ASSERT_TRUE(state.POSTINIT());
-  dialogs::DATADLGSENSITIVESEARCH d(nullptr, state);
+  dialogs::MatrixFeedPickerWindow d(nullptr, state);
   choose(d.control<QComboBox>("groupCombo"), "All");
   d.show();
   d.activateWindow();
@@ -110,7 +110,7 @@ TEST_F(PickingTest, FeedPickerEnterInTheSearchGoesToTheRowFound) {
 TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
   dialogs::FeedPicker state;
   ASSERT_TRUE(state.POSTINIT());
-  dialogs::DATADLGSENSITIVESEARCH d(nullptr, state);
+  dialogs::MatrixFeedPickerWindow d(nullptr, state);
   choose(d.control<QComboBox>("groupCombo"), "All");
   ASSERT_EQ(d.grid()->server()->recCount(), 5);
   d.show();
@@ -164,7 +164,7 @@ TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
   EXPECT_EQ(d.grid()->server()->recCount(), 2);
   d.show();
   clickRow(*d.grid(), 2, 4);
-  snapshot(d, "inr_ddlgsensitivesearch.png");
+  snapshot(d, "inra_feed_picker_window.png");
   ScriptedPrompter prompter;
   prompter.answer(Answer::Yes);
   d.control<QPushButton>("cancelButton")->click();
@@ -189,7 +189,7 @@ TEST_F(PickingTest, NutrientPickerWindowsClickSpaceAndClose) {
     EXPECT_TRUE(state.checked(2) && state.checked(4));
     const bool inra = profile == dialogs::FeedProfile::Inra;
     EXPECT_EQ(d.control<QPushButton>("addButton")->text(), inra ? "&Add..." : "&Add");
-    snapshot(d, inra ? "inra_bbesmadekle_dlg.png" : "bbesmadekle_dlg.png");
+    snapshot(d, inra ? "add_nutrient_dialog_inra.png" : "add_nutrient_dialog.png");
     ScriptedPrompter prompter;
     prompter.answer(Answer::No);
     d.control<QPushButton>("cancelButton")->click();

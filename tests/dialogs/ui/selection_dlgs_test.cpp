@@ -46,8 +46,8 @@ const std::vector<std::string> kNames = {"DM", "DMI", "CP", "NDF", "CALCIUM", "P
 
 TEST(ChooserWindows, ClicksAndSpaceFollowTheSingleChoiceRule) {
   dialogs::SingleChoice state("Numerator Selection", kNames);
-  dialogs::BCHOICE d(nullptr, state);
-  snapshot(d, "bchoice.png");
+  dialogs::SingleChoiceDialog d(nullptr, state);
+  snapshot(d, "single_choice_dialog.png");
   EXPECT_EQ(d.windowTitle(), "Numerator Selection");
   clickRow(*d.grid(), 3, 3);
   clickRow(*d.grid(), 5, 3);
@@ -56,7 +56,7 @@ TEST(ChooserWindows, ClicksAndSpaceFollowTheSingleChoiceRule) {
   EXPECT_EQ(d.result(), 1);
 
   dialogs::SingleChoice again("Denominator Selection", kNames);
-  dialogs::BCHOICE d2(nullptr, again);
+  dialogs::SingleChoiceDialog d2(nullptr, again);
   d2.show();
   d2.grid()->server()->goTo(2);
   d2.grid()->setFocus();
@@ -68,14 +68,14 @@ TEST(ChooserWindows, ClicksAndSpaceFollowTheSingleChoiceRule) {
 
 TEST(ChooserWindows, MarkTopBottomCollectsTheTickedRows) {
   dialogs::MultiChoice state("Selec Affiliated Nut.", kNames);
-  dialogs::BMARKTOPBOT d(nullptr, state);
+  dialogs::MultiChoiceDialog d(nullptr, state);
   for (long r : {4, 1, 7}) clickRow(*d.grid(), r, 3);
-  snapshot(d, "bmarktopbot.png");
+  snapshot(d, "multi_choice_dialog.png");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(state.selectedPositions, (std::vector<int>{1, 4, 7}));
 
   dialogs::MultiChoice all("x", kNames);
-  dialogs::BMARKTOPBOT d2(nullptr, all);
+  dialogs::MultiChoiceDialog d2(nullptr, all);
   d2.control<QPushButton>("selectAllButton")->click();
   clickRow(*d2.grid(), 2, 3);
   d2.okButton();
@@ -99,7 +99,7 @@ TEST(GroupWindows, EditModeShowsTheMembersAndSavesTheNewOnes) {
   auto& p = groupProblem();
   dialogs::GroupSelection state(p, std::make_pair(1, std::string("Roughages")));
   dialogs::GroupNamingDialog d(nullptr, state);
-  snapshot(d, "grup_belir_dlg.png");
+  snapshot(d, "group_naming_dialog.png");
   EXPECT_FALSE(d.control("groupNameEdit")->isEnabled());
   EXPECT_EQ(d.text("groupNameEdit"), "Roughages");
   clickRow(*d.grid(), 5, 3);
@@ -131,7 +131,7 @@ TEST(GroupWindows, ADuplicateNameIsRefusedWhenTheEditLosesTheFocus) {
 TEST(GroupWindows, AssignmentEndsOnlyByOkOrSkip) {
   dialogs::GroupAssignment state("Barley", {"Grains", "Roughages"});
   dialogs::GroupAssignmentDialog d(nullptr, state);
-  snapshot(d, "grup_atama_dlg.png");
+  snapshot(d, "group_assignment_dialog.png");
   EXPECT_EQ(d.text("feedNameLabel"), "Barley Select FI group");
   QTest::keyClick(&d, Qt::Key_Escape);
   EXPECT_TRUE(d.isVisible()) << "Escape must not end the dialog";
@@ -147,7 +147,7 @@ TEST(MarginWindow, TypedCommaIsAPointAndANegativeMarginIsRefused) {
   ScriptedPrompter prompter;
   dialogs::SafetyMargin state;
   dialogs::DmiSafetyMarginDialog d(nullptr, state);
-  snapshot(d, "kmtemniyet_dlg.png");
+  snapshot(d, "dmi_safety_margin_dialog.png");
   auto* box = d.control<QComboBox>("safetyMarginCombo");
   EXPECT_EQ(box->count(), 4);
   EXPECT_EQ(box->currentText(), "05");
@@ -172,7 +172,7 @@ TEST(Notice, StandsForHalfASecondOfTheProgramClock) {
   prompter().notice("Allready open!", 500);
   EXPECT_EQ(clock.now() - start, std::chrono::milliseconds(500));
   dialogs::OpenFilesDialog notice(nullptr);
-  snapshot(notice, "acikyadlg.png");
+  snapshot(notice, "open_files_dialog.png");
   EXPECT_EQ(notice.text("FT_MESS"), "Allready open!");
 }
 
@@ -199,16 +199,16 @@ TEST(Viewers, ShowSnapshotsOfTheProblem) {
   auto* c = dialogs::showContribution(nullptr, "CP", "   1340.000");
   EXPECT_FALSE(c->isModal());
   EXPECT_EQ(c->grid()->server()->recCount(), 2);
-  snapshot(*c, "hanym_katiliyor_ddlg.png");
+  snapshot(*c, "feeds_in_ration_dialog.png");
   auto* f = dialogs::showFeedContent(nullptr, "Arpa");
   EXPECT_EQ(f->grid()->server()->recCount(), 2);
-  snapshot(*f, "ym_bm_muht_gor_dlg.png");
+  snapshot(*f, "feed_nutrient_viewer_dialog.png");
   auto* a = dialogs::showAnimalDescription(nullptr);
   EXPECT_EQ(a->control<QTreeWidget>("LV_ANIDESC")->topLevelItemCount(), 3);
-  snapshot(*a, "adesc_showwin.png");
+  snapshot(*a, "animal_description_viewer.png");
   auto* r = dialogs::showAdjustments(nullptr, {{"Ration TDN Rate (%DMI)", "      68.20"},
                                                 {"Roughage NDF Ratio (%DMI)", "      21.50"}});
-  snapshot(*r, "rs_verigor.png");
+  snapshot(*r, "adjustment_data_viewer.png");
   // Several may be open at once; Ok closes one.
   auto* c2 = dialogs::showContribution(nullptr, "CP", "   1340.000");
   QPointer<QWidget> gone(c2);
@@ -229,7 +229,7 @@ namespace {
 TEST(MatchWindow, ListsSortedAndAnswersWithTheCallersPosition) {
   dialogs::NameMatch state("BARLEY", {"b", "A", "c"});
   dialogs::NameMatchDialog d(nullptr, state);
-  snapshot(d, "cb_hsec.png");
+  snapshot(d, "name_match_dialog.png");
   EXPECT_EQ(d.windowTitle(), "Matching Dialog");
   EXPECT_EQ(d.text("requestLabel"), "BARLEY ->\nSelect Match:");
   auto* box = d.control<QComboBox>("nameCombo");
@@ -290,8 +290,8 @@ namespace {
 // Escape cancels), bold buttons and the cow icon.
 TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   dialogs::InraTypeChoice state;
-  dialogs::INRA_TYPE_SELECT_DLG d(nullptr, state);
-  snapshot(d, "inra_type_select_dlg.png");
+  dialogs::InraAnimalTypeDialog d(nullptr, state);
+  snapshot(d, "inra_animal_type_dialog.png");
   EXPECT_EQ(d.windowTitle(), "Animal Type Selection");
   const gui::DialogUnits& du = d.units();
   EXPECT_EQ(d.size(), du.toPixels(208, 122));
@@ -348,7 +348,7 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
 
   // Escape cancels: no kind.
   dialogs::InraTypeChoice second;
-  dialogs::INRA_TYPE_SELECT_DLG e(nullptr, second);
+  dialogs::InraAnimalTypeDialog e(nullptr, second);
   e.show();
   QApplication::processEvents();
   QTest::keyClick(&e, Qt::Key_Escape);

@@ -23,7 +23,7 @@
 #include "common/ui/help_window.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/ui/composite_window.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/grid/grid.h"
 #include "platform/gui/commands.h"
 #include "platform/grid/gridmodel.h"
@@ -88,7 +88,7 @@ class Composite : public test::SmallRationWindowTest {
     return edit ? edit->text() : QStringLiteral("<none>");
   }
   static std::string cellOf(grid::Grid& g, long recno, const char* field) {
-    BARRAYSERVER& s = *g.server();
+    ArrayServer& s = *g.server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
   // Types into a cell without leaving it: the editor stays open.
@@ -458,7 +458,7 @@ TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {
     }
     p = optimizer::testing::smallRation();
     p.parameterItems = {"1", "1", "TL", "Kg"};
-    p.problemFileServer = std::make_shared<DBSERVERR>(file_, true);
+    p.problemFileServer = std::make_shared<TableServer>(file_, true);
     window->MI_ENADISABLE();
   }
 }

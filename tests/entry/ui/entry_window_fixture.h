@@ -28,7 +28,7 @@ class EntryWindowTest : public WindowTest {
     p.parameterItems = {"1", "1", "TL", "Kg"};
     const std::filesystem::path file = home.path() / "Dairy.RVD";
     writeFile(file, "");
-    p.problemFileServer = std::make_shared<DBSERVERR>(file, true);
+    p.problemFileServer = std::make_shared<TableServer>(file, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {

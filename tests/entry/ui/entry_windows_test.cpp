@@ -54,7 +54,7 @@ class EntryWindows : public test::EntryWindowTest,
                      public ::testing::WithParamInterface<EntryRoad> {
  protected:
   void TearDown() override {
-    if (HELPWINDOW* help = openHelpWindow()) help->close();
+    if (HelpWindow* help = openHelpWindow()) help->close();
     EntryWindowTest::TearDown();
     settle();
   }
@@ -86,7 +86,7 @@ TEST_P(EntryWindows, F3OpensTheWindowsOwnHelpPage) {
   QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
   QTest::keyClick(target, Qt::Key_F3);
   settle();
-  HELPWINDOW* help = openHelpWindow();
+  HelpWindow* help = openHelpWindow();
   ASSERT_NE(help, nullptr) << "F3 opened no help window";
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->currentPage(), GetParam().page);

@@ -10,7 +10,7 @@
 #include "app/ui/shell_fixture.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/ui/feed_panes.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/numbers.h"
@@ -57,7 +57,7 @@ class FeedPanes : public test::ShellTest {
     return pane;
   }
   long recordOf(FeedPaneWindow& w, const std::string& name) {
-    BARRAYSERVER& s = *w.grid()->server();
+    ArrayServer& s = *w.grid()->server();
     for (long r = 1; r <= s.recCount(); ++r) {
       const auto* cell = std::get_if<std::string>(&s.data()[static_cast<std::size_t>(r - 1)][0]);
       if (cell && rt::AllTrim(*cell) == name) return r;
@@ -84,9 +84,9 @@ TEST_F(FeedPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
   auto sub2 = make<FeedSubForm2>();
   auto compact = make<FeedSubFormWindow>();
   const std::pair<FeedPaneWindow*, Case> panes[] = {
-      {sub.get(), {"feed_pane_sub_form_ym.png", 16}},
-      {sub2.get(), {"feed_pane_sub_form_ym2.png", 16}},
-      {compact.get(), {"feed_pane_cw_sub_form_ym.png", 9}},
+      {sub.get(), {"feed_sub_form.png", 16}},
+      {sub2.get(), {"feed_sub_form2.png", 16}},
+      {compact.get(), {"feed_sub_form_window.png", 9}},
   };
   for (const auto& [pane, c] : panes) {
     SCOPED_TRACE(c.picture);

@@ -36,7 +36,7 @@ class FeedWindow : public test::EntryWindowTest {
   FeedEntryWindow* open() { return openWindow<FeedEntryWindow>(app::ID_FEED_DATA, kFeedWindowName); }
 
   long recordOf(FeedEntryWindow& w, const std::string& name) {
-    BARRAYSERVER& s = *w.grid()->server();
+    ArrayServer& s = *w.grid()->server();
     for (long r = 1; r <= s.recCount(); ++r) {
       const auto* cell = std::get_if<std::string>(&s.data()[static_cast<std::size_t>(r - 1)][0]);
       if (cell && rt::AllTrim(*cell) == name) return r;
@@ -44,7 +44,7 @@ class FeedWindow : public test::EntryWindowTest {
     return 0;
   }
   std::string cell(FeedEntryWindow& w, long recno, const char* field) {
-    BARRAYSERVER& s = *w.grid()->server();
+    ArrayServer& s = *w.grid()->server();
     const ArrayValue v = s.valueAt(recno, s.fieldPos(field));
     return std::get<std::string>(v);
   }
@@ -175,7 +175,7 @@ TEST_F(FeedWindow, EntryModeConvertsTheRowUnderThePointer) {
   FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   const long hay = recordOf(*w, "Hay");  // 90 % dry matter
-  BARRAYSERVER& server = *w->grid()->server();
+  ArrayServer& server = *w->grid()->server();
   server.goTo(hay);
   server.fieldPut(pos(*w, "YMFIX"), std::string(n3(9)));
   w->menu()->action(9377)->trigger();
@@ -247,7 +247,7 @@ TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
   ASSERT_EQ(p.solutionCount, 1);
   EXPECT_EQ(p.optimumState, "E");
   EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "Solution is optimum");
-  BARRAYSERVER& s = *w->grid()->server();
+  ArrayServer& s = *w->grid()->server();
   double last = 1e300;
   for (long r = 1; r <= s.recCount(); ++r) {
     const std::string t = rt::AllTrim(cell(*w, r, "YMACOZUM"));
@@ -284,7 +284,7 @@ TEST_F(FeedWindow, AfterARunWithoutARationTheTotalsAgreeWithTheRows) {
   solve->trigger();
   QApplication::processEvents();
   EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution");
-  BARRAYSERVER& s = *w->grid()->server();
+  ArrayServer& s = *w->grid()->server();
   double changes = 0;
   for (long r = 1; r <= s.recCount(); ++r) {
     EXPECT_TRUE(rt::IsBlank(cell(*w, r, "YMACOZUM"))) << r;

@@ -10,7 +10,7 @@
 #include "app/ui/shell_fixture.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/ui/group_panes.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/numbers.h"
@@ -65,7 +65,7 @@ class GroupPanes : public test::ShellTest {
     return pane;
   }
   std::string cell(GroupPaneWindow& w, long recno, const char* field) {
-    BARRAYSERVER& s = *w.grid()->server();
+    ArrayServer& s = *w.grid()->server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
   bool picture(QWidget& w, const char* name) {
@@ -96,12 +96,12 @@ TEST_F(GroupPanes, EachPaneShowsItsColumns) {
     const char* share;
     const char* file;
   };
-  const Case cases[] = {{false, "BROWSER", 14, 6, "%\r\nin DMI", "group_pane_sub_form_ymg.png"},
-                        {true, "BBROWSER3", 8, 5, "in DMI\r\n%", "group_pane_cw_sub_form3.png"}};
+  const Case cases[] = {{false, "BROWSER", 14, 6, "%\r\nin DMI", "feed_group_sub_form.png"},
+                        {true, "BBROWSER3", 8, 5, "in DMI\r\n%", "feed_group_sub_form_window.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grid);
     std::unique_ptr<GroupPaneWindow> pane;
-    if (c.compact) pane = make<CW_SUB_FORM3>(); else pane = make<FeedGroupSubForm>();
+    if (c.compact) pane = make<FeedGroupSubFormWindow>(); else pane = make<FeedGroupSubForm>();
     QAbstractItemModelTester tester(pane->grid()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(pane->grid()->objectName().toStdString(), c.grid);
@@ -125,7 +125,7 @@ TEST_F(GroupPanes, OpeningAddsTheMissingActivityGroupAndMarksTheOwner) {
   p.groupNames.pop_back();
   p.groupEntry.pop_back();
   p.groupMat.pop_back();
-  auto pane = make<CW_SUB_FORM3>();
+  auto pane = make<FeedGroupSubFormWindow>();
   EXPECT_TRUE(owner.changed);
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
   EXPECT_EQ(rt::AllTrim(cell(*pane, 2, "YMGNAME")), "Concentrate Act.");
@@ -152,7 +152,7 @@ TEST_F(GroupPanes, TwoPanePaneWritesTheWholeTable) {
 TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGroup) {
   threeGroups();
   problem::ActiveProblem& p = activeProblem();
-  auto pane = make<CW_SUB_FORM3>();
+  auto pane = make<FeedGroupSubFormWindow>();
   ASSERT_EQ(pane->grid()->server()->recCount(), 3);
   EXPECT_EQ(cell(*pane, 3, "YMGACOZUM"), n3(3));
   // Cells 1 to 5 of the table after an edit of a name and a limit of the first row.
@@ -189,7 +189,7 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
 
 TEST_F(GroupPanes, ColumnsAfterTheOwnersRun) {
   auto full = make<FeedGroupSubForm>();
-  auto reduced = make<CW_SUB_FORM3>();
+  auto reduced = make<FeedGroupSubFormWindow>();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   full->ADDSOLUTION(3);
   reduced->ADDSOLUTION(3);
@@ -197,7 +197,7 @@ TEST_F(GroupPanes, ColumnsAfterTheOwnersRun) {
   EXPECT_EQ(cell(*full, 1, "YMGYZDKMT"), rt::Str(50, 11, 2));
   EXPECT_EQ(cell(*reduced, 2, "YMGACOZUM"), n3(10));
   EXPECT_EQ(cell(*reduced, 2, "YMGYZDKMT"), rt::Str(50, 11, 2));
-  EXPECT_TRUE(picture(*reduced, "group_pane_cw_sub_form3_solution.png"));
+  EXPECT_TRUE(picture(*reduced, "feed_group_sub_form_window_solution.png"));
 }
 
 }  // namespace

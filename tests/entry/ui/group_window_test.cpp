@@ -67,7 +67,7 @@ class GroupWindow : public test::EntryWindowTest {
 
   FeedGroupWindow* open() { return openWindow<FeedGroupWindow>(app::ID_FEED_GROUPS, kGroupWindowName); }
   std::string cell(FeedGroupWindow& w, long recno, const char* field) {
-    BARRAYSERVER& s = *w.grid()->server();
+    ArrayServer& s = *w.grid()->server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
   int pos(FeedGroupWindow& w, const char* field) { return w.grid()->columnPos(field); }

@@ -14,7 +14,7 @@
 #include "dialogs/requirement_choices.h"
 #include "entry/nutrient_rules.h"
 #include "entry/ui/nutrient_pane2.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "platform/gui/commands.h"
 #include "platform/grid/gridmodel.h"
@@ -62,7 +62,7 @@ class NutrientPane : public test::ShellTest {
     ShellTest::TearDown();
   }
   std::string cell(long recno, const char* field) {
-    BARRAYSERVER& s = *pane->grid()->server();
+    ArrayServer& s = *pane->grid()->server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
   int pos(const char* field) { return pane->grid()->columnPos(field); }
@@ -82,7 +82,7 @@ TEST_F(NutrientPane, ShowsTheGridWithItsOwnNameCaption) {
   EXPECT_TRUE(pane->contextMenu()->isEnabled(9596));  // DMI fixed at 20
   owner.resize(pane->size());
   QApplication::processEvents();
-  const std::filesystem::path shot = test::artifactDir() / "nutrient_pane2.png";
+  const std::filesystem::path shot = test::artifactDir() / "nutrient_sub_form2.png";
   std::filesystem::create_directories(shot.parent_path());
   EXPECT_TRUE(owner.grab().save(QString::fromStdString(shot.string())));
 }

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "app/ui/shell_fixture.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "common/requirement_models.h"
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/picking_fixture.h"
@@ -17,7 +17,7 @@
 #include "dialogs/requirement_choices.h"
 #include "dialogs/safety_margin.h"
 #include "entry/ui/nutrient_panes.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "optimizer/solution_tables.h"
 #include "platform/grid/gridmodel.h"
@@ -171,8 +171,8 @@ TEST_F(NutrientPanes, EachPaneAfterASolve) {
     EXPECT_FALSE(pane->grid()->model()->data(at, Qt::DecorationRole).isNull());
   }
   EXPECT_FALSE(owner.changed);  // filling the solution is no change of the rows
-  EXPECT_TRUE(picture(*sub, "nutrient_pane_sub_form_bm.png"));
-  EXPECT_TRUE(picture(*compact, "nutrient_pane_cw_sub_form_bm.png"));
+  EXPECT_TRUE(picture(*sub, "nutrient_sub_form.png"));
+  EXPECT_TRUE(picture(*compact, "nutrient_sub_form_window.png"));
 }
 
 TEST_F(NutrientPanes, TypedValuesFollowTheNutrientsDecimals) {

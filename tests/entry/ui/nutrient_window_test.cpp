@@ -18,7 +18,7 @@
 #include "entry/nutrient_rules.h"
 #include "entry/ui/nutrient_window.h"
 #include "entry_window_fixture.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "platform/grid/grid_helpers.h"
 #include "platform/gui/commands.h"
@@ -50,7 +50,7 @@ class NutrientWindow : public test::EntryWindowTest {
     return openWindow<NutrientEntryWindow>(cmd::ID_NUTRIENT_DATA, kNutrientWindowName);
   }
   static std::string cell(NutrientEntryWindow& w, long recno, const char* field) {
-    BARRAYSERVER& s = *w.grid()->server();
+    ArrayServer& s = *w.grid()->server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
   static int pos(NutrientEntryWindow& w, const char* field) { return w.grid()->columnPos(field); }

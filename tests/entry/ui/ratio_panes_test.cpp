@@ -10,10 +10,10 @@
 #include "app/ui/shell_fixture.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/ui/ratio_panes.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "optimizer/solution_tables.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
@@ -56,7 +56,7 @@ class RatioPanes : public test::ShellTest {
     return pane;
   }
   std::string cell(RatioGridWindow& w, long recno, const char* field) {
-    BARRAYSERVER& s = *w.grid()->server();
+    ArrayServer& s = *w.grid()->server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
   bool picture(QWidget& w, const char* name) {
@@ -71,7 +71,7 @@ class RatioPanes : public test::ShellTest {
 
 TEST_F(RatioPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
   auto sub = make<RatioSubForm>();
-  auto compact = make<CW_SUB_FORM4>();
+  auto compact = make<RatioSubFormWindow>();
   struct Case {
     RatioPaneWindow* pane;
     int columns;
@@ -97,8 +97,8 @@ TEST_F(RatioPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
     EXPECT_EQ(prompter.shown().back().caption, c.warningCaption);
     owner.changed = false;
   }
-  EXPECT_TRUE(picture(*sub, "ratio_pane_sub_form_bmo.png"));
-  EXPECT_TRUE(picture(*compact, "ratio_pane_cw_sub_form4.png"));
+  EXPECT_TRUE(picture(*sub, "ratio_sub_form.png"));
+  EXPECT_TRUE(picture(*compact, "ratio_sub_form_window.png"));
 }
 
 TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
@@ -108,7 +108,7 @@ TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
     p.ratioEntry[i][ratioCell::SOLUTION] = num(static_cast<double>(i + 1));
     p.ratioEntry[i][ratioCell::AVAILABLE] = num(10.0 + static_cast<double>(i));
   }
-  auto pane = make<CW_SUB_FORM4>();
+  auto pane = make<RatioSubFormWindow>();
   ASSERT_EQ(pane->grid()->server()->fieldCount(), 7);
   // Cells 1 to 5 are typed; the middle ratio is deleted.
   pane->grid()->editCell(3, pane->grid()->columnPos("BMOLLIMIT"), "0,5");
@@ -143,7 +143,7 @@ TEST_F(RatioPanes, SolutionColumnsAfterTheOwnersRun) {
   p.feedEntry[0][problem::feedCell::AVAILABLE] = num(10);  // hay
   p.feedEntry[3][problem::feedCell::AVAILABLE] = num(5);   // straw
   auto sub = make<RatioSubForm>();
-  auto compact = make<CW_SUB_FORM4>();
+  auto compact = make<RatioSubFormWindow>();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   sub->ADDSOLUTION(2);
   compact->ADDSOLUTION(2);
@@ -158,8 +158,8 @@ TEST_F(RatioPanes, SolutionColumnsAfterTheOwnersRun) {
   ASSERT_TRUE(p.manualSolutionExists);
   EXPECT_EQ(cell(*sub, 1, "BMOMCOZUM"), num(7.5));
   EXPECT_EQ(cell(*compact, 1, "BMOACOZUM"), table[0][0]);
-  EXPECT_TRUE(picture(*sub, "ratio_pane_sub_form_bmo_solution.png"));
-  EXPECT_TRUE(picture(*compact, "ratio_pane_cw_sub_form4_solution.png"));
+  EXPECT_TRUE(picture(*sub, "ratio_sub_form_solution.png"));
+  EXPECT_TRUE(picture(*compact, "ratio_sub_form_window_solution.png"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "entry_window_fixture.h"
 #include "optimizer/small_ration.h"
 #include "optimizer/solution_tables.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/gui/commands.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/numbers.h"
@@ -39,7 +39,7 @@ class RatioWindow : public test::EntryWindowTest {
     return openWindow<RatioEntryWindow>(cmd::ID_NUTRIENT_RATIOS, kRatioWindowName);
   }
   std::string cell(RatioEntryWindow& w, long recno, const char* field) {
-    BARRAYSERVER& s = *w.grid()->server();
+    ArrayServer& s = *w.grid()->server();
     return std::get<std::string>(s.valueAt(recno, s.fieldPos(field)));
   }
   int pos(RatioEntryWindow& w, const char* field) { return w.grid()->columnPos(field); }

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "common/ui/grid_clipboard.h"
 #include "entry/ui/ration_pane.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 

@@ -13,7 +13,7 @@
 #include "app/shell_commands.h"
 #include "app/ui/shell_fixture.h"
 #include "common/data_servers.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "common/ui/grid_clipboard.h"
 #include "manual/ui/manual_commands.h"
 #include "manual/ui/manual_window.h"
@@ -40,7 +40,7 @@ class ManualWindow : public test::WindowTest {
     activeProblem().parameterItems = {"1", "1", "TL", "Kg"};
     const std::filesystem::path file = home.path() / "Dairy.RVD";
     test::writeFile(file, "");
-    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+    activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {
@@ -50,12 +50,12 @@ class ManualWindow : public test::WindowTest {
   }
 
   // Opens the window as the user does: Solution > Manual, then the queued command runs.
-  FENQ_MAN_DWINDOW* open() {
+  ManualSolutionWindow* open() {
     QAction* item = menu().action(app::ID_MANUAL);
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
     QApplication::processEvents();
-    return dynamic_cast<FENQ_MAN_DWINDOW*>(window->GETDATAWINDOW(kManualWindowName));
+    return dynamic_cast<ManualSolutionWindow*>(window->GETDATAWINDOW(kManualWindowName));
   }
   // A command of one of the window's menus as the user chooses it.
   static void choose(gui::CommandSet* set, int id) {
@@ -63,16 +63,16 @@ class ManualWindow : public test::WindowTest {
     set->action(id)->trigger();
     QApplication::processEvents();
   }
-  static std::string feedCell(FENQ_MAN_DWINDOW& w, long recno, int cell) {
+  static std::string feedCell(ManualSolutionWindow& w, long recno, int cell) {
     return std::get<std::string>(w.feedGrid()->server()->valueAt(recno, cell + 1));
   }
-  static std::string resultCell(FENQ_MAN_DWINDOW& w, long recno, int cell) {
+  static std::string resultCell(ManualSolutionWindow& w, long recno, int cell) {
     return std::get<std::string>(w.resultGrid()->server()->valueAt(recno, cell + 1));
   }
 };
 
 TEST_F(ManualWindow, OpensFromSolutionManualWithBothGridsLinedUp) {
-  FENQ_MAN_DWINDOW* w = open();
+  ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   QAbstractItemModelTester feedTester(w->feedGrid()->model(),
                                       QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -98,7 +98,7 @@ TEST_F(ManualWindow, TheCloseKeyClosesTheWindow) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  FENQ_MAN_DWINDOW* w = open();
+  ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   w->feedGrid()->setFocus();
@@ -114,7 +114,7 @@ TEST_F(ManualWindow, TheCloseKeyClosesTheWindow) {
 
 TEST_F(ManualWindow, CalculateFillsTheResultRowsAndKeepsTheColumn) {
   activeProblem().animalDescriptionLines = {"Holstein cow"};
-  FENQ_MAN_DWINDOW* w = open();
+  ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->menu()->isEnabled(kAnimalDescriptionItem));
   w->feedGrid()->setCurrentColumn(7);
@@ -143,7 +143,7 @@ TEST_F(ManualWindow, CalculateFillsTheResultRowsAndKeepsTheColumn) {
 
 TEST_F(ManualWindow, NoAmountsGiveTheWarningAndNothingIsCalculated) {
   activeProblem().manualFeedAmounts.clear();
-  FENQ_MAN_DWINDOW* w = open();
+  ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   choose(w->resultContextMenu(), 10029);
   EXPECT_FALSE(w->calculation());
@@ -152,7 +152,7 @@ TEST_F(ManualWindow, NoAmountsGiveTheWarningAndNothingIsCalculated) {
 }
 
 TEST_F(ManualWindow, AutomaticChecksBothItemsAndRecalculatesAfterAnEditNotAfterCut) {
-  FENQ_MAN_DWINDOW* w = open();
+  ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   choose(w->resultContextMenu(), kAutomaticContextItem);
   EXPECT_TRUE(w->ISAUTO_OPEN());
@@ -180,7 +180,7 @@ TEST_F(ManualWindow, AutomaticChecksBothItemsAndRecalculatesAfterAnEditNotAfterC
 }
 
 TEST_F(ManualWindow, CtrlCCopiesWhileContextItem9969IsInStock) {
-  FENQ_MAN_DWINDOW* w = open();
+  ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->menu()->commandForKey(QKeySequence(QStringLiteral("Ctrl+C"))), 9969);
   EXPECT_EQ(w->menu()->symbolOf(9969), "COPY");
@@ -198,7 +198,7 @@ TEST_F(ManualWindow, CtrlCCopiesWhileContextItem9969IsInStock) {
 }
 
 TEST_F(ManualWindow, PasteRefusesWhatTypingRefuses) {
-  FENQ_MAN_DWINDOW* w = open();
+  ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   w->feedGrid()->server()->goTo(1);
   w->feedGrid()->setCurrentColumn(2);
@@ -216,7 +216,7 @@ TEST_F(ManualWindow, PasteRefusesWhatTypingRefuses) {
 }
 
 TEST_F(ManualWindow, AmountsGoBackOnCloseOnlyAfterAChangeAndShowAgainOnReopening) {
-  FENQ_MAN_DWINDOW* w = open();
+  ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   choose(w->menu(), 9966);  // Close, unchanged
   EXPECT_FALSE(activeProblem().feedAmountChanged);
@@ -233,7 +233,7 @@ TEST_F(ManualWindow, AmountsGoBackOnCloseOnlyAfterAChangeAndShowAgainOnReopening
 }
 
 TEST_F(ManualWindow, GetReportAfterACancelAndAChangedAmountCalculatesAgain) {
-  FENQ_MAN_DWINDOW* w = open();
+  ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   std::optional<optimizer::ReportParameters> answer;
   optimizer::setReportParameterAsker([&answer] { return answer; });
@@ -262,8 +262,8 @@ TEST_F(ManualWindow, GetReportAfterACancelAndAChangedAmountCalculatesAgain) {
 
 TEST_F(ManualWindow, AReportFileThatCannotBeWrittenKeepsTheWindowOpen) {
   activeProblem().problemFileServer =
-      std::make_shared<DBSERVERR>(home.path() / "missing" / "Dairy.RVD", true);
-  FENQ_MAN_DWINDOW* w = open();
+      std::make_shared<TableServer>(home.path() / "missing" / "Dairy.RVD", true);
+  ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->feedGrid()->editCell(1, 2, "20"));
   optimizer::setReportParameterAsker([] {

@@ -6,7 +6,7 @@
 
 #include "matrices/library/example_problems.h"
 #include "matrices/library/starting_data.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/glpk_solver.h"
 #include "optimizer/problem_intake.h"
 #include "operations/ration_register.h"

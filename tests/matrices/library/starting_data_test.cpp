@@ -14,7 +14,7 @@
 #include "operations/tables_fixture.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/data_servers.h"
 #include "problem/encipher_matrices.h"
 #include "problem/nutrient_defs.h"
@@ -32,7 +32,7 @@ constexpr MatrixKind kLibraryKinds[] = {MatrixKind::Program, MatrixKind::Nasem, 
 
 // A whole matrix read back through the enciphering server: one map of trimmed values per record.
 std::vector<std::map<std::string, std::string>> readMatrix(const fs::path& file) {
-  CRYPTDBSERVER server(file, false, true);
+  EncipheredTableServer server(file, false, true);
   EXPECT_TRUE(server.isOpen()) << server.status();
   std::vector<std::map<std::string, std::string>> records;
   if (!server.isOpen()) return records;

@@ -30,7 +30,7 @@ TEST(BackupFolderDialog, BackupAsksInTheFolderEntryProposingTheBackupFolder) {
   installBackupFolderDialog(&owner);
   std::string caption, proposed;
   prompts.modal([&](ModalDialog& dialog) {
-    auto& d = dynamic_cast<JQFOLDERDIALOGWINDOW&>(dialog);
+    auto& d = dynamic_cast<BackupFolderDialog&>(dialog);
     caption = d.windowTitle().toStdString();
     proposed = d.text("backupFolderEdit").toStdString();
     EXPECT_EQ(d.parentWidget(), &owner);

@@ -17,7 +17,7 @@
 #include "common/operation_state.h"
 #include "matrices/library/starting_tables.h"
 #include "matrices/nutrient_save.h"
-#include "matrices/ui/rm_edit_window.h"
+#include "matrices/ui/matrix_editor_window.h"
 #include "platform/gui/commands.h"
 #include "platform/rt/numbers.h"
 #include "problem/matrix_tables.h"
@@ -26,15 +26,15 @@ namespace vexa::test {
 
 class EditorWindowTest : public WindowTest {
  protected:
-  matrices::RM_EDIT_WINDOW* openEditor(int selectId) {
+  matrices::MatrixEditorWindow* openEditor(int selectId) {
     window->show();
     menu().action(selectId)->trigger();
     QApplication::processEvents();
     menu().action(cmd::ID_EDIT_MATRIX)->trigger();
     QApplication::processEvents();
-    return window->findChild<matrices::RM_EDIT_WINDOW*>(QStringLiteral("RM_EDIT_WINDOW"));
+    return window->findChild<matrices::MatrixEditorWindow*>(QStringLiteral("RM_EDIT_WINDOW"));
   }
-  void closeEditor(matrices::RM_EDIT_WINDOW* editor) {
+  void closeEditor(matrices::MatrixEditorWindow* editor) {
     editor->close();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -66,7 +66,7 @@ inline void writeMatrixTable(problem::MatrixKind kind, const std::vector<std::st
   std::vector<dbf::Field> fields = matrices::matrixKeyColumns(kind);
   for (const std::string& name : shortNames) fields.push_back({name, dbf::FieldType::Character, 11, 0});
   dbf::Table::create(table, fields);
-  CRYPTDBSERVER s(table, false);
+  EncipheredTableServer s(table, false);
   for (const auto& row : rows) {
     s->appendBlank();
     for (const auto& [field, value] : row) {

@@ -30,7 +30,7 @@ namespace vexa::test {
 namespace {
 
 using matrices::FeedFormDialog;
-using matrices::RM_EDIT_WINDOW;
+using matrices::MatrixEditorWindow;
 using problem::MatrixKind;
 namespace fs = std::filesystem;
 
@@ -40,7 +40,7 @@ std::string v(const char* text) { return rt::PadL(text, 11); }
 // each record, trimmed, joined by "|".
 std::vector<std::string> tableRows(MatrixKind kind, const std::vector<const char*>& fields) {
   std::vector<std::string> out;
-  CRYPTDBSERVER s(problem::matrixTablePath(currentFolder(), kind), true, true);
+  EncipheredTableServer s(problem::matrixTablePath(currentFolder(), kind), true, true);
   for (s->goTop(); !s->eof(); s->skip()) {
     std::string row;
     for (const char* f : fields) {
@@ -75,12 +75,12 @@ QComboBox* combo(QWidget& w, const char* name) { return w.findChild<QComboBox*>(
 class SystemFeedForms : public EditorWindowTest {
  protected:
   // Opens the editor on a matrix and answers the backup question when it closes.
-  RM_EDIT_WINDOW* editorOn(int selectId) {
-    RM_EDIT_WINDOW* editor = openEditor(selectId);
+  MatrixEditorWindow* editorOn(int selectId) {
+    MatrixEditorWindow* editor = openEditor(selectId);
     EXPECT_NE(editor, nullptr);
     return editor;
   }
-  void saveAndClose(RM_EDIT_WINDOW* editor) {
+  void saveAndClose(MatrixEditorWindow* editor) {
     click(*editor->commands(), 10466);
     EXPECT_EQ(prompter.messages().back(), "Changes saved to the Reference Matrix...");
     prompter.answer(Answer::No);  // no backup
@@ -110,7 +110,7 @@ TEST_F(SystemFeedForms, EveryFeedFormCommandOpensTheFormOfItsMatrix) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selectId);
-    RM_EDIT_WINDOW* editor = editorOn(c.selectId);
+    MatrixEditorWindow* editor = editorOn(c.selectId);
     ASSERT_NE(editor, nullptr);
     for (const auto& [id, form] : c.commands) {
       gui::CommandSet& set = id >= 18000 ? *editor->contextMenu() : *editor->commands();
@@ -136,9 +136,9 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
                     {{"CODE", "12"}, {"FEEDNAME", "Corn silage"}, {"CATEGORY", "Grass"}, {"FORAGEDESC", "Wet"},
                      {"DM", v("35.00")}},
                     {{"CODE", "3"}, {"FEEDNAME", "Barley grain"}, {"CATEGORY", "Concentrate"}}});
-  RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_NRC);
+  MatrixEditorWindow* editor = editorOn(cmd::ID_MATRIX_NRC);
   ASSERT_NE(editor, nullptr);
-  BARRAYSERVER& rows = editor->store().server();
+  ArrayServer& rows = editor->store().server();
   rows.goTo(2);
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::FeedWriteDialog&>(d);
@@ -152,7 +152,7 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
     EXPECT_TRUE(form.grid()->editCell(1, 5, "22"));
     EXPECT_TRUE(form.grid()->editCell(2, 5, "2,2"));
     form.findChild<QAbstractButton*>(QStringLiteral("airDryRadio"))->click();
-    EXPECT_TRUE(savePicture(form, "ym_yaz_ddlg.png"));
+    EXPECT_TRUE(savePicture(form, "feed_write_dialog.png"));
     button(form, "saveButton")->click();
     return form.result();
   });
@@ -167,7 +167,7 @@ TEST_F(SystemFeedForms, NrcNewFeedAndACopyReachTheTable) {
     EXPECT_EQ(form.text("feedNameEdit"), QStringLiteral("Alfalfa hay"));
     EXPECT_EQ(form.text("energyClassCombo"), QStringLiteral("Dry Forage"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "20"));
-    EXPECT_TRUE(savePicture(form, "ym_yaz_fkaydet_ddlg.png"));
+    EXPECT_TRUE(savePicture(form, "feed_write_save_as_dialog.png"));
     button(form, "saveAsButton")->click();
     return form.result();
   });
@@ -196,9 +196,9 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
                      {"FD_PRICE", "0.20"}, {"Fd_DM", v("35.00")}},
                     {{"UID", "NRC16B"}, {"FD_INDEX", "7"}, {"FD_NAME", "Barley grain"}, {"FD_CATEGRY", "Energy Source"},
                      {"FD_TYPE", "Concentrate"}, {"FD_CONC", "100"}, {"Fd_DM", v("88.00")}, {"CP", v("11.00")}}});
-  RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_NASEM);
+  MatrixEditorWindow* editor = editorOn(cmd::ID_MATRIX_NASEM);
   ASSERT_NE(editor, nullptr);
-  BARRAYSERVER& rows = editor->store().server();
+  ArrayServer& rows = editor->store().server();
   rows.goTo(1);
   prompter.modal([this](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::NasemNewFeedWriteDialog&>(d);
@@ -221,7 +221,7 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
     EXPECT_EQ(form.text("feedConcentrateEdit").trimmed(), QStringLiteral("12"));
     typeInto(form.control("priceEdit"), QStringLiteral("0,256"));
     form.findChild<QAbstractButton*>(QStringLiteral("asFedRadio"))->click();
-    EXPECT_TRUE(savePicture(form, "ym_yaz_nas_yeni_ddlg.png"));
+    EXPECT_TRUE(savePicture(form, "nasem_new_feed_write_dialog.png"));
     button(form, "saveButton")->click();
     return form.result();
   });
@@ -236,7 +236,7 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
     EXPECT_FALSE(form.control("feedIndexEdit")->isEnabled());
     EXPECT_EQ(form.text("feedTypeCombo"), QStringLiteral("Concentrate"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "12"));
-    EXPECT_TRUE(savePicture(form, "ym_yaz_nas_ddlg.png"));
+    EXPECT_TRUE(savePicture(form, "nasem_feed_write_dialog.png"));
     button(form, "saveAsButton")->click();
     return form.result();
   });
@@ -263,9 +263,9 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
                     {{"KOD", "2"}, {"INR_FKOD", "FV0013"}, {"GRUBU", "Fresh feed"}, {"YM_ADI", "Grass 2"},
                      {"GR_STAGE", "Leafy"}, {"FIATI", "0.05"}, {"DM", v("18.00")}, {"CP", v("15.00")}},
                     {{"KOD", "3"}, {"INR_FKOD", "CC0001"}, {"GRUBU", "Grain feeds"}, {"YM_ADI", "Barley"}}});
-  RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_INRA);
+  MatrixEditorWindow* editor = editorOn(cmd::ID_MATRIX_INRA);
   ASSERT_NE(editor, nullptr);
-  BARRAYSERVER& rows = editor->store().server();
+  ArrayServer& rows = editor->store().server();
   rows.goTo(3);
   prompter.modal([](ModalDialog& d) {
     auto& form = dynamic_cast<matrices::InraNewFeedWriteDialog&>(d);
@@ -285,7 +285,7 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
     EXPECT_EQ(form.text("priceEdit"), QStringLiteral("      12.50"));
     EXPECT_TRUE(form.grid()->editCell(1, 5, "85"));
     EXPECT_TRUE(form.grid()->editCell(2, 5, "3,14"));
-    EXPECT_TRUE(savePicture(form, "ym_yaz_inr_yeni_ddlg.png"));
+    EXPECT_TRUE(savePicture(form, "inra_new_feed_write_dialog.png"));
     button(form, "saveButton")->click();
     return form.result();
   });
@@ -300,7 +300,7 @@ TEST_F(SystemFeedForms, InraNewFeedAndACopyReachTheTable) {
     EXPECT_FALSE(form.control("feedCodeEdit")->isEnabled());
     EXPECT_EQ(form.text("growthPhaseEdit"), QStringLiteral("Leafy"));
     EXPECT_TRUE(form.grid()->editCell(2, 6, "16"));
-    EXPECT_TRUE(savePicture(form, "ym_yaz_inr_ddlg.png"));
+    EXPECT_TRUE(savePicture(form, "inra_feed_write_dialog.png"));
     button(form, "saveAsButton")->click();
     return form.result();
   });
@@ -329,11 +329,11 @@ TEST_F(SystemFeedForms, AnInraFeedTypedIntoTheGridKeepsItsTextsAndItsGroup) {
   writeMatrixTable(MatrixKind::Inra, {"DM", "UFL"},
                    {{{"KOD", "1"}, {"INR_FKOD", "FF0010"}, {"GRUBU", "Dry weed"}, {"YM_ADI", "Alfalfa hay"}},
                     {{"KOD", "2"}}});
-  RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_INRA);
+  MatrixEditorWindow* editor = editorOn(cmd::ID_MATRIX_INRA);
   ASSERT_NE(editor, nullptr);
   QApplication::setActiveWindow(window.get());
   QTableView* view = editor->grid()->view();
-  BARRAYSERVER& rows = editor->store().server();
+  ArrayServer& rows = editor->store().server();
   // A cell is opened by the first letter typed (or already open), typed into and left with
   // Tab, which opens the next cell; Escape closes that one unchanged.
   auto typeCell = [&](long row, const char* field, const char* text) {
@@ -374,7 +374,7 @@ TEST_F(SystemFeedForms, AnInraFeedTypedIntoTheGridKeepsItsTextsAndItsGroup) {
   rows.goTo(2);
   EXPECT_EQ(rt::AllTrim(rows.fieldText("CUT_PRES")), "1st cut, field dried");
   EXPECT_EQ(rt::AllTrim(rows.fieldText("INR_FKOD")), "FF0011") << "the group's next code";
-  EXPECT_TRUE(savePicture(*window, "rm_edit_window_inra_typed.png"));
+  EXPECT_TRUE(savePicture(*window, "matrix_editor_window_inra_typed.png"));
   saveAndClose(editor);
 
   EXPECT_EQ(tableRows(MatrixKind::Inra, {"INR_FKOD", "GRUBU", "YM_ADI", "CUT_PRES", "GR_STAGE", "DM"}),
@@ -384,7 +384,7 @@ TEST_F(SystemFeedForms, AnInraFeedTypedIntoTheGridKeepsItsTextsAndItsGroup) {
   ASSERT_TRUE(picker.POSTINIT());
   picker.chooseType("Roughage");
   picker.chooseGroup("Dry weed");
-  BARRAYSERVER& list = *picker.list();
+  ArrayServer& list = *picker.list();
   ASSERT_EQ(list.recCount(), 2);
   list.goTo(2);
   EXPECT_EQ(rt::AllTrim(list.fieldText("YMNAME")), "Meadow hay");
@@ -397,7 +397,7 @@ TEST_F(SystemFeedForms, AnInraFeedTypedIntoTheGridKeepsItsTextsAndItsGroup) {
 // library leaves blank are written through the selected-feed form.
 TEST_F(SystemFeedForms, CalfEnergiesOfAStartingMilkFeedAreWrittenThroughTheForm) {
   writeStartingTables(MatrixKind::Nrc);
-  RM_EDIT_WINDOW* editor = editorOn(cmd::ID_MATRIX_NRC);
+  MatrixEditorWindow* editor = editorOn(cmd::ID_MATRIX_NRC);
   ASSERT_NE(editor, nullptr);
   matrices::MatrixStore& store = editor->store();
   long milk = 0;
@@ -421,7 +421,7 @@ TEST_F(SystemFeedForms, CalfEnergiesOfAStartingMilkFeedAreWrittenThroughTheForm)
   click(*editor->commands(), 10474);
   saveAndClose(editor);
 
-  CRYPTDBSERVER s(problem::matrixTablePath(currentFolder(), MatrixKind::Nrc), true, true);
+  EncipheredTableServer s(problem::matrixTablePath(currentFolder(), MatrixKind::Nrc), true, true);
   bool found = false;
   for (s->goTop(); !s->eof(); s->skip()) {
     if (static_cast<long>(s->getNumber("CODE")) != code) continue;

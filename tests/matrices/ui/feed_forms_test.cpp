@@ -19,7 +19,7 @@
 #include "common/command_ids.h"
 #include "common/data_servers.h"
 #include "common/operation_state.h"
-#include "matrices/ui/rm_edit_window.h"
+#include "matrices/ui/matrix_editor_window.h"
 #include "matrices/ui/help_dialog.h"
 #include "matrices/ui/feed_write_save_as_plain_dialog.h"
 #include "matrices/ui/feed_write_window.h"
@@ -35,7 +35,7 @@ namespace {
 
 using matrices::ProgramExistingFeedForm;
 using matrices::ProgramNewFeedForm;
-using matrices::RM_EDIT_WINDOW;
+using matrices::MatrixEditorWindow;
 using problem::MatrixKind;
 namespace fs = std::filesystem;
 
@@ -60,7 +60,7 @@ void writeProgramMatrix() {
 // The plain rows of MATKUMAD7.DBF as the enciphering server reads them: "KOD name CP".
 std::vector<std::string> tableRows() {
   std::vector<std::string> out;
-  CRYPTDBSERVER s(problem::matrixTablePath(currentFolder(), MatrixKind::Program), true, true);
+  EncipheredTableServer s(problem::matrixTablePath(currentFolder(), MatrixKind::Program), true, true);
   for (s->goTop(); !s->eof(); s->skip()) {
     out.push_back(std::to_string(static_cast<int>(s->getNumber("KOD"))) + " " + rt::AllTrim(*s.FIELDGET("YM_ADI")) +
                   " " + rt::AllTrim(*s.FIELDGET("GRUBU")) + " " + rt::AllTrim(*s.FIELDGET("CP")));
@@ -132,7 +132,7 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   for (long row : {6L, 7L, 8L, 9L, 10L, 17L}) EXPECT_FALSE(rt::IsBlank(form.value(row))) << row;
   EXPECT_FALSE(formulas->isChecked());
   EXPECT_FALSE(calculate->isEnabled());
-  EXPECT_TRUE(savePicture(dialog, "ym_yaz_wind_calculated.png"));
+  EXPECT_TRUE(savePicture(dialog, "feed_write_window_calculated.png"));
 
   // Save hands the feed over: name and price trimmed, the group as chosen, the values.
   dialog.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
@@ -153,7 +153,7 @@ TEST_F(FeedForms, TheHelpButtonShowsTheFormulaSheet) {
     auto& sheet = dynamic_cast<matrices::HelpDialog&>(d);
     sheet.show();
     shown = sheet.sheetText();
-    EXPECT_TRUE(savePicture(sheet, "yardim_dlg.png"));
+    EXPECT_TRUE(savePicture(sheet, "help_dialog.png"));
     sheet.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     return sheet.result();
   });
@@ -188,7 +188,7 @@ TEST_F(FeedForms, SelectedFeedFormHighlightsChangedValues) {
   EXPECT_TRUE(highlighted(1));
   EXPECT_FALSE(highlighted(2));
   EXPECT_EQ(model->data(model->index(1, 4)).toString().trimmed(), QStringLiteral("18.00"));
-  EXPECT_TRUE(savePicture(dialog, "ym_yaz_fkaydet_dlg_changed.png"));
+  EXPECT_TRUE(savePicture(dialog, "feed_write_save_as_plain_dialog_changed.png"));
   // Delete on the name column leaves it; on the actual value it clears it.
   dialog.grid()->setCurrentColumn(2);
   dialog.FDELETE();
@@ -229,9 +229,9 @@ TEST_F(FeedForms, AFormRefusingToSaveStaysOpenWithItsEdits) {
 // The road: Add, Insert, a double click and Write Feed Ing. Form in the editor, the forms
 // filled in, the editor's Save, and the table read back.
 TEST_F(FeedForms, FromTheEditorsCommandsToTheTable) {
-  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  MatrixEditorWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
-  BARRAYSERVER& rows = editor->store().server();
+  ArrayServer& rows = editor->store().server();
   ASSERT_EQ(rows.recCount(), 3);
 
   // Add on row 2: the new feed goes in there.
@@ -314,9 +314,9 @@ TEST_F(FeedForms, AnAddedFeedKeepsItsShownCodeAndNoOtherCodeChanges) {
   const std::vector<std::string> before = tableRows();
   ASSERT_EQ(before.size(), 284u);
 
-  RM_EDIT_WINDOW* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
+  MatrixEditorWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
-  BARRAYSERVER& rows = editor->store().server();
+  ArrayServer& rows = editor->store().server();
   rows.goTo(1);
   QString shown;
   prompter.modal([&shown](ModalDialog& d) {

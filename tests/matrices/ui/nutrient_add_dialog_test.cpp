@@ -19,7 +19,7 @@ TEST(NutrientPropertyWindow, ExistingShortNameIsLockedAndANewOneIsNormalised) {
   NutrientAddDialog existing(nullptr, {"Crude Protein", "CP", "%", "          2"});
   existing.show();
   QApplication::processEvents();
-  const std::filesystem::path shot = test::artifactDir() / "bm_ekle_dlg.png";
+  const std::filesystem::path shot = test::artifactDir() / "nutrient_add_dialog.png";
   std::filesystem::create_directories(shot.parent_path());
   EXPECT_TRUE(existing.grab().save(QString::fromStdString(shot.string())));
   EXPECT_FALSE(existing.field(1)->isEnabled());

@@ -14,7 +14,7 @@
 #include "models/inra/dairy_cow.h"
 #include "models/inra/grow_finish.h"
 #include "models/inra/small_ruminant_runs.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/solve_notes.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/numbers.h"

@@ -15,7 +15,7 @@
 #include "models/inra/concentrate_fill.h"
 #include "models/inra/small_ruminant_reports.h"
 #include "models/inra/small_ruminant_runs.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/lp_kernel.h"
 #include "optimizer/lp_model.h"
 #include "optimizer/optimizer_profile.h"

@@ -12,7 +12,7 @@
 #include "animals.h"
 #include "entry/requirement_handover.h"
 #include "models/inra/small_ruminant_runs.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"

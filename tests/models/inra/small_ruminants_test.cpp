@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "animals.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "small_ruminants.h"
 #include "support/handed_limits.h"
 

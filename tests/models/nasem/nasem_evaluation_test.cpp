@@ -16,7 +16,7 @@
 #include "common/operation_state.h"
 #include "entry/requirement_handover.h"
 #include "matrices/library/example_problems.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "problem/active_problem.h"
 #include "problem/units.h"
 #include "matrices/library/starting_tables.h"

@@ -3,7 +3,7 @@
 // at an evaluation and the model inputs made from the rows.
 #include <gtest/gtest.h>
 
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "models/nasem/nasem_ration.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"

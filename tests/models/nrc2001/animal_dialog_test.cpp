@@ -1,4 +1,4 @@
-// The dairy cattle input dialog NRDCATLE2001 as plain state: presets, the animal-type rules,
+// The dairy cattle input dialog Nrc2001AnimalWindow as plain state: presets, the animal-type rules,
 // the typing filters and the fields left, the breed weights, OK with its required fields, the
 // remembered inputs (written as a problem file keeps them, recalled also from texts and short
 // lists) and the estimate's reading of the dialog into the model's input.

@@ -16,7 +16,7 @@
 #include "entry/requirement_handover.h"
 #include "models/nrc2001/requirement_estimate.h"
 #include "operations/tables_fixture.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"

@@ -124,7 +124,7 @@ class LibraryFeeds : public ::testing::Test {
     ASSERT_TRUE(matrices::library::writeStartingTable(home_.path(), problem::MatrixKind::Nrc,
                                                       matrices::library::TableRole::Matrix, &error))
         << error;
-    server_ = std::make_unique<CRYPTDBSERVER>(home_.path() / "ONRC01KUMAD.DBF", false, true);
+    server_ = std::make_unique<EncipheredTableServer>(home_.path() / "ONRC01KUMAD.DBF", false, true);
     ASSERT_TRUE(server_->isOpen()) << server_->status();
   }
   // Every feed of the library as a ration row of 1 kg DM.
@@ -145,7 +145,7 @@ class LibraryFeeds : public ::testing::Test {
     return nullptr;
   }
   vexa::test::TempHome home_;
-  std::unique_ptr<CRYPTDBSERVER> server_;
+  std::unique_ptr<EncipheredTableServer> server_;
 };
 
 TEST_F(LibraryFeeds, RowPositionsFollowTheTableLayout) {

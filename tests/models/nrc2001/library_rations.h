@@ -25,7 +25,7 @@ class LibraryRations : public ::testing::Test {
     ASSERT_TRUE(matrices::library::writeStartingTable(home_.path(), problem::MatrixKind::Nrc,
                                                       matrices::library::TableRole::Matrix, &error))
         << error;
-    server_ = std::make_unique<CRYPTDBSERVER>(home_.path() / "ONRC01KUMAD.DBF", false, true);
+    server_ = std::make_unique<EncipheredTableServer>(home_.path() / "ONRC01KUMAD.DBF", false, true);
     ASSERT_TRUE(server_->isOpen()) << server_->status();
     dbf::Table& t = server_->table();
     for (t.goTop(); !t.eof(); t.skip()) {
@@ -82,7 +82,7 @@ class LibraryRations : public ::testing::Test {
   }
   std::vector<RationRow> all_;
   vexa::test::TempHome home_;
-  std::unique_ptr<CRYPTDBSERVER> server_;
+  std::unique_ptr<EncipheredTableServer> server_;
 };
 
 }  // namespace vexa::nrc2001::test

@@ -43,20 +43,20 @@ class NewNrcFeed : public ::testing::Test {
   }
 
   long rowNamed(const std::string& name) const {
-    const BARRAYSERVER& s = store->server();
+    const ArrayServer& s = store->server();
     for (long r = 1; r <= s.recCount(); ++r) {
       if (rt::AllTrim(std::get<std::string>(s.valueAt(r, s.fieldPos("FeedName")))) == name) return r;
     }
     return 0;
   }
   std::string cell(long row, const std::string& field) const {
-    const BARRAYSERVER& s = store->server();
+    const ArrayServer& s = store->server();
     const ArrayValue v = s.valueAt(row, s.fieldPos(field));
     return rt::AllTrim(std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string());
   }
   // The evaluation's row of a matrix row, 1 kg DM fed.
   RationRow rationRow(long row) const {
-    const BARRAYSERVER& s = store->server();
+    const ArrayServer& s = store->server();
     std::vector<std::string> names;
     for (int p = 1; p <= s.fieldCount(); ++p) names.push_back(rt::Upper(s.fieldName(p)));
     RationRowRead read = rationRowFromLibraryRow(s.data()[static_cast<std::size_t>(row - 1)], names, "test", 1, 0);

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrc2001/sample_evaluation.h"
 #include "models/nrc2001/sample_fixture.h"
 #include "models/nrc2001/sample_window.h"
@@ -62,7 +62,7 @@ class SampleEvaluation : public ::testing::Test {
   void openProblem() {
     file_ = home_.path() / "P.RVD";
     dbf::Table::create(file_, {{"X", dbf::FieldType::Character, 1, 0}});
-    problem::activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file_, true);
+    problem::activeProblem().problemFileServer = std::make_shared<TableServer>(file_, true);
   }
   // The window's state a run must leave as it was when it refuses.
   struct Kept {

@@ -37,7 +37,7 @@ inline void pickLibraryFeeds(const std::filesystem::path& folder,
   ASSERT_TRUE(matrices::library::writeStartingTable(folder, problem::MatrixKind::Nrc,
                                                     matrices::library::TableRole::Matrix, &error))
       << error;
-  problem::G_RMSRV = std::make_unique<CRYPTDBSERVER>(folder / "ONRC01KUMAD.DBF", false, true);
+  problem::G_RMSRV = std::make_unique<EncipheredTableServer>(folder / "ONRC01KUMAD.DBF", false, true);
   ASSERT_TRUE(problem::G_RMSRV->isOpen());
   dbf::Table& t = problem::G_RMSRV->table();
   std::vector<long> recNos;
@@ -88,7 +88,7 @@ inline DialogValues animalOf(const char* type) {
   return v;
 }
 
-// The animal dialog NRDCATLE2001 answered as a user answers it: the type chosen, every field
+// The animal dialog Nrc2001AnimalWindow answered as a user answers it: the type chosen, every field
 // of animalOf(type) that takes input typed and left or chosen from its list, the boxes clicked
 // to its ticks, then OK. The dialog comes with the evaluation window's caption.
 inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "animals.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "models/nrcbeef/breed_table.h"
 #include "models/nrcbeef/fields.h"
 #include "models/nrcbeef/requirement_rows.h"

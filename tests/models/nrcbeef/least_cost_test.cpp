@@ -15,7 +15,7 @@
 #include "operations/ration_register.h"
 #include "operations/startup_checks.h"
 #include "operations/tables_fixture.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"

@@ -11,7 +11,7 @@
 #include "operations/ui/ration_details_dlg.h"
 #include "platform/dbf/dbf.h"
 #include "problem/problem_layout.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::test {
 namespace {
@@ -32,7 +32,7 @@ class RegisterDlg : public TablesTest {
   }
   static fs::path data() { return win::dataRoot() / "Data"; }
   static std::string field(AddRationCodeDialog& d, long rec, const char* name) {
-    BARRAYSERVER* s = d.grid()->server();
+    ArrayServer* s = d.grid()->server();
     s->goTo(rec);
     return s->fieldText(name);
   }

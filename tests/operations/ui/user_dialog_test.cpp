@@ -21,7 +21,7 @@ class UserDialog : public test::ShellTest {
     makeTables();
     operation().currentUserId = "KWOB";
   }
-  static void fill(NEWPASSWORDDIALOG& d, const char* current, const char* fresh, const char* again,
+  static void fill(UserAccountDialog& d, const char* current, const char* fresh, const char* again,
                    const char* name) {
     const std::pair<const char*, const char*> fields[] = {{"CURRENTPASSWORDSLE", current},
                                                           {"NEWPASSWORDSLE", fresh},
@@ -31,13 +31,13 @@ class UserDialog : public test::ShellTest {
       d.findChild<QLineEdit*>(QString::fromUtf8(field))->setText(QString::fromUtf8(value));
     }
   }
-  static QString field(NEWPASSWORDDIALOG& d, const char* name) {
+  static QString field(UserAccountDialog& d, const char* name) {
     return d.findChild<QLineEdit*>(QString::fromUtf8(name))->text();
   }
 };
 
 TEST_F(UserDialog, AddModeAppendsAUser) {
-  NEWPASSWORDDIALOG d(nullptr, "Add New User", true);
+  UserAccountDialog d(nullptr, "Add New User", true);
   EXPECT_EQ(d.windowTitle(), "Add New User");
   fill(d, "mv57", "abc", "ABC  ", "ali");
   EXPECT_FALSE(d.unlocked());
@@ -50,7 +50,7 @@ TEST_F(UserDialog, AddModeAppendsAUser) {
 }
 
 TEST_F(UserDialog, WrongCurrentPasswordLocksAndEmptiesEverything) {
-  NEWPASSWORDDIALOG d(nullptr, "Add New User", true);
+  UserAccountDialog d(nullptr, "Add New User", true);
   fill(d, "nope", "abc", "abc", "ali");
   d.okButton();
   EXPECT_FALSE(d.unlocked());
@@ -62,7 +62,7 @@ TEST_F(UserDialog, WrongCurrentPasswordLocksAndEmptiesEverything) {
 }
 
 TEST_F(UserDialog, MismatchedRepetitionWritesNothingAndSaysWhy) {
-  NEWPASSWORDDIALOG d(nullptr, "Add New User", true);
+  UserAccountDialog d(nullptr, "Add New User", true);
   fill(d, "MV57", "abc", "abd", "ali");
   d.okButton();
   EXPECT_TRUE(d.unlocked());
@@ -80,7 +80,7 @@ TEST_F(UserDialog, MismatchedRepetitionWritesNothingAndSaysWhy) {
 TEST_F(UserDialog, ThePadlockOpensWhenTheRightCurrentPasswordIsLeft) {
   for (const bool addUser : {true, false}) {
     SCOPED_TRACE(addUser ? "Add New User" : "Change Name-Password");
-    NEWPASSWORDDIALOG d(nullptr, addUser ? "Add New User" : "Change Name-Password", addUser);
+    UserAccountDialog d(nullptr, addUser ? "Add New User" : "Change Name-Password", addUser);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     auto* current = d.findChild<QLineEdit*>(QStringLiteral("CURRENTPASSWORDSLE"));
@@ -106,7 +106,7 @@ TEST_F(UserDialog, ThePadlockOpensWhenTheRightCurrentPasswordIsLeft) {
 }
 
 TEST_F(UserDialog, ATakenNameIsRefused) {
-  NEWPASSWORDDIALOG d(nullptr, "Add New User", true);
+  UserAccountDialog d(nullptr, "Add New User", true);
   fill(d, "MV57", "abc", "abc", " kwob");
   d.okButton();
   ASSERT_EQ(prompter.messages().size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(UserDialog, ATakenNameIsRefused) {
 }
 
 TEST_F(UserDialog, ChangeModeRenamesTheLoggedOnUser) {
-  NEWPASSWORDDIALOG d(nullptr, "Change Name-Password", false);
+  UserAccountDialog d(nullptr, "Change Name-Password", false);
   fill(d, "MV57", "x1", "x1", "boss");
   d.okButton();
   EXPECT_EQ(d.result(), 1);
@@ -124,14 +124,14 @@ TEST_F(UserDialog, ChangeModeRenamesTheLoggedOnUser) {
   EXPECT_TRUE(operations::checkUserPassword("BOSS", "X1"));
   // The rename follows the logged-on user, so a second change in the same run finds him.
   EXPECT_EQ(operation().currentUserId, "BOSS");
-  NEWPASSWORDDIALOG again(nullptr, "Change Name-Password", false);
+  UserAccountDialog again(nullptr, "Change Name-Password", false);
   fill(again, "x1", "y2", "y2", "boss");
   again.okButton();
   EXPECT_TRUE(operations::checkUserPassword("BOSS", "Y2"));
 }
 
 TEST_F(UserDialog, ChangeModeRefusesAnEmptyName) {
-  NEWPASSWORDDIALOG d(nullptr, "Change Name-Password", false);
+  UserAccountDialog d(nullptr, "Change Name-Password", false);
   fill(d, "MV57", "x1", "x1", "  ");
   d.okButton();
   EXPECT_NE(d.result(), 1);

@@ -13,7 +13,7 @@
 
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
-#include "platform/arrays/barrayserver.h"
+#include "platform/arrays/array_server.h"
 
 namespace vexa::test {
 
@@ -69,8 +69,8 @@ inline std::string textOf(const ArrayValue& v) {
 }
 
 // A small feed table: name, price text (11 wide), in-stock flag.
-inline std::shared_ptr<BARRAYSERVER> feedServer() {
-  return std::make_shared<BARRAYSERVER>(
+inline std::shared_ptr<ArrayServer> feedServer() {
+  return std::make_shared<ArrayServer>(
       std::vector<ArrayField>{{"NAME", 'C', 10, 0}, {"PRICE", 'C', 11, 0}, {"STOCK", 'L', 1, 0}},
       std::vector<ArrayRow>{{std::string("Barley"), std::string("      2.000"), true},
                             {std::string("Hay"), std::string("      1.500"), false},

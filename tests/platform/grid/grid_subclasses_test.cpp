@@ -29,15 +29,15 @@ struct FakeOwner : GridOwner {
 };
 
 // Rows with a logical CHK field, as the check lists have them.
-std::shared_ptr<BARRAYSERVER> checkServer(int rows) {
+std::shared_ptr<ArrayServer> checkServer(int rows) {
   std::vector<ArrayRow> data;
   for (int i = 1; i <= rows; ++i) data.push_back({false, "Item " + std::to_string(i)});
-  return std::make_shared<BARRAYSERVER>(
+  return std::make_shared<ArrayServer>(
       std::vector<ArrayField>{{"CHK", 'L', 1, 0}, {"NAME", 'C', 12, 0}}, data);
 }
 
 // Shows a grid over a server, large enough for a few rows.
-void show(grid::Grid& g, std::shared_ptr<BARRAYSERVER> server) {
+void show(grid::Grid& g, std::shared_ptr<ArrayServer> server) {
   g.use(std::move(server));
   g.resize(400, 260);
   g.show();
@@ -49,13 +49,13 @@ std::unique_ptr<grid::Grid> make(GridOwner* owner) {
 }
 
 using Factory = std::function<std::unique_ptr<grid::Grid>(GridOwner*)>;
-using Change = std::function<void(BARRAYSERVER&)>;
+using Change = std::function<void(ArrayServer&)>;
 
-void putName(BARRAYSERVER& s) { s.fieldPut("NAME", std::string("X")); }
-void appendRow(BARRAYSERVER& s) { s.append(); }
-void deleteRow(BARRAYSERVER& s) { s.deleteRow(); }
-void wholeChange(BARRAYSERVER& s) { s.notify(ArrayNotify::FileChange); }
-void moveOnly(BARRAYSERVER& s) {
+void putName(ArrayServer& s) { s.fieldPut("NAME", std::string("X")); }
+void appendRow(ArrayServer& s) { s.append(); }
+void deleteRow(ArrayServer& s) { s.deleteRow(); }
+void wholeChange(ArrayServer& s) { s.notify(ArrayNotify::FileChange); }
+void moveOnly(ArrayServer& s) {
   s.skip(1);
   s.goTop();
 }
@@ -78,17 +78,17 @@ TEST(GridSubclasses, OwnerFlagsOnDataChanges) {
       {"ORNMAT field", make<SampleMatBrowser>, 1, putName, {F::rowsChanged}},
       {"SUB_BM field", make<SubNutrientBrowser>, 1, putName, {F::rowsChanged}},
       {"RMAT field", make<RMAT_BBROWSER>, 1, putName, {F::referenceMatrixChanged}},
-      {"JQY field", make<JQY_BBROWSER>, 1, putName, {F::feedFormChanged}},
-      {"JQY2 append", make<JQY2_BBROWSER>, 1, appendRow, {F::feedFormChanged}},
-      {"JQYFK delete", make<JQYFK_BBROWSER>, 1, deleteRow, {F::feedFormChanged}},
+      {"JQY field", make<FeedFormWindowBrowser>, 1, putName, {F::feedFormChanged}},
+      {"JQY2 append", make<FeedFormBrowser>, 1, appendRow, {F::feedFormChanged}},
+      {"JQYFK delete", make<SaveAsFeedFormBrowser>, 1, deleteRow, {F::feedFormChanged}},
       {"REKLE field", make<RowAddBrowser>, 1, putName, {F::registerChanged}},
-      {"SSEARCH field", make<SSEARCH_BBROWSER>, 1, putName, {F::changedCheck}},
+      {"SSEARCH field", make<FeedPickerBrowser>, 1, putName, {F::changedCheck}},
       {"GRPBELIRLE field", make<GroupDefineBrowser>, 1, putName, {F::changedCheck}},
       {"BMEKLE field", make<NutrientAddBrowser>, 1, putName, {F::changedCheck}},
-      {"MTBOT field", make<MTBOT_BBROWSER>, 1, putName, {}},
-      {"CHOICE field", make<CHOICE_BBROWSER>, 1, putName, {}},
-      {"MAN amount column", make<MAN_BBROWSER>, 2, putName, {F::rowsChanged}},
-      {"MAN other column", make<MAN_BBROWSER>, 1, putName, {}},
+      {"MTBOT field", make<MultiChoiceBrowser>, 1, putName, {}},
+      {"CHOICE field", make<SingleChoiceBrowser>, 1, putName, {}},
+      {"MAN amount column", make<ManualFeedBrowser>, 2, putName, {F::rowsChanged}},
+      {"MAN other column", make<ManualFeedBrowser>, 1, putName, {}},
       {"BMS append", make<NutrientDefinitionGrid>, 3, appendRow, {}},
       {"BMS delete", make<NutrientDefinitionGrid>, 1, deleteRow, {F::definitionsChanged, F::definitionStructureChanged}},
       {"BMS column 2", make<NutrientDefinitionGrid>, 2, putName, {F::definitionsChanged}},
@@ -123,7 +123,7 @@ TEST(GridSubclasses, StockNoticeOnLeftPressOfAnOutOfStockFeed) {
   };
   for (const Case& c : cases) {
     for (Factory factory : {Factory(make<FeedBrowser>), Factory(make<SubFeedBrowser>),
-                            Factory(make<MAN_BBROWSER>)}) {
+                            Factory(make<ManualFeedBrowser>)}) {
       SCOPED_TRACE(c.what);
       ScriptedPrompter prompter;
       FakeOwner owner;
@@ -167,7 +167,7 @@ TEST(GridSubclasses, CheckToggleUnderTheRecordLock) {
 
 TEST(GridSubclasses, TopBottomListTogglesWithoutMarking) {
   FakeOwner owner;
-  MTBOT_BBROWSER g(&owner);
+  MultiChoiceBrowser g(&owner);
   auto server = checkServer(2);
   show(g, server);
   clickCell(g, 0, 2);
@@ -177,8 +177,8 @@ TEST(GridSubclasses, TopBottomListTogglesWithoutMarking) {
 
 TEST(GridSubclasses, FeedPickerMovesToColumnThreeOnEveryPress) {
   FakeOwner owner;
-  SSEARCH_BBROWSER g(&owner);
-  auto server = std::make_shared<BARRAYSERVER>(
+  FeedPickerBrowser g(&owner);
+  auto server = std::make_shared<ArrayServer>(
       std::vector<ArrayField>{{"CHK", 'L', 1, 0}, {"CODE", 'C', 4, 0}, {"NAME", 'C', 12, 0}},
       std::vector<ArrayRow>{{false, std::string("1"), std::string("Barley")},
                             {false, std::string("2"), std::string("Hay")}});
@@ -192,7 +192,7 @@ TEST(GridSubclasses, FeedPickerMovesToColumnThreeOnEveryPress) {
 }
 
 TEST(GridSubclasses, FeedFormsSwitchEnterNavigationOff) {
-  for (Factory factory : {Factory(make<JQY_BBROWSER>), Factory(make<RowAddBrowser>)}) {
+  for (Factory factory : {Factory(make<FeedFormWindowBrowser>), Factory(make<RowAddBrowser>)}) {
     FakeOwner owner;
     auto g = factory(&owner);
     show(*g, feedServer());
@@ -204,8 +204,8 @@ TEST(GridSubclasses, FeedFormsSwitchEnterNavigationOff) {
 
 TEST(GridSubclasses, ChoiceListKeepsOneCheckedRow) {
   FakeOwner owner;
-  CHOICE_BBROWSER g(&owner);
-  auto server = std::make_shared<BARRAYSERVER>(
+  SingleChoiceBrowser g(&owner);
+  auto server = std::make_shared<ArrayServer>(
       std::vector<ArrayField>{{"NAME", 'C', 12, 0}},
       std::vector<ArrayRow>{{std::string("A")}, {std::string("B")}, {std::string("C")},
                             {std::string("D")}, {std::string("E")}});
@@ -231,7 +231,7 @@ TEST(GridSubclasses, ChoiceListKeepsOneCheckedRow) {
 
 struct ClipboardGrid {
   FakeOwner owner;
-  std::shared_ptr<BARRAYSERVER> server = feedServer();
+  std::shared_ptr<ArrayServer> server = feedServer();
   FeedBrowser grid{&owner};
   int afterStores = 0;
   ClipboardGrid() {

@@ -47,7 +47,7 @@ std::string numbersOnly(const CellContext&, const std::string& text) {
 
 // A grid over the feed table whose price column runs the three stages and logs them.
 struct ProtocolGrid {
-  std::shared_ptr<BARRAYSERVER> server = feedServer();
+  std::shared_ptr<ArrayServer> server = feedServer();
   std::vector<std::string> log;
   Grid grid;
 
@@ -217,7 +217,7 @@ TEST(Grid, HiddenRowsLeaveTheGrid) {
 }
 
 TEST(Grid, NumberCellsRoundHalfAwayFromZeroAsTheReportsDo) {
-  auto server = std::make_shared<BARRAYSERVER>(
+  auto server = std::make_shared<ArrayServer>(
       std::vector<ArrayField>{{"AMOUNT", 'N', 11, 2}},
       std::vector<ArrayRow>{{1.005}, {2.675}, {-0.004}, {0.125}, {-2.5}});
   Grid grid;
@@ -279,7 +279,7 @@ TEST(Grid, ModelPassesTheItemModelTester) {
 }
 
 TEST(Grid, ScreenshotWithFooterAndColours) {
-  auto server = std::make_shared<BARRAYSERVER>(
+  auto server = std::make_shared<ArrayServer>(
       std::vector<ArrayField>{{"NAME", 'C', 16, 0}, {"PRICE", 'C', 11, 0}, {"SOL", 'C', 11, 0}},
       std::vector<ArrayRow>{
           {std::string("Barley"), std::string("      2.000"), std::string("     12.500")},
@@ -357,7 +357,7 @@ TEST(Grid, ColumnsKeptInViewComeIntoViewWhenTheGridIsNarrow) {
     for (int i = 1; i <= 8; ++i) row.emplace_back(1.0 * i);
   }
   Grid g;
-  g.use(std::make_shared<BARRAYSERVER>(fields, rows));
+  g.use(std::make_shared<ArrayServer>(fields, rows));
   g.setFrozenColumns(1);
   g.resize(2000, 150);
   g.show();
@@ -417,7 +417,7 @@ TEST(Grid, FrozenColumnStaysWhileTheRestScrolls) {
     row.emplace_back(std::in_place_type<std::string>, "Feed " + std::to_string(r));
     for (int i = 1; i <= 8; ++i) row.emplace_back(r * 10.0 + i);
   }
-  auto server = std::make_shared<BARRAYSERVER>(fields, rows);
+  auto server = std::make_shared<ArrayServer>(fields, rows);
   Grid g;
   g.use(server);
   g.column(1).editable = true;
@@ -462,7 +462,7 @@ TEST(Grid, EditsOnBothSidesOfFrozenColumnsLeaveNoWarning) {
   for (ArrayRow& row : rows) {
     for (const char* text : {"Feed", "1", "2"}) row.emplace_back(std::in_place_type<std::string>, text);
   }
-  auto server = std::make_shared<BARRAYSERVER>(fields, rows);
+  auto server = std::make_shared<ArrayServer>(fields, rows);
   Grid g;
   g.use(server);
   for (int c = 1; c <= 3; ++c) g.column(c).editable = true;
@@ -510,7 +510,7 @@ TEST(Grid, ItsPartsNoLongerReachItOnceItGoes) {
     row.emplace_back(2.0);
   }
   auto* g = new Grid;
-  g->use(std::make_shared<BARRAYSERVER>(fields, rows));
+  g->use(std::make_shared<ArrayServer>(fields, rows));
   // Frozen columns and a footer: every part the grid listens to is there.
   g->setFrozenColumns(1);
   g->setFooterRows(1);

@@ -59,7 +59,7 @@ TEST(Icons, ClassesLoadAtTheirStoredSizeOrAtTheSizeAsked) {
   EXPECT_EQ(small.size(), QSize(16, 16));
   EXPECT_EQ(small.image().size(), QSize(16, 16));
   EXPECT_EQ(LoadOkIcon(0, 16, 16).image().size(), QSize(16, 16));
-  EXPECT_EQ(BMPBACK().size(), QSize(74, 74));
+  EXPECT_EQ(ViewerBackgroundPicture().size(), QSize(74, 74));
   // The tab images of the dairy cattle input dialogs.
   EXPECT_EQ(AnimalInfoIcon().size(), QSize(16, 16));
   EXPECT_EQ(ManagementIcon().size(), QSize(16, 16));

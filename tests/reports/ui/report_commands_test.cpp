@@ -19,7 +19,7 @@
 #include "reports/current_report.h"
 #include "reports/exports.h"
 #include "reports/html_report.h"
-#include "reports/ui/padwin.h"
+#include "reports/ui/report_editor_window.h"
 #include "reports/ui/report_editors.h"
 
 namespace vexa {

@@ -21,7 +21,7 @@
 #include "platform/prompt/scripted_prompter.h"
 #include "reports/current_report.h"
 #include "reports/ui/pad_menus.h"
-#include "reports/ui/padwin.h"
+#include "reports/ui/report_editor_window.h"
 #include "reports/ui/report_editors.h"
 #include "support/printed_text.h"
 #include "support/test_support.h"
@@ -60,7 +60,7 @@ class ReportEditorTest : public ::testing::Test {
     editors_ = new ReportEditors(&shell_, hooks);
   }
 
-  PADWIN* only() {
+  ReportEditorWindow* only() {
     EXPECT_EQ(editors_->CHILDWINDOWS().size(), 1u);
     return editors_->CHILDWINDOWS().empty() ? nullptr : editors_->CHILDWINDOWS().front();
   }
@@ -82,7 +82,7 @@ TEST_F(ReportEditorTest, ReportPadShowsTheCurrentReportInAFixedPitchFont) {
   shell_.show();
   flush();
   editors_->REPORTPAD();
-  PADWIN* w = only();
+  ReportEditorWindow* w = only();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Dairy Ration.TXT");
   EXPECT_EQ(w->ODCRICHEDIT->toPlainText(), "     § COST STATUS: Çiğ\nline 2\n");
@@ -125,7 +125,7 @@ TEST_F(ReportEditorTest, EditEnablesSaveAndSaveWritesTheReportBack) {
   const fs::path report = home_.path() / "R.TXT";
   ASSERT_TRUE(RFILEANDTEXT(report, "abc\r\n"));
   editors_->REPORTPAD();
-  PADWIN* w = only();
+  ReportEditorWindow* w = only();
   test::typeText(w->ODCRICHEDIT, "X");
   EXPECT_TRUE(w->LCHANGE());
   EXPECT_TRUE(menu()->isEnabled(kPadSave));
@@ -139,7 +139,7 @@ TEST_F(ReportEditorTest, EditEnablesSaveAndSaveWritesTheReportBack) {
 
 TEST_F(ReportEditorTest, ClosingTheLastEditorBringsTheMainMenuBack) {
   editors_->REPORTPAD();
-  PADWIN* w = only();
+  ReportEditorWindow* w = only();
   test::typeText(w->ODCRICHEDIT, "changed");
   prompter_.answer(Answer::Cancel);
   test::pressKey(w->ODCRICHEDIT, Qt::Key_Escape);  // the closing question
@@ -159,7 +159,7 @@ TEST_F(ReportEditorTest, ClosingTheLastEditorBringsTheMainMenuBack) {
 
 TEST_F(ReportEditorTest, YesThenCancelledSaveAsKeepsTheWindowAndItsText) {
   editors_->REPORTPAD();
-  PADWIN* w = only();
+  ReportEditorWindow* w = only();
   test::typeText(w->ODCRICHEDIT, "keep me");
   prompter_.answer(Answer::Yes).path(std::nullopt);
   EXPECT_FALSE(w->CLOSE());
@@ -213,7 +213,7 @@ TEST_F(ReportEditorTest, CloseAllAsksEachChangedWindowAndShowsThoseThatStay) {
   editors_->REPORTPAD();
   editors_->RE_FILENEW();
   editors_->RE_FILENEW();
-  for (PADWIN* w : editors_->CHILDWINDOWS()) test::typeText(w->ODCRICHEDIT, "x");
+  for (ReportEditorWindow* w : editors_->CHILDWINDOWS()) test::typeText(w->ODCRICHEDIT, "x");
   prompter_.answer(Answer::No).answer(Answer::Cancel).answer(Answer::No);
   editors_->CLOSINGCHILD2();
   ASSERT_EQ(editors_->CHILDWINDOWS().size(), 1u);
@@ -225,7 +225,7 @@ TEST_F(ReportEditorTest, CloseAllAsksEachChangedWindowAndShowsThoseThatStay) {
 
 TEST_F(ReportEditorTest, CommandsGoToTheActiveEditorElseTheMainWindow) {
   editors_->REPORTPAD();
-  PADWIN* w = only();
+  ReportEditorWindow* w = only();
   w->ODCRICHEDIT->setPlainText("hello");
   shell_.mdiArea()->setActiveSubWindow(w);
   editors_->dispatch("SELECTALL");
@@ -242,7 +242,7 @@ TEST_F(ReportEditorTest, CommandsGoToTheActiveEditorElseTheMainWindow) {
 // and the context menu's Paste leave the text as it was; text on the clipboard still pastes.
 TEST_F(ReportEditorTest, PasteWithAnEmptyClipboardDoesNothing) {
   editors_->REPORTPAD();
-  PADWIN* w = only();
+  ReportEditorWindow* w = only();
   w->ODCRICHEDIT->setPlainText("hello");
   shell_.mdiArea()->setActiveSubWindow(w);
   QApplication::clipboard()->setMimeData(new QMimeData);
@@ -259,7 +259,7 @@ TEST_F(ReportEditorTest, PasteWithAnEmptyClipboardDoesNothing) {
 
 TEST_F(ReportEditorTest, PrintGoesThroughThePrinterDialogAndCanMakeAPdf) {
   editors_->REPORTPAD();
-  PADWIN* w = only();
+  ReportEditorWindow* w = only();
   w->ODCRICHEDIT->setPlainText("Report line\nsecond line");
   PrintSetup pdf;
   pdf.outputFile = (home_.path() / "report.pdf").string();
@@ -302,7 +302,7 @@ TEST_F(ReportEditorTest, PrintKeepsTheLetterSizeOfTheScreenOverEveryPage) {
   ASSERT_TRUE(RFILEANDTEXT(home_.path() / "Long.TXT", text));
   shell_.show();
   editors_->REPORTPAD();
-  PADWIN* w = only();
+  ReportEditorWindow* w = only();
   ASSERT_NE(w, nullptr);
   const double screenPoints = QFontInfo(w->ODCRICHEDIT->font()).pixelSize() * 72.0 / w->logicalDpiY();
   ASSERT_GT(screenPoints, 8.0);
@@ -346,13 +346,13 @@ TEST_F(ReportEditorTest, EveryReportLineIsPrintedWhole) {
   struct Case {
     const char* name;
     std::string text;
-    std::function<void(PADWIN&)> change;
+    std::function<void(ReportEditorWindow&)> change;
     bool landscape;
   };
   const std::vector<Case> cases = {
-      {"as shown", milk, [](PADWIN&) {}, false},
+      {"as shown", milk, [](ReportEditorWindow&) {}, false},
       {"font changed", milk,
-       [this](PADWIN&) {
+       [this](ReportEditorWindow&) {
          FontChoice larger;
          larger.family = "DejaVu Sans Mono";
          larger.pointSize = 13;
@@ -363,7 +363,7 @@ TEST_F(ReportEditorTest, EveryReportLineIsPrintedWhole) {
        },
        false},
       {"pixel sizes inside", milk,
-       [](PADWIN& w) {
+       [](ReportEditorWindow& w) {
          QTextCursor all(w.ODCRICHEDIT->document());
          all.select(QTextCursor::Document);
          QTextCharFormat pixels;
@@ -371,7 +371,7 @@ TEST_F(ReportEditorTest, EveryReportLineIsPrintedWhole) {
          all.mergeCharFormat(pixels);
        },
        false},
-      {"too wide for upright", milk + wideLine + "\r\n", [](PADWIN&) {}, true},
+      {"too wide for upright", milk + wideLine + "\r\n", [](ReportEditorWindow&) {}, true},
   };
   shell_.show();
   int n = 0;
@@ -380,7 +380,7 @@ TEST_F(ReportEditorTest, EveryReportLineIsPrintedWhole) {
     const fs::path report = home_.path() / ("Milk" + std::to_string(++n) + ".TXT");
     ASSERT_TRUE(RFILEANDTEXT(report, c.text));
     editors_->REPORTPAD();
-    PADWIN* w = editors_->CHILDWINDOWS().back();
+    ReportEditorWindow* w = editors_->CHILDWINDOWS().back();
     shell_.mdiArea()->setActiveSubWindow(w);
     c.change(*w);
 
@@ -432,7 +432,7 @@ TEST_F(ReportEditorTest, TrailingBlanksDoNotMakeTheLettersSmaller) {
     const fs::path file = home_.path() / ("Blanks" + std::to_string(++n) + ".TXT");
     ASSERT_TRUE(RFILEANDTEXT(file, c.text));
     editors_->REPORTPAD();
-    PADWIN* w = editors_->CHILDWINDOWS().back();
+    ReportEditorWindow* w = editors_->CHILDWINDOWS().back();
     shell_.mdiArea()->setActiveSubWindow(w);
     PrintSetup pdf;
     pdf.outputFile = (home_.path() / ("blanks" + std::to_string(n) + ".pdf")).string();
@@ -456,7 +456,7 @@ TEST_F(ReportEditorTest, TrailingBlanksDoNotMakeTheLettersSmaller) {
 
 TEST_F(ReportEditorTest, FontAndMargins) {
   editors_->REPORTPAD();
-  PADWIN* w = only();
+  ReportEditorWindow* w = only();
   w->ODCRICHEDIT->setPlainText("text");
   FontChoice f;
   f.family = "DejaVu Sans Mono";
@@ -468,7 +468,7 @@ TEST_F(ReportEditorTest, FontAndMargins) {
   EXPECT_EQ(w->ODCRICHEDIT->font().pointSizeF(), 12.0);
 
   prompter_.modal([](ModalDialog& d) {
-    auto& m = dynamic_cast<MARGINDIALOG&>(d);
+    auto& m = dynamic_cast<PageMarginDialog&>(d);
     EXPECT_EQ(m.leftText(), "0");
     EXPECT_EQ(m.rightText(), "7");
     m.setText(QStringLiteral("SLELM"), QStringLiteral("1"));

@@ -29,8 +29,8 @@
 #include "support/test_support.h"
 #include "trickle_server.h"
 #include "update/startup_check.h"
-#include "update/ui/copynewdll.h"
-#include "update/ui/ftpwin.h"
+#include "update/ui/update_download_dialog.h"
+#include "update/ui/program_update_window.h"
 #include "update/ui/update_dialogs.h"
 #include "update/update_app.h"
 #include "update/update_connection.h"
@@ -69,7 +69,7 @@ class RealWaitPrompter final : public Prompter {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible()) continue;
       waitShown |= qobject_cast<gui::ProgressWindow*>(w) != nullptr;
-      dialogShown |= qobject_cast<COPYNEWDLL*>(w) != nullptr;
+      dialogShown |= qobject_cast<UpdateDownloadDialog*>(w) != nullptr;
     }
     boxes_.push_back({caption, text, waitShown, dialogShown});
     return scripted_.message(caption, text, buttons, icon);
@@ -232,7 +232,7 @@ class SlowServer : public ::testing::Test {
   void runStartupCheckWithYes() {
     MYAPPOBJECT().UPDATEURL(server_.address());
     prompter_.scripted().modal([this](ModalDialog& d) {
-      auto& dialog = dynamic_cast<COPYNEWDLL&>(d);
+      auto& dialog = dynamic_cast<UpdateDownloadDialog&>(d);
       dialog_ = &dialog;
       dialog.show();
       QTest::mouseClick(dialog.findChild<QPushButton*>("PBYES"), Qt::LeftButton);
@@ -305,17 +305,17 @@ TEST_F(SlowServer, StartupDownloadEndsByItselfAtTheStallLimit) {
 class SlowServerUpdateWindow : public SlowServer {
  protected:
   // The update window, shown, set for the slow server over HTTP.
-  std::unique_ptr<FTPWIN> window() {
-    auto w = std::make_unique<FTPWIN>(nullptr);
+  std::unique_ptr<ProgramUpdateWindow> window() {
+    auto w = std::make_unique<ProgramUpdateWindow>(nullptr);
     w->findChild<QLineEdit*>("serverEdit")->setText(QString::fromStdString(server_.address()));
     w->findChild<QCheckBox*>("useHttpCheck")->setChecked(true);
     w->show();
     return w;
   }
-  static void connectByButton(FTPWIN& w) {
+  static void connectByButton(ProgramUpdateWindow& w) {
     QTest::mouseClick(w.findChild<QPushButton*>("connectButton"), Qt::LeftButton);
   }
-  static void expectUsableAndDisconnected(FTPWIN& w) {
+  static void expectUsableAndDisconnected(ProgramUpdateWindow& w) {
     EXPECT_FALSE(w.busy());
     EXPECT_FALSE(w.ISCONNECTED());
     EXPECT_TRUE(w.findChild<QPushButton*>("connectButton")->isEnabled());
@@ -391,7 +391,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsWithinASecondOfCancel) {
                                           (home_.path() / "ftp.log").string(), "--rate", "20000"});
   ASSERT_TRUE(ftp.started());
   test::writeFile(win::setupFolder() / kSetupFile, "old copy");
-  FTPWIN w(nullptr);
+  ProgramUpdateWindow w(nullptr);
   w.findChild<QLineEdit*>("serverEdit")->setText(QString::fromStdString(ftp.hostPort()));
   w.show();
   connectByButton(w);
@@ -440,7 +440,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsByItselfAtTheStallLimit) {
     test::LocalServer server(road.script, args);
     ASSERT_TRUE(server.started());
     const std::size_t before = prompter_.boxes().size();
-    FTPWIN w(nullptr);
+    ProgramUpdateWindow w(nullptr);
     w.findChild<QLineEdit*>("serverEdit")->setText(QString::fromStdString(server.hostPort()));
     w.findChild<QCheckBox*>("useHttpCheck")->setChecked(road.http);
     w.show();

@@ -13,10 +13,10 @@
 #include "platform/win/places.h"
 #include "support/local_server.h"
 #include "support/test_support.h"
-#include "update/jqhttp.h"
+#include "update/update_check_connection.h"
 #include "update/profile_functions.h"
-#include "update/ui/copynewdll.h"
-#include "update/ui/dlgsetupdateurl.h"
+#include "update/ui/update_download_dialog.h"
+#include "update/ui/update_address_dialog.h"
 #include "update/update_app.h"
 
 namespace vexa::update {
@@ -44,7 +44,7 @@ class UpdateDialogs : public ::testing::Test {
 
 TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
   {
-    DLGSETUPDATEURL dialog(nullptr);
+    UpdateAddressDialog dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Set Update Source URL");
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
@@ -62,7 +62,7 @@ TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
 
   // Opened again it shows the stored address; Close and Escape store nothing.
   for (const bool escape : {false, true}) {
-    DLGSETUPDATEURL dialog(nullptr);
+    UpdateAddressDialog dialog(nullptr);
     auto* edit = dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH");
     EXPECT_EQ(edit->text(), "http://updates.example.org/vexa");
     edit->setText("http://other");
@@ -77,7 +77,7 @@ TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
 TEST_F(UpdateDialogs, AddressThatCannotBeWrittenIsToldAndUsedForThisStart) {
   ASSERT_TRUE(PUTINISTRING(kUpdateSection, kUpdateKey, kUpdateIni, "http://old.example"));
   fs::permissions(win::windowsFolder() / kUpdateIni, fs::perms::owner_read);
-  DLGSETUPDATEURL dialog(nullptr);
+  UpdateAddressDialog dialog(nullptr);
   dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH")->setText("http://new.example");
   dialog.PBSAVE();
   EXPECT_EQ(dialog.result(), 1);
@@ -109,13 +109,13 @@ class DownloadDialog : public UpdateDialogs {
   fs::path root() const { return home_.path() / "www"; }
 
   std::unique_ptr<test::LocalServer> server_;
-  JQHTTP http_{kCheckCaption};
+  UpdateCheckConnection http_{kCheckCaption};
   std::string oldPath_;
 };
 
 // (Closing the dialog during the transfer cancels it: transfer_cancel_test.cpp.)
 TEST_F(DownloadDialog, YesDownloadsWithTheBarAndTheButtonsDisabledMeanwhile) {
-  COPYNEWDLL dialog(nullptr);
+  UpdateDownloadDialog dialog(nullptr);
   dialog.DLL(kSetupFile);
   dialog.HTTP(http_);
   dialog.FILESIZE(30000);
@@ -152,7 +152,7 @@ TEST_F(DownloadDialog, YesDownloadsWithTheBarAndTheButtonsDisabledMeanwhile) {
 }
 
 TEST_F(DownloadDialog, NoWritesNothingAndClosesTheConnection) {
-  COPYNEWDLL dialog(nullptr);
+  UpdateDownloadDialog dialog(nullptr);
   dialog.DLL(kSetupFile);
   dialog.HTTP(http_);
   dialog.FILESIZE(30000);

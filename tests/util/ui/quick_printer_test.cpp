@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "support/test_support.h"
-#include "util/printquick.h"
+#include "util/quick_print_job.h"
 
 namespace fs = std::filesystem;
 using namespace vexa;
@@ -26,7 +26,7 @@ TEST(QuickPrinter, PrintsAJobIntoAPdf) {
   Installed printer;
   const fs::path pdf = artifactDir() / "quick_print.pdf";
   fs::remove(pdf);
-  PRINTQUICK job;
+  QuickPrintJob job;
   job.RESETPRINTER();
   job.MARGIN(0).QOUT("Ration list");
   job.MARGIN(5).QOUT("Barley").QOUT(12.5);
@@ -58,7 +58,7 @@ TEST(QuickPrinter, PrintsAJobIntoAPdf) {
 
 TEST(QuickPrinter, APrinterThatIsNotThereKeepsTheJob) {
   Installed printer;
-  PRINTQUICK job;
+  QuickPrintJob job;
   job.QOUT("Kept");
   const PrintQuickAnswer answer = job.PRINTIT("No Such Printer");
   EXPECT_FALSE(answer.printed);

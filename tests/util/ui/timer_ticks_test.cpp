@@ -12,8 +12,8 @@ TEST(TimerContainerTicks, EachContainerTicksOnItsOwnQtTimer) {
   int calls = 0;
   int otherCalls = 0;
   {
-    JSTIMERCONTAINER container;
-    JSTIMERCONTAINER other;
+    TimerContainer container;
+    TimerContainer other;
     EXPECT_TRUE(container.ticking());
     EXPECT_TRUE(other.ticking());
     auto client = std::make_shared<TimerClient>();

@@ -10,14 +10,14 @@
 #include "models/inra/inra_runs.h"
 #include "models/inra/kept_descriptions.h"
 #include "models/inra/small_ruminant_runs.h"
-#include "models/inra/ui/beef_cow_wind.h"
-#include "models/inra/ui/cull_cow_form.h"
-#include "models/inra/ui/dairy_goat_dwind.h"
-#include "models/inra/ui/gf_anidesc_dlg.h"
-#include "models/inra/ui/grow_ygoat_wind.h"
-#include "models/inra/ui/inra_ts_form.h"
-#include "models/inra/ui/lamb_gfinish_dlg.h"
-#include "models/inra/ui/sewe_sd_dlg.h"
+#include "models/inra/ui/beef_cow_dialog.h"
+#include "models/inra/ui/cull_cow_dialog.h"
+#include "models/inra/ui/dairy_goat_dialog.h"
+#include "models/inra/ui/grow_finish_dialog.h"
+#include "models/inra/ui/young_goat_dialog.h"
+#include "models/inra/ui/reference_animal_dialog.h"
+#include "models/inra/ui/lamb_dialog.h"
+#include "models/inra/ui/ewe_dialog.h"
 #include "models/inra/ui/dairy_cow_dialog.h"
 
 namespace vexa::inra {
@@ -25,12 +25,12 @@ namespace vexa::inra {
 void installInraCattleModels() {
   using dialogs::setPresenter;
   using dialogs::windowOver;
-  setPresenter("INRA_TS_FORM", windowOver<INRA_TS_FORM, ReferenceAnimalSelection>());
-  setPresenter("GF_ANIDESC_DLG", windowOver<GF_ANIDESC_DLG, GrowFinishDescription>());
-  setPresenter("BEEF_COW_WIND", windowOver<BEEF_COW_WIND, BeefCowDescription>());
+  setPresenter("INRA_TS_FORM", windowOver<ReferenceAnimalDialog, ReferenceAnimalSelection>());
+  setPresenter("GF_ANIDESC_DLG", windowOver<GrowFinishDialog, GrowFinishDescription>());
+  setPresenter("BEEF_COW_WIND", windowOver<BeefCowDialog, BeefCowDescription>());
   // The dairy cow's dialog stands without an owner.
   setPresenter("LACTATING_COW_DLG", windowOver<DairyCowDialog, DairyCowDescription>(true));
-  setPresenter("CULL_COW_FORM", windowOver<CULL_COW_FORM, CullCowDescription>());
+  setPresenter("CULL_COW_FORM", windowOver<CullCowDialog, CullCowDescription>());
   installRequirementModel(RequirementModelKind::InraDairyCow, &runInraDairyCow);
   installRequirementModel(RequirementModelKind::InraBeefCow, &runInraBeefCow);
   installRequirementModel(RequirementModelKind::InraGrowFinish, &runInraGrowFinish);
@@ -56,10 +56,10 @@ std::function<std::optional<Input>()> describeWith(Input (*inputOf)(const S&)) {
 void installSheepGoatModels() {
   using dialogs::setPresenter;
   using dialogs::windowOver;
-  setPresenter("SEWE_SD_DLG", windowOver<SEWE_SD_DLG, EweDescription>());
-  setPresenter("LAMB_GFINISH_DLG", windowOver<LAMB_GFINISH_DLG, LambDescription>());
-  setPresenter("DAIRY_GOAT_DWIND", windowOver<DAIRY_GOAT_DWIND, DairyGoatDescription>());
-  setPresenter("GROW_YGOAT_WIND", windowOver<GROW_YGOAT_WIND, YoungGoatDescription>());
+  setPresenter("SEWE_SD_DLG", windowOver<EweDialog, EweDescription>());
+  setPresenter("LAMB_GFINISH_DLG", windowOver<LambDialog, LambDescription>());
+  setPresenter("DAIRY_GOAT_DWIND", windowOver<DairyGoatDialog, DairyGoatDescription>());
+  setPresenter("GROW_YGOAT_WIND", windowOver<YoungGoatDialog, YoungGoatDescription>());
   installRequirementModel(RequirementModelKind::InraDairyEwe, eweModelRun(describeWith(&eweInput)));
   installRequirementModel(RequirementModelKind::InraLamb, lambModelRun(describeWith(&lambInput)));
   installRequirementModel(RequirementModelKind::InraDairyGoat, dairyGoatModelRun(describeWith(&dairyGoatInput)));

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "common/command_router.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/value_dialogs.h"
 #include "entry/requirement_handover.h"
@@ -19,8 +19,8 @@
 #include "models/nasem/nasem_intake_estimates.h"
 #include "models/nasem/nasem_needs_solve.h"
 #include "models/nasem/nasem_requirement_rows.h"
-#include "models/nasem/ui/nrdcatle_nasem2021.h"
-#include "models/nasem/ui/nsm_omat_show_wind.h"
+#include "models/nasem/ui/nasem_animal_window.h"
+#include "models/nasem/ui/nasem_feed_matrix_viewer.h"
 #include "platform/gui/qt_prompter.h"
 #include "problem/active_problem.h"
 #include "reports/ui/report_editors.h"
@@ -457,7 +457,7 @@ void NasemSampleWindow::dmiButton() {
 }
 
 void NasemSampleWindow::animalDefinitions() {
-  NRDCATLE_NASEM2021 dialog(this);
+  NasemAnimalWindow dialog(this);
   dialog.setWindowTitle(QStringLiteral("Animal/Management and Production Data Entry"));
   prompter().runModal(dialog);
   if (dialog.RESULT() != 1) return;
@@ -565,7 +565,7 @@ void NasemSampleWindow::DELETEFEEDING() {
 }
 
 void NasemSampleWindow::feedsView() {
-  NSM_OMAT_SHOW_WIND viewer(this);
+  NasemFeedMatrixViewer viewer(this);
   prompter().runModal(viewer);
 }
 

@@ -12,8 +12,8 @@ void installNrc1989Model() {
   using dialogs::setPresenter;
   using dialogs::windowOver;
   setPresenter("CATTLETYPESELECTW", windowOver<TypeChooserWindow, CattleTypeDialog>());
-  setPresenter("GROWCATLEDW", windowOver<GROWCATLEDW, GrowingCattleDialog>());
-  setPresenter("LACTCATLEDW", windowOver<LACTCATLEDW, CowDialog>());
+  setPresenter("GROWCATLEDW", windowOver<GrowingCattleWindow, GrowingCattleDialog>());
+  setPresenter("LACTCATLEDW", windowOver<CowWindow, CowDialog>());
   setPresenter("ADULTBULLDW", windowOver<AdultBullWindow, BullDialog>());
   installRequirementModel(RequirementModelKind::NrcDairy1989, requirementModelRun(&describeAnimal));
 }

@@ -180,7 +180,7 @@ void InputWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
   showState();
 }
 
-// --- GROWCATLEDW ----------------------------------------------------------------------------
+// --- GrowingCattleWindow ----------------------------------------------------------------------------
 
 namespace {
 
@@ -204,7 +204,7 @@ constexpr ControlSpec kGrowControls[] = {
 
 }  // namespace
 
-GROWCATLEDW::GROWCATLEDW(QWidget* owner, GrowingCattleDialog& state)
+GrowingCattleWindow::GrowingCattleWindow(QWidget* owner, GrowingCattleDialog& state)
     : InputWindow(owner, kGrowTemplate, state), grow_(state) {
   build(kGrowControls);
   setObjectName(QStringLiteral("GROWCATLEDW"));
@@ -219,11 +219,11 @@ GROWCATLEDW::GROWCATLEDW(QWidget* owner, GrowingCattleDialog& state)
   finish(true);
 }
 
-void GROWCATLEDW::showButtons() {
+void GrowingCattleWindow::showButtons() {
   for (int b = 1; b <= 4; ++b) checkRadio(GrowingCattleDialog::kSizeButtons[b - 1], grow_.size == b);
 }
 
-// --- LACTCATLEDW ----------------------------------------------------------------------------
+// --- CowWindow ----------------------------------------------------------------------------
 
 namespace {
 
@@ -259,7 +259,7 @@ constexpr ControlSpec kCowControls[] = {
 
 }  // namespace
 
-LACTCATLEDW::LACTCATLEDW(QWidget* owner, CowDialog& state) : InputWindow(owner, kCowTemplate, state), cow_(state) {
+CowWindow::CowWindow(QWidget* owner, CowDialog& state) : InputWindow(owner, kCowTemplate, state), cow_(state) {
   build(kCowControls);
   setObjectName(QStringLiteral("LACTCATLEDW"));
   paintGroup("GROUPBOX1", kColourA);
@@ -275,7 +275,7 @@ LACTCATLEDW::LACTCATLEDW(QWidget* owner, CowDialog& state) : InputWindow(owner, 
   finish(true);
 }
 
-void LACTCATLEDW::showButtons() {
+void CowWindow::showButtons() {
   for (int b = 1; b <= 3; ++b) checkRadio(CowDialog::kStatusButtons[b - 1], cow_.status == b);
 }
 

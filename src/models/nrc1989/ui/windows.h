@@ -1,6 +1,6 @@
 #pragma once
 // The windows of an NRC-1989 estimate: TypeChooserWindow ("Cattle Type") and the input dialogs
-// GROWCATLEDW, LACTCATLEDW and AdultBullWindow. Each shows its state (models/nrc1989/input_dialogs.h),
+// GrowingCattleWindow, CowWindow and AdultBullWindow. Each shows its state (models/nrc1989/input_dialogs.h),
 // whose rules decide everything, and hands it every user event.
 #include <QString>
 
@@ -56,11 +56,11 @@ class InputWindow : public gui::Dialog {
   bool showing_ = false;
 };
 
-class GROWCATLEDW : public InputWindow {
+class GrowingCattleWindow : public InputWindow {
   Q_OBJECT
 
  public:
-  GROWCATLEDW(QWidget* owner, GrowingCattleDialog& state);
+  GrowingCattleWindow(QWidget* owner, GrowingCattleDialog& state);
 
  private:
   void showButtons() override;
@@ -68,11 +68,11 @@ class GROWCATLEDW : public InputWindow {
   GrowingCattleDialog& grow_;
 };
 
-class LACTCATLEDW : public InputWindow {
+class CowWindow : public InputWindow {
   Q_OBJECT
 
  public:
-  LACTCATLEDW(QWidget* owner, CowDialog& state);
+  CowWindow(QWidget* owner, CowDialog& state);
 
  private:
   void showButtons() override;

@@ -2,7 +2,7 @@
 
 #include "common/requirement_models.h"
 #include "models/nrc2001/requirement_estimate.h"
-#include "models/nrc2001/ui/nrdcatle2001.h"
+#include "models/nrc2001/ui/nrc2001_animal_window.h"
 #include "platform/gui/qt_prompter.h"
 
 namespace vexa::nrc2001 {
@@ -11,7 +11,7 @@ void installRequirementEstimate() {
   dialogs::setPresenter("NRDCATLE2001", [](ModalDialog& d) -> int {
     auto* state = dynamic_cast<AnimalDialog*>(&d);
     if (!state) return 0;
-    NRDCATLE2001 window(gui::ownerWindow(), *state);
+    Nrc2001AnimalWindow window(gui::ownerWindow(), *state);
     return window.execModal();
   });
   installRequirementModel(RequirementModelKind::NrcDairy2001, requirementModelRun(describeAnimal));

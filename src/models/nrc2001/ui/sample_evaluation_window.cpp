@@ -9,11 +9,11 @@
 #include <array>
 
 #include "common/command_router.h"
-#include "common/trtext.h"
+#include "common/turkish_text.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "common/ui/value_dialogs.h"
-#include "models/nrc2001/ui/omat_show_wind.h"
+#include "models/nrc2001/ui/nrc2001_feed_matrix_viewer.h"
 #include "models/nrc2001/ui/total_change_window.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/fonts.h"
@@ -516,7 +516,7 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
 
 void SampleEvaluationWindow::feedsView() {
   pane_->flush();
-  OMAT_SHOW_WIND viewer(this);
+  Nrc2001FeedMatrixViewer viewer(this);
   prompter().runModal(viewer);
 }
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "common/ui/jqcontrols.h"
+#include "common/ui/control_additions.h"
 #include "models/nrc2001/total_amount_dialog.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/icons.h"
@@ -18,7 +18,7 @@ constexpr TemplateSpec kLayout{"TOTAL_CHANGE_WIN", "Enter/Change Total Amount", 
 constexpr ControlSpec kControls[] = {
     {104, "totalChangeBox", Kind::GroupBox, "", 8, 3, 128, 37},
     {100, "totalAmountLabel", Kind::FixedText, "Total amount (Kg/day):", 16, 14, 48, 22, kWordWrap},
-    {101, "totalAmountEdit", Kind::Edit, "", 68, 18, 56, 11, kNone, &make<JQSLE>},
+    {101, "totalAmountEdit", Kind::Edit, "", 68, 18, 56, 11, kNone, &make<CancelOnEscapeLineEdit>},
     {102, "okButton", Kind::DefaultButton, "&Ok", 144, 7, 48, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 144, 25, 48, 15},
 };

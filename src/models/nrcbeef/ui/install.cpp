@@ -13,7 +13,7 @@ void installNrcBeefModel() {
   using dialogs::setPresenter;
   using dialogs::windowOver;
   setPresenter("BC_ANIMALTYPE_SELECT", windowOver<BeefAnimalTypeChooser, BeefTypeDialog>());
-  setPresenter("BC_GROWFINISH_TAB", windowOver<BC_GROWFINISH_TAB, BeefTabDialog>());
+  setPresenter("BC_GROWFINISH_TAB", windowOver<BeefDescriptionWindow, BeefTabDialog>());
   setPresenter("LW_ESTIMATE_DWIN", windowOver<LiveWeightEstimateWindow, LiveWeightDialog>());
   installRequirementModel(RequirementModelKind::NrcBeef2000, requirementModelRun(&describeBeef));
 }

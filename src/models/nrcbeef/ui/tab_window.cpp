@@ -147,7 +147,7 @@ void boldButtons(Dialog& d, const char* ok, const char* cancel) {
 
 }  // namespace
 
-BC_GROWFINISH_TAB::BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state) : Dialog(owner, kTemplate), state_(state) {
+BeefDescriptionWindow::BeefDescriptionWindow(QWidget* owner, BeefTabDialog& state) : Dialog(owner, kTemplate), state_(state) {
   build(kFrame);
   setObjectName(QStringLiteral("BC_GROWFINISH_TAB"));
   setWindowTitle(QString::fromStdString(state.caption()));
@@ -194,22 +194,22 @@ BC_GROWFINISH_TAB::BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state) : Dia
     state_.liveWeightEstimateButton();
     showState();
   });
-  bind("okButton", &BC_GROWFINISH_TAB::okButton);
-  bind("cancelButton", &BC_GROWFINISH_TAB::cancelButton);
+  bind("okButton", &BeefDescriptionWindow::okButton);
+  bind("cancelButton", &BeefDescriptionWindow::cancelButton);
   showState();
 }
 
-QWidget* BC_GROWFINISH_TAB::page(int number) const {
+QWidget* BeefDescriptionWindow::page(int number) const {
   const auto it = pages_.find(number);
   return it == pages_.end() ? nullptr : it->second;
 }
 
-QWidget* BC_GROWFINISH_TAB::widgetOf(const char* name) const {
+QWidget* BeefDescriptionWindow::widgetOf(const char* name) const {
   QWidget* p = page(BeefTabDialog::pageOf(name));
   return p ? p->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
 }
 
-void BC_GROWFINISH_TAB::okButton() {
+void BeefDescriptionWindow::okButton() {
   // The field being typed in is read as typed before OK looks at it.
   if (auto* tabs = control<QTabWidget>(kTabs)) {
     if (QWidget* focused = QApplication::focusWidget(); focused && tabs->isAncestorOf(focused)) {
@@ -227,19 +227,19 @@ void BC_GROWFINISH_TAB::okButton() {
   showState();
 }
 
-void BC_GROWFINISH_TAB::cancelButton() {
+void BeefDescriptionWindow::cancelButton() {
   state_.cancelButton();
   endDialog(0);
 }
 
-void BC_GROWFINISH_TAB::EDITCHANGE(const ControlEvent& event) {
+void BeefDescriptionWindow::EDITCHANGE(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (BeefTabDialog::pageOf(name) == 0 || showing_) return;
   state_.EDITCHANGE(name, ControlHost::text(event.control).toStdString());
   showState();
 }
 
-void BC_GROWFINISH_TAB::EDITFOCUSCHANGE(const ControlEvent& event) {
+void BeefDescriptionWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (BeefTabDialog::pageOf(name) == 0 || event.gained || showing_) return;
   // Never over a click on Cancel.
@@ -248,7 +248,7 @@ void BC_GROWFINISH_TAB::EDITFOCUSCHANGE(const ControlEvent& event) {
   showState();
 }
 
-void BC_GROWFINISH_TAB::LISTBOXSELECT(const ControlEvent& event) {
+void BeefDescriptionWindow::LISTBOXSELECT(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (name == kTabs) {
     if (auto* tabs = qobject_cast<QTabWidget*>(event.control)) {
@@ -263,7 +263,7 @@ void BC_GROWFINISH_TAB::LISTBOXSELECT(const ControlEvent& event) {
   showState();
 }
 
-void BC_GROWFINISH_TAB::showState() {
+void BeefDescriptionWindow::showState() {
   if (showing_) {
     showAgain_ = true;
     return;

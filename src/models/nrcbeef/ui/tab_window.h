@@ -1,5 +1,5 @@
 #pragma once
-// BC_GROWFINISH_TAB, the beef description dialog: a tab control with the pages
+// BeefDescriptionWindow, the beef description dialog: a tab control with the pages
 // BC_GROWFINISH_TAB_PAGE1 ("Animal defination"), PAGE4 ("Continue...", cows and heifers only),
 // PAGE2 ("Managemant") and PAGE3 ("Environment"), and "&Ok" and "&Cancel"; LiveWeightEstimateWindow,
 // the live-weight estimate. Each shows its state (models/nrcbeef/tab_dialog.h), whose rules
@@ -11,11 +11,11 @@
 
 namespace vexa::nrcbeef {
 
-class BC_GROWFINISH_TAB : public gui::Dialog {
+class BeefDescriptionWindow : public gui::Dialog {
   Q_OBJECT
 
  public:
-  BC_GROWFINISH_TAB(QWidget* owner, BeefTabDialog& state);
+  BeefDescriptionWindow(QWidget* owner, BeefTabDialog& state);
 
   void okButton();
   void cancelButton();

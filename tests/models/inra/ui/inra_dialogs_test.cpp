@@ -12,10 +12,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "models/inra/ui/beef_cow_wind.h"
-#include "models/inra/ui/cull_cow_form.h"
-#include "models/inra/ui/gf_anidesc_dlg.h"
-#include "models/inra/ui/inra_ts_form.h"
+#include "models/inra/ui/beef_cow_dialog.h"
+#include "models/inra/ui/cull_cow_dialog.h"
+#include "models/inra/ui/grow_finish_dialog.h"
+#include "models/inra/ui/reference_animal_dialog.h"
 #include "models/inra/ui/dairy_cow_dialog.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
@@ -32,8 +32,8 @@ using test::typeAndLeave;
 
 TEST(InraWindows, ReferenceAnimalsFormOneExclusiveGroup) {
   ReferenceAnimalSelection state;
-  INRA_TS_FORM d(nullptr, state);
-  snapshot(d, "inra_ts_form.png");
+  ReferenceAnimalDialog d(nullptr, state);
+  snapshot(d, "reference_animal_dialog.png");
   EXPECT_EQ(d.windowTitle(), "Selecting Fattening/Growing Cattle Type");
   auto* first = d.control<QRadioButton>("largeLateMaturingRadio");
   ASSERT_TRUE(first && first->isChecked());
@@ -55,8 +55,8 @@ TEST(InraWindows, ReferenceAnimalsFormOneExclusiveGroup) {
 TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
   ScriptedPrompter prompter;
   GrowFinishDescription state("Dairy Heifer (6-24 months)");
-  GF_ANIDESC_DLG d(nullptr, state);
-  snapshot(d, "gf_anidesc_dlg.png");
+  GrowFinishDialog d(nullptr, state);
+  snapshot(d, "grow_finish_dialog.png");
   EXPECT_EQ(textOf(d, "referenceAnimalEdit"), "Dairy Heifer (6-24 months)");
   EXPECT_TRUE(d.control<QLineEdit>("referenceAnimalEdit")->isReadOnly());
   EXPECT_TRUE(d.enterNavigation());
@@ -88,7 +88,7 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
     EXPECT_EQ(textOf(d, "ageEdit"), "12.00");
     EXPECT_EQ(textOf(d, "weightGainEdit"), "1.50");
   }
-  snapshot(d, "gf_anidesc_dlg_refused.png");
+  snapshot(d, "grow_finish_dialog_refused.png");
   typeAndLeave(d, "weightEdit", "300");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
@@ -98,8 +98,8 @@ TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {
 TEST(InraWindows, BeefCowDescriptionDefaultsListsAndDate) {
   ScriptedPrompter prompter;
   BeefCowDescription state;
-  BEEF_COW_WIND d(nullptr, state);
-  snapshot(d, "beef_cow_wind.png");
+  BeefCowDialog d(nullptr, state);
+  snapshot(d, "beef_cow_dialog.png");
   EXPECT_EQ(textOf(d, "conditionScoreEdit"), " 2.50 ");
   EXPECT_EQ(textOf(d, "calfBirthWeightEdit"), " 47.00 ");
   EXPECT_EQ(d.control<QComboBox>("breedCombo")->currentText(), "Limousin");
@@ -145,7 +145,7 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
   ScriptedPrompter prompter;
   DairyCowDescription state;
   DairyCowDialog d(nullptr, state);
-  snapshot(d, "sveren_inek_dlg.png");
+  snapshot(d, "dairy_cow_dialog.png");
   EXPECT_EQ(d.windowTitle(), "Milking Cow");
   auto* lactating = d.control<QRadioButton>("lactatingRadio");
   auto* dry = d.control<QRadioButton>("dryCowRadio");
@@ -177,7 +177,7 @@ TEST(InraWindows, DairyCowDescriptionRadioGroupAndSave) {
             "Insem./Graft. (Week) must lie between 1 and 5; it is 13. The insemination lies within the lactation, "
             "at most 41 weeks back; a cow not inseminated has 0.");
   EXPECT_EQ(textOf(d, "weightEdit"), "      650.0");
-  snapshot(d, "sveren_inek_dlg_refused.png");
+  snapshot(d, "dairy_cow_dialog_refused.png");
   typeAndLeave(d, "lactationWeekEdit", "44");
   choose(d, "activityCombo", 2);
   d.control<QPushButton>("saveButton")->click();
@@ -203,8 +203,8 @@ TEST(InraWindows, DairyCowCancelAfterAChangeAsks) {
 
 TEST(InraWindows, CullCowTypeSwitchRefillsTheLists) {
   CullCowDescription state;
-  CULL_COW_FORM d(nullptr, state);
-  snapshot(d, "cull_cow_form.png");
+  CullCowDialog d(nullptr, state);
+  snapshot(d, "cull_cow_dialog.png");
   const QComboBox* type = d.control<QComboBox>("typeCombo");
   auto* weight = d.control<QComboBox>("liveWeightCombo");
   EXPECT_EQ(type->currentText(), "Beef breed");
@@ -227,7 +227,7 @@ TEST(InraWindows, CullCowTypeSwitchRefillsTheLists) {
 
 TEST(InraWindows, EnterMovesToTheNextControl) {
   GrowFinishDescription state("x");
-  GF_ANIDESC_DLG d(nullptr, state);
+  GrowFinishDialog d(nullptr, state);
   d.show();
   d.activateWindow();
   QApplication::processEvents();

@@ -83,7 +83,7 @@ class InraRoads : public vexa::test::WindowTest {
     activeProblem() = p;
     file = home.path() / "Inra.RVD";
     dbf::Table::create(file, problem::DATAFILESTRUCT());
-    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+    activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {
@@ -115,10 +115,10 @@ class InraRoads : public vexa::test::WindowTest {
 
   // Saves the problem into its file and reads it back as the active problem.
   void saveAndReopen() {
-    problem::PDBFUPDATE writer;
+    problem::ProblemWriter writer;
     ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
     activeProblem().reset();
-    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+    activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
     problem::ProblemReader reader;
     ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   }

@@ -29,8 +29,8 @@
 #include "models/inra/ewe_dialog.h"
 #include "models/inra/ration_fixture.h"
 #include "models/inra/ui/install.h"
-#include "models/inra/ui/dairy_goat_dwind.h"
-#include "models/inra/ui/sewe_sd_dlg.h"
+#include "models/inra/ui/dairy_goat_dialog.h"
+#include "models/inra/ui/ewe_dialog.h"
 #include "models/inra/ui/window_helpers.h"
 #include "common/operation_state.h"
 #include "optimizer/report_params.h"
@@ -54,7 +54,7 @@ const std::pair<const char*, const char*> kEwe[] = {{"liveWeightEdit", "60"},  {
                                                     {"lactationDaysEdit", "30"}, {"timeToBirthEdit", "0"},    {"litterGainEdit", "0.5"}};
 
 int typeEwe(ModalDialog& d) {
-  SEWE_SD_DLG window(nullptr, dynamic_cast<EweDescription&>(d));
+  EweDialog window(nullptr, dynamic_cast<EweDescription&>(d));
   window.show();
   for (const auto& [edit, text] : kEwe) test::typeAndLeave(window, edit, text);
   window.control<QPushButton>("okButton")->click();
@@ -66,7 +66,7 @@ int typeEwe(ModalDialog& d) {
 const std::pair<const char*, const char*> kGoat[] = {{"ageEdit", "24"}, {"liveWeightEdit", "60"}, {"milkYieldEdit", "3"}, {"lactationWeekEdit", "10"}};
 
 int typeGoat(ModalDialog& d) {
-  DAIRY_GOAT_DWIND window(nullptr, dynamic_cast<DairyGoatDescription&>(d));
+  DairyGoatDialog window(nullptr, dynamic_cast<DairyGoatDescription&>(d));
   window.show();
   for (const auto& [edit, text] : kGoat) test::typeAndLeave(window, edit, text);
   window.control<QPushButton>("okButton")->click();
@@ -100,7 +100,7 @@ class RationRoad : public vexa::test::WindowTest {
     file_ = home.path() / "Ration.RVD";
     dbf::Table::create(file_, problem::DATAFILESTRUCT());
     activeProblem() = std::move(problem);
-    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file_, true);
+    activeProblem().problemFileServer = std::make_shared<TableServer>(file_, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {

@@ -13,10 +13,10 @@
 
 #include "dialogs/requirement_choices.h"
 #include "dialogs/ui/requirement_choice_dlgs.h"
-#include "models/inra/ui/dairy_goat_dwind.h"
-#include "models/inra/ui/grow_ygoat_wind.h"
-#include "models/inra/ui/lamb_gfinish_dlg.h"
-#include "models/inra/ui/sewe_sd_dlg.h"
+#include "models/inra/ui/dairy_goat_dialog.h"
+#include "models/inra/ui/young_goat_dialog.h"
+#include "models/inra/ui/lamb_dialog.h"
+#include "models/inra/ui/ewe_dialog.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "window_helpers.h"
 
@@ -31,8 +31,8 @@ using test::typeAndLeave;
 TEST(SheepGoatWindows, EweDialogDefaultsDistancesAndWeaning) {
   ScriptedPrompter prompter;
   EweDescription state;
-  SEWE_SD_DLG d(nullptr, state);
-  snapshot(d, "sewe_sd_dlg.png");
+  EweDialog d(nullptr, state);
+  snapshot(d, "ewe_dialog.png");
   EXPECT_EQ(d.windowTitle(), "Lactating / Suckling Sheep");
   EXPECT_TRUE(d.enterNavigation());
   EXPECT_EQ(textOf(d, "milkFatEdit"), " 79.00 ");
@@ -58,8 +58,8 @@ TEST(SheepGoatWindows, EweDialogDefaultsDistancesAndWeaning) {
 
 TEST(SheepGoatWindows, LambDialogRefillsTheGains) {
   LambDescription state;
-  LAMB_GFINISH_DLG d(nullptr, state);
-  snapshot(d, "lamb_gfinish_dlg.png");
+  LambDialog d(nullptr, state);
+  snapshot(d, "lamb_dialog.png");
   auto* gains = d.control<QComboBox>("weightGainCombo");
   EXPECT_EQ(d.control<QComboBox>("liveWeightCombo")->currentText(), "15");
   EXPECT_EQ(gains->currentText(), "100");
@@ -76,8 +76,8 @@ TEST(SheepGoatWindows, LambDialogRefillsTheGains) {
 TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
   ScriptedPrompter prompter;
   DairyGoatDescription state;
-  DAIRY_GOAT_DWIND d(nullptr, state);
-  snapshot(d, "dairy_goat_dwind.png");
+  DairyGoatDialog d(nullptr, state);
+  snapshot(d, "dairy_goat_dialog.png");
   EXPECT_EQ(textOf(d, "milkFatEdit"), "38.00");
   EXPECT_EQ(d.control<QComboBox>("referenceBreedCombo")->currentText(), "Alpine");
   EXPECT_EQ(d.control<QComboBox>("kidCountCombo")->currentText(), "0");
@@ -104,8 +104,8 @@ TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
 TEST(SheepGoatWindows, YoungGoatDialog) {
   ScriptedPrompter prompter;
   YoungGoatDescription state;
-  GROW_YGOAT_WIND d(nullptr, state);
-  snapshot(d, "grow_ygoat_wind.png");
+  YoungGoatDialog d(nullptr, state);
+  snapshot(d, "young_goat_dialog.png");
   EXPECT_EQ(d.windowTitle(), "Crowing/Young");
   EXPECT_EQ(d.control<QComboBox>("sexCombo")->currentText(), "Female");
   EXPECT_EQ(d.control("cancelButton")->toolTip(), "Calncel");
@@ -135,10 +135,10 @@ TEST(SheepGoatWindows, KindChoosersAreTwoFullWidthButtons) {
   };
   dialogs::SheepKindChoice sheep;
   dialogs::GoatKindChoice goat;
-  const Case cases[] = {{&sheep, "dairy_or_gfins_dlg.png", "PB_SEWE", "PB_GROW_FINISH"},
-                        {&goat, "sveren_grow_dlg.png", "lactatingButton", "growingYoungButton"}};
+  const Case cases[] = {{&sheep, "two_button_choice_dialog_sheep.png", "PB_SEWE", "PB_GROW_FINISH"},
+                        {&goat, "two_button_choice_dialog_goat.png", "lactatingButton", "growingYoungButton"}};
   for (const Case& c : cases) {
-    dialogs::TwoButtonChoiceDlg d(nullptr, *c.state);
+    dialogs::TwoButtonChoiceDialog d(nullptr, *c.state);
     snapshot(d, c.file);
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
     auto* first = d.findChild<QPushButton*>(c.first);
@@ -152,7 +152,7 @@ TEST(SheepGoatWindows, KindChoosersAreTwoFullWidthButtons) {
   }
   EXPECT_EQ(dialogs::SheepKindChoice().firstTip, "Lactating/pregnant sheep (bottle)");
   dialogs::GoatKindChoice closed;
-  dialogs::TwoButtonChoiceDlg d(nullptr, closed);
+  dialogs::TwoButtonChoiceDialog d(nullptr, closed);
   d.show();
   d.reject();  // Escape or the close box
   EXPECT_EQ(d.result(), 0);

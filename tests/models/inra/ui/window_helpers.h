@@ -59,7 +59,7 @@ inline QString textOf(gui::Dialog& d, const char* name) { return d.control<QLine
 inline ScriptedPrompter::ModalAction chooseKind(int kind) {
   return [kind](ModalDialog& d) {
     static const char* const kinds[] = {"lactatingCowRadio", "beefCowRadio", "growFinishCattleRadio", "cullCowRadio", "sheepRadio", "goatRadio"};
-    dialogs::INRA_TYPE_SELECT_DLG window(nullptr, dynamic_cast<dialogs::InraTypeChoice&>(d));
+    dialogs::InraAnimalTypeDialog window(nullptr, dynamic_cast<dialogs::InraTypeChoice&>(d));
     window.show();
     QRadioButton* button = window.findChild<QRadioButton*>(kinds[kind - 1]);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "models/nasem/ui/nrdcatle_nasem2021.h"
+#include "models/nasem/ui/nasem_animal_window.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
@@ -28,10 +28,10 @@ class NasemAnimalDialog : public ::testing::Test {
   void TearDown() override { problem::activeProblem() = problem::ActiveProblem{}; }
 };
 
-QLineEdit* editOf(NRDCATLE_NASEM2021& w, const char* name) { return w.findChild<QLineEdit*>(QString::fromUtf8(name)); }
+QLineEdit* editOf(NasemAnimalWindow& w, const char* name) { return w.findChild<QLineEdit*>(QString::fromUtf8(name)); }
 
 // Types into an edit as a user does: its page in front, the old text replaced.
-void typeInto(NRDCATLE_NASEM2021& w, const char* name, const char* text) {
+void typeInto(NasemAnimalWindow& w, const char* name, const char* text) {
   w.tabs()->setCurrentIndex(NasemAnimalEntry::pageOf(name) - 1);
   QApplication::processEvents();
   QLineEdit* edit = editOf(w, name);
@@ -42,7 +42,7 @@ void typeInto(NRDCATLE_NASEM2021& w, const char* name, const char* text) {
   QTest::keyClicks(edit, QString::fromUtf8(text));
 }
 
-void pressOk(NRDCATLE_NASEM2021& w) {
+void pressOk(NasemAnimalWindow& w) {
   QTest::mouseClick(w.findChild<QWidget*>("okButton"), Qt::LeftButton);
   QApplication::processEvents();
 }
@@ -66,7 +66,7 @@ TEST_F(NasemAnimalDialog, OkRefusesImpossibleAnimalsNamingTheField) {
     SCOPED_TRACE(std::string(c.field) + " " + c.typed);
     problem::activeProblem() = problem::ActiveProblem{};
     ScriptedPrompter boxes;
-    NRDCATLE_NASEM2021 w(nullptr);
+    NasemAnimalWindow w(nullptr);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     typeInto(w, c.field, c.typed);
@@ -90,7 +90,7 @@ TEST_F(NasemAnimalDialog, DefaultsOfEveryTypePass) {
     EXPECT_EQ(entry.refusedInput(), std::nullopt) << NasemAnimalEntry::types()[static_cast<std::size_t>(type)];
   }
   ScriptedPrompter boxes;
-  NRDCATLE_NASEM2021 w(nullptr);
+  NasemAnimalWindow w(nullptr);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   typeInto(w, "milkProductionEdit", "42");
@@ -116,7 +116,7 @@ TEST_F(NasemAnimalDialog, OpensInAFieldAndThePageKeysSwitchThePages) {
   area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
-  NRDCATLE_NASEM2021 w(child);
+  NasemAnimalWindow w(child);
   w.setWindowModality(Qt::ApplicationModal);  // as its modal loop shows it
   w.show();
   w.activateWindow();

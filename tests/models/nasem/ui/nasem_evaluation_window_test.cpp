@@ -27,10 +27,10 @@
 #include "models/nasem/nasem_animal_entry.h"
 #include "models/nasem/nasem_intake_estimates.h"
 #include "models/nasem/nasem_report_fixture.h"
-#include "models/nasem/ui/nrdcatle_nasem2021.h"
+#include "models/nasem/ui/nasem_animal_window.h"
 #include "nasem_window_fixture.h"
 #include "operations/ui/ration_details_dlg.h"
-#include "optimizer/fenq_optimizer.h"
+#include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "platform/rt/numbers.h"
 #include "problem/active_problem.h"
@@ -64,7 +64,7 @@ class NasemEvaluationWindow : public NasemWindow {
     return w.control<QPushButton>(QString::fromLatin1(name));
   }
   // "New Defination" confirmed through the dialog.
-  void defineAnimal(NasemSampleWindow& w, std::function<void(NRDCATLE_NASEM2021&)> change = {},
+  void defineAnimal(NasemSampleWindow& w, std::function<void(NasemAnimalWindow&)> change = {},
                     bool shots = false) {
     prompter.modal(animalDialog(std::move(change), shots));
     button(w, "animalDefinitionButton")->click();
@@ -528,7 +528,7 @@ TEST_F(NasemEvaluationWindow, OtherGetsAReportButNoRows) {
   ASSERT_NE(w, nullptr);
   getReport(*w);
   ASSERT_EQ(w->AREQROWS().size(), 17u);
-  defineAnimal(*w, [](NRDCATLE_NASEM2021& d) {
+  defineAnimal(*w, [](NasemAnimalWindow& d) {
     auto* type = d.control<QComboBox>(QStringLiteral("animalTypeCombo"));
     type->setCurrentIndex(4);
     emit type->activated(4);
@@ -560,7 +560,7 @@ TEST_F(NasemEvaluationWindow, RefusedStarts) {
   // Cancel keeps the animal as it was.
   const AnimalDefinition animal = w->sample().AANIMAL;
   prompter.modal([](ModalDialog& m) {
-    auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
+    auto& d = dynamic_cast<NasemAnimalWindow&>(m);
     d.entry().selectType(3);
     d.cancelButton();
     return d.RESULT();
@@ -576,7 +576,7 @@ TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
   ASSERT_NE(w, nullptr);
   bool checked = false;
   prompter.modal([&](ModalDialog& m) {
-    auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
+    auto& d = dynamic_cast<NasemAnimalWindow&>(m);
     d.show();
     QApplication::processEvents();
     auto* type = d.control<QComboBox>(QStringLiteral("animalTypeCombo"));
@@ -664,7 +664,7 @@ TEST_F(NasemEvaluationWindow, TheReportEditorShowsTheReport) {
 TEST_F(NasemEvaluationWindow, ANegativeReserveGainIsEvaluated) {
   NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
-  defineAnimal(*w, [](NRDCATLE_NASEM2021& d) {
+  defineAnimal(*w, [](NasemAnimalWindow& d) {
     typeAndLeave(d.control<QLineEdit>(QStringLiteral("bodyReserveRateEdit")), QStringLiteral("-0,5"));
   });
   ASSERT_TRUE(problem::sampleAnimalDefined) << ::testing::PrintToString(prompter.messages());
@@ -697,7 +697,7 @@ TEST_F(NasemStart, ASampleRationFromTheCommandLineGetsItsReport) {
     ASSERT_TRUE(sample.FILESAVE());
     ASSERT_TRUE(sample.lastCheck());
   }
-  SSHELLWINDOW* shell = start({"vexa", file.string()});
+  MainWindow* shell = start({"vexa", file.string()});
   ASSERT_NE(shell, nullptr);
   QApplication::processEvents();
   auto* w = dynamic_cast<NasemSampleWindow*>(shell->GETDATAWINDOW(kNasemWindowName));

@@ -13,7 +13,7 @@
 #include <QTextEdit>
 
 #include "common/ui/help_window.h"
-#include "models/nasem/ui/nrdcatle_nasem2021.h"
+#include "models/nasem/ui/nasem_animal_window.h"
 #include "nasem_window_fixture.h"
 #include "platform/rt/numbers.h"
 #include "support/help_key.h"
@@ -42,7 +42,7 @@ class NasemRationEntry : public NasemWindow {
   // "New Defination" confirmed as the dialog opens: the dialog's lactating cow.
   void defineAnimal(NasemSampleWindow& w) {
     prompter.modal([](ModalDialog& m) {
-      auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
+      auto& d = dynamic_cast<NasemAnimalWindow&>(m);
       d.okButton();
       return d.RESULT();
     });

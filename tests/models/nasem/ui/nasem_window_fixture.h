@@ -24,7 +24,7 @@
 #include "support/feed_picking.h"
 #include "matrices/library/starting_tables.h"
 #include "models/nasem/nasem_animal_lines.h"
-#include "models/nasem/ui/nrdcatle_nasem2021.h"
+#include "models/nasem/ui/nasem_animal_window.h"
 #include "models/nasem/ui/nasem_sample_window.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/strings.h"
@@ -68,10 +68,10 @@ inline ScriptedPrompter::ModalAction typeFileName(std::string name) {
 
 // The animal dialog answered with OK as it opens, after `change` (nothing by default); its
 // pages are saved as pictures when `shots` is set.
-inline ScriptedPrompter::ModalAction animalDialog(std::function<void(NRDCATLE_NASEM2021&)> change = {},
+inline ScriptedPrompter::ModalAction animalDialog(std::function<void(NasemAnimalWindow&)> change = {},
                                            bool shots = false) {
   return [change, shots](ModalDialog& m) {
-    auto& d = dynamic_cast<NRDCATLE_NASEM2021&>(m);
+    auto& d = dynamic_cast<NasemAnimalWindow&>(m);
     EXPECT_EQ(d.windowTitle(), "Animal/Management and Production Data Entry");
     if (change) change(d);
     if (shots) {

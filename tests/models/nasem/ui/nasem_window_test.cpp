@@ -21,7 +21,7 @@
 #include "common/settings_store.h"
 #include "models/nasem/nasem_evaluation.h"
 #include "models/nasem/nsm_file.h"
-#include "models/nasem/ui/nsm_omat_show_wind.h"
+#include "models/nasem/ui/nasem_feed_matrix_viewer.h"
 #include "nasem_window_fixture.h"
 #include "platform/rt/numbers.h"
 
@@ -297,7 +297,7 @@ TEST_F(NasemWindow, FeedLibraryViewerShowsTheRationsLibraryRows) {
   threeFeeds(*w);
   bool shown = false;
   prompter.modal([&](ModalDialog& m) {
-    auto& viewer = dynamic_cast<NSM_OMAT_SHOW_WIND&>(m);
+    auto& viewer = dynamic_cast<NasemFeedMatrixViewer&>(m);
     QAbstractItemModelTester tester(viewer.grid()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(viewer.windowTitle(), "NASEM Ration Matrix Show Window");
@@ -313,7 +313,7 @@ TEST_F(NasemWindow, FeedLibraryViewerShowsTheRationsLibraryRows) {
     viewer.resize(1200, 500);
     viewer.show();
     QApplication::processEvents();
-    const fs::path shot = test::artifactDir() / "nsm_omat_show_wind.png";
+    const fs::path shot = test::artifactDir() / "nasem_feed_matrix_viewer.png";
     fs::create_directories(shot.parent_path());
     EXPECT_TRUE(viewer.grab().save(QString::fromStdString(shot.string())));
     shown = true;
@@ -340,7 +340,7 @@ TEST_F(NasemStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
     ASSERT_TRUE(sample.FILESAVE());
     ASSERT_TRUE(sample.lastCheck());
   }
-  SSHELLWINDOW* w = start({"vexa", file.string()});
+  MainWindow* w = start({"vexa", file.string()});
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
   auto* nasem = dynamic_cast<NasemSampleWindow*>(w->GETDATAWINDOW(kNasemWindowName));

@@ -114,7 +114,7 @@ class Nrc1989Roads : public test::WindowTest {
     activeProblem() = p;
     file = home.path() / "Heifer.RVD";
     dbf::Table::create(file, problem::DATAFILESTRUCT());
-    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+    activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {
@@ -170,10 +170,10 @@ TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
   const std::vector<std::string> remembered = activeProblem().nrc89GrowingEntries;
   ASSERT_EQ(remembered.size(), 4u);
 
-  problem::PDBFUPDATE writer;
+  problem::ProblemWriter writer;
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   activeProblem().reset();
-  activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+  activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   problem::ProblemReader reader;
   ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   expectLimits();
@@ -334,7 +334,7 @@ TEST_F(Nrc1989Windows, TheCattleTypeDialogFollowsItsState) {
 
 TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   GrowingCattleDialog state;
-  GROWCATLEDW w(nullptr, state);
+  GrowingCattleWindow w(nullptr, state);
   show(w);
   auto* energy = find<QLineEdit>(w, "energyConcentrationEdit");
   auto* weight = find<QLineEdit>(w, "liveWeightEdit");
@@ -388,7 +388,7 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
 TEST_F(Nrc1989Windows, TheCowAndTheBull) {
   activeProblem().nrc89LactatingEntries = {"1.00", "600", "30", "3.5", "200", "2", "0.80", "", "2"};
   CowDialog cow;
-  LACTCATLEDW c(nullptr, cow);
+  CowWindow c(nullptr, cow);
   show(c);
   EXPECT_EQ(c.windowTitle(), "Pregnant & Lactating Cow");
   EXPECT_TRUE(find<QRadioButton>(c, "RADIOBUTTON2")->isChecked());

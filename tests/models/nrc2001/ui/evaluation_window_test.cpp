@@ -33,7 +33,7 @@
 #include "models/nrc2001/animal_description.h"
 #include "models/nrc2001/sample_fixture.h"
 #include "common/ui/value_dialogs.h"
-#include "models/nrc2001/ui/omat_show_wind.h"
+#include "models/nrc2001/ui/nrc2001_feed_matrix_viewer.h"
 #include "models/nrc2001/ui/sample_evaluation_window.h"
 #include "models/nrc2001/ui/total_change_window.h"
 #include "platform/grid/gridmodel.h"
@@ -42,7 +42,7 @@
 #include "problem/problem_fixture.h"
 #include "problem/problem_writer.h"
 #include "common/data_servers.h"
-#include "common/numtext.h"
+#include "common/number_text.h"
 #include "common/record_image.h"
 #include "entry/requirement_handover.h"
 #include "entry/ui/nutrient_window.h"
@@ -691,11 +691,11 @@ TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
   threeFeeds(*w);
   bool shown = false;
   prompter.modal([&](ModalDialog& m) {
-    auto& viewer = dynamic_cast<OMAT_SHOW_WIND&>(m);
+    auto& viewer = dynamic_cast<Nrc2001FeedMatrixViewer&>(m);
     QAbstractItemModelTester tester(viewer.grid()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(viewer.windowTitle(), "Feed Ingredients-Nutrient Matrix");
-    BARRAYSERVER* s = viewer.grid()->server();
+    ArrayServer* s = viewer.grid()->server();
     EXPECT_EQ(s->recCount(), 3);
     for (long r = 1; r <= 3; ++r) {
       EXPECT_EQ(s->valueAt(r, 1), problem::sampleRation[static_cast<std::size_t>(r - 1)][0]) << r;
@@ -711,7 +711,7 @@ TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
     viewer.resize(1300, 520);
     viewer.show();
     QApplication::processEvents();
-    const fs::path shot = vexa::test::artifactDir() / "nrc2001_omat_show_wind.png";
+    const fs::path shot = vexa::test::artifactDir() / "nrc2001_feed_matrix_viewer.png";
     EXPECT_TRUE(viewer.grab().save(QString::fromStdString(shot.string())));
     shown = true;
     viewer.okButton();
@@ -722,7 +722,7 @@ TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
   // Without ONRC01BMDESC.DBF: its warning and an empty grid.
   fs::remove(win::findFileNoCase(win::dataRoot(), "ONRC01BMDESC.DBF"));
   prompter.modal([](ModalDialog& m) {
-    auto& viewer = dynamic_cast<OMAT_SHOW_WIND&>(m);
+    auto& viewer = dynamic_cast<Nrc2001FeedMatrixViewer&>(m);
     EXPECT_EQ(viewer.grid()->server(), nullptr);
     EXPECT_TRUE(viewer.matrix().fields.empty());
     viewer.okButton();
@@ -757,7 +757,7 @@ TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
     ASSERT_TRUE(sample.FILESAVE());
     ASSERT_TRUE(sample.closeWindow());
   }
-  SSHELLWINDOW* shell = start({"vexa", file.string()});
+  MainWindow* shell = start({"vexa", file.string()});
   ASSERT_NE(shell, nullptr);
   QApplication::processEvents();
   auto* w = dynamic_cast<SampleEvaluationWindow*>(shell->GETDATAWINDOW(kEvaluationWindowName));
@@ -777,7 +777,7 @@ TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
 // The report of the model for the window's ration, reached by another road: each feed read from
 // the library table by its code, the window's animal, lines and amounts.
 std::string expectedReport(SampleEvaluationWindow& w, const std::vector<int>& options) {
-  CRYPTDBSERVER library(win::findFileNoCase(win::dataRoot(), "ONRC01KUMAD.DBF"), false, true);
+  EncipheredTableServer library(win::findFileNoCase(win::dataRoot(), "ONRC01KUMAD.DBF"), false, true);
   EXPECT_TRUE(library.isOpen());
   EvalInput in;
   entry::RationGrid& g = w.ration().grid();
@@ -801,7 +801,7 @@ std::string expectedReport(SampleEvaluationWindow& w, const std::vector<int>& op
 
 // The cells of a nutrient row of the nutrient window.
 std::vector<std::string> nutrientLimits(entry::NutrientEntryWindow& n, const std::string& name) {
-  BARRAYSERVER& s = *n.grid()->server();
+  ArrayServer& s = *n.grid()->server();
   for (long r = 1; r <= s.recCount(); ++r) {
     if (rt::AllTrim(std::get<std::string>(s.valueAt(r, s.fieldPos("BMNAME")))) != name) continue;
     return {std::get<std::string>(s.valueAt(r, s.fieldPos("BMFIX"))),
@@ -1145,8 +1145,8 @@ void openSmallProblem(const fs::path& file) {
   dbf::Table::create(file, problem::DATAFILESTRUCT());
   problem::activeProblem() = p;
   problem::activeProblem().setAllChanged();
-  problem::activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
-  problem::PDBFUPDATE writer;
+  problem::activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
+  problem::ProblemWriter writer;
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
 }
 

@@ -36,17 +36,17 @@ class BeefInputs : public ::testing::Test {
   }
 };
 
-QTabWidget* tabsOf(BC_GROWFINISH_TAB& w) { return w.findChild<QTabWidget*>("ODCBC_GROWFINISH_TAB"); }
+QTabWidget* tabsOf(BeefDescriptionWindow& w) { return w.findChild<QTabWidget*>("ODCBC_GROWFINISH_TAB"); }
 int tabOf(const BeefTabDialog& state, const char* name) {
   const std::vector<int> tabs = state.tabs();
   return static_cast<int>(std::find(tabs.begin(), tabs.end(), BeefTabDialog::pageOf(name)) - tabs.begin());
 }
-QLineEdit* editOf(BC_GROWFINISH_TAB& w, const char* name) {
+QLineEdit* editOf(BeefDescriptionWindow& w, const char* name) {
   return w.page(BeefTabDialog::pageOf(name))->findChild<QLineEdit*>(QString::fromUtf8(name));
 }
 
 // Types into an edit as a user does: its page in front, the old text replaced.
-void typeInto(BC_GROWFINISH_TAB& w, const BeefTabDialog& state, const char* name, const char* text) {
+void typeInto(BeefDescriptionWindow& w, const BeefTabDialog& state, const char* name, const char* text) {
   tabsOf(w)->setCurrentIndex(tabOf(state, name));
   QApplication::processEvents();
   QLineEdit* edit = editOf(w, name);
@@ -90,7 +90,7 @@ OkPress pressOk(const std::string& type, const Typed& change, const char* watche
   nrcbcAnimalType() = type;
   ScriptedPrompter boxes;
   BeefTabDialog state;
-  BC_GROWFINISH_TAB w(nullptr, state);
+  BeefDescriptionWindow w(nullptr, state);
   w.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
   for (const auto& [name, text] : ordinary(type)) typeInto(w, state, name, text);

@@ -129,7 +129,7 @@ class NrcBeefRoads : public test::WindowTest {
     activeProblem() = p;
     file = home.path() / "Bull.RVD";
     dbf::Table::create(file, problem::DATAFILESTRUCT());
-    activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+    activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
     window->MI_ENADISABLE();
   }
   void TearDown() override {
@@ -190,10 +190,10 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   ASSERT_EQ(remembered.size(), 13u);
   EXPECT_EQ(remembered[2], "300.0");
 
-  problem::PDBFUPDATE writer;
+  problem::ProblemWriter writer;
   ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
   activeProblem().reset();
-  activeProblem().problemFileServer = std::make_shared<DBSERVERR>(file, true);
+  activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   problem::ProblemReader reader;
   ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
   expectLimits();
@@ -424,7 +424,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   firstBreedChoice() = 1;
   nrcbcAnimalType() = "Milking Cow";
   BeefTabDialog state;
-  BC_GROWFINISH_TAB w(nullptr, state);
+  BeefDescriptionWindow w(nullptr, state);
   show(w);
   EXPECT_EQ(w.windowTitle(), "Milking Cow");
   auto* tabs = w.findChild<QTabWidget*>("ODCBC_GROWFINISH_TAB");
@@ -452,7 +452,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
 
   nrcbcAnimalType() = "Breeding Bull";
   BeefTabDialog bullState;
-  BC_GROWFINISH_TAB bull(nullptr, bullState);
+  BeefDescriptionWindow bull(nullptr, bullState);
   show(bull);
   auto* bullTabs = bull.findChild<QTabWidget*>("ODCBC_GROWFINISH_TAB");
   ASSERT_EQ(bullTabs->count(), 3);

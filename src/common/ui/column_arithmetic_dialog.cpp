@@ -1,0 +1,86 @@
+#include "common/ui/column_arithmetic_dialog.h"
+
+#include <QComboBox>
+
+#include "common/ui/control_additions.h"
+#include "platform/gui/fonts.h"
+
+namespace vexa {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kLayout{"COLONMATHS", "Column Arithmetic", 165, 85};
+
+constexpr ControlSpec kControls[] = {
+    {100, "FIXEDTEXT1", Kind::FixedText, "The value to be applied to the selected column:", 8, 3,
+     60, 26},
+    {101, "CBVALAP", Kind::ComboEdit, "", 76, 7, 80, 63, kNone, &make<ColumnArithmeticComboBox>},
+    {102, "plusButton", Kind::PushButton, "+", 8, 33, 26, 15},
+    {103, "minusButton", Kind::PushButton, "--", 44, 33, 26, 15},
+    {104, "multiplyButton", Kind::PushButton, "*", 80, 33, 26, 15},
+    {105, "divideButton", Kind::PushButton, "/", 116, 33, 26, 15},
+    {106, "cancelButton", Kind::DefaultButton, "&Cancel", 52, 59, 48, 18},
+    {107, "copyButton", Kind::PushButton, "K", 8, 55, 26, 14},
+};
+
+}  // namespace
+
+ColumnArithmeticDialog::ColumnArithmeticDialog(QWidget* owner, const std::string& selectedMatrix,
+                       const std::vector<std::string>& fieldNames)
+    : Dialog(owner, kLayout), choice_(arithmeticColumns(selectedMatrix, fieldNames)) {
+  build(kControls);
+  const QFont ops = windowsFont("MS Sans Serif", 10);
+  for (const char* name : {"plusButton", "minusButton", "multiplyButton", "divideButton"}) setControlFont(name, ops);
+  setControlFont("cancelButton", windowsFont("Microsoft Sans Serif", 8, true));
+  setControlToolTip("copyButton", "Copy");
+  setStatusTip(QStringLiteral("Four operations are applied to the selected column."));
+  setEnterNavigation(true);
+  bind("plusButton", &ColumnArithmeticDialog::plusButton);
+  bind("minusButton", &ColumnArithmeticDialog::minusButton);
+  bind("multiplyButton", &ColumnArithmeticDialog::multiplyButton);
+  bind("divideButton", &ColumnArithmeticDialog::divideButton);
+  bind("copyButton", &ColumnArithmeticDialog::copyButton);
+  bind("cancelButton", &ColumnArithmeticDialog::cancelButton);
+  if (auto* box = control<QComboBox>("CBVALAP")) {
+    for (const std::string& c : choice_.columns()) box->addItem(QString::fromStdString(c));
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    box->setFocus();
+  }
+}
+
+void ColumnArithmeticDialog::LISTBOXSELECT(const ControlEvent& event) {
+  if (event.name == QLatin1String("CBVALAP")) choice_.pickFromList();
+}
+
+void ColumnArithmeticDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
+  if (event.gained || event.name != QLatin1String("CBVALAP")) return;
+  if (!host().valueChanged(event.control)) return;
+  const std::string now = text("CBVALAP").toStdString();
+  const std::string shown = choice_.focusLost(now);
+  if (shown != now) setText("CBVALAP", QString::fromStdString(shown));
+}
+
+void ColumnArithmeticDialog::operate(const char* button) {
+  QWidget* box = control("CBVALAP");
+  const bool changed = host().valueChanged(box);
+  const std::string before = text("CBVALAP").toStdString();
+  if (changed) {
+    const std::string shown = choice_.focusLost(before);
+    if (shown != before) setText("CBVALAP", QString::fromStdString(shown));
+  }
+  if (choice_.operate(button, text("CBVALAP").toStdString())) {
+    endDialog(1);
+  } else if (box) {
+    box->setFocus();
+  }
+}
+
+void ColumnArithmeticDialog::cancelButton() {
+  choice_.cancel();
+  endDialog(0);
+}
+
+}  // namespace vexa

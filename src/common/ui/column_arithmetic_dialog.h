@@ -1,0 +1,47 @@
+#pragma once
+// ColumnArithmeticDialog, "Column Arithmetic": asks how to change the selected column of the matrix grid:
+// an operation (+, -, *, / or K copy) and its operand, a typed number or another column picked
+// from the list. The matrix editor reads CVTYPE, COPERAT and CVALUEX afterwards (see
+// common/column_arithmetic.h).
+#include <string>
+#include <vector>
+
+#include "common/column_arithmetic.h"
+#include "platform/gui/dialog.h"
+
+namespace vexa {
+
+class ColumnArithmeticDialog : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  // The columns offered are the grid's fields less the key and text fields of the selected
+  // reference matrix ("" when none is selected: no columns).
+  ColumnArithmeticDialog(QWidget* owner, const std::string& selectedMatrix,
+             const std::vector<std::string>& fieldNames);
+
+  void plusButton() { operate("+"); }
+  void minusButton() { operate("--"); }
+  void multiplyButton() { operate("*"); }
+  void divideButton() { operate("/"); }
+  void copyButton() { operate("K"); }
+  void cancelButton();
+
+  bool ISFLDNAME(const std::string& text) { return choice_.ISFLDNAME(text); }
+  const ColumnArithmeticChoice& choice() const { return choice_; }
+
+  const std::string& CVTYPE() const { return choice_.CVTYPE; }
+  const std::string& COPERAT() const { return choice_.COPERAT; }
+  const std::string& CVALUEX() const { return choice_.CVALUEX; }
+
+ protected:
+  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+
+ private:
+  void operate(const char* button);
+
+  ColumnArithmeticChoice choice_;
+};
+
+}  // namespace vexa

@@ -1,0 +1,58 @@
+#pragma once
+// The windows shown while a long step runs:
+//   CountingProgressWindow  the progress window: counts steps ("iteration: " and the count) and offers Stop,
+//             which sets stopPressed; the caller reads it before each further step.
+//   WaitMessageWindow     the wait window: one line of text, no button.
+// Both are modeless and never close themselves: the caller shows them (start), works, and
+// closes them (finish). HoverTrackingDialog is the dialog base that tells the control under the
+// pointer when the pointer enters or leaves it.
+#include <QString>
+
+#include "platform/gui/progress_window.h"
+#include "platform/gui/work_window.h"
+
+namespace vexa {
+
+class HoverTrackingDialog : public gui::Dialog {
+  Q_OBJECT
+
+ public:
+  HoverTrackingDialog(QWidget* owner, const gui::TemplateSpec& layout);
+};
+
+class CountingProgressWindow : public gui::ProgressWindow {
+  Q_OBJECT
+
+ public:
+  explicit CountingProgressWindow(QWidget* owner);
+
+  // One more step: shows the count and lets pending events run (a waiting press of Stop is
+  // seen before it returns).
+  void COUNTER() { step(); }
+  // Runs every pending event, then returns.
+  static bool YIELD() {
+    letEventsRun();
+    return true;
+  }
+  // The Stop button's handler.
+  void stopButton() { pressStop(); }
+  // For reading a file: caption "Process message...", line "File data is being read. Please
+  // wait!"; the count and the Stop button stay.
+  void CAPANDMESSCHANGE();
+  // Removes the Stop button: the work can no longer be stopped.
+  void DDESTROY() { removeStop(); }
+  // True once Stop was pressed.
+  bool stopPressed() const { return stopped(); }
+};
+
+class WaitMessageWindow : public gui::WorkWindow {
+  Q_OBJECT
+
+ public:
+  explicit WaitMessageWindow(QWidget* owner);
+  // Puts the text into the message line; returns it.
+  QString AMESS(const QString& text);
+  QString message() const;
+};
+
+}  // namespace vexa

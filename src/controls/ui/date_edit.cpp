@@ -1,0 +1,35 @@
+#include "controls/ui/date_edit.h"
+
+#include "controls/ui/calendar_dialog.h"
+#include "controls/ui/side_button.h"
+#include "platform/gui/icons.h"
+
+namespace vexa::controls {
+
+CalendarButton::CalendarButton(QWidget* parent, DateEdit* edit) : PictureButton(parent), OSLE(edit) {
+  setObjectName(QStringLiteral("DATEPB"));
+  // A picture only: a screen reader reads the button by what it does (it opens the calendar of its edit).
+  setAccessibleName(QStringLiteral("Choose Date"));
+  HBITMAPUP = gui::bitmap(QStringLiteral("IBM_CALUP"));
+  HBITMAPDOWN = gui::bitmap(QStringLiteral("IBM_CALDN"));
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (OSLE && !OSLE->isReadOnly()) OSLE->COMMAND(FormattedEdit::kCommandCalendar);
+  });
+}
+
+DateEdit::DateEdit(QWidget* parent) : FormattedEdit(parent) {
+  setDateField(true);
+  setDateContextMenu(new DateEditContextMenu(this));
+  setDateValue({});
+  FIRSTDAYOFTHEWEEK = 1;
+}
+
+CalendarButton* DateEdit::button() const { return qobject_cast<CalendarButton*>(OBUTTON.data()); }
+
+void DateEdit::attachButton() {
+  if (OBUTTON) return;
+  attachSideButton(this, new CalendarButton(parentWidget(), this), 10101, OBUTTON);
+}
+
+}  // namespace vexa::controls

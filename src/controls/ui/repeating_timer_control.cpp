@@ -1,0 +1,33 @@
+#include "controls/ui/repeating_timer_control.h"
+
+namespace vexa::controls {
+
+RepeatingTimerControl::RepeatingTimerControl(QWidget* parent, const QString& text)
+    : QLabel(text, parent), timer_(this, kInterval) {
+  QLabel::setVisible(false);
+}
+
+RepeatingTimerControl::~RepeatingTimerControl() { timer_.STOP(); }
+
+void RepeatingTimerControl::setVisible(bool) { QLabel::setVisible(false); }
+
+bool RepeatingTimerControl::event(QEvent* e) {
+  if (e->type() == VltTimerEvent::eventType() &&
+      static_cast<VltTimerEvent*>(e)->ID() == timer_.ID()) {
+    tick();
+    return true;
+  }
+  return QLabel::event(e);
+}
+
+void RepeatingTimerControl::tick() {
+  VltTimerOwner* owner = nullptr;
+  for (QWidget* w = parentWidget(); w && !owner; w = w->parentWidget()) {
+    owner = dynamic_cast<VltTimerOwner*>(w);
+  }
+  if (!owner) return;
+  timer_.STOP();
+  if (owner->ONVLTTIMER(*this).value_or(true)) timer_.START();
+}
+
+}  // namespace vexa::controls

@@ -1,0 +1,53 @@
+#pragma once
+// RepeatingTimerControl gives a window a repeating timer with a callback: a hidden label that owns a
+// WindowTimer of 100 ms. On each tick it stops the timer, calls ONVLTTIMER of the window that
+// owns it (the nearest enclosing widget that implements VltTimerOwner) and starts the timer
+// again unless the answer is false; so ticks never pile up. Without such an owner the tick is
+// dropped and the timer runs on. The control is never shown.
+#include <QLabel>
+#include <optional>
+
+#include "util/ui/window_timer.h"
+
+namespace vexa::controls {
+
+class RepeatingTimerControl;
+
+// A window that takes the ticks of its timer controls. False stops the timer; true or no
+// answer lets it run on.
+class VltTimerOwner {
+ public:
+  virtual ~VltTimerOwner() = default;
+  virtual std::optional<bool> ONVLTTIMER(RepeatingTimerControl& control) = 0;
+};
+
+class RepeatingTimerControl : public QLabel {
+  Q_OBJECT
+
+ public:
+  static constexpr int kInterval = 100;
+
+  explicit RepeatingTimerControl(QWidget* parent = nullptr, const QString& text = {});
+  ~RepeatingTimerControl() override;
+
+  RepeatingTimerControl& START() {
+    timer_.START();
+    return *this;
+  }
+  void STOP() { timer_.STOP(); }
+  bool RUNNING() const { return timer_.RUNNING(); }
+  WindowTimer& TIMER() { return timer_; }
+
+  // Always hidden, whatever asks to show it.
+  void setVisible(bool visible) override;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void tick();
+
+  WindowTimer timer_;
+};
+
+}  // namespace vexa::controls

@@ -1,0 +1,238 @@
+#include "optimizer/least_cost_run.h"
+
+#include "common/command_router.h"
+#include "common/files.h"
+#include "common/message_boxes.h"
+#include "operations/ration_register.h"
+#include "operations/report_heading.h"
+#include "optimizer/lp_kernel.h"
+#include "optimizer/problem_intake.h"
+#include "optimizer/solution_tables.h"
+#include "optimizer/solved_run.h"
+#include "optimizer/solve_notes.h"
+#include "optimizer/solve_rounds.h"
+#include "platform/prompt/prompter.h"
+#include "problem/active_problem.h"
+#include "common/data_servers.h"
+#include "problem/matrix_edits.h"
+
+namespace vexa::optimizer {
+
+namespace {
+
+// Passes since the progress counter last advanced; kept over the runs of the program.
+long& passCounter() {
+  static long passes = 0;
+  return passes;
+}
+
+// The roughage list when the open problem file is in the current operation's ration register:
+// the report then lists the roughages and the concentrates apart.
+std::optional<std::vector<std::string>> registeredRoughages() {
+  const auto& problem = problem::activeProblem();
+  if (!problem.problemFileServer) return std::nullopt;
+  const std::string file = PROBFILENAME(problem.problemFileServer->path().string()) + ".RVD";
+  if (!operations::isRegisteredFile(file)) return std::nullopt;
+  return problem::roughageList();
+}
+
+// The box that tells why a run ended without an optimum, when it has one.
+const char* endText(LpStatus status) {
+  switch (status) {
+    case LpStatus::Unbounded: return kUnboundedText;
+    case LpStatus::IterationCap: return kIterationCapText;
+    case LpStatus::Unstable: return kUnstableText;
+    default: return nullptr;
+  }
+}
+
+// The box of a run from an entry window that found no ration: the limits that the last basis
+// misses, named as the detail report names them, with their requested and reached values.
+std::string noRationText(const SolvedRun& run, const OptimizerProfile& profile) {
+  const auto& problem = problem::activeProblem();
+  ReportContext context;
+  context.nutrientNames = problem.nutrientNames;
+  context.nutrientUnits = problem.nutrientUnits;
+  if (profile.reportStyle) context.style = profile.reportStyle;
+  std::string text = kNoRationText;
+  const std::vector<std::string> missed = missedLimits(run, context);
+  if (!missed.empty()) {
+    text += "\n\nThese limits are not met (limit, type, requested, reached):\n";
+    for (const std::string& line : missed) text += "\n" + line;
+  }
+  return text + "\n\nCheck the limits and data...";
+}
+
+}  // namespace
+
+LeastCostRun::LeastCostRun(bool lAuto, const OptimizerProfile& profile) : profile_(profile) {
+  BusyScope busy;
+  run(lAuto);
+  MESSAGEEND();
+}
+
+LeastCostRun::~LeastCostRun() = default;
+
+void LeastCostRun::run(bool lAuto) {
+  problem::ActiveProblem& problem = problem::activeProblem();
+  if (!checkNumberCells(problem)) {
+    refuse();
+    return;
+  }
+  ProblemIntake intake = buildProblemIntake(problem, *profile_.model.scaling);
+  if (!refuseOutOfStock(intake) || !unpricedFeed(intake, profile_.priceMessage)) {
+    refuse();
+    return;
+  }
+  if (!refuseWithoutDryMatter(intake, profile_.dryMatterMessage)) {
+    refuse();
+    return;
+  }
+  if (!LIMITSINFEEDS(intake)) {
+    refuse();
+    return;
+  }
+  reportUnknownRatios(intake);
+  const LeastCostModel model = buildLeastCostModel(intake.input, profile_.model);
+  if (!refuseWithoutNutrientLimits(model, profile_.noLimitMessage)) {
+    refuse();
+    return;
+  }
+  const StandardForm form = toStandardForm(model.lp);
+
+  AALERT();
+  const LpResult result = solveLp(form, {}, [this](long) { return DOCOUNT(); });
+  if (result.status == LpStatus::Stopped) return;  // DOCOUNT has closed the window
+  MESSAGEEND();
+  if (const char* text = endText(result.status)) MESS(text);
+  _LOPTI = result.optimum();
+
+  const FinishedRun finished{intake, model, result, profile_};
+  if (lAuto) {
+    GETGLOBARRAYS(AUTOSOLUTION(problem, finished));
+    problem.solvedInputs = problem::solutionInputsKey(problem);
+    if (result.status == LpStatus::Infeasible)
+      MESS(noRationText(makeSolvedRun(intake.input, model, form, result), profile_));
+    result_ = 1;
+    return;
+  }
+  const auto params = enterReportParameters();
+  if (!params) return;
+  AUTOSOLUTION(problem, finished);
+  // The problem now holds this run's solution, whether or not its report can be written.
+  problem.optimumState = _LOPTI ? "E" : "H";
+  problem.solvedInputs = problem::solutionInputsKey(problem);
+  if (profile_.writeReport &&
+      profile_.writeReport(makeSolvedRun(intake.input, model, form, result), *params, operations::producerDetail(),
+                           registeredRoughages()))
+    result_ = 1;
+}
+
+bool LeastCostRun::DOCOUNT() {
+  if (progress_ && progress_->stopRequested()) {
+    MESSAGEEND();
+    stopUnsolved();
+    return false;
+  }
+  if (++passCounter() >= 2) {
+    passCounter() = 0;
+    if (progress_) progress_->step(++windowCount_);
+  }
+  return true;
+}
+
+void LeastCostRun::AALERT() {
+  windowCount_ = 0;
+  progress_ = prompter().startProgress(kProgressCaption, kProgressText);
+}
+
+void LeastCostRun::MESSAGEEND() {
+  if (!progress_) return;
+  progress_->close();
+  progress_.reset();
+}
+
+void LeastCostRun::stopUnsolved() {
+  _LOPTI = false;
+  problem::activeProblem().optimumState = "H";
+}
+
+void LeastCostRun::refuse() {
+  _LOPTI = false;
+  // No solution: none of the last run's stays on view beside the state that says so.
+  emptySolution(problem::activeProblem());
+  refused_ = true;
+}
+
+namespace {
+
+SolveRounds& solveRounds() {
+  static SolveRounds rounds;
+  return rounds;
+}
+SolveRounds& inraSolveRounds() {
+  static SolveRounds rounds;
+  return rounds;
+}
+bool inRounds = false;
+// The solution before the rounds, which each of their runs compares with.
+const SolutionHeld* heldSolution = nullptr;
+
+RunEnd runOnce(bool lAuto, const OptimizerProfile& profile) {
+  if (heldSolution) heldSolution->restore(problem::activeProblem());
+  const LeastCostRun run(lAuto, profile);
+  if (run.RESULT() == 1) problem::activeProblem().optimumState = run._LOPTI ? "E" : "H";
+  return {run.RESULT(), run.refusedAtCheck()};
+}
+
+// The rounds that apply to the open problem, or an empty function.
+SolveRounds roundsOfProblem() {
+  const int system = problem::activeProblem().nutrientSystem;
+  if (system == problem::kStandardSystem) return solveRounds();
+  if (system == problem::kInraSystem) return inraSolveRounds();
+  return {};
+}
+
+}  // namespace
+
+void setSolveRounds(SolveRounds rounds) { solveRounds() = std::move(rounds); }
+bool hasSolveRounds() { return static_cast<bool>(solveRounds()); }
+void setInraSolveRounds(SolveRounds rounds) { inraSolveRounds() = std::move(rounds); }
+
+int runLeastCost(bool lAuto) { return runLeastCostEnd(lAuto).result; }
+
+int runLeastCost(bool lAuto, const OptimizerProfile& profile) { return runLeastCostEnd(lAuto, profile).result; }
+
+RunEnd runLeastCostEnd(bool lAuto) { return runLeastCostEnd(lAuto, activeProfile()); }
+
+RunEnd runLeastCostEnd(bool lAuto, const OptimizerProfile& profile) {
+  if (inRounds) return runOnce(lAuto, profile);
+  // A run's notes are those of its own rounds.
+  setSolveNotes({});
+  const SolveRounds rounds = roundsOfProblem();
+  if (!rounds) return runOnce(lAuto, profile);
+  // The rounds call this again for each of their runs, which are then plain runs.
+  problem::ActiveProblem& p = problem::activeProblem();
+  const LimitsHeld limits(p);
+  const SolutionHeld solution(p);
+  struct Ending {
+    ~Ending() {
+      inRounds = false;
+      heldSolution = nullptr;
+    }
+  } ending;
+  inRounds = true;
+  heldSolution = &solution;
+  const RoundsEnd end = rounds();
+  inRounds = false;
+  RunEnd last = end.run;
+  if (!lAuto && end.run.result != 0 && p.optimumState == "E") {
+    last = runOnce(lAuto, profile);
+    if (last.result == 1) appendRoundsReportPart(end.reportPart);
+  }
+  heldSolution = nullptr;
+  limits.restore(p);
+  return last;
+}
+
+}  // namespace vexa::optimizer

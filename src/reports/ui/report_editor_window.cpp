@@ -1,0 +1,390 @@
+#include "reports/ui/report_editor_window.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <map>
+
+#include "platform/gui/commands.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/document_printing.h"
+#include "platform/gui/qt_prompter.h"
+#include "platform/rt/numbers.h"
+#include "platform/win/external_programs.h"
+#include "reports/ui/pad_menus.h"
+
+namespace vexa::reports {
+
+namespace {
+
+constexpr int kRulerHeight = 25;
+constexpr int kTwipsPerInch = 1440;
+constexpr double kPageEdgeFactor = 1.181019332162;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+}  // namespace
+
+// --- text area --------------------------------------------------------------------------
+
+ReportTextEdit::ReportTextEdit(QWidget* parent, std::function<void()> onEscape, CommandRunner onCommand)
+    : gui::TextEdit(parent), onEscape_(std::move(onEscape)) {
+  setObjectName(QStringLiteral("ODCRICHEDIT"));
+  setAccessibleName(QStringLiteral("Report text"));
+  setProperty("ctlId", 4711);
+  setAcceptRichText(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  menu_ = ED_CONT_MENU(this);
+  menu_->setDispatcher(std::move(onCommand));
+}
+
+ReportTextEdit::~ReportTextEdit() = default;
+
+void ReportTextEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (onEscape_) onEscape_();
+    return;
+  }
+  gui::TextEdit::keyPressEvent(event);
+}
+
+void ReportTextEdit::contextMenuEvent(QContextMenuEvent* event) {
+  if (!menu_->menus().empty()) menu_->menus().front()->exec(event->globalPos());
+}
+
+// --- ruler band ---------------------------------------------------------------------------
+
+RulerBand::RulerBand(QWidget* parent, const long* pageEdge) : QWidget(parent), pageEdge_(pageEdge) {
+  setObjectName(QStringLiteral("ruler"));
+  setFixedHeight(kRulerHeight);
+}
+
+void RulerBand::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int w = width();
+  const int edge = static_cast<int>(*pageEdge_);
+  // Positions count upward from the band's base line, 25 pixels below its top.
+  const auto y = [](int h) { return kRulerHeight - h; };
+  const QColor grey(127, 127, 127), light(191, 191, 191);
+  p.setPen(Qt::white);
+  p.drawLine(1, y(1), w - 13, y(1));
+  p.setPen(grey);
+  p.setBrush(Qt::white);
+  p.drawRect(1, y(22), w, 20);
+  p.setPen(Qt::black);
+  p.drawLine(2, y(21), edge, y(21));
+  p.setPen(light);
+  p.setBrush(light);
+  p.drawRect(edge + 1, y(21), w - edge - 2, 18);
+  p.setPen(Qt::white);
+  p.drawLine(edge + 1, y(21), w, y(21));
+  p.setPen(grey);
+  p.drawLine(edge + 1, y(20), edge + 1, y(2));
+  p.setPen(palette().color(QPalette::WindowText));
+  for (int i = 96; i - 48 < w; i += 96) {
+    p.drawText(QPoint(i, y(4)), QString::number(i / 96));
+    p.drawText(QPoint(i - 48, y(5)), QStringLiteral("|"));
+  }
+}
+
+// --- margin dialog ------------------------------------------------------------------------
+
+namespace {
+
+using gui::Kind;
+
+constexpr gui::TemplateSpec kMarginLayout{"MarginDialog", "Page Margins", 153, 48};
+
+constexpr gui::ControlSpec kMarginControls[] = {
+    {100, "FIXEDTEXT1", Kind::FixedText, "Left Margin:", 7, 8, 52, 10},
+    {101, "FIXEDTEXT2", Kind::FixedText, "Right Margin..:", 7, 27, 52, 10},
+    {102, "SLELM", Kind::Edit, "0", 62, 7, 30, 12},
+    {103, "SLERM", Kind::Edit, "7", 62, 26, 30, 12},
+    {104, "PBOK", Kind::DefaultButton, "&Ok", 100, 6, 46, 14},
+    {105, "PBCANCEL", Kind::PushButton, "&Cancel", 100, 26, 46, 14},
+};
+
+}  // namespace
+
+PageMarginDialog::PageMarginDialog(QWidget* owner) : gui::Dialog(owner, kMarginLayout) {
+  build(kMarginControls);
+  const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  setControlFont(QStringLiteral("PBOK"), bold);
+  setControlFont(QStringLiteral("PBCANCEL"), bold);
+  bind("PBOK", &PageMarginDialog::PBOK);
+  bind("PBCANCEL", &PageMarginDialog::PBCANCEL);
+}
+
+void PageMarginDialog::PBOK() { endDialog(1); }
+void PageMarginDialog::PBCANCEL() { endDialog(0); }
+QString PageMarginDialog::leftText() const { return text(QStringLiteral("SLELM")); }
+QString PageMarginDialog::rightText() const { return text(QStringLiteral("SLERM")); }
+
+QFont CREATEFONT(int width, int height) {
+  QFont f(gui::mapFontFamily(QStringLiteral("Courier New")));
+  f.setStyleHint(QFont::Monospace);
+  f.setFixedPitch(true);
+  f.setPixelSize(height);
+  f.setWeight(QFont::Normal);
+  (void)width;  // a fixed-pitch face sets its own cell width for the height
+  return f;
+}
+
+// --- the editor window ------------------------------------------------------------------
+
+ReportEditorWindow::ReportEditorWindow(const std::string& path, const std::filesystem::path& dataFolder, QWidget* parent)
+    : gui::ChildWindow(QStringLiteral("PADWIN"), parent), document_(path, dataFolder) {
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  ruler_ = new RulerBand(content, &NWIDTH);
+  layout->addWidget(ruler_);
+  ODCRICHEDIT = new ReportTextEdit(
+      content, [this] { CLOSE(); }, [this](const std::string& symbol) { runCommand(symbol); });
+  layout->addWidget(ODCRICHEDIT, 1);
+  setWidget(content);
+  connect(ODCRICHEDIT, &QTextEdit::textChanged, this, &ReportEditorWindow::EDITCHANGE);
+  // POSTINIT
+  NLEFTMARGIN = 0;
+  NRIGHTMARGIN = 14400;
+  ODCRICHEDIT->document()->setModified(false);
+  INITAPPEARANCE();
+  // The page edge on the ruler, in pixels of this screen.
+  const double pixels = static_cast<double>(NWIDTH) / kTwipsPerInch * logicalDpiX();
+  NWIDTH = static_cast<long>(pixels * kPageEdgeFactor);
+  const QFont font = CREATEFONT(14, 14);
+  ODCRICHEDIT->setFont(font);
+  ODCRICHEDIT->document()->setDefaultFont(font);
+  updateCaption();
+}
+
+ReportEditorWindow::~ReportEditorWindow() = default;
+
+void ReportEditorWindow::INITAPPEARANCE() {
+  NWIDTH = 14400;
+  // Lines wrap at the page width of 10 inches.
+  ODCRICHEDIT->setLineWrapMode(QTextEdit::FixedPixelWidth);
+  ODCRICHEDIT->setLineWrapColumnOrWidth(static_cast<int>(NWIDTH / kTwipsPerInch * logicalDpiX()));
+}
+
+void ReportEditorWindow::updateCaption() { setWindowTitle(q(document_.CFNAME())); }
+
+void ReportEditorWindow::setText(const LoadedText& text) {
+  loading_ = true;
+  if (text.rich) {
+    ODCRICHEDIT->clear();
+    QTextCursor c(ODCRICHEDIT->document());
+    const int dpi = logicalDpiX();
+    bool first = true;
+    for (const RtfParagraph& para : text.rtf.paragraphs) {
+      QTextBlockFormat bf;
+      bf.setAlignment(para.align == RtfAlign::Right    ? Qt::AlignRight
+                      : para.align == RtfAlign::Center ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft);
+      bf.setLeftMargin(static_cast<double>(para.leftIndent) * dpi / kTwipsPerInch);
+      bf.setRightMargin(static_cast<double>(para.rightIndent) * dpi / kTwipsPerInch);
+      if (first) {
+        c.setBlockFormat(bf);
+        first = false;
+      } else {
+        c.insertBlock(bf);
+      }
+      for (const RtfRun& run : para.runs) {
+        QTextCharFormat cf;
+        QFont f(run.family.empty() ? ODCRICHEDIT->font().family()
+                                   : gui::mapFontFamily(q(run.family)));
+        f.setPointSizeF(run.points > 0 ? run.points : 10);
+        f.setBold(run.bold);
+        f.setItalic(run.italic);
+        f.setUnderline(run.underline);
+        cf.setFont(f);
+        if (run.color) cf.setForeground(QColor(QRgb(*run.color)));
+        c.insertText(q(run.text), cf);
+      }
+    }
+  } else {
+    ODCRICHEDIT->setPlainText(q(text.plain));
+  }
+  ODCRICHEDIT->document()->setModified(false);
+  ODCRICHEDIT->moveCursor(QTextCursor::Start);
+  loading_ = false;
+  setLCHANGE(false);
+}
+
+std::string ReportEditorWindow::plainText() const { return s(ODCRICHEDIT->toPlainText()); }
+
+RtfDocument ReportEditorWindow::richText() const {
+  RtfDocument doc;
+  const int dpi = logicalDpiX();
+  for (QTextBlock b = ODCRICHEDIT->document()->begin(); b.isValid(); b = b.next()) {
+    RtfParagraph para;
+    const QTextBlockFormat bf = b.blockFormat();
+    const Qt::Alignment a = bf.alignment();
+    para.align = (a & Qt::AlignRight)     ? RtfAlign::Right
+                 : (a & Qt::AlignHCenter) ? RtfAlign::Center
+                                          : RtfAlign::Left;
+    para.leftIndent = static_cast<int>(bf.leftMargin() * kTwipsPerInch / dpi);
+    para.rightIndent = static_cast<int>(bf.rightMargin() * kTwipsPerInch / dpi);
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment frag = it.fragment();
+      if (!frag.isValid()) continue;
+      const QTextCharFormat cf = frag.charFormat();
+      const QFont f = cf.font();
+      RtfRun run;
+      run.text = s(frag.text());
+      run.family = s(f.family());
+      run.points = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / dpi;
+      run.bold = f.bold();
+      run.italic = f.italic();
+      run.underline = f.underline();
+      if (cf.hasProperty(QTextFormat::ForegroundBrush)) {
+        run.color = static_cast<std::uint32_t>(cf.foreground().color().rgb() & 0xFFFFFF);
+      }
+      para.runs.push_back(std::move(run));
+    }
+    doc.paragraphs.push_back(std::move(para));
+  }
+  return doc;
+}
+
+void ReportEditorWindow::EDITCHANGE() {
+  if (loading_ || !ODCRICHEDIT->document()->isModified()) return;
+  setLCHANGE(true);
+  emit edited(this);
+}
+
+bool ReportEditorWindow::runCommand(const std::string& symbol) {
+  static const std::map<std::string, void (ReportEditorWindow::*)()> plain = {
+      {"CUT", &ReportEditorWindow::CUT},
+      {"COPY", &ReportEditorWindow::COPY},
+      {"PASTE", &ReportEditorWindow::PASTE},
+      {"SELECTALL", &ReportEditorWindow::SELECTALL},
+      {"SETFONT", &ReportEditorWindow::SETFONT},
+      {"SETMARGINS", &ReportEditorWindow::SETMARGINS},
+      {"FILEPRINT", &ReportEditorWindow::FILEPRINT},
+      {"WIN_CALCULATOR", &ReportEditorWindow::WIN_CALCULATOR},
+      {"CLOSEALL", &ReportEditorWindow::CLOSEALL}};
+  if (auto it = plain.find(symbol); it != plain.end()) {
+    (this->*(it->second))();
+  } else if (symbol == "CLOSE") {
+    CLOSE();
+  } else if (symbol == "RTFSAVE") {
+    RTFSAVE();
+  } else if (symbol == "RTFSAVEAS") {
+    RTFSAVEAS();
+  } else if (symbol == "EDIT_ARRANGE_LEFT") {
+    RTFALIGN(1);
+  } else if (symbol == "EDIT_ARRANGE_RIGHT") {
+    RTFALIGN(2);
+  } else if (symbol == "EDIT_ARRANGE_CENTER") {
+    RTFALIGN(3);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ReportEditorWindow::CUT() { ODCRICHEDIT->cut(); }
+void ReportEditorWindow::COPY() { ODCRICHEDIT->copy(); }
+void ReportEditorWindow::PASTE() { ODCRICHEDIT->paste(); }
+void ReportEditorWindow::SELECTALL() { ODCRICHEDIT->selectAll(); }
+
+void ReportEditorWindow::RTFALIGN(int alignment) {
+  const Qt::Alignment a = alignment == 2   ? Qt::AlignRight
+                          : alignment == 3 ? Qt::AlignHCenter
+                                           : Qt::AlignLeft;
+  QTextCursor c = ODCRICHEDIT->textCursor();
+  QTextBlockFormat bf;
+  bf.setAlignment(a);
+  c.mergeBlockFormat(bf);
+}
+
+void ReportEditorWindow::SETFONT() {
+  const QFont current = ODCRICHEDIT->font();
+  FontChoice now;
+  now.family = s(current.family());
+  now.pointSize =
+      current.pointSizeF() > 0 ? current.pointSizeF() : current.pixelSize() * 72.0 / logicalDpiY();
+  now.bold = current.bold();
+  now.italic = current.italic();
+  const auto chosen = prompter().chooseFont(now);
+  if (!chosen) return;
+  QFont f(gui::mapFontFamily(q(chosen->family)));
+  f.setPointSizeF(chosen->pointSize > 0 ? chosen->pointSize : 10);
+  f.setBold(chosen->bold);
+  f.setItalic(chosen->italic);
+  ODCRICHEDIT->setFont(f);
+  ODCRICHEDIT->document()->setDefaultFont(f);
+  QTextCursor all(ODCRICHEDIT->document());
+  all.select(QTextCursor::Document);
+  QTextCharFormat cf;
+  cf.setFont(f);
+  all.mergeCharFormat(cf);
+}
+
+void ReportEditorWindow::SETMARGINS() {
+  PageMarginDialog dialog(this);
+  if (prompter().runModal(dialog) != 1) return;
+  const long left = static_cast<long>(rt::Val(s(dialog.leftText())));
+  const long right = static_cast<long>(rt::Val(s(dialog.rightText())));
+  NLEFTMARGIN = left * kTwipsPerInch;
+  NRIGHTMARGIN = right * kTwipsPerInch;
+  const int dpi = logicalDpiX();
+  QTextBlockFormat bf;
+  bf.setLeftMargin(static_cast<double>(left) * dpi);
+  bf.setRightMargin(static_cast<double>(10 - right) * dpi);
+  bf.setTextIndent(0);
+  QTextCursor c = ODCRICHEDIT->textCursor();
+  c.mergeBlockFormat(bf);
+}
+
+void ReportEditorWindow::FILEPRINT() {
+  const auto setup = prompter().choosePrinter("Print", printSetup_ ? *printSetup_ : PrintSetup{});
+  if (!setup) return;
+  gui::printDocument(*ODCRICHEDIT->document(), *setup, q(CFNAME()), logicalDpiY());
+}
+
+bool ReportEditorWindow::RTFSAVE() {
+  const bool saved = document_.RTFSAVE(*this);
+  updateCaption();
+  return saved;
+}
+
+bool ReportEditorWindow::RTFSAVEAS() {
+  const bool saved = document_.RTFSAVEAS(*this) == EditorDocument::SaveAs::Saved;
+  updateCaption();
+  return saved;
+}
+
+void ReportEditorWindow::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
+
+bool ReportEditorWindow::lastCheck() {
+  const bool mayClose = document_.lastCheck(*this);
+  updateCaption();
+  return mayClose;
+}
+
+void ReportEditorWindow::CLOSEALL() { emit closeAllRequested(); }
+
+bool ReportEditorWindow::CLOSE() { return close(); }
+
+bool ReportEditorWindow::QUERYCLOSE() { return workMayGo(); }
+
+bool ReportEditorWindow::askAboutWork() { return lastCheck(); }
+
+void ReportEditorWindow::closeEvent(QCloseEvent* event) {
+  gui::ChildWindow::closeEvent(event);
+  if (event->isAccepted()) emit closing(this);
+}
+
+}  // namespace vexa::reports

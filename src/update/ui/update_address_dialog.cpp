@@ -1,0 +1,59 @@
+#include "update/ui/update_address_dialog.h"
+
+#include <QLineEdit>
+
+#include "platform/gui/fonts.h"
+#include "platform/prompt/prompter.h"
+#include "platform/rt/strings.h"
+#include "platform/win/profile.h"
+#include "update/update_app.h"
+
+namespace vexa::update {
+
+using namespace gui;
+
+namespace {
+
+constexpr TemplateSpec kTemplate{"dlgSetUpdateURL", "Set Update Source URL", 322, 48};
+
+constexpr ControlSpec kControls[] = {
+    {101, "FIXEDTEXT1", Kind::FixedText, "Update Path", 4, 11, 54, 10},
+    {102, "SLEDOWNLOADPATH", Kind::Edit, "", 64, 11, 252, 11},
+    {103, "PBSAVE", Kind::DefaultButton, "Save", 232, 25, 40, 15},
+    {100, "PBCLOSE", Kind::PushButton, "Close", 276, 25, 40, 15},
+};
+
+}  // namespace
+
+UpdateAddressDialog::UpdateAddressDialog(QWidget* owner) : Dialog(owner, kTemplate) {
+  build(kControls);
+  // No system menu and no close box: the dialog ends through its buttons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  const QFont bold = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  for (const char* name : {"PBSAVE", "PBCLOSE", "FIXEDTEXT1"}) setControlFont(name, bold);
+  bind("PBSAVE", &UpdateAddressDialog::PBSAVE);
+  bind("PBCLOSE", &UpdateAddressDialog::PBCLOSE);
+  bind("cancelButton", &UpdateAddressDialog::PBCLOSE);
+  // POSTINIT: the stored address, when there is one (no address is built in).
+  setText("SLEDOWNLOADPATH", QString::fromStdString(MYAPPOBJECT().UPDATEURL()));
+  if (QWidget* edit = control("SLEDOWNLOADPATH")) edit->setFocus();
+}
+
+std::string UpdateAddressDialog::WEBSITE() const {
+  return rt::AllTrim(text("SLEDOWNLOADPATH").toStdString());
+}
+
+bool UpdateAddressDialog::SAVEDATA() {
+  if (MYAPPOBJECT().UPDATEURL(WEBSITE())) return true;
+  errorBox("The update address could not be written to " +
+           win::profilePath(kUpdateIni).string() +
+           ".\nIt is used for this start only.");
+  return false;
+}
+
+void UpdateAddressDialog::PBSAVE() {
+  SAVEDATA();
+  endDialog(1);
+}
+
+}  // namespace vexa::update

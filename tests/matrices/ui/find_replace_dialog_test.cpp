@@ -1,0 +1,47 @@
+#include "matrices/ui/find_replace_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <filesystem>
+
+#include "support/test_support.h"
+
+namespace vexa::matrices {
+namespace {
+
+MatrixStore feedNames() {
+  std::vector<ArrayField> f = {{"KOD", 'N', 4, 0}, {"YM_ADI", 'C', 30, 0}, {"FIATI", 'C', 11, 0},
+                               {"GRUBU", 'C', 11, 0}, {"CP", 'C', 11, 0}};
+  std::vector<ArrayRow> rows = {{1.0, std::string("Arpa"), std::string("      1.000"),
+                                 std::string("Concentrate"), std::string("    11.0000")}};
+  MatrixStore s(MatrixKind::Program, f, rows, 4);
+  s.server().goTop();
+  return s;
+}
+
+TEST(FindReplaceWindow, DoItNeedsAFieldAndHandsBackTheTrimmedTexts) {
+  const MatrixStore store = feedNames();
+  FindReplaceDialog w(nullptr, store, [](const std::string& field) { return field; });
+  ASSERT_NE(w.CB_SELFLD, nullptr);
+  EXPECT_GT(w.CB_SELFLD->count(), 0);
+  w.SLE_FIND->setText(QStringLiteral("  Arpa "));
+  w.SLE_REPLACE->setText(QStringLiteral("Arpa, ezme"));
+  w.show();
+  const std::filesystem::path shot = test::artifactDir() / "find_replace_dialog.png";
+  std::filesystem::create_directories(shot.parent_path());
+  EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
+  w.PB_OKEY();  // no field chosen yet: the dialog stays
+  EXPECT_EQ(w.result(), 0);
+  ASSERT_GT(w.CB_SELFLD->count(), 1);
+  w.CB_SELFLD->setCurrentIndex(1);
+  w.PB_OKEY();
+  EXPECT_EQ(w.result(), 1);
+  EXPECT_EQ(w.SXFIND, "Arpa");
+  EXPECT_EQ(w.SXREPLACE, "Arpa, ezme");
+  EXPECT_FALSE(w.SXFLD.empty());
+}
+
+}  // namespace
+}  // namespace vexa::matrices

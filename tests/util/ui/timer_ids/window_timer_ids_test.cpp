@@ -1,0 +1,17 @@
+// In a program of its own: the first timers built in a run take the first ids.
+#include <gtest/gtest.h>
+
+#include <QObject>
+
+#include "util/ui/window_timer.h"
+
+using namespace vexa;
+
+TEST(VltTimerIds, TheFirstTimersOfARunHave2032And2033) {
+  QObject owner;
+  WindowTimer first(&owner);
+  WindowTimer second(nullptr, 10);
+  EXPECT_EQ(first.ID(), 2032);
+  EXPECT_EQ(second.ID(), 2033);
+  EXPECT_EQ(first.ID(), 2032);  // an id stays the object's for its life
+}
