@@ -37,7 +37,7 @@ void BM_OpenAndWriteBack(benchmark::State& state) {
   for (int i = 0; i < kNutrients; i += 2) defs.push_back({"N" + std::to_string(i + 1), 2});
   for (auto _ : state) {
     ArrayServer server(entry::matrixFields(p), entry::matrixRows(p));
-    const std::vector<int> decimals = entry::GETAOFDECS(p.nutrientNames, defs);
+    const std::vector<int> decimals = entry::loadNutrientDecimals(p.nutrientNames, defs);
     server.goTo(1);
     server.fieldPut(2, entry::matrixCellEnd("12,5", decimals[0]));
     server.commit();

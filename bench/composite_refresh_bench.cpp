@@ -82,7 +82,7 @@ void BM_FourPaneRefresh(benchmark::State& state) {
     entry::fillRatioSolution(r, ratios, entry::ratioSolutionState(p),
                              entry::SolutionColumns::SolutionOnly);
     std::vector<bool> stock;
-    std::vector<problem::Row> feeds = entry::sortCompactRows(entry::ARRAYGET(p), p, stock);
+    std::vector<problem::Row> feeds = entry::sortCompactRows(entry::compactFeedRows(p), p, stock);
     benchmark::DoNotOptimize(h.cost.data());
     benchmark::DoNotOptimize(feeds.data());
   }

@@ -54,11 +54,11 @@ class BigMatrix {
       for (int i = 1; i <= kFeeds; ++i) {
         s->appendBlank();
         s->putNumber("KOD", i);
-        s.FIELDPUT("YM_ADI", "Feed " + std::to_string(i));
-        s.FIELDPUT("FIATI", "      1.000");
-        s.FIELDPUT("GRUBU", "Grain");
+        s.writeField("YM_ADI", "Feed " + std::to_string(i));
+        s.writeField("FIATI", "      1.000");
+        s.writeField("GRUBU", "Grain");
         for (int n = 0; n < kNutrients; ++n) {
-          s.FIELDPUT(names[static_cast<std::size_t>(n)], rt::PadL(std::to_string((i + n) % 97) + ".1234", 11));
+          s.writeField(names[static_cast<std::size_t>(n)], rt::PadL(std::to_string((i + n) % 97) + ".1234", 11));
         }
       }
       s.close();

@@ -56,7 +56,7 @@ NasemInput tenFeedRation() {
 void BM_NasemEvaluation(benchmark::State& state) {
   const NasemInput in = tenFeedRation();
   for (auto _ : state) {
-    NasemRun run = NASEM_2020(in);
+    NasemRun run = runNasem(in);
     if (!run.ok()) state.SkipWithError(run.error->message.c_str());
     benchmark::DoNotOptimize(run.result.Dt_DMIn);
   }
@@ -67,9 +67,9 @@ void BM_NasemEvaluationWithTextReport(benchmark::State& state) {
   const NasemInput in = tenFeedRation();
   const std::vector<int> sections{1, 2, 3, 4, 5, 6, 7, 8, 9};
   for (auto _ : state) {
-    NasemRun run = NASEM_2020(in);
+    NasemRun run = runNasem(in);
     if (!run.ok()) state.SkipWithError(run.error->message.c_str());
-    std::string text = DOREPORT(sections, run.result.An_Type, run.result.tables, vexa::appClock());
+    std::string text = buildTextReport(sections, run.result.An_Type, run.result.tables, vexa::appClock());
     benchmark::DoNotOptimize(text.data());
   }
 }
@@ -94,7 +94,7 @@ WindowRation windowRation() {
   for (std::size_t i = 0; i < 31; ++i) w.animal[i] = items[i];
   std::vector<NutrientDefinition> definitions;
   for (const std::string& name : in.Fd_ShortNames) definitions.push_back({name, "%"});
-  w.structure = CREATESTRUCT(definitions);
+  w.structure = buildMatrixFields(definitions);
   for (const NasemFeedRow& f : in.Fd_LibRows) {
     vexa::ArrayRow row{f.UID, f.Fd_Index, f.Fd_Name, f.Fd_Categry, std::string("Concentrate"),
                        f.Fd_Conc, std::string("")};
@@ -111,11 +111,11 @@ void BM_NasemGetReportCore(benchmark::State& state) {
   const WindowRation w = windowRation();
   const std::vector<int> sections{1, 2, 3, 4, 5, 6, 7, 8, 9};
   for (auto _ : state) {
-    NasemRun run = NASEM_2020(nasemInputFrom(w.animal, w.inputs, w.structure));
+    NasemRun run = runNasem(nasemInputFrom(w.animal, w.inputs, w.structure));
     if (!run.ok()) state.SkipWithError(run.error->message.c_str());
     NasemReportTables copies;
     for (int s : sections) copySectionTables(run.result.tables, s, copies);
-    std::string text = DOREPORT(sections, w.animal[0], copies, vexa::appClock());
+    std::string text = buildTextReport(sections, w.animal[0], copies, vexa::appClock());
     auto rows = nasemRequirementRows(w.animal[0], run.result.tables, w.inputs.totalDryMatter);
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(rows.data());

@@ -52,7 +52,7 @@ EvalInput tenFeedRation() {
 void BM_Nrc2001Evaluation(benchmark::State& state) {
   const EvalInput in = tenFeedRation();
   for (auto _ : state) {
-    EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+    EvalOutcome out = evaluateNrc2001Ration(in);
     if (!out.ok()) state.SkipWithError(out.error->message.c_str());
     benchmark::DoNotOptimize(out.result.requirementTable.data());
   }
@@ -65,7 +65,7 @@ void BM_Nrc2001EvaluationWithReport(benchmark::State& state) {
   in.reportParts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   in.descLines = {"Type: Lactating Cow", "Live Weight (Kg): 650"};
   for (auto _ : state) {
-    EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+    EvalOutcome out = evaluateNrc2001Ration(in);
     if (!out.ok()) state.SkipWithError(out.error->message.c_str());
     benchmark::DoNotOptimize(out.result.SREPORT.data());
   }

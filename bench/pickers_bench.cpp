@@ -34,7 +34,7 @@ struct BigMatrix {
     resetOperationState();
     std::filesystem::create_directories(win::dataRoot());
     problem::createMatrixTable(problem::MatrixKind::Program);
-    problem::CREATEDATAFILE(problem::MatrixKind::Program);
+    problem::createNutrientDefinitionTable(problem::MatrixKind::Program);
     const auto fields = problem::dryMatterMatrixFields();
     {
       TableServer defs(win::dataRoot() / "FENQBMDESC7.DBF", false, false);
@@ -48,10 +48,10 @@ struct BigMatrix {
     EncipheredTableServer m(win::dataRoot() / "MATKUMAD7.DBF", false, false);
     m->goTop();
     for (int f = 1; f <= kFeeds; ++f) {
-      if (f > 1) m.APPEND();
-      m.FIELDPUT("YM_ADI", "Feed " + std::to_string(f));
-      m.FIELDPUT("GRUBU", "G" + std::to_string(f % 10));
-      for (std::size_t i = 4; i < fields.size(); ++i) m.FIELDPUT(fields[i].name, rt::PadL(std::to_string(f % 97) + ".5", 11));
+      if (f > 1) m.appendBlankRecord();
+      m.writeField("YM_ADI", "Feed " + std::to_string(f));
+      m.writeField("GRUBU", "G" + std::to_string(f % 10));
+      for (std::size_t i = 4; i < fields.size(); ++i) m.writeField(fields[i].name, rt::PadL(std::to_string(f % 97) + ".5", 11));
     }
   }
   ~BigMatrix() { std::filesystem::remove_all(home); }
@@ -65,12 +65,12 @@ BigMatrix& bigMatrix() {
 void BM_FillOneGroupList(benchmark::State& state) {
   bigMatrix();
   dialogs::FeedPicker picker;
-  picker.POSTINIT();
+  picker.finishSetup();
   for (auto _ : state) {
     picker.fillGroupFeedList("G3");
     benchmark::DoNotOptimize(picker.rowCount());
   }
-  picker.CLOSESERVER();
+  picker.closePickerTables();
 }
 BENCHMARK(BM_FillOneGroupList)->Unit(benchmark::kMillisecond);
 
@@ -91,7 +91,7 @@ void BM_AddFiftyFeedsTo300Nutrients(benchmark::State& state) {
   }
   std::vector<long> picks;
   for (long r = 1; r <= 50; ++r) picks.push_back(r * 97);
-  problem::RMDATAFOPEN();
+  problem::openStandardReferenceMatrix();
   problem::openNutrientDefinitions();
   for (auto _ : state) {
     state.PauseTiming();
@@ -99,7 +99,7 @@ void BM_AddFiftyFeedsTo300Nutrients(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(dialogs::addFeedsToActiveMatrix(dialogs::FeedProfile::Standard, picks));
   }
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
   problem::closeServer(problem::nutrientDescSrv);
 }
 BENCHMARK(BM_AddFiftyFeedsTo300Nutrients)->Unit(benchmark::kMillisecond);

@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
   });
   vexa::app::ProgramStartup application;
   const std::vector<std::string> args(argv, argv + argc);
-  if (application.START(host, args) != vexa::app::ProgramStartup::Result::Started) return 0;
+  if (application.start(host, args) != vexa::app::ProgramStartup::Result::Started) return 0;
   return app.exec();
 }

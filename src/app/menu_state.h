@@ -1,5 +1,5 @@
 #pragma once
-// The menu state of the main window (MI_ENADISABLE) and of the navigation bar (enableMenuItems)
+// The menu state of the main window (enableMenuCommands) and of the navigation bar (enableMenuItems)
 // as functions of the shape of the open problem. The window applies the steps in order; items
 // that no rule names keep the state they had.
 #include <string>
@@ -32,7 +32,7 @@ struct MenuStep {
   bool resetProblem = false;         // no problem open: the active problem is emptied
 };
 
-// The menu part of MI_ENADISABLE.
+// The menu part of enableMenuCommands.
 MenuStep menuStep(const ProblemShape& shape);
 
 // enableMenuItems: the navigation items switched, group by group in the pane's order. An item

@@ -1,6 +1,6 @@
 #pragma once
 // The NRC report commands of the main window: Report > Nutrient Requirements > NRC-Estimates
-// (NRCSIMULAT) and the navigation item NRC-NRQ Estimates (NRC_NUT_REQ_REP, which closes every
+// (estimateNrcRequirements) and the navigation item NRC-NRQ Estimates (NRC_NUT_REQ_REP, which closes every
 // child window first). Both show the NRC model choice (NrcModelChoiceDialog); the chosen model runs in
 // report mode and the report it wrote is shown in the chosen viewer.
 //

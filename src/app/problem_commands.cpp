@@ -60,9 +60,9 @@ bool sameFile(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, ec);
 }
 
-// The folder of a path without a closing separator, as PROBFILEDIR gives it.
+// The folder of a path without a closing separator, as problemFileFolder gives it.
 bool inFolder(const fs::path& file, const fs::path& folder) {
-  return sameFile(fs::path(PROBFILEDIR(file.string())), folder);
+  return sameFile(fs::path(problemFileFolder(file.string())), folder);
 }
 
 bool hasSavedCell(const std::vector<Row>& rows, int cell) {
@@ -82,7 +82,7 @@ std::string openCaption(const fs::path& file) {
   const auto& op = operation();
   if (inFolder(file, currentDataFolder())) {
     const std::string code = op.currentOperationCode.empty() ? std::string(kBaseCode) : op.currentOperationCode;
-    return programTitle() + " - [" + code + " Operation]> " + GETFILENAME2(file);
+    return programTitle() + " - [" + code + " Operation]> " + fileNameOf(file);
   }
   return programTitle() + " - " + file.string();
 }
@@ -99,7 +99,7 @@ void RationCodeBox::select(int item) {
   notify();
 }
 
-void RationCodeBox::REFILLCB() {
+void RationCodeBox::refillRationCodes() {
   list_ = operations::getRationCodeList();
   if (current_ > static_cast<int>(list_.size()) || current_ < 1) {
     current_ = list_.empty() ? 0 : 1;
@@ -107,8 +107,8 @@ void RationCodeBox::REFILLCB() {
   notify();
 }
 
-void RationCodeBox::SETFCODETOCB(const fs::path& problemFile) {
-  const int item = operations::SETFCODETOCB(list_, problemFile.string());
+void RationCodeBox::showRationOfFile(const fs::path& problemFile) {
+  const int item = operations::rationEntryOfFile(list_, problemFile.string());
   if (item > 0) select(item);
 }
 
@@ -144,7 +144,7 @@ bool RationCodeBox::addFeedCode(const operations::RationDetails& d, const std::s
         return false;
       }
     }
-    if (!rationRegisterServer->APPEND()) {
+    if (!rationRegisterServer->appendBlankRecord()) {
       closeServer(rationRegisterServer);
       errorBox(std::string("Adding records to the Operation-Ration Codes database failed...") +
                kTwoBreaks + "Then try again...");
@@ -174,11 +174,11 @@ fs::path ProblemCommands::openFile() {
   return server ? server->path() : fs::path();
 }
 
-bool ProblemCommands::DATAFOPEN(const fs::path& file) {
+bool ProblemCommands::openDataFile(const fs::path& file) {
   closeProblemFile();
   auto server = std::make_shared<TableServer>(file, /*shared=*/true);
   if (!server->isOpen()) {
-    errorBox("Could not open " + GETFILENAME2(file) + " data file! : " + server->status());
+    errorBox("Could not open " + fileNameOf(file) + " data file! : " + server->status());
     return false;
   }
   active().problemFileServer = std::move(server);
@@ -190,15 +190,15 @@ namespace {
 // "Failed to create X.RVD data File..." with the folder and the system's reason.
 std::string createFailureText(const fs::path& file, const std::string& error) {
   // The reason is the file's: a folder standing where the file goes is "Is a directory".
-  return "Failed to create " + GETFILENAME2(file) + " data File...\r\n\r\n" + file.string() + ": " +
+  return "Failed to create " + fileNameOf(file) + " data File...\r\n\r\n" + file.string() + ": " +
          win::failureReason(error);
 }
 
 }  // namespace
 
-bool ProblemCommands::DATAFILECREATE(const fs::path& file, int layout) {
+bool ProblemCommands::createDataFile(const fs::path& file, int layout) {
   try {
-    dbf::Table::create(file, layout == 2 ? ZQV_DATAFILESTRUCT() : DATAFILESTRUCT());
+    dbf::Table::create(file, layout == 2 ? ovdLayoutFields() : rvdLayoutFields());
   } catch (const dbf::DbfError& e) {
     errorBox(createFailureText(file, e.what()));
     return false;
@@ -206,7 +206,7 @@ bool ProblemCommands::DATAFILECREATE(const fs::path& file, int layout) {
   return true;
 }
 
-void ProblemCommands::CLOSEDATA() {
+void ProblemCommands::closeProblemData() {
   closeProblemFile();
   if (resetCombo_) {
     box_.select(1);
@@ -226,7 +226,7 @@ bool ProblemCommands::askToSave() {
   const ActiveProblem& p = active();
   // Every changed section counts, the entry mode too: it is stored with the parameters.
   if (p.problemFileServer && p.anyChanged()) {
-    const std::string text = "The data in the " + GETFILENAME2(openFile()) +
+    const std::string text = "The data in the " + fileNameOf(openFile()) +
                              " file has changed...\n\nDo you want to save?";
     // A failed save has said why; it, Cancel and Escape keep the problem, nothing is lost.
     if (!askToSaveBeforeLeaving(text, [this] { return saveProblem(); }, SaveButtons::WithCancel)) {
@@ -236,11 +236,11 @@ bool ProblemCommands::askToSave() {
   return true;
 }
 
-bool ProblemCommands::FILECLOSE() {
+bool ProblemCommands::closeFile() {
   // Every question comes before anything closes; a Cancel in any of them keeps every window
   // with its work and the problem open.
   if (!shell_.closeChildWindowsAsking([this] { return askToSave(); })) return false;
-  CLOSEDATA();
+  closeProblemData();
   return true;
 }
 
@@ -275,22 +275,22 @@ void ProblemCommands::getNutrientDesc() {
 
 void ProblemCommands::setOpenCaption(const fs::path& file) { shell_.setCaption(openCaption(file)); }
 
-bool ProblemCommands::FILEOPEN() {
+bool ProblemCommands::openFileFromDialog() {
   const fs::path folder = currentDataFolder();
   FileRequest request;
   request.caption = "Open...";
   request.folder = folder.string();
   request.filters = {{kDataFileFilter, "*.RVD"}};
   const std::optional<std::string> chosen = prompter().openFile(request);
-  ORDEFAULTS();
+  restoreProgramFolder();
   if (!chosen || chosen->empty()) return false;
-  return DOOPENFILE(*chosen, "E");
+  return openFileAtPath(*chosen, "E");
 }
 
-bool ProblemCommands::DOOPENFILE(const std::string& path, std::string_view mode) {
+bool ProblemCommands::openFileAtPath(const std::string& path, std::string_view mode) {
   if (path.empty()) return false;
   if (rt::Len(path) <= 3 || rt::Upper(rt::Right(path, 4)) != ".RVD") {
-    errorBox(GETFILENAME(path) + " ile is not an " VEXA_PROGRAM_TITLE " data file...");
+    errorBox(afterLastSeparator(path) + " ile is not an " VEXA_PROGRAM_TITLE " data file...");
     return false;
   }
   // A name from the register or the command line finds its file whatever its letter case.
@@ -298,18 +298,18 @@ bool ProblemCommands::DOOPENFILE(const std::string& path, std::string_view mode)
   if (file.has_parent_path()) file = win::findFileNoCase(file.parent_path(), file.filename());
   if (!isFile(file)) {
     if (active().problemFileServer) {
-      box_.SETFCODETOCB(openFile());
+      box_.showRationOfFile(openFile());
     } else {
-      box_.REFILLCB();
+      box_.refillRationCodes();
       box_.select(1);
     }
-    errorBox(GETFILENAME(path) + " file could not be found...");
+    errorBox(afterLastSeparator(path) + " file could not be found...");
     return false;
   }
   if (active().problemFileServer) {
     if (sameFile(openFile(), file)) return false;
     resetCombo_ = false;
-    if (!FILECLOSE()) {
+    if (!closeFile()) {
       resetCombo_ = true;
       return false;
     }
@@ -318,8 +318,8 @@ bool ProblemCommands::DOOPENFILE(const std::string& path, std::string_view mode)
 }
 
 bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode) {
-  FACLEARRO(file);
-  if (!DATAFOPEN(file)) return false;
+  makeFileWritable(file);
+  if (!openDataFile(file)) return false;
 
   ActiveProblem& p = active();
   if (p.nutrientSystem == kStandardSystem &&
@@ -328,7 +328,7 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
       errorBox("Former versions data file conversion failed...");
       return false;
     }
-    if (!DATAFOPEN(file)) return false;
+    if (!openDataFile(file)) return false;
   }
 
   if (p.problemFileServer->table().recCount() == 0) {
@@ -343,9 +343,9 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
     // closed before is no change of this one.
     p.entryModeChanged = false;
     ProblemReader reader;
-    if (reader.IRET == 0) {
+    if (reader.readStatus == 0) {
       resetCombo_ = true;
-      CLOSEDATA();
+      closeProblemData();
       return false;
     }
     showSavedSolution();
@@ -354,19 +354,19 @@ bool ProblemCommands::openAfterClose(const fs::path& file, std::string_view mode
 
   setOpenCaption(file);
   shell_.updateMenuState();
-  if (mode != "H") box_.SETFCODETOCB(file);
+  if (mode != "H") box_.showRationOfFile(file);
   const bool nutrientsFirst = newProblem_;
   newProblem_ = false;
   shell_.openFirstEntryWindow(nutrientsFirst);
   return true;
 }
 
-void ProblemCommands::LISTBOXSELECT(int item) {
+void ProblemCommands::listSelectionChanged(int item) {
   const auto& list = box_.rationCodeCb();
   if (item < 1 || item > static_cast<int>(list.size())) return;
   const std::string value = rt::AllTrim(list[static_cast<std::size_t>(item - 1)].second);
   if (value == operations::kNoRationEntry) {
-    if (active().problemFileServer) box_.SETFCODETOCB(openFile());
+    if (active().problemFileServer) box_.showRationOfFile(openFile());
     return;
   }
   const fs::path folder = currentDataFolder();
@@ -380,24 +380,24 @@ void ProblemCommands::LISTBOXSELECT(int item) {
                  code + " from the register? Its code, name and feeding period are then lost.")) {
       operations::removeRationRecords(value);
     }
-    box_.REFILLCB();
+    box_.refillRationCodes();
     if (active().problemFileServer) {
-      box_.SETFCODETOCB(openFile());
+      box_.showRationOfFile(openFile());
     } else {
       box_.select(1);
     }
     return;
   }
-  DOOPENFILE((folder / value).string(), "E");
+  openFileAtPath((folder / value).string(), "E");
 }
 
 bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& replaced) {
   // The new file is made beside its place and moved there only once it exists, so an old file
   // it replaces is kept until then, and a failure names the system's reason.
-  if (!replaced.empty()) FACLEARRO(replaced);
+  if (!replaced.empty()) makeFileWritable(replaced);
   const win::ReplaceResult r = win::replaceFile(target, [&](const fs::path& fresh, std::string& why) {
     try {
-      dbf::Table::create(fresh, DATAFILESTRUCT());
+      dbf::Table::create(fresh, rvdLayoutFields());
     } catch (const dbf::DbfError& e) {
       why = e.what();
       return false;
@@ -405,7 +405,7 @@ bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& repl
     if (!replaced.empty() && active().problemFileServer &&
         win::equalsNoCase(openFile().lexically_normal().string(),
                           replaced.lexically_normal().string())) {
-      CLOSEDATA();
+      closeProblemData();
     }
     return true;
   });
@@ -414,7 +414,7 @@ bool ProblemCommands::createNewFile(const fs::path& target, const fs::path& repl
     return false;
   }
   // A file of the same name in another letter case was the one replaced.
-  if (!replaced.empty() && !sameFile(replaced, target)) SFDELETE(replaced);
+  if (!replaced.empty() && !sameFile(replaced, target)) deleteTableFile(replaced);
   return true;
 }
 
@@ -429,7 +429,7 @@ void ProblemCommands::newProblemFile(const RationDetailsAsker& askDetails) {
   if (rt::Len(name) > 4 && rt::Upper(rt::Right(name, 4)) == ".RVD") {
     name = rt::Left(name, rt::Len(name) - 4);
   }
-  name = upperFileName(CHRCONT(name) + ".RVD");
+  name = upperFileName(sanitizeFileStem(name) + ".RVD");
   const fs::path folder = currentDataFolder();
   const fs::path target = folder / name;
   const fs::path existing = win::findFileNoCase(folder, name);
@@ -450,17 +450,17 @@ void ProblemCommands::newProblemFile(const RationDetailsAsker& askDetails) {
   if (!createNewFile(target, replaced)) {
     // The ration registered a moment ago goes again: no record is left without its file.
     operations::removeRationRecords(name, rt::AllTrim(details->rationCodeField));
-    box_.REFILLCB();
+    box_.refillRationCodes();
     return;
   }
   // The problem open before was saved or given up above: it closes without a second question.
   if (active().problemFileServer) {
     resetCombo_ = false;
-    CLOSEDATA();
+    closeProblemData();
   }
   active().nutrientSystem = operations::nutrientSystemOf(details->databaseType);
   newProblem_ = true;
-  if (!DOOPENFILE(target.string(), "E")) newProblem_ = false;
+  if (!openFileAtPath(target.string(), "E")) newProblem_ = false;
 }
 
 bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
@@ -468,10 +468,10 @@ bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
   // from stays as it was last saved, and a folder of that file that is gone or cannot be
   // written does not keep the work from being saved elsewhere.
   shell_.commitChildWindows();
-  FACLEARRO(target);
+  makeFileWritable(target);
   ActiveProblem written;
   std::string error;
-  if (!writeProblemCopy(target, layout == 2 ? ZQV_DATAFILESTRUCT() : DATAFILESTRUCT(), written,
+  if (!writeProblemCopy(target, layout == 2 ? ovdLayoutFields() : rvdLayoutFields(), written,
                         error)) {
     errorBox(win::saveFailureText(target, error, "The file keeps its previous contents."));
     return false;
@@ -480,8 +480,8 @@ bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
   // The new file becomes the open problem file; until it is open the former one stays open.
   auto server = std::make_shared<TableServer>(target, /*shared=*/true);
   if (!server->isOpen()) {
-    errorBox(GETFILENAME2(target) + " was saved but could not be opened: " + server->status() +
-             "\r\n\r\nThe problem stays open from " + GETFILENAME2(openFile()) + ".");
+    errorBox(fileNameOf(target) + " was saved but could not be opened: " + server->status() +
+             "\r\n\r\nThe problem stays open from " + fileNameOf(openFile()) + ".");
     return false;
   }
   closeProblemFile();
@@ -504,22 +504,22 @@ bool ProblemCommands::saveAs() {
   int filter = 0;
   request.chosenFilter = &filter;
   const std::optional<std::string> chosen = chooseSaveAsName(request);
-  ORDEFAULTS();
+  restoreProgramFolder();
 
-  std::string target = chosen ? SCHARFROMBASE(rt::AllTrim(*chosen)) : std::string();
-  if (rt::IsBlank(GETFILENAME(SFILEBASE(target)))) {
+  std::string target = chosen ? sanitizeFileNameInPath(rt::AllTrim(*chosen)) : std::string();
+  if (rt::IsBlank(afterLastSeparator(pathWithoutExtension(target)))) {
     prompter().status("No valid filename entered...");
     return false;
   }
   // The filter left selected decides the layout, whatever extension was typed.
   const bool ovd = filter == 1;
-  target = SFILEBASE(target) + (ovd ? ".OVD" : ".RVD");
+  target = pathWithoutExtension(target) + (ovd ? ".OVD" : ".RVD");
   const fs::path targetPath(target);
   if (sameFile(targetPath, former)) {
     prompter().status("Attempting to save an open file onto itself...");
     return false;
   }
-  if (!mayReplace(targetPath, GETFILENAME2(targetPath) + " File available!\n\nOverwrite?",
+  if (!mayReplace(targetPath, fileNameOf(targetPath) + " File available!\n\nOverwrite?",
                   MsgIcon::Stop)) {
     return false;
   }

@@ -28,34 +28,34 @@ namespace vexa::app {
 class ProblemShell {
  public:
   virtual ~ProblemShell() = default;
-  // CLOSEWINDOWSEXIST: every child window closes, the entry windows writing their rows back.
+  // closeAllWindows: every child window closes, the entry windows writing their rows back.
   virtual void closeChildWindows() = 0;
   // Closes every child window with every question asked before anything closes: each changed
   // window in turn, then `askProblem` about the problem, into which the entry windows have
   // committed their rows. False: a Cancel (or a failed save) kept every window and the problem.
   virtual bool closeChildWindowsAsking(const std::function<bool()>& askProblem) = 0;
-  // WHOCHANGES: every open entry window commits its rows into the active problem.
+  // commitWindowChanges: every open entry window commits its rows into the active problem.
   virtual void commitChildWindows() = 0;
-  // MI_ENADISABLE: the menu and navigation state follow the active problem; with no problem
+  // enableMenuCommands: the menu and navigation state follow the active problem; with no problem
   // open the active problem is emptied and the caption set.
   virtual void updateMenuState() = 0;
   virtual void setCaption(const std::string& caption) = 0;
   // Opens the nutrient entry window (true) or the feed-ingredient entry window (false) and
-  // opens the navigation bar's active-problem group (OBFIRST).
+  // opens the navigation bar's active-problem group (openStartGroup).
   virtual void openFirstEntryWindow(bool nutrients) = 0;
 };
 
 // One row of nutrientDesc: a nutrient of the selected matrix's definition table.
 struct NutrientDefinition {
   int NUM = 0;
-  std::string ABRRE;  // trimmed short name
-  int DECIM = 0;
+  std::string shortName;  // trimmed short name
+  int decimals = 0;
   bool operator==(const NutrientDefinition&) const = default;
 };
 // The nutrient definitions of the selected reference matrix (getNutrientDesc).
 extern std::vector<NutrientDefinition> nutrientDesc;
 
-// The toolbar's ration-code box OCB: the list rationCodeCb of the current operation's rations
+// The toolbar's ration-code box rationCodeCombo: the list rationCodeCb of the current operation's rations
 // ("< Ration code >" first) and the entry shown. The main window shows the list and repaints
 // the box whenever `changed` is called.
 class RationCodeBox {
@@ -68,12 +68,12 @@ class RationCodeBox {
   // Shows entry `item` (from 1); an item outside the list changes nothing.
   void select(int item);
 
-  // REFILLCB: the list rebuilt from the register (which drops the records that can no longer
+  // refillRationCodes: the list rebuilt from the register (which drops the records that can no longer
   // be used). The entry shown stays by number when the list still has it, else entry 1.
-  void REFILLCB();
-  // SETFCODETOCB: shows the entry of a problem file's ration, entry 1 when the file has no
+  void refillRationCodes();
+  // showRationOfFile: shows the entry of a problem file's ration, entry 1 when the file has no
   // ration code; the box stays as it is when no entry carries the code.
-  void SETFCODETOCB(const std::filesystem::path& problemFile);
+  void showRationOfFile(const std::filesystem::path& problemFile);
   // addFeedCode: registers a ration in the current register and appends its entry. Refused,
   // with a message and nothing written, when the code is registered already (trimmed, Turkish
   // upper case), when a value does not fit its register field, or when the register cannot
@@ -99,21 +99,21 @@ class ProblemCommands {
 
   // Commands.
   void newProblemFile(const RationDetailsAsker& askDetails);
-  bool FILEOPEN();
+  bool openFileFromDialog();
   // Opens a problem data file; mode "H" leaves the ration-code box as it is.
-  bool DOOPENFILE(const std::string& path, std::string_view mode = {});
+  bool openFileAtPath(const std::string& path, std::string_view mode = {});
   // Close; false when the problem stays open because saving it failed.
-  bool FILECLOSE();
+  bool closeFile();
   // Save; false when the writer refused or failed (it has said why).
   bool saveProblem();
   bool saveAs();
   // A pick in the ration-code box: entry `item` (from 1).
-  void LISTBOXSELECT(int item);
+  void listSelectionChanged(int item);
 
   // Steps.
-  bool DATAFOPEN(const std::filesystem::path& file);
-  bool DATAFILECREATE(const std::filesystem::path& file, int layout);
-  void CLOSEDATA();
+  bool openDataFile(const std::filesystem::path& file);
+  bool createDataFile(const std::filesystem::path& file, int layout);
+  void closeProblemData();
   void showSavedSolution();
   void getNutrientDesc();
 

@@ -51,17 +51,17 @@ Rect firstStartPlacement(const Rect& area) {
 }
 
 std::optional<Rect> savedScreenPosition() {
-  SettingsFile store(programFolders().G_PRGPATH, kProgramId);
+  SettingsFile store(programFolders().programFolderPath, kProgramId);
   if (!store.RESULT()) return std::nullopt;
-  const std::string text = store.GETSTR("ORScrPos");
+  const std::string text = store.readSetting("ORScrPos");
   store.closeStore();
   return parseScreenPosition(text);
 }
 
 bool saveScreenPosition(const Rect& r) {
-  SettingsFile store(programFolders().G_PRGPATH, kProgramId);
+  SettingsFile store(programFolders().programFolderPath, kProgramId);
   if (!store.RESULT()) return false;
-  const bool ok = store.PUTSTR("ORScrPos", formatScreenPosition(r));
+  const bool ok = store.writeSetting("ORScrPos", formatScreenPosition(r));
   store.closeStore();
   return ok;
 }

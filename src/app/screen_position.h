@@ -30,9 +30,9 @@ inline constexpr int kFirstStartHeight = 700;
 Rect firstStartPlacement(const Rect& area);
 
 // Reads ORScrPos from the settings store in the program folder; nothing when the store cannot
-// be opened or the text gives no position (RESETSHELLPOSITION).
+// be opened or the text gives no position (resetWindowPosition).
 std::optional<Rect> savedScreenPosition();
-// Writes it (SAVESCREENSIZEPOS); false when the store cannot be opened.
+// Writes it (saveWindowPosition); false when the store cannot be opened.
 bool saveScreenPosition(const Rect& r);
 
 }  // namespace vexa::app

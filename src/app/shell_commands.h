@@ -1,5 +1,5 @@
 #pragma once
-// The command vocabulary of the main window: the menu bar EMPTYSHELLMENU with its popups and
+// The command vocabulary of the main window: the menu bar buildMainMenu with its popups and
 // items, the toolbar that comes with it and the accelerators EMPTYSHELLMENU_ACCELERATOR. Every
 // item carries the name of the main-window method it calls; a toolbar button and an
 // accelerator name an item by its command id. Plain tables, so that the window layer builds

@@ -13,20 +13,20 @@ void SplitFrame::setHasBottomPane(bool has) {
 }
 
 int SplitFrame::leftSize(int clientWidth) const {
-  return posType_ == PosType::PERCENT ? LEFTSIZEPERCENT * clientWidth / 100 : LEFTSIZEPIXEL;
+  return posType_ == PosType::PERCENT ? leftPanePercent * clientWidth / 100 : leftPanePixels;
 }
 
 int SplitFrame::bottomSize(int clientHeight) const {
-  return posType_ == PosType::PERCENT ? BOTTOMSIZEPERCENT * clientHeight / 100
-                                      : BOTTOMSIZEPIXEL;
+  return posType_ == PosType::PERCENT ? bottomPanePercent * clientHeight / 100
+                                      : bottomPanePixels;
 }
 
 SplitLayout SplitFrame::layout(const Rect& client, std::optional<Band> statusBar,
                                std::optional<Band> toolBar) const {
   const int l = showLeft_ ? leftSize(client.width) : 0;
-  const int v = showLeft_ && CANRESIZELEFTPANE ? kBarThickness : 0;
+  const int v = showLeft_ && leftPaneResizable ? kBarThickness : 0;
   const int b = showBottom_ ? bottomSize(client.height) : 0;
-  const int hb = showBottom_ && CANRESIZEBOTTOMPANE ? kBarThickness : 0;
+  const int hb = showBottom_ && bottomPaneResizable ? kBarThickness : 0;
 
   int top = client.top;
   int bottom = client.top + client.height;
@@ -51,19 +51,19 @@ SplitLayout SplitFrame::layout(const Rect& client, std::optional<Band> statusBar
   return out;
 }
 
-bool SplitFrame::ONVERTSPLITBARMOVE(int displacement, int clientWidth) {
+bool SplitFrame::verticalSplitBarMoved(int displacement, int clientWidth) {
   const int n = leftSize(clientWidth) + displacement;
   if (n <= 0 || n > clientWidth) return false;
-  LEFTSIZEPIXEL = n;
-  LEFTSIZEPERCENT = n * 100 / clientWidth;
+  leftPanePixels = n;
+  leftPanePercent = n * 100 / clientWidth;
   return true;
 }
 
-bool SplitFrame::ONHORZSPLITBARMOVE(int displacement, int clientHeight) {
+bool SplitFrame::horizontalSplitBarMoved(int displacement, int clientHeight) {
   const int n = bottomSize(clientHeight) - displacement;
   if (n <= 0 || n > clientHeight) return false;
-  BOTTOMSIZEPIXEL = n;
-  BOTTOMSIZEPERCENT = n * 100 / clientHeight;
+  bottomPanePixels = n;
+  bottomPanePercent = n * 100 / clientHeight;
   return true;
 }
 

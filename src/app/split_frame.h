@@ -38,7 +38,7 @@ class SplitFrame {
   static constexpr int kBarThickness = 5;
 
   explicit SplitFrame(int leftPercent = 20, int bottomPercent = 20)
-      : LEFTSIZEPERCENT(leftPercent), BOTTOMSIZEPERCENT(bottomPercent) {}
+      : leftPanePercent(leftPercent), bottomPanePercent(bottomPercent) {}
 
   // Whether a pane window is set (the frame only knows that one exists).
   void setHasLeftPane(bool has);
@@ -47,20 +47,20 @@ class SplitFrame {
   bool hasBottomPane() const { return hasBottom_; }
 
   // Forced false while there is no pane.
-  void SHOWLEFTPANE(bool on) { showLeft_ = on && hasLeft_; }
-  bool SHOWLEFTPANE() const { return showLeft_; }
-  void SHOWBOTTOMPANE(bool on) { showBottom_ = on && hasBottom_; }
-  bool SHOWBOTTOMPANE() const { return showBottom_; }
+  void leftPaneVisible(bool on) { showLeft_ = on && hasLeft_; }
+  bool leftPaneVisible() const { return showLeft_; }
+  void bottomPaneVisible(bool on) { showBottom_ = on && hasBottom_; }
+  bool bottomPaneVisible() const { return showBottom_; }
 
-  void POSTYPE(PosType t) { posType_ = t; }
-  PosType POSTYPE() const { return posType_; }
+  void paneSizeUnit(PosType t) { posType_ = t; }
+  PosType paneSizeUnit() const { return posType_; }
 
-  int LEFTSIZEPERCENT = 20;
-  int BOTTOMSIZEPERCENT = 20;
-  int LEFTSIZEPIXEL = 0;
-  int BOTTOMSIZEPIXEL = 0;
-  bool CANRESIZELEFTPANE = true;
-  bool CANRESIZEBOTTOMPANE = true;
+  int leftPanePercent = 20;
+  int bottomPanePercent = 20;
+  int leftPanePixels = 0;
+  int bottomPanePixels = 0;
+  bool leftPaneResizable = true;
+  bool bottomPaneResizable = true;
 
   // The sizes in force for a client area of that width and height.
   int leftSize(int clientWidth) const;
@@ -74,9 +74,9 @@ class SplitFrame {
   // A drag of the vertical bar ended with this displacement (positive to the right). The pane
   // keeps its size when the new one would be 0 or less or wider than the client area; else
   // both the pixel and the percent size take the new one. True when the size changed.
-  bool ONVERTSPLITBARMOVE(int displacement, int clientWidth);
+  bool verticalSplitBarMoved(int displacement, int clientWidth);
   // The same for the horizontal bar (positive downward, which makes the bottom pane smaller).
-  bool ONHORZSPLITBARMOVE(int displacement, int clientHeight);
+  bool horizontalSplitBarMoved(int displacement, int clientHeight);
 
  private:
   bool hasLeft_ = false;

@@ -44,7 +44,7 @@ FileKind fileKindOf(std::string_view path) {
   return FileKind::None;
 }
 
-bool ProgramStartup::CHECKSINGLEINSTANCE(std::string_view name) {
+bool ProgramStartup::checkSingleInstance(std::string_view name) {
   win::InstanceLock lock = win::InstanceLock::acquire(name);
   switch (lock.status()) {
     case win::InstanceLock::Status::Acquired:
@@ -64,13 +64,13 @@ bool ProgramStartup::CHECKSINGLEINSTANCE(std::string_view name) {
 
 bool ProgramStartup::settleFolders() {
   ProgramFolders& f = programFolders();
-  f.G_PRGPATH = win::programFolder();
-  f.G_PRGDRIVE.clear();  // no drive letters: the text before the first ":" is empty
+  f.programFolderPath = win::programFolder();
+  f.programDrive.clear();  // no drive letters: the text before the first ":" is empty
   OperationState& op = operation();
   op.customDataRoot = win::dataRoot();
   op.problemFolder = win::dataFolder();
   std::string error;
-  if (!win::createFolderTree(f.G_PRGPATH, &error)) {
+  if (!win::createFolderTree(f.programFolderPath, &error)) {
     errorBox("The program folder could not be created:\n" + error);
     return false;
   }
@@ -86,14 +86,14 @@ bool ProgramStartup::settleFolders() {
   return true;
 }
 
-bool ProgramStartup::loadSettings() { return vexa::loadSettings(programFolders().G_PRGPATH); }
+bool ProgramStartup::loadSettings() { return vexa::loadSettings(programFolders().programFolderPath); }
 
-void ProgramStartup::INITIALIZE() {
+void ProgramStartup::runStartupChecks() {
   ProgramFolders& f = programFolders();
   const char* path = std::getenv("PATH");
-  f.G_ENVPATH = path ? path : "";
+  f.startPathVariable = path ? path : "";
   const OperationState& op = operation();
-  f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.problemFolder.string() + ";" +
+  f.searchPath = f.startPathVariable + ";" + f.programFolderPath.string() + ";" + op.problemFolder.string() + ";" +
                  op.customDataRoot.string() + ";";
   // The update window's settings and their key are the user's alone, whatever an earlier
   // version or a copy left them.
@@ -101,9 +101,9 @@ void ProgramStartup::INITIALIZE() {
   // The update check, when the settings ask for it: the stored address is read, written back
   // normalised, and the server asked for a newer setup file.
   if (settings().updateAtStart) {
-    update::MYAPPOBJECT().UPDATEURL(
-        update::XGETINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni));
-    update::BRINGINFILESFROMWEB();
+    update::updateApp().updateUrl(
+        update::readTrimmedProfileString(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni));
+    update::runStartupUpdateCheck();
   }
   // Missing reference tables start with the program's feed library, the examples with their files.
   matrices::library::installStartingData();
@@ -112,15 +112,15 @@ void ProgramStartup::INITIALIZE() {
   // reference matrix.
   problem::installReadyMatrixRebuild();
   const fs::path tdata = win::tDataFolder();
-  if (!ISDIR(tdata.string())) win::createFolderTree(tdata);
+  if (!isEnterableFolder(tdata.string())) win::createFolderTree(tdata);
 }
 
-ProgramStartup::Result ProgramStartup::START(StartupHost& host, const std::vector<std::string>& args) {
+ProgramStartup::Result ProgramStartup::start(StartupHost& host, const std::vector<std::string>& args) {
   // Numbers are written and read with "." whatever the desktop's language says.
   std::setlocale(LC_NUMERIC, "C");
-  if (!CHECKSINGLEINSTANCE(kProgramId)) return Result::SecondCopy;
+  if (!checkSingleInstance(kProgramId)) return Result::SecondCopy;
   if (!settleFolders() || !loadSettings()) return Result::NoSettings;
-  INITIALIZE();
+  runStartupChecks();
   std::string logonId;
   if (host.showLogin(logonId) == 0) return Result::LoginCancelled;
   operation().currentUserId = logonId;

@@ -46,10 +46,10 @@ class ProgramStartup {
 
   // Steps 1 to 9 of the start; with Started the caller runs the event loop until the main
   // window closes. The single-instance lock is held as long as this object lives.
-  Result START(StartupHost& host, const std::vector<std::string>& args);
+  Result start(StartupHost& host, const std::vector<std::string>& args);
 
   // True when this is the only running copy; otherwise the warning above and false.
-  bool CHECKSINGLEINSTANCE(std::string_view name);
+  bool checkSingleInstance(std::string_view name);
   // Sets the program folder, the data root and the data-file folder, creating the folders that
   // are missing; false when the program folder cannot be made.
   bool settleFolders();
@@ -58,7 +58,7 @@ class ProgramStartup {
   // The start-up checks: update check when the settings ask for it, users table, operations
   // table, base ration register, the report folder; the rebuild of a problem's matrix from
   // the reference matrix is put in place for the problem reader.
-  void INITIALIZE();
+  void runStartupChecks();
 
  private:
   std::optional<win::InstanceLock> lock_;

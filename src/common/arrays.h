@@ -35,22 +35,22 @@ void appendDimensions(const std::vector<T>& a, std::vector<std::size_t>& out) {
 // Position of the first largest / smallest element (numbers by value, texts by text order);
 // 0 for an empty array.
 template <class T>
-std::size_t AMAX(const std::vector<T>& a) {
+std::size_t positionOfLargest(const std::vector<T>& a) {
   return detail::bestPosition(a, [](const T& x, const T& best) { return best < x; });
 }
 template <class T>
-std::size_t AMIN(const std::vector<T>& a) {
+std::size_t positionOfSmallest(const std::vector<T>& a) {
   return detail::bestPosition(a, [](const T& x, const T& best) { return x < best; });
 }
 // Anything that is not an array has no largest element: 0.
 template <class T>
   requires(!detail::IsVector<T>::value)
-std::size_t AMAX(const T&) {
+std::size_t positionOfLargest(const T&) {
   return 0;
 }
 template <class T>
   requires(!detail::IsVector<T>::value)
-std::size_t AMIN(const T&) {
+std::size_t positionOfSmallest(const T&) {
   return 0;
 }
 
@@ -58,7 +58,7 @@ std::size_t AMIN(const T&) {
 // level: {{1, 2, 3}, {4, 5, 6}} gives {2, 3}. An empty array gives {}; an empty inner level
 // ends the list with its 0 ({{}} gives {1, 0}).
 template <class T>
-std::vector<std::size_t> ADIMENS(const std::vector<T>& a) {
+std::vector<std::size_t> arrayDimensions(const std::vector<T>& a) {
   std::vector<std::size_t> out;
   if (!a.empty()) detail::appendDimensions(a, out);
   return out;

@@ -22,12 +22,12 @@ constexpr double kCalfBirthPerMature = 0.06275;  // CBW = 0.06275 MW
 
 }  // namespace
 
-double MW_FROM_BREED(std::string_view breed) {
+double matureWeightOfBreed(std::string_view breed) {
   for (const Breed& b : kBreeds)
     if (b.name == breed) return b.matureWeight;
   return 0;
 }
 
-double CBW_FROM_MW(double mw) { return kCalfBirthPerMature * mw; }
+double calfBirthWeightFromMatureWeight(double mw) { return kCalfBirthPerMature * mw; }
 
 }  // namespace vexa

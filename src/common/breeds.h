@@ -7,9 +7,9 @@ namespace vexa {
 
 // Mature body weight of a breed, kg: "Ayrshire" 545, "Brown Swiss" 682, "Guernsey" 500,
 // "Holstein" 682, "Jersey" 454, "Milking Shorthorn" 568; any other text (case included) 0.
-double MW_FROM_BREED(std::string_view breed);
+double matureWeightOfBreed(std::string_view breed);
 
 // Calf birth weight from the mature weight, kg (NRC 2001): 0.06275 MW.
-double CBW_FROM_MW(double mw);
+double calfBirthWeightFromMatureWeight(double mw);
 
 }  // namespace vexa

@@ -43,18 +43,18 @@ std::vector<std::string> arithmeticColumns(const std::string& selectedMatrix,
 ColumnArithmeticChoice::ColumnArithmeticChoice(std::vector<std::string> columns)
     : columns_(std::move(columns)) {}
 
-bool ColumnArithmeticChoice::ISFLDNAME(const std::string& text) {
+bool ColumnArithmeticChoice::isColumnName(const std::string& text) {
   if (picked_ && std::find(columns_.begin(), columns_.end(), text) != columns_.end()) {
-    CVTYPE = "A";
+    operandKind = "A";
     return true;
   }
-  CVTYPE = "N";
+  operandKind = "N";
   return false;
 }
 
 std::string ColumnArithmeticChoice::focusLost(const std::string& boxText) {
   const std::string t = rt::AllTrim(boxText);
-  if (t.empty() || ISFLDNAME(t)) return boxText;
+  if (t.empty() || isColumnName(t)) return boxText;
   return normalNumber(t, 4);
 }
 
@@ -62,15 +62,15 @@ bool ColumnArithmeticChoice::operate(const std::string& button, const std::strin
                                      bool changed) {
   const std::string text = rt::AllTrim(changed ? focusLost(boxText) : boxText);
   if (text.empty()) return false;
-  CVALUEX = text;
-  COPERAT = button == "--" ? "-" : button;
+  operandValue = text;
+  columnOperation = button == "--" ? "-" : button;
   return true;
 }
 
 void ColumnArithmeticChoice::cancel() {
-  CVALUEX.clear();
-  COPERAT.clear();
-  CVTYPE = "U";
+  operandValue.clear();
+  columnOperation.clear();
+  operandKind = "U";
 }
 
 std::optional<double> applyColumnOperation(double cell, const std::string& operation,

@@ -2,9 +2,9 @@
 // The choice of the column arithmetic dialog, without widgets: which columns of the grid are
 // offered as operands, whether the operand is a typed number or a column picked from the
 // list, and the operation. The matrix editor reads the three results:
-//   CVTYPE   "N" a typed number, "A" a column name, "U" cancelled
-//   COPERAT  "+", "-", "*", "/" or "K" (copy); empty when cancelled
-//   CVALUEX  the operand text; empty when cancelled
+//   operandKind   "N" a typed number, "A" a column name, "U" cancelled
+//   columnOperation  "+", "-", "*", "/" or "K" (copy); empty when cancelled
+//   operandValue  the operand text; empty when cancelled
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ class ColumnArithmeticChoice {
   // Whether the text is a column picked from the list. The operand kind follows the text:
   // "A" for a listed column once the list was used, "N" otherwise, so a number typed after a
   // column was recognised is not taken for a column name.
-  bool ISFLDNAME(const std::string& text);
+  bool isColumnName(const std::string& text);
 
   // The operand box lost the focus after a change: a text that is not a listed column is
   // normalised as a number with 4 decimals (no digits: 11 blanks). Returns the box's new text.
@@ -41,9 +41,9 @@ class ColumnArithmeticChoice {
   bool operate(const std::string& button, const std::string& boxText, bool changed = false);
   void cancel();
 
-  std::string CVTYPE = "N";
-  std::string COPERAT;
-  std::string CVALUEX;
+  std::string operandKind = "N";
+  std::string columnOperation;
+  std::string operandValue;
 
  private:
   std::vector<std::string> columns_;

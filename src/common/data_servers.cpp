@@ -47,7 +47,7 @@ const dbf::Table& TableServer::table() const {
 
 void TableServer::appendOnce() { table().appendBlank(); }
 
-bool TableServer::APPEND() {
+bool TableServer::appendBlankRecord() {
   Clock& clock = appClock();
   const auto firstAttempt = clock.now();
   for (;;) {

@@ -46,7 +46,7 @@ class TableServer {
 
   // Appends one blank record and makes it current, trying again every 100 ms; after 5 seconds
   // every failure is put to the user (Retry/Cancel). False after Cancel.
-  bool APPEND();
+  bool appendBlankRecord();
 
   // Commits and closes the table (nothing when it is not open).
   void close();
@@ -69,24 +69,24 @@ class EncipheredTableServer : public TableServer {
   // The plain value of a field of the current record; nullopt when the table has no such
   // field (a position outside the table, or an unknown name). Character fields come padded to
   // their width, as the table gives them.
-  std::optional<std::string> FIELDGET(std::string_view name) const;
-  std::optional<std::string> FIELDGET(int pos) const;
+  std::optional<std::string> readField(std::string_view name) const;
+  std::optional<std::string> readField(int pos) const;
   // Stores a value, enciphered where the rule says so; false when the table has no such field.
   // A value longer than its field throws dbf::DbfError (it is never cut).
-  bool FIELDPUT(std::string_view name, std::string_view value);
-  bool FIELDPUT(int pos, std::string_view value);
-  // The text FIELDPUT stores for `value` in field `pos` (enciphered at the field's width where
+  bool writeField(std::string_view name, std::string_view value);
+  bool writeField(int pos, std::string_view value);
+  // The text writeField stores for `value` in field `pos` (enciphered at the field's width where
   // the rule says so); a value wider than its field comes back as it is.
   std::string storedText(int pos, std::string_view value) const;
 
   // Replaces the list of plain fields by a copy of `fields`.
-  const std::vector<std::string>& NOENCRYPT(std::vector<std::string> fields);
+  const std::vector<std::string>& setUnencryptedFields(std::vector<std::string> fields);
   // Sets the plain fields from the table's file name.
-  void SETNOCRYPTFLDS();
+  void setUnencryptedFieldsFromTableName();
 
-  const std::string& CCRYPTKEY() const { return key_; }
-  const std::string& CDBFNAME() const { return name_; }
-  const std::vector<std::string>& ANOCRYPTFLDS() const { return plain_; }
+  const std::string& cipherKey() const { return key_; }
+  const std::string& tableFileName() const { return name_; }
+  const std::vector<std::string>& unencryptedFields() const { return plain_; }
 
   // Whether a value of this field is enciphered (not a plain field, a character field, not
   // blank).

@@ -38,10 +38,10 @@ EncipheredTableServer::EncipheredTableServer(const std::filesystem::path& file, 
       break;
     }
   }
-  SETNOCRYPTFLDS();
+  setUnencryptedFieldsFromTableName();
 }
 
-void EncipheredTableServer::SETNOCRYPTFLDS() {
+void EncipheredTableServer::setUnencryptedFieldsFromTableName() {
   for (const char* file : {"ONRC01KUMAD.DBF", "IFUSKUMAD.DBF", "NASEMKUMAD.DBF", "MATKUMAD7.DBF"}) {
     if (name_ != file) continue;
     for (const auto& m : matrixCiphers()) {
@@ -51,7 +51,7 @@ void EncipheredTableServer::SETNOCRYPTFLDS() {
   }
 }
 
-const std::vector<std::string>& EncipheredTableServer::NOENCRYPT(std::vector<std::string> fields) {
+const std::vector<std::string>& EncipheredTableServer::setUnencryptedFields(std::vector<std::string> fields) {
   plain_ = std::move(fields);
   return plain_;
 }
@@ -67,19 +67,19 @@ bool EncipheredTableServer::enciphers(int pos, std::string_view value) const {
   return true;
 }
 
-std::optional<std::string> EncipheredTableServer::FIELDGET(std::string_view name) const {
-  return FIELDGET(table().fieldPos(name));
+std::optional<std::string> EncipheredTableServer::readField(std::string_view name) const {
+  return readField(table().fieldPos(name));
 }
 
-std::optional<std::string> EncipheredTableServer::FIELDGET(int pos) const {
+std::optional<std::string> EncipheredTableServer::readField(int pos) const {
   if (pos < 1 || pos > table().fieldCount()) return std::nullopt;
   std::string stored = table().getString(pos);
   if (!enciphers(pos, stored)) return stored;
   return rt::Crypt(stored, key_);
 }
 
-bool EncipheredTableServer::FIELDPUT(std::string_view name, std::string_view value) {
-  return FIELDPUT(table().fieldPos(name), value);
+bool EncipheredTableServer::writeField(std::string_view name, std::string_view value) {
+  return writeField(table().fieldPos(name), value);
 }
 
 std::string EncipheredTableServer::storedText(int pos, std::string_view value) const {
@@ -91,7 +91,7 @@ std::string EncipheredTableServer::storedText(int pos, std::string_view value) c
   return rt::Crypt(rt::PadR(value, width), key_);
 }
 
-bool EncipheredTableServer::FIELDPUT(int pos, std::string_view value) {
+bool EncipheredTableServer::writeField(int pos, std::string_view value) {
   if (pos < 1 || pos > table().fieldCount()) return false;
   const bool wide = enciphers(pos, value) &&
                     rt::Len(value) > table().fields()[static_cast<std::size_t>(pos - 1)].width;

@@ -25,93 +25,93 @@ bool present(const fs::path& p) {
 
 }  // namespace
 
-std::string SFILEEXT(std::string_view path) {
+std::string fileExtension(std::string_view path) {
   const std::string last4 = rt::Right(rt::AllTrim(path), 4);
   return (rt::Len(last4) == 4 && last4[0] == '.') ? last4 : std::string();
 }
 
-std::string SFILEBASE(std::string_view path) {
-  if (SFILEEXT(path).empty()) return std::string(path);
+std::string pathWithoutExtension(std::string_view path) {
+  if (fileExtension(path).empty()) return std::string(path);
   const std::string t = rt::AllTrim(path);
   return rt::Left(t, rt::Len(t) - 4);
 }
 
-std::string GETFILENAME(std::string_view path) {
+std::string afterLastSeparator(std::string_view path) {
   const auto p = lastSeparator(path);
   return std::string(p == std::string_view::npos ? path : path.substr(p + 1));
 }
 
-std::string GETFILENAME2(const fs::path& file) { return file.filename().string(); }
+std::string fileNameOf(const fs::path& file) { return file.filename().string(); }
 
 std::string upperFileName(std::string_view name) { return rt::Upper(name); }
 
-std::string SCHARFROMBASE(std::string_view path) {
-  const std::string ext = SFILEEXT(path);
-  const std::string base = SFILEBASE(path);
+std::string sanitizeFileNameInPath(std::string_view path) {
+  const std::string ext = fileExtension(path);
+  const std::string base = pathWithoutExtension(path);
   const auto p = lastSeparator(base);
   const std::string folder = p == std::string::npos ? std::string() : base.substr(0, p + 1);
   const std::string name = p == std::string::npos ? base : base.substr(p + 1);
-  return folder + upperFileName(CHRCONT(name)) + ext;
+  return folder + upperFileName(sanitizeFileStem(name)) + ext;
 }
 
-std::string PROBFILEDIR(std::string_view problemFile) {
+std::string problemFileFolder(std::string_view problemFile) {
   const auto p = lastSeparator(problemFile);
   return p == std::string_view::npos ? std::string() : std::string(problemFile.substr(0, p));
 }
 
-std::string PROBFILEBASE(std::string_view problemFile) { return SFILEBASE(problemFile); }
+std::string problemPathWithoutExtension(std::string_view problemFile) { return pathWithoutExtension(problemFile); }
 
-std::string PROBFILENAME(std::string_view problemFile) {
-  return GETFILENAME(SFILEBASE(problemFile));
+std::string problemFileStem(std::string_view problemFile) {
+  return afterLastSeparator(pathWithoutExtension(problemFile));
 }
 
-void FACLEARRO(const fs::path& file) {
-  if (present(file)) FileAttributes(file.string()).CLEARRO();
+void makeFileWritable(const fs::path& file) {
+  if (present(file)) FileAttributes(file.string()).clearReadOnly();
 }
 
-bool SFDELETEX(const fs::path& file) {
+bool deleteExistingTableFile(const fs::path& file) {
   if (!present(file)) return false;
-  FACLEARRO(file);
+  makeFileWritable(file);
   std::error_code ec;
   return fs::remove(file, ec) && !ec;
 }
 
-bool SFDELETE(const fs::path& file) { return !present(file) || SFDELETEX(file); }
+bool deleteTableFile(const fs::path& file) { return !present(file) || deleteExistingTableFile(file); }
 
-bool SFCOPY(const fs::path& source, const fs::path& target) {
+bool copyTableFile(const fs::path& source, const fs::path& target) {
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) return false;
   return win::copyFileAtomic(source, target);
 }
 
-bool ISDRIVEREADY(const fs::path& folder) {
+bool isFolderUsable(const fs::path& folder) {
   if (folder.empty()) return false;
-  if (ISDIR(folder.string())) return true;
+  if (isEnterableFolder(folder.string())) return true;
   std::error_code ec;
   fs::path p = fs::absolute(folder, ec).lexically_normal();
   if (p.filename().empty()) p = p.parent_path();  // a closing separator
-  return ISDIR(p.parent_path().string());
+  return isEnterableFolder(p.parent_path().string());
 }
 
-bool ISSAMEFILE(std::string_view a, std::string_view b) {
+bool isSameFileName(std::string_view a, std::string_view b) {
   return rt::Upper(rt::Right(a, 4)) == rt::Upper(rt::Right(b, 4)) &&
          rt::Left(a, rt::Len(a) - 4) == rt::Left(b, rt::Len(b) - 4);
 }
 
-std::string GETWINDOWSDIR() { return win::windowsFolder().string(); }
+std::string windowsFolderText() { return win::windowsFolder().string(); }
 
-std::string MYDOCUMENTJQ() { return win::myDocumentsFolder().string(); }
+std::string myDocumentsFolderText() { return win::myDocumentsFolder().string(); }
 
-std::string VLTGETFOLDERPATH(int csidl) {
+std::string specialFolderPath(int csidl) {
   switch (csidl) {
-    case 0x05: return MYDOCUMENTJQ();
-    case 0x24: return GETWINDOWSDIR();
+    case 0x05: return myDocumentsFolderText();
+    case 0x24: return windowsFolderText();
     case 0x28: return win::homeFolder().string();
     default: return {};
   }
 }
 
-void ORDEFAULTS() {
+void restoreProgramFolder() {
   const fs::path program = win::programFolder();
   std::error_code ec;
   if (!fs::is_directory(program, ec)) return;

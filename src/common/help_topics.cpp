@@ -61,7 +61,7 @@ const std::vector<HelpTopic>& helpTopics() {
   return table;
 }
 
-std::string HELPPAGE(std::string_view topic) {
+std::string helpPageOf(std::string_view topic) {
   const std::string wanted = rt::AllTrim(std::string(topic));
   for (const HelpTopic& t : helpTopics()) {
     if (rt::Upper(t.topic) == rt::Upper(wanted)) return t.page;

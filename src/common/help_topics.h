@@ -21,7 +21,7 @@ const std::vector<HelpTopic>& helpTopics();
 
 // The page of `topic`, matched with no regard to case or to blanks at either end; empty for a
 // name the book does not know.
-std::string HELPPAGE(std::string_view topic);
+std::string helpPageOf(std::string_view topic);
 
 // The page file of a page reference: "file.html#new" -> "file.html".
 std::string helpPageFile(std::string_view page);

@@ -12,16 +12,16 @@ void box(const std::string& caption, const std::string& text, MsgIcon icon) {
 }
 }  // namespace
 
-void ERRMESS(const std::string& text) { box("Error...", text, MsgIcon::Stop); }
-void ERRMESS(const std::string& caption, const std::string& text) {
+void showError(const std::string& text) { box("Error...", text, MsgIcon::Stop); }
+void showError(const std::string& caption, const std::string& text) {
   box(caption, text, MsgIcon::Stop);
 }
 void showWarning(const std::string& text) { box("Warning...", text, MsgIcon::Warning); }
 void showWarning(const std::string& caption, const std::string& text) {
   box(caption, text, MsgIcon::Warning);
 }
-void MESS(const std::string& text) { box("Message...", text, MsgIcon::Information); }
-void MESS2(const std::string& text) { box("Error...", text, MsgIcon::Stop); }
+void showMessage(const std::string& text) { box("Message...", text, MsgIcon::Information); }
+void showErrorAlias(const std::string& text) { box("Error...", text, MsgIcon::Stop); }
 void showWarningNoBeep(const std::string& text) { box("Warning...", text, MsgIcon::Warning); }
 
 std::string numberAsText(double value) {
@@ -33,9 +33,9 @@ std::string numberAsText(double value) {
   return s;
 }
 
-void ERRBEEP() { prompter().beep(); }
+void playErrorTone() { prompter().beep(); }
 
-void DONEBEEP() {
+void playDoneTone() {
   for (int i = 0; i < 4; ++i) prompter().beep();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The message boxes of the whole program, each a modal box with one OK button, a fixed icon
 // and a caption, shown through the prompter; and the two tones.
-//   ERRMESS   "Error..."    stop icon          MESS2   "Error..."    stop icon
+//   showError   "Error..."    stop icon          showErrorAlias   "Error..."    stop icon
 //   showWarning     "Warning..."  exclamation icon   showWarningNoBeep  "Warning..."  exclamation icon
-//   MESS      "Message..."  information icon
+//   showMessage      "Message..."  information icon
 // Only an absent caption takes the default; an empty caption stays empty.
 // These are thin wrappers over the prompter for the names the design uses; new code shows its
 // boxes with errorBox, warningBox and infoBox (platform/prompt/prompter.h).
@@ -13,27 +13,27 @@
 
 namespace vexa {
 
-void ERRMESS(const std::string& text);
-void ERRMESS(const std::string& caption, const std::string& text);
+void showError(const std::string& text);
+void showError(const std::string& caption, const std::string& text);
 void showWarning(const std::string& text);
 void showWarning(const std::string& caption, const std::string& text);
-void MESS(const std::string& text);
-void MESS2(const std::string& text);
+void showMessage(const std::string& text);
+void showErrorAlias(const std::string& text);
 void showWarningNoBeep(const std::string& text);
 
-// The decimal text of a number as MESS shows it: 5 -> "5", 2.5 -> "2.5".
+// The decimal text of a number as showMessage shows it: 5 -> "5", 2.5 -> "2.5".
 std::string numberAsText(double value);
 
-// MESS of a number shows its decimal text.
+// showMessage of a number shows its decimal text.
 template <class T>
   requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-void MESS(T value) {
-  MESS(numberAsText(static_cast<double>(value)));
+void showMessage(T value) {
+  showMessage(numberAsText(static_cast<double>(value)));
 }
 
 // The tone of a refused value or a failed check.
-void ERRBEEP();
+void playErrorTone();
 // The tone of a finished job.
-void DONEBEEP();
+void playDoneTone();
 
 }  // namespace vexa

@@ -134,7 +134,7 @@ const ModelInput* findInput(std::span<const ModelInput> inputs, std::string_view
   return nullptr;
 }
 
-std::string modelTyping(std::string_view typed) { return CHGALPHA1(typed); }
+std::string modelTyping(std::string_view typed) { return filterSignedNumber(typed); }
 
 std::string modelLeaving(std::string_view text, unsigned decimals) {
   if (rt::AllTrim(std::string(text)).empty()) return normalNumber(text, decimals);

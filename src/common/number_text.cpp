@@ -95,13 +95,13 @@ std::string roundedNumber(std::string_view value, unsigned decimals, unsigned ma
   const std::string t = normalise(value, decimals, true);
   if (t.empty()) return std::string(kNumWidth, ' ');
   const unsigned d = decimals > maxDecimals ? maxDecimals : decimals;
-  const double rounded = MROUND(rt::Val(t), static_cast<int>(d));
+  const double rounded = roundDecimals(rt::Val(t), static_cast<int>(d));
   return fitNumber(rt::Str(rounded, 0, static_cast<int>(maxDecimals)));
 }
 
-double MROUND(double value, int decimals) { return rt::Round(value, decimals); }
+double roundDecimals(double value, int decimals) { return rt::Round(value, decimals); }
 
-double MROUND2(double value, int decimals) {
+double roundDecimalsNoTolerance(double value, int decimals) {
   if (value == 0.0) return 0.0;
   const double p = std::pow(10.0, std::abs(decimals));
   const double x = decimals >= 0 ? value * p : value / p;
@@ -109,7 +109,7 @@ double MROUND2(double value, int decimals) {
   return decimals >= 0 ? r / p : r * p;
 }
 
-double RDIV(double a, double b) { return (a == 0.0 || b == 0.0) ? 0.0 : a / b; }
+double divideOrZero(double a, double b) { return (a == 0.0 || b == 0.0) ? 0.0 : a / b; }
 
 namespace {
 
@@ -136,7 +136,7 @@ double checked(double r) {
 
 }  // namespace
 
-double POWER(double base, double exponent) {
+double realPower(double base, double exponent) {
   if (!std::isfinite(base) || !std::isfinite(exponent)) {
     throw PowerDomainError("POWER: the base or the exponent is not a number");
   }
@@ -152,9 +152,9 @@ double POWER(double base, double exponent) {
   return checked(std::pow(base, exponent));
 }
 
-bool FLOATEQUAL(double a, double b, int decimals) {
-  const double d = MROUND(std::fabs(a - b), decimals);
-  const double e = MROUND(1.0 / std::pow(10.0, decimals), decimals);
+bool equalAtDecimals(double a, double b, int decimals) {
+  const double d = roundDecimals(std::fabs(a - b), decimals);
+  const double e = roundDecimals(1.0 / std::pow(10.0, decimals), decimals);
   return d < e;
 }
 

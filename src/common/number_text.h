@@ -27,7 +27,7 @@ inline constexpr int kNumWidth = 11;
 std::string normalNumber(std::string_view value, unsigned decimals);
 // The same for quantities that cannot be negative: every "-" is dropped ("-4,25" -> "4.250").
 std::string normalQuantity(std::string_view value, unsigned decimals);
-// Normalises like normalNumber with `decimals`, then rounds the value (MROUND) to
+// Normalises like normalNumber with `decimals`, then rounds the value (roundDecimals) to
 // min(decimals, maxDecimals) and writes it with exactly `maxDecimals` digits after the point:
 // "1.23456" with 6 -> "1.2346", "2,5" with 2 -> "2.5000", "1.239" with 2 -> "1.2300" (the
 // text is cut before it is rounded). An empty value gives 11 blanks; a value that does not fit
@@ -36,30 +36,30 @@ std::string roundedNumber(std::string_view value, unsigned decimals, unsigned ma
 
 // Rounds half away from zero at `decimals` digits (a negative count rounds to tens, hundreds),
 // treating a value within 1e-10 below a half as the half, on both sides of zero:
-// MROUND(1.005, 2) == 1.01 (1.005 is held as 1.00499999...), MROUND(-0.125, 2) == -0.13,
-// MROUND(-2.5, 0) == -3, MROUND(1234.5, -1) == 1230.
-double MROUND(double value, int decimals);
-// Rounds half away from zero with no tolerance: MROUND2(1.005, 2) == 1.0.
-double MROUND2(double value, int decimals);
+// roundDecimals(1.005, 2) == 1.01 (1.005 is held as 1.00499999...), roundDecimals(-0.125, 2) == -0.13,
+// roundDecimals(-2.5, 0) == -3, roundDecimals(1234.5, -1) == 1230.
+double roundDecimals(double value, int decimals);
+// Rounds half away from zero with no tolerance: roundDecimalsNoTolerance(1.005, 2) == 1.0.
+double roundDecimalsNoTolerance(double value, int decimals);
 
 // a / b; 0 when a or b is 0.
-double RDIV(double a, double b);
+double divideOrZero(double a, double b);
 
-// Raised by POWER when the power has no real value, or when it does not fit a double.
+// Raised by realPower when the power has no real value, or when it does not fit a double.
 class PowerDomainError : public std::domain_error {
  public:
   using std::domain_error::domain_error;
 };
 
 // base raised to exponent, with a real answer for odd roots of negative numbers:
-// POWER(-8, 1.0/3) == -2. Throws PowerDomainError for 0 raised to a negative exponent, an
-// even root of a negative base (POWER(-4, 0.5)), any other power of a negative base that is
+// realPower(-8, 1.0/3) == -2. Throws PowerDomainError for 0 raised to a negative exponent, an
+// even root of a negative base (realPower(-4, 0.5)), any other power of a negative base that is
 // not real, and an overflow to infinity. Never returns NaN or infinity.
-double POWER(double base, double exponent);
+double realPower(double base, double exponent);
 
-// Whether a and b are equal at `decimals` digits: MROUND(|a - b|, decimals) is below one unit
-// of the last digit. FLOATEQUAL(1.004, 1.0, 2) is true, FLOATEQUAL(1.005, 1.0, 2) false.
-bool FLOATEQUAL(double a, double b, int decimals);
+// Whether a and b are equal at `decimals` digits: roundDecimals(|a - b|, decimals) is below one unit
+// of the last digit. equalAtDecimals(1.004, 1.0, 2) is true, equalAtDecimals(1.005, 1.0, 2) false.
+bool equalAtDecimals(double a, double b, int decimals);
 
 // Whether a pasted text is a number that a quantity cell takes as typed: digits and at most one
 // point ("," counts as the point), something to read, no sign.

@@ -7,9 +7,9 @@
 namespace vexa {
 
 struct ProgramFolders {
-  std::filesystem::path G_PRGPATH;      // program folder: users table, settings store, help
-  std::string G_PRGDRIVE;               // its drive: the text up to the first ":" (none here)
-  std::string G_ENVPATH;                // PATH of the process at start
+  std::filesystem::path programFolderPath;      // program folder: users table, settings store, help
+  std::string programDrive;               // its drive: the text up to the first ":" (none here)
+  std::string startPathVariable;                // PATH of the process at start
   // Where files named without a folder are looked for: set at start, replaced by the login.
   std::string searchPath;
 };

@@ -31,19 +31,19 @@ SettingsFile::SettingsFile(const std::filesystem::path& folder, const std::strin
     : path_(folder / (name + ".OSF")) {
   std::error_code ec;
   const bool created = !std::filesystem::exists(path_, ec);
-  if (created && !DBFFILECREATE()) {
+  if (created && !createStoreTable()) {
     result_ = false;
     return;
   }
-  if (!DATAFILEOPEN()) {
+  if (!openStoreTable()) {
     result_ = false;
     return;
   }
-  if (server_->table().fieldCount() != static_cast<int>(GETDBFSTRUCT().size()) && !rebuild()) {
+  if (server_->table().fieldCount() != static_cast<int>(storeTableFields().size()) && !rebuild()) {
     result_ = false;
     return;
   }
-  if (server_->table().recCount() == 0) server_->APPEND();
+  if (server_->table().recCount() == 0) server_->appendBlankRecord();
   if (server_->table().recCount() == 0) {
     result_ = false;
     closeStore();
@@ -51,7 +51,7 @@ SettingsFile::SettingsFile(const std::filesystem::path& folder, const std::strin
   }
   // A new store chooses every report section, so that the first detail report shows the
   // feeds and nutrients of the ration rather than nothing.
-  if (created) PUTSTR("ORRapFor", "1,2,3,4,5,6,");
+  if (created) writeSetting("ORRapFor", "1,2,3,4,5,6,");
 }
 
 SettingsFile::~SettingsFile() = default;
@@ -61,7 +61,7 @@ bool SettingsFile::rebuild() {
   // beside the old one and moved over it once complete.
   try {
     RecordImage image =
-        withFields(loadImage(server_->table()), GETDBFSTRUCT());
+        withFields(loadImage(server_->table()), storeTableFields());
     if (image.records.empty()) image.appendBlank();
     image.records.resize(1);
     server_->close();
@@ -72,10 +72,10 @@ bool SettingsFile::rebuild() {
     storeError(path_.filename().string() + " file could not be created...");
     return false;
   }
-  return DATAFILEOPEN();
+  return openStoreTable();
 }
 
-std::vector<dbf::Field> SettingsFile::GETDBFSTRUCT() {
+std::vector<dbf::Field> SettingsFile::storeTableFields() {
   using dbf::FieldType;
   return {
       {"ORpath", FieldType::Character, 100, 0},  {"ORrmdo", FieldType::Character, 1, 0},
@@ -86,9 +86,9 @@ std::vector<dbf::Field> SettingsFile::GETDBFSTRUCT() {
   };
 }
 
-bool SettingsFile::DBFFILECREATE() {
+bool SettingsFile::createStoreTable() {
   try {
-    dbf::Table::create(path_, GETDBFSTRUCT());
+    dbf::Table::create(path_, storeTableFields());
     return true;
   } catch (const std::exception&) {
     storeError(path_.filename().string() + " file could not be created...");
@@ -96,13 +96,13 @@ bool SettingsFile::DBFFILECREATE() {
   }
 }
 
-bool SettingsFile::DATAFILEOPEN() {
+bool SettingsFile::openStoreTable() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) {
     storeError(path_.filename().string() + " file is not found..!");
     return false;
   }
-  FACLEARRO(path_);
+  makeFileWritable(path_);
   server_ = std::make_unique<TableServer>(path_, /*shared=*/false);
   if (!server_->isOpen()) {
     storeError(path_.filename().string() + " file could not be opened! : " + server_->status());
@@ -112,7 +112,7 @@ bool SettingsFile::DATAFILEOPEN() {
   return true;
 }
 
-std::string SettingsFile::GETSTR(std::string_view field) {
+std::string SettingsFile::readSetting(std::string_view field) {
   if (!server_ || !server_->isOpen()) return {};
   dbf::Table& t = server_->table();
   const int pos = t.fieldPos(field);
@@ -121,7 +121,7 @@ std::string SettingsFile::GETSTR(std::string_view field) {
   return rt::AllTrim(t.getString(pos));
 }
 
-bool SettingsFile::PUTSTR(std::string_view field, std::string_view value) {
+bool SettingsFile::writeSetting(std::string_view field, std::string_view value) {
   if (!server_ || !server_->isOpen()) return false;
   dbf::Table& t = server_->table();
   const int pos = t.fieldPos(field);
@@ -137,25 +137,25 @@ bool SettingsFile::PUTSTR(std::string_view field, std::string_view value) {
   return true;
 }
 
-std::vector<std::string> SettingsFile::GETSTRS(const std::vector<std::string>& fields) {
+std::vector<std::string> SettingsFile::readSettings(const std::vector<std::string>& fields) {
   std::vector<std::string> values;
   values.reserve(fields.size());
-  for (const auto& f : fields) values.push_back(GETSTR(f));
+  for (const auto& f : fields) values.push_back(readSetting(f));
   return values;
 }
 
-bool SettingsFile::PUTSTRS(const std::vector<std::string>& fields,
+bool SettingsFile::writeSettings(const std::vector<std::string>& fields,
                              const std::vector<std::string>& values) {
   bool ok = true;
   for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
-    ok = PUTSTR(fields[i], values[i]) && ok;
+    ok = writeSetting(fields[i], values[i]) && ok;
   }
   return ok;
 }
 
-std::vector<std::pair<std::string, std::string>> SettingsFile::GETVTABLE() {
+std::vector<std::pair<std::string, std::string>> SettingsFile::allSettings() {
   std::vector<std::pair<std::string, std::string>> table;
-  for (const auto& f : GETDBFSTRUCT()) table.emplace_back(f.name, GETSTR(f.name));
+  for (const auto& f : storeTableFields()) table.emplace_back(f.name, readSetting(f.name));
   return table;
 }
 
@@ -174,25 +174,25 @@ bool loadSettings(const std::filesystem::path& programFolder) {
   SettingsFile store(programFolder, kProgramId);
   if (!store.RESULT()) return false;
   AppSettings& s = settings();
-  s.useReadyMatrix = store.GETSTR("ORrmdo") == "1";
+  s.useReadyMatrix = store.readSetting("ORrmdo") == "1";
   s.savedReadyMatrix = s.useReadyMatrix;
-  s.savePositionOnExit = store.GETSTR("ORSakla") == "1";
-  s.currencyUnit = store.GETSTR("ORParBir");
-  s.weightUnit = store.GETSTR("ORAgrBir");
-  s.mixerCapacity = store.GETSTR("ORMixCapa");
+  s.savePositionOnExit = store.readSetting("ORSakla") == "1";
+  s.currencyUnit = store.readSetting("ORParBir");
+  s.weightUnit = store.readSetting("ORAgrBir");
+  s.mixerCapacity = store.readSetting("ORMixCapa");
   bool* viewers[] = {&s.viewInPad,  &s.viewInNotepad, &s.viewInWordpad,
                      &s.viewAsHtml, &s.viewAsPdf,     &s.viewAsExcel};
-  const std::string viewer = store.GETSTR("ORRapEd");
+  const std::string viewer = store.readSetting("ORRapEd");
   if (viewer.size() == 1 && viewer[0] >= '1' && viewer[0] <= '6') {
     for (int i = 0; i < 6; ++i) *viewers[i] = (i == viewer[0] - '1');
   }
   bool* sections[] = {&s.reportSelectedFeeds, &s.reportUnselectedFeeds, &s.reportNutrientLimits,
                       &s.reportRatioLimits, &s.reportFeedLimits, &s.reportGroupLimits};
-  for (const auto& piece : JQSTRING2ARRAY(store.GETSTR("ORRapFor"), ",")) {
+  for (const auto& piece : splitAtSeparator(store.readSetting("ORRapFor"), ",")) {
     const std::string n = rt::AllTrim(piece);
     if (n.size() == 1 && n[0] >= '1' && n[0] <= '6') *sections[n[0] - '1'] = true;
   }
-  s.updateAtStart = store.GETSTR("ORPrgUpd") == "1";
+  s.updateAtStart = store.readSetting("ORPrgUpd") == "1";
   store.closeStore();
   return true;
 }

@@ -53,21 +53,21 @@ class SettingsFile {
   bool RESULT() const { return result_; }
 
   // The value of a field, trimmed; "" when empty or when the table has no such field.
-  std::string GETSTR(std::string_view field);
+  std::string readSetting(std::string_view field);
   // Puts a value into a field of the record; a field the table lacks is ignored. A value longer
   // than its field is refused with a message and changes nothing (false). The value reaches
   // the disk with closeStore.
-  bool PUTSTR(std::string_view field, std::string_view value);
-  std::vector<std::string> GETSTRS(const std::vector<std::string>& fields);
-  bool PUTSTRS(const std::vector<std::string>& fields, const std::vector<std::string>& values);
+  bool writeSetting(std::string_view field, std::string_view value);
+  std::vector<std::string> readSettings(const std::vector<std::string>& fields);
+  bool writeSettings(const std::vector<std::string>& fields, const std::vector<std::string>& values);
   // (field name, value) of every field of the layout, in layout order.
-  std::vector<std::pair<std::string, std::string>> GETVTABLE();
+  std::vector<std::pair<std::string, std::string>> allSettings();
   // Commits and closes the table.
   void closeStore();
 
-  static std::vector<dbf::Field> GETDBFSTRUCT();
-  bool DBFFILECREATE();
-  bool DATAFILEOPEN();
+  static std::vector<dbf::Field> storeTableFields();
+  bool createStoreTable();
+  bool openStoreTable();
 
   const std::filesystem::path& path() const { return path_; }
 

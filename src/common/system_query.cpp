@@ -7,11 +7,11 @@
 
 namespace vexa {
 
-bool IS64BITOS() { return false; }
-bool ISWIN98() { return false; }
-bool ISWINME() { return false; }
+bool is32BitOn64BitSystem() { return false; }
+bool isWindows98() { return false; }
+bool isWindowsMe() { return false; }
 
-std::string GETUSER() {
+std::string loginName() {
   passwd entry{};
   passwd* found = nullptr;
   char buf[4096];
@@ -22,6 +22,6 @@ std::string GETUSER() {
   return user ? user : "";
 }
 
-bool SYSCONFIG() { return true; }
+bool regionalSettingsSuit() { return true; }
 
 }  // namespace vexa

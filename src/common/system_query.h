@@ -8,16 +8,16 @@ namespace vexa {
 
 // Whether the program runs as a 32-bit process on a 64-bit system. The program is built
 // natively for the machine it runs on, so there is no such layer: false.
-bool IS64BITOS();
+bool is32BitOn64BitSystem();
 // Whether the system is Windows 98 / Windows ME: false.
-bool ISWIN98();
-bool ISWINME();
+bool isWindows98();
+bool isWindowsMe();
 // The login name of the user running the program ($USER when the account has no entry);
 // "" when neither is known.
-std::string GETUSER();
+std::string loginName();
 // Whether the regional settings suit the program. The Windows program needed the Turkish code
 // page as the system's; this program keeps its own text handling (UTF-8 inside, CP1254 in
 // the tables) whatever the locale, so the answer is always true and nothing is shown.
-bool SYSCONFIG();
+bool regionalSettingsSuit();
 
 }  // namespace vexa

@@ -7,7 +7,7 @@
 
 namespace vexa {
 
-std::vector<std::string> JQSTRING2ARRAY(std::string_view text, std::string_view separator) {
+std::vector<std::string> splitAtSeparator(std::string_view text, std::string_view separator) {
   std::vector<std::string> out;
   if (separator.empty()) {
     if (!rt::AllTrim(text).empty()) out.emplace_back(text);
@@ -24,7 +24,7 @@ std::vector<std::string> JQSTRING2ARRAY(std::string_view text, std::string_view 
   }
 }
 
-std::vector<int> ASEPPOSINSTR(std::string_view text, std::string_view separators) {
+std::vector<int> separatorPositions(std::string_view text, std::string_view separators) {
   const std::u32string seps = rt::toU32(separators);
   std::vector<int> out;
   const std::u32string chars = rt::toU32(text);
@@ -34,14 +34,14 @@ std::vector<int> ASEPPOSINSTR(std::string_view text, std::string_view separators
   return out;
 }
 
-std::vector<std::string> STRING2ARRAYUSINGSEPS(std::string_view text,
+std::vector<std::string> splitAfterSeparators(std::string_view text,
                                                std::string_view separators) {
   std::string t = rt::AllTrim(text);
   t = rt::StrTran(t, "  ", " ");
   t = rt::StrTran(t, ", ", ",");
   t = rt::StrTran(t, " ,", ",");
   t = rt::StrTran(t, ".,", ".");
-  const std::vector<int> positions = ASEPPOSINSTR(t, separators);
+  const std::vector<int> positions = separatorPositions(t, separators);
   std::vector<std::string> out;
   if (positions.empty()) return out;
   int from = 1;
@@ -54,7 +54,7 @@ std::vector<std::string> STRING2ARRAYUSINGSEPS(std::string_view text,
   return out;
 }
 
-std::vector<std::string> SPLITARRAYASASTRING(const std::vector<std::string>& words, int lines) {
+std::vector<std::string> spreadWordsOverLines(const std::vector<std::string>& words, int lines) {
   const int count = static_cast<int>(words.size());
   if (count < 2 || lines < 2 || lines > count) return {};
   std::vector<std::string> out(static_cast<std::size_t>(lines));

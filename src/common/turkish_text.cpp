@@ -51,12 +51,12 @@ std::string withoutBlanks(std::string_view s) { return rt::StrTran(s, " "); }
 
 }  // namespace
 
-std::string TRUPPERJQ(std::string_view text) { return rt::turkishUpper(text); }
+std::string upperTurkish(std::string_view text) { return rt::turkishUpper(text); }
 
-std::string JQTRUPPER(std::string_view text) { return TRUPPERJQ(text); }
-std::string TRUPPER(std::string_view text) { return TRUPPERJQ(text); }
+std::string upperTurkishAlias(std::string_view text) { return upperTurkish(text); }
+std::string upperTurkishAlias2(std::string_view text) { return upperTurkish(text); }
 
-std::string TRENDIRECT2(std::string_view text) {
+std::string latinizeTurkish(std::string_view text) {
   std::u32string u = rt::toU32(text);
   for (char32_t& c : u) {
     if (const char p = plainLetter(c)) c = static_cast<char32_t>(p);
@@ -64,30 +64,30 @@ std::string TRENDIRECT2(std::string_view text) {
   return rt::toUtf8(u);
 }
 
-std::string TRENDIRECT(std::string_view text) { return TRENDIRECT2(text); }
+std::string latinizeTurkishAlias(std::string_view text) { return latinizeTurkish(text); }
 
-std::string TRENUPPER(std::string_view text) { return TRENDIRECT2(TRUPPERJQ(text)); }
+std::string upperTurkishLatinized(std::string_view text) { return latinizeTurkish(upperTurkish(text)); }
 
 std::string turkishCollation(std::string_view text) { return rt::turkishSortKey(text); }
 
-std::string CHGALPHA1(std::string_view text) { return numberFilter(text, "-.0123456789"); }
-std::string CHGALPHA2(std::string_view text) { return numberFilter(text, ".0123456789"); }
+std::string filterSignedNumber(std::string_view text) { return numberFilter(text, "-.0123456789"); }
+std::string filterUnsignedNumber(std::string_view text) { return numberFilter(text, ".0123456789"); }
 
 std::string typedNumber(std::string_view text, bool negativeAllowed) {
-  if (negativeAllowed) return CHGALPHA1(text);
-  if (text.find('-') != std::string_view::npos) ERRBEEP();
-  return CHGALPHA2(text);
+  if (negativeAllowed) return filterSignedNumber(text);
+  if (text.find('-') != std::string_view::npos) playErrorTone();
+  return filterUnsignedNumber(text);
 }
 
-std::string CHRCONT(std::string_view text) { return replaceSet(text, "|:.*\\/?<>"); }
+std::string sanitizeFileStem(std::string_view text) { return replaceSet(text, "|:.*\\/?<>"); }
 
-std::string CHRCONTAMPLE(std::string_view text) {
+std::string sanitizeColumnName(std::string_view text) {
   return replaceSet(text, "\" @~`!#$%^&*()+\\-|/=?.,<>';:[]{}");
 }
 
-std::string CHRCONTFULL(std::string_view text) { return CHRCONTAMPLE(text); }
+std::string sanitizeColumnNameAlias(std::string_view text) { return sanitizeColumnName(text); }
 
-std::size_t JQEXACMATCH(const std::vector<std::string>& items, std::string_view text) {
+std::size_t positionIgnoringBlanks(const std::vector<std::string>& items, std::string_view text) {
   const std::string wanted = withoutBlanks(text);
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (withoutBlanks(items[i]) == wanted) return i + 1;
@@ -95,8 +95,8 @@ std::size_t JQEXACMATCH(const std::vector<std::string>& items, std::string_view 
   return 0;
 }
 
-std::size_t ASEXACTTRAN(const std::vector<std::string>& items, std::string_view text) {
-  return JQEXACMATCH(items, text);
+std::size_t positionIgnoringBlanksAlias(const std::vector<std::string>& items, std::string_view text) {
+  return positionIgnoringBlanks(items, text);
 }
 
 }  // namespace vexa

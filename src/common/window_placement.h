@@ -1,5 +1,5 @@
 #pragma once
-// Where JQMOVEWINDOW puts a window inside an area (its owner's client area, or the screen):
+// Where moveWindowInsideOwner puts a window inside an area (its owner's client area, or the screen):
 //   mode 1 top-left, 2 top-right, 4 bottom-right, 5 bottom-left: from that corner, moved
 //          inwards by the offsets, never past the opposite side;
 //   mode 3 centred (offsets ignored);

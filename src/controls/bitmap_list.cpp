@@ -2,7 +2,7 @@
 
 namespace vexa::controls {
 
-std::size_t TREESEEK(const std::vector<BitmapNode>& nodes, std::int32_t id) {
+std::size_t findNodePosition(const std::vector<BitmapNode>& nodes, std::int32_t id) {
   if (nodes.empty()) return 0;
   long low = 1;
   long high = static_cast<long>(nodes.size());
@@ -16,7 +16,7 @@ std::size_t TREESEEK(const std::vector<BitmapNode>& nodes, std::int32_t id) {
   return 0;
 }
 
-std::int32_t BitmapNodeList::ADDNODE(std::string text, std::any value, int kind, std::string file,
+std::int32_t BitmapNodeList::addNode(std::string text, std::any value, int kind, std::string file,
                                      std::optional<int> row) {
   const std::int32_t id = ++lastId_;
   nodes_.push_back({id, std::move(text), std::move(value), kind, std::move(file)});
@@ -28,19 +28,19 @@ std::int32_t BitmapNodeList::ADDNODE(std::string text, std::any value, int kind,
   return id;
 }
 
-bool BitmapNodeList::REMOVENODE(std::optional<std::int32_t> id) {
-  const std::int32_t target = id.value_or(GETACTIVEID());
+bool BitmapNodeList::removeNode(std::optional<std::int32_t> id) {
+  const std::int32_t target = id.value_or(activeId());
   if (nodes_.empty()) return false;
   if (BONDELETE && BONDELETE()) return false;
   const int row = rowOf(target);
-  const std::size_t position = TREESEEK(nodes_, target);
+  const std::size_t position = findNodePosition(nodes_, target);
   if (row < 0 || position == 0) return false;
   rows_.erase(rows_.begin() + row);
   nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(position - 1));
   return true;
 }
 
-void BitmapNodeList::LISTCLEAR() {
+void BitmapNodeList::clearNodes() {
   nodes_.clear();
   rows_.clear();
 }
@@ -50,7 +50,7 @@ std::int32_t BitmapNodeList::idAt(int row) const {
 }
 
 const BitmapNode* BitmapNodeList::nodeAt(int row) const {
-  const std::size_t position = TREESEEK(nodes_, idAt(row));
+  const std::size_t position = findNodePosition(nodes_, idAt(row));
   return position == 0 ? nullptr : &nodes_[position - 1];
 }
 
@@ -62,18 +62,18 @@ int BitmapNodeList::rowOf(std::int32_t id) const {
 }
 
 std::any BitmapNodeList::valueOf(std::int32_t id) const {
-  const std::size_t position = TREESEEK(nodes_, id);
+  const std::size_t position = findNodePosition(nodes_, id);
   return position == 0 ? std::any(std::string()) : nodes_[position - 1].value;
 }
 
-void BitmapNodeList::SETACTIVETEXT(std::string text) {
-  if (const std::size_t position = TREESEEK(nodes_, GETACTIVEID())) {
+void BitmapNodeList::setActiveText(std::string text) {
+  if (const std::size_t position = findNodePosition(nodes_, activeId())) {
     nodes_[position - 1].text = std::move(text);
   }
 }
 
-void BitmapNodeList::SETACTIVEVALUE(std::any value) {
-  if (const std::size_t position = TREESEEK(nodes_, GETACTIVEID())) {
+void BitmapNodeList::setActiveValue(std::any value) {
+  if (const std::size_t position = findNodePosition(nodes_, activeId())) {
     nodes_[position - 1].value = std::move(value);
   }
 }
@@ -82,22 +82,22 @@ RowLook rowLook(int itemAction, unsigned itemState, bool hasFocus, bool mouseDow
                 int activeIndex) {
   RowLook look;
   switch (itemAction) {
-    case ODA_DRAWENTIRE:
+    case kDrawEntireAction:
       look.draw = true;
       look.highlight = !hasFocus && itemId == activeIndex;
       break;
-    case ODA_SELECT:
+    case kSelectAction:
       look.draw = itemState == 0 && mouseDown;
       break;
-    case ODA_FOCUS:
+    case kFocusAction:
       if (itemState == 0) {
         look.draw = true;
         look.highlight = !hasFocus;
-      } else if (itemState == ODS_FOCUS) {
+      } else if (itemState == kFocusState) {
         look.draw = true;
         look.highlight = true;
         look.focusRect = true;
-      } else if (itemState == (ODS_SELECTED | ODS_FOCUS)) {
+      } else if (itemState == (kSelectedState | kFocusState)) {
         look.draw = true;
         look.focusRect = true;
         look.makeActive = true;

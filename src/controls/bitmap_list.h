@@ -3,10 +3,10 @@
 // request, the layout of a row and the moves of the Up and Down keys.
 //
 // A node carries an id (unique in the list, the first 2, never reused, not even after
-// LISTCLEAR), a text, the owner's value and the description of its image (kind 1 a bitmap, 2 an
+// clearNodes), a text, the owner's value and the description of its image (kind 1 a bitmap, 2 an
 // icon, 4 a picture file; the pictures themselves stay with the widget). Each row holds the id
 // of its node; rows may stand in another order than the nodes (a node can be inserted at a
-// row), while the node list is always in ascending id order, which TREESEEK relies on.
+// row), while the node list is always in ascending id order, which findNodePosition relies on.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -25,7 +25,7 @@ struct BitmapNode {
 };
 
 // 1-based position of the node with that id in an id-ordered node list; 0 when none.
-std::size_t TREESEEK(const std::vector<BitmapNode>& nodes, std::int32_t id);
+std::size_t findNodePosition(const std::vector<BitmapNode>& nodes, std::int32_t id);
 
 class BitmapNodeList {
  public:
@@ -33,25 +33,25 @@ class BitmapNodeList {
   static constexpr std::int32_t kNoRow = -1;
 
   // Appends a node and its row (at `row` when given, else at the end); returns the new id.
-  std::int32_t ADDNODE(std::string text, std::any value, int kind = 0, std::string file = {},
+  std::int32_t addNode(std::string text, std::any value, int kind = 0, std::string file = {},
                        std::optional<int> row = std::nullopt);
   // Removes the row that holds the id (the active row's id when none is given) together with
   // its node. Nothing happens on an empty list, for an id no row holds, or when the veto
   // answers true. True when a node was removed.
-  bool REMOVENODE(std::optional<std::int32_t> id = std::nullopt);
-  void LISTCLEAR();
+  bool removeNode(std::optional<std::int32_t> id = std::nullopt);
+  void clearNodes();
 
   // The id in the active / dropped row; kNoRow when there is no such row.
-  std::int32_t GETACTIVEID() const { return idAt(NACTIVEINDEX); }
-  std::int32_t GETDROPPEDID() const { return idAt(NDROPINDEX); }
+  std::int32_t activeId() const { return idAt(activeIndex); }
+  std::int32_t droppedId() const { return idAt(dropIndex_); }
   // The value of that row's node; an empty text when there is none.
-  std::any GETACTIVEVALUE() const { return valueOf(GETACTIVEID()); }
-  std::any GETDROPPEDVALUE() const { return valueOf(GETDROPPEDID()); }
-  void SETACTIVETEXT(std::string text);
-  void SETACTIVEVALUE(std::any value);
+  std::any activeValue() const { return valueOf(activeId()); }
+  std::any droppedValue() const { return valueOf(droppedId()); }
+  void setActiveText(std::string text);
+  void setActiveValue(std::any value);
 
-  const std::vector<BitmapNode>& ALISTBOX() const { return nodes_; }
-  bool EMPTY() const { return nodes_.empty(); }
+  const std::vector<BitmapNode>& allNodes() const { return nodes_; }
+  bool isEmpty() const { return nodes_.empty(); }
   const std::vector<std::int32_t>& rows() const { return rows_; }
   int rowCount() const { return static_cast<int>(rows_.size()); }
   std::int32_t idAt(int row) const;
@@ -61,11 +61,11 @@ class BitmapNodeList {
   int rowOf(std::int32_t id) const;
   std::int32_t lastId() const { return lastId_; }
 
-  int NACTIVEINDEX = 0;
+  int activeIndex = 0;
   // Never negative: a negative row is refused.
-  int dropIndex() const { return NDROPINDEX; }
+  int dropIndex() const { return dropIndex_; }
   void setDropIndex(int row) {
-    if (row >= 0) NDROPINDEX = row;
+    if (row >= 0) dropIndex_ = row;
   }
 
   // Asked before a removal; true vetoes it.
@@ -77,17 +77,17 @@ class BitmapNodeList {
   std::vector<BitmapNode> nodes_;
   std::vector<std::int32_t> rows_;
   std::int32_t lastId_ = 1;
-  int NDROPINDEX = 0;
+  int dropIndex_ = 0;
 };
 
 // ---- drawing
 
 // What the list box is asked to draw, as the owner-draw requests name it.
-inline constexpr int ODA_DRAWENTIRE = 1;
-inline constexpr int ODA_SELECT = 2;
-inline constexpr int ODA_FOCUS = 4;
-inline constexpr unsigned ODS_SELECTED = 0x01;
-inline constexpr unsigned ODS_FOCUS = 0x10;
+inline constexpr int kDrawEntireAction = 1;
+inline constexpr int kSelectAction = 2;
+inline constexpr int kFocusAction = 4;
+inline constexpr unsigned kSelectedState = 0x01;
+inline constexpr unsigned kFocusState = 0x10;
 
 struct RowLook {
   bool draw = false;       // false: the row is left as it is

@@ -1,5 +1,5 @@
 #pragma once
-// The blinking of a control: a timer hides and shows it in turn, each phase NBLINKINTERVAL
+// The blinking of a control: a timer hides and shows it in turn, each phase blinkInterval
 // milliseconds long and never shorter than 200. The first tick after a start hides the
 // control. A stop keeps the control as the phase left it.
 #include <algorithm>
@@ -9,22 +9,22 @@ namespace vexa::controls {
 
 struct BlinkState {
   static constexpr int kShortestPhase = 200;
-  int NBLINKINTERVAL = 333;
-  bool LBLINKHIDDEN = false;
+  int blinkInterval = 333;
+  bool blinkHidden = false;
   bool running = false;
 
   // Starts (on) or stops blinking; a non-zero interval is kept for this and later starts.
   // Returns the phase to run the timer at, or nothing when the timer is to stop.
-  std::optional<int> BLINKING(bool on = false, int interval = 0) {
-    if (interval != 0) NBLINKINTERVAL = interval;
+  std::optional<int> setBlinking(bool on = false, int interval = 0) {
+    if (interval != 0) blinkInterval = interval;
     running = on;
     if (!on) return std::nullopt;
-    NBLINKINTERVAL = std::max(kShortestPhase, NBLINKINTERVAL);
-    LBLINKHIDDEN = false;
-    return NBLINKINTERVAL;
+    blinkInterval = std::max(kShortestPhase, blinkInterval);
+    blinkHidden = false;
+    return blinkInterval;
   }
   // One tick of the timer: the next phase. Returns whether the control is now hidden.
-  bool tick() { return LBLINKHIDDEN = !LBLINKHIDDEN; }
+  bool tick() { return blinkHidden = !blinkHidden; }
 };
 
 }  // namespace vexa::controls

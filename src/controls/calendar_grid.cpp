@@ -8,51 +8,51 @@ namespace vexa::controls {
 
 CalendarGeometry CalendarGeometry::of(int width, int height) {
   CalendarGeometry g;
-  g.CONTROLWIDTH = width;
-  g.CONTROLHEIGHT = height;
-  g.GRIDWIDTH = (width - g.GRIDLEFT) / 7 * 7;
-  g.GRIDRIGHT = g.GRIDLEFT + g.GRIDWIDTH;
-  g.GRIDHEIGHT = (height - g.GRIDTOP) / 6 * 6;
-  g.GRIDBOTTOM = g.GRIDTOP + g.GRIDHEIGHT;
+  g.controlWidth = width;
+  g.controlHeight = height;
+  g.gridWidth = (width - g.gridLeft) / 7 * 7;
+  g.gridRight = g.gridLeft + g.gridWidth;
+  g.gridHeight = (height - g.gridTop) / 6 * 6;
+  g.gridBottom = g.gridTop + g.gridHeight;
   return g;
 }
 
 CalRect CalendarGeometry::cell(int row, int column) const {
   const int left = (column - 1) * columnWidth();
-  const int top = GRIDTOP + row * rowHeight();
+  const int top = gridTop + row * rowHeight();
   return {left, top, left + columnWidth(), top + rowHeight()};
 }
 
-bool POINTINSIDE(const CalRect& r, int x, int y) {
+bool containsPoint(const CalRect& r, int x, int y) {
   return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
 }
 
-bool ISLEAPYEAR(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-rt::Date FIRSTDAYOFMONTH(rt::Date d) { return rt::Date::fromYmd(d.year(), d.month(), 1); }
+rt::Date firstDayOfMonth(rt::Date d) { return rt::Date::fromYmd(d.year(), d.month(), 1); }
 
-rt::Date LASTDAYOFMONTH(rt::Date d) {
+rt::Date lastDayOfMonth(rt::Date d) {
   const int m = d.month();
   const rt::Date next = m == 12 ? rt::Date::fromYmd(d.year() + 1, 1, 1)
                                 : rt::Date::fromYmd(d.year(), m + 1, 1);
   return next - 1;
 }
 
-rt::Date DATEDEC(rt::Date d, int n) { return d - n; }
+rt::Date subtractDays(rt::Date d, int n) { return d - n; }
 
-int CASTDATE2COLUMN(rt::Date d, int firstDay) {
+int columnOfDate(rt::Date d, int firstDay) {
   int column = d.dow() - (firstDay - 1);
   if (column < 1) column += 7;
   return column;
 }
 
-rt::Date CASTROWCOL2DATE(rt::Date current, int firstDay, int row, int column) {
-  const rt::Date f = FIRSTDAYOFMONTH(current);
-  return f + (row - 1) * 7L + (column - CASTDATE2COLUMN(f, firstDay));
+rt::Date dateOfCell(rt::Date current, int firstDay, int row, int column) {
+  const rt::Date f = firstDayOfMonth(current);
+  return f + (row - 1) * 7L + (column - columnOfDate(f, firstDay));
 }
 
-int CURRENTROWNUMBER(rt::Date current, int firstDay) {
-  return (current.day() + CASTDATE2COLUMN(FIRSTDAYOFMONTH(current), firstDay) - 2) / 7 + 1;
+int rowOfDate(rt::Date current, int firstDay) {
+  return (current.day() + columnOfDate(firstDayOfMonth(current), firstDay) - 2) / 7 + 1;
 }
 
 int firstDayOfWeekFromIso(int isoWeekday) {
@@ -60,12 +60,12 @@ int firstDayOfWeekFromIso(int isoWeekday) {
   return isoWeekday % 7 + 1;  // Monday 1 -> 2, ..., Saturday 6 -> 7, Sunday 7 -> 1
 }
 
-CalendarMove MOVEDAYS(rt::Date current, int n) {
+CalendarMove moveByDays(rt::Date current, int n) {
   const rt::Date d = current + n;
   return {d, !inMonthOf(d, current)};
 }
 
-CalendarMove MOVEMONTHS(rt::Date current, int n) {
+CalendarMove moveByMonths(rt::Date current, int n) {
   const int y = current.year();
   const int m = current.month();
   const int day = current.day();
@@ -77,17 +77,17 @@ CalendarMove MOVEMONTHS(rt::Date current, int n) {
   } else {
     const rt::Date first = rt::Date::fromYmd(y, m + n, 1);
     d = rt::Date::fromYmd(y, m + n, day);
-    if (d.isEmpty()) d = LASTDAYOFMONTH(first);
+    if (d.isEmpty()) d = lastDayOfMonth(first);
   }
   return {d, true};
 }
 
-CalendarMove MOVEYEARS(rt::Date current, int n) {
+CalendarMove moveByYears(rt::Date current, int n) {
   const int y = current.year() + n;
   const int m = current.month();
   const int day = current.day();
   rt::Date d;
-  if (!ISLEAPYEAR(y) && m == 2 && day == 29) {
+  if (!isLeapYear(y) && m == 2 && day == 29) {
     d = rt::Date::fromYmd(y, 2, 28);
   } else {
     d = rt::Date::fromYmd(y, m, day);
@@ -97,34 +97,34 @@ CalendarMove MOVEYEARS(rt::Date current, int n) {
 
 CalendarMove keyMove(rt::Date current, CalendarKey key) {
   switch (key) {
-    case CalendarKey::Right: return MOVEDAYS(current, 1);
-    case CalendarKey::Left: return MOVEDAYS(current, -1);
-    case CalendarKey::Up: return MOVEDAYS(current, -7);
-    case CalendarKey::Down: return MOVEDAYS(current, 7);
-    case CalendarKey::PageUp: return MOVEMONTHS(current, -1);
-    case CalendarKey::PageDown: return MOVEMONTHS(current, 1);
-    case CalendarKey::Home: return {FIRSTDAYOFMONTH(current), false};
-    case CalendarKey::End: return {LASTDAYOFMONTH(current), false};
+    case CalendarKey::Right: return moveByDays(current, 1);
+    case CalendarKey::Left: return moveByDays(current, -1);
+    case CalendarKey::Up: return moveByDays(current, -7);
+    case CalendarKey::Down: return moveByDays(current, 7);
+    case CalendarKey::PageUp: return moveByMonths(current, -1);
+    case CalendarKey::PageDown: return moveByMonths(current, 1);
+    case CalendarKey::Home: return {firstDayOfMonth(current), false};
+    case CalendarKey::End: return {lastDayOfMonth(current), false};
   }
   return {current, false};
 }
 
 ClickResult clickAt(const CalendarGeometry& g, rt::Date current, int firstDay,
                     const CalRect& monthText, const CalRect& yearText, int x, int y) {
-  if (y <= g.GRIDTOP) {
+  if (y <= g.gridTop) {
     if (x < 20) return {CalendarClick::PreviousMonth, {}};
-    if (x > g.GRIDRIGHT - 20) return {CalendarClick::NextMonth, {}};
-    if (POINTINSIDE(monthText, x, y)) return {CalendarClick::MonthMenu, {}};
-    if (POINTINSIDE(yearText, x, y)) return {CalendarClick::YearEdit, {}};
+    if (x > g.gridRight - 20) return {CalendarClick::NextMonth, {}};
+    if (containsPoint(monthText, x, y)) return {CalendarClick::MonthMenu, {}};
+    if (containsPoint(yearText, x, y)) return {CalendarClick::YearEdit, {}};
     return {};
   }
   const int rh = g.rowHeight();
   const int cw = g.columnWidth();
   if (rh <= 0 || cw <= 0) return {};
-  const int row = (y - g.GRIDTOP) / rh;
+  const int row = (y - g.gridTop) / rh;
   const int column = x / cw + 1;
   if (row <= 0 || column <= 0) return {};
-  const rt::Date d = CASTROWCOL2DATE(current, firstDay, row, column);
+  const rt::Date d = dateOfCell(current, firstDay, row, column);
   if (!inMonthOf(d, current)) return {};
   return {CalendarClick::Day, d};
 }
@@ -133,11 +133,11 @@ std::optional<rt::Date> doubleClickAt(const CalendarGeometry& g, rt::Date curren
                                       int x, int y) {
   const int rh = g.rowHeight();
   const int cw = g.columnWidth();
-  if (rh <= 0 || cw <= 0 || y <= g.GRIDTOP + rh) return std::nullopt;
-  const int row = (y - g.GRIDTOP) / rh;
+  if (rh <= 0 || cw <= 0 || y <= g.gridTop + rh) return std::nullopt;
+  const int row = (y - g.gridTop) / rh;
   const int column = x / cw + 1;
   if (row <= 0 || column <= 0) return std::nullopt;
-  const rt::Date d = CASTROWCOL2DATE(current, firstDay, row, column);
+  const rt::Date d = dateOfCell(current, firstDay, row, column);
   if (!inMonthOf(d, current)) return std::nullopt;
   return d;
 }
@@ -148,7 +148,7 @@ rt::Date committedYear(rt::Date current, std::string_view typed) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), year);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return current;
   if (year < kFirstYear || year > kLastYear) return current;
-  return MOVEYEARS(current, year - current.year()).date;
+  return moveByYears(current, year - current.year()).date;
 }
 
 }  // namespace vexa::controls

@@ -5,7 +5,7 @@
 //
 // The control shows the month of its current date: a title band 25 pixels high, then a grid
 // of 7 columns and 7 rows (row 0 the weekday names, rows 1 to 6 the weeks). Column width is
-// GRIDWIDTH div 7, row height GRIDHEIGHT div 7. Days of the week are numbered 1 (Sunday) to
+// gridWidth div 7, row height gridHeight div 7. Days of the week are numbered 1 (Sunday) to
 // 7 (Saturday); the first day of the week is one of them.
 #include <optional>
 #include <string_view>
@@ -23,42 +23,42 @@ struct CalRect {
 };
 
 struct CalendarGeometry {
-  int CONTROLWIDTH = 0;
-  int CONTROLHEIGHT = 0;
-  int GRIDLEFT = 0;
-  int GRIDTOP = 25;
-  int GRIDWIDTH = 0;   // CONTROLWIDTH rounded down to a multiple of 7
-  int GRIDRIGHT = 0;
-  int GRIDHEIGHT = 0;  // (CONTROLHEIGHT - 25) rounded down to a multiple of 6
-  int GRIDBOTTOM = 0;
+  int controlWidth = 0;
+  int controlHeight = 0;
+  int gridLeft = 0;
+  int gridTop = 25;
+  int gridWidth = 0;   // controlWidth rounded down to a multiple of 7
+  int gridRight = 0;
+  int gridHeight = 0;  // (controlHeight - 25) rounded down to a multiple of 6
+  int gridBottom = 0;
 
   static CalendarGeometry of(int width, int height);
-  int columnWidth() const { return GRIDWIDTH / 7; }
-  int rowHeight() const { return GRIDHEIGHT / 7; }
+  int columnWidth() const { return gridWidth / 7; }
+  int rowHeight() const { return gridHeight / 7; }
   // The cell of row r (0 the weekday names) and column c (1 to 7).
   CalRect cell(int row, int column) const;
 };
 
 // Edges included.
-bool POINTINSIDE(const CalRect& r, int x, int y);
-bool ISLEAPYEAR(int year);
-rt::Date FIRSTDAYOFMONTH(rt::Date d);
-rt::Date LASTDAYOFMONTH(rt::Date d);
-rt::Date DATEDEC(rt::Date d, int n);
+bool containsPoint(const CalRect& r, int x, int y);
+bool isLeapYear(int year);
+rt::Date firstDayOfMonth(rt::Date d);
+rt::Date lastDayOfMonth(rt::Date d);
+rt::Date subtractDays(rt::Date d, int n);
 // The month (1 to 12) of a month-menu item (3001 to 3012).
-inline int GETMONTH(int itemId) { return itemId - 3000; }
+inline int monthOfMenuItem(int itemId) { return itemId - 3000; }
 
 // Column (1 to 7) of a date with the week starting on `firstDay`.
-int CASTDATE2COLUMN(rt::Date d, int firstDay);
+int columnOfDate(rt::Date d, int firstDay);
 // The date of the cell (row r, column c) of the month of `current`; a date outside the month
 // for cells before or after it.
-rt::Date CASTROWCOL2DATE(rt::Date current, int firstDay, int row, int column);
-int CURRENTROWNUMBER(rt::Date current, int firstDay);
-inline int CURRENTCOLUMNNUMBER(rt::Date current, int firstDay) {
-  return CASTDATE2COLUMN(current, firstDay);
+rt::Date dateOfCell(rt::Date current, int firstDay, int row, int column);
+int rowOfDate(rt::Date current, int firstDay);
+inline int columnOfCurrentDate(rt::Date current, int firstDay) {
+  return columnOfDate(current, firstDay);
 }
 inline bool inMonthOf(rt::Date d, rt::Date current) {
-  return d >= FIRSTDAYOFMONTH(current) && d <= LASTDAYOFMONTH(current);
+  return d >= firstDayOfMonth(current) && d <= lastDayOfMonth(current);
 }
 
 // The first day of the week (1 Sunday ... 7 Saturday) of a week starting on that ISO weekday
@@ -71,11 +71,11 @@ struct CalendarMove {
   rt::Date date;
   bool fullRepaint = false;
 };
-CalendarMove MOVEDAYS(rt::Date current, int n);
+CalendarMove moveByDays(rt::Date current, int n);
 // Month moved, the day kept or clamped to the month's last day.
-CalendarMove MOVEMONTHS(rt::Date current, int n);
+CalendarMove moveByMonths(rt::Date current, int n);
 // Year moved; 29 February becomes the 28th in a common year.
-CalendarMove MOVEYEARS(rt::Date current, int n);
+CalendarMove moveByYears(rt::Date current, int n);
 
 enum class CalendarKey { Right, Left, Up, Down, PageUp, PageDown, Home, End };
 CalendarMove keyMove(rt::Date current, CalendarKey key);

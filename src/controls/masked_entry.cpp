@@ -32,10 +32,10 @@ std::string reformat(const MaskedNumeric& field, std::string t) {
   }
   const std::size_t point = t.find('.');
   std::string digits = withoutCommas(point == std::string::npos ? t : t.substr(0, point));
-  digits = digits.substr(0, static_cast<std::size_t>(std::max(0, field.NINTDIGITS)));
+  digits = digits.substr(0, static_cast<std::size_t>(std::max(0, field.integerDigits)));
   std::string decimals;
   if (point != std::string::npos) {
-    decimals = t.substr(point + 1, static_cast<std::size_t>(std::max(0, field.NDECIMALS)));
+    decimals = t.substr(point + 1, static_cast<std::size_t>(std::max(0, field.decimalPlaces)));
   }
   std::string grouped;
   while (digits.size() > 3) {
@@ -49,7 +49,7 @@ std::string reformat(const MaskedNumeric& field, std::string t) {
 
 }  // namespace
 
-int SETPOS(const std::string& shown, int position, int base, bool toBuffer) {
+int mapCaretPosition(const std::string& shown, int position, int base, bool toBuffer) {
   if (toBuffer) return position - commasIn(shown, position);
   return position + commasIn(shown, base + 1);
 }
@@ -73,7 +73,7 @@ void numericKey(const MaskedNumeric& field, MaskedEditState& s, int code, bool d
       start = p - 1;
     }
   }
-  int b = SETPOS(shown, start, start, true);
+  int b = mapCaretPosition(shown, start, start, true);
 
   if (c == '-' && (t.empty() || t.front() != '-')) {
     t.insert(t.begin(), '-');
@@ -85,7 +85,7 @@ void numericKey(const MaskedNumeric& field, MaskedEditState& s, int code, bool d
     t.clear();
     b = 0;
     start = 0;
-  } else if (!deleteKey && (isDigit(c) || (field.NDECIMALS != 0 && (c == '.' || c == ',')))) {
+  } else if (!deleteKey && (isDigit(c) || (field.decimalPlaces != 0 && (c == '.' || c == ',')))) {
     const char typed = c == ',' ? '.' : c;
     if (b == 0 && t == "-") {
       ++b;
@@ -97,12 +97,12 @@ void numericKey(const MaskedNumeric& field, MaskedEditState& s, int code, bool d
     }
     if (typed == '.') {
       start = static_cast<int>(t.find('.')) + 1;
-      b = SETPOS(shown, start, start, true);
+      b = mapCaretPosition(shown, start, start, true);
     }
   }
 
   s.text = reformat(field, t);
-  const int caret = std::clamp(SETPOS(s.text, b, start, false), 0, static_cast<int>(s.text.size()));
+  const int caret = std::clamp(mapCaretPosition(s.text, b, start, false), 0, static_cast<int>(s.text.size()));
   s.start = s.finish = caret;
   s.caret = caret;
 }
@@ -149,7 +149,7 @@ bool dateKey(MaskedEditState& s, int code, bool deleteKey) {
     if (!date.isEmpty()) s.text = maskedDateText(date - 1);
   } else if (c == 'M' || c == 'm' || c == 'Y' || c == 'y') {
     const int months = c == 'M' ? 1 : c == 'm' ? -1 : c == 'Y' ? 12 : -12;
-    s.text = maskedDateText(DATE_ADDMONTH(date, months));
+    s.text = maskedDateText(addMonthsKeepingDay(date, months));
   } else if (c == '*') {
     s.text = maskedDateText(appToday());
   } else if (c == ' ') {
@@ -164,7 +164,7 @@ bool dateKey(MaskedEditState& s, int code, bool deleteKey) {
   return true;
 }
 
-rt::Date DATE_ADDMONTH(rt::Date date, int months) {
+rt::Date addMonthsKeepingDay(rt::Date date, int months) {
   if (date.isEmpty()) return {};
   int month = date.month();
   int year = date.year();
@@ -182,7 +182,7 @@ rt::Date DATE_ADDMONTH(rt::Date date, int months) {
   const rt::Date first = rt::Date::fromYmd(year, month, 1);
   if (first.isEmpty()) return {};
   const rt::Date wanted = rt::Date::fromYmd(year, month, date.day());
-  return wanted.isEmpty() ? LASTDAYOFMONTH(first) : wanted;
+  return wanted.isEmpty() ? lastDayOfMonth(first) : wanted;
 }
 
 std::string maskedDateText(rt::Date d) {

@@ -2,7 +2,7 @@
 // The typing of the masked edit MaskedEdit, key by key, without a widget.
 //
 // Numeric entry ("N"): digits grouped by "," in threes, one decimal point (typed as "." or ",")
-// with at most NDECIMALS decimals, at most NINTDIGITS integer digits (more are cut from the
+// with at most decimalPlaces decimals, at most integerDigits integer digits (more are cut from the
 // right), a leading minus set by "-" and taken away by "+", the blank clearing the field.
 //
 // Date entry ("D"): the text has the shape of the mask "  .  .    " (day, month, year). Digits
@@ -27,15 +27,15 @@ struct MaskedEditState {
 };
 
 struct MaskedNumeric {
-  int NDECIMALS = 0;
-  int NINTDIGITS = 0;
-  int NLENGTH = 0;
-  // SETLEN: the width and decimals; one place goes to the point when there are decimals.
-  void SETLEN(int length = 10, int decimals = 0) {
-    NLENGTH = length;
-    NINTDIGITS = length;
-    NDECIMALS = decimals;
-    if (decimals != 0) NINTDIGITS = length - (decimals + 1);
+  int decimalPlaces = 0;
+  int integerDigits = 0;
+  int fieldWidth = 0;
+  // setWidthAndDecimals: the width and decimals; one place goes to the point when there are decimals.
+  void setWidthAndDecimals(int length = 10, int decimals = 0) {
+    fieldWidth = length;
+    integerDigits = length;
+    decimalPlaces = decimals;
+    if (decimals != 0) integerDigits = length - (decimals + 1);
   }
 };
 
@@ -49,11 +49,11 @@ void numericKey(const MaskedNumeric& field, MaskedEditState& state, int code, bo
 bool dateKey(MaskedEditState& state, int code, bool deleteKey);
 
 // A caret position between the shown text (with separators) and the text without them.
-int SETPOS(const std::string& shown, int position, int base, bool toBuffer);
+int mapCaretPosition(const std::string& shown, int position, int base, bool toBuffer);
 
 // The date moved by whole months, keeping its day when the target month has it, else that
 // month's last day; the empty date stays empty.
-rt::Date DATE_ADDMONTH(rt::Date date, int months);
+rt::Date addMonthsKeepingDay(rt::Date date, int months);
 // A date in the mask's shape ("dd.mm.yyyy"); the empty date gives the blank mask.
 std::string maskedDateText(rt::Date d);
 

@@ -25,39 +25,39 @@ std::uint32_t TipPager::tipCount() const {
   return 0;
 }
 
-TipView TipPager::NEXTTIP() {
+TipView TipPager::moveToNextTip() {
   if (list_) {
     if (!list_->empty()) {
-      ++LASTTIP;
-      if (LASTTIP > list_->size()) LASTTIP = 1;
+      ++lastTip;
+      if (lastTip > list_->size()) lastTip = 1;
     }
   } else if (table_ && table_->recCount() > 0) {
-    if (LASTTIP > 0 && table_->goTo(static_cast<long>(LASTTIP))) {
+    if (lastTip > 0 && table_->goTo(static_cast<long>(lastTip))) {
       table_->skip(1);
       if (table_->eof()) table_->goTop();
     } else {
       table_->goTop();
     }
-    LASTTIP = static_cast<std::uint32_t>(table_->recNo());
+    lastTip = static_cast<std::uint32_t>(table_->recNo());
   }
-  return LOADTIP();
+  return loadTip();
 }
 
-TipView TipPager::PREVIOUSTIP() {
-  if (LASTTIP > 0) {
+TipView TipPager::moveToPreviousTip() {
+  if (lastTip > 0) {
     if (list_) {
-      --LASTTIP;
-      if (LASTTIP == 0) LASTTIP = 1;
+      --lastTip;
+      if (lastTip == 0) lastTip = 1;
     } else if (table_ && table_->recCount() > 0) {
       table_->skip(-1);
       if (table_->bof()) table_->goTop();
-      LASTTIP = static_cast<std::uint32_t>(table_->recNo());
+      lastTip = static_cast<std::uint32_t>(table_->recNo());
     }
   }
-  return LOADTIP();
+  return loadTip();
 }
 
-TipView TipPager::LOADTIP() {
+TipView TipPager::loadTip() {
   TipView view;
   const std::uint32_t count = tipCount();
   if (!list_ && !table_) return view;
@@ -66,20 +66,20 @@ TipView TipPager::LOADTIP() {
     view.previousEnabled = false;
     return view;
   }
-  if (LASTTIP < 1 || LASTTIP > count) return view;
+  if (lastTip < 1 || lastTip > count) return view;
   if (list_) {
-    view.tip = (*list_)[LASTTIP - 1];
-  } else if (table_->recNo() == static_cast<long>(LASTTIP) || table_->goTo(static_cast<long>(LASTTIP))) {
+    view.tip = (*list_)[lastTip - 1];
+  } else if (table_->recNo() == static_cast<long>(lastTip) || table_->goTo(static_cast<long>(lastTip))) {
     view.tip = Tip{rt::RTrim(table_->getString("HEADING")), rt::RTrim(table_->getString("TIPTEXT")),
                    table_->getLogical("SHOWMORE")};
   } else {
     return view;
   }
-  if (LASTTIP == count) {
+  if (lastTip == count) {
     view.nextEnabled = false;
     view.focus = TipFocus::Previous;
   }
-  if (LASTTIP == 1) {
+  if (lastTip == 1) {
     view.previousEnabled = false;
     view.focus = TipFocus::Next;
   }

@@ -3,7 +3,7 @@
 // come as a list of {heading, text, more} or as a table with the fields HEADING, TIPTEXT and
 // SHOWMORE (one tip a record, the record number its number).
 //
-// LASTTIP is the number of the tip shown (0: none yet). Next wraps from the last tip to the
+// lastTip is the number of the tip shown (0: none yet). Next wraps from the last tip to the
 // first; Previous stops at the first. A list or table without tips, and Previous before any
 // tip was shown, show no tip and read nothing.
 #include <cstdint>
@@ -42,12 +42,12 @@ class TipPager {
   // No source: no tips.
   void clearSource();
 
-  std::uint32_t LASTTIP = 0;
+  std::uint32_t lastTip = 0;
 
-  TipView NEXTTIP();
-  TipView PREVIOUSTIP();
-  // The view of the tip LASTTIP names.
-  TipView LOADTIP();
+  TipView moveToNextTip();
+  TipView moveToPreviousTip();
+  // The view of the tip lastTip names.
+  TipView loadTip();
 
   bool hasTable() const { return static_cast<bool>(table_); }
   dbf::Table* table() const { return table_.get(); }

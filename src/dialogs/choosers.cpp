@@ -26,7 +26,7 @@ int SingleChoice::checkedCount() const {
   return n;
 }
 
-void SingleChoice::CELLCLICKED(int position) {
+void SingleChoice::rowClicked(int position) {
   if (!inRange(marks_, position)) return;
   if (checked(position)) {
     marks_[static_cast<std::size_t>(position - 1)] = false;
@@ -36,7 +36,7 @@ void SingleChoice::CELLCLICKED(int position) {
   marks_[static_cast<std::size_t>(position - 1)] = true;
 }
 
-int SingleChoice::GETSELECTED() const {
+int SingleChoice::firstCheckedPosition() const {
   for (std::size_t i = 0; i < marks_.size(); ++i) {
     if (marks_[i]) return static_cast<int>(i) + 1;
   }
@@ -44,12 +44,12 @@ int SingleChoice::GETSELECTED() const {
 }
 
 int SingleChoice::okButton() {
-  NSELECTED = checkedCount() > 0 ? GETSELECTED() : 0;
+  chosenPosition = checkedCount() > 0 ? firstCheckedPosition() : 0;
   return 1;
 }
 
 int SingleChoice::cancelButton() {
-  NSELECTED = 0;
+  chosenPosition = 0;
   return 0;
 }
 
@@ -88,7 +88,7 @@ int chooseOne(const std::string& caption, const std::vector<std::string>& names)
   SingleChoice dialog(caption, names);
   // Only an ending by OK leaves a choice; every other way means none.
   if (prompter().runModal(dialog) != 1) return 0;
-  return dialog.NSELECTED;
+  return dialog.chosenPosition;
 }
 
 std::vector<int> chooseMany(const std::string& caption, const std::vector<std::string>& names) {

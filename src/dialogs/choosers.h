@@ -23,15 +23,15 @@ class SingleChoice : public ModalLogic {
 
   // A click on row `position` (the space key acts the same): a checked row is unchecked;
   // otherwise every other mark goes and this row is checked.
-  void CELLCLICKED(int position);
+  void rowClicked(int position);
   // The first checked position, 0 when none.
-  int GETSELECTED() const;
-  // OK: NSELECTED becomes the checked position (0 when none). Result 1.
+  int firstCheckedPosition() const;
+  // OK: chosenPosition becomes the checked position (0 when none). Result 1.
   int okButton();
   // Cancel: no choice. Result 0.
   int cancelButton();
 
-  int NSELECTED = 0;
+  int chosenPosition = 0;
 
  private:
   std::string caption_;

@@ -23,7 +23,7 @@ GroupSelection::GroupSelection(const ActiveProblem& problem,
   if (edit) {
     newGroup_ = false;
     nameText = edit->second;
-    GSELECTED(edit->first);
+    checkGroupMembers(edit->first);
   }
 }
 
@@ -38,7 +38,7 @@ void GroupSelection::toggle(int position) {
   changedCheck = true;
 }
 
-void GroupSelection::GSELECTED(int g) {
+void GroupSelection::checkGroupMembers(int g) {
   if (g < 1 || static_cast<int>(problem_.groupMat.size()) < g) return;
   const problem::Cells& row = problem_.groupMat[static_cast<std::size_t>(g - 1)];
   for (std::size_t i = 0; i < row.size() && i < marks_.size(); ++i) {
@@ -46,7 +46,7 @@ void GroupSelection::GSELECTED(int g) {
   }
 }
 
-int GroupSelection::GETTOTSELNO() const {
+int GroupSelection::checkedCount() const {
   int n = 0;
   for (bool m : marks_) n += m ? 1 : 0;
   return n;
@@ -68,7 +68,7 @@ bool GroupSelection::nameFocusLost() {
 }
 
 bool GroupSelection::saveButton() {
-  if (GETTOTSELNO() < 2) {
+  if (checkedCount() < 2) {
     warningBox("At least two feed items become a group!");
     focus_ = Focus::Grid;
     return false;
@@ -88,7 +88,7 @@ bool GroupSelection::saveButton() {
 bool GroupSelection::cancelButton() { return lastCheck(); }
 
 bool GroupSelection::lastCheck() {
-  if (changedCheck && GETTOTSELNO() >= 2) {
+  if (changedCheck && checkedCount() >= 2) {
     if (prompter().message("Warning...", "A new selection has been held, will it be saved?",
                            MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) {
       if (rt::AllTrim(nameText).empty()) {
@@ -125,20 +125,20 @@ std::string GroupAssignment::label() const { return feed_ + " Select FI group"; 
 
 bool GroupAssignment::okButton(int selected) {
   if (selected < 1 || selected > static_cast<int>(groups_.size())) return false;
-  NSELECTED = static_cast<unsigned>(selected);
+  chosenPosition = static_cast<unsigned>(selected);
   return true;
 }
 
 int GroupAssignment::skipButton() {
-  NSELECTED = 0;
+  chosenPosition = 0;
   return 2;
 }
 
 int askGroupOf(const std::string& feedName, const std::vector<std::string>& groups) {
   GroupAssignment dialog(feedName, groups);
   const int result = prompter().runModal(dialog);
-  if (result == 1 && dialog.NSELECTED >= 1 && dialog.NSELECTED <= groups.size()) {
-    return static_cast<int>(dialog.NSELECTED);
+  if (result == 1 && dialog.chosenPosition >= 1 && dialog.chosenPosition <= groups.size()) {
+    return static_cast<int>(dialog.chosenPosition);
   }
   return 0;
 }

@@ -36,8 +36,8 @@ class GroupSelection : public ModalLogic {
   // A user's toggle of row `position` (click or space key); marks the selection changed.
   void toggle(int position);
   // Checks the members of group g (pre-checking is no change).
-  void GSELECTED(int g);
-  int GETTOTSELNO() const;
+  void checkGroupMembers(int g);
+  int checkedCount() const;
 
   // The name edit (at most 20 characters); disabled in edit mode.
   std::string nameText;
@@ -78,12 +78,12 @@ class GroupAssignment : public ModalLogic {
   const std::vector<std::string>& groups() const { return groups_; }
 
   // Ok with the chosen entry (from 1; 0 when none is selected): without a choice the dialog
-  // stays open (false); otherwise NSELECTED is set and the dialog ends with result 1.
+  // stays open (false); otherwise chosenPosition is set and the dialog ends with result 1.
   bool okButton(int selected);
-  // Skip: NSELECTED 0, result 2.
+  // Skip: chosenPosition 0, result 2.
   int skipButton();
 
-  unsigned NSELECTED = 0;
+  unsigned chosenPosition = 0;
 
  private:
   std::string feed_;

@@ -21,12 +21,12 @@ std::string NameMatch::request() const { return name_ + " ->\rSelect Match:"; }
 std::string NameMatch::hint() { return "\nMight be a matrix mismatch!\nMark the data source for this file as <Data File>..."; }
 
 bool NameMatch::okButton(int shown, const std::string& typed) {
-  NSELECTED = 0;
+  chosenPosition = 0;
   if (shown < 1 || shown > static_cast<int>(listed_.size())) {
     warningBox(refusal(typed));
     return false;
   }
-  NSELECTED = listed_[static_cast<std::size_t>(shown - 1)].first;
+  chosenPosition = listed_[static_cast<std::size_t>(shown - 1)].first;
   return true;
 }
 
@@ -39,12 +39,12 @@ std::string NameMatch::refusal(const std::string& typed) const {
 }
 
 int NameMatch::skipButton() {
-  NSELECTED = 0;
+  chosenPosition = 0;
   return 2;
 }
 
 int NameMatch::cancelButton() {
-  NSELECTED = 0;
+  chosenPosition = 0;
   return 0;
 }
 
@@ -52,8 +52,8 @@ problem::MatchAnswer askNameMatch(const std::string& caption, const std::string&
                                   const std::vector<std::string>& candidates) {
   NameMatch dialog(name, candidates, caption);
   const int result = prompter().runModal(dialog);
-  if (result == 1 && dialog.NSELECTED >= 1 && dialog.NSELECTED <= static_cast<int>(candidates.size())) {
-    return {1, dialog.NSELECTED - 1};
+  if (result == 1 && dialog.chosenPosition >= 1 && dialog.chosenPosition <= static_cast<int>(candidates.size())) {
+    return {1, dialog.chosenPosition - 1};
   }
   if (result == 2) return {2, -1};
   return {0, -1};

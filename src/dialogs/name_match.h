@@ -26,14 +26,14 @@ class NameMatch : public ModalLogic {
   // OK with the item at `shown` (from 1, in the shown order; 0 when none is chosen) and the
   // text the box shows (`typed`, which names no item when `shown` is 0): without a choice the
   // dialog stays open (false) and says why (a typed name is not one of the list's); otherwise
-  // NSELECTED is the caller's position.
+  // chosenPosition is the caller's position.
   bool okButton(int shown, const std::string& typed = {});
   // Why OK was refused with `typed` in the box.
   std::string refusal(const std::string& typed) const;
   int skipButton();   // Skip: result 2
   int cancelButton();   // Cancel: result 0
 
-  int NSELECTED = 0;
+  int chosenPosition = 0;
 
  private:
   std::string name_;

@@ -8,7 +8,7 @@ bool NrcModelChoice::isChecked(int box) const {
   return box >= 1 && box <= 3 && checked_[static_cast<std::size_t>(box - 1)];
 }
 
-void NrcModelChoice::BUTTONCLICK(std::string_view control) {
+void NrcModelChoice::buttonClicked(std::string_view control) {
   for (std::size_t i = 0; i < kNrcModelBoxes.size(); ++i) {
     if (control != kNrcModelBoxes[i].name) continue;
     for (std::size_t box = 0; box < checked_.size(); ++box) checked_[box] = box == i;

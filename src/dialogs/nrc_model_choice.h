@@ -3,7 +3,7 @@
 // models before a run, for the nutrient windows (hand-over) and the main window's NRC report
 // commands alike. Three check boxes act as one choice, of which exactly one is always checked:
 // a click checks a box and clears the other two, and a click on the checked box leaves it
-// checked, so OK always gives a model. The caller reads ISTYPE after the dialog: 1 NRC-1989
+// checked, so OK always gives a model. The caller reads chosenModel after the dialog: 1 NRC-1989
 // dairy cattle, 2 NRC-2001 dairy cattle, 3 NRC-2000 beef cattle, 0 after Cancel, and then does
 // nothing. Plain state shown through prompter().runModal; its window is dialogs/ui/nrc_report_dlg.
 #include <array>
@@ -28,20 +28,20 @@ class NrcModelChoice : public ModalLogic {
  public:
   static constexpr const char* kCaption = "NRC Etimation Model Selection";
 
-  // Opens with "Dairy Cattle-1989" checked (POSTINIT).
+  // Opens with "Dairy Cattle-1989" checked (finishSetup).
   NrcModelChoice();
 
   // Whether box 1 to 3 is checked.
   bool isChecked(int box) const;
   // A click on a box (by control name; other names do nothing): the box is checked and the
   // other two are cleared; the checked box stays checked.
-  void BUTTONCLICK(std::string_view control);
-  // OK: ISTYPE is the checked box (1 to 3); result 1.
+  void buttonClicked(std::string_view control);
+  // OK: chosenModel is the checked box (1 to 3); result 1.
   int okButton();
-  // Cancel: ISTYPE 0; result 0.
+  // Cancel: chosenModel 0; result 0.
   int cancelButton();
 
-  int ISTYPE() const { return type_; }
+  int chosenModel() const { return type_; }
 
  private:
   std::array<bool, 3> checked_{true, false, false};

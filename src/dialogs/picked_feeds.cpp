@@ -26,7 +26,7 @@ const std::string kBlank(problem::kNumberWidth, ' ');
 // The steps of one run over the open matrix.
 class FeedAdding {
  public:
-  FeedAdding(FeedProfile profile, ActiveProblem& p) : profile_(profile), p_(p), matrix_(*problem::G_RMSRV) {
+  FeedAdding(FeedProfile profile, ActiveProblem& p) : profile_(profile), p_(p), matrix_(*problem::referenceMatrixServer) {
     // The nutrient columns of the matrix: the fields from the dry-matter column on.
     const auto& fields = matrix_.table().fields();
     for (std::size_t i = std::min<std::size_t>(problem::nutrientDefinitionOffset, fields.size()); i < fields.size(); ++i) {
@@ -85,17 +85,17 @@ class FeedAdding {
 
   // The value of matrix column `column` of the current record for nutrient row `row`.
   std::string valueOf(const std::string& column, std::size_t row) const {
-    if (profile_ == FeedProfile::Inra) return matrix_.FIELDGET(column).value_or(std::string());
-    return problem::CONVERTVALUE(column, unitOf(row), "Y");
+    if (profile_ == FeedProfile::Inra) return matrix_.readField(column).value_or(std::string());
+    return problem::readReferenceValueInUnit(column, unitOf(row), "Y");
   }
 
   bool addCurrentRecord() {
-    const std::string name = rt::AllTrim(matrix_.FIELDGET("YM_ADI").value_or(""));
-    const std::string price = matrix_.FIELDGET("FIATI").value_or("");
+    const std::string name = rt::AllTrim(matrix_.readField("YM_ADI").value_or(""));
+    const std::string price = matrix_.readField("FIATI").value_or("");
     std::string key = name;
     std::string label = rt::PadR(name, problem::kFeedNameWidth);
     if (profile_ == FeedProfile::Inra) {
-      key = rt::AllTrim(matrix_.FIELDGET("INR_FKOD").value_or(""));
+      key = rt::AllTrim(matrix_.readField("INR_FKOD").value_or(""));
       label = rt::PadR(key + "-" + name, problem::kInraFeedNameWidth);
     }
     if (p_.findFeed(key) >= 0) return true;  // already in the problem: passed over
@@ -179,7 +179,7 @@ std::vector<std::string> newNutrientRow(const std::string& name, const std::stri
 }
 
 bool addFeedsToActiveMatrix(FeedProfile profile, const std::vector<long>& recNos) {
-  if (!problem::G_RMSRV || !problem::G_RMSRV->isOpen()) return false;
+  if (!problem::referenceMatrixServer || !problem::referenceMatrixServer->isOpen()) return false;
   ActiveProblem& p = activeProblem();
   const ActiveProblem before = p;
   FeedAdding adding(profile, p);
@@ -190,8 +190,8 @@ bool addFeedsToActiveMatrix(FeedProfile profile, const std::vector<long>& recNos
 }
 
 void matFeedAdd(const std::vector<long>& recNos) {
-  if (!problem::G_RMSRV || !problem::G_RMSRV->isOpen()) return;
-  EncipheredTableServer& library = *problem::G_RMSRV;
+  if (!problem::referenceMatrixServer || !problem::referenceMatrixServer->isOpen()) return;
+  EncipheredTableServer& library = *problem::referenceMatrixServer;
   dbf::Table& t = library.table();
   const auto& fields = t.fields();
   problem::sampleFeedMatFields.clear();
@@ -209,11 +209,11 @@ ArrayRow libraryRecordRow(EncipheredTableServer& library) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const int pos = static_cast<int>(i) + 1;
     if (i < 5 && fields[i].type != dbf::FieldType::Numeric) {
-      row.emplace_back(library.FIELDGET(pos).value_or(std::string()));
+      row.emplace_back(library.readField(pos).value_or(std::string()));
     } else if (i < 5) {
       row.emplace_back(t.getNumber(fields[i].name));
     } else {
-      row.emplace_back(rt::Val(library.FIELDGET(pos).value_or(std::string())));
+      row.emplace_back(rt::Val(library.readField(pos).value_or(std::string())));
     }
   }
   return row;
@@ -233,7 +233,7 @@ RationLibraryMatch matchRationRows(EncipheredTableServer& library, const char* c
       if (!rowCode || *rowCode != code || match.recNos[r] != 0) continue;
       ++found;
       match.recNos[r] = t.recNo();
-      if (!libraryName) libraryName = library.FIELDGET(nameField).value_or(std::string());
+      if (!libraryName) libraryName = library.readField(nameField).value_or(std::string());
       auto* name = std::get_if<std::string>(&rows[r][1]);
       if (name && rt::Left(*name, 20) != rt::Left(*libraryName, 20)) {
         *name = rt::PadR(*libraryName, 35);

@@ -1,6 +1,6 @@
 #pragma once
 // Adding the feeds ticked in an add-feed picker. The picker has opened the reference matrix
-// (G_RMSRV, and for the program's matrix its nutrient definitions in nutrientDescSrv) and hands
+// (referenceMatrixServer, and for the program's matrix its nutrient definitions in nutrientDescSrv) and hands
 // over the record numbers of the ticked rows in the order of its list.
 //
 // Into the active problem (addFeedsToActiveMatrix): each new feed becomes a key, a feed row and a

@@ -22,7 +22,7 @@ const std::string kBlank(problem::kNumberWidth, ' ');
 class NutrientAdding {
  public:
   NutrientAdding(const NutrientSource& source, ActiveProblem& p)
-      : s_(source), p_(p), matrix_(*problem::G_RMSRV) {
+      : s_(source), p_(p), matrix_(*problem::referenceMatrixServer) {
     for (std::size_t i = 0; i < s_.feedKeys.size() && i < s_.feedRecords.size(); ++i) {
       recordOf_.emplace(rt::keyFold(s_.feedKeys[i]), s_.feedRecords[i]);  // the first of a key wins
     }
@@ -80,8 +80,8 @@ class NutrientAdding {
 
  private:
   std::string valueOf(const std::string& name, const std::string& unit) const {
-    if (s_.profile == FeedProfile::Inra) return matrix_.FIELDGET(name).value_or(std::string());
-    return problem::CONVERTVALUE(name, unit, "B");
+    if (s_.profile == FeedProfile::Inra) return matrix_.readField(name).value_or(std::string());
+    return problem::readReferenceValueInUnit(name, unit, "B");
   }
 
   // One value per feed into matrix row `row`; false after Cancel.
@@ -110,9 +110,9 @@ class NutrientAdding {
       matrix_.table().goTo(s_.feedRecords[chosen]);
       problem::Row& feedRow = p_.feedEntry[feed];
       if (s_.profile == FeedProfile::Inra) {
-        const std::string code = rt::AllTrim(matrix_.FIELDGET("INR_FKOD").value_or(""));
+        const std::string code = rt::AllTrim(matrix_.readField("INR_FKOD").value_or(""));
         p_.feedNames[feed] = code;
-        const std::string label = code + "-" + rt::AllTrim(matrix_.FIELDGET("YM_ADI").value_or(""));
+        const std::string label = code + "-" + rt::AllTrim(matrix_.readField("YM_ADI").value_or(""));
         if (!feedRow.empty()) feedRow[problem::feedCell::NAME] = rt::PadR(label, problem::kInraFeedNameWidth);
       } else {
         p_.feedNames[feed] = s_.feedKeys[chosen];
@@ -138,7 +138,7 @@ class NutrientAdding {
 }  // namespace
 
 bool addNutrientsToProblem(const NutrientSource& source, std::vector<int> selected) {
-  if (!problem::G_RMSRV || !problem::G_RMSRV->isOpen()) return false;
+  if (!problem::referenceMatrixServer || !problem::referenceMatrixServer->isOpen()) return false;
   ActiveProblem& p = problem::activeProblem();
   const ActiveProblem before = p;
   NutrientAdding adding(source, p);

@@ -1,6 +1,6 @@
 #pragma once
 // Adding the nutrients checked in an add-nutrient picker. The picker has opened the nutrient
-// definitions (nutrientDescSrv) and the reference matrix (G_RMSRV) and hands over what it read of
+// definitions (nutrientDescSrv) and the reference matrix (referenceMatrixServer) and hands over what it read of
 // them. Each new nutrient becomes a name, a unit, a nutrient row and a row of the active matrix
 // with one value per feed, appended after every nutrient already there. A feed of the problem
 // that the matrix lacks is put to the user once through the matching dialog: matched (the feed

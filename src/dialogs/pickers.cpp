@@ -30,7 +30,7 @@ std::string textOf(const ArrayValue& v) {
 
 bool isTrue(const ArrayValue& v) { return std::holds_alternative<bool>(v) && std::get<bool>(v); }
 
-std::string fieldText(EncipheredTableServer& server, const char* field) { return server.FIELDGET(field).value_or(""); }
+std::string fieldText(EncipheredTableServer& server, const char* field) { return server.readField(field).value_or(""); }
 
 // The records of an open matrix, first to last.
 template <class F>
@@ -47,7 +47,7 @@ std::string codeCell(EncipheredTableServer& server, const char* field) {
 }
 
 void closeTables() {
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
   problem::closeServer(problem::nutrientDescSrv);
 }
 
@@ -140,10 +140,10 @@ long FeedPickerBase::findRow(const std::string& text, const std::string& column,
     }
   } else {
     // Every character column searches the name, by its beginning.
-    const std::string wanted = rt::RTrim(TRUPPERJQ(text));
+    const std::string wanted = rt::RTrim(upperTurkish(text));
     const int pos = list_->fieldPos("YMNAME");
     for (long r = 1; r <= rowCount() && !found; ++r) {
-      if (rt::RTrim(TRUPPERJQ(textOf(list_->valueAt(r, pos)))).starts_with(wanted)) found = r;
+      if (rt::RTrim(upperTurkish(textOf(list_->valueAt(r, pos)))).starts_with(wanted)) found = r;
     }
   }
   newSearch_ = found == 0;
@@ -181,7 +181,7 @@ void FeedPickerBase::addButton() {
     if (!picked_.empty() && addPicked(picked_)) result_ = 1;
     checksChanged_ = false;
   }
-  CLOSESERVER();
+  closePickerTables();
 }
 
 std::string feedsNotAddedText(long held, long room, const std::vector<std::string>& refused) {
@@ -201,10 +201,10 @@ std::string feedsNotAddedText(long held, long room, const std::vector<std::strin
 void FeedPickerBase::lastCheck() {
   result_ = 0;
   if (checksChanged_ && anyChecked() && askYesNo(closingQuestion(), "Warning...")) addButton();
-  CLOSESERVER();
+  closePickerTables();
 }
 
-void FeedPickerBase::CLOSESERVER() { closeTables(); }
+void FeedPickerBase::closePickerTables() { closeTables(); }
 
 // ---- FeedPicker ------------------------------------------------------------------------------
 
@@ -231,14 +231,14 @@ LibraryFields libraryFields(FeedPicker::Mode mode) {
 FeedPicker::FeedPicker(const std::string& modeArgument)
     : FeedPickerBase("DATADLGSENSITIVESEARCH"),
       mode_(modeArgument == "Ornk" ? Mode::Nrc : modeArgument == "Nasem" ? Mode::Nasem : Mode::Standard) {
-  setList(GETSTRUCT(), {});
+  setList(listFields(), {});
 }
 
-bool FeedPicker::POSTINIT() {
+bool FeedPicker::finishSetup() {
   bool open = false;
   switch (mode_) {
-    case Mode::Standard: open = problem::RMDATAFOPEN() && problem::openNutrientDefinitions(); break;
-    case Mode::Nrc: open = problem::NRCFLIBOPEN(); break;
+    case Mode::Standard: open = problem::openStandardReferenceMatrix() && problem::openNutrientDefinitions(); break;
+    case Mode::Nrc: open = problem::openNrc2001ReferenceMatrix(); break;
     case Mode::Nasem: open = problem::openNasemReferenceMatrix(); break;
   }
   if (!open) {
@@ -248,7 +248,7 @@ bool FeedPicker::POSTINIT() {
   }
   const LibraryFields f = libraryFields(mode_);
   groups_ = {kNoGroup, "All"};
-  EncipheredTableServer& library = *problem::G_RMSRV;
+  EncipheredTableServer& library = *problem::referenceMatrixServer;
   eachRecord(library, [&](long) {
     const std::string group = rt::AllTrim(fieldText(library, f.group));
     if (group.empty()) return;
@@ -260,7 +260,7 @@ bool FeedPicker::POSTINIT() {
   return true;
 }
 
-std::vector<ArrayField> FeedPicker::GETSTRUCT() const {
+std::vector<ArrayField> FeedPicker::listFields() const {
   const LibraryFields f = libraryFields(mode_);
   std::vector<ArrayField> layout = {{"CHK", 'L', 1, 0}, {"KODU", 'C', kRecordWidth, 0}, {"YMNAME", 'C', f.nameWidth, 0}};
   if (mode_ == Mode::Standard) layout.push_back({"YMFIAT", 'C', 11, 0});
@@ -270,9 +270,9 @@ std::vector<ArrayField> FeedPicker::GETSTRUCT() const {
 
 void FeedPicker::fillGroupFeedList(const std::string& group) {
   std::vector<ArrayRow> rows;
-  if (group != kNoGroup && problem::G_RMSRV && problem::G_RMSRV->isOpen()) {
+  if (group != kNoGroup && problem::referenceMatrixServer && problem::referenceMatrixServer->isOpen()) {
     const LibraryFields f = libraryFields(mode_);
-    EncipheredTableServer& library = *problem::G_RMSRV;
+    EncipheredTableServer& library = *problem::referenceMatrixServer;
     eachRecord(library, [&](long rec) {
       const std::string name = fieldText(library, f.name);
       if (rt::AllTrim(name).empty()) return;
@@ -283,7 +283,7 @@ void FeedPicker::fillGroupFeedList(const std::string& group) {
       rows.push_back(std::move(row));
     });
   }
-  showRows(GETSTRUCT(), std::move(rows));
+  showRows(listFields(), std::move(rows));
 }
 
 bool FeedPicker::addPicked(const std::vector<long>& recNos) {
@@ -307,7 +307,7 @@ bool hasGroups(const std::string& type) { return type == "Roughage" || type == "
 }  // namespace
 
 InraFeedPicker::InraFeedPicker() : FeedPickerBase("INRA_DDLGSENSITIVESEARCH"), type_(types().front()) {
-  setList(GETSTRUCT(), {});
+  setList(listFields(), {});
 }
 
 const std::vector<std::string>& InraFeedPicker::types() {
@@ -329,13 +329,13 @@ std::string InraFeedPicker::prefixOf(const std::string& type, const std::string&
   return matrices::inraCodePrefix(type, group);
 }
 
-bool InraFeedPicker::POSTINIT() {
-  if (!problem::openInraNutrientDefinitions() || !problem::FUSRMDFOPEN()) {
+bool InraFeedPicker::finishSetup() {
+  if (!problem::openInraNutrientDefinitions() || !problem::openInraReferenceMatrix()) {
     closeTables();
     result_ = 0;
     return false;
   }
-  EncipheredTableServer& matrix = *problem::G_RMSRV;
+  EncipheredTableServer& matrix = *problem::referenceMatrixServer;
   namedFeeds_ = 0;
   eachRecord(matrix, [&](long) {
     if (!rt::AllTrim(fieldText(matrix, "YM_ADI")).empty()) ++namedFeeds_;
@@ -366,12 +366,12 @@ void InraFeedPicker::chooseGroup(const std::string& group) {
 
 void InraFeedPicker::showFeedsWithPrefix(const std::string& prefix) {
   listed_ = !prefix.empty();
-  if (prefix.empty() || !problem::G_RMSRV || !problem::G_RMSRV->isOpen()) {
+  if (prefix.empty() || !problem::referenceMatrixServer || !problem::referenceMatrixServer->isOpen()) {
     // An emptied list keeps no ticks: "Add" never adds a feed the user cannot see.
-    setList(GETSTRUCT(), {});
+    setList(listFields(), {});
     return;
   }
-  EncipheredTableServer& matrix = *problem::G_RMSRV;
+  EncipheredTableServer& matrix = *problem::referenceMatrixServer;
   // The group text of the first feed whose code carries the prefix, when it is a text of the
   // matrix's own (no group of the table): feeds filed under it belong with the group too.
   std::string ownGroup;
@@ -396,10 +396,10 @@ void InraFeedPicker::showFeedsWithPrefix(const std::string& prefix) {
     rows.push_back({false, codeCell(matrix, "KOD"), code, name, fieldText(matrix, "CUT_PRES"), fieldText(matrix, "FIATI"),
                     recordNumberText(rec)});
   });
-  showRows(GETSTRUCT(), std::move(rows));
+  showRows(listFields(), std::move(rows));
 }
 
-std::vector<ArrayField> InraFeedPicker::GETSTRUCT() const {
+std::vector<ArrayField> InraFeedPicker::listFields() const {
   return {{"CHK", 'L', 1, 0},     {"KODU", 'C', kRecordWidth, 0}, {"INRKODU", 'C', 16, 0},
           {"YMNAME", 'C', 30, 0}, {"CUTPRES", 'C', 50, 0},         {"YMFIAT", 'C', 11, 0},
           kRecordField};
@@ -432,9 +432,9 @@ std::string NutrientPicker::caption() const {
 std::string NutrientPicker::addText() const { return profile() == FeedProfile::Inra ? "&Add..." : "&Add"; }
 std::string NutrientPicker::cancelText() const { return profile() == FeedProfile::Inra ? "&Cancel" : "Cancel"; }
 
-bool NutrientPicker::POSTINIT() {
+bool NutrientPicker::finishSetup() {
   const bool inra = profile() == FeedProfile::Inra;
-  NRESULT = 0;
+  dialogResult = 0;
   if (!(inra ? problem::openInraNutrientDefinitions() : problem::openNutrientDefinitions())) return false;
   dbf::Table& defs = problem::nutrientDescSrv->table();
   for (defs.goTop(); !defs.eof(); defs.skip()) {
@@ -443,11 +443,11 @@ bool NutrientPicker::POSTINIT() {
     source_.names.push_back(name);
     source_.units.push_back(rt::AllTrim(defs.getString("UNIT")));
   }
-  if (!(inra ? problem::FUSRMDFOPEN() : problem::RMDATAFOPEN())) {
+  if (!(inra ? problem::openInraReferenceMatrix() : problem::openStandardReferenceMatrix())) {
     closeTables();
     return false;
   }
-  EncipheredTableServer& matrix = *problem::G_RMSRV;
+  EncipheredTableServer& matrix = *problem::referenceMatrixServer;
   eachRecord(matrix, [&](long rec) {
     const std::string key = rt::AllTrim(fieldText(matrix, inra ? "INR_FKOD" : "YM_ADI"));
     if (key.empty()) return;
@@ -463,51 +463,51 @@ bool NutrientPicker::POSTINIT() {
 }
 
 void NutrientPicker::addButton() {
-  NRESULT = 0;
+  dialogResult = 0;
   if (checksChanged_) {
     selected_.clear();
     for (const std::string& num : checkedTexts("NUM")) selected_.push_back(static_cast<int>(rt::Val(num)));
-    if (!selected_.empty() && addNutrientsToProblem(source_, selected_)) NRESULT = 1;
+    if (!selected_.empty() && addNutrientsToProblem(source_, selected_)) dialogResult = 1;
     checksChanged_ = false;
   }
-  SERVERCLOSE();
+  closeAllTables();
 }
 
 void NutrientPicker::lastCheck() {
-  NRESULT = 0;
+  dialogResult = 0;
   const char* second = profile() == FeedProfile::Inra ? "Add to active matrix?" : "Add to the active matrix?";
   if (checksChanged_ && anyChecked() && askYesNo(std::string("There are selected nutrients!\n\n") + second, "Warning...")) {
     addButton();
   }
-  SERVERCLOSE();
+  closeAllTables();
 }
 
-void NutrientPicker::SERVERCLOSE() { closeTables(); }
+void NutrientPicker::closeAllTables() { closeTables(); }
 
 // ---- callers ---------------------------------------------------------------------------------
 
 int runFeedPicker(const std::string& modeArgument) {
   FeedPicker picker(modeArgument);
-  if (!picker.POSTINIT()) return 0;
+  if (!picker.finishSetup()) return 0;
   prompter().runModal(picker);
-  picker.CLOSESERVER();  // whatever way the picker ended, its tables are closed
+  picker.closePickerTables();  // whatever way the picker ended, its tables are closed
   return picker.RESULT();
 }
 
 int runInraFeedPicker() {
   InraFeedPicker picker;
-  if (!picker.POSTINIT()) return 0;
+  if (!picker.finishSetup()) return 0;
   prompter().runModal(picker);
-  picker.CLOSESERVER();
+  picker.closePickerTables();
   return picker.RESULT();
 }
 
 int runNutrientPicker(FeedProfile profile) {
   NutrientPicker picker(profile);
-  if (!picker.POSTINIT()) return 0;
+  if (!picker.finishSetup()) return 0;
   prompter().runModal(picker);
-  picker.SERVERCLOSE();
-  return picker.NRESULT;
+  picker.closeAllTables();
+  return picker.dialogResult;
 }
 
 void extendFeedLists() {

@@ -9,10 +9,10 @@
 //   InraFeedPicker      InraFeedPickerWindow "Add Feed Ingredient": the INRA-2018 matrix
 //   NutrientPicker      AddNutrientDialog / INRA_BADDNUTRIENT_DLG: the nutrient definitions
 //
-// A caller builds the picker, opens it with POSTINIT (false: an opener failed and has said
+// A caller builds the picker, opens it with finishSetup (false: an opener failed and has said
 // why; the picker is never shown), runs it with prompter().runModal and reads RESULT. The
 // window ends the picker through addButton ("Add") or lastCheck (Cancel, the close box), which
-// close the tables; CLOSESERVER closes them for every other ending.
+// close the tables; closePickerTables closes them for every other ending.
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +63,7 @@ class FeedPickerBase : public ModalLogic, public CheckList {
   // column; `current` the current row. Returns the row found (0 for none: the caller beeps).
   long findRow(const std::string& text, const std::string& column, long current);
   // Opening the search line, and every character typed into it, starts the next search anew.
-  void SEARCHOPEN() { newSearch_ = true; }
+  void openSearchLine() { newSearch_ = true; }
   bool newSearch() const { return newSearch_; }
 
   // "Add... ": the ticked rows' record numbers, in list order, to the adding steps. When the
@@ -73,7 +73,7 @@ class FeedPickerBase : public ModalLogic, public CheckList {
   // Closing without "Add... ": with a tick set, asks whether to add; Yes runs addButton.
   void lastCheck();
   // Closes the library tables and the list.
-  void CLOSESERVER();
+  void closePickerTables();
   // The record numbers "Add... " handed over last.
   const std::vector<long>& picked() const { return picked_; }
 
@@ -102,13 +102,13 @@ class FeedPicker : public FeedPickerBase {
 
   // Opens the library (and in the standard mode its nutrient definitions) and builds the
   // group list; false when an opener failed (it has shown why), the result then 0.
-  bool POSTINIT();
+  bool finishSetup();
   // " < Select a FI Group > ", "All", then the library's groups in order of first occurrence.
   const std::vector<std::string>& groups() const { return groups_; }
   // The list for the group the combo box shows: none for the first entry, every named feed
   // for "All", else the feeds of that group; in Turkish order of the name.
   void fillGroupFeedList(const std::string& group);
-  std::vector<ArrayField> GETSTRUCT() const;
+  std::vector<ArrayField> listFields() const;
 
  private:
   bool addPicked(const std::vector<long>& recNos) override;
@@ -123,7 +123,7 @@ class InraFeedPicker : public FeedPickerBase {
  public:
   InraFeedPicker();
 
-  bool POSTINIT();
+  bool finishSetup();
   // "< Choose a FI Type >", "Roughage", "Concentrate", "Mineral", "Vitamin".
   static const std::vector<std::string>& types();
   // The group list of a type (its placeholder first); empty for the types without groups.
@@ -144,7 +144,7 @@ class InraFeedPicker : public FeedPickerBase {
   // matrix's own group text of the first feed whose code carries the prefix. An empty prefix
   // empties the list (its ticks with it).
   void showFeedsWithPrefix(const std::string& prefix);
-  std::vector<ArrayField> GETSTRUCT() const;
+  std::vector<ArrayField> listFields() const;
 
   // What the picker tells beside an empty list: that the matrix has no feeds yet and how to
   // enter them, or that the chosen type or group has none; empty when there is nothing to say.
@@ -178,20 +178,20 @@ class NutrientPicker : public ModalLogic, public CheckList {
 
   // Opens the nutrient definitions and the matrix and builds the list; false when an opener
   // failed (it has shown why), the result then 0 and both tables closed.
-  bool POSTINIT();
+  bool finishSetup();
   std::string caption() const;
   std::string addText() const;
   std::string cancelText() const;
   const NutrientSource& source() const { return source_; }
 
-  // Add: the checked rows' positions to the adding step; NRESULT 1 when it completed.
+  // Add: the checked rows' positions to the adding step; dialogResult 1 when it completed.
   void addButton();
   // Cancel and the close box: with a row checked, asks whether to add; Yes runs addButton.
   void lastCheck();
-  void SERVERCLOSE();
+  void closeAllTables();
   const std::vector<int>& selected() const { return selected_; }
 
-  int NRESULT = 0;
+  int dialogResult = 0;
 
  private:
   NutrientSource source_;
@@ -203,7 +203,7 @@ class NutrientPicker : public ModalLogic, public CheckList {
 // few of their names (`refused`), so that the box stays short however many were ticked.
 std::string feedsNotAddedText(long held, long room, const std::vector<std::string>& refused);
 
-// The pickers as the entry windows open them: the result (RESULT / NRESULT) after the user
+// The pickers as the entry windows open them: the result (RESULT / dialogResult) after the user
 // has closed the picker; 0 when it could not be opened.
 int runFeedPicker(const std::string& modeArgument);
 int runInraFeedPicker();

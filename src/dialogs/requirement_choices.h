@@ -62,7 +62,7 @@ class TwoButtonChoice : public ModalLogic {
 class SheepKindChoice : public TwoButtonChoice {  // DAIRY_OR_GFINS_DLG
  public:
   SheepKindChoice();
-  int IKTYPE() const { return choice(); }
+  int sheepKind() const { return choice(); }
 };
 
 class GoatKindChoice : public TwoButtonChoice {  // LACTATING_GROW_DLG

@@ -14,9 +14,9 @@ const std::vector<std::string>& SafetyMargin::margins() {
   return list;
 }
 
-std::string SafetyMargin::typed(const std::string& text) { return CHGALPHA1(text); }
+std::string SafetyMargin::typed(const std::string& text) { return filterSignedNumber(text); }
 
-void SafetyMargin::EDITFOCUSCHANGE() { value_ = normalNumber(boxText, 3); }
+void SafetyMargin::editFocusChanged() { value_ = normalNumber(boxText, 3); }
 
 bool SafetyMargin::okButton() {
   const std::string value = normalNumber(boxText, 3);
@@ -33,7 +33,7 @@ std::optional<MarginLimits> marginLimits(double dmi, const std::string& margin) 
   const double m = rt::Val(margin);
   if (m < 0) return std::nullopt;
   const double f = 1 + m / 100;
-  return MarginLimits{MROUND(dmi / f, 3), MROUND(dmi * f, 3)};
+  return MarginLimits{roundDecimals(dmi / f, 3), roundDecimals(dmi * f, 3)};
 }
 
 }  // namespace vexa::dialogs

@@ -24,10 +24,10 @@ class SafetyMargin : public ModalLogic {
   // "."); returns what the box keeps.
   static std::string typed(const std::string& text);
   // The box gained or lost the focus: the margin becomes its text normalised (3 decimals).
-  void EDITFOCUSCHANGE();
+  void editFocusChanged();
   // The margin: empty until the box first gained or lost the focus, then right-aligned in 11
   // characters with 3 decimals.
-  const std::string& EVALUE() const { return value_; }
+  const std::string& marginText() const { return value_; }
 
   // Ok: takes the box's text as the margin. A margin below 0 % would put the lower limit
   // above the upper one (and -100 % or less gives no lower limit at all): it is refused with a
@@ -41,7 +41,7 @@ class SafetyMargin : public ModalLogic {
   std::string value_;
 };
 
-// The DMI limits for a base value and a margin text (EVALUE): {lower, upper}, each rounded to
+// The DMI limits for a base value and a margin text (marginText): {lower, upper}, each rounded to
 // 3 decimals; nothing when the margin is blank or below 0 %.
 struct MarginLimits {
   double lower = 0;

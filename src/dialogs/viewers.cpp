@@ -66,7 +66,7 @@ Contribution contributionOf(const ActiveProblem& p, const std::string& nutrient,
     if (amount.empty()) continue;
     double c = rt::Val(cellAt(p, row, static_cast<int>(i))) * rt::Val(amount);
     c = total == 0 ? 0 : c / total * 100;
-    c = MROUND(c, 3);
+    c = roundDecimals(c, 3);
     sumContribution += c;
     sumAmount += rt::Val(amount);
     out.rows.push_back({viewerPosition(static_cast<int>(i) + 1), feed.empty() ? "" : feed[problem::feedCell::NAME],
@@ -74,7 +74,7 @@ Contribution contributionOf(const ActiveProblem& p, const std::string& nutrient,
   }
   // CP1254 character 241 under the name column.
   out.footer = {"#", rt::PadC("\xC3\xB1", 30), rt::Str(sumAmount, 11, 3),
-                rt::Str(MROUND(sumContribution, 3), 8, 3)};
+                rt::Str(roundDecimals(sumContribution, 3), 8, 3)};
   return out;
 }
 
@@ -92,7 +92,7 @@ std::vector<ContentRow> feedContentOf(const ActiveProblem& p, const std::string&
     if (name == "DM")
       asFed = dm;
     else if (dm > 0)
-      asFed = MROUND(rt::Val(cell) * (dm / 100), 4);
+      asFed = roundDecimals(rt::Val(cell) * (dm / 100), 4);
     const std::string unit = i < p.nutrientUnits.size() ? p.nutrientUnits[i] : "";
     rows.push_back({viewerPosition(++n), name, replaceAll(unit, "Day", "Kg"),
                     rt::AllTrim(cell).empty() ? kZero4 : cell,

@@ -58,8 +58,8 @@ std::string feedColumnCaption(const problem::ActiveProblem& p, std::size_t feed)
   } else if (feed < p.feedNames.size()) {
     name = p.feedNames[feed];
   }
-  const std::vector<std::string> words = STRING2ARRAYUSINGSEPS(name, " .,;:");
-  const std::vector<std::string> lines = SPLITARRAYASASTRING(words, 2);
+  const std::vector<std::string> words = splitAfterSeparators(name, " .,;:");
+  const std::vector<std::string> lines = spreadWordsOverLines(words, 2);
   if (words.size() < 2 || lines.size() < 2) return "\n" + rt::AllTrim(name);
   return rt::AllTrim(lines[0]) + "\n" + rt::AllTrim(lines[1]);
 }
@@ -149,7 +149,7 @@ std::optional<std::string> interpolate(ArrayServer& server, const Interpolation&
     server.goTo(row);
     const double value = rt::Val(textOf(server.fieldGet(run.column)));
     const double scaled = rescaleAlongMacro(value, oldMacro, newMacro).value_or(0.0);
-    server.fieldPut(run.column, rt::Str(MROUND(scaled, 4), kNumWidth, 4));
+    server.fieldPut(run.column, rt::Str(roundDecimals(scaled, 4), kNumWidth, 4));
     server.commit();
   }
   server.goTo(run.macroRow);

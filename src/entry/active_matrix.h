@@ -20,7 +20,7 @@ inline constexpr const char* kMatrixWindowName = "BACTIVEMATRIX_ENTRY_WIN";
 inline constexpr const char* kNutrientUnitField = "MATFNAMEUNIT";
 
 // The rows' decimals come from the nutrient grid's rules: nutrientDefinitions() and
-// GETAOFDECS (entry/nutrient_rules.h).
+// loadNutrientDecimals (entry/nutrient_rules.h).
 
 // ---- the working copy
 // The first column: the nutrient's name, then ", " and its unit with "Day" read as "Kg"

@@ -127,7 +127,7 @@ bool PaneFlags::of(PaneTable table) const { return const_cast<PaneFlags*>(this)-
 
 int activePaneNumber(const std::vector<CompositePane*>& ordered) {
   for (std::size_t i = 0; i < ordered.size(); ++i) {
-    if (ordered[i] && ordered[i]->ISACTIVE()) return static_cast<int>(i) + 1;
+    if (ordered[i] && ordered[i]->gridIsActive()) return static_cast<int>(i) + 1;
   }
   return 0;
 }
@@ -157,7 +157,7 @@ void commitPanes(const std::vector<CompositePane*>& ordered, PaneFlags& flags,
 
 void closePanes(const std::vector<CompositePane*>& ordered, PaneFlags& flags,
                 problem::ActiveProblem& p) {
-  writePanes(ordered, flags, p, [](CompositePane& pane) { pane.CLOSE(); });
+  writePanes(ordered, flags, p, [](CompositePane& pane) { pane.closePane(); });
 }
 
 int toggledEntryMode(int mode) {

@@ -67,13 +67,13 @@ class CompositePane {
  public:
   virtual ~CompositePane() = default;
   virtual PaneTable table() const = 0;
-  virtual bool ISACTIVE() const = 0;
+  virtual bool gridIsActive() const = 0;
   // An edit still open in the pane's grid goes into its rows; the grid reports a change to
   // the owner's flag as for any edit.
   virtual void takePendingEdit() = 0;
   virtual void lastCheck2() = 0;
   // The pane's own closing step, which writes its rows back.
-  virtual void CLOSE() = 0;
+  virtual void closePane() = 0;
 };
 
 // 1 + the position in `ordered` of the first pane that is active; 0 when none is.
@@ -81,7 +81,7 @@ int activePaneNumber(const std::vector<CompositePane*>& ordered);
 
 // The write-back of a window's panes, in `ordered` order. Each pane first takes over its
 // pending edit, so that a value typed but not yet reported is not lost; then a pane whose
-// flag is set writes back (lastCheck2) or closes (CLOSE), its flag is cleared and its section
+// flag is set writes back (lastCheck2) or closes (closePane), its flag is cleared and its section
 // flag set. A pane with nothing changed is not written.
 void commitPanes(const std::vector<CompositePane*>& ordered, PaneFlags& flags,
                  problem::ActiveProblem& p);

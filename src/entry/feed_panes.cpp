@@ -92,7 +92,7 @@ std::string paneDescription(FeedPane pane, std::string_view field) {
   return feedDescription(field);
 }
 
-std::vector<problem::Row> ARRAYGET(const problem::ActiveProblem& p) {
+std::vector<problem::Row> compactFeedRows(const problem::ActiveProblem& p) {
   std::vector<problem::Row> rows;
   for (const problem::Row& full : p.feedEntry) {
     problem::Row row;

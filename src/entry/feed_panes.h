@@ -25,7 +25,7 @@ std::string paneFooter(FeedPane pane, std::string_view field, const problem::Act
 std::string paneDescription(FeedPane pane, std::string_view field);
 
 // The four-pane rows: cells 1 to 6, 8 and 9 of each feed row, in the problem's order.
-std::vector<problem::Row> ARRAYGET(const problem::ActiveProblem& p);
+std::vector<problem::Row> compactFeedRows(const problem::ActiveProblem& p);
 // The four-pane rows sorted by the solution (cell 6), largest first; the in-stock flags in the
 // same order.
 std::vector<problem::Row> sortCompactRows(std::vector<problem::Row> rows,

@@ -41,7 +41,7 @@ bool isBoundField(std::string_view field) {
   return field == "YMFIX" || field == "YMLLIMIT" || field == "YMULIMIT";
 }
 
-std::string number3(double value) { return rt::Str(MROUND(value, 3), kNumWidth, 3); }
+std::string number3(double value) { return rt::Str(roundDecimals(value, 3), kNumWidth, 3); }
 
 std::string footerNumber(double value) { return "# " + rt::AllTrim(rt::Str(value, 11, 3)); }
 
@@ -132,7 +132,7 @@ double columnTotal(const problem::ActiveProblem& p, int cell) {
   for (const problem::Row& row : p.feedEntry) {
     if (static_cast<std::size_t>(cell) < row.size()) total += rt::Val(rt::StrTran(row[static_cast<std::size_t>(cell)], "*"));
   }
-  return MROUND(total, 3);
+  return roundDecimals(total, 3);
 }
 
 }  // namespace
@@ -153,10 +153,10 @@ std::string feedFooter(std::string_view field, const problem::ActiveProblem& p) 
   if (field == "YMYUZDEKM") return solved ? footerNumber(p.solutionPercentTotal) : "";
   if (field == "YMGVERMIK") return solved ? footerNumber(p.asFedTotal) : "";
   if (field == "YMOCOZUM") return twice ? footerNumber(p.optimalSolutionTotal) : "";
-  if (field == "YMCFARKI") return twice ? footerNumber(MROUND(p.activeSolutionTotal - p.optimalSolutionTotal, 3)) : "";
+  if (field == "YMCFARKI") return twice ? footerNumber(roundDecimals(p.activeSolutionTotal - p.optimalSolutionTotal, 3)) : "";
   if (field == "YMKCOZUM") return p.feedSavedSolutionExists ? footerNumber(p.savedSolutionTotal) : "";
   if (field == "YMKCFARKI") {
-    return p.feedSavedSolutionExists && solved ? footerNumber(MROUND(p.activeSolutionTotal - p.savedSolutionTotal, 3)) : "";
+    return p.feedSavedSolutionExists && solved ? footerNumber(roundDecimals(p.activeSolutionTotal - p.savedSolutionTotal, 3)) : "";
   }
   if (field == "YMMCOZUM") return solved ? footerNumber(p.manualSolutionTotal) : "";
   if (field == "YMMCFARKI") return solved ? footerNumber(p.manualDifferenceTotal) : "";
@@ -168,7 +168,7 @@ bool feedEditable(std::string_view field) {
          field == "YMMCOZUM";
 }
 
-int GETPIX(const problem::Row& row, const problem::ActiveProblem& p) {
+int limitPicture(const problem::Row& row, const problem::ActiveProblem& p) {
   if (p.solutionCount <= 0 || p.optimumState != "E") return 0;
   const std::string fixed = cell(row, feedCell::FIXED);
   const std::string lower = cell(row, feedCell::LOWER);

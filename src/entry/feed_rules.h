@@ -44,7 +44,7 @@ bool feedEditable(std::string_view field);
 
 // The picture of a row: 0 none, 1 on its fixed amount or lower limit (or out of the ration
 // with a maximum price), 2 on its upper limit.
-int GETPIX(const problem::Row& row, const problem::ActiveProblem& p);
+int limitPicture(const problem::Row& row, const problem::ActiveProblem& p);
 
 // The row key of a grid row: the trimmed name, in the INRA system the part before the first
 // "-".

@@ -35,7 +35,7 @@ GroupDmiEntry::GroupDmiEntry(int column) : ModalLogic(kGroupDmiDialogName) {
   if (column >= 2 && column <= 4) type_ = column;
 }
 
-bool GroupDmiEntry::POSTINIT() {
+bool GroupDmiEntry::finishSetup() {
   const problem::ActiveProblem& p = problem::activeProblem();
   const bool hasDmi = std::any_of(p.nutrientNames.begin(), p.nutrientNames.end(),
                                   [](const std::string& n) { return rt::sameKey(n, "DMI"); });
@@ -75,7 +75,7 @@ void GroupDmiEntry::rateTyped(const std::string& text) {
 
 void GroupDmiEntry::compute() {
   const double rate = rt::Val(rateText) / 100.0;
-  const double amount = MROUND(rt::Val(dmi_) * rate, 3);
+  const double amount = roundDecimals(rt::Val(dmi_) * rate, 3);
   calc_ = rt::Str(amount, problem::kNumberWidth, 3);
   takenRate_ = rateText;
 }
@@ -112,11 +112,11 @@ std::optional<GroupDmiWrite> percentGroupEntry(long rows, int column) {
   }
   if (column == 1) column = 2;
   GroupDmiEntry dialog(column);
-  if (!dialog.POSTINIT()) return std::nullopt;
+  if (!dialog.finishSetup()) return std::nullopt;
   if (prompter().runModal(dialog) != 1) return std::nullopt;
   // Without a limit type or an amount there is no cell to write.
-  if (!dialog.SINTYPE() || rt::IsBlank(dialog.CALCVAL())) return std::nullopt;
-  return GroupDmiWrite{*dialog.SINTYPE(), dialog.CALCVAL()};
+  if (!dialog.limitTypeColumn() || rt::IsBlank(dialog.amountText())) return std::nullopt;
+  return GroupDmiWrite{*dialog.limitTypeColumn(), dialog.amountText()};
 }
 
 }  // namespace vexa::entry

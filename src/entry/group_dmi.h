@@ -25,7 +25,7 @@ class GroupDmiEntry : public dialogs::ModalLogic {
 
   // Reads the DMI of the active problem. False, after its message, when the problem has no
   // "DMI" nutrient or its value is 0: the dialog is then not shown (result 0).
-  bool POSTINIT();
+  bool finishSetup();
 
   static const std::vector<std::string>& rates();  // "10.00" ... "80.00"
   std::string topLabel() const;     // "Dry Matter Requirement (kg): " + the DMI text
@@ -47,9 +47,9 @@ class GroupDmiEntry : public dialogs::ModalLogic {
   bool okEnabled = false;
   int RESULT = 0;
   // The column of the chosen limit type (2, 3, 4), none when no type is on.
-  std::optional<int> SINTYPE() const { return type_; }
+  std::optional<int> limitTypeColumn() const { return type_; }
   // The amount, 11 characters with 3 decimals; empty until a rate has been taken.
-  const std::string& CALCVAL() const { return calc_; }
+  const std::string& amountText() const { return calc_; }
   const std::string& dmiText() const { return dmi_; }
 
  private:

@@ -91,7 +91,7 @@ void writeBackCompactGroups(problem::ActiveProblem& p, const std::vector<problem
 // Returns its record number, 0 when no row could be appended.
 long appendBlankGroupRow(ArrayServer& server);
 
-// Deletes grid row `recno` (DODELETE) and, when it went, its membership row and name; the
+// Deletes grid row `recno` (deleteCurrentRow) and, when it went, its membership row and name; the
 // membership matrix becomes absent with the last group. False when no row was deleted.
 bool deleteGroupRow(problem::ActiveProblem& p, ArrayServer& server, long recno);
 

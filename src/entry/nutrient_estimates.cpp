@@ -11,7 +11,7 @@ namespace vexa::entry {
 std::optional<RequirementModelKind> chooseNrcModel() {
   dialogs::NrcModelChoice dialog;
   prompter().runModal(dialog);
-  switch (dialog.ISTYPE()) {
+  switch (dialog.chosenModel()) {
     case 1: return RequirementModelKind::NrcDairy1989;
     case 2: return RequirementModelKind::NrcDairy2001;
     case 3: return RequirementModelKind::NrcBeef2000;
@@ -31,8 +31,8 @@ std::optional<RequirementModelKind> chooseInraModel() {
     case 5: {
       dialogs::SheepKindChoice sheep;
       prompter().runModal(sheep);
-      if (sheep.IKTYPE() == 0) return std::nullopt;
-      return sheep.IKTYPE() == 1 ? RequirementModelKind::InraDairyEwe
+      if (sheep.sheepKind() == 0) return std::nullopt;
+      return sheep.sheepKind() == 1 ? RequirementModelKind::InraDairyEwe
                                  : RequirementModelKind::InraLamb;
     }
     case 6: {

@@ -37,14 +37,14 @@ std::vector<ArrayField> paneStruct(NutrientPaneKind kind) {
   return fields;
 }
 
-std::vector<problem::Row> ARRAYGET(const std::vector<problem::Row>& rows) {
+std::vector<problem::Row> compactNutrientRows(const std::vector<problem::Row>& rows) {
   std::vector<problem::Row> out = rows;
   cutTo(NutrientPaneKind::Compact, out);
   return out;
 }
 
 std::vector<ArrayRow> paneRows(NutrientPaneKind kind, const std::vector<problem::Row>& rows) {
-  std::vector<ArrayRow> out = nutrientArrayRows(kind == NutrientPaneKind::Compact ? ARRAYGET(rows) : rows);
+  std::vector<ArrayRow> out = nutrientArrayRows(kind == NutrientPaneKind::Compact ? compactNutrientRows(rows) : rows);
   for (ArrayRow& r : out) r.resize(static_cast<std::size_t>(paneFieldCount(kind)), kBlank);
   return out;
 }

@@ -25,9 +25,9 @@ enum class NutrientPaneKind { SubForm, Compact };
 int paneFieldCount(NutrientPaneKind kind);
 std::vector<ArrayField> paneStruct(NutrientPaneKind kind);
 // The pane's rows from the problem's nutrient rows: the four-pane pane takes cells 1 to 7 of
-// each (ARRAYGET), the other pane the whole rows widened to 13 cells.
+// each (compactNutrientRows), the other pane the whole rows widened to 13 cells.
 std::vector<ArrayRow> paneRows(NutrientPaneKind kind, const std::vector<problem::Row>& rows);
-std::vector<problem::Row> ARRAYGET(const std::vector<problem::Row>& rows);
+std::vector<problem::Row> compactNutrientRows(const std::vector<problem::Row>& rows);
 
 // The warning that keeps a row from being typed into, or nothing ("DM" and "WATER").
 std::optional<std::string> paneTypingRefusal(std::string_view name, NutrientPaneKind kind);

@@ -91,7 +91,7 @@ std::vector<NutrientDecimals> nutrientDefinitions() {
   return definitionSource() ? definitionSource()() : std::vector<NutrientDecimals>{};
 }
 
-std::vector<int> GETAOFDECS(const std::vector<std::string>& names,
+std::vector<int> loadNutrientDecimals(const std::vector<std::string>& names,
                             const std::vector<NutrientDecimals>& definitions) {
   std::vector<int> decimals(names.size(), 4);
   for (const NutrientDecimals& d : definitions) {
@@ -161,7 +161,7 @@ FeedCellChange nutrientPaste(std::string_view field, std::string_view clip,
 int deleteNutrient(problem::ActiveProblem& p, int pos, std::string_view name,
                    std::vector<int>& decimals) {
   if (pos >= 0) {
-    p.DELMATROW(pos);
+    p.removeMatrixRow(pos);
     auto erase = [pos](auto& list) {
       if (pos < static_cast<int>(list.size())) list.erase(list.begin() + pos);
     };
@@ -274,7 +274,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
   };
   const double dmi = solutionOf("DMI").value_or(0);
   if (dmi <= 0) return rows;
-  auto value2 = [](double v) { return rt::Str(MROUND(v, 2), problem::kNumberWidth, 2); };
+  auto value2 = [](double v) { return rt::Str(roundDecimals(v, 2), problem::kNumberWidth, 2); };
   if (std::optional<double> tdn = solutionOf("TDN")) {
     rows.emplace_back("Ration TDN Rate (%DMI)", value2(*tdn / dmi * 100));
   }
@@ -313,7 +313,7 @@ double dmiValueOf(const problem::Row& row, int nutrientSystem) {
   const std::string lower = rt::AllTrim(cellOf(row, nutrientCell::LOWER));
   const std::string upper = rt::AllTrim(cellOf(row, nutrientCell::UPPER));
   if (!fixed.empty()) return rt::Val(fixed);
-  if (!lower.empty() && !upper.empty()) return MROUND((rt::Val(lower) + rt::Val(upper)) / 2, 3);
+  if (!lower.empty() && !upper.empty()) return roundDecimals((rt::Val(lower) + rt::Val(upper)) / 2, 3);
   if (nutrientSystem == problem::kInraSystem && !lower.empty()) return rt::Val(lower);
   return 0;
 }

@@ -50,9 +50,9 @@ using NutrientDefinitionSource = std::function<std::vector<NutrientDecimals>()>;
 void setNutrientDefinitionSource(NutrientDefinitionSource source);
 std::vector<NutrientDecimals> nutrientDefinitions();
 
-// AOFDECS: 4 for every nutrient, replaced by the decimals of the first nutrient whose name is
+// nutrientDecimals: 4 for every nutrient, replaced by the decimals of the first nutrient whose name is
 // a definition's abbreviation (the last definition naming it wins).
-std::vector<int> GETAOFDECS(const std::vector<std::string>& names,
+std::vector<int> loadNutrientDecimals(const std::vector<std::string>& names,
                             const std::vector<NutrientDecimals>& definitions);
 
 // A typed number cut to `decimals`, rounded to at most 3 and written with 3 decimals,
@@ -177,7 +177,7 @@ struct NutrientMenuState {
 // `fileOpen`: a problem file is open (the pane does not ask); `dmi`: the problem's current DMI.
 NutrientMenuState openingMenuState(const problem::ActiveProblem& p, bool fileOpen, double dmi,
                                    bool pane = false);
-// After a solution (CONMENU_ENABLE); the pane acts only after a run and never on the
+// After a solution (enableContextMenuItems); the pane acts only after a run and never on the
 // description.
 NutrientMenuState afterSolutionMenuState(const problem::ActiveProblem& p, bool pane = false);
 

@@ -34,9 +34,9 @@ long findRecord(EncipheredTableServer& m, int nutrientSystem, const std::string&
   }
   for (long rec = 1; rec <= count; ++rec) {
     if (!m.table().goTo(rec)) continue;
-    const std::string recordName = rt::AllTrim(m.FIELDGET("YM_ADI").value_or(""));
+    const std::string recordName = rt::AllTrim(m.readField("YM_ADI").value_or(""));
     if (nutrientSystem == problem::kInraSystem) {
-      const std::string recordCode = rt::AllTrim(m.FIELDGET("INR_FKOD").value_or(""));
+      const std::string recordCode = rt::AllTrim(m.readField("INR_FKOD").value_or(""));
       if (recordCode == code && recordCode + "-" + recordName == name) return rec;
     } else if (recordName == name) {
       return rec;
@@ -52,9 +52,9 @@ void setPriceReadHook(std::function<void()> hook) { priceReadHook() = std::move(
 PriceSaveResult writePricesToMatrix(int nutrientSystem, const std::vector<problem::Row>& gridRows) {
   PriceSaveResult result;
   const bool inra = nutrientSystem == problem::kInraSystem;
-  if (!(inra ? problem::FUSRMDFOPEN() : problem::RMDATAFOPEN())) return result;
+  if (!(inra ? problem::openInraReferenceMatrix() : problem::openStandardReferenceMatrix())) return result;
   result.opened = true;
-  EncipheredTableServer& m = *problem::G_RMSRV;
+  EncipheredTableServer& m = *problem::referenceMatrixServer;
   const int width = inra ? 8 : 11;
   const int pricePos = m.table().fieldPos("FIATI");
   // The new price of each record, as the table stores it (enciphered where the matrix is).
@@ -68,7 +68,7 @@ PriceSaveResult writePricesToMatrix(int nutrientSystem, const std::vector<proble
       if (price.empty() || pricePos == 0) continue;
       const long rec = findRecord(m, nutrientSystem, name);
       if (!rec) continue;
-      const std::string stored = rt::AllTrim(m.FIELDGET("FIATI").value_or(""));
+      const std::string stored = rt::AllTrim(m.readField("FIATI").value_or(""));
       if (rt::Val(price) == rt::Val(stored)) continue;
       if (static_cast<int>(price.size()) > width) {
         result.notFitting.push_back(name);
@@ -81,13 +81,13 @@ PriceSaveResult writePricesToMatrix(int nutrientSystem, const std::vector<proble
   }
   const fs::path file = m.path();
   const win::FileIdentity read = m.identity();
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
   if (changes.empty() || !result.error.empty()) return result;
   if (priceReadHook()) priceReadHook()();
 
   win::ReplaceOptions options;
   options.expected = &read;
-  options.confirmOverwrite = [&file] { return askYesNo(GETFILENAME2(file) + kMatrixChangedText); };
+  options.confirmOverwrite = [&file] { return askYesNo(fileNameOf(file) + kMatrixChangedText); };
   const win::ReplaceResult r = win::replaceFile(file, [&](const fs::path& temp, std::string& why) {
     // The copy keeps every record and field as it is; only the changed prices are put in.
     std::error_code ec;

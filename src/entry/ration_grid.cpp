@@ -111,7 +111,7 @@ std::optional<std::string> rationCellRefusal(int cell, std::string_view typed, b
 }
 
 std::string footerText(double value, int decimals, bool blankZero) {
-  const double rounded = MROUND(value, decimals);
+  const double rounded = roundDecimals(value, decimals);
   if (blankZero && rounded == 0) return kBlankCell;
   return rt::Str(rounded, 11, decimals);
 }
@@ -167,7 +167,7 @@ bool RationGrid::deleteRow(long n) {
 bool RationGrid::deleteFeed(long n, bool dryMatterBasis, double* total) {
   const bool deleted = deleteRow(n);
   const double amounts = footersAfterStore(kRationAmount, dryMatterBasis);
-  if (!(amounts > 0)) CALCTOTPRC();
+  if (!(amounts > 0)) calculatePercentFooter();
   if (total) *total = amounts;
   return deleted;
 }
@@ -184,7 +184,7 @@ bool RationGrid::holdsSharesOfAmounts() const {
   const double amounts = sum(kRationAmount);
   if (!(amounts > 0)) return false;
   for (long r = 1; r <= count(); ++r) {
-    const double share = MROUND(number(r, kRationAmount) / amounts * 100, 2);
+    const double share = roundDecimals(number(r, kRationAmount) / amounts * 100, 2);
     if (std::abs(number(r, kRationPercent) - share) > 0.001) return false;
   }
   return true;
@@ -202,17 +202,17 @@ double RationGrid::totalAmounts() {
   return total;
 }
 
-void RationGrid::CALCTOTPRC() { percentFooter = footerText(percentTotal(), 2); }
+void RationGrid::calculatePercentFooter() { percentFooter = footerText(percentTotal(), 2); }
 
 double RationGrid::footersAfterStore(int cell, bool dryMatterBasis) {
   const double total = cell == kRationAmount ? totalAmounts() : sum(kRationAmount);
   if (cell == kRationAmount && total > 0) sharesOf(total);
-  if (cell == kRationPercent) CALCTOTPRC();
-  CALCTOTPRIC(dryMatterBasis);
+  if (cell == kRationPercent) calculatePercentFooter();
+  calculateCostFooter(dryMatterBasis);
   return total;
 }
 
-void RationGrid::CALCTOTPRIC(bool dryMatterBasis) {
+void RationGrid::calculateCostFooter(bool dryMatterBasis) {
   double cost = 0;
   for (long r = 1; r <= count(); ++r) {
     if (rt::AllTrim(text(r, kRationPrice)).empty()) continue;
@@ -221,7 +221,7 @@ void RationGrid::CALCTOTPRIC(bool dryMatterBasis) {
       const double dm = dryMatter(r);
       asFed = dm == 0 ? 0 : asFed / (dm / 100);
     }
-    cost += MROUND(number(r, kRationPrice) * asFed, 2);
+    cost += roundDecimals(number(r, kRationPrice) * asFed, 2);
   }
   priceFooter = footerText(cost, 2);
 }
@@ -237,7 +237,7 @@ double RationGrid::convertAmounts(bool toDryMatter) {
     } else if (dm != 0) {
       converted = amount / (dm / 100);
     }
-    setText(r, kRationAmount, rt::Str(MROUND(converted, 3), 11, 3));
+    setText(r, kRationAmount, rt::Str(roundDecimals(converted, 3), 11, 3));
     total += converted;
   }
   amountFooter = footerText(total, 3, false);
@@ -248,7 +248,7 @@ void RationGrid::sharesOf(double total) {
   double shares = 0;
   for (long r = 1; r <= count(); ++r) {
     const double share = number(r, kRationAmount) / total * 100;
-    setText(r, kRationPercent, rt::Str(MROUND(share, 2), 11, 2));
+    setText(r, kRationPercent, rt::Str(roundDecimals(share, 2), 11, 2));
     shares += share;
   }
   // A total that the rounded amounts miss by 0.001 (a footer set to an intake the amounts were
@@ -262,7 +262,7 @@ RationGrid::AmountsRefusal RationGrid::amountsFromShares(double total) {
   if (rt::Val(percentFooter) != 100) return AmountsRefusal::NotHundred;
   for (long r = 1; r <= count(); ++r) {
     const double amount = number(r, kRationPercent) / 100 * total;
-    setText(r, kRationAmount, rt::Str(MROUND(amount, 3), 11, 3));
+    setText(r, kRationAmount, rt::Str(roundDecimals(amount, 3), 11, 3));
   }
   return AmountsRefusal::None;
 }

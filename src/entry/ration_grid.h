@@ -130,12 +130,12 @@ class RationGrid {
   std::string savedPercent() const;
   // The amount footer from the amount sum (blank for 0); returns the unrounded sum.
   double totalAmounts();
-  // CALCTOTPRC: the percent footer from the percent total.
-  void CALCTOTPRC();
-  // CALCTOTPRIC: the price footer, the ration cost per day: for each row with a price, the
+  // calculatePercentFooter: the percent footer from the percent total.
+  void calculatePercentFooter();
+  // calculateCostFooter: the price footer, the ration cost per day: for each row with a price, the
   // price times the amount as fed (in the dry-matter basis amount / (DM / 100), 0 for a feed
   // without dry matter), rounded to 2 decimals, summed.
-  void CALCTOTPRIC(bool dryMatterBasis);
+  void calculateCostFooter(bool dryMatterBasis);
   // The footers after a value was stored in `cell` (typed, cut, pasted or cleared): its
   // column's total, and the cost, which follows the amounts as well as the prices. A stored
   // amount makes every percent cell its row's share of the new total (while there is one), so

@@ -94,7 +94,7 @@ bool anyLimit(const std::vector<Row>& rows, std::initializer_list<int> cells) {
   return false;
 }
 
-std::string kgText(double v) { return rt::AllTrim(rt::Str(MROUND(v, 2), 11, 2)); }
+std::string kgText(double v) { return rt::AllTrim(rt::Str(roundDecimals(v, 2), 11, 2)); }
 
 // The problem's intake (actualDmiFromLimits) with the DMI row's three cells as given.
 double intakeWith(const Row& dmiRow) {
@@ -184,7 +184,7 @@ std::string planLines(const MergePlan& plan) {
   if (!plan.upperDropped.empty()) {
     text += "\nUpper limits removed (the model sets none): " + joined(plan.upperDropped) + ".";
   }
-  if (MROUND(plan.intakeBefore, 2) != MROUND(plan.intakeAfter, 2)) {
+  if (roundDecimals(plan.intakeBefore, 2) != roundDecimals(plan.intakeAfter, 2)) {
     if (plan.intakeBefore == 0) {
       text += "\nThe dry-matter intake becomes " + kgText(plan.intakeAfter) + " kg/day.";
     } else {

@@ -30,7 +30,7 @@ constexpr const char* kFalse = ".F.";
 // The pieces of an ANIMDESC text: trimmed, split at every comma; the part after the last comma
 // counts only when it is not empty.
 std::vector<std::string> pieces(const std::string& text) {
-  return JQSTRING2ARRAY(rt::AllTrim(text), ",");
+  return splitAtSeparator(rt::AllTrim(text), ",");
 }
 
 std::string cellText(const ArrayValue& v) {
@@ -39,7 +39,7 @@ std::string cellText(const ArrayValue& v) {
   return {};
 }
 
-std::string nameOf(const fs::path& path) { return GETFILENAME(path.string()); }
+std::string nameOf(const fs::path& path) { return afterLastSeparator(path.string()); }
 
 // The file a path names on disk, whatever the letter case of its name there.
 fs::path onDisk(const fs::path& path) {
@@ -144,13 +144,13 @@ std::string newSampleFileName(const std::string& typed, std::string_view extensi
   if (rt::Len(name) > 4 && rt::Upper(rt::Right(name, 4)) == extension) {
     name = rt::Left(name, rt::Len(name) - 4);
   }
-  return CHRCONT(name) + std::string(extension);
+  return sanitizeFileStem(name) + std::string(extension);
 }
 
 std::string saveAsSamplePath(const std::string& chosen, std::string_view extension) {
-  const std::string safe = SCHARFROMBASE(chosen);
-  if (rt::AllTrim(GETFILENAME(SFILEBASE(safe))).empty()) return {};
-  return SFILEBASE(safe) + std::string(extension);
+  const std::string safe = sanitizeFileNameInPath(chosen);
+  if (rt::AllTrim(afterLastSeparator(pathWithoutExtension(safe))).empty()) return {};
+  return pathWithoutExtension(safe) + std::string(extension);
 }
 
 // --- the file commands ------------------------------------------------------------------------
@@ -175,7 +175,7 @@ bool SampleFiles::endsInExtension(const std::string& path) const {
   return rt::Len(path) > 3 && rt::Upper(rt::Right(path, 4)) == texts_.extension;
 }
 
-bool SampleFiles::FILEOPEN() {
+bool SampleFiles::openFileFromDialog() {
   FileRequest request;
   request.caption = "Open...";
   request.folder = currentDataFolder().string();
@@ -184,12 +184,12 @@ bool SampleFiles::FILEOPEN() {
                                              rt::Lower(texts_.extension)}};
   const std::optional<std::string> chosen = prompter().openFile(request);
   if (!chosen || chosen->empty()) return false;
-  return DOOPENFILE(*chosen);
+  return openFileAtPath(*chosen);
 }
 
-bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
+bool SampleFiles::openFileAtPath(const std::string& path, bool askUnsaved) {
   if (path.empty()) return false;
-  const std::string name = GETFILENAME(path);
+  const std::string name = afterLastSeparator(path);
   if (!endsInExtension(path)) {
     errorBox(name + texts_.notSampleFile);
     return false;
@@ -203,7 +203,7 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
   if (server_ && fs::equivalent(server_->path(), file, ec)) return false;
   // A table that cannot be read whole, or that is no sample ration file, is refused before the
   // open file or the window changes.
-  FACLEARRO(file);
+  makeFileWritable(file);
   RecordImage image;
   try {
     image = loadImage(file);
@@ -216,7 +216,7 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
     return false;
   }
   if (server_) {
-    if (!FILECLOSE()) return false;
+    if (!closeFile()) return false;
   } else if (askUnsaved) {
     if (hooks.endCheck) hooks.endCheck();
     // A ration not yet saved anywhere would be replaced by the file's without a trace.
@@ -225,7 +225,7 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
       return false;
     }
   }
-  if (!DATAFOPEN(file)) return false;
+  if (!openDataFile(file)) return false;
   showFile(file);
   if (image.count() > 0) {
     std::unique_ptr<Progress> alert =
@@ -253,7 +253,7 @@ bool SampleFiles::DOOPENFILE(const std::string& path, bool askUnsaved) {
   return true;
 }
 
-bool SampleFiles::DATAFOPEN(const fs::path& path) {
+bool SampleFiles::openDataFile(const fs::path& path) {
   closeServer();
   auto server = std::make_unique<TableServer>(path, /*shared=*/false);
   if (!server->isOpen()) {
@@ -267,14 +267,14 @@ bool SampleFiles::DATAFOPEN(const fs::path& path) {
 bool SampleFiles::saveBeforeLeaving(const std::string& question) {
   if (!changed_) return true;
   // Cancel keeps the window, its ration and whatever file is open.
-  return askToSaveBeforeLeaving(question, [this] { return FILESAVE(); }, SaveButtons::WithCancel);
+  return askToSaveBeforeLeaving(question, [this] { return saveFile(); }, SaveButtons::WithCancel);
 }
 
-bool SampleFiles::FILESAVE() {
+bool SampleFiles::saveFile() {
   if (hooks.endCheck) hooks.endCheck();
   if (!changed_) return true;
   if (!server_) {
-    FILENEW();
+    startNewFile();
     return !changed_;
   }
   if (!hooks.mayWrite || !hooks.mayWrite()) {
@@ -300,15 +300,15 @@ bool SampleFiles::sampleFeedSave() {
     storeImage(path, image);
   } catch (const std::exception& e) {
     errorBox(win::saveFailureText(path, e.what()));
-    if (!server_) DATAFOPEN(path);
+    if (!server_) openDataFile(path);
     return false;
   }
-  if (!DATAFOPEN(path)) return false;
+  if (!openDataFile(path)) return false;
   changed_ = false;
   return true;
 }
 
-bool SampleFiles::FILESAVEAS() {
+bool SampleFiles::saveFileAs() {
   FileRequest request;
   request.caption = texts_.saveAsCaption;
   request.folder = currentDataFolder().string();
@@ -359,7 +359,7 @@ bool SampleFiles::FILESAVEAS() {
       errorBox(nameOf(newPath) + " file could not be created...\r\n\r\n" + e.what());
       return false;
     }
-    if (!DATAFOPEN(newPath)) return false;
+    if (!openDataFile(newPath)) return false;
     changed_ = false;
     showFile(newPath);
     prompter().status("File saved successfully...");
@@ -367,16 +367,16 @@ bool SampleFiles::FILESAVEAS() {
   }
   const fs::path old = openFile();
   closeServer();
-  if (!SFCOPY(old, newPath)) {
+  if (!copyTableFile(old, newPath)) {
     errorBox("Error while saving to file!");
-    if (!old.empty()) DATAFOPEN(old);
+    if (!old.empty()) openDataFile(old);
     return false;
   }
   prompter().status("File saved successfully...");
-  return DOOPENFILE(newPath.string(), false);
+  return openFileAtPath(newPath.string(), false);
 }
 
-bool SampleFiles::FILECLOSE() {
+bool SampleFiles::closeFile() {
   if (hooks.endCheck) hooks.endCheck();
   if (changed_ && !saveBeforeLeaving("The data in the " + nameOf(openFile()) +
                                      " file has changed...\n\nDo you want to save?")) {
@@ -391,7 +391,7 @@ bool SampleFiles::FILECLOSE() {
   return true;
 }
 
-bool SampleFiles::FILENEW() {
+bool SampleFiles::startNewFile() {
   if (!hooks.askNewName) return false;
   const std::optional<std::string> typed = hooks.askNewName();
   if (!typed) return false;
@@ -407,16 +407,16 @@ bool SampleFiles::FILENEW() {
     if (server_ && fs::equivalent(server_->path(), existing, ec)) closeServer();
   }
   const fs::path target = fs::exists(existing, ec) ? existing : path;
-  if (!DATAFILECREATE(target, sampleFileFields())) {
+  if (!createDataFile(target, sampleFileFields())) {
     warningBox("File could not be created...", "Warning...");
     return false;
   }
-  if (!DOOPENFILE(target.string(), false)) return false;
+  if (!openFileAtPath(target.string(), false)) return false;
   if (hooks.mayWrite && hooks.mayWrite()) return sampleFeedSave();
   return true;
 }
 
-bool SampleFiles::DATAFILECREATE(const fs::path& path, const std::vector<dbf::Field>& fields) {
+bool SampleFiles::createDataFile(const fs::path& path, const std::vector<dbf::Field>& fields) {
   try {
     dbf::Table::create(path, fields);
   } catch (const std::exception&) {
@@ -432,15 +432,15 @@ bool SampleFiles::runCommand(std::string_view symbol, std::string_view newSymbol
   // What an earlier command reported is no news of this one, whatever becomes of it.
   if (fileCommand) prompter().status("");
   if (symbol == newSymbol) {
-    FILENEW();
+    startNewFile();
   } else if (symbol == "FILEOPEN") {
-    FILEOPEN();
+    openFileFromDialog();
   } else if (symbol == "FILECLOSE") {
-    FILECLOSE();
+    closeFile();
   } else if (symbol == "FILESAVE") {
-    FILESAVE();
+    saveFile();
   } else if (symbol == "FILESAVEAS") {
-    FILESAVEAS();
+    saveFileAs();
   } else {
     return false;
   }

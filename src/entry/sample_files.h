@@ -39,7 +39,7 @@ namespace vexa::entry {
 inline constexpr int kAnimDescWidth = 320;
 inline constexpr const char* kAnimalNotDefinedText = "Animal defination is not made...";
 
-// DATAFILESTRUCT of a sample ration file.
+// The table layout (fields) of a sample ration file.
 std::vector<dbf::Field> sampleFileFields();
 // The field of a sample ration file that a table lacks (FEEDPRIC may be missing); empty when
 // the table has them all.
@@ -72,7 +72,7 @@ void writeSampleFile(RecordImage& image, const std::vector<ArrayRow>& ration,
                      const SampleAnimalRecords& animal, bool hasLines);
 
 // The file name New makes of a typed name: the extension at its end (any case, after at least
-// one character) dropped, the rest made safe (CHRCONT), the extension appended in capitals:
+// one character) dropped, the rest made safe (sanitizeFileStem), the extension appended in capitals:
 // "Cow1.mak" -> "Cow1.MAK", "a.b" -> "a_b.MAK".
 std::string newSampleFileName(const std::string& typed, std::string_view extension);
 // The path Save As makes of a chosen one: the name made safe and upper-cased as a file name,
@@ -128,16 +128,16 @@ class SampleFiles {
   std::filesystem::path openFile() const;
   bool fileOpen() const { return server_ != nullptr; }
 
-  bool FILEOPEN();
+  bool openFileFromDialog();
   // Opens and reads a file; `askUnsaved`: an unsaved ration with no file open is asked about
   // first (the user's Open; the program's own opens have settled it).
-  bool DOOPENFILE(const std::string& path, bool askUnsaved = true);
+  bool openFileAtPath(const std::string& path, bool askUnsaved = true);
   // Runs the end check, then writes when changed; true when nothing is left unsaved.
-  bool FILESAVE();
-  bool FILESAVEAS();
+  bool saveFile();
+  bool saveFileAs();
   // False when the close stopped (a save the user asked for failed).
-  bool FILECLOSE();
-  bool FILENEW();
+  bool closeFile();
+  bool startNewFile();
   // Closing the window: false keeps it open (a save the user asked for failed).
   bool closeWindow();
   // The two steps of closeWindow, for a close whose question is asked ahead of it: the end
@@ -153,10 +153,10 @@ class SampleFiles {
 
   // Creates an empty sample ration table (an existing file is replaced only when the new one
   // is complete); false after the message.
-  static bool DATAFILECREATE(const std::filesystem::path& path, const std::vector<dbf::Field>& fields);
+  static bool createDataFile(const std::filesystem::path& path, const std::vector<dbf::Field>& fields);
 
  private:
-  bool DATAFOPEN(const std::filesystem::path& path);
+  bool openDataFile(const std::filesystem::path& path);
   void closeServer();
   bool saveBeforeLeaving(const std::string& question);
   bool endsInExtension(const std::string& path) const;

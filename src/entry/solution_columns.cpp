@@ -51,7 +51,7 @@ void fillRow(problem::Row& row, const std::vector<std::string>& result, const Ce
   if (at.share >= 0 && state.noRation) {
     cell(row, at.share) = kBlank;
   } else if (at.share >= 0) {
-    const double share = state.activeSolutionTotal == 0 ? 0.0 : MROUND(v / state.activeSolutionTotal * 100, 2);
+    const double share = state.activeSolutionTotal == 0 ? 0.0 : roundDecimals(v / state.activeSolutionTotal * 100, 2);
     cell(row, at.share) = rt::Str(share, problem::kNumberWidth, 2);
   }
   cell(row, at.shadow) = resultCell(result, 1);
@@ -61,7 +61,7 @@ void fillRow(problem::Row& row, const std::vector<std::string>& result, const Ce
 
 std::string solutionChange(double now, double before) {
   if (now == 0 && before == 0) return kBlank;
-  return rt::Str(MROUND(now - before, 3), problem::kNumberWidth, 3);
+  return rt::Str(roundDecimals(now - before, 3), problem::kNumberWidth, 3);
 }
 
 double solutionNumber(std::string_view text) {

@@ -29,7 +29,7 @@ void put(problem::Row& row, std::size_t i, std::string text) {
 
 }  // namespace
 
-std::string gridNumber(double value) { return rt::Str(MROUND(value, 3), problem::kNumberWidth, 3); }
+std::string gridNumber(double value) { return rt::Str(roundDecimals(value, 3), problem::kNumberWidth, 3); }
 
 bool feedAmountsEmpty(const Rows& feed) {
   return std::all_of(feed.begin(), feed.end(),

@@ -140,7 +140,7 @@ std::string totalLabel() {
 }
 
 bool writeTo(const ManualReportInput& in, bool wordpadViewer, const std::string& text) {
-  return reports::RFILEANDTEXT(reports::solutionReportPath(in.problemFile, wordpadViewer), text);
+  return reports::writeReportFile(reports::solutionReportPath(in.problemFile, wordpadViewer), text);
 }
 
 }  // namespace

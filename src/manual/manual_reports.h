@@ -3,7 +3,7 @@
 // (summaryReport). Both read the rows of the window's two grids as Calculate left them, build one
 // fixed-width text (lines of 100 characters counted in characters, each ended by CR LF), fill
 // the global report tables that the HTML, spreadsheet and PDF exports read, and write the text
-// to the report file of the problem through RFILEANDTEXT.
+// to the report file of the problem through writeReportFile.
 #include <string>
 #include <vector>
 

@@ -146,7 +146,7 @@ std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormRes
   return std::nullopt;
 }
 
-std::optional<std::string> RMINDEDIT(MatrixStore& store, bool newFeed) {
+std::optional<std::string> editFeedInForm(MatrixStore& store, bool newFeed) {
   if (!factory()) return std::nullopt;
   std::unique_ptr<FeedForm> form = factory()(store.kind(), newFeed);
   if (!form) return std::nullopt;

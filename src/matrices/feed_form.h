@@ -47,10 +47,10 @@ void setFeedForms(FeedFormFactory factory);
 // Whether the forms of a matrix kind are installed.
 bool feedFormsAvailable(MatrixKind kind);
 
-// RMINDEDIT and its three siblings: opens the form for the current row and writes what it
+// editFeedInForm and its three siblings: opens the form for the current row and writes what it
 // saved. Returns the text of a refusal (a value that does not fit its field, which is never
 // cut), else nothing; a form closed without saving leaves the store on the same row, unchanged.
-std::optional<std::string> RMINDEDIT(MatrixStore& store, bool newFeed);
+std::optional<std::string> editFeedInForm(MatrixStore& store, bool newFeed);
 // Whether every value of a result fits its field: the text of the refusal, or nothing. A form
 // asks before it closes, so a value too long keeps the form open.
 std::optional<std::string> checkFormResult(const MatrixStore& store, const FeedFormResult& result, bool newFeed);

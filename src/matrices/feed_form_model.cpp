@@ -38,7 +38,7 @@ std::vector<ArrayField> listFields(const FeedFormClass& c) {
 }  // namespace
 
 std::optional<std::string> nutrientValueText(double value, int decimals) {
-  const std::string text = fixedNumberText(MROUND(value, decimals), kValueWidth, decimals);
+  const std::string text = fixedNumberText(roundDecimals(value, decimals), kValueWidth, decimals);
   if (text.find('*') != std::string::npos) return std::nullopt;
   return text;
 }
@@ -64,7 +64,7 @@ std::optional<std::string> convertToDryMatter(std::vector<ArrayRow>& rows, int v
     const std::string current = textOf(converted[i][v]);
     if (i == dmRow || shortName(i) == dryMatter || rt::IsBlank(current)) continue;
     const NutrientDefinition def = i < defs.size() ? defs[i] : NutrientDefinition{};
-    const double dry = MROUND(rt::Val(rt::AllTrim(current)) / dm * 100, def.decimals);
+    const double dry = roundDecimals(rt::Val(rt::AllTrim(current)) / dm * 100, def.decimals);
     const NutrientEntry entry = computedNutrientValue(dry, std::max(written, def.decimals), def);
     if (entry.refusal) return "On a dry matter basis " + *entry.refusal;
     converted[i][v] = entry.text;
@@ -179,7 +179,7 @@ NutrientDefinition FeedFormModel::definition(long row) const {
   return {};
 }
 
-FeedFormModel::Typed FeedFormModel::CELLEDIT(long row, std::string_view typed) const {
+FeedFormModel::Typed FeedFormModel::typedCellValue(long row, std::string_view typed) const {
   const std::string text = rt::AllTrim(typed);
   if (text.empty()) return {blankValue(), std::nullopt};
   if (row < 1 || row > static_cast<long>(defs_.size())) {
@@ -194,7 +194,7 @@ FeedFormModel::Typed FeedFormModel::CELLEDIT(long row, std::string_view typed) c
 
 bool FeedFormModel::typeValue(long row, std::string_view typed) {
   if (row < 1 || row > rowCount()) return false;
-  const Typed t = CELLEDIT(row, typed);
+  const Typed t = typedCellValue(row, typed);
   if (t.refusal) {
     warningBox(*t.refusal);
     return false;
@@ -206,7 +206,7 @@ bool FeedFormModel::typeValue(long row, std::string_view typed) {
   return true;
 }
 
-bool FeedFormModel::FDELETE(long row, int column) {
+bool FeedFormModel::deleteSelection(long row, int column) {
   if (column != valueField() || row < 1 || row > rowCount()) return false;
   rows_->goTo(row);
   rows_->fieldPut(valueField(), blankValue());
@@ -281,7 +281,7 @@ bool FeedFormModel::keyEnabled(std::string_view) const { return true; }
 
 // ---- the conversion and the closing -----------------------------------------------------------
 
-bool FeedFormModel::HKTODM_CALC() {
+bool FeedFormModel::convertToDryMatterBasis() {
   rows_->commit();
   std::vector<ArrayRow> rows = rows_->data();
   const std::optional<std::string> refusal =

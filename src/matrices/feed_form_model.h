@@ -49,12 +49,12 @@ enum class Basis { DryMatter, AirDry };
 inline constexpr const char* kNoDryMatter = "Dry Matter percentage (% DM) was not entered...";
 inline constexpr const char* kFeedItemChanged = "The content of the selected Feed Item has changed!";
 
-// The value text of a nutrient: `value` rounded (MROUND) and written right-aligned in 11
+// The value text of a nutrient: `value` rounded (roundDecimals) and written right-aligned in 11
 // characters with `decimals` decimals, fewer when it does not fit; nullopt when its whole
 // part alone is wider than 11 characters. Never asterisks.
 std::optional<std::string> nutrientValueText(double value, int decimals);
 
-// HKTODM_CALC on rows of a nutrient list (field positions from 1; row i is the nutrient of
+// convertToDryMatterBasis on rows of a nutrient list (field positions from 1; row i is the nutrient of
 // defs[i]): every non-blank value of a row other than the dry-matter row becomes
 // value / DM x 100, rounded to the row's decimals and written with `written` decimals, or with
 // the row's own when it has more; a blank value stays blank (no value is not 0). Returns the
@@ -95,7 +95,7 @@ class FeedFormModel {
   std::vector<std::string> values() const;
   std::string original(long row) const;
   std::string shortName(long row) const;
-  // CELLEDIT: the text a typed value of `row` is stored as: the number with the row's decimals,
+  // typedCellValue: the text a typed value of `row` is stored as: the number with the row's decimals,
   // right-aligned in 11 (blank when no digit is left), or the refusal of a value that would
   // lose digits or that the nutrient's unit does not allow (nutrient_values.h), which names
   // the value the row keeps.
@@ -103,12 +103,12 @@ class FeedFormModel {
     std::string text;
     std::optional<std::string> refusal;
   };
-  Typed CELLEDIT(long row, std::string_view typed) const;
-  // A typed value stored as the grid stores it (CELLEDIT, then the row); marks the form
+  Typed typedCellValue(long row, std::string_view typed) const;
+  // A typed value stored as the grid stores it (typedCellValue, then the row); marks the form
   // changed. A refused value is said (a warning) and the row keeps its value: false.
   bool typeValue(long row, std::string_view typed);
-  // FDELETE: the Delete key on column `column` of row `row`; only the value column is cleared.
-  bool FDELETE(long row, int column);
+  // deleteSelection: the Delete key on column `column` of row `row`; only the value column is cleared.
+  bool deleteSelection(long row, int column);
   // An actual value shown highlighted: its original value is not blank and the texts differ.
   bool highlighted(long row) const;
 
@@ -148,13 +148,13 @@ class FeedFormModel {
   // Cancel: a changed form asks whether to save first.
   bool cancelButton();
   // Closing from the window frame: as Cancel.
-  bool CLOSE() { return cancelButton(); }
+  bool requestClose() { return cancelButton(); }
   // Save As (existing-feed forms): asks, then saves the feed as a new row; No cancels.
   bool saveAsButton();
 
-  // HKTODM_CALC on the list itself: converts every value, selects "DM Based". False, with the
+  // convertToDryMatterBasis on the list itself: converts every value, selects "DM Based". False, with the
   // message and nothing changed, when the list has no dry-matter value.
-  bool HKTODM_CALC();
+  bool convertToDryMatterBasis();
 
  protected:
   // The class's part of GETSERDATA, after the definitions were read: its lists and key fields.

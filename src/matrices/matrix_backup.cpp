@@ -63,7 +63,7 @@ class WaitWindow {
 // (a folder without a drive part, which the command leaves silently).
 std::optional<fs::path> askFolder(const FolderChooser& chooseFolder) {
   const std::optional<std::string> answer = chooseFolder(backupFolder().string());
-  ORDEFAULTS();
+  restoreProgramFolder();
   if (!answer || answer->empty()) return std::nullopt;
   fs::path folder(*answer);
   if (!folder.is_absolute()) return std::nullopt;
@@ -137,7 +137,7 @@ std::string backupTableFault(const fs::path& file) {
 
 bool copyTablesTogether(const std::vector<std::pair<fs::path, fs::path>>& copies, std::size_t* failed,
                         std::string* error) {
-  for (const auto& c : copies) FACLEARRO(c.second);
+  for (const auto& c : copies) makeFileWritable(c.second);
   return win::copyFilesTogether(copies, error, failed);
 }
 
@@ -214,7 +214,7 @@ bool backUpReferenceMatrix(const std::vector<std::string>& tables, const fs::pat
 
   const std::optional<fs::path> folder = askFolder(chooseFolder);
   if (!folder) return false;
-  if (!ISDRIVEREADY(*folder)) {
+  if (!isFolderUsable(*folder)) {
     errorBox(folder->string() + ": driver not ready!\r\rPrepare and try again.");
     return false;
   }
@@ -232,7 +232,7 @@ bool backUpReferenceMatrix(const std::vector<std::string>& tables, const fs::pat
     if (!isFile(source)) {
       wait.close();
       errorBox(name + " database file not found...");
-      ORDEFAULTS();
+      restoreProgramFolder();
       return false;
     }
     copies.emplace_back(source, win::findFileNoCase(*folder, name));
@@ -241,11 +241,11 @@ bool backUpReferenceMatrix(const std::vector<std::string>& tables, const fs::pat
   if (!copyTablesTogether(copies, &failed)) {
     wait.close();
     errorBox("Failed to copy " + failedName(failed, tables) + " database File...");
-    ORDEFAULTS();
+    restoreProgramFolder();
     return false;
   }
   wait.close();
-  ORDEFAULTS();
+  restoreProgramFolder();
   return true;
 }
 
@@ -264,7 +264,7 @@ bool restoreReferenceMatrix(const std::vector<std::string>& tables, const fs::pa
   if (!win::settleCopyGroups(*folder, &unsettled)) {
     errorBox("The backup in " + folder->string() +
              " was interrupted while it was copied and could not be completed:\r\n\r\n" + unsettled);
-    ORDEFAULTS();
+    restoreProgramFolder();
     return false;
   }
 
@@ -274,7 +274,7 @@ bool restoreReferenceMatrix(const std::vector<std::string>& tables, const fs::pa
     sources.push_back(win::findFileNoCase(*folder, name));
     if (!isFile(sources.back())) {
       errorBox(name + " database file does not exist in the selected directory...");
-      ORDEFAULTS();
+      restoreProgramFolder();
       return false;
     }
   }
@@ -288,7 +288,7 @@ bool restoreReferenceMatrix(const std::vector<std::string>& tables, const fs::pa
     errorBox(sources[i].string() + " is damaged and cannot be used: " + fault +
              "\r\n\r\nNothing was copied; the operation keeps its " + tables[0] +
              (tables.size() > 1 ? " and " + tables[1] : std::string()) + ".");
-    ORDEFAULTS();
+    restoreProgramFolder();
     return false;
   }
 
@@ -299,7 +299,7 @@ bool restoreReferenceMatrix(const std::vector<std::string>& tables, const fs::pa
   }
   if (!askYesNo("The operation's " + names + " will be replaced by the copies in " +
                 folder->string() + "\r\n\r\nOverwrite?")) {
-    ORDEFAULTS();
+    restoreProgramFolder();
     return false;
   }
 
@@ -312,11 +312,11 @@ bool restoreReferenceMatrix(const std::vector<std::string>& tables, const fs::pa
   if (!copyTablesTogether(copies, &failed)) {
     wait.close();
     errorBox("Failed to copy " + failedName(failed, tables) + " database file...");
-    ORDEFAULTS();
+    restoreProgramFolder();
     return false;
   }
   wait.close();
-  ORDEFAULTS();
+  restoreProgramFolder();
   return true;
 }
 

@@ -126,7 +126,7 @@ std::unique_ptr<MatrixStore> MatrixStore::load(MatrixKind kind) {
   // The wait window stands, drawn, while the rows are read.
   const std::unique_ptr<Progress> wait = prompter().startWait(kReadingCaption, kReadingText);
   appClock().sleepFor(std::chrono::milliseconds(200));
-  EncipheredTableServer& srv = *problem::G_RMSRV;
+  EncipheredTableServer& srv = *problem::referenceMatrixServer;
   const int descriptive = problem::nutrientDefinitionOffset;
   std::vector<ArrayField> fields;
   for (const auto& f : srv.table().fields()) fields.push_back(toArrayField(f));
@@ -141,13 +141,13 @@ std::unique_ptr<MatrixStore> MatrixStore::load(MatrixKind kind) {
       if (fields[static_cast<std::size_t>(pos - 1)].type == 'N') {
         row.emplace_back(rt::Val(t.getString(pos)));
       } else {
-        row.emplace_back(srv.FIELDGET(pos).value_or(std::string{}));
+        row.emplace_back(srv.readField(pos).value_or(std::string{}));
       }
     }
     rows.push_back(std::move(row));
   }
   const win::FileIdentity identity = srv.identity();
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
   auto store = std::make_unique<MatrixStore>(kind, std::move(fields), std::move(rows), descriptive);
   store->setReadIdentity(identity);
   return store;
@@ -202,7 +202,7 @@ void MatrixStore::insertBlankFeedRow() {
   s.notify(ArrayNotify::FileChange);
 }
 
-bool MatrixStore::DODELETE() {
+bool MatrixStore::deleteCurrentRow() {
   ArrayServer& s = *server_;
   s.commit();
   if (s.eof() || s.recCount() == 0) return false;
@@ -236,7 +236,7 @@ bool MatrixStore::shiftFeedRow() {
 }
 
 long MatrixStore::findByName(std::string_view text) const {
-  const std::string wanted = TRUPPERJQ(rt::AllTrim(text));
+  const std::string wanted = upperTurkish(rt::AllTrim(text));
   if (wanted.empty()) return 0;
   const int pos = server_->fieldPos(layout().nameField);
   if (!pos) return 0;
@@ -244,7 +244,7 @@ long MatrixStore::findByName(std::string_view text) const {
   for (long r = 1; r <= server_->recCount(); ++r) {
     const std::string name = rt::AllTrim(textOf(server_->valueAt(r, pos)));
     if (rt::Len(name) < n) continue;
-    if (TRUPPERJQ(rt::Left(name, n)) == wanted) return r;
+    if (upperTurkish(rt::Left(name, n)) == wanted) return r;
   }
   return 0;
 }
@@ -302,7 +302,7 @@ std::optional<std::string> MatrixStore::widthRefusal(int pos, std::string_view v
          " characters): the cell keeps \"" + rt::AllTrim(server_->fieldText(pos)) + "\".";
 }
 
-bool MatrixStore::ISPASTE(int pos) const {
+bool MatrixStore::acceptsPaste(int pos) const {
   return !inAnyPasteList(server_->fieldName(pos));
 }
 
@@ -311,7 +311,7 @@ std::optional<MatrixStore::Typed> MatrixStore::pasteValue(int pos, const std::st
   if (!layout().editable || pos < 1 || pos > server_->fieldCount()) return std::nullopt;
   if (rt::IsBlank(clip)) return std::nullopt;
   if (rt::Len(clip) != server_->fieldLen(pos)) return std::nullopt;
-  if (copiedColumn != pos && !ISPASTE(pos)) return std::nullopt;
+  if (copiedColumn != pos && !acceptsPaste(pos)) return std::nullopt;
   if (filtersTyping(pos)) {
     // A price or nutrient cell holds a number: anything else (a name copied from a column of
     // the same width) is refused, and a number is stored as typing it would store it.
@@ -327,9 +327,9 @@ SaveOutcome matrixSave(MatrixStore& store) {
   SaveOutcome out;
   store.server().commit();  // the row being edited is part of the save
   if (!problem::openMatrixTable(store.kind())) return out;  // the opener has said why
-  const fs::path target = problem::G_RMSRV->path();
-  std::vector<dbf::Field> fields = problem::G_RMSRV->table().fields();
-  problem::closeServer(problem::G_RMSRV);
+  const fs::path target = problem::referenceMatrixServer->path();
+  std::vector<dbf::Field> fields = problem::referenceMatrixServer->table().fields();
+  problem::closeServer(problem::referenceMatrixServer);
 
   const ArrayServer& s = store.server();
   const std::vector<ArrayRow>& rows = s.data();
@@ -339,7 +339,7 @@ SaveOutcome matrixSave(MatrixStore& store) {
   // another program) is not overwritten without asking.
   win::ReplaceOptions options;
   if (store.readIdentity()) options.expected = &*store.readIdentity();
-  options.confirmOverwrite = [&target] { return askYesNo(GETFILENAME2(target) + kMatrixChangedSinceRead); };
+  options.confirmOverwrite = [&target] { return askYesNo(fileNameOf(target) + kMatrixChangedSinceRead); };
 
   // The new table is written under the matrix's own file name (its cipher key follows the
   // name) in a scratch folder beside the table, then moved into the replacement's place.
@@ -360,7 +360,7 @@ SaveOutcome matrixSave(MatrixStore& store) {
       {
         EncipheredTableServer srv(file, false);
         if (!srv.status().empty()) throw std::runtime_error(srv.status());
-        srv.NOENCRYPT(plain);
+        srv.setUnencryptedFields(plain);
         dbf::Table& t = srv.table();
         // Where each table field sits in the store's rows (0: not held), looked up once.
         std::vector<int> from;
@@ -378,7 +378,7 @@ SaveOutcome matrixSave(MatrixStore& store) {
             if (f.type == dbf::FieldType::Numeric) {
               t.putNumber(f.name, numberOf(v));
             } else {
-              srv.FIELDPUT(pos, textOf(v));
+              srv.writeField(pos, textOf(v));
             }
           }
         }

@@ -87,8 +87,8 @@ class MatrixStore {
   // other row has (`freeCode`); the rows from there on move down and keep their codes. The
   // blank row becomes current. Does not set the changed flag.
   void insertBlankFeedRow();
-  // DODELETE: removes the current row; false (nothing changed) at end of file.
-  bool DODELETE();
+  // deleteCurrentRow: removes the current row; false (nothing changed) at end of file.
+  bool deleteCurrentRow();
   // feedSelect: marks the current row for Shift.
   void feedSelect() { marked_ = current(); }
   long markedRow() const { return marked_; }
@@ -106,7 +106,7 @@ class MatrixStore {
   const std::vector<NutrientDefinition>& definitions() const { return defs_; }
   // The definition of column `pos`; nullptr for a descriptive column or one without a definition.
   const NutrientDefinition* definitionOf(int pos) const;
-  // CELLEDIT's end stage: the text a typed value is stored as in column `pos`, or the refusal of
+  // typedCellValue's end stage: the text a typed value is stored as in column `pos`, or the refusal of
   // a nutrient value that would lose digits or that its unit does not allow (nutrient_values.h),
   // naming the feed ingredient, the nutrient and what the cell keeps.
   struct Typed {
@@ -126,9 +126,9 @@ class MatrixStore {
   std::string feedLabel(long recno) const;
   // Whether the typing filter applies to column `pos` (price and nutrient columns).
   bool filtersTyping(int pos) const;
-  // ISPASTE: whether a value from another column may be pasted into column `pos`.
-  bool ISPASTE(int pos) const;
-  // PASTE into the current row: the value stored, or nullopt when the clipboard does not fit
+  // acceptsPaste: whether a value from another column may be pasted into column `pos`.
+  bool acceptsPaste(int pos) const;
+  // pasteClipboard into the current row: the value stored, or nullopt when the clipboard does not fit
   // the column (nothing is said). A price or nutrient column takes only a number, kept or
   // refused as if typed.
   std::optional<Typed> pasteValue(int pos, const std::string& clip, std::optional<int> copiedColumn) const;

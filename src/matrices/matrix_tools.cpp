@@ -129,7 +129,7 @@ std::optional<std::string> arithmeticRefusal(const MatrixStore& store, int pos) 
   return std::string("First, choose a numeric column!");
 }
 
-double MPRODUCT(const std::string& op, double a, double b) {
+double applyOperator(const std::string& op, double a, double b) {
   if (op == "+") return a + b;
   if (op == "-") return a - b;
   if (op == "*") return a * b;
@@ -193,9 +193,9 @@ std::optional<std::string> applyColumnArithmetic(MatrixStore& store, int pos, co
           c = numberText(operand, dec);
         }
       } else if (!a.empty()) {
-        c = computed(r, MPRODUCT(op, rt::Val(a), operand), {a, additive ? std::string_view(v) : std::string_view()});
+        c = computed(r, applyOperator(op, rt::Val(a), operand), {a, additive ? std::string_view(v) : std::string_view()});
       } else if (additive) {
-        const double result = MPRODUCT(op, 0.0, operand);
+        const double result = applyOperator(op, 0.0, operand);
         c = result == 0.0 ? ArrayValue(blanks()) : computed(r, result, {v});
       }
     } else if (op == "K") {
@@ -203,9 +203,9 @@ std::optional<std::string> applyColumnArithmetic(MatrixStore& store, int pos, co
     } else {
       const std::string b = rt::AllTrim(rawText(cell(store, r, other)));
       if (!a.empty() && !b.empty()) {
-        c = computed(r, MPRODUCT(op, rt::Val(a), rt::Val(b)), {a, additive ? std::string_view(b) : std::string_view()});
+        c = computed(r, applyOperator(op, rt::Val(a), rt::Val(b)), {a, additive ? std::string_view(b) : std::string_view()});
       } else if (additive) {
-        const double result = MPRODUCT(op, rt::Val(a), rt::Val(b));
+        const double result = applyOperator(op, rt::Val(a), rt::Val(b));
         if (result != 0.0) c = computed(r, result, {a, b});
         else if (a == "0.0000" || a == "0.00") c = rt::PadL(a, kWidth);
         else c = blanks();

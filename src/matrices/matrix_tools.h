@@ -44,7 +44,7 @@ int arithmeticDecimals(MatrixKind kind);
 // The warning when column `pos` may not be a target; nullopt when it may.
 std::optional<std::string> arithmeticRefusal(const MatrixStore& store, int pos);
 // a op b for "+", "-", "*", "/" (0 for a division by 0) and 0 for any other operator.
-double MPRODUCT(const std::string& op, double a, double b);
+double applyOperator(const std::string& op, double a, double b);
 // The question asked before the operation (value kind "N" or "A").
 std::string arithmeticQuestion(const std::string& field, const std::string& op, const std::string& kind,
                                const std::string& value);

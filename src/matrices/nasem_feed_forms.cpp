@@ -34,7 +34,7 @@ constexpr int kLargestIndex = 9999;  // FD_INDEX N 4
 
 NasemFeedForm::NasemFeedForm(const FeedFormClass& formClass) : FeedFormModel(formClass, nasemKeys()) {}
 
-std::vector<std::string> NasemFeedForm::GETCATEGORY() const {
+std::vector<std::string> NasemFeedForm::categoryChoices() const {
   std::vector<std::string> out = {kSelectCategory};
   out.insert(out.end(), categories_.begin(), categories_.end());
   return out;
@@ -42,7 +42,7 @@ std::vector<std::string> NasemFeedForm::GETCATEGORY() const {
 
 std::vector<std::string> NasemFeedForm::choices(std::string_view control) const {
   if (control == std::string_view("feedTypeCombo")) return {kSelectType, "Concentrate", "Forage"};
-  if (control == std::string_view("feedCategoryCombo")) return GETCATEGORY();
+  if (control == std::string_view("feedCategoryCombo")) return categoryChoices();
   return {};
 }
 
@@ -55,7 +55,7 @@ bool NasemFeedForm::keyEnabled(std::string_view control) const {
 std::string NasemFeedForm::normalisedKey(const KeyField& k, const std::string& text) const {
   // The index is a whole number, shown as codes are.
   if (k.control == std::string_view("feedIndexEdit")) {
-    const std::string digits = CHGALPHA2(text);
+    const std::string digits = filterUnsignedNumber(text);
     return digits.empty() ? std::string() : codeText(rt::Val(digits));
   }
   return FeedFormModel::normalisedKey(k, text);
@@ -83,7 +83,7 @@ void NasemNewFeedForm::readStore(MatrixStore& store, long) {
 std::optional<std::string> NasemNewFeedForm::saveRefusal() const {
   if (auto refusal = NasemFeedForm::saveRefusal()) return refusal;
   const std::string typed = rt::AllTrim(key("feedIndexEdit"));
-  const double index = rt::Val(CHGALPHA2(typed));
+  const double index = rt::Val(filterUnsignedNumber(typed));
   if (index < 1 || index > kLargestIndex || index != static_cast<double>(static_cast<long>(index)))
     return "The feed index must be a whole number from 1 to " + std::to_string(kLargestIndex) + "...";
   // Sample rations find a feed by its index: two feeds never share one.

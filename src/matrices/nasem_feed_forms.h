@@ -23,8 +23,8 @@ class NasemFeedForm : public FeedFormModel {
   std::vector<std::string> choices(std::string_view control) const override;
   bool keyEnabled(std::string_view control) const override;
 
-  // GETCATEGORY: the placeholder, then the categories of the matrix.
-  std::vector<std::string> GETCATEGORY() const;
+  // categoryChoices: the placeholder, then the categories of the matrix.
+  std::vector<std::string> categoryChoices() const;
 
  protected:
   std::optional<std::string> saveRefusal() const override;

@@ -24,7 +24,7 @@ std::vector<std::string> dialogInput(const NutrientDefinition& row) {
 }
 
 std::string normaliseShortName(std::string_view typed) {
-  return rt::Upper(TRENDIRECT2(CHRCONTAMPLE(rt::AllTrim(typed))));
+  return rt::Upper(latinizeTurkish(sanitizeColumnName(rt::AllTrim(typed))));
 }
 
 std::optional<std::string> shortNameRefusal(std::string_view abrre) {
@@ -68,7 +68,7 @@ void NutrientDefinitionList::nutrientAdd() {
   current_ = static_cast<int>(rows_.size()) - 1;
 }
 
-bool NutrientDefinitionList::INSBLNKREC() {
+bool NutrientDefinitionList::insertBlankRow() {
   if (rows_.empty()) return false;
   rowsAdded_ = true;
   int at = current_;

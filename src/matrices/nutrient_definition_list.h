@@ -55,7 +55,7 @@ class NutrientDefinitionList {
   // Add: the cursor goes to the first row without a short name, or to a new row appended.
   void nutrientAdd();
   // Insert: a blank row at the cursor (below the reserved row when on it); false when empty.
-  bool INSBLNKREC();
+  bool insertBlankRow();
   // Delete's checks: an error text for a reserved row, empty when the row may go.
   std::string deleteRefusal() const;
   // Whether Delete asks its second question (the row names a matrix column).

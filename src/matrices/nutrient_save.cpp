@@ -85,7 +85,7 @@ std::vector<dbf::Field> matrixKeyColumns(MatrixKind kind) {
   return {};
 }
 
-std::vector<dbf::Field> RM_CREATESTRUCT(MatrixKind kind, const std::vector<NutrientDefinition>& defs,
+std::vector<dbf::Field> matrixTableFields(MatrixKind kind, const std::vector<NutrientDefinition>& defs,
                                         const std::vector<dbf::Field>& existing) {
   std::vector<dbf::Field> fields = matrixKeyColumns(kind);
   // A key column keeps the width of the table in use when that is wider, so no value of it is
@@ -159,15 +159,15 @@ DefinitionSaveOutcome saveProblem(MatrixKind kind, const std::vector<NutrientDef
       out.ok = false;
       return out;
     }
-    const fs::path realMat = problem::G_RMSRV->path();
-    const std::vector<dbf::Field> existing = problem::G_RMSRV->table().fields();
-    problem::closeServer(problem::G_RMSRV);
+    const fs::path realMat = problem::referenceMatrixServer->path();
+    const std::vector<dbf::Field> existing = problem::referenceMatrixServer->table().fields();
+    problem::closeServer(problem::referenceMatrixServer);
 
     // 2. The empty scratch table of the new structure.
     try {
       if (injected(SaveStep::CreateScratch)) throw dbf::DbfError(newMat, "create refused");
       removeQuietly(newMat);
-      dbf::Table::create(newMat, RM_CREATESTRUCT(kind, defs, existing));
+      dbf::Table::create(newMat, matrixTableFields(kind, defs, existing));
     } catch (const dbf::DbfError& e) {
       return failAt(SaveStep::CreateScratch, e.what());
     }

@@ -19,10 +19,10 @@ namespace vexa::matrices {
 // The key columns of a rebuilt matrix table, in order.
 std::vector<dbf::Field> matrixKeyColumns(MatrixKind kind);
 
-// RM_CREATESTRUCT: the key columns (never narrower than in `existing`, the field list of the
+// matrixTableFields: the key columns (never narrower than in `existing`, the field list of the
 // table in use), then one C(11) column per definition whose trimmed short name is not empty
 // and not already a column: names compare without regard to case, as dBASE stores them.
-std::vector<dbf::Field> RM_CREATESTRUCT(MatrixKind kind, const std::vector<NutrientDefinition>& defs,
+std::vector<dbf::Field> matrixTableFields(MatrixKind kind, const std::vector<NutrientDefinition>& defs,
                                         const std::vector<dbf::Field>& existing);
 
 // Writes definition rows, in order, into a new definition table at `file`.

@@ -79,16 +79,16 @@ void ProgramNewFeedForm::calculate(Calc calc) {
   YYCHANGE(true);
 }
 
-bool ProgramNewFeedForm::CALC_NE_VALUES(const std::string& group) {
+bool ProgramNewFeedForm::calculateEnergyValues(const std::string& group) {
   if (!askYesNo("Can some nutrients\nbe calculated by applying general formulas?")) return false;
   std::shared_ptr<void> wait = showWait ? showWait() : nullptr;
   appClock().sleepFor(kWaitTime);
-  calculate([&group](std::vector<library::NutrientValue>& list) { library::CALC_NE_VALUES(list, group); });
+  calculate([&group](std::vector<library::NutrientValue>& list) { library::calculateEnergyValues(list, group); });
   return true;
 }
 
-void ProgramNewFeedForm::DCAD_CALC() {
-  calculate([](std::vector<library::NutrientValue>& list) { library::DCAD_CALC(list); });
+void ProgramNewFeedForm::fillDcadValues() {
+  calculate([](std::vector<library::NutrientValue>& list) { library::fillDcadValues(list); });
 }
 
 void ProgramNewFeedForm::calculateButton() {
@@ -96,12 +96,12 @@ void ProgramNewFeedForm::calculateButton() {
   const std::string group = key("groupCombo");
   if (!formulasOn_) return;
   if (basis() == Basis::AirDry) {
-    if (!HKTODM_CALC()) return;
+    if (!convertToDryMatterBasis()) return;
     YYCHANGE(true);
   }
   // The form is open only while the program matrix is selected: its calculator always runs.
-  if (CALC_NE_VALUES(group)) formulasOn_ = false;
-  DCAD_CALC();
+  if (calculateEnergyValues(group)) formulasOn_ = false;
+  fillDcadValues();
 }
 
 // ---- FeedWriteSaveAsPlainDialog -------------------------------------------------------------------------

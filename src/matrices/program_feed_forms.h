@@ -40,10 +40,10 @@ class ProgramNewFeedForm final : public ProgramFeedForm {
   // calculateButton, the Calculate button: converts air-dry values first, then runs the calculator
   // with the group's text and the cation-anion difference.
   void calculateButton();
-  // CALC_NE_VALUES: asks, shows the wait window for 500 ms, fills the empty derived values.
+  // calculateEnergyValues: asks, shows the wait window for 500 ms, fills the empty derived values.
   // False when the user declines.
-  bool CALC_NE_VALUES(const std::string& group);
-  void DCAD_CALC();
+  bool calculateEnergyValues(const std::string& group);
+  void fillDcadValues();
 
   // Shows the wait window "Transaction Message..." while the calculator runs; the window
   // closes when the returned object is dropped. The dialog installs it.

@@ -44,7 +44,7 @@ void writeRecord(dbf::Table& t, const OperationDetails& d, bool withCode) {
 }  // namespace
 
 std::optional<OperationDetails> OperationDetailsLogic::baseRecord() const {
-  if (!problem::IDSERVEROPEN()) return std::nullopt;
+  if (!problem::openOperationsTable()) return std::nullopt;
   std::optional<OperationDetails> record;
   try {
     dbf::Table& t = operationSrv->table();
@@ -79,7 +79,7 @@ OperationDetailsLogic::OkStep OperationDetailsLogic::ok(const OperationDetails& 
   return OkStep::Done;
 }
 
-void DOSERRMESS(const std::string& systemText) { errorBox(systemText); }
+void showFolderCreationError(const std::string& systemText) { errorBox(systemText); }
 
 std::vector<std::string> referenceTables() {
   std::vector<std::string> names;
@@ -91,11 +91,11 @@ std::vector<std::string> referenceTables() {
   return names;
 }
 
-void VTCOPYTONEWOP() {
+void copyReferenceTablesToOperation() {
   const fs::path root = sysDataPath();
   const fs::path folder = currentFolder();
   for (const std::string& name : referenceTables()) {
-    if (!SFCOPY(problem::tablePath(root, name), folder / name)) {
+    if (!copyTableFile(problem::tablePath(root, name), folder / name)) {
       infoBox(name + " Failed to transfer database to new operation!" + kTwoBreaks +
                   "Take advantage of the backup service...",
               "Warning...");
@@ -113,14 +113,14 @@ bool openNewOperation(const OperationDetailsAsker& askDetails) {
   // The folders come first: an operation is recorded only once it has a place for its files.
   std::string error;
   if (!win::createFolderTree(folders->dataFolder, &error)) {
-    DOSERRMESS(error);
+    showFolderCreationError(error);
     return false;
   }
 
-  if (!problem::IDSERVEROPEN()) return false;
+  if (!problem::openOperationsTable()) return false;
   try {
     dbf::Table& t = operationSrv->table();
-    if (!operationSrv->APPEND()) {
+    if (!operationSrv->appendBlankRecord()) {
       problem::closeServer(operationSrv);
       errorBox(std::string("Operation registration failed!") + kTwoBreaks + "Try again later...");
       return false;
@@ -151,14 +151,14 @@ bool openNewOperation(const OperationDetailsAsker& askDetails) {
             "Warning...");
     return true;
   }
-  VTCOPYTONEWOP();
+  copyReferenceTablesToOperation();
   return true;
 }
 
 bool baseOperationInfoChanged(const OperationDetailsAsker& askDetails) {
   const std::optional<OperationDetails> details = askDetails ? askDetails(true) : std::nullopt;
   if (!details) return false;
-  if (!problem::IDSERVEROPEN()) return false;
+  if (!problem::openOperationsTable()) return false;
   bool written = false;
   try {
     dbf::Table& t = operationSrv->table();

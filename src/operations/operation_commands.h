@@ -33,7 +33,7 @@ class OperationDetailsLogic {
   explicit OperationDetailsLogic(bool editBase) : editBase_(editBase) {}
   bool editBase() const { return editBase_; }
 
-  // POSTINIT in base-edit mode: the base operation's record (the first of the operations
+  // finishSetup in base-edit mode: the base operation's record (the first of the operations
   // table); nullopt when the table cannot be opened.
   std::optional<OperationDetails> baseRecord() const;
 
@@ -57,10 +57,10 @@ using OperationDetailsAsker = std::function<std::optional<OperationDetails>(bool
 bool openNewOperation(const OperationDetailsAsker& askDetails);
 // baseOperationInfoChanged. True when the base record was rewritten.
 bool baseOperationInfoChanged(const OperationDetailsAsker& askDetails);
-// VTCOPYTONEWOP: copies the reference tables from the data root into the current operation's
+// copyReferenceTablesToOperation: copies the reference tables from the data root into the current operation's
 // folder; a table that cannot be copied is reported and the others are still copied.
-void VTCOPYTONEWOP();
-// DOSERRMESS: the system's text of a failed folder creation in an "Error..." box.
-void DOSERRMESS(const std::string& systemText);
+void copyReferenceTablesToOperation();
+// showFolderCreationError: the system's text of a failed folder creation in an "Error..." box.
+void showFolderCreationError(const std::string& systemText);
 
 }  // namespace vexa::operations

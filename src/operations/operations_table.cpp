@@ -51,7 +51,7 @@ bool isOperationExist() {
   const fs::path path = operationsTablePath();
   std::error_code ec;
   if (!fs::exists(path, ec) && !createOperationsTable(path)) return false;
-  if (!problem::IDSERVEROPEN()) return true;
+  if (!problem::openOperationsTable()) return true;
   try {
     dbf::Table& t = operationSrv->table();
     long marked = 0;
@@ -82,7 +82,7 @@ OperationRecord readOperation(const dbf::Table& t) {
 
 std::vector<OperationRecord> readOperations() {
   std::vector<OperationRecord> all;
-  if (!problem::IDSERVEROPEN()) return all;
+  if (!problem::openOperationsTable()) return all;
   try {
     dbf::Table& t = operationSrv->table();
     for (t.goTop(); !t.eof(); t.skip()) {

@@ -14,7 +14,7 @@
 namespace vexa::operations {
 
 std::vector<std::string> operationLines() {
-  if (!problem::IDSERVEROPEN()) return {};
+  if (!problem::openOperationsTable()) return {};
   OperationRecord r;
   try {
     dbf::Table& t = problem::operationSrv->table();

@@ -99,7 +99,7 @@ std::vector<RationEntry> getRationCodeList() {
 std::string codeFind(std::string_view problemFile) {
   std::string code;
   if (!problem::openRationRegister()) return code;
-  const std::string wanted = foldCase(GETFILENAME(problemFile));
+  const std::string wanted = foldCase(afterLastSeparator(problemFile));
   try {
     dbf::Table& t = rationRegisterServer->table();
     for (t.goTop(); !t.eof(); t.skip()) {
@@ -129,7 +129,7 @@ std::string entryCode(const RationEntry& entry) {
   return dash > 0 ? rt::AllTrim(rt::SubStr(text, dash + 2)) : std::string();
 }
 
-int SETFCODETOCB(const std::vector<RationEntry>& list, std::string_view problemFile) {
+int rationEntryOfFile(const std::vector<RationEntry>& list, std::string_view problemFile) {
   const std::string code = codeFind(problemFile);
   if (code.empty()) return 1;
   const std::string wanted = rt::keyFold(code);

@@ -38,6 +38,6 @@ int nextRationNumber(const std::vector<RationEntry>& list);
 std::string codeFind(std::string_view problemFile);
 // Which entry of `list` (1-based) shows the ration of a problem file: 1 when the file has no
 // ration code, 0 when no entry carries its code (the combo then stays as it is).
-int SETFCODETOCB(const std::vector<RationEntry>& list, std::string_view problemFile);
+int rationEntryOfFile(const std::vector<RationEntry>& list, std::string_view problemFile);
 
 }  // namespace vexa::operations

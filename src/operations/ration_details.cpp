@@ -53,7 +53,7 @@ bool fileNameExists(std::string_view fileName) {
 }
 
 std::string lookupFileName(std::string_view typed) {
-  const std::string safe = CHRCONT(typed);
+  const std::string safe = sanitizeFileStem(typed);
   return safe.empty() ? std::string() : safe + ".RVD";
 }
 

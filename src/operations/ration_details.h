@@ -41,7 +41,7 @@ extern std::vector<std::string> rationCodeList;
 bool isCodeExist(std::string_view code);
 bool fileNameExists(std::string_view fileName);
 
-// The file name a typed name is looked up as: trimmed, made safe (CHRCONT) and ".RVD"
+// The file name a typed name is looked up as: trimmed, made safe (sanitizeFileStem) and ".RVD"
 // appended; "" when nothing is left. "a:b" gives "a_b.RVD", "ABC.RVD" gives "ABC_RVD.RVD".
 std::string lookupFileName(std::string_view typed);
 
@@ -56,7 +56,7 @@ std::string pictureDate(std::string_view text);
 
 class RationDetailsLogic {
  public:
-  // SETDFILE: the register mode (file name fixed, code checked against rationCodeList).
+  // showRegisterMode: the register mode (file name fixed, code checked against rationCodeList).
   void setRegisterMode() { registerMode_ = true; }
   bool registerMode() const { return registerMode_; }
 

@@ -88,7 +88,7 @@ bool fillBaseRationRegister() {
   if (t.recCount() == 0) {
     if (exampleFilesWriter()) exampleFilesWriter()();
     for (const ExampleRation& e : kExamples) {
-      if (!rationRegisterServer->APPEND()) continue;
+      if (!rationRegisterServer->appendBlankRecord()) continue;
       try {
         writeExample(t, e);
       } catch (const dbf::DbfError&) {
@@ -117,7 +117,7 @@ bool rationCodeCheck() {
   return true;
 }
 
-void BASERKCONTROL() {
+void checkCurrentRationRegister() {
   // One re-creation at most: a register set aside and created anew has the right layout, and
   // one that cannot be set aside stops the check with a message.
   for (int attempt = 0; attempt < 2; ++attempt) {

@@ -39,7 +39,7 @@ bool rationCodeCheck();
 // Check of the current register after login: created when missing; a register of a wrong
 // layout is set aside under a new name (never deleted) and created anew. Runs at most one
 // re-creation, so it cannot loop.
-void BASERKCONTROL();
+void checkCurrentRationRegister();
 // Sets the current register aside: renamed to "<name>.wrong-layout-<n>" beside it. True when
 // no register is left at its path afterwards; false with a message naming the file otherwise.
 bool rationCodeDbfDelete();

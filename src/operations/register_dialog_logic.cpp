@@ -76,14 +76,14 @@ bool readRegister(RegisterContents& out) {
 bool deleteProblemFile(const fs::path& file) {
   std::error_code ec;
   if (!fs::exists(file, ec)) return true;
-  SFDELETE(file);
+  deleteTableFile(file);
   if (fs::exists(file, ec)) fs::remove(file, ec);
   return !fs::exists(file, ec);
 }
 
 }  // namespace
 
-std::string GETVTYPE(const fs::path& problemFile) {
+std::string problemFileDatabase(const fs::path& problemFile) {
   TableServer server(problemFile, /*shared=*/false, /*readOnly=*/true);
   if (!server.isOpen()) return {};
   std::vector<std::string> items;
@@ -148,7 +148,7 @@ bool RationRegisterLogic::start() {
     infoBox("There is no ration file with missing information!", "Warning...");
     return false;
   }
-  for (RegisterRow& r : rows_) r.rationDatabase = GETVTYPE(folder / r.rationFileName);
+  for (RegisterRow& r : rows_) r.rationDatabase = problemFileDatabase(folder / r.rationFileName);
   return true;
 }
 
@@ -209,7 +209,7 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
   // the records just read.
   win::FileIdentity read = mode_ == Mode::List ? readIdentity_ : win::fileIdentity(registerFile);
   const auto confirmOverwrite = [&registerFile] {
-    return askYesNo(GETFILENAME2(registerFile) + " was changed by another program after it was read.\r\n\r\n"
+    return askYesNo(fileNameOf(registerFile) + " was changed by another program after it was read.\r\n\r\n"
                     "Overwrite it with these records?");
   };
   // Asked before any problem file of a deleted row is deleted.

@@ -30,10 +30,10 @@ struct RegisterRow {
   bool operator==(const RegisterRow&) const = default;
 };
 
-// GETVTYPE: the database of a problem file by the nutrient system in its parameter record:
+// problemFileDatabase: the database of a problem file by the nutrient system in its parameter record:
 // "NRC" for item 8 other than "2", "INRA" for "2" and for a record of fewer than 8 items (or
 // none); "" when the file cannot be opened.
-std::string GETVTYPE(const std::filesystem::path& problemFile);
+std::string problemFileDatabase(const std::filesystem::path& problemFile);
 
 class RationRegisterLogic {
  public:
@@ -43,7 +43,7 @@ class RationRegisterLogic {
   Mode mode() const { return mode_; }
   const char* caption() const;
 
-  // POSTINIT: reads the register (refilling rationCodeList) and builds the rows. False when the
+  // finishSetup: reads the register (refilling rationCodeList) and builds the rows. False when the
   // dialog is to close at once: the register cannot be opened (the opener has said why), or
   // the add mode finds no file without ration information (said here).
   bool start();

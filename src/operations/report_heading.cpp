@@ -56,7 +56,7 @@ std::vector<std::string> rationLines(dbf::Table& t, const std::string& fileName)
 
 std::vector<std::string> reportHeading(const fs::path& problemFile) {
   std::vector<std::string> heading;
-  if (!problem::IDSERVEROPEN()) return heading;
+  if (!problem::openOperationsTable()) return heading;
   if (!problem::openRationRegister()) {
     problem::closeServer(operationSrv);
     return heading;

@@ -34,7 +34,7 @@ void createMissingReferenceTables() {
       if (!(write && write(folder, kind, false))) problem::createMatrixTable(kind);
     }
     if (!std::filesystem::exists(problem::tablePath(folder, info.definitionFile))) {
-      if (!(write && write(folder, kind, true))) problem::CREATEDATAFILE(kind);
+      if (!(write && write(folder, kind, true))) problem::createNutrientDefinitionTable(kind);
     }
   }
 }

@@ -29,7 +29,7 @@ bool sodiumReady() {
 }
 
 // Names and passwords are compared trimmed and upper-cased the Turkish way.
-std::string normalise(std::string_view text) { return TRUPPERJQ(rt::AllTrim(text)); }
+std::string normalise(std::string_view text) { return upperTurkish(rt::AllTrim(text)); }
 
 bool isHash(std::string_view stored) { return rt::AllTrim(stored).rfind(kHashPrefix, 0) == 0; }
 
@@ -159,7 +159,7 @@ bool verifyPassword(std::string_view storedHash, std::string_view password) {
   return crypto_pwhash_str_verify(h.c_str(), p.data(), p.size()) == 0;
 }
 
-bool CREAPWDBF() {
+bool createUsersTable() {
   const fs::path path = programPath() / kUsersFile;
   win::createFolderTree(path.parent_path());
   const std::function<void(TableServer&)> fill = [](TableServer& server) {
@@ -177,7 +177,7 @@ bool CREAPWDBF() {
 bool checkPasswordTable() {
   const fs::path path = usersTablePath();
   std::error_code ec;
-  if (!fs::exists(path, ec)) return CREAPWDBF();
+  if (!fs::exists(path, ec)) return createUsersTable();
   return convertUsersTable(path);
 }
 
@@ -217,7 +217,7 @@ UserChange addUser(std::string_view name, std::string_view password) {
     }
     // Hashing takes a noticeable moment, so it comes after the cheap checks.
     const std::string hash = hashPassword(password);
-    if (hash.empty() || !server.APPEND()) return false;
+    if (hash.empty() || !server.appendBlankRecord()) return false;
     server->put("KULL_ID", normalise(name));
     server->put("PASSWORD", hash);
     server->commit();

@@ -34,7 +34,7 @@ std::vector<dbf::Field> usersTableFields();
 dbf::IndexSpec userIdx();
 
 // Creates the table with the default user. Shows why and returns false on failure.
-bool CREAPWDBF();
+bool createUsersTable();
 // Start-up check: creates a missing table, and converts a table whose passwords are still
 // plain. True when a table of the current layout exists afterwards.
 bool checkPasswordTable();

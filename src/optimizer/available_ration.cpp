@@ -14,7 +14,7 @@ using problem::Row;
 
 const std::string kBlank(11, ' ');
 
-double M3(double x) { return MROUND(x, 3); }
+double M3(double x) { return roundDecimals(x, 3); }
 std::string N3(double x) { return rt::Str(x, 11, 3); }
 
 const std::string& cellOf(const Row& row, int k) {

@@ -25,7 +25,7 @@ void availableRatioValueList(problem::ActiveProblem& p = problem::activeProblem(
 // Group rows: cell 12 the kg DM of the members, cell 13 solution minus it.
 void availableGroupValueList(problem::ActiveProblem& p = problem::activeProblem());
 // The cost of an available ration: over the feed rows with an available amount (kg as fed), the
-// sum of MROUND(amount x price / kilogramsPerPriceUnit, 3), the prices being per a weight unit of
+// sum of roundDecimals(amount x price / kilogramsPerPriceUnit, 3), the prices being per a weight unit of
 // that many kilograms.
 double availableRationCost(const std::vector<problem::Row>& feedRows, double kilogramsPerPriceUnit);
 // manualSolutionCost: the cost of the problem's available ration, its prices per the problem's

@@ -31,7 +31,7 @@ long& passCounter() {
 std::optional<std::vector<std::string>> registeredRoughages() {
   const auto& problem = problem::activeProblem();
   if (!problem.problemFileServer) return std::nullopt;
-  const std::string file = PROBFILENAME(problem.problemFileServer->path().string()) + ".RVD";
+  const std::string file = problemFileStem(problem.problemFileServer->path().string()) + ".RVD";
   if (!operations::isRegisteredFile(file)) return std::nullopt;
   return problem::roughageList();
 }
@@ -68,7 +68,7 @@ std::string noRationText(const SolvedRun& run, const OptimizerProfile& profile) 
 LeastCostRun::LeastCostRun(bool lAuto, const OptimizerProfile& profile) : profile_(profile) {
   BusyScope busy;
   run(lAuto);
-  MESSAGEEND();
+  endRunProgress();
 }
 
 LeastCostRun::~LeastCostRun() = default;
@@ -88,7 +88,7 @@ void LeastCostRun::run(bool lAuto) {
     refuse();
     return;
   }
-  if (!LIMITSINFEEDS(intake)) {
+  if (!refuseNutrientsNoFeedHas(intake)) {
     refuse();
     return;
   }
@@ -100,25 +100,25 @@ void LeastCostRun::run(bool lAuto) {
   }
   const StandardForm form = toStandardForm(model.lp);
 
-  AALERT();
-  const LpResult result = solveLp(form, {}, [this](long) { return DOCOUNT(); });
-  if (result.status == LpStatus::Stopped) return;  // DOCOUNT has closed the window
-  MESSAGEEND();
-  if (const char* text = endText(result.status)) MESS(text);
+  startRunProgress();
+  const LpResult result = solveLp(form, {}, [this](long) { return countRunPass(); });
+  if (result.status == LpStatus::Stopped) return;  // countRunPass has closed the window
+  endRunProgress();
+  if (const char* text = endText(result.status)) showMessage(text);
   _LOPTI = result.optimum();
 
   const FinishedRun finished{intake, model, result, profile_};
   if (lAuto) {
-    GETGLOBARRAYS(AUTOSOLUTION(problem, finished));
+    publishResultTables(buildSolution(problem, finished));
     problem.solvedInputs = problem::solutionInputsKey(problem);
     if (result.status == LpStatus::Infeasible)
-      MESS(noRationText(makeSolvedRun(intake.input, model, form, result), profile_));
+      showMessage(noRationText(makeSolvedRun(intake.input, model, form, result), profile_));
     result_ = 1;
     return;
   }
   const auto params = enterReportParameters();
   if (!params) return;
-  AUTOSOLUTION(problem, finished);
+  buildSolution(problem, finished);
   // The problem now holds this run's solution, whether or not its report can be written.
   problem.optimumState = _LOPTI ? "E" : "H";
   problem.solvedInputs = problem::solutionInputsKey(problem);
@@ -128,9 +128,9 @@ void LeastCostRun::run(bool lAuto) {
     result_ = 1;
 }
 
-bool LeastCostRun::DOCOUNT() {
+bool LeastCostRun::countRunPass() {
   if (progress_ && progress_->stopRequested()) {
-    MESSAGEEND();
+    endRunProgress();
     stopUnsolved();
     return false;
   }
@@ -141,12 +141,12 @@ bool LeastCostRun::DOCOUNT() {
   return true;
 }
 
-void LeastCostRun::AALERT() {
+void LeastCostRun::startRunProgress() {
   windowCount_ = 0;
   progress_ = prompter().startProgress(kProgressCaption, kProgressText);
 }
 
-void LeastCostRun::MESSAGEEND() {
+void LeastCostRun::endRunProgress() {
   if (!progress_) return;
   progress_->close();
   progress_.reset();

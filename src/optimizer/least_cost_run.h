@@ -42,9 +42,9 @@ class LeastCostRun {
 
  private:
   void run(bool lAuto);
-  bool DOCOUNT();
-  void AALERT();
-  void MESSAGEEND();
+  bool countRunPass();
+  void startRunProgress();
+  void endRunProgress();
   void stopUnsolved();
   // A run refused at a check: no solution, the problem's solution cells emptied (emptySolution).
   void refuse();

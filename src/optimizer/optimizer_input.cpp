@@ -52,14 +52,14 @@ double NutrientProfile::divisor(const std::string& name) const {
 double NutrientProfile::toModel(double value, const std::string& name) const {
   const double d = divisor(name);
   if (d == 1.0) return value;
-  const double v = RDIV(value, d);
-  return v == 0.0 ? 0.0 : MROUND(v, 4);
+  const double v = divideOrZero(value, d);
+  return v == 0.0 ? 0.0 : roundDecimals(v, 4);
 }
 
 Limits feedLimitsInDryMatter(const Limits& typed, std::optional<double> dryMatterCell,
                              EntryMode mode) {
   double f = 1.0;
-  if (mode == EntryMode::AsFed && dryMatterCell) f = RDIV(*dryMatterCell, 100.0);
+  if (mode == EntryMode::AsFed && dryMatterCell) f = divideOrZero(*dryMatterCell, 100.0);
   auto conv = [f](std::optional<double> v) -> std::optional<double> {
     if (!v) return std::nullopt;
     return *v * f;
@@ -70,7 +70,7 @@ Limits feedLimitsInDryMatter(const Limits& typed, std::optional<double> dryMatte
 }
 
 double dryMatterCost(double price, double dryMatterPercent) {
-  const double c = RDIV(price, dryMatterPercent);
+  const double c = divideOrZero(price, dryMatterPercent);
   return c == 0.0 ? 0.0 : c * 100.0;
 }
 

@@ -58,11 +58,11 @@ std::vector<double> cellsAt(const problem::Cells* row, const std::vector<int>& c
 }
 
 void fail(const std::string& text, bool owned) {
-  ERRBEEP();
+  playErrorTone();
   if (owned) {
-    ERRMESS(text);
+    showError(text);
   } else {
-    MESS2(text);
+    showErrorAlias(text);
   }
 }
 
@@ -327,7 +327,7 @@ std::vector<std::string> nutrientsNoFeedHas(const OptimizerInput& input) {
   return names;
 }
 
-bool LIMITSINFEEDS(const ProblemIntake& intake) {
+bool refuseNutrientsNoFeedHas(const ProblemIntake& intake) {
   const std::vector<std::string> names = nutrientsNoFeedHas(intake.input);
   if (names.empty()) return true;
   std::string list;

@@ -84,7 +84,7 @@ bool refuseWithoutDryMatter(ProblemIntake& intake, const std::string& message);
 std::vector<std::string> nutrientsNoFeedHas(const OptimizerInput& input);
 // False (after the tone and a message naming them) when there are such nutrients, so that a
 // run that cannot be solved says why instead of ending without a solution.
-bool LIMITSINFEEDS(const ProblemIntake& intake);
+bool refuseNutrientsNoFeedHas(const ProblemIntake& intake);
 // Warns of every ratio that names a nutrient the problem lacks (the run goes on without it).
 void reportUnknownRatios(const ProblemIntake& intake);
 // The rows without a limit are not in the program; false (after the tone and `message`, the

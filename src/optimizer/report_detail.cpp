@@ -48,7 +48,7 @@ std::string key(const SolvedRun& run, std::size_t j) {
 // Kg as fed for the whole herd of an amount of DM per animal.
 double givenPerDay(const SolvedRun& run, std::size_t j, double amount, double animals) {
   if (run.dryMatterPosition == 0) return 0.0;
-  double a = RDIV(amount, dmPercent(run, j));
+  double a = divideOrZero(amount, dmPercent(run, j));
   if (a != 0) a = a * 100 * animals;
   return a;
 }
@@ -64,7 +64,7 @@ FeedPass passOverFeeds(const SolvedRun& run, double animals) {
       f.cost += run.basisCosts[p - 1] * amount;
       f.gpdTotal += givenPerDay(run, j, amount, animals);
       if (run.dryMatterPosition != 0) {
-        const double asFed = RDIV(amount, dmPercent(run, j));
+        const double asFed = divideOrZero(amount, dmPercent(run, j));
         if (asFed != 0) f.asFedTotal += asFed * 100;
       }
     }
@@ -158,10 +158,10 @@ class DetailReport {
       out_.line(B(5) + "§ PRODUCER DETAIL (Operation-Ration):");
       for (const auto& l : c_.producerHeadingLines) out_.line(B(7) + l);
     } else {
-      const std::string name = PROBFILENAME(c_.problemFile);
+      const std::string name = problemFileStem(c_.problemFile);
       out_.line(B(5) + "§ FILE: " + "Data File..: " + name + ".RVD");
       out_.line(B(14) + "Report File.: " + name + ".TXT");
-      out_.line(B(14) + "Data/Report File Directory: " + PROBFILEDIR(c_.problemFile));
+      out_.line(B(14) + "Data/Report File Directory: " + problemFileFolder(c_.problemFile));
     }
     out_.blank();
     out_.line(B(5) + style_.detailAnimalHeading);
@@ -306,7 +306,7 @@ class DetailReport {
   void limitRow(std::size_t r, Section section, const std::string& name, double calculated,
                 const std::string& calculatedText, reports::CellTable& table, double modelPerShown,
                 const std::string* shown = nullptr) {
-    std::optional<double> req = run_.ACTSINVALUE(r);
+    std::optional<double> req = run_.requestedRowValue(r);
     if (section == Section::Nutrient && req) {
       const double s = style_.scale(run_.constraintNames[r - 1]);
       if (s != 1) *req *= s;
@@ -376,7 +376,7 @@ class DetailReport {
     // program: count the rows with a requested value up to it.
     multiplierIndex_.assign(rows, 0);
     for (std::size_t r = 1, k = 0; r <= rows; ++r) {
-      if (run_.ACTSINVALUE(r)) multiplierIndex_[r - 1] = ++k;
+      if (run_.requestedRowValue(r)) multiplierIndex_[r - 1] = ++k;
     }
     if (c_.showNutrientLimits || c_.showRatioLimits || c_.showFeedLimits || c_.showGroupLimits) {
       out_.line(B(5) + "§ LIMITATIONS:");
@@ -402,7 +402,7 @@ class DetailReport {
               B(1) + D(U'-', 11));
     limitCaptions(t_.nutrientLimitCaptions);
     out_.line(B(7) + style_.nutrientsItem);
-    double dm = RDIV(f_.dmTotal, f_.asFedTotal);
+    double dm = divideOrZero(f_.dmTotal, f_.asFedTotal);
     if (dm != 0) dm *= 100;
     const std::size_t feedColumns = run_.nutrientRowsMatrix.empty() ? 0 : run_.nutrientRowsMatrix.front().size();
     for (std::size_t r = 1; r <= run_.nutrientRowCount && r <= run_.constraintNames.size(); ++r) {
@@ -424,7 +424,7 @@ class DetailReport {
         printed += "," + (i < c_.nutrientUnits.size() ? c_.nutrientUnits[i] : std::string());
       }
       limitRow(r, Section::Nutrient, printed, calculated, N(M(calculated, 3), 11, 3),
-               t_.nutrientLimitRows, RDIV(1.0, style_.scale(n)));
+               t_.nutrientLimitRows, divideOrZero(1.0, style_.scale(n)));
     }
   }
 
@@ -444,7 +444,7 @@ class DetailReport {
       };
       const double num = weightedSum(matrixRow(run_.nutrientRowsMatrix, i), style_.scale(name(i)), 12);
       const double den = weightedSum(matrixRow(run_.nutrientRowsMatrix, h), style_.scale(name(h)), 12);
-      double calculated = RDIV(num, den);
+      double calculated = divideOrZero(num, den);
       if (calculated != 0) calculated = M(calculated, 3);
       limitRow(r, Section::Ratio, run_.constraintNames[r - 1], calculated, N(calculated, 11, 3),
                t_.ratioLimitRows, den);

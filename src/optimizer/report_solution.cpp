@@ -29,12 +29,12 @@ bool writeReport(const ReportContext& context, const std::string& text) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
   }
-  return reports::RFILEANDTEXT(file, text);
+  return reports::writeReportFile(file, text);
 }
 
 }  // namespace
 
-std::optional<double> SolvedRun::ACTSINVALUE(std::size_t r) const {
+std::optional<double> SolvedRun::requestedRowValue(std::size_t r) const {
   if (const auto& f = at(constraintLimits.fixed, r)) return f;
   if (const auto& l = at(constraintLimits.lower, r)) return l;
   return at(constraintLimits.upper, r);
@@ -45,8 +45,8 @@ std::string SolvedRun::limitMark(std::size_t r, double calculated, double reques
   static const std::string none(7, ' ');
   static const std::string mark = "      *";
   if (_LOPTI) return none;
-  const double c = MROUND(calculated, decimals);
-  const double q = MROUND(requested, decimals);
+  const double c = roundDecimals(calculated, decimals);
+  const double q = roundDecimals(requested, decimals);
   if (at(constraintLimits.fixed, r)) return c == q ? none : mark;
   if (at(constraintLimits.lower, r)) return c >= q ? none : mark;
   if (at(constraintLimits.upper, r)) return c <= q ? none : mark;
@@ -54,12 +54,12 @@ std::string SolvedRun::limitMark(std::size_t r, double calculated, double reques
 }
 
 double dryMatterShare(double amount, double dryMatterTotal) {
-  const double share = RDIV(amount, dryMatterTotal);
+  const double share = divideOrZero(amount, dryMatterTotal);
   return share != 0 ? share * 100 : 0.0;
 }
 
 double mixingValue(double givenPerDay, double givenPerDayTotal, double capacity) {
-  const double mix = RDIV(givenPerDay, givenPerDayTotal);
+  const double mix = divideOrZero(givenPerDay, givenPerDayTotal);
   return mix != 0 ? mix * capacity : 0.0;
 }
 

@@ -97,7 +97,7 @@ struct SolvedRun {
 
   // The requested value of report row r (1-based): its fixed value, else lower, else upper
   // limit; nothing when it has none.
-  std::optional<double> ACTSINVALUE(std::size_t r) const;
+  std::optional<double> requestedRowValue(std::size_t r) const;
   // The limit mark of row r, 7 characters: blanks with an optimum; otherwise "      *" when
   // the calculated value, rounded to `decimals` like the requested one, misses the row's first
   // limit (fixed: differs; lower: below; upper: above).
@@ -165,7 +165,7 @@ std::string summaryReportText(const SolvedRun& run, const ReportContext& context
 // at, whatever the report-format settings; the global report tables are not touched.
 std::vector<std::string> missedLimits(const SolvedRun& run, const ReportContext& context);
 
-// Build the report and write it to the report file of the problem (RFILEANDTEXT, which makes
+// Build the report and write it to the report file of the problem (writeReportFile, which makes
 // it the current report or tells the user it could not be written). True when written.
 bool resultFile(const SolvedRun& run, const ReportContext& context);
 bool resultSummary(const SolvedRun& run, const ReportContext& context);

@@ -42,7 +42,7 @@ struct FeedList {
                      [](const Feed& a, const Feed& b) { return a.g > b.g; });
   }
   // Share of a feed in the amount given per day of its list, in %.
-  double share(const Feed& f) const { return RDIV(f.g, sumG) * 100; }
+  double share(const Feed& f) const { return divideOrZero(f.g, sumG) * 100; }
   double shareSum() const {
     double s = 0;
     for (const auto& f : feeds) s += share(f);
@@ -78,7 +78,7 @@ class SummaryReport {
   double givenPerDay(std::size_t j, double d) const {
     if (run_.dryMatterPosition == 0) return 0.0;
     const double dmPercent = j <= run_.dryMatterPercents.size() ? run_.dryMatterPercents[j - 1] : 0.0;
-    return RDIV(d, dmPercent) * 100 * animals_;
+    return divideOrZero(d, dmPercent) * 100 * animals_;
   }
 
   void collectFeeds() {

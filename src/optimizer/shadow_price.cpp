@@ -16,11 +16,11 @@ std::string shadowPriceText(double multiplier, double modelPerShown) {
 }
 
 double asFedReducedCost(double reducedCost, bool hasDryMatter, double dryMatterPercent) {
-  return hasDryMatter ? RDIV(reducedCost, 100.0) * dryMatterPercent : reducedCost;
+  return hasDryMatter ? divideOrZero(reducedCost, 100.0) * dryMatterPercent : reducedCost;
 }
 
 std::string maximumPriceText(double maximumPrice) {
-  const double q = MROUND(maximumPrice, 3);
+  const double q = roundDecimals(maximumPrice, 3);
   if (q > 0) return rt::Str(q, 11, 3);
   return rt::PadL(q == 0 ? "0.000" : "< 0.000", 11);
 }

@@ -23,7 +23,7 @@ std::string N(double x, int w, int d) { return rt::Str(x, w, d); }
 
 const std::string kBlank(11, ' ');
 
-std::string valueText(double value) { return N(MROUND(value, 3), 11, 3); }
+std::string valueText(double value) { return N(roundDecimals(value, 3), 11, 3); }
 
 // The number a solution cell holds, without its violation marks.
 double cellValue(const std::string& cell) { return rt::Val(rt::StrTran(cell, "*")); }
@@ -31,7 +31,7 @@ double cellValue(const std::string& cell) { return rt::Val(rt::StrTran(cell, "*"
 // "Solution minus other", blank when both are 0.
 std::string changeText(double current, double other) {
   if (current == 0 && other == 0) return kBlank;
-  return N(MROUND(current - other, 3), 11, 3);
+  return N(roundDecimals(current - other, 3), 11, 3);
 }
 
 void widen(Row& row, int cells) {
@@ -69,7 +69,7 @@ Ration rationOf(const FinishedRun& run, bool solved) {
 // kg as fed of an amount of DM: 0 without a "DM" nutrient or with a DM % of 0.
 double asFed(const FeedInput& feed, bool hasDryMatter, double x) {
   if (!hasDryMatter) return 0.0;
-  const double a = RDIV(100.0, feed.dryMatterPercent);
+  const double a = divideOrZero(100.0, feed.dryMatterPercent);
   return a != 0 ? a * x : 0.0;
 }
 
@@ -108,7 +108,7 @@ double supply(const std::vector<double>& coefficients, double scale, const Ratio
   double s = 0;
   const std::size_t n = std::min(coefficients.size(), r.x.size());
   for (std::size_t j = 0; j < n; ++j)
-    if (r.x[j] != 0 && coefficients[j] != 0) s += MROUND(coefficients[j] * scale * r.x[j], 12);
+    if (r.x[j] != 0 && coefficients[j] != 0) s += roundDecimals(coefficients[j] * scale * r.x[j], 12);
   return s;
 }
 
@@ -128,12 +128,12 @@ class Extraction {
     feeds();
     totals();
     nutrients();
-    ADDRESULTS2(p_, t_, run_.intake, solved_);
+    writeNutrientSolutionCells(p_, t_, run_.intake, solved_);
     ratios();
-    ADDRESULTS3(p_, t_, run_.intake, solved_);
-    ADDRESULTS1(p_, t_, run_.intake, solved_);
+    writeRatioSolutionCells(p_, t_, run_.intake, solved_);
+    writeFeedSolutionCells(p_, t_, run_.intake, solved_);
     groups();
-    ADDRESULTS4(p_, t_, run_.intake, solved_);
+    writeGroupSolutionCells(p_, t_, run_.intake, solved_);
     return std::move(t_);
   }
 
@@ -172,8 +172,8 @@ class Extraction {
   void totals() {
     // A run without a ration leaves the previous solution's figures as they were.
     if (solved_ && p_.activeSolutionTotal != 0) p_.optimalSolutionTotal = p_.activeSolutionTotal;
-    p_.activeSolutionTotal = MROUND(ration_.dm, 3);
-    p_.asFedTotal = MROUND(ration_.asFed, 3);
+    p_.activeSolutionTotal = roundDecimals(ration_.dm, 3);
+    p_.asFedTotal = roundDecimals(ration_.asFed, 3);
     // Each share comes from the feed's own amount, not from its rounded cell: a one-feed ration
     // is 100.00 % of itself, and the shares add up to 100.
     double sum = 0;
@@ -182,17 +182,17 @@ class Extraction {
       if (rt::IsBlank(row[0])) continue;
       const double share = shareOfRation(j < ration_.x.size() ? ration_.x[j] : 0.0);
       sum += share;
-      row[1] = N(MROUND(share, 2), 11, 2);
+      row[1] = N(roundDecimals(share, 2), 11, 2);
     }
-    p_.solutionPercentTotal = MROUND(sum, 3);
+    p_.solutionPercentTotal = roundDecimals(sum, 3);
     if (solved_ && p_.solveCost != 0) p_.optimalSolutionCost = p_.solveCost;
     p_.solutionCount += 1;
-    p_.solveCost = MROUND(ration_.cost, 3);
+    p_.solveCost = roundDecimals(ration_.cost, 3);
     p_.parametersChanged = true;
   }
 
   // An amount of dry matter as a share (%) of the ration's dry matter.
-  double shareOfRation(double amount) const { return ration_.dm > 0 ? RDIV(amount, ration_.dm) * 100 : 0.0; }
+  double shareOfRation(double amount) const { return ration_.dm > 0 ? divideOrZero(amount, ration_.dm) * 100 : 0.0; }
 
   void nutrients() {
     for (int i = 0; i < model_.nutrientReportRows; ++i) {
@@ -202,7 +202,7 @@ class Extraction {
         continue;
       }
       double value;
-      const double dmShare = RDIV(ration_.dm, ration_.asFed);
+      const double dmShare = divideOrZero(ration_.dm, ration_.asFed);
       if (row.name == "DM") {
         value = dmShare != 0 ? dmShare * 100 : 0.0;
       } else if (row.name == "WATER" && run_.profile.waterFromDryMatter) {
@@ -210,7 +210,7 @@ class Extraction {
       } else {
         value = supply(model_.nutrientMatrix[static_cast<std::size_t>(i)], scale(row.name), ration_);
       }
-      t_.nutrientResults.push_back(limitRow(run_, row, value, RDIV(1.0, scale(row.name))));
+      t_.nutrientResults.push_back(limitRow(run_, row, value, divideOrZero(1.0, scale(row.name))));
     }
   }
 
@@ -235,8 +235,8 @@ class Extraction {
         model_.reportRows[static_cast<std::size_t>(model_.nutrientReportRows) + k];
     const double n = supply(model_.nutrientMatrix[pn], scale(model_.reportRows[pn].name), ration_);
     const double d = supply(model_.nutrientMatrix[pd], scale(model_.reportRows[pd].name), ration_);
-    double value = RDIV(n, d);
-    if (value != 0) value = MROUND(value, 3);
+    double value = divideOrZero(n, d);
+    if (value != 0) value = roundDecimals(value, 3);
     return limitRow(run_, row, value, d);
   }
 
@@ -303,7 +303,7 @@ PublishedTables& publishedTables() {
   return tables;
 }
 
-void GETGLOBARRAYS(const ResultTables& t) {
+void publishResultTables(const ResultTables& t) {
   auto& g = publishedTables();
   g.feedResult = t.feedResults;
   g.nutrientResult = t.nutrientResults;
@@ -311,7 +311,7 @@ void GETGLOBARRAYS(const ResultTables& t) {
   g.groupResult = t.groupResults;
 }
 
-ResultTables AUTOSOLUTION(ActiveProblem& problem, const FinishedRun& run) {
+ResultTables buildSolution(ActiveProblem& problem, const FinishedRun& run) {
   return Extraction(problem, run).build();
 }
 
@@ -352,7 +352,7 @@ void emptySolution(ActiveProblem& p) {
   p.solvedInputs = problem::solutionInputsKey(p);
 }
 
-void ADDRESULTS1(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
+void writeFeedSolutionCells(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
   namespace feedCell = problem::feedCell;
   p.manualDifferenceTotal = 0;
   p.manualSolutionTotal = 0;
@@ -391,7 +391,7 @@ void ADDRESULTS1(ActiveProblem& p, const ResultTables& t, const ProblemIntake& i
   p.feedChanged = true;
 }
 
-void ADDRESULTS2(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
+void writeNutrientSolutionCells(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
   namespace nutrientCell = problem::nutrientCell;
   if (t.nutrientResults.empty()) return;
   const SolutionCells c{nutrientCell::SOLUTION, nutrientCell::PREVIOUS, nutrientCell::PREVIOUS_CHANGE, nutrientCell::SAVED,
@@ -404,7 +404,7 @@ void ADDRESULTS2(ActiveProblem& p, const ResultTables& t, const ProblemIntake& i
   p.nutrientChanged = true;
 }
 
-void ADDRESULTS3(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
+void writeRatioSolutionCells(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
   namespace ratioCell = problem::ratioCell;
   if (t.ratioResults.empty()) return;
   const SolutionCells c{ratioCell::SOLUTION, ratioCell::PREVIOUS, ratioCell::PREVIOUS_CHANGE, ratioCell::SAVED,
@@ -421,7 +421,7 @@ void ADDRESULTS3(ActiveProblem& p, const ResultTables& t, const ProblemIntake& i
   p.ratioChanged = true;
 }
 
-void ADDRESULTS4(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
+void writeGroupSolutionCells(ActiveProblem& p, const ResultTables& t, const ProblemIntake& in, bool solved) {
   namespace grp = problem::grp;
   if (t.groupResults.empty()) return;
   for (std::size_t k = 0; k < in.groupRow.size() && k < t.groupResults.size(); ++k) {
@@ -429,9 +429,9 @@ void ADDRESULTS4(ActiveProblem& p, const ResultTables& t, const ProblemIntake& i
     const ResultRow& result = t.groupResults[k];
     double share = 0;
     if (k < t.groupShares.size()) {
-      share = MROUND(t.groupShares[k], 2);
+      share = roundDecimals(t.groupShares[k], 2);
     } else if (const double amount = cellValue(result[0]); p.activeSolutionTotal > 0 && amount != 0) {
-      share = MROUND(RDIV(amount, p.activeSolutionTotal) * 100, 2);
+      share = roundDecimals(divideOrZero(amount, p.activeSolutionTotal) * 100, 2);
     }
     if (isRoughageGroup(p, g)) {
       p.roughagePercent = share;

@@ -1,8 +1,8 @@
 #pragma once
-// The solution of a finished least-cost run (AUTOSOLUTION): the ration read from the final
+// The solution of a finished least-cost run (buildSolution): the ration read from the final
 // basis, the four result tables (feeds, nutrients, ratios, groups; every cell text of 11
 // characters), the solution state of the active problem and the solution cells of its feed,
-// nutrient, ratio and group rows (ADDRESULTS1 to ADDRESULTS4).
+// nutrient, ratio and group rows (writeFeedSolutionCells to writeGroupSolutionCells).
 //
 // Only an optimum is a ration. A run that ends without one (no feasible ration, unbounded, or
 // the kernel gave up) counts as an optimisation, but every solution cell and result cell is
@@ -44,7 +44,7 @@ struct PublishedTables {
   std::vector<ResultRow> feedResult, nutrientResult, ratioResult, groupResult;
 };
 PublishedTables& publishedTables();
-void GETGLOBARRAYS(const ResultTables& tables);
+void publishResultTables(const ResultTables& tables);
 
 // Everything of a finished run (the simplex loop ended, not stopped).
 struct FinishedRun {
@@ -55,7 +55,7 @@ struct FinishedRun {
 };
 
 // Builds the result tables, updates the solution state and writes the solution cells.
-ResultTables AUTOSOLUTION(problem::ActiveProblem& problem, const FinishedRun& run);
+ResultTables buildSolution(problem::ActiveProblem& problem, const FinishedRun& run);
 
 // A run that ended before a program was solved (refused at a check, or stopped) leaves the
 // problem without a solution, as a run that found no ration does: the published tables hold a
@@ -64,14 +64,14 @@ ResultTables AUTOSOLUTION(problem::ActiveProblem& problem, const FinishedRun& ru
 // belongs to the problem as it stands (solvedInputs), so every entry window shows it alike.
 void emptySolution(problem::ActiveProblem& problem);
 
-// The cell writers AUTOSOLUTION calls; `solved` is false for a run without an optimum.
-void ADDRESULTS1(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
+// The cell writers buildSolution calls; `solved` is false for a run without an optimum.
+void writeFeedSolutionCells(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
                  bool solved);
-void ADDRESULTS2(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
+void writeNutrientSolutionCells(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
                  bool solved);
-void ADDRESULTS3(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
+void writeRatioSolutionCells(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
                  bool solved);
-void ADDRESULTS4(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
+void writeGroupSolutionCells(problem::ActiveProblem& p, const ResultTables& t, const ProblemIntake& in,
                  bool solved);
 
 }  // namespace vexa::optimizer

@@ -107,7 +107,7 @@ bool appendRoundsReportPart(const std::vector<std::string>& lines) {
   if (!text.empty() && !text.ends_with("\r\n")) text += "\r\n";
   text += "\r\n";
   for (const std::string& line : lines) text += line + "\r\n";
-  return reports::RFILEANDTEXT(std::filesystem::path(report.reportFile), text);
+  return reports::writeReportFile(std::filesystem::path(report.reportFile), text);
 }
 
 }  // namespace vexa::optimizer

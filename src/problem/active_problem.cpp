@@ -111,8 +111,8 @@ void ActiveProblem::removeFeedAt(int pos) {
   eraseAt(feedInStock, pos);
   eraseAt(manualFeedAmounts, pos);
   feedChanged = feedListChanged = feedAmountChanged = true;
-  DELMATCOL(pos);
-  DELGMATCOL(pos);
+  removeMatrixColumn(pos);
+  removeGroupMatrixColumn(pos);
 }
 
 void ActiveProblem::removeNutrientAt(int pos) {
@@ -121,20 +121,20 @@ void ActiveProblem::removeNutrientAt(int pos) {
   eraseAt(nutrientEntry, pos);
   eraseAt(nutrientUnits, pos);
   nutrientChanged = true;
-  DELMATROW(pos);
+  removeMatrixRow(pos);
 }
 
-void ActiveProblem::DELMATCOL(int pos) {
+void ActiveProblem::removeMatrixColumn(int pos) {
   if (eraseColumn(activeMatrix, pos)) matChanged = true;
 }
 
-void ActiveProblem::DELMATROW(int pos) {
+void ActiveProblem::removeMatrixRow(int pos) {
   if (pos < 0 || pos >= static_cast<int>(activeMatrix.size())) return;
   eraseAt(activeMatrix, pos);
   matChanged = true;
 }
 
-void ActiveProblem::DELGMATCOL(int pos) {
+void ActiveProblem::removeGroupMatrixColumn(int pos) {
   if (eraseColumn(groupMat, pos)) groupChanged = true;
 }
 

@@ -164,9 +164,9 @@ struct ActiveProblem {
   // table change nothing.
   void removeFeedAt(int pos);      // the feed lists, its matrix and group-matrix cells
   void removeNutrientAt(int pos);  // the nutrient lists and its matrix row (ratios stay)
-  void DELMATCOL(int pos);         // cell `pos` of every active-matrix row; sets matChanged
-  void DELMATROW(int pos);         // active-matrix row `pos`; sets matChanged
-  void DELGMATCOL(int pos);        // cell `pos` of every group-membership row; sets groupChanged
+  void removeMatrixColumn(int pos);         // cell `pos` of every active-matrix row; sets matChanged
+  void removeMatrixRow(int pos);         // active-matrix row `pos`; sets matChanged
+  void removeGroupMatrixColumn(int pos);        // cell `pos` of every group-membership row; sets groupChanged
   // Deletes every ratio whose numerator or denominator (trimmed) is this nutrient.
   void deleteRatiosOfNutrient(std::string_view nutrient);
 };

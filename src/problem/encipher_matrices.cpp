@@ -53,12 +53,12 @@ Judgement judgeRecord(const EncipheredTableServer& server, int firstSampled) {
     const std::string value = rt::AllTrim(t.getString(pos));
     if (rt::IsBlank(value)) continue;
     stored += value;
-    deciphered += rt::AllTrim(server.FIELDGET(pos).value_or(""));
+    deciphered += rt::AllTrim(server.readField(pos).value_or(""));
     if (++counted == kSampledValues) break;
   }
   if (stored.empty()) return Judgement::Unknown;
-  const bool storedPlain = !ISRMCRYPT(stored);
-  const bool decipheredPlain = !ISRMCRYPT(deciphered);
+  const bool storedPlain = !looksEnciphered(stored);
+  const bool decipheredPlain = !looksEnciphered(deciphered);
   if (storedPlain && !decipheredPlain) return Judgement::Plain;
   if (!storedPlain && decipheredPlain) return Judgement::Enciphered;
   return Judgement::Unknown;
@@ -112,9 +112,9 @@ void writeEnciphered(const fs::path& file, const std::vector<dbf::Field>& fields
   EncipheredTableServer out(file, false, false);
   if (!out.status().empty()) throw dbf::DbfError(file, out.status());
   for (const auto& row : rows) {
-    if (!out.APPEND()) throw dbf::DbfError(file, "a record could not be added");
+    if (!out.appendBlankRecord()) throw dbf::DbfError(file, "a record could not be added");
     for (std::size_t i = 0; i < row.size(); ++i) {
-      if (!out.FIELDPUT(static_cast<int>(i) + 1, row[i])) throw dbf::DbfError(file, "a value could not be written");
+      if (!out.writeField(static_cast<int>(i) + 1, row[i])) throw dbf::DbfError(file, "a value could not be written");
     }
   }
   out->commit();
@@ -123,7 +123,7 @@ void writeEnciphered(const fs::path& file, const std::vector<dbf::Field>& fields
 
 }  // namespace
 
-bool ISRMCRYPT(std::string_view sample) {
+bool looksEnciphered(std::string_view sample) {
   return sample.find_first_not_of("0123456789.,-+") != std::string_view::npos;
 }
 
@@ -135,13 +135,13 @@ EncipherResult encipherMatrix(MatrixKind kind) {
     infoBox(texts.missing, "Warning...");
     return EncipherResult::Missing;
   }
-  FACLEARRO(path);
+  makeFileWritable(path);
   auto server = std::make_unique<EncipheredTableServer>(path, false, false);
   if (!server->status().empty()) {
     errorBox(texts.failed + server->status());
     return EncipherResult::OpenFailed;
   }
-  server->NOENCRYPT(matrixInfo(kind).plainFields);
+  server->setUnencryptedFields(matrixInfo(kind).plainFields);
   const Judgement judgement = judgeTable(*server, texts.firstSampled);
   if (judgement != Judgement::Plain) {
     server->close();
@@ -166,16 +166,16 @@ EncipherResult encipherMatrix(MatrixKind kind) {
   return EncipherResult::Converted;
 }
 
-void REFMATCRYPT() { encipherMatrix(MatrixKind::Program); }
-void REFMATCRYPT2() { encipherMatrix(MatrixKind::Nrc); }
-void REFMATCRYPT3() { encipherMatrix(MatrixKind::Inra); }
-void REFMATCRYPT4() { encipherMatrix(MatrixKind::Nasem); }
+void encipherStandardMatrix() { encipherMatrix(MatrixKind::Program); }
+void encipherNrc2001Matrix() { encipherMatrix(MatrixKind::Nrc); }
+void encipherInraMatrix() { encipherMatrix(MatrixKind::Inra); }
+void encipherNasemMatrix() { encipherMatrix(MatrixKind::Nasem); }
 
 void encipherOperationMatrices() {
-  REFMATCRYPT();
-  REFMATCRYPT2();
-  REFMATCRYPT3();
-  REFMATCRYPT4();
+  encipherStandardMatrix();
+  encipherNrc2001Matrix();
+  encipherInraMatrix();
+  encipherNasemMatrix();
 }
 
 }  // namespace vexa::problem

@@ -20,7 +20,7 @@ namespace vexa::problem {
 
 // True ("enciphered") when some character of the sample is not one that a plain number text
 // holds (digits, ".", ",", "-", "+"); false for a plain number and for the empty text.
-bool ISRMCRYPT(std::string_view sample);
+bool looksEnciphered(std::string_view sample);
 
 enum class EncipherResult {
   Missing,            // no table (the user was told)
@@ -34,10 +34,10 @@ enum class EncipherResult {
 // The conversion of one matrix in the current operation's folder.
 EncipherResult encipherMatrix(MatrixKind kind);
 
-void REFMATCRYPT();   // MATKUMAD7.DBF, sampled fields 8 to 15
-void REFMATCRYPT2();  // ONRC01KUMAD.DBF, sampled fields 8 to 15
-void REFMATCRYPT3();  // IFUSKUMAD.DBF, sampled fields 9 to 16
-void REFMATCRYPT4();  // NASEMKUMAD.DBF, sampled fields 9 to 16
+void encipherStandardMatrix();   // MATKUMAD7.DBF, sampled fields 8 to 15
+void encipherNrc2001Matrix();  // ONRC01KUMAD.DBF, sampled fields 8 to 15
+void encipherInraMatrix();  // IFUSKUMAD.DBF, sampled fields 9 to 16
+void encipherNasemMatrix();  // NASEMKUMAD.DBF, sampled fields 9 to 16
 // The four in the login's order: program matrix, NRC-2001, INRA-2018, NASEM-2021.
 void encipherOperationMatrices();
 

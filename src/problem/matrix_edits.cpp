@@ -95,20 +95,20 @@ bool roughageFeedList() {
   const RoughageListSource source = currentRoughageSource();
   const bool standard = source.system != kInraSystem;
   if (!openMatrixTable(roughageMatrixKind(source.system))) return false;
-  EncipheredTableServer& matrix = *G_RMSRV;
+  EncipheredTableServer& matrix = *referenceMatrixServer;
   dbf::Table& t = matrix.table();
   for (t.goTop(); !t.eof(); t.skip()) {
     if (t.deleted()) continue;
     if (standard) {
-      if (rt::AllTrim(matrix.FIELDGET("GRUBU").value_or("")) == "Roughage") {
-        roughageCodes.push_back(rt::AllTrim(matrix.FIELDGET("YM_ADI").value_or("")));
+      if (rt::AllTrim(matrix.readField("GRUBU").value_or("")) == "Roughage") {
+        roughageCodes.push_back(rt::AllTrim(matrix.readField("YM_ADI").value_or("")));
       }
     } else {
-      const std::string code = rt::AllTrim(matrix.FIELDGET("INR_FKOD").value_or(""));
+      const std::string code = rt::AllTrim(matrix.readField("INR_FKOD").value_or(""));
       if (isInraRoughageCode(code)) roughageCodes.push_back(code);
     }
   }
-  closeServer(G_RMSRV);
+  closeServer(referenceMatrixServer);
   roughageListSource = source;
   return true;
 }
@@ -155,7 +155,7 @@ int mendActivityGroups() {
   return moved;
 }
 
-void ADDMATCOL(int n) {
+void addMatrixColumn(int n) {
   ActiveProblem& p = activeProblem();
   if (p.activeMatrix.empty()) p.activeMatrix.assign(std::max<std::size_t>(p.nutrientNames.size(), 1), Cells{});
   if (n > static_cast<int>(p.activeMatrix.front().size())) {

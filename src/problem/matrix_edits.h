@@ -3,7 +3,7 @@
 // nutrient lists: a column for a new feed, and the group cells of newly added feeds, filled for
 // the two activity groups "Roughage Act." and "Concentrate Act." by the roughage list and
 // asked of the user for the real groups. (Deleting a column or row is ActiveProblem's
-// DELMATCOL, DELMATROW and DELGMATCOL.)
+// removeMatrixColumn, removeMatrixRow and removeGroupMatrixColumn.)
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -63,7 +63,7 @@ bool isInraConcentrateCode(std::string_view code);
 
 // Adds a blank column for feed position n (1-based) to the active matrix when n lies beyond
 // its columns; an empty matrix first gets one row per nutrient (one row when there is none).
-void ADDMATCOL(int n);
+void addMatrixColumn(int n);
 
 // Gives the feeds from position `first` (1-based) on their activity-group cells: every such
 // feed gets one cell in every group row, "1.0000" in the row of its kind's activity group and

@@ -66,7 +66,7 @@ bool rebuild(ProblemReader& reader, ActiveProblem& p) {
   const SystemTables sys = systemTables(p.nutrientSystem);
   blankMatrix(p, sys);
   if (!openMatrixTable(sys.kind)) return false;
-  EncipheredTableServer& matrix = *G_RMSRV;
+  EncipheredTableServer& matrix = *referenceMatrixServer;
 
   std::vector<long> recNos;
   std::vector<std::string> keys;
@@ -75,36 +75,36 @@ bool rebuild(ProblemReader& reader, ActiveProblem& p) {
       p.feedNames, nullptr, [&keys](const std::string& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); },
       [&](const std::string& k, int i) { return reader.checkFeedKey(keys, k, i); });
   if (!feedsKnown) {
-    closeServer(G_RMSRV);
+    closeServer(referenceMatrixServer);
     return false;
   }
 
   std::vector<std::string> fields;
-  reader.GETFLDARROFRM(matrix, nutrientDefinitionOffset, fields);
+  reader.collectNutrientFieldNames(matrix, nutrientDefinitionOffset, fields);
   const bool nutrientsKnown = checkEntries(
       p.nutrientNames, "DMI", [&matrix](const std::string& n) { return matrixField(matrix, n) > 0; },
       [&](const std::string& n, int j) { return reader.checkNutrientName(fields, n, j); });
   if (!nutrientsKnown) {
-    closeServer(G_RMSRV);
+    closeServer(referenceMatrixServer);
     return false;
   }
   // The matching steps may have removed feeds and nutrients: the matrix follows the lists.
   blankMatrix(p, sys);
 
   if (!openDefinitionTable(sys.kind)) {
-    closeServer(G_RMSRV);
+    closeServer(referenceMatrixServer);
     return false;
   }
   const int dmi = dmiRow(p);
   for (std::size_t i = 0; i < p.feedNames.size(); ++i) {
     const auto k = std::find(keys.begin(), keys.end(), p.feedNames[i]);
     if (k == keys.end() || !matrix.table().goTo(recNos[k - keys.begin()])) continue;
-    const std::string price = matrix.FIELDGET("FIATI").value_or("");
+    const std::string price = matrix.readField("FIATI").value_or("");
     if (!rt::IsBlank(price)) p.feedEntry[i][feedCell::PRICE] = rt::PadL(rt::AllTrim(price), kNumberWidth);
     for (std::size_t j = 0; j < p.nutrientNames.size(); ++j) {
       if (static_cast<int>(j) == dmi || matrixField(matrix, p.nutrientNames[j]) == 0) continue;
-      p.activeMatrix[j][i] = sys.convert ? CONVERTVALUE(p.nutrientNames[j], p.nutrientEntry[j][nutrientCell::UNIT], "Y")
-                                     : matrix.FIELDGET(p.nutrientNames[j]).value_or("");
+      p.activeMatrix[j][i] = sys.convert ? readReferenceValueInUnit(p.nutrientNames[j], p.nutrientEntry[j][nutrientCell::UNIT], "Y")
+                                     : matrix.readField(p.nutrientNames[j]).value_or("");
     }
   }
   dbf::Table& defs = nutrientDescSrv->table();
@@ -127,7 +127,7 @@ bool rebuild(ProblemReader& reader, ActiveProblem& p) {
       p.nutrientUnits[j] = held;
     }
   }
-  closeServer(G_RMSRV);
+  closeServer(referenceMatrixServer);
   closeServer(nutrientDescSrv);
   p.feedChanged = p.nutrientChanged = p.matChanged = true;
   return true;
@@ -141,7 +141,7 @@ bool fromReferenceMatrixRead(ProblemReader& reader, ActiveProblem& p) {
     return rebuild(reader, p);
   } catch (const dbf::DbfError& e) {
     // A reference table of a foreign layout: said with the file's name, nothing left open.
-    closeServer(G_RMSRV);
+    closeServer(referenceMatrixServer);
     closeServer(nutrientDescSrv);
     errorBox(e.what());
     return false;

@@ -87,7 +87,7 @@ std::vector<Field> dryMatterMatrixFields() {
   return f;
 }
 
-std::vector<Field> INMAT_STRCREATE() {
+std::vector<Field> inraMatrixFields() {
   std::vector<Field> f = {number("KOD", 4),       text("INR_FKOD", 8), text("GRUBU", 20),
                           text("YM_ADI", 30),     text("CUT_PRES", 48), text("GR_STAGE", 35),
                           text("GS_DETAI", 40),   text("FIATI", 8)};
@@ -128,7 +128,7 @@ std::vector<Field> nasemMatStructCreate() {
   return f;
 }
 
-std::vector<Field> NRCMAT_STRUCTCREATE() {
+std::vector<Field> nrc2001MatrixFields() {
   std::vector<Field> f = {number("CODE", 4), text("FEEDNAME", 35), text("CATEGORY", 20), text("ENEQCLASS", 20),
                           text("FORAGEDESC", 20)};
   addValueColumns(f, {"DM", "TDN", "PAF", "DE", "NDF", "ADF", "LIGNIN", "CP", "NDFIP", "ADFIP"});
@@ -146,9 +146,9 @@ std::vector<Field> NRCMAT_STRUCTCREATE() {
 std::vector<Field> matrixFields(MatrixKind kind) {
   switch (kind) {
     case MatrixKind::Program: return dryMatterMatrixFields();
-    case MatrixKind::Inra: return INMAT_STRCREATE();
+    case MatrixKind::Inra: return inraMatrixFields();
     case MatrixKind::Nasem: return nasemMatStructCreate();
-    case MatrixKind::Nrc: return NRCMAT_STRUCTCREATE();
+    case MatrixKind::Nrc: return nrc2001MatrixFields();
   }
   throw std::logic_error("unknown matrix kind");
 }
@@ -171,16 +171,16 @@ bool createMatrixTable(MatrixKind kind) {
   const MatrixInfo& info = matrixInfo(kind);
   const CreatorTexts texts = creatorTexts(kind);
   const std::function<void(EncipheredTableServer&)> fill = [&info](EncipheredTableServer& server) {
-    server.FIELDPUT(info.codeField, std::to_string(server->recNo()));
+    server.writeField(info.codeField, std::to_string(server->recNo()));
   };
   return createTableWithRecord<EncipheredTableServer>(
       currentFolder() / info.matrixFile, matrixFields(kind), fill,
       {texts.cannotCreate, texts.cannotOpen, std::string("Adding record to ") + info.matrixFile + " failed!"});
 }
 
-bool RMAT_CREATE() { return createMatrixTable(MatrixKind::Program); }
-bool RMAT_CREATE_IN() { return createMatrixTable(MatrixKind::Inra); }
-bool RMAT_CREATE_NASEM() { return createMatrixTable(MatrixKind::Nasem); }
-bool RMAT_CREATE_NRC() { return createMatrixTable(MatrixKind::Nrc); }
+bool createStandardMatrixTable() { return createMatrixTable(MatrixKind::Program); }
+bool createInraMatrixTable() { return createMatrixTable(MatrixKind::Inra); }
+bool createNasemMatrixTable() { return createMatrixTable(MatrixKind::Nasem); }
+bool createNrc2001MatrixTable() { return createMatrixTable(MatrixKind::Nrc); }
 
 }  // namespace vexa::problem

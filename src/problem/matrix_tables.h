@@ -40,9 +40,9 @@ const MatrixInfo* matrixInfoByTag(std::string_view tag);
 
 // Field lists of the four tables as they are created.
 std::vector<dbf::Field> dryMatterMatrixFields();        // MATKUMAD7.DBF, 37 fields
-std::vector<dbf::Field> INMAT_STRCREATE();      // IFUSKUMAD.DBF, 109 fields
+std::vector<dbf::Field> inraMatrixFields();      // IFUSKUMAD.DBF, 109 fields
 std::vector<dbf::Field> nasemMatStructCreate();  // NASEMKUMAD.DBF, 86 fields
-std::vector<dbf::Field> NRCMAT_STRUCTCREATE();  // ONRC01KUMAD.DBF, 95 fields
+std::vector<dbf::Field> nrc2001MatrixFields();  // ONRC01KUMAD.DBF, 95 fields
 std::vector<dbf::Field> matrixFields(MatrixKind kind);
 
 // Creators: make the table in the current operation's folder with one starting record (the
@@ -50,10 +50,10 @@ std::vector<dbf::Field> matrixFields(MatrixKind kind);
 // box and return false. A table that exists already (in any letter case) is never replaced:
 // that is refused with the creation message. The owner window of the error boxes is whoever
 // shows the prompter's boxes.
-bool RMAT_CREATE();      // MATKUMAD7.DBF
-bool RMAT_CREATE_IN();   // IFUSKUMAD.DBF
-bool RMAT_CREATE_NASEM();  // NASEMKUMAD.DBF
-bool RMAT_CREATE_NRC();  // ONRC01KUMAD.DBF
+bool createStandardMatrixTable();      // MATKUMAD7.DBF
+bool createInraMatrixTable();   // IFUSKUMAD.DBF
+bool createNasemMatrixTable();  // NASEMKUMAD.DBF
+bool createNrc2001MatrixTable();  // ONRC01KUMAD.DBF
 bool createMatrixTable(MatrixKind kind);
 
 // Path of a shared table in a folder: the file whose name matches ignoring letter case (a data

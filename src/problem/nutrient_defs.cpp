@@ -27,7 +27,7 @@ ReservedNutrient reservedNutrient(MatrixKind kind) {
   return {"DM", 4};
 }
 
-bool CREATEDATAFILE(MatrixKind kind) {
+bool createNutrientDefinitionTable(MatrixKind kind) {
   const std::function<void(TableServer&)> fill = [kind](TableServer& server) {
     const ReservedNutrient r = reservedNutrient(kind);
     server->putNumber("NUM", static_cast<double>(server->recNo()));

@@ -25,6 +25,6 @@ ReservedNutrient reservedNutrient(MatrixKind kind);
 // Creates the definition table of a matrix kind in the current operation's folder holding only
 // the reserved row (NUM 1, "Dry Matter", unit "%"). On failure shows why and returns false; a
 // table that exists already (in any letter case) is never replaced.
-bool CREATEDATAFILE(MatrixKind kind);
+bool createNutrientDefinitionTable(MatrixKind kind);
 
 }  // namespace vexa::problem

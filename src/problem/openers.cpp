@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace vexa::problem {
 
 std::unique_ptr<TableServer> nutrientDescSrv;
-std::unique_ptr<EncipheredTableServer> G_RMSRV;
+std::unique_ptr<EncipheredTableServer> referenceMatrixServer;
 std::unique_ptr<TableServer> operationSrv;
 std::unique_ptr<TableServer> rationRegisterServer;
 std::uint16_t nutrientDefinitionOffset = 0;
@@ -33,7 +33,7 @@ bool openInto(std::unique_ptr<Server>& var, const fs::path& path, const OpenerTe
     infoBox(texts.missing, "Warning...");
     return false;
   }
-  if (fs::exists(path, ec)) FACLEARRO(path);
+  if (fs::exists(path, ec)) makeFileWritable(path);
   std::string error;
   std::unique_ptr<Server> server;
   try {
@@ -88,10 +88,10 @@ bool openDefinitionTable(MatrixKind kind) {
 bool openMatrixTable(MatrixKind kind) {
   const MatrixInfo& info = matrixInfo(kind);
   const fs::path path = matrixTablePath(currentFolder(), kind);
-  if (!openInto(G_RMSRV, path, matrixTexts(kind))) return false;
-  const int dm = G_RMSRV->table().fieldPos(info.dryMatterField);
+  if (!openInto(referenceMatrixServer, path, matrixTexts(kind))) return false;
+  const int dm = referenceMatrixServer->table().fieldPos(info.dryMatterField);
   nutrientDefinitionOffset = static_cast<std::uint16_t>(dm > 0 ? dm - 1 : info.descriptiveFields);
-  G_RMSRV->NOENCRYPT(info.plainFields);
+  referenceMatrixServer->setUnencryptedFields(info.plainFields);
   return true;
 }
 
@@ -99,12 +99,12 @@ bool openNutrientDefinitions() { return openDefinitionTable(MatrixKind::Program)
 bool openInraNutrientDefinitions() { return openDefinitionTable(MatrixKind::Inra); }
 bool openNasemNutrientDefinitions() { return openDefinitionTable(MatrixKind::Nasem); }
 bool openNrc2001NutrientDefinitions() { return openDefinitionTable(MatrixKind::Nrc); }
-bool RMDATAFOPEN() { return openMatrixTable(MatrixKind::Program); }
-bool FUSRMDFOPEN() { return openMatrixTable(MatrixKind::Inra); }
+bool openStandardReferenceMatrix() { return openMatrixTable(MatrixKind::Program); }
+bool openInraReferenceMatrix() { return openMatrixTable(MatrixKind::Inra); }
 bool openNasemReferenceMatrix() { return openMatrixTable(MatrixKind::Nasem); }
-bool NRCFLIBOPEN() { return openMatrixTable(MatrixKind::Nrc); }
+bool openNrc2001ReferenceMatrix() { return openMatrixTable(MatrixKind::Nrc); }
 
-bool IDSERVEROPEN() {
+bool openOperationsTable() {
   return openInto(operationSrv, tablePath(sysDataPath(), "FENQ_ISLETME.DBF"),
                   {"There is no FENQ_ISLETME.DBF file..!", "Failed to open data file FENQ_ISLETME.DBF! : "});
 }
@@ -138,7 +138,7 @@ bool createTableWithRecord(const fs::path& path, const std::vector<dbf::Field>& 
     errorBox(messages.cannotOpen + (messages.openShowsError ? server.status() : std::string()));
     return false;
   }
-  bool written = server.APPEND();
+  bool written = server.appendBlankRecord();
   if (written) {
     try {
       fill(server);

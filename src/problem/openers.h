@@ -23,7 +23,7 @@ namespace vexa::problem {
 // Server of the nutrient-definition table opened last (all four openers share it).
 extern std::unique_ptr<TableServer> nutrientDescSrv;
 // Server of the reference matrix opened last (all four matrix openers share it).
-extern std::unique_ptr<EncipheredTableServer> G_RMSRV;
+extern std::unique_ptr<EncipheredTableServer> referenceMatrixServer;
 // Server of the operations table.
 extern std::unique_ptr<TableServer> operationSrv;
 // Server of the current operation's ration register.
@@ -37,11 +37,11 @@ bool openNutrientDefinitions();   // FENQBMDESC7.DBF, nutrient definitions of th
 bool openInraNutrientDefinitions();   // IFUSBMDESC.DBF, INRA-2018 nutrient definitions
 bool openNasemNutrientDefinitions();   // NASEMBMDESC.DBF, NASEM-2021 nutrient definitions
 bool openNrc2001NutrientDefinitions();  // ONRC01BMDESC.DBF, NRC-2001 nutrient definitions
-bool RMDATAFOPEN();   // MATKUMAD7.DBF, the program's matrix
-bool FUSRMDFOPEN();   // IFUSKUMAD.DBF, INRA-2018 matrix
+bool openStandardReferenceMatrix();   // MATKUMAD7.DBF, the program's matrix
+bool openInraReferenceMatrix();   // IFUSKUMAD.DBF, INRA-2018 matrix
 bool openNasemReferenceMatrix();   // NASEMKUMAD.DBF, NASEM-2021 matrix
-bool NRCFLIBOPEN();   // ONRC01KUMAD.DBF, NRC-2001 matrix
-bool IDSERVEROPEN();  // FENQ_ISLETME.DBF in the data root, the operations table
+bool openNrc2001ReferenceMatrix();   // ONRC01KUMAD.DBF, NRC-2001 matrix
+bool openOperationsTable();  // FENQ_ISLETME.DBF in the data root, the operations table
 bool openRationRegister();    // the current operation's ration register (no missing-file warning)
 
 // The same openers chosen by matrix kind.

@@ -59,28 +59,28 @@ ProblemReader::ProblemReader() {
   ActiveProblem& active = activeProblem();
   const auto server = active.problemFileServer;
   if (!server || !server->isOpen()) {
-    IRET = 0;
-    ERRORTEXT = "No problem file is open.";
+    readStatus = 0;
+    errorText = "No problem file is open.";
     return;
   }
   RecordImage image;
   if (!loadProblemImage([&] { return loadImage(server->table()); }, server->label(), image,
-                        ERRORTEXT)) {
-    IRET = 0;
-    errorBox(ERRORTEXT);
+                        errorText)) {
+    readStatus = 0;
+    errorBox(errorText);
     return;
   }
   // Read into a copy: only a complete read replaces the active problem.
   ActiveProblem fresh = active;
   ProblemReader reader(image, fresh);
-  IRET = reader.IRET;
-  NOTICE = reader.NOTICE;
+  readStatus = reader.readStatus;
+  omissionNotice = reader.omissionNotice;
   inraLabels_ = std::move(reader.inraLabels_);
-  if (IRET == 1) {
+  if (readStatus == 1) {
     active = std::move(fresh);
     mendActivityGroups();
   }
-  if (IRET == 1 && !NOTICE.empty()) errorBox(server->label() + ": " + NOTICE);
+  if (readStatus == 1 && !omissionNotice.empty()) errorBox(server->label() + ": " + omissionNotice);
 }
 
 // --- writer ---------------------------------------------------------------------------------
@@ -114,7 +114,7 @@ ProblemWriter::ProblemWriter() {
   work_.problemFileServer.reset();
   if (checkLayout(image_.fields).kind == LayoutKind::Old) {
     // A file of an earlier layout is stored in the current one, every section anew.
-    image_ = withFields(image_, DATAFILESTRUCT());
+    image_ = withFields(image_, rvdLayoutFields());
     work_.setAllChanged();
   }
   build();
@@ -175,7 +175,7 @@ bool writeProblemCopy(const std::filesystem::path& target, const std::vector<dbf
   fresh.fields = fields;
   ProblemWriter writer(problem, std::move(fresh));
   if (!writer.RESULT()) {
-    error = writer.ERRORTEXT();
+    error = writer.errorText();
     return false;
   }
   try {
@@ -206,10 +206,10 @@ bool convertOldProblemFile(const std::filesystem::path& file) {
   problem.solutionCount = 0;
   problem.setAllChanged();
   RecordImage fresh;
-  fresh.fields = DATAFILESTRUCT();
+  fresh.fields = rvdLayoutFields();
   ProblemWriter writer(problem, std::move(fresh));
   if (!writer.RESULT()) {
-    errorBox("Could not convert " + name + ":\r\n\r\n" + writer.ERRORTEXT());
+    errorBox("Could not convert " + name + ":\r\n\r\n" + writer.errorText());
     return false;
   }
   try {

@@ -70,7 +70,7 @@ const ListSection& groupSection() {
   return s;
 }
 
-std::vector<dbf::Field> DATAFILESTRUCT() {
+std::vector<dbf::Field> rvdLayoutFields() {
   return {
       c(fld::kFeedNameField, 30),    c(fld::kFeedPriceField, 11),   c(fld::kFeedFixedField, 11),  c(fld::kFeedLowerLimitField, 11),
       c(fld::kFeedUpperLimitField, 11), c(fld::kFeedSavedSolutionField, 11), c(fld::kInraFeedCodeField, 11), c(fld::kFeedManualAmountField, 11),
@@ -83,8 +83,8 @@ std::vector<dbf::Field> DATAFILESTRUCT() {
   };
 }
 
-std::vector<dbf::Field> ZQV_DATAFILESTRUCT() {
-  auto fields = DATAFILESTRUCT();
+std::vector<dbf::Field> ovdLayoutFields() {
+  auto fields = rvdLayoutFields();
   fields.erase(std::remove_if(fields.begin(), fields.end(),
                               [](const Field& f) { return f.name == fld::kInraFeedCodeField; }),
                fields.end());
@@ -93,7 +93,7 @@ std::vector<dbf::Field> ZQV_DATAFILESTRUCT() {
 
 LayoutCheck checkLayout(const std::vector<dbf::Field>& fields) {
   bool old = false;
-  for (const auto& want : DATAFILESTRUCT()) {
+  for (const auto& want : rvdLayoutFields()) {
     const Field* have = findField(fields, want.name);
     if (!have) {
       if (isOptional(want.name)) {

@@ -70,9 +70,9 @@ const ListSection& ratioSection();
 const ListSection& groupSection();
 
 // Field list of the ".RVD" layout (28 fields).
-std::vector<dbf::Field> DATAFILESTRUCT();
+std::vector<dbf::Field> rvdLayoutFields();
 // Field list of the ".OVD" layout: the same without kInraFeedCodeField (27 fields).
-std::vector<dbf::Field> ZQV_DATAFILESTRUCT();
+std::vector<dbf::Field> ovdLayoutFields();
 
 enum class LayoutKind {
   Current,  // the ".RVD" layout (or a wider one carrying every field of it)

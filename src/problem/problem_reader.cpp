@@ -89,7 +89,7 @@ std::vector<std::string> ProblemReader::column() const {
 }
 
 void ProblemReader::read() {
-  IRET = 1;
+  readStatus = 1;
   prmsRead();
   // A file of an early version read before any problem chose a nutrient system: such files
   // all belong to the standard system.
@@ -101,13 +101,13 @@ void ProblemReader::read() {
   ratioEntryRead();
   groupEntryRead();
   if (!activeMatrixRead()) {
-    IRET = 0;
+    readStatus = 0;
     return;
   }
   groupMatRead();
   std::string why;
   if (p_->nutrientSystem == kStandardSystem && !readAnimalBlock(column(), bitMarker_, *p_, &why)) {
-    NOTICE = "The animal description was not read: " + why + ".";
+    omissionNotice = "The animal description was not read: " + why + ".";
   }
 }
 
@@ -119,10 +119,10 @@ void ProblemReader::prmsRead() {
       break;
     }
   }
-  GETPRMSADESC(items);
+  takeParameterItems(items);
 }
 
-void ProblemReader::GETPRMSADESC(const std::vector<std::string>& items) {
+void ProblemReader::takeParameterItems(const std::vector<std::string>& items) {
   const std::size_t n = items.size();
   if (n >= 6) p_->parameterItems.assign(items.begin(), items.begin() + 6);
   // Without a parameter list of six items there is no saved cost or total to take.
@@ -288,7 +288,7 @@ void ProblemReader::groupMatRead() {
   }
   bitMarker_ = static_cast<std::size_t>(std::min(r, image_->count()));
   // Feeds the matching step removed before this matrix was read lose their cells here too.
-  for (int feed : removedFeeds_) p_->DELGMATCOL(feed);
+  for (int feed : removedFeeds_) p_->removeGroupMatrixColumn(feed);
 }
 
 int ProblemReader::checkFeedKey(const std::vector<std::string>& refKeys, const std::string& key,

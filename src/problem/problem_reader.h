@@ -51,15 +51,15 @@ class ProblemReader {
   // readyMatrix false the stored active matrix is read even under the "Ready Matrix" setting.
   ProblemReader(const RecordImage& image, ActiveProblem& target, bool readyMatrix = true);
 
-  int IRET = 1;           // 1 after a complete read, 0 when nothing was taken over
-  std::string ERRORTEXT;  // why a file was refused (empty otherwise)
+  int readStatus = 1;           // 1 after a complete read, 0 when nothing was taken over
+  std::string errorText;  // why a file was refused (empty otherwise)
   // What was left out of a read that still succeeded (empty otherwise); the reader of the open
   // file shows it with the file's name.
-  std::string NOTICE;
+  std::string omissionNotice;
 
   // Section readers, in the order the constructor runs them.
   void prmsRead();
-  void GETPRMSADESC(const std::vector<std::string>& items);
+  void takeParameterItems(const std::vector<std::string>& items);
   void feedEntryRead();
   void nutrientEntryRead();
   void checkDryMatterRatio();
@@ -71,7 +71,7 @@ class ProblemReader {
   // Matching steps of the rebuild from a reference matrix.
   void matchFeedsFromReferenceMatrix(EncipheredTableServer& refMatrix, std::vector<long>& recNos,
                     std::vector<std::string>& keys);
-  void GETFLDARROFRM(EncipheredTableServer& refMatrix, int descriptiveFields,
+  void collectNutrientFieldNames(EncipheredTableServer& refMatrix, int descriptiveFields,
                      std::vector<std::string>& fields);
   int checkFeedKey(const std::vector<std::string>& refKeys, const std::string& key, int feed);
   int checkNutrientName(const std::vector<std::string>& refNames, const std::string& name,

@@ -190,7 +190,7 @@ std::string ProblemWriter::columnText(const std::vector<std::string>& items, con
   return text;
 }
 
-void ProblemWriter::PARMARRANGE() {
+void ProblemWriter::ensureDefaultParameters() {
   if (!work_.parameterItems.empty()) return;
   work_.parameterItems = defaultParameters();
   work_.parametersChanged = true;
@@ -217,7 +217,7 @@ void ProblemWriter::matrixSave() {
   texts.emplace_back(kPrmMarker);
 
   // Parameter record.
-  PARMARRANGE();
+  ensureDefaultParameters();
   auto& prms = work_.parameterItems;
   for (std::size_t i = prms.size(); i < 6; ++i) prms.push_back(defaultParameters()[i]);
   if (work_.solveCost != 0) prms[4] = rt::Str(work_.solveCost, kNumberWidth, 3);

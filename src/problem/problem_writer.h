@@ -28,7 +28,7 @@ class ProblemWriter {
   ProblemWriter(const ActiveProblem& problem, RecordImage image);
 
   bool RESULT() const { return error_.empty(); }
-  const std::string& ERRORTEXT() const { return error_; }
+  const std::string& errorText() const { return error_; }
   const RecordImage& image() const { return image_; }
   const ActiveProblem& problemAfter() const { return work_; }
 
@@ -39,7 +39,7 @@ class ProblemWriter {
   void ratioSave();
   void groupSave();
   void matrixSave();
-  void PARMARRANGE();
+  void ensureDefaultParameters();
 
   // Called after each record while the new table is written (tests fail a save on purpose).
   static void setWriteHook(std::function<void(long)> hook);
@@ -73,7 +73,7 @@ class ProblemWriter {
 };
 
 // Writes the active problem as it stands in memory, every section, into `target` in the layout
-// `fields` (DATAFILESTRUCT or ZQV_DATAFILESTRUCT); a file there is replaced only once the new
+// `fields` (rvdLayoutFields or ovdLayoutFields); a file there is replaced only once the new
 // one is complete. The open problem file is not touched. On success `written` is the problem
 // as stored (its changed flags cleared, its parameters completed). On failure nothing was
 // written and `error` holds the reason (a value the file cannot hold, or the system's reason).

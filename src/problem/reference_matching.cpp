@@ -16,12 +16,12 @@ void ProblemReader::matchFeedsFromReferenceMatrix(EncipheredTableServer& refMatr
   const bool inra = p_ && p_->nutrientSystem == kInraSystem;
   dbf::Table& t = refMatrix.table();
   for (t.goTop(); !t.eof(); t.skip()) {
-    const std::string name = rt::AllTrim(refMatrix.FIELDGET("YM_ADI").value_or(""));
+    const std::string name = rt::AllTrim(refMatrix.readField("YM_ADI").value_or(""));
     if (!inra) {
       if (name.empty()) continue;
       keys.push_back(name);
     } else {
-      const std::string code = rt::AllTrim(refMatrix.FIELDGET("INR_FKOD").value_or(""));
+      const std::string code = rt::AllTrim(refMatrix.readField("INR_FKOD").value_or(""));
       if (code.empty()) continue;
       keys.push_back(code);
       inraLabels_.push_back(code + "-" + name);
@@ -30,7 +30,7 @@ void ProblemReader::matchFeedsFromReferenceMatrix(EncipheredTableServer& refMatr
   }
 }
 
-void ProblemReader::GETFLDARROFRM(EncipheredTableServer& refMatrix, int descriptiveFields,
+void ProblemReader::collectNutrientFieldNames(EncipheredTableServer& refMatrix, int descriptiveFields,
                                    std::vector<std::string>& fields) {
   fields.clear();
   const auto& all = refMatrix.table().fields();

@@ -46,7 +46,7 @@ std::string capitalised(std::string_view part) {
 // A number rounded to 4 decimals, right-aligned in 11 characters. One too large for 4
 // decimals loses decimals rather than turning into asterisks.
 std::string formatted(double value) {
-  const double v = MROUND(value, 4);
+  const double v = roundDecimals(value, 4);
   for (int decimals = 4; decimals > 0; --decimals) {
     const std::string s = rt::Str(v, kNumWidth, decimals);
     if (s.front() != '*') return s;
@@ -55,7 +55,7 @@ std::string formatted(double value) {
 }
 
 double fieldNumber(EncipheredTableServer& matrix, const char* field) {
-  const auto value = matrix.FIELDGET(field);
+  const auto value = matrix.readField(field);
   return value ? rt::Val(rt::AllTrim(*value)) : 0.0;
 }
 
@@ -92,7 +92,7 @@ std::string getNutrientUnit(std::string_view shortName, std::string_view definit
       if (shortName == n) return g.code;
     }
   }
-  return TRUPPERJQ(definitionUnit) + "/DAY";
+  return upperTurkish(definitionUnit) + "/DAY";
 }
 
 std::string unitSpecial(std::string_view code) {
@@ -128,7 +128,7 @@ std::string perDayUnit(std::string_view unit) {
 }
 
 std::string requirementUnitCode(std::string_view unit, bool normalise) {
-  std::string u = normalise ? JQTRUPPER(rt::AllTrim(unit)) : std::string(unit);
+  std::string u = normalise ? upperTurkishAlias(rt::AllTrim(unit)) : std::string(unit);
   const int slash = rt::At("/", u);
   if (slash > 0) {
     const std::string day = rt::SubStr(u, slash + 1);
@@ -162,10 +162,10 @@ std::string convertMatrixValue(std::string_view stored, std::string_view matrixU
   return std::string(stored);
 }
 
-std::string CONVERTVALUE(std::string_view fieldName, std::string_view unit, std::string_view mode) {
+std::string readReferenceValueInUnit(std::string_view fieldName, std::string_view unit, std::string_view mode) {
   const std::string code = requirementUnitCode(unit, mode == "Y");
-  EncipheredTableServer& matrix = *G_RMSRV;
-  const std::string stored = matrix.FIELDGET(fieldName).value_or(std::string());
+  EncipheredTableServer& matrix = *referenceMatrixServer;
+  const std::string stored = matrix.readField(fieldName).value_or(std::string());
   std::string matrixUnit;
   dbf::Table& defs = nutrientDescSrv->table();
   if (defs.fieldPos("UNIT") > 0 && defs.goTo(matrix.table().fieldPos(fieldName) - nutrientDefinitionOffset)) {

@@ -48,10 +48,10 @@ std::string convertMatrixValue(std::string_view stored, std::string_view matrixU
                                std::string_view requirementUnit, double dm, double cp, double ndf);
 
 // The content of nutrient `fieldName` in the current record of the open reference matrix
-// (G_RMSRV), converted into `unit`. `mode` "Y": the unit comes from a nutrient row and is made
+// (referenceMatrixServer), converted into `unit`. `mode` "Y": the unit comes from a nutrient row and is made
 // a code first; any other mode: it is a code already. Needs the matrix's nutrient-definition
 // table open as nutrientDescSrv and nutrientDefinitionOffset set (the openers do both); moves the definition
 // table's record pointer.
-std::string CONVERTVALUE(std::string_view fieldName, std::string_view unit, std::string_view mode);
+std::string readReferenceValueInUnit(std::string_view fieldName, std::string_view unit, std::string_view mode);
 
 }  // namespace vexa::problem

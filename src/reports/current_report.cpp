@@ -29,7 +29,7 @@ CurrentReport& currentReport() {
   return report;
 }
 
-bool RFILEANDTEXT(const fs::path& file, const std::string& text) {
+bool writeReportFile(const fs::path& file, const std::string& text) {
   std::string error = "the report has no file name";
   if (file.empty() || !win::writeFileAtomic(file, text, &error)) {
     const std::string where =
@@ -44,9 +44,9 @@ bool RFILEANDTEXT(const fs::path& file, const std::string& text) {
 }
 
 fs::path solutionReportPath(const std::string& problemFile, bool wordpadViewer) {
-  const std::string path = PROBFILEBASE(problemFile) + ".TXT";
+  const std::string path = problemPathWithoutExtension(problemFile) + ".TXT";
   if (!wordpadViewer) return fs::path(path);
-  return win::tDataFolder() / rt::StrTran(GETFILENAME(path), " ", "_");
+  return win::tDataFolder() / rt::StrTran(afterLastSeparator(path), " ", "_");
 }
 
 namespace {
@@ -85,7 +85,7 @@ void openInDesktopProgram(win::ExternalProgram program) {
 
 }  // namespace
 
-unsigned GETACTVIEWER() {
+unsigned activeViewer() {
   const auto flags = viewerFlags();
   for (unsigned i = 0; i < flags.size(); ++i) {
     if (*flags[i]) return i + 1;
@@ -93,48 +93,48 @@ unsigned GETACTVIEWER() {
   return kNoViewer;
 }
 
-void SETACTVIEWER(unsigned viewer) {
+void setActiveViewer(unsigned viewer) {
   const auto flags = viewerFlags();
   for (unsigned i = 0; i < flags.size(); ++i) *flags[i] = (i + 1 == viewer);
 }
 
-void CURRENTVIEWER(const ViewerActions& actions) {
+void showCurrentReport(const ViewerActions& actions) {
   const bool fresh = currentReport().newSolutionReport;
-  switch (GETACTVIEWER()) {
+  switch (activeViewer()) {
     case kViewerPad:
     case kNoViewer:  // nothing chosen yet (a new settings store): the report still shows
-      run(actions.REPORTPAD);
+      run(actions.showReportInEditor);
       break;
     case kViewerNotepad:
-      WNOTEPAD();
+      openInTextEditor();
       break;
     case kViewerWordpad:
-      WWORDPAD();
+      openInWordProcessor();
       break;
     case kViewerHtml:
-      run(fresh ? actions.HTML_REPORT : actions.FILEOPEN_HTML);
+      run(fresh ? actions.exportHtmlReport : actions.openHtmlExport);
       break;
     case kViewerPdf:
-      run(fresh ? actions.PDF_REPORT : actions.FILEOPEN_PDF);
+      run(fresh ? actions.exportPdfReport : actions.openPdfExport);
       break;
     case kViewerExcel:
-      run(fresh ? actions.EXCEL_REPORT : actions.FILEOPEN_XLS);
+      run(fresh ? actions.exportExcelReport : actions.openExcelExport);
       break;
     default:
       break;
   }
 }
 
-void WNOTEPAD() { openInDesktopProgram(win::ExternalProgram::TextEditor); }
-void WWORDPAD() { openInDesktopProgram(win::ExternalProgram::WordProcessor); }
+void openInTextEditor() { openInDesktopProgram(win::ExternalProgram::TextEditor); }
+void openInWordProcessor() { openInDesktopProgram(win::ExternalProgram::WordProcessor); }
 
-bool HASWORDPAD() { return win::findExternal(win::ExternalProgram::WordProcessor).found(); }
+bool hasWordProcessor() { return win::findExternal(win::ExternalProgram::WordProcessor).found(); }
 
 void showFreshSolutionReport(const ViewerActions& actions, bool manual) {
   CurrentReport& current = currentReport();
   current.newSolutionReport = true;
   current.manualReport = manual;
-  CURRENTVIEWER(actions);
+  showCurrentReport(actions);
   current.newSolutionReport = false;
   current.manualReport = false;
 }
@@ -144,7 +144,7 @@ RequirementResult writeRequirementReport(const std::string& fileName, const std:
   const fs::path file = win::tempDataFolder() / fileName;
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);  // a failure is told by the write below
-  if (RFILEANDTEXT(file, text)) {
+  if (writeReportFile(file, text)) {
     result.decimalsChanged = true;
     result.reportFile = file.string();
   }
@@ -152,16 +152,16 @@ RequirementResult writeRequirementReport(const std::string& fileName, const std:
 }
 
 void showTextReport(const ViewerActions& actions) {
-  const unsigned viewer = GETACTVIEWER();
+  const unsigned viewer = activeViewer();
   if (viewer <= kViewerWordpad) {
-    CURRENTVIEWER(actions);
+    showCurrentReport(actions);
     return;
   }
   // The HTML, PDF and spreadsheet exports are built from the solution's report tables: a text
   // report shows in the own editor, and the chosen viewer stays as it was.
-  SETACTVIEWER(kViewerPad);
-  CURRENTVIEWER(actions);
-  SETACTVIEWER(viewer);
+  setActiveViewer(kViewerPad);
+  showCurrentReport(actions);
+  setActiveViewer(viewer);
 }
 
 bool showRequirementReport(const RequirementResult& run, const ViewerActions& actions) {

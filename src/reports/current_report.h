@@ -1,11 +1,11 @@
 #pragma once
 // The current report and the choice of report viewer.
 //
-// Every text report of the program is written in one piece by RFILEANDTEXT, which then keeps
+// Every text report of the program is written in one piece by writeReportFile, which then keeps
 // the file's path and text as the current report. The report-viewer setting decides how the
 // current report is shown: in the program's own report editor, in the desktop's text editor
 // (which stands in for both Notepad and WordPad), or exported as HTML, PDF or a spreadsheet
-// file. CURRENTVIEWER is the one dispatcher.
+// file. showCurrentReport is the one dispatcher.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,7 +28,7 @@ CurrentReport& currentReport();
 // success the path and text become the current report and the result is true; on failure
 // the user is told "Error creating report file!", the file and the system's reason, and
 // "Then try again..."; the current report stays as it was.
-bool RFILEANDTEXT(const std::filesystem::path& file, const std::string& text);
+bool writeReportFile(const std::filesystem::path& file, const std::string& text);
 
 // Where a solution report of the problem file goes: beside it, its extension replaced by
 // ".TXT"; with WordPad as the chosen viewer, in the Vexa_TData folder under the same file
@@ -47,33 +47,33 @@ enum Viewer : unsigned {
 };
 
 // The number of the first viewer flag that is set, 0 when none is.
-unsigned GETACTVIEWER();
+unsigned activeViewer();
 // Clears the six viewer flags and sets the one with that number (none for another number).
 // Changes the flags in use only, not the settings store.
-void SETACTVIEWER(unsigned viewer);
+void setActiveViewer(unsigned viewer);
 
-// What CURRENTVIEWER can ask for besides the external editor. An action that is not set does
+// What showCurrentReport can ask for besides the external editor. An action that is not set does
 // nothing.
 struct ViewerActions {
-  std::function<void()> REPORTPAD;
-  std::function<void()> HTML_REPORT, FILEOPEN_HTML;
-  std::function<void()> PDF_REPORT, FILEOPEN_PDF;
-  std::function<void()> EXCEL_REPORT, FILEOPEN_XLS;
+  std::function<void()> showReportInEditor;
+  std::function<void()> exportHtmlReport, openHtmlExport;
+  std::function<void()> exportPdfReport, openPdfExport;
+  std::function<void()> exportExcelReport, openExcelExport;
 };
 // Shows the current report in the chosen viewer: the own editor, the text editor, or while a
 // fresh solution report is flagged the export built from the report tables (else an open
 // dialog over the export folder). With no viewer chosen the own editor shows it.
-void CURRENTVIEWER(const ViewerActions& actions);
+void showCurrentReport(const ViewerActions& actions);
 
-// Opens the current report in the desktop's text editor (WNOTEPAD) or word processor
-// (WWORDPAD, the text editor when there is none). When no report file exists, an editor named
+// Opens the current report in the desktop's text editor (openInTextEditor) or word processor
+// (openInWordProcessor, the text editor when there is none). When no report file exists, an editor named
 // by VISUAL or EDITOR opens empty; the desktop's opener needs a file, so the user is told that
 // there is no report to show. A missing editor is reported clearly, and so is a report that no
 // program opened.
-void WNOTEPAD();
-void WWORDPAD();
+void openInTextEditor();
+void openInWordProcessor();
 // Whether the word processor (or the text editor standing in for it) can be found.
-bool HASWORDPAD();
+bool hasWordProcessor();
 
 // Runs the viewer for a freshly written solution report: raises the fresh-report flags
 // (manualReport only for a manual report), shows the report, lowers them again.
@@ -85,7 +85,7 @@ void showFreshSolutionReport(const ViewerActions& actions, bool manual);
 void showTextReport(const ViewerActions& actions);
 
 // The report road of a requirement model. A run in report mode writes its text with
-// RFILEANDTEXT into the data root's Temp_Data folder under `fileName` and returns the file
+// writeReportFile into the data root's Temp_Data folder under `fileName` and returns the file
 // it wrote, or no file when the write failed (the user has been told).
 RequirementResult writeRequirementReport(const std::string& fileName, const std::string& text);
 // Shows the report a run in report mode wrote (showTextReport). A run that wrote none shows

@@ -31,7 +31,7 @@ std::optional<std::string> readWhole(const fs::path& file) {
 }
 
 void cannotRead(const std::string& path) {
-  errorBox(GETFILENAME(path) + " file cannot be read...");
+  errorBox(afterLastSeparator(path) + " file cannot be read...");
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ std::optional<LoadedText> loadEditorText(const std::string& path) {
 }
 
 EditorDocument::EditorDocument(std::string path, fs::path dataFolder)
-    : name_(GETFILENAME(path)), dataFolder_(std::move(dataFolder)) {
+    : name_(afterLastSeparator(path)), dataFolder_(std::move(dataFolder)) {
   if (!startsUntitled(path) && path.find_first_of("/\\") != std::string::npos) {
     path_ = std::move(path);
   }
@@ -119,8 +119,8 @@ bool EditorDocument::write(const fs::path& file, const EditorText& text, bool ri
   return true;
 }
 
-bool EditorDocument::RTFSAVE(const EditorText& text) {
-  if (isUntitled()) return RTFSAVEAS(text) == SaveAs::Saved;
+bool EditorDocument::saveFile(const EditorText& text) {
+  if (isUntitled()) return saveFileAs(text) == SaveAs::Saved;
   fs::path target = path_;
   if (target.empty()) {
     // A document that came without a folder goes to the data-file folder, not over a file
@@ -136,10 +136,10 @@ bool EditorDocument::RTFSAVE(const EditorText& text) {
   return true;
 }
 
-EditorDocument::SaveAs EditorDocument::RTFSAVEAS(const EditorText& text) {
+EditorDocument::SaveAs EditorDocument::saveFileAs(const EditorText& text) {
   FileRequest request;
   request.caption = "Save As";
-  request.folder = path_.empty() ? dataFolder_.string() : PROBFILEDIR(path_);
+  request.folder = path_.empty() ? dataFolder_.string() : problemFileFolder(path_);
   request.fileName = (fs::path(request.folder) / name_).string();
   request.filters = {{"*.RTF", "*.RTF"}, {"*.TXT", "*.TXT"}};
   int filter = 0;
@@ -147,18 +147,18 @@ EditorDocument::SaveAs EditorDocument::RTFSAVEAS(const EditorText& text) {
   const auto chosen = chooseSaveAsName(request);
   if (!chosen || chosen->empty()) return SaveAs::Cancelled;
   std::string file = *chosen;
-  std::string ext = SFILEEXT(file);
+  std::string ext = fileExtension(file);
   if (ext.empty()) {
     ext = filter == 1 ? ".TXT" : ".RTF";  // the file type left selected
     file += ext;
   }
-  if (!mayReplace(file, GETFILENAME(file) + " The file is available.\n\nOverwrite?",
+  if (!mayReplace(file, afterLastSeparator(file) + " The file is available.\n\nOverwrite?",
                   MsgIcon::Question)) {
     return SaveAs::Refused;
   }
   if (!write(file, text, ext == ".RTF")) return SaveAs::Failed;
   path_ = file;
-  name_ = GETFILENAME(file);
+  name_ = afterLastSeparator(file);
   changed_ = false;
   return SaveAs::Saved;
 }
@@ -168,7 +168,7 @@ bool EditorDocument::lastCheck(const EditorText& text) {
   const Answer a = prompter().message(
       "Warning...", " The text in the " + name_ + " file has changed.\n\nDo you want to save?",
       MsgButtons::YesNoCancel, MsgIcon::Question);
-  if (a == Answer::Yes) return RTFSAVE(text);
+  if (a == Answer::Yes) return saveFile(text);
   return a == Answer::No;
 }
 

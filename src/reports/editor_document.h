@@ -44,24 +44,24 @@ class EditorDocument {
   EditorDocument(std::string path, std::filesystem::path dataFolder);
 
   // The file name without folder, shown as the window caption.
-  const std::string& CFNAME() const { return name_; }
+  const std::string& shortFileName() const { return name_; }
   // The file the document is saved to by Save ("" for a new document).
   const std::string& path() const { return path_; }
   bool isUntitled() const;
 
-  bool LCHANGE() const { return changed_; }
+  bool hasUnsavedChanges() const { return changed_; }
   void setLCHANGE(bool changed) { changed_ = changed; }
 
   // Save: a new document goes through Save As; any other is written to its own file, rich
   // text when its name ends in "RTF" (any case), else plain text. True when written; a
   // failure is reported and the document stays changed.
-  bool RTFSAVE(const EditorText& text);
+  bool saveFile(const EditorText& text);
 
   enum class SaveAs { Saved, Cancelled, Refused, Failed };
   // Save As: the file dialog (filters *.RTF and *.TXT), ".RTF" added to a name without
   // extension, "Overwrite?" for an existing file, rich text for ".RTF" in capitals, else plain
   // text. Only a written file changes the name and clears the changed flag.
-  SaveAs RTFSAVEAS(const EditorText& text);
+  SaveAs saveFileAs(const EditorText& text);
 
   // The question before closing a changed document: Yes saves (a save that did not happen
   // keeps the window open), No discards, Cancel keeps the window open. True when the window

@@ -67,7 +67,7 @@ void openDialog(const char* folder, const char* pattern) {
   request.fileName = pattern;
   request.filters = {{std::string("Report File(") + pattern + ")", pattern}};
   const std::optional<std::string> chosen = prompter().openFile(request);
-  ORDEFAULTS();
+  restoreProgramFolder();
   if (chosen && !chosen->empty()) openExport(*chosen);
 }
 
@@ -81,7 +81,7 @@ void setPdfPrinter(PdfPrinter printer) { printerSlot() = std::move(printer); }
 
 fs::path htmlExport(const PageInput& input) {
   const ExportStamp stamp = exportNow();
-  const fs::path html = sysDataPath() / "Html_Out" / MAKEREPORTFILENAME("Report", "html", stamp);
+  const fs::path html = sysDataPath() / "Html_Out" / makeReportFileName("Report", "html", stamp);
   if (!writeHtml(buildReportPage(input), html)) return {};
   openExport(html);
   return html;
@@ -89,8 +89,8 @@ fs::path htmlExport(const PageInput& input) {
 
 fs::path workbookExport(const PageInput& input) {
   const ExportStamp stamp = exportNow();
-  const fs::path html = sysDataPath() / "Html_Out" / MAKEREPORTFILENAME("Report", "html", stamp);
-  const fs::path xlsx = sysDataPath() / "Excel_Out" / MAKEREPORTFILENAME("Report", "xlsx", stamp);
+  const fs::path html = sysDataPath() / "Html_Out" / makeReportFileName("Report", "html", stamp);
+  const fs::path xlsx = sysDataPath() / "Excel_Out" / makeReportFileName("Report", "xlsx", stamp);
   const ReportPage page = buildReportPage(input);
   if (!writeHtml(page, html)) return {};
   const bool written = replaceWith(xlsx, [&](const fs::path& temp, std::string& why) {
@@ -106,8 +106,8 @@ fs::path workbookExport(const PageInput& input) {
 
 fs::path pdfExport(const PageInput& input) {
   const ExportStamp stamp = exportNow();
-  const fs::path html = sysDataPath() / "Html_Out" / MAKEREPORTFILENAME("Report", "html", stamp);
-  const fs::path pdf = sysDataPath() / "PDF_Out" / MAKEREPORTFILENAME("Report", "pdf", stamp);
+  const fs::path html = sysDataPath() / "Html_Out" / makeReportFileName("Report", "html", stamp);
+  const fs::path pdf = sysDataPath() / "PDF_Out" / makeReportFileName("Report", "pdf", stamp);
   const ReportPage page = buildReportPage(input);
   if (!writeHtml(page, html)) return {};
   const PdfPrinter& printer = printerSlot();
@@ -115,7 +115,7 @@ fs::path pdfExport(const PageInput& input) {
                          return printer(page, temp, why);
                        });
   if (!printed) {
-    ERRMESS("ERROR: The PDF could not be created");
+    showError("ERROR: The PDF could not be created");
     notGenerated(pdf);
     return {};
   }
@@ -127,21 +127,21 @@ fs::path pdfExport(const PageInput& input) {
   return pdf;
 }
 
-fs::path HTML_REPORT() { return htmlExport(currentPageInput()); }
-fs::path EXCEL_REPORT() { return workbookExport(currentPageInput()); }
-fs::path PDF_REPORT() { return pdfExport(currentPageInput()); }
+fs::path exportHtmlReport() { return htmlExport(currentPageInput()); }
+fs::path exportExcelReport() { return workbookExport(currentPageInput()); }
+fs::path exportPdfReport() { return pdfExport(currentPageInput()); }
 
 void addExportActions(ViewerActions& actions) {
-  actions.HTML_REPORT = [] { HTML_REPORT(); };
-  actions.PDF_REPORT = [] { PDF_REPORT(); };
-  actions.EXCEL_REPORT = [] { EXCEL_REPORT(); };
-  actions.FILEOPEN_HTML = &FILEOPEN_HTML;
-  actions.FILEOPEN_PDF = &FILEOPEN_PDF;
-  actions.FILEOPEN_XLS = &FILEOPEN_XLS;
+  actions.exportHtmlReport = [] { exportHtmlReport(); };
+  actions.exportPdfReport = [] { exportPdfReport(); };
+  actions.exportExcelReport = [] { exportExcelReport(); };
+  actions.openHtmlExport = &openHtmlExport;
+  actions.openPdfExport = &openPdfExport;
+  actions.openExcelExport = &openExcelExport;
 }
 
-void FILEOPEN_HTML() { openDialog("Html_Out", "*.html"); }
-void FILEOPEN_PDF() { openDialog("PDF_Out", "*.pdf"); }
-void FILEOPEN_XLS() { openDialog("Excel_Out", "*.xlsx"); }
+void openHtmlExport() { openDialog("Html_Out", "*.html"); }
+void openPdfExport() { openDialog("PDF_Out", "*.pdf"); }
+void openExcelExport() { openDialog("Excel_Out", "*.xlsx"); }
 
 }  // namespace vexa::reports

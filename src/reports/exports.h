@@ -26,15 +26,15 @@ void setPdfPrinter(PdfPrinter printer);
 
 // The three exports of the current report tables; each returns the file it opened, or an
 // empty path when it failed (the user has been told why).
-std::filesystem::path HTML_REPORT();
-std::filesystem::path EXCEL_REPORT();
-std::filesystem::path PDF_REPORT();
+std::filesystem::path exportHtmlReport();
+std::filesystem::path exportExcelReport();
+std::filesystem::path exportPdfReport();
 
 // Open dialogs over the export folders; the chosen file is opened, a cancelled dialog does
 // nothing.
-void FILEOPEN_HTML();
-void FILEOPEN_PDF();
-void FILEOPEN_XLS();
+void openHtmlExport();
+void openPdfExport();
+void openExcelExport();
 
 // Sets the six export entries of the viewer actions to the commands above.
 void addExportActions(ViewerActions& actions);

@@ -211,22 +211,22 @@ ExportStamp exportNow() {
           local.tm_min};
 }
 
-std::string MAKETIMESTAMP(const ExportStamp& stamp) {
+std::string makeExportTimestamp(const ExportStamp& stamp) {
   return rt::DToS(stamp.date) + "_" + two(stamp.hour) + two(stamp.minute);
 }
 
-std::string MAKEREPORTFILENAME(std::string_view base, std::string_view extension,
+std::string makeReportFileName(std::string_view base, std::string_view extension,
                                const ExportStamp& stamp) {
   std::string ext(extension);
   for (char& c : ext) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  return std::string(base) + "_" + MAKETIMESTAMP(stamp) + "." + ext;
+  return std::string(base) + "_" + makeExportTimestamp(stamp) + "." + ext;
 }
 
 bool reportHtmlCreate(const ReportPage& page, const fs::path& file) {
   if (!win::createFolderTree(file.parent_path()) || !win::writeFileAtomic(file, htmlPage(page))) {
-    MESS("The report could not be saved!");
+    showMessage("The report could not be saved!");
     return false;
   }
   return true;

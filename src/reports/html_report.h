@@ -36,9 +36,9 @@ ExportClock setExportClock(ExportClock clock);
 ExportStamp exportNow();
 
 // "YYYYMMDD_HHMM".
-std::string MAKETIMESTAMP(const ExportStamp& stamp);
+std::string makeExportTimestamp(const ExportStamp& stamp);
 // base + "_" + time stamp + "." + the extension in lower case ("Report_20250305_0907.html").
-std::string MAKEREPORTFILENAME(std::string_view base, std::string_view extension,
+std::string makeReportFileName(std::string_view base, std::string_view extension,
                                const ExportStamp& stamp);
 
 // Writes the page into `file`, creating its folder when missing; an older file of the same

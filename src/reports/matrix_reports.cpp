@@ -24,7 +24,7 @@ constexpr int kRowsBeforeNewPage = 58;
 
 std::string pageLine(int block, int page) { return "Page " + N(block, 2, 0) + "." + std::to_string(page); }
 
-bool wordpadViewer() { return GETACTVIEWER() == kViewerWordpad; }
+bool wordpadViewer() { return activeViewer() == kViewerWordpad; }
 
 }  // namespace
 
@@ -127,20 +127,20 @@ fs::path priceListPath(bool wordpad) {
 }
 
 bool doAsFedPriceList(const ViewerActions& actions) {
-  if (!problem::RMDATAFOPEN()) return false;
+  if (!problem::openStandardReferenceMatrix()) return false;
   std::vector<PricedFeed> feeds;
   {
-    EncipheredTableServer& matrix = *problem::G_RMSRV;
+    EncipheredTableServer& matrix = *problem::referenceMatrixServer;
     dbf::Table& t = matrix.table();
     for (t.goTop(); !t.eof(); t.skip()) {
-      feeds.push_back({matrix.FIELDGET("YM_ADI").value_or(std::string()),
-                       matrix.FIELDGET("FIATI").value_or(std::string())});
+      feeds.push_back({matrix.readField("YM_ADI").value_or(std::string()),
+                       matrix.readField("FIATI").value_or(std::string())});
     }
     matrix.close();
   }
   const fs::path file = priceListPath(wordpadViewer());
   win::createFolderTree(file.parent_path());
-  if (!RFILEANDTEXT(file, priceListText(feeds))) return false;
+  if (!writeReportFile(file, priceListText(feeds))) return false;
   showTextReport(actions);
   return true;
 }
@@ -153,10 +153,10 @@ bool doActiveMatrixReport(const ViewerActions& actions) {
   in.feeds = p.feedNames;
   in.nutrients = p.nutrientNames;
   for (const auto& row : p.activeMatrix) in.matrix.emplace_back(row.begin(), row.end());
-  in.problemName = PROBFILENAME(problemFile);
+  in.problemName = problemFileStem(problemFile);
   const fs::path file = solutionReportPath(problemFile, wordpadViewer());
   if (wordpadViewer()) win::createFolderTree(file.parent_path());
-  if (!RFILEANDTEXT(file, activeMatrixText(in))) return false;
+  if (!writeReportFile(file, activeMatrixText(in))) return false;
   showTextReport(actions);
   return true;
 }

@@ -34,7 +34,7 @@ std::string activeMatrixText(const ActiveMatrixInput& input);
 // WordPad is the viewer.
 std::filesystem::path priceListPath(bool wordpadViewer);
 
-// The commands' work: build, write (RFILEANDTEXT) and show the report (showTextReport)
+// The commands' work: build, write (writeReportFile) and show the report (showTextReport)
 // through `actions`. False when nothing was written.
 bool doAsFedPriceList(const ViewerActions& actions);
 bool doActiveMatrixReport(const ViewerActions& actions);

@@ -60,7 +60,7 @@ ReportPage buildReportPage(const PageInput& in) {
   animal.kind = K::LineTable;
   animal.lines = in.animalLines;
   b.add(K::Heading, "§ RATION: ");
-  b.add(K::Note, PROBFILENAME(in.problemFile) + ".RVD");
+  b.add(K::Note, problemFileStem(in.problemFile) + ".RVD");
   b.add(K::Heading, "§ COST STATUS:");
   b.add(K::Note, t.costStatusText);
 

@@ -53,7 +53,7 @@ std::string R(std::string_view t, int n) {
 std::string C(std::string_view t, int n, char32_t fill) { return rt::PadC(t, n, fill); }
 std::string N(double x, int w, int d) { return widenedNumberText(x, w, d); }
 std::string NT(double x, int d) { return rt::LTrim(N(x, 11, d)); }
-double M(double x, int d) { return MROUND(x, d); }
+double M(double x, int d) { return roundDecimals(x, d); }
 std::string programTitle() { return std::string(kProgramName) + " V " + kProgramVersion; }
 
 }  // namespace text

@@ -12,7 +12,7 @@
 //               point for 0), right-aligned in w; a number too wide drops decimals first, then
 //               widens the field (widenedNumberText): a report never prints asterisks for it.
 //               Cells of the problem's tables keep rt::Str's fixed width instead.
-//   M(x, d)     MROUND(x, d)
+//   M(x, d)     roundDecimals(x, d)
 #include <string>
 #include <string_view>
 #include <vector>

@@ -45,7 +45,7 @@ int order(const T& a, const T& b) {
 
 }  // namespace
 
-int MYSORT(const ListEntry& a, const ListEntry& b, const SortState& state) {
+int compareEntries(const ListEntry& a, const ListEntry& b, const SortState& state) {
   int r = 0;
   switch (state.column) {
     case Column::NAME:
@@ -69,7 +69,7 @@ int MYSORT(const ListEntry& a, const ListEntry& b, const SortState& state) {
 
 void sortEntries(std::vector<ListEntry>& entries, const SortState& state) {
   std::stable_sort(entries.begin(), entries.end(), [&state](const ListEntry& a, const ListEntry& b) {
-    return MYSORT(a, b, state) < 0;
+    return compareEntries(a, b, state) < 0;
   });
 }
 

@@ -38,10 +38,10 @@ struct SortState {
 // COLUMNNAME: a click on the sort column turns the direction, on another column sorts by it
 // ascending.
 void chooseColumn(SortState& state, Column column);
-// MYSORT: -1, 0 or 1 by the sort column with its tie-break (Name: type; Type: name; Date and
+// compareEntries: -1, 0 or 1 by the sort column with its tie-break (Name: type; Type: name; Date and
 // Time: calendar date, then time; Size: none; Attr.: every pair equal), the sign turned for
 // descending.
-int MYSORT(const ListEntry& a, const ListEntry& b, const SortState& state);
+int compareEntries(const ListEntry& a, const ListEntry& b, const SortState& state);
 // The entries in sort order (a stable sort).
 void sortEntries(std::vector<ListEntry>& entries, const SortState& state);
 
@@ -54,7 +54,7 @@ std::string __ADJUSTNAME(std::string_view text, int limit);
 // __GETSIZE: the size of the first entry whose name begins with `name` (0 when none).
 std::uint64_t __GETSIZE(const Listing& listing, std::string_view name);
 
-// The texts of the FTP connection's states (INTERNETSTATUS); none for 60, whose text leaves
+// The texts of the FTP connection's states (showInternetStatus); none for 60, whose text leaves
 // the status line as it is; "Unkown FTP Status" for a state the table does not hold.
 std::optional<std::string> internetStatusText(int status);
 

@@ -173,20 +173,20 @@ fs::path ftpKeyFile(const fs::path& settingsFile) {
   return settingsFile.parent_path() / kFtpKeyFile;
 }
 
-std::vector<std::string> GETFTPSETUP(const fs::path& file) {
+std::vector<std::string> readFtpSetupValues(const fs::path& file) {
   std::vector<std::string> values;
-  for (const char* key : kKeys) values.push_back(GETINISTRING(kFtpSection, key, file));
+  for (const char* key : kKeys) values.push_back(readSettingsFileValue(kFtpSection, key, file));
   return values;
 }
 
-bool SETFTPSETUP(const fs::path& file, const std::vector<std::string>& values) {
+bool writeFtpSetupValues(const fs::path& file, const std::vector<std::string>& values) {
   if (values.size() < 2) return false;
   for (const std::string& v : values) {
     if (v.find_first_of("\r\n") != std::string::npos) return false;
   }
   if (file.has_parent_path() && !win::createFolderTree(file.parent_path())) return false;
   const bool exists = win::fileExists(file);
-  std::vector<std::string> all = exists ? GETFTPSETUP(file) : std::vector<std::string>(std::size(kKeys));
+  std::vector<std::string> all = exists ? readFtpSetupValues(file) : std::vector<std::string>(std::size(kKeys));
   for (std::size_t i = 0; i < all.size() && i < values.size(); ++i) all[i] = values[i];
   return writeOwnerOnly(file, settingsText(exists ? readWhole(file) : std::string(), all));
 }
@@ -268,7 +268,7 @@ std::string passwordNotice(PasswordState state) {
 FtpSettings readFtpSettings(const fs::path& file) {
   FtpSettings s;
   if (!win::fileExists(file)) return s;
-  const std::vector<std::string> v = GETFTPSETUP(file);
+  const std::vector<std::string> v = readFtpSetupValues(file);
   s.user = v[0];
   s.directory = v[2];
   s.server = v[3];
@@ -287,7 +287,7 @@ bool saveFtpSettings(const fs::path& file, const FtpSettings& s) {
   }
   const std::string sealed = sealPassword(s.password, file, s.server, s.user);
   if (!s.password.empty() && sealed.empty()) return false;
-  return SETFTPSETUP(file, {s.user, sealed, s.directory, s.server, s.proxy, s.useHttp ? "1" : "0"});
+  return writeFtpSetupValues(file, {s.user, sealed, s.directory, s.server, s.proxy, s.useHttp ? "1" : "0"});
 }
 
 void narrowFtpFiles(const fs::path& settingsFile) {

@@ -1,6 +1,6 @@
 #pragma once
 // The update window's settings file ZQVFTP.INI in the program folder: section [FTP], keys USER,
-// PASSWORD, DIRECTORY, SERVER, PROXY, USEHTTP, read by the file's own reader (GETINISTRING).
+// PASSWORD, DIRECTORY, SERVER, PROXY, USEHTTP, read by the file's own reader (readSettingsFileValue).
 // The file is written whole: the new contents go to an owner-only file beside it that is
 // flushed and renamed over the old one, so a save cut short leaves the old settings or the new
 // ones, never a mix. The file is the user's alone (rw-------), narrowed by every save.
@@ -30,12 +30,12 @@ std::filesystem::path ftpKeyFile(const std::filesystem::path& settingsFile);
 
 // The six values of section FTP in key order (USER, PASSWORD, DIRECTORY, SERVER, PROXY,
 // USEHTTP); a missing key gives "". The password comes back sealed.
-std::vector<std::string> GETFTPSETUP(const std::filesystem::path& file);
+std::vector<std::string> readFtpSetupValues(const std::filesystem::path& file);
 // Writes the values in key order over the saved ones, the whole file at once (other sections
 // and keys of the file stay), creating it owner-only when missing. False with nothing written
 // when fewer than two values are given, when a value holds a line break (it could not be read
 // back), or when the file could not be written.
-bool SETFTPSETUP(const std::filesystem::path& file, const std::vector<std::string>& values);
+bool writeFtpSetupValues(const std::filesystem::path& file, const std::vector<std::string>& values);
 
 // Seals a password for one server and user with the key beside `settingsFile` (made when
 // missing); "" for an empty password, and "" when no key could be made.
@@ -73,7 +73,7 @@ struct FtpSettings {
 // there is nothing to tell.
 std::string passwordNotice(PasswordState state);
 
-// READSETUP: the saved values as saved; without a settings file, the window's defaults.
+// loadSettings: the saved values as saved; without a settings file, the window's defaults.
 FtpSettings readFtpSettings(const std::filesystem::path& file);
 // saveFtpSettings: writes them (texts unchanged, the password sealed for the server and user). False
 // when the file could not be written or a text holds a line break.

@@ -18,15 +18,15 @@ SystemTime fileTimeToSystemTime(std::time_t utcSeconds) {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-rt::Date SYSTEMDATETIMETODATE(const SystemTime& t) { return rt::Date::fromYmd(t.year, t.month, t.day); }
+rt::Date dateOfSystemTime(const SystemTime& t) { return rt::Date::fromYmd(t.year, t.month, t.day); }
 
-std::string SYSTEMDATETIMETOTIME(const SystemTime& t) {
+std::string timeTextOfSystemTime(const SystemTime& t) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
   return text;
 }
 
-std::string FILEATTRIBFROMDWORD(std::uint32_t attributes) {
+std::string attributeLettersOf(std::uint32_t attributes) {
   std::string letters;
   if (attributes & win::kAttrArchive) letters += 'A';
   if (attributes & win::kAttrDirectory) letters += 'D';
@@ -53,15 +53,15 @@ std::optional<ListingRow> rowOf(const fs::path& path, std::string name) {
   if (!(attributes & win::kAttrDirectory)) row.bytes = win::fileSize(path).value_or(0);
   else row.bytes = 0;
   const SystemTime t = fileTimeToSystemTime(win::modificationTime(path).value_or(0));
-  row.date = SYSTEMDATETIMETODATE(t);
-  row.time = SYSTEMDATETIMETOTIME(t);
-  row.attributes = FILEATTRIBFROMDWORD(attributes);
+  row.date = dateOfSystemTime(t);
+  row.time = timeTextOfSystemTime(t);
+  row.attributes = attributeLettersOf(attributes);
   return row;
 }
 
 }  // namespace
 
-Listing OURDIRAPI(const std::string& pattern) {
+Listing listLocalFolder(const std::string& pattern) {
   const fs::path full(pattern);
   const std::string mask = full.filename().string();
   const fs::path folder = full.has_parent_path() ? full.parent_path() : fs::path(".");

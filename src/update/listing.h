@@ -1,6 +1,6 @@
 #pragma once
 // A listing row, one entry of a folder listing (local or remote): name, size, date and time of
-// the last change, attribute letters. The local listing OURDIRAPI makes such rows from the file
+// the last change, attribute letters. The local listing listLocalFolder makes such rows from the file
 // system; the FTP and HTTP parsers (remote_listing.h) make them from what a server sends.
 #include <cstdint>
 #include <ctime>
@@ -36,18 +36,18 @@ struct SystemTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 SystemTime fileTimeToSystemTime(std::time_t utcSeconds);
-rt::Date SYSTEMDATETIMETODATE(const SystemTime& t);
+rt::Date dateOfSystemTime(const SystemTime& t);
 // "HH:MM:SS".
-std::string SYSTEMDATETIMETOTIME(const SystemTime& t);
+std::string timeTextOfSystemTime(const SystemTime& t);
 
 // Attribute letters of an attribute word: "A" archive (0x20), "D" folder (0x10), "H" hidden
 // (0x02), "R" read-only (0x01), "S" system (0x04), in this order.
-std::string FILEATTRIBFROMDWORD(std::uint32_t attributes);
+std::string attributeLettersOf(std::uint32_t attributes);
 
 // The entries of a folder whose names match the last part of `pattern` (wildcards "*" and
 // "?", letter case ignored, "*.*" every name), "." and ".." included when they match; sorted
 // by name after those two. Date and time are the last change in UTC. Empty when nothing
 // matches or the folder cannot be read.
-Listing OURDIRAPI(const std::string& pattern);
+Listing listLocalFolder(const std::string& pattern);
 
 }  // namespace vexa::update

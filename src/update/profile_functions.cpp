@@ -17,13 +17,13 @@ std::string firstChars(const std::string& text, int count) {
 
 }  // namespace
 
-std::string XGETINISTRING(std::string_view section, std::string_view key,
+std::string readTrimmedProfileString(std::string_view section, std::string_view key,
                           const std::filesystem::path& file, bool unbuffered) {
-  if (unbuffered) return GETUNBUFFEREDINISTRING(section, key, file);
+  if (unbuffered) return scanProfileString(section, key, file);
   return rt::AllTrim(firstChars(win::getProfileString(section, key, "", file), 254));
 }
 
-std::string GETUNBUFFEREDINISTRING(std::string_view section, std::string_view key,
+std::string scanProfileString(std::string_view section, std::string_view key,
                                    const std::filesystem::path& file) {
   std::ifstream in(win::profilePath(file), std::ios::binary);
   if (!in) return {};
@@ -44,12 +44,12 @@ std::string GETUNBUFFEREDINISTRING(std::string_view section, std::string_view ke
   return {};
 }
 
-bool PUTINISTRING(std::string_view section, std::string_view key,
+bool putProfileString(std::string_view section, std::string_view key,
                   const std::filesystem::path& file, std::string_view value) {
   return win::writeProfileString(section, key, value, file);
 }
 
-std::string GETINISTRING(std::string_view section, std::string_view key,
+std::string readSettingsFileValue(std::string_view section, std::string_view key,
                          const std::filesystem::path& file) {
   std::ifstream in(win::profilePath(file), std::ios::binary);
   if (!in) return {};
@@ -73,10 +73,10 @@ std::string GETINISTRING(std::string_view section, std::string_view key,
     at = next;
   }
   if (!inSection) return {};
-  return GETSECTIONSETTING(body, key, "");
+  return findSectionSetting(body, key, "");
 }
 
-std::string GETSECTIONSETTING(std::string_view text, std::string_view key,
+std::string findSectionSetting(std::string_view text, std::string_view key,
                               std::string_view defaultValue) {
   const std::string pattern = rt::Upper(rt::RTrim(key)) + "=";
   // The key counts only where a line begins with it (after blanks): a value that holds
@@ -94,17 +94,17 @@ std::string GETSECTIONSETTING(std::string_view text, std::string_view key,
   return std::string(defaultValue);
 }
 
-bool SETINISTRING(std::string_view section, std::string_view key,
+bool setProfileString(std::string_view section, std::string_view key,
                   const std::filesystem::path& file, std::string_view value) {
   return win::writeProfileString(section, key, value, file);
 }
 
-std::string GETINISTRINGX(std::string_view section, std::string_view key,
+std::string readProfileString(std::string_view section, std::string_view key,
                           const std::filesystem::path& file) {
   return firstChars(win::getProfileString(section, key, "", file), 259);
 }
 
-int GETINIINT(std::string_view section, std::string_view key, const std::filesystem::path& file) {
+int readProfileInt(std::string_view section, std::string_view key, const std::filesystem::path& file) {
   return win::getProfileInt(section, key, 0, file);
 }
 

@@ -11,37 +11,37 @@ namespace vexa::update {
 
 // The value of a key through the profile functions, blanks trimmed, at most 254 characters;
 // "" when the file, section or key is missing. With `unbuffered` the file is read by
-// GETUNBUFFEREDINISTRING instead.
-std::string XGETINISTRING(std::string_view section, std::string_view key,
+// scanProfileString instead.
+std::string readTrimmedProfileString(std::string_view section, std::string_view key,
                           const std::filesystem::path& file, bool unbuffered = false);
 // A line scanner: finds the first line that contains "[section]" (letter case ignored, anywhere
 // in the line), then the first later line that contains "key=" (letter case ignored), and
 // answers everything after that line's first "=" unchanged. A line with "[" among its first
 // five characters ends the section. "" when nothing is found or the file cannot be read.
-std::string GETUNBUFFEREDINISTRING(std::string_view section, std::string_view key,
+std::string scanProfileString(std::string_view section, std::string_view key,
                                    const std::filesystem::path& file);
 // Writes one value through the profile functions; true when it was written.
-bool PUTINISTRING(std::string_view section, std::string_view key,
+bool putProfileString(std::string_view section, std::string_view key,
                   const std::filesystem::path& file, std::string_view value);
 
 // The settings file's own reader: the whole file is read; the section is the lines after the
 // first line that starts with "[SECTION]" (the section name upper-cased; the header must stand
 // in capitals) up to the next line that starts with "["; the key is found there by
-// GETSECTIONSETTING. "" when anything is missing.
-std::string GETINISTRING(std::string_view section, std::string_view key,
+// findSectionSetting. "" when anything is missing.
+std::string readSettingsFileValue(std::string_view section, std::string_view key,
                          const std::filesystem::path& file);
 // In the text of one section: the first line that starts (after blanks) with the key (trailing
 // blanks removed, upper-cased) followed directly by "="; the value is what follows up to the end
 // of that line (CR LF or LF), unchanged. `defaultValue` when the key is not there.
-std::string GETSECTIONSETTING(std::string_view text, std::string_view key,
+std::string findSectionSetting(std::string_view text, std::string_view key,
                               std::string_view defaultValue);
 // Writes one value through the profile functions; true when it was written.
-bool SETINISTRING(std::string_view section, std::string_view key,
+bool setProfileString(std::string_view section, std::string_view key,
                   const std::filesystem::path& file, std::string_view value);
 // Through the profile functions: the value (at most 259 characters), "" when missing.
-std::string GETINISTRINGX(std::string_view section, std::string_view key,
+std::string readProfileString(std::string_view section, std::string_view key,
                           const std::filesystem::path& file);
 // Through the profile functions: the leading integer of the value, 0 when missing.
-int GETINIINT(std::string_view section, std::string_view key, const std::filesystem::path& file);
+int readProfileInt(std::string_view section, std::string_view key, const std::filesystem::path& file);
 
 }  // namespace vexa::update

@@ -106,7 +106,7 @@ std::optional<ListingRow> __GETFILEDATA(std::string_view text) {
   std::smatch m;
   ListingRow row;
   if (std::regex_match(line, m, unix)) {
-    const int month = CMONTH2NUM(m[3].str());
+    const int month = monthNumberOf(m[3].str());
     const int day = std::stoi(m[4].str());
     const std::string when = m[5].str();
     int year = 0;
@@ -192,7 +192,7 @@ Listing __GETDIR(const Listing& rows) {
 
 // --- web servers --------------------------------------------------------------------------
 
-std::pair<std::string, std::string> EXTRACTSERVERFROMRESPONSE(std::string_view headers) {
+std::pair<std::string, std::string> serverKindFromHeaders(std::string_view headers) {
   const std::string h = upper(headers);
   const auto at = h.find("SERVER");
   if (at == std::string::npos) return {};
@@ -206,13 +206,13 @@ std::pair<std::string, std::string> EXTRACTSERVERFROMRESPONSE(std::string_view h
   return {};
 }
 
-std::optional<ListingRow> FINDFILEINPAGE(std::string_view page, std::string_view name,
+std::optional<ListingRow> findFileInPage(std::string_view page, std::string_view name,
                                          std::string_view kind, bool ftpPage) {
   if (page.empty()) return std::nullopt;
   const std::string P = upper(page);
   const std::string N = upper(name);
   if (ftpPage) {
-    for (const ListingRow& row : FTPDIRECTORY(page)) {
+    for (const ListingRow& row : ftpFolderPageRows(page)) {
       if (upper(row.name) == N) return row;
     }
     return std::nullopt;
@@ -242,7 +242,7 @@ std::optional<ListingRow> FINDFILEINPAGE(std::string_view page, std::string_view
   return std::nullopt;
 }
 
-Listing FTPDIRECTORY(std::string_view page) {
+Listing ftpFolderPageRows(std::string_view page) {
   Listing rows;
   std::size_t pos = 0;
   while (pos < page.size()) {
@@ -260,7 +260,7 @@ Listing FTPDIRECTORY(std::string_view page) {
   return rows;
 }
 
-std::optional<ListingRow> FINDFILEINDIRECTORY(std::string_view page, std::string_view name) {
+std::optional<ListingRow> findFileNearName(std::string_view page, std::string_view name) {
   if (page.empty() || name.empty()) return std::nullopt;
   const auto p = page.find(name);
   if (p == std::string_view::npos) return std::nullopt;
@@ -280,7 +280,7 @@ std::optional<ListingRow> __GETFILE(std::string_view line, std::size_t anchor) {
   if (close == std::string::npos) return row;
   const std::string t = ltrim(s.substr(close + 4));
   const auto k = t.find(' ');
-  row.date = HTTPDATE2DATE(k == std::string::npos ? std::string() : t.substr(0, k), "-");
+  row.date = indexPageDate(k == std::string::npos ? std::string() : t.substr(0, k), "-");
   const std::string u = k == std::string::npos ? t : t.substr(k + 1);
   const auto k2 = u.find(' ');
   if (k2 == std::string::npos) return row;
@@ -294,7 +294,7 @@ std::optional<ListingRow> __GETFILEAPACHE(std::string_view line, std::size_t anc
 }
 
 std::optional<ListingRow> __GETFILEIIS(std::string_view text) {
-  const std::string line = STRIPDAYFROM(text);
+  const std::string line = stripDayName(text);
   const std::size_t anchor = anchorOf(line);
   if (anchor == 0) return std::nullopt;
   const std::string target = linkTarget(line.substr(anchor - 1));
@@ -306,7 +306,7 @@ std::optional<ListingRow> __GETFILEIIS(std::string_view text) {
   const auto colon = before.find(':');
   // The date stands before the hour, the hour before the colon.
   if (colon == std::string::npos || colon < 2) return row;
-  row.date = HTTPDATE2DATE(before.substr(0, colon - 2), " ");
+  row.date = indexPageDate(before.substr(0, colon - 2), " ");
   const std::string r = trim(before.substr(colon - 2));
   const std::string R = upper(r);
   for (const char* half : {"AM ", "PM "}) {
@@ -368,7 +368,7 @@ void __GETATTR(std::string_view sizeText, ListingRow& row) {
   else row.bytes = value > 0 ? static_cast<std::uint64_t>(value) : 0;
 }
 
-rt::Date HTTPDATE2DATE(std::string_view input, std::string_view separator) {
+rt::Date indexPageDate(std::string_view input, std::string_view separator) {
   const std::string text = trim(input);
   if (separator.empty() || text.find(separator) == std::string::npos) return {};
   // A day or year out of the calendar's range reads as 0, which makes no date.
@@ -380,20 +380,20 @@ rt::Date HTTPDATE2DATE(std::string_view input, std::string_view separator) {
     const std::string rest = text.substr(text.find(separator) + separator.size());
     const auto k = rest.find(separator);
     if (k == std::string::npos) return {};
-    month = CMONTH2NUM(rest.substr(0, k));
+    month = monthNumberOf(rest.substr(0, k));
     year = intWithin(rt::Val(rest.substr(k + separator.size())), 1, 9999, 0);
   } else {
-    const auto [rest, monthName] = STRIPMONTHFROM(upper(text));
+    const auto [rest, monthName] = splitOffMonth(upper(text));
     const auto k = rest.find(separator);
     if (k == std::string::npos) return {};
     day = intWithin(rt::Val(rest.substr(0, k)), 1, 31, 0);
     year = intWithin(rt::Val(rest.substr(k + separator.size())), 1, 9999, 0);
-    month = CMONTH2NUM(monthName);
+    month = monthNumberOf(monthName);
   }
   return rt::Date::fromYmd(year, month, day);
 }
 
-int CMONTH2NUM(std::string_view text) {
+int monthNumberOf(std::string_view text) {
   const std::string t = upper(trim(text));
   if (t.empty()) return 0;
   for (int m = 0; m < 12; ++m) {
@@ -402,7 +402,7 @@ int CMONTH2NUM(std::string_view text) {
   return 0;
 }
 
-std::pair<std::string, std::string> STRIPMONTHFROM(std::string_view input) {
+std::pair<std::string, std::string> splitOffMonth(std::string_view input) {
   const std::string text(input);
   for (const char* month : kMonths) {
     const std::string name = month;
@@ -416,7 +416,7 @@ std::pair<std::string, std::string> STRIPMONTHFROM(std::string_view input) {
   return {text, ""};
 }
 
-std::string STRIPDAYFROM(std::string_view input) {
+std::string stripDayName(std::string_view input) {
   const std::string text(input);
   const std::string T = upper(text);
   for (const char* day : {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"}) {
@@ -462,7 +462,7 @@ std::pair<rt::Date, std::string> httpHeaderDate(std::string_view text) {
   const std::string t(text);
   std::smatch sm;
   if (!std::regex_search(t, sm, rfc)) return {};
-  const rt::Date date = rt::Date::fromYmd(twoDigitYear(std::stoi(sm[3].str())), CMONTH2NUM(sm[2].str()),
+  const rt::Date date = rt::Date::fromYmd(twoDigitYear(std::stoi(sm[3].str())), monthNumberOf(sm[2].str()),
                                           std::stoi(sm[1].str()));
   if (date.isEmpty()) return {};
   return {date, hhmmss(std::stoi(sm[4].str()), std::stoi(sm[5].str()), std::stoi(sm[6].str()))};

@@ -18,7 +18,7 @@ namespace vexa::update {
 // folder gets "D". Nothing for a line of neither form ("total 12"). A size too large for 64
 // bits leaves the row's size unknown (no bytes, size text "?").
 std::optional<ListingRow> __GETFILEDATA(std::string_view line);
-// The FTP listing (DIRECTORY): the rows of the LIST lines; a name that still holds a blank
+// The FTP listing (listFolder): the rows of the LIST lines; a name that still holds a blank
 // after trimming keeps what follows its first blank.
 Listing ftpDirectory(const std::vector<std::string>& lines);
 
@@ -31,16 +31,16 @@ Listing __GETDIR(const Listing& rows);
 
 // The server kind and version named by the response headers: {"APACHE", ""}, {"IIS", "7.5"},
 // {"LITESPEED", ""}; {"", ""} when no SERVER line names one of them.
-std::pair<std::string, std::string> EXTRACTSERVERFROMRESPONSE(std::string_view headers);
+std::pair<std::string, std::string> serverKindFromHeaders(std::string_view headers);
 
-// The row of `name` in an index page (FINDFILEINPAGE), parsed by the server kind; nothing when
-// the page does not hold it. `ftpPage`: the page is an FTP folder page (FTPDIRECTORY).
-std::optional<ListingRow> FINDFILEINPAGE(std::string_view page, std::string_view name,
+// The row of `name` in an index page (findFileInPage), parsed by the server kind; nothing when
+// the page does not hold it. `ftpPage`: the page is an FTP folder page (ftpFolderPageRows).
+std::optional<ListingRow> findFileInPage(std::string_view page, std::string_view name,
                                          std::string_view kind, bool ftpPage = false);
 // The rows of an FTP folder page: one per line with a link.
-Listing FTPDIRECTORY(std::string_view page);
-// The row of `name` found in a page from 20 characters before it (FINDFILEINDIRECTORY).
-std::optional<ListingRow> FINDFILEINDIRECTORY(std::string_view page, std::string_view name);
+Listing ftpFolderPageRows(std::string_view page);
+// The row of `name` found in a page from 20 characters before it (findFileNearName).
+std::optional<ListingRow> findFileNearName(std::string_view page, std::string_view name);
 
 // Entry parsers of one line; `anchor` is the 1-based position of "<A HREF=" in it.
 std::optional<ListingRow> __GETFILE(std::string_view line, std::size_t anchor);
@@ -55,10 +55,10 @@ void __GETATTR(std::string_view sizeText, ListingRow& row);
 
 // Date and time texts of index pages. A day, month or year out of the calendar's range (any
 // number of digits may stand there) gives the empty date.
-rt::Date HTTPDATE2DATE(std::string_view text, std::string_view separator);
-int CMONTH2NUM(std::string_view text);
-std::pair<std::string, std::string> STRIPMONTHFROM(std::string_view text);
-std::string STRIPDAYFROM(std::string_view text);
+rt::Date indexPageDate(std::string_view text, std::string_view separator);
+int monthNumberOf(std::string_view text);
+std::pair<std::string, std::string> splitOffMonth(std::string_view text);
+std::string stripDayName(std::string_view text);
 // "10:20" 10:20:00, "02:30PM" 14:30:00, "12:15PM" 12:15:00, "12:15AM" 00:15:00; "" for an
 // hour of the 12-hour clock beyond two digits.
 std::string __GETVOTIME(std::string_view time);

@@ -34,10 +34,10 @@ bool sameServer(const std::string& a, const std::string& b) {
   return !server.empty() && server == serverOf(b);
 }
 
-void BRINGINFILESFROMWEB() {
-  UpdateApp& app = MYAPPOBJECT();
-  if (rt::Len(app.UPDATEURL()) <= 8 && updateUi().askUpdateUrl() == 0) return;
-  const std::string address = app.UPDATEURL();
+void runStartupUpdateCheck() {
+  UpdateApp& app = updateApp();
+  if (rt::Len(app.updateUrl()) <= 8 && updateUi().askUpdateUrl() == 0) return;
+  const std::string address = app.updateUrl();
   // The whole check, connect and size together, has one time limit; the program then starts
   // as with the server down.
   net::ConnectionOptions options = netOptions();
@@ -55,13 +55,13 @@ void BRINGINFILESFROMWEB() {
     }
   }
   http.openWait();
-  if (!http.CONNECTREMOTE(address, user, password)) {
+  if (!http.connectToServer(address, user, password)) {
     http.closeWait();
     if (!http.cancelled()) errorBox("Connection filed...");
     return;
   }
-  GSLOADLIBRARYFROMWEB(kSetupFile, http);
-  http.CLOSEREMOTE();
+  offerNewerSetupFile(kSetupFile, http);
+  http.closeConnection();
 }
 
 std::chrono::milliseconds& startupCheckLimit() {
@@ -70,10 +70,10 @@ std::chrono::milliseconds& startupCheckLimit() {
   return limit;
 }
 
-void GSLOADLIBRARYFROMWEB(const std::string& file, UpdateCheckConnection& http) {
-  const auto local = OURDIRAPI((win::setupFolder() / file).string());
+void offerNewerSetupFile(const std::string& file, UpdateCheckConnection& http) {
+  const auto local = listLocalFolder((win::setupFolder() / file).string());
   const std::uint64_t localSize = local.empty() ? 0 : local.front().bytes.value_or(0);
-  const auto remote = http.GETSIZE(file);
+  const auto remote = http.remoteFileSize(file);
   if (!remote || *remote == 0) return;
   if (*remote > localSize || !win::fileExists(win::setupFolder() / file)) {
     // The download the user accepts is no longer the start-up check: its own time.
@@ -113,7 +113,7 @@ bool downloadSetupFile(UpdateCheckConnection& http, const std::string& file, std
     status(cancelled ? std::string("Cancelled") : "Could not receive file " + file);
     view.transferEnded();
     // A transfer the user cancelled needs no error box.
-    if (!cancelled) prompter().message("ERROR", XINETERRORMSG(received.error), MsgButtons::Ok, MsgIcon::Error);
+    if (!cancelled) prompter().message("ERROR", internetErrorText(received.error), MsgButtons::Ok, MsgIcon::Error);
     return false;
   }
   // The spare steps fill the bar.

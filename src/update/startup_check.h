@@ -12,12 +12,12 @@ namespace vexa::update {
 
 class UpdateCheckConnection;
 
-// The check (BRINGINFILESFROMWEB of the application object): asks for the update address
+// The check (runStartupUpdateCheck of the application object): asks for the update address
 // when it has 8 characters or fewer (Close ends the check), connects ("Connection filed..."
 // when that fails) and compares the setup file with the local copy. The wait window stands
 // from the connect to the end of the size check; its Cancel ends the check at once, and the
 // whole exchange ends when startupCheckLimit() has passed, however slowly the server answers.
-void BRINGINFILESFROMWEB();
+void runStartupUpdateCheck();
 
 // The time limit of the whole check: 15 s (tests may shorten it).
 std::chrono::milliseconds& startupCheckLimit();
@@ -28,11 +28,11 @@ bool sameServer(const std::string& a, const std::string& b);
 
 // Compares the size of `file` on the server with the copy in the download folder: the download
 // dialog when the server's is larger or there is no copy, else "Setup file is Upto Date!" for
-// 800 ms; nothing more when the server has an empty file, and the failure notice of GETSIZE
+// 800 ms; nothing more when the server has an empty file, and the failure notice of remoteFileSize
 // when its size could not be had. The connection stays open.
-void GSLOADLIBRARYFROMWEB(const std::string& file, UpdateCheckConnection& http);
+void offerNewerSetupFile(const std::string& file, UpdateCheckConnection& http);
 
-// The download of the download dialog (its GETLOWLEVEL): fetches `file` over the connection
+// The download of the download dialog (its downloadFile): fetches `file` over the connection
 // into the download folder, `size` bytes announced, under the connection's wait window with
 // Cancel. Its status line goes to `status`. The wait window closes when the transfer ends, and
 // `view` is told (transferEnded) before the outcome is: on success "File received", the notice

@@ -18,12 +18,12 @@ UpdateUi* current = &silent;
 
 }  // namespace
 
-bool UpdateApp::UPDATEURL(std::string_view address) {
-  url_ = NOFORWARDSLASH(address);
-  return PUTINISTRING(kUpdateSection, kUpdateKey, kUpdateIni, url_);
+bool UpdateApp::updateUrl(std::string_view address) {
+  url_ = withoutTrailingSlash(address);
+  return putProfileString(kUpdateSection, kUpdateKey, kUpdateIni, url_);
 }
 
-UpdateApp& MYAPPOBJECT() {
+UpdateApp& updateApp() {
   static UpdateApp app;
   return app;
 }
@@ -36,7 +36,7 @@ UpdateUi* setUpdateUi(UpdateUi* ui) {
   return previous;
 }
 
-bool YIELD() {
+bool runPendingEvents() {
   updateUi().yield();
   return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the update subsystem needs of the application object and of the window layer.
 //
-// MYAPPOBJECT() is the application object as the update Parts see it: it holds the update
-// address (UPDATEURL), which the start-up check, the address dialog and the download dialog
+// updateApp() is the application object as the update Parts see it: it holds the update
+// address (updateUrl), which the start-up check, the address dialog and the download dialog
 // read and set. The dialogs themselves live in update/ui; the start-up check (core) reaches
 // them through the UpdateUi that the window layer installs (installUpdateDialogs), so that
 // the check runs without Qt in a test that installs a UpdateUi of its own.
@@ -26,24 +26,24 @@ inline constexpr const char* kAlertCaption = "Transaction Message...";
 
 class UpdateApp {
  public:
-  // The update address as stored (normalised by NOFORWARDSLASH).
-  const std::string& UPDATEURL() const { return url_; }
-  // Stores NOFORWARDSLASH of the text and writes it to VEXA.INI [FenqE_Update] UpdateURL.
+  // The update address as stored (normalised by withoutTrailingSlash).
+  const std::string& updateUrl() const { return url_; }
+  // Stores withoutTrailingSlash of the text and writes it to VEXA.INI [FenqE_Update] UpdateURL.
   // The address is kept in any case; false when the file could not be written.
-  bool UPDATEURL(std::string_view address);
+  bool updateUrl(std::string_view address);
 
  private:
   std::string url_;
 };
 
 // The application object of the running program.
-UpdateApp& MYAPPOBJECT();
+UpdateApp& updateApp();
 
 // The dialogs of the start-up check, given by the window layer.
 class UpdateUi {
  public:
   virtual ~UpdateUi() = default;
-  // UpdateAddressDialog: asks for the update address and stores it through UPDATEURL. 1 after
+  // UpdateAddressDialog: asks for the update address and stores it through updateUrl. 1 after
   // Save, 0 after Close.
   virtual int askUpdateUrl() = 0;
   // UpdateDownloadDialog: offers the download of `file` (`size` bytes on the server) over the open
@@ -61,6 +61,6 @@ UpdateUi& updateUi();
 UpdateUi* setUpdateUi(UpdateUi* ui);
 
 // Lets waiting window events run, then answers true.
-bool YIELD();
+bool runPendingEvents();
 
 }  // namespace vexa::update

@@ -11,7 +11,7 @@ namespace vexa::update {
 namespace {
 
 net::ConnectionOptions withYield(net::ConnectionOptions options, std::function<bool()> cancelled) {
-  if (!options.yield) options.yield = [] { YIELD(); };
+  if (!options.yield) options.yield = [] { runPendingEvents(); };
   options.cancelled = [given = std::move(options.cancelled), cancelled = std::move(cancelled)] {
     return cancelled() || (given && given());
   };
@@ -28,12 +28,12 @@ void UpdateCheckConnection::openWait(const std::string& line) { wait_.open(kAler
 
 void UpdateCheckConnection::closeWait() { wait_.close(); }
 
-bool UpdateCheckConnection::CONNECTREMOTE(const std::string& address, const std::string& user,
+bool UpdateCheckConnection::connectToServer(const std::string& address, const std::string& user,
                            const std::string& password) {
   return http_.connect(address, user, password);
 }
 
-void UpdateCheckConnection::CLOSEREMOTE() { http_.close(); }
+void UpdateCheckConnection::closeConnection() { http_.close(); }
 
 std::optional<std::uint64_t> UpdateCheckConnection::countByReading(const std::string& url) {
   std::uint64_t count = 0;
@@ -46,9 +46,9 @@ std::optional<std::uint64_t> UpdateCheckConnection::countByReading(const std::st
   return count;
 }
 
-std::optional<std::uint64_t> UpdateCheckConnection::GETSIZE(const std::string& file) {
+std::optional<std::uint64_t> UpdateCheckConnection::remoteFileSize(const std::string& file) {
   openWait();
-  YIELD();
+  runPendingEvents();
   const std::string url = http_.urlOf(file);
   std::optional<std::uint64_t> size;
   if (const auto head = http_.head(url)) {
@@ -70,7 +70,7 @@ std::optional<std::uint64_t> UpdateCheckConnection::GETSIZE(const std::string& f
   return wait_.cancelled() ? std::nullopt : size;
 }
 
-std::string UpdateCheckConnection::GETRESPONSE(const std::string& file) {
+std::string UpdateCheckConnection::fetchText(const std::string& file) {
   response_ = http_.fetch(http_.urlOf(file)).value_or("");
   return response_;
 }

@@ -20,7 +20,7 @@ class UpdateCheckConnection {
   UpdateCheckConnection& operator=(const UpdateCheckConnection&) = delete;
 
   // Opens the wait window with its Cancel button (by default the check's "Checking the Update
-  // status, Plese Wait!"), when it is not open; it stands until GETSIZE ends or closeWait is
+  // status, Plese Wait!"), when it is not open; it stands until remoteFileSize ends or closeWait is
   // called.
   void openWait(const std::string& line = "Checking the Update status, Plese Wait!");
   void closeWait();
@@ -30,10 +30,10 @@ class UpdateCheckConnection {
   bool cancelled() { return wait_.cancelled(); }
 
   // Opens the connection to the update address; see net::HttpConnection::connect.
-  bool CONNECTREMOTE(const std::string& address, const std::string& user = {},
+  bool connectToServer(const std::string& address, const std::string& user = {},
                      const std::string& password = {});
   // Closes it; closing a closed connection does nothing.
-  void CLOSEREMOTE();
+  void closeConnection();
 
   // The size of a file under the address, in bytes. The server is asked for the length (HEAD);
   // a server that gives none, or that refuses HEAD, is counted by one full read. While it asks,
@@ -41,14 +41,14 @@ class UpdateCheckConnection {
   // (an error status), the server cannot be asked, the read fails on the way or the
   // connection's time runs out; the notice "Internet Connection filed..." has then been shown.
   // Nothing, and no notice, when the user pressed Cancel.
-  std::optional<std::uint64_t> GETSIZE(const std::string& file);
-  // The whole text of a file under the address, kept as RESPONSE(); "" on failure.
-  std::string GETRESPONSE(const std::string& file);
-  const std::string& RESPONSE() const { return response_; }
+  std::optional<std::uint64_t> remoteFileSize(const std::string& file);
+  // The whole text of a file under the address, kept as response(); "" on failure.
+  std::string fetchText(const std::string& file);
+  const std::string& response() const { return response_; }
 
   const std::string& caption() const { return caption_; }
   net::HttpConnection& connection() { return http_; }
-  const net::NetError& ERROR() const { return http_.error(); }
+  const net::NetError& lastError() const { return http_.error(); }
 
  private:
   // Counts the bytes of a file by reading it whole; nothing when the read fails.

@@ -17,7 +17,7 @@ net::ConnectionOptions& netOptions() {
 net::ConnectionOptions UpdateConnection::connectionOptions() {
   net::ConnectionOptions options = netOptions();
   options.proxy = proxy_;
-  options.yield = [] { YIELD(); };
+  options.yield = [] { runPendingEvents(); };
   options.cancelled = [this] { return wait_.cancelled(); };
   return options;
 }
@@ -39,7 +39,7 @@ class MyFtp final : public UpdateConnection {
   bool encrypted(const std::string& server) const override {
     return net::schemeOf(server) == "ftps";
   }
-  bool CONNECTREMOTE(const std::string& server, const std::string& user,
+  bool connectToServer(const std::string& server, const std::string& user,
                      const std::string& password) override {
     net::FtpOptions options;
     static_cast<net::ConnectionOptions&>(options) = connectionOptions();
@@ -50,12 +50,12 @@ class MyFtp final : public UpdateConnection {
     if (options.requireTls) address = "ftp" + address.substr(4);
     return ftp_->connect(address, user, password);
   }
-  void CLOSEREMOTE() override {
+  void closeConnection() override {
     if (ftp_) ftp_->close();
   }
-  std::string GETCURDIR() override { return ftp_ ? ftp_->currentDir() : std::string(); }
-  bool SETCURDIR(const std::string& folder) override { return ftp_ && ftp_->changeDir(folder); }
-  Listing DIRECTORY(const std::string& mask) override {
+  std::string currentRemoteFolder() override { return ftp_ ? ftp_->currentDir() : std::string(); }
+  bool changeRemoteFolder(const std::string& folder) override { return ftp_ && ftp_->changeDir(folder); }
+  Listing listFolder(const std::string& mask) override {
     if (!ftp_) return {};
     const auto lines = ftp_->listLines();
     return lines ? masked(ftpDirectory(*lines), mask) : Listing{};
@@ -81,32 +81,32 @@ class MyHttp final : public UpdateConnection {
   bool encrypted(const std::string& server) const override {
     return net::schemeOf(server) == "https";
   }
-  bool CONNECTREMOTE(const std::string& server, const std::string& user,
+  bool connectToServer(const std::string& server, const std::string& user,
                      const std::string& password) override {
     http_ = std::make_unique<UpdateCheckConnection>(kAgent, connectionOptions());
     folder_ = "/";
-    return http_->CONNECTREMOTE(server, user, password);
+    return http_->connectToServer(server, user, password);
   }
-  void CLOSEREMOTE() override {
-    if (http_) http_->CLOSEREMOTE();
+  void closeConnection() override {
+    if (http_) http_->closeConnection();
   }
-  std::string GETCURDIR() override {
+  std::string currentRemoteFolder() override {
     return http_ && http_->connection().connected() ? folder_ : std::string();
   }
-  bool SETCURDIR(const std::string& folder) override {
+  bool changeRemoteFolder(const std::string& folder) override {
     if (!http_ || !http_->connection().connected()) return false;
     folder_ = net::resolveRemoteFolder(folder_, folder);
     return true;
   }
-  Listing DIRECTORY(const std::string& mask) override {
+  Listing listFolder(const std::string& mask) override {
     if (!http_) return {};
     net::HttpConnection& c = http_->connection();
     const std::string dir = folder_ == "/" ? std::string() : folder_.substr(1) + "/";
     Listing rows;
     std::optional<ListingRow> row;
     if (const auto page = c.fetch(c.urlOf(dir))) {
-      const auto [kind, version] = EXTRACTSERVERFROMRESPONSE(c.responseHeaders());
-      row = FINDFILEINPAGE(*page, kSetupFile, kind);
+      const auto [kind, version] = serverKindFromHeaders(c.responseHeaders());
+      row = findFileInPage(*page, kSetupFile, kind);
     } else if (net::isInterruption(c.error().code)) {
       // Cancelled or stalled: no second request.
       return {};
@@ -137,7 +137,7 @@ class MyHttp final : public UpdateConnection {
     const std::string dir = folder_ == "/" ? std::string() : folder_.substr(1) + "/";
     return c.get(c.urlOf(dir + name), sink);
   }
-  net::NetError error() const override { return http_ ? http_->ERROR() : error_; }
+  net::NetError error() const override { return http_ ? http_->lastError() : error_; }
   void setError(net::NetError e) override {
     if (http_) http_->connection().setError(e);
     else error_ = std::move(e);

@@ -23,20 +23,20 @@ constexpr std::string_view kLowerPrefix = "Internet error ";
 
 }  // namespace
 
-std::string ADDBACKSLASH(std::string_view path) {
+std::string withTrailingBackslash(std::string_view path) {
   std::string p = rt::AllTrim(path);
   if (p.empty() || p.back() != '\\') p += '\\';
   while (p.size() >= 2 && p[p.size() - 1] == '\\' && p[p.size() - 2] == '\\') p.pop_back();
   return p;
 }
 
-std::string NOBACKSLASH(std::string_view path) {
+std::string withoutTrailingBackslash(std::string_view path) {
   std::string p = rt::AllTrim(path);
   while (!p.empty() && p.back() == '\\') p.pop_back();
   return p;
 }
 
-std::string ADDFORWARDSLASH(std::string_view address) {
+std::string withTrailingSlash(std::string_view address) {
   std::string a = rt::AllTrim(address);
   if (a.empty() || a.back() != '/') a += '/';
   if (a == "http://") return a;
@@ -44,14 +44,14 @@ std::string ADDFORWARDSLASH(std::string_view address) {
   return a;
 }
 
-std::string NOFORWARDSLASH(std::string_view address) {
+std::string withoutTrailingSlash(std::string_view address) {
   std::string a = rt::AllTrim(address);
   if (a == "http://") return a;
   while (!a.empty() && a.back() == '/') a.pop_back();
   return a;
 }
 
-std::uint32_t MAKEFILESIZE(double size) {
+std::uint32_t fileSizeBytes(double size) {
   if (!(size > 0)) return 0;
   const double whole = std::floor(size);
   if (whole >= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
@@ -59,21 +59,21 @@ std::uint32_t MAKEFILESIZE(double size) {
   return static_cast<std::uint32_t>(whole);
 }
 
-std::uint32_t MAKEFILESIZE(std::string_view size) {
+std::uint32_t fileSizeBytes(std::string_view size) {
   const std::string text = rt::Upper(size);
   if (const auto k = text.find('K'); k != std::string::npos)
-    return MAKEFILESIZE(rt::Val(text.substr(0, k)) * 1024.0);
+    return fileSizeBytes(rt::Val(text.substr(0, k)) * 1024.0);
   if (const auto m = text.find('M'); m != std::string::npos)
-    return MAKEFILESIZE(rt::Val(text.substr(0, m)) * 1024000.0);
-  return MAKEFILESIZE(rt::Val(text));
+    return fileSizeBytes(rt::Val(text.substr(0, m)) * 1024000.0);
+  return fileSizeBytes(rt::Val(text));
 }
 
-std::string XINETERRORMSG(int code) { return errorMessage(code, {}, kUpperPrefix); }
-std::string XINETERRORMSG(const net::NetError& error) {
+std::string internetErrorText(int code) { return errorMessage(code, {}, kUpperPrefix); }
+std::string internetErrorText(const net::NetError& error) {
   return errorMessage(error.code, error.text, kUpperPrefix);
 }
-std::string INETERRORMSG(int code) { return errorMessage(code, {}, kLowerPrefix); }
-std::string INETERRORMSG(const net::NetError& error) {
+std::string updateWindowErrorText(int code) { return errorMessage(code, {}, kLowerPrefix); }
+std::string updateWindowErrorText(const net::NetError& error) {
   return errorMessage(error.code, error.text, kLowerPrefix);
 }
 

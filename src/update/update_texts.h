@@ -10,28 +10,28 @@
 namespace vexa::update {
 
 // Blanks trimmed; ends with exactly one "\" ("" gives "\").
-std::string ADDBACKSLASH(std::string_view path);
+std::string withTrailingBackslash(std::string_view path);
 // Blanks trimmed; every trailing "\" removed.
-std::string NOBACKSLASH(std::string_view path);
+std::string withoutTrailingBackslash(std::string_view path);
 // Blanks trimmed; ends with exactly one "/" (only "http://" itself keeps its two).
-std::string ADDFORWARDSLASH(std::string_view address);
+std::string withTrailingSlash(std::string_view address);
 // Blanks trimmed; every trailing "/" removed, except from the text "http://" itself.
-std::string NOFORWARDSLASH(std::string_view address);
+std::string withoutTrailingSlash(std::string_view address);
 
 // Bytes of a size text: "12K" (or "12kb") 12 x 1,024, "2M" 2 x 1,024,000, otherwise the number
 // the text starts with. A fraction of a byte is cut ("1.3K" is 1331); a value beyond 32 bits
 // is held at 4,294,967,295, a negative one at 0.
-std::uint32_t MAKEFILESIZE(std::string_view size);
-std::uint32_t MAKEFILESIZE(double size);
+std::uint32_t fileSizeBytes(std::string_view size);
+std::uint32_t fileSizeBytes(double size);
 
 // The text of an error number: "" for 0, else the transfer library's text for it, else
 // "Internet Error " and the number.
-std::string XINETERRORMSG(int code);
+std::string internetErrorText(int code);
 // The same for an error the connection described: its own text when it has one.
-std::string XINETERRORMSG(const net::NetError& error);
+std::string internetErrorText(const net::NetError& error);
 // The update window's wording of the same: "Internet error " and the number when there is no
 // text.
-std::string INETERRORMSG(int code);
-std::string INETERRORMSG(const net::NetError& error);
+std::string updateWindowErrorText(int code);
+std::string updateWindowErrorText(const net::NetError& error);
 
 }  // namespace vexa::update

@@ -5,12 +5,12 @@ namespace vexa {
 BoundFilter::BoundFilter(ArrayServer* server, Condition condition)
     : state_(std::make_shared<State>(State{server, std::move(condition)})) {}
 
-std::optional<bool> BoundFilter::EVAL() const {
+std::optional<bool> BoundFilter::evaluate() const {
   if (!state_->server || !state_->condition) return std::nullopt;
   return state_->condition(FilterRecord(*state_->server, state_->server->recNo()));
 }
 
-void BoundFilter::DESTROY() {
+void BoundFilter::clear() {
   state_->server = nullptr;
   state_->condition = nullptr;
 }

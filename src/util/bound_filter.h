@@ -1,10 +1,10 @@
 #pragma once
 // BoundFilter binds a condition to the array server it is tested on, so that the pair travels
-// as one callable object: EVAL tests the condition on the server's current row, and the block
+// as one callable object: evaluate tests the condition on the server's current row, and the block
 // serves as the server's filter, where it is tested on each row in turn.
 //
 // The condition reads the fields of one row through a FilterRecord, so one condition serves
-// both: under EVAL the record is the current row (the row buffer, with its unsaved changes),
+// both: under evaluate the record is the current row (the row buffer, with its unsaved changes),
 // under the filter it is the row being tested.
 #include <functional>
 #include <memory>
@@ -38,21 +38,21 @@ class BoundFilter {
   using Condition = std::function<bool(const FilterRecord& record)>;
 
   BoundFilter(ArrayServer* server, Condition condition);
-  // The destructor clears the block (DESTROY); a filter installed from it then hides nothing.
-  ~BoundFilter() { DESTROY(); }
+  // The destructor clears the block (clear); a filter installed from it then hides nothing.
+  ~BoundFilter() { clear(); }
   BoundFilter(const BoundFilter&) = delete;
   BoundFilter& operator=(const BoundFilter&) = delete;
 
-  ArrayServer* ODB() const { return state_->server; }
+  ArrayServer* server() const { return state_->server; }
   bool hasCondition() const { return static_cast<bool>(state_->condition); }
 
   // The condition on the server's current row; nothing once the block is cleared (no server or
   // no condition left to test).
-  std::optional<bool> EVAL() const;
+  std::optional<bool> evaluate() const;
   // Drops the server and the condition.
-  void DESTROY();
+  void clear();
 
-  // The block as the server's filter test. It keeps to this block's state: after DESTROY it
+  // The block as the server's filter test. It keeps to this block's state: after clear it
   // keeps every row.
   ArrayServer::FilterTest asFilter() const;
   // Installs the block as its server's filter (with a description for the filter text); false

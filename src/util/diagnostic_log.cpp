@@ -63,7 +63,7 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // Appends bytes to the file; false when it cannot be opened or written.
 bool appendToFile(const std::string& file, std::string_view bytes) {
-  const int fd = FOPENRETRY(file, 2);
+  const int fd = openFileRetrying(file, 2);
   if (fd < 0) return false;
   const bool ok = ::lseek(fd, 0, SEEK_END) >= 0 && writeAll(fd, bytes);
   ::close(fd);
@@ -131,14 +131,14 @@ std::string genericErrorText(std::int64_t code) {
 
 ErrorRecord ErrorRecord::fromException(const std::exception& e) {
   ErrorRecord r;
-  r.SUBSYSTEM = "C++";
-  r.DESCRIPTION = std::string(e.what());
-  r.OPERATION = std::string(typeid(e).name());
-  r.SEVERITY = std::int64_t{2};
+  r.subsystem = "C++";
+  r.description = std::string(e.what());
+  r.operation = std::string(typeid(e).name());
+  r.severity = std::int64_t{2};
   return r;
 }
 
-std::string EXEFILENAME(bool full) {
+std::string programFileName(bool full) {
   std::error_code ec;
   const std::string path = fs::read_symlink("/proc/self/exe", ec).string();
   if (full) return path;
@@ -146,13 +146,13 @@ std::string EXEFILENAME(bool full) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string PATHOFFILE(std::string_view path) {
+std::string folderOfPath(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(0, slash + 1));
 }
 
-std::string SERVERLOGDIR() {
-  const auto value = readRegistryText(HKEY_LOCAL_MACHINE, kLogKey, kLogValue);
+std::string serverLogFolder() {
+  const auto value = readRegistryText(kLocalMachineKey, kLogKey, kLogValue);
   std::string text = value ? rt::AllTrim(value->text) : std::string();
   if (text.empty()) return (win::programFolder() / "LogFiles").string();
   const std::string upper = rt::Upper(text);
@@ -167,7 +167,7 @@ std::string SERVERLOGDIR() {
   return text;
 }
 
-int FOPENRETRY(const std::string& fileName, int mode) {
+int openFileRetrying(const std::string& fileName, int mode) {
   const int flags = (mode == 1 ? O_WRONLY : mode == 2 ? O_RDWR : O_RDONLY) | O_CLOEXEC;
   for (int attempt = 0; attempt < 10; ++attempt) {
     const int fd = ::open(fileName.c_str(), flags);
@@ -180,8 +180,8 @@ int FOPENRETRY(const std::string& fileName, int mode) {
 
 DiagnosticLog::DiagnosticLog(std::optional<std::string> logName, bool serverFolder, bool append,
                  std::optional<std::string> programFile) {
-  const std::string program = programFile ? *programFile : EXEFILENAME(true);
-  serverPath_ = PATHOFFILE(program);
+  const std::string program = programFile ? *programFile : programFileName(true);
+  serverPath_ = folderOfPath(program);
 
   std::string base;
   if (logName && !logName->empty()) {
@@ -193,7 +193,7 @@ DiagnosticLog::DiagnosticLog(std::optional<std::string> logName, bool serverFold
   if (serverFolder) {
     const std::size_t slash = base.rfind('/');
     const std::string name = withExtension(slash == std::string::npos ? base : base.substr(slash + 1), "log");
-    std::string folder = SERVERLOGDIR();
+    std::string folder = serverLogFolder();
     if (folder.empty() || folder.back() != '/') folder += '/';
     fname_ = folder + name;
     win::createFolderTree(fs::path(fname_).parent_path());
@@ -204,7 +204,7 @@ DiagnosticLog::DiagnosticLog(std::optional<std::string> logName, bool serverFold
 
   bool ready = false;
   if (fileExists(fname_) && append_) {
-    const int fd = FOPENRETRY(fname_, 2);
+    const int fd = openFileRetrying(fname_, 2);
     ready = fd >= 0;
     if (ready) ::close(fd);
   } else if (fileExists(fname_)) {
@@ -215,7 +215,7 @@ DiagnosticLog::DiagnosticLog(std::optional<std::string> logName, bool serverFold
       if (ready) ::close(fd);
     } else {
       // Without its backup the old log is not emptied: it is continued.
-      const int fd = FOPENRETRY(fname_, 2);
+      const int fd = openFileRetrying(fname_, 2);
       ready = fd >= 0;
       if (ready) ::close(fd);
     }
@@ -227,12 +227,12 @@ DiagnosticLog::DiagnosticLog(std::optional<std::string> logName, bool serverFold
   log2File_ = ready;
 }
 
-std::string DiagnosticLog::LOGPATH() const {
+std::string DiagnosticLog::logFolder() const {
   const std::size_t slash = fname_.rfind('/');
   return slash == std::string::npos ? fname_ : fname_.substr(0, slash);
 }
 
-bool DiagnosticLog::DEBUGMSG(std::string_view text) {
+bool DiagnosticLog::writeMessage(std::string_view text) {
   if (log2File_) return appendToFile(fname_, std::string(text) + "\r\n");
   if (text.empty()) return false;
   std::string line(text);
@@ -242,7 +242,7 @@ bool DiagnosticLog::DEBUGMSG(std::string_view text) {
   return true;
 }
 
-DiagnosticLog& DiagnosticLog::DUMPERROR(const ErrorRecord& e) {
+DiagnosticLog& DiagnosticLog::writeErrorRecord(const ErrorRecord& e) {
   std::vector<std::string> lines = {
       "***********************ERROR********************************",
       std::string(kProgramTitle),
@@ -250,14 +250,14 @@ DiagnosticLog& DiagnosticLog::DUMPERROR(const ErrorRecord& e) {
       " ",
       "Error Object created:",
       "--------------------",
-      label("SubSystem") + e.SUBSYSTEM,
-      label("SubCode") + std::to_string(e.SUBCODE),
-      label("GenCode") + genericErrorText(e.GENCODE),
+      label("SubSystem") + e.subsystem,
+      label("SubCode") + std::to_string(e.subCode),
+      label("GenCode") + genericErrorText(e.genericCode),
   };
-  if (e.STACK && !e.STACK->empty()) {
+  if (e.callStack && !e.callStack->empty()) {
     std::size_t pos = 0;
     bool first = true;
-    const std::string& stack = *e.STACK;
+    const std::string& stack = *e.callStack;
     while (pos <= stack.size()) {
       std::size_t end = stack.find('\n', pos);
       if (end == std::string::npos) end = stack.size();
@@ -270,34 +270,34 @@ DiagnosticLog& DiagnosticLog::DUMPERROR(const ErrorRecord& e) {
       pos = end + 1;
     }
   }
-  if (e.SUBCODE == kExceptionSubCode) {
-    lines.push_back(label("ExceptionCode") + errorValueHex(e.OSCODE));
-    lines.push_back(label("ExceptionFlags") + errorValueHex(e.ARGTYPE));
-    lines.push_back(label("ExceptionAddress") + errorValueHex(e.FUNCPTR));
-    lines.push_back(label("ParamNumber") + errorValueText(e.ARGNUM));
-    lines.push_back(label("ExceptionInfo") + errorValueHex(e.FUNCSYM));
+  if (e.subCode == kExceptionSubCode) {
+    lines.push_back(label("ExceptionCode") + errorValueHex(e.osCode));
+    lines.push_back(label("ExceptionFlags") + errorValueHex(e.argumentType));
+    lines.push_back(label("ExceptionAddress") + errorValueHex(e.functionPointer));
+    lines.push_back(label("ParamNumber") + errorValueText(e.argumentNumber));
+    lines.push_back(label("ExceptionInfo") + errorValueHex(e.functionSymbol));
   } else {
-    lines.push_back(label("OsCode") + errorValueText(e.OSCODE));
-    lines.push_back(label("ArgType") + errorTypeName(e.ARGTYPE));
-    lines.push_back(label("FuncPtr") + errorValueText(e.FUNCPTR));
-    lines.push_back(label("ArgNum") + errorValueText(e.ARGNUM));
-    lines.push_back(label("FuncSym") + errorValueText(e.FUNCSYM));
+    lines.push_back(label("OsCode") + errorValueText(e.osCode));
+    lines.push_back(label("ArgType") + errorTypeName(e.argumentType));
+    lines.push_back(label("FuncPtr") + errorValueText(e.functionPointer));
+    lines.push_back(label("ArgNum") + errorValueText(e.argumentNumber));
+    lines.push_back(label("FuncSym") + errorValueText(e.functionSymbol));
   }
-  lines.push_back(label("Severity") + errorValueText(e.SEVERITY));
-  lines.push_back(label("CanDefault") + errorValueText(e.CANDEFAULT));
-  lines.push_back(label("CanRetry") + errorValueText(e.CANRETRY));
-  lines.push_back(label("CanSubstitute") + errorValueText(e.CANSUBSTITUTE));
-  lines.push_back(label("Operation") + errorValueText(e.OPERATION));
-  lines.push_back(label("Description") + errorValueText(e.DESCRIPTION));
-  lines.push_back(label("FileName") + errorValueText(e.FILENAME));
-  lines.push_back(label("Tries") + errorValueText(e.TRIES));
-  lines.push_back(label("FileHandle") + errorValueText(e.FILEHANDLE));
-  lines.push_back(label("SubCodeText") + errorValueText(e.SUBCODETEXT));
-  lines.push_back(label("Arg") + errorValueText(e.ARG));
-  lines.push_back(label("ArgTypeReq") + errorTypeName(e.ARGTYPEREQ));
-  lines.push_back(label("MaxSize") + errorValueText(e.MAXSIZE));
-  lines.push_back(label("SubstituteType") + errorTypeName(e.SUBSTITUTETYPE));
-  lines.push_back(label("CallFuncSym") + errorValueText(e.CALLFUNCSYM));
+  lines.push_back(label("Severity") + errorValueText(e.severity));
+  lines.push_back(label("CanDefault") + errorValueText(e.canDefault));
+  lines.push_back(label("CanRetry") + errorValueText(e.canRetry));
+  lines.push_back(label("CanSubstitute") + errorValueText(e.canSubstitute));
+  lines.push_back(label("Operation") + errorValueText(e.operation));
+  lines.push_back(label("Description") + errorValueText(e.description));
+  lines.push_back(label("FileName") + errorValueText(e.fileName));
+  lines.push_back(label("Tries") + errorValueText(e.tries));
+  lines.push_back(label("FileHandle") + errorValueText(e.fileHandle));
+  lines.push_back(label("SubCodeText") + errorValueText(e.subCodeText));
+  lines.push_back(label("Arg") + errorValueText(e.arguments));
+  lines.push_back(label("ArgTypeReq") + errorTypeName(e.requiredArgumentType));
+  lines.push_back(label("MaxSize") + errorValueText(e.maxSize));
+  lines.push_back(label("SubstituteType") + errorTypeName(e.substituteType));
+  lines.push_back(label("CallFuncSym") + errorValueText(e.callFunctionSymbol));
   lines.push_back("--------------------");
   std::string block;
   for (const auto& line : lines) block += line + "\r\n";

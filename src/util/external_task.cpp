@@ -102,21 +102,21 @@ std::vector<std::string> splitTaskLine(std::string_view commandLine) {
   return argv;
 }
 
-void ExternalTask::COMMANDLINE(std::string_view commandLine) {
+void ExternalTask::commandLine(std::string_view commandLine) {
   if (commandLine.empty()) return;
   commandLine_ = commandLine;
   argv_ = splitTaskLine(commandLine);
   taskName_ = commandLine;
 }
 
-void ExternalTask::ARGUMENTS(const std::vector<std::string>& argv) {
+void ExternalTask::setArguments(const std::vector<std::string>& argv) {
   if (argv.empty()) return;
   argv_ = argv;
   commandLine_ = win::joinCommandLine(argv);
   taskName_ = commandLine_;
 }
 
-void ExternalTask::TASKNAME(std::string_view taskName) {
+void ExternalTask::taskName(std::string_view taskName) {
   if (!taskName.empty()) taskName_ = taskName;
 }
 
@@ -132,17 +132,17 @@ bool ExternalTask::start(const std::vector<std::string>& argv) {
   return true;
 }
 
-bool ExternalTask::LAUNCH() {
+bool ExternalTask::launch() {
   if (argv_.empty()) return false;
   return start(argv_);
 }
 
-ExternalTask& ExternalTask::LAUNCH1() {
+ExternalTask& ExternalTask::launchTaskName() {
   if (!taskName_.empty()) start({taskName_});
   return *this;
 }
 
-bool ExternalTask::ISTASK() {
+bool ExternalTask::isRunningOrFailed() {
   if (!process_.started()) {
     exitCode_ = 0;
   } else if (const auto code = process_.exitCode()) {
@@ -153,20 +153,20 @@ bool ExternalTask::ISTASK() {
   return exitCode_ != 0;
 }
 
-std::uint32_t ExternalTask::RETURNCODE() {
-  ISTASK();
+std::uint32_t ExternalTask::returnCode() {
+  isRunningOrFailed();
   return exitCode_;
 }
 
-std::uint32_t ExternalTask::TASKID() const {
+std::uint32_t ExternalTask::taskId() const {
   return process_.started() ? static_cast<std::uint32_t>(process_.pid()) : 0;
 }
 
-std::uint32_t ExternalTask::WAITFOREXIT() {
+std::uint32_t ExternalTask::waitForExit() {
   process_.wait();
-  return RETURNCODE();
+  return returnCode();
 }
 
-std::string LASTPROCERRORASTEXT() { return std::strerror(errno); }
+std::string lastSystemErrorText() { return std::strerror(errno); }
 
 }  // namespace vexa

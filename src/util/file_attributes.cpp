@@ -11,25 +11,25 @@ struct Letter {
   std::uint32_t bit;
 };
 
-// Order in which STRING2DW reads the letters.
+// Order in which attributesFromLetters reads the letters.
 constexpr Letter kReadOrder[] = {{'C', 0x800}, {'O', 0x400}, {'T', 0x100}, {'A', 0x20},
                                  {'D', 0x10},  {'S', 0x4},   {'H', 0x2},   {'R', 0x1},
                                  {'E', 0x40},  {'r', 0x400}, {'s', 0x200}};
-// Order in which DW2STRING writes them; 0x400 gives both "O" and "r".
+// Order in which lettersFromAttributes writes them; 0x400 gives both "O" and "r".
 constexpr Letter kWriteOrder[] = {{'T', 0x100}, {'C', 0x800}, {'A', 0x20}, {'O', 0x400},
                                   {'S', 0x4},   {'H', 0x2},   {'D', 0x10}, {'R', 0x1},
                                   {'r', 0x400}, {'s', 0x200}};
 
 }  // namespace
 
-FileAttributes::FileAttributes(std::string path) : CFILEPATH(std::move(path)) { read(); }
+FileAttributes::FileAttributes(std::string path) : filePath_(std::move(path)) { read(); }
 
 void FileAttributes::read() {
-  DWATTRIBUTES = win::getFileAttributes(CFILEPATH);
-  CATTRIBUTES = DW2STRING(DWATTRIBUTES);
+  attributeNumber = win::getFileAttributes(filePath_);
+  attributeLetters = lettersFromAttributes(attributeNumber);
 }
 
-std::uint32_t FileAttributes::STRING2DW(std::string_view letters) {
+std::uint32_t FileAttributes::attributesFromLetters(std::string_view letters) {
   if (letters == "N") return win::kAttrNormal;
   std::uint32_t result = 0;
   for (const auto& l : kReadOrder) {
@@ -38,7 +38,7 @@ std::uint32_t FileAttributes::STRING2DW(std::string_view letters) {
   return result;
 }
 
-std::string FileAttributes::DW2STRING(std::uint32_t attributes) {
+std::string FileAttributes::lettersFromAttributes(std::uint32_t attributes) {
   std::string out;
   for (const auto& l : kWriteOrder) {
     if (attributes & l.bit) out.push_back(l.letter);
@@ -46,8 +46,8 @@ std::string FileAttributes::DW2STRING(std::uint32_t attributes) {
   return out;
 }
 
-bool FileAttributes::FASET(std::string_view letters) {
-  if (!win::setFileAttributes(CFILEPATH, STRING2DW(letters))) return false;
+bool FileAttributes::setAttributes(std::string_view letters) {
+  if (!win::setFileAttributes(filePath_, attributesFromLetters(letters))) return false;
   read();
   return true;
 }

@@ -19,24 +19,24 @@ class FileAttributes {
   explicit FileAttributes(std::string path);
 
   // The attribute number of a text of letters; it does not touch the file.
-  static std::uint32_t STRING2DW(std::string_view letters);
+  static std::uint32_t attributesFromLetters(std::string_view letters);
   // The letters of an attribute number; it does not touch the file.
-  static std::string DW2STRING(std::uint32_t attributes);
+  static std::string lettersFromAttributes(std::uint32_t attributes);
 
   // Sets the file's attributes to the letters and reads them again. False (fields unchanged)
   // when the file is missing or cannot be changed.
-  bool FASET(std::string_view letters);
-  // FASET("N"): the file becomes normal, that is writable for its owner.
-  bool CLEARRO() { return FASET("N"); }
+  bool setAttributes(std::string_view letters);
+  // setAttributes("N"): the file becomes normal, that is writable for its owner.
+  bool clearReadOnly() { return setAttributes("N"); }
 
-  const std::string& path() const { return CFILEPATH; }
+  const std::string& path() const { return filePath_; }
 
-  std::uint32_t DWATTRIBUTES = 0;
-  std::string CATTRIBUTES;
+  std::uint32_t attributeNumber = 0;
+  std::string attributeLetters;
 
  private:
   void read();
-  std::string CFILEPATH;
+  std::string filePath_;
 };
 
 }  // namespace vexa

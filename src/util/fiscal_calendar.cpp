@@ -34,7 +34,7 @@ int inRange(int n, int last) { return n >= 1 && n <= last ? n : last; }
 
 }  // namespace
 
-FiscalCalendar& FiscalCalendar::INIT() {
+FiscalCalendar& FiscalCalendar::resetToDefaults() {
   config_ = FtConfig{};
   return *this;
 }
@@ -43,7 +43,7 @@ int FiscalCalendar::startMonth() const { return std::stoi(config_.start.substr(5
 
 int FiscalCalendar::startDay() const { return std::stoi(config_.start.substr(8, 2)); }
 
-FtConfig FiscalCalendar::CNFG(std::optional<std::string_view> start, std::optional<int> weekStart) {
+FtConfig FiscalCalendar::configure(std::optional<std::string_view> start, std::optional<int> weekStart) {
   if (start) {
     rt::Date d = rt::CToD(*start);
     if (!d.isEmpty()) {
@@ -68,18 +68,18 @@ rt::Date FiscalCalendar::addMonths(rt::Date date, int months, bool keepMonthEnd)
   return std::min(first + (date.day() - 1), last);
 }
 
-int FiscalCalendar::DAYTOBOW(rt::Date date) const {
+int FiscalCalendar::daysSinceWeekStart(rt::Date date) const {
   return (orToday(date).dow() - config_.weekStart + 7) % 7;
 }
 
-rt::Date FiscalCalendar::ACCTADJ(rt::Date date, bool end) const {
+rt::Date FiscalCalendar::moveToWeekBoundary(rt::Date date, bool end) const {
   date = orToday(date);
-  const int n = DAYTOBOW(date);
+  const int n = daysSinceWeekStart(date);
   date = n > (end ? 2 : 3) ? date + (7 - n) : date - n;
   return end ? date - 1 : date;
 }
 
-FtPeriod FiscalCalendar::YEAR(rt::Date date) const {
+FtPeriod FiscalCalendar::fiscalYearPeriod(rt::Date date) const {
   date = orToday(date);
   const int year = date.month() >= startMonth() ? date.year() : date.year() - 1;
   FtPeriod p;
@@ -89,9 +89,9 @@ FtPeriod FiscalCalendar::YEAR(rt::Date date) const {
   return p;
 }
 
-FtPeriod FiscalCalendar::MONTH(rt::Date date, std::optional<int> month) const {
+FtPeriod FiscalCalendar::fiscalMonthPeriod(rt::Date date, std::optional<int> month) const {
   date = orToday(date);
-  const FtPeriod y = YEAR(date);
+  const FtPeriod y = fiscalYearPeriod(date);
   if (month) date = addMonths(y.first, inRange(*month, 12) - 1);
   const int k = fiscalMonth(date, y.first);
   FtPeriod p;
@@ -101,9 +101,9 @@ FtPeriod FiscalCalendar::MONTH(rt::Date date, std::optional<int> month) const {
   return p;
 }
 
-FtPeriod FiscalCalendar::QTR(rt::Date date, std::optional<int> quarter) const {
+FtPeriod FiscalCalendar::fiscalQuarterPeriod(rt::Date date, std::optional<int> quarter) const {
   date = orToday(date);
-  const FtPeriod y = YEAR(date);
+  const FtPeriod y = fiscalYearPeriod(date);
   if (quarter) date = addMonths(y.first, 3 * (inRange(*quarter, 4) - 1));
   const int q = (fiscalMonth(date, y.first) - 1) / 3;
   FtPeriod p;
@@ -113,15 +113,15 @@ FtPeriod FiscalCalendar::QTR(rt::Date date, std::optional<int> quarter) const {
   return p;
 }
 
-FtPeriod FiscalCalendar::WEEK(rt::Date date, std::optional<int> week) const {
+FtPeriod FiscalCalendar::fiscalWeekPeriod(rt::Date date, std::optional<int> week) const {
   date = orToday(date);
-  const FtPeriod y = YEAR(date);
-  const rt::Date w0 = y.first - DAYTOBOW(y.first);
+  const FtPeriod y = fiscalYearPeriod(date);
+  const rt::Date w0 = y.first - daysSinceWeekStart(y.first);
   if (week) {
     const int weeks = static_cast<int>((y.last - w0) / 7) + 1;
     date = w0 + (inRange(*week, weeks) - 1) * 7L;
   }
-  date = date + (6 - DAYTOBOW(date));
+  date = date + (6 - daysSinceWeekStart(date));
   FtPeriod p;
   p.label = y.label + number(static_cast<int>((date - w0) / 7) + 1, 2);
   p.first = std::max(date - 6, y.first);
@@ -129,9 +129,9 @@ FtPeriod FiscalCalendar::WEEK(rt::Date date, std::optional<int> week) const {
   return p;
 }
 
-FtPeriod FiscalCalendar::DAYOFYR(rt::Date date, std::optional<int> day, bool accounting) const {
+FtPeriod FiscalCalendar::dayOfFiscalYear(rt::Date date, std::optional<int> day, bool accounting) const {
   date = orToday(date);
-  FtPeriod p = accounting ? ACCTYEAR(date) : YEAR(date);
+  FtPeriod p = accounting ? accountingYearPeriod(date) : fiscalYearPeriod(date);
   if (day) {
     const int days = static_cast<int>(p.last - p.first) + 1;
     p.day = p.first + (inRange(*day, days) - 1);
@@ -142,21 +142,21 @@ FtPeriod FiscalCalendar::DAYOFYR(rt::Date date, std::optional<int> day, bool acc
   return p;
 }
 
-FtPeriod FiscalCalendar::ACCTYEAR(rt::Date date) const {
+FtPeriod FiscalCalendar::accountingYearPeriod(rt::Date date) const {
   date = orToday(date);
-  FtPeriod p = YEAR(date);
+  FtPeriod p = fiscalYearPeriod(date);
   int year = static_cast<int>(rt::Val(p.label));
   const auto adjust = [this](FtPeriod& q) {
-    q.first = ACCTADJ(q.first);
-    q.last = ACCTADJ(q.last, true);
+    q.first = moveToWeekBoundary(q.first);
+    q.last = moveToWeekBoundary(q.last, true);
   };
   adjust(p);
   if (date < p.first) {
-    p = YEAR(addMonths(date, -1));
+    p = fiscalYearPeriod(addMonths(date, -1));
     --year;
     adjust(p);
   } else if (date > p.last) {
-    p = YEAR(addMonths(date, 1));
+    p = fiscalYearPeriod(addMonths(date, 1));
     ++year;
     adjust(p);
   }
@@ -168,11 +168,11 @@ FtPeriod FiscalCalendar::acctPart(rt::Date date, std::optional<int> wanted, bool
   date = orToday(date);
   const int parts = quarter ? 4 : 12;
   const auto period = [&](rt::Date d, std::optional<int> n) {
-    return quarter ? QTR(d, n) : MONTH(d, n);
+    return quarter ? fiscalQuarterPeriod(d, n) : fiscalMonthPeriod(d, n);
   };
   const auto adjust = [this](FtPeriod& q) {
-    q.first = ACCTADJ(q.first);
-    q.last = ACCTADJ(q.last, true);
+    q.first = moveToWeekBoundary(q.first);
+    q.last = moveToWeekBoundary(q.last, true);
   };
   FtPeriod p = period(date, std::nullopt);
   int year = static_cast<int>(rt::Val(p.label.substr(0, 4)));
@@ -205,24 +205,24 @@ FtPeriod FiscalCalendar::acctPart(rt::Date date, std::optional<int> wanted, bool
   return p;
 }
 
-FtPeriod FiscalCalendar::ACCTMONTH(rt::Date date, std::optional<int> month) const {
+FtPeriod FiscalCalendar::accountingMonthPeriod(rt::Date date, std::optional<int> month) const {
   return acctPart(date, month, false);
 }
 
-FtPeriod FiscalCalendar::ACCTQTR(rt::Date date, std::optional<int> quarter) const {
+FtPeriod FiscalCalendar::accountingQuarterPeriod(rt::Date date, std::optional<int> quarter) const {
   return acctPart(date, quarter, true);
 }
 
-FtPeriod FiscalCalendar::ACCTWEEK(rt::Date date, std::optional<int> week) const {
+FtPeriod FiscalCalendar::accountingWeekPeriod(rt::Date date, std::optional<int> week) const {
   date = orToday(date);
-  const FtPeriod y = ACCTYEAR(date);
+  const FtPeriod y = accountingYearPeriod(date);
   if (week) {
     const int weeks = static_cast<int>((y.last - y.first) / 7) + 1;
     date = y.first + (inRange(*week, weeks) - 1) * 7L;
   }
   FtPeriod p;
   p.label = y.label + number(static_cast<int>((date - y.first) / 7) + 1, 2);
-  date = date + (6 - DAYTOBOW(date));
+  date = date + (6 - daysSinceWeekStart(date));
   p.first = date - 6;
   p.last = date;
   return p;

@@ -22,7 +22,7 @@ struct FtPeriod {
   std::string label;  // empty when `day` is given instead
   rt::Date first;
   rt::Date last;
-  rt::Date day;       // DAYOFYR with a day number: that day
+  rt::Date day;       // dayOfFiscalYear with a day number: that day
 };
 
 struct FtConfig {
@@ -35,12 +35,12 @@ class FiscalCalendar {
  public:
   FiscalCalendar() = default;
   // Back to 1 January and weeks from Sunday.
-  FiscalCalendar& INIT();
+  FiscalCalendar& resetToDefaults();
 
   // Sets the fiscal year's start from a date text in the program's date format (dd/mm/yyyy; a
   // 29 February becomes the 28th; a text that is no date changes nothing) and the first day of
   // the week (1 to 7; anything else changes nothing). Returns a copy of the settings.
-  FtConfig CNFG(std::optional<std::string_view> start = std::nullopt,
+  FtConfig configure(std::optional<std::string_view> start = std::nullopt,
                 std::optional<int> weekStart = std::nullopt);
 
   // The date moved by whole calendar months, keeping its day of the month (the target month's
@@ -48,30 +48,30 @@ class FiscalCalendar {
   // target month's last day.
   rt::Date addMonths(rt::Date date = {}, int months = 0, bool keepMonthEnd = false) const;
   // Days since the beginning of the date's week, 0 to 6.
-  int DAYTOBOW(rt::Date date = {}) const;
+  int daysSinceWeekStart(rt::Date date = {}) const;
   // The date moved to a week boundary: the start of its week, or of the next week when it lies
   // late in its week; with `end`, the day before that.
-  rt::Date ACCTADJ(rt::Date date = {}, bool end = false) const;
+  rt::Date moveToWeekBoundary(rt::Date date = {}, bool end = false) const;
 
-  FtPeriod YEAR(rt::Date date = {}) const;
-  FtPeriod MONTH(rt::Date date = {}, std::optional<int> month = std::nullopt) const;
-  FtPeriod QTR(rt::Date date = {}, std::optional<int> quarter = std::nullopt) const;
-  FtPeriod QTR(int quarter) const { return QTR({}, quarter); }
-  FtPeriod WEEK(rt::Date date = {}, std::optional<int> week = std::nullopt) const;
-  FtPeriod WEEK(int week) const { return WEEK({}, week); }
+  FtPeriod fiscalYearPeriod(rt::Date date = {}) const;
+  FtPeriod fiscalMonthPeriod(rt::Date date = {}, std::optional<int> month = std::nullopt) const;
+  FtPeriod fiscalQuarterPeriod(rt::Date date = {}, std::optional<int> quarter = std::nullopt) const;
+  FtPeriod fiscalQuarterPeriod(int quarter) const { return fiscalQuarterPeriod({}, quarter); }
+  FtPeriod fiscalWeekPeriod(rt::Date date = {}, std::optional<int> week = std::nullopt) const;
+  FtPeriod fiscalWeekPeriod(int week) const { return fiscalWeekPeriod({}, week); }
   // The day of the fiscal (with `accounting`, the accounting) year: its label; with a day
   // number, that day in `day`.
-  FtPeriod DAYOFYR(rt::Date date = {}, std::optional<int> day = std::nullopt,
+  FtPeriod dayOfFiscalYear(rt::Date date = {}, std::optional<int> day = std::nullopt,
                    bool accounting = false) const;
-  FtPeriod DAYOFYR(int day, bool accounting = false) const { return DAYOFYR({}, day, accounting); }
-  FtPeriod DAYOFYR(bool accounting) const { return DAYOFYR({}, std::nullopt, accounting); }
+  FtPeriod dayOfFiscalYear(int day, bool accounting = false) const { return dayOfFiscalYear({}, day, accounting); }
+  FtPeriod dayOfFiscalYear(bool accounting) const { return dayOfFiscalYear({}, std::nullopt, accounting); }
 
-  FtPeriod ACCTYEAR(rt::Date date = {}) const;
-  FtPeriod ACCTMONTH(rt::Date date = {}, std::optional<int> month = std::nullopt) const;
-  FtPeriod ACCTQTR(rt::Date date = {}, std::optional<int> quarter = std::nullopt) const;
-  FtPeriod ACCTQTR(int quarter) const { return ACCTQTR({}, quarter); }
-  FtPeriod ACCTWEEK(rt::Date date = {}, std::optional<int> week = std::nullopt) const;
-  FtPeriod ACCTWEEK(int week) const { return ACCTWEEK({}, week); }
+  FtPeriod accountingYearPeriod(rt::Date date = {}) const;
+  FtPeriod accountingMonthPeriod(rt::Date date = {}, std::optional<int> month = std::nullopt) const;
+  FtPeriod accountingQuarterPeriod(rt::Date date = {}, std::optional<int> quarter = std::nullopt) const;
+  FtPeriod accountingQuarterPeriod(int quarter) const { return accountingQuarterPeriod({}, quarter); }
+  FtPeriod accountingWeekPeriod(rt::Date date = {}, std::optional<int> week = std::nullopt) const;
+  FtPeriod accountingWeekPeriod(int week) const { return accountingWeekPeriod({}, week); }
 
  private:
   int startMonth() const;

@@ -8,7 +8,7 @@
 
 namespace vexa {
 
-bool ISDIR(std::string_view path) {
+bool isEnterableFolder(std::string_view path) {
   if (path.empty()) return false;
   const std::string p(path);
   return win::folderExists(p) && ::access(p.c_str(), X_OK) == 0;

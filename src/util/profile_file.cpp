@@ -16,54 +16,54 @@ std::string upper(std::string_view s) { return rt::Upper(s); }
 
 }  // namespace
 
-std::string ProfileFile::GETSTRING(std::string_view section, std::string_view entry) const {
+std::string ProfileFile::readString(std::string_view section, std::string_view entry) const {
   return trimmed(win::getProfileString(section, entry, " ", fileName_));
 }
 
-std::string ProfileFile::GETSTRINGUPPER(std::string_view section, std::string_view entry) const {
-  return upper(GETSTRING(section, entry));
+std::string ProfileFile::readStringUpper(std::string_view section, std::string_view entry) const {
+  return upper(readString(section, entry));
 }
 
-int ProfileFile::GETINT(std::string_view section, std::string_view entry) const {
+int ProfileFile::readInt(std::string_view section, std::string_view entry) const {
   return win::getProfileInt(section, entry, 0, fileName_);
 }
 
-bool ProfileFile::GETLOGIC(std::string_view section, std::string_view entry) const {
-  const std::string v = GETSTRINGUPPER(section, entry);
+bool ProfileFile::readLogical(std::string_view section, std::string_view entry) const {
+  const std::string v = readStringUpper(section, entry);
   return v == "TRUE" || v == "ON" || v == "YES";
 }
 
-std::vector<std::pair<std::string, std::string>> ProfileFile::GETSECTION(
+std::vector<std::pair<std::string, std::string>> ProfileFile::readSection(
     std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> out;
   for (auto& name : win::profileKeys(section, fileName_)) {
-    std::string value = GETSTRING(section, name);
+    std::string value = readString(section, name);
     out.emplace_back(std::move(name), std::move(value));
   }
   return out;
 }
 
-bool ProfileFile::SETSTRING(std::string_view section, std::string_view entry, std::string_view value) {
+bool ProfileFile::writeString(std::string_view section, std::string_view entry, std::string_view value) {
   return win::writeProfileString(section, entry, value, fileName_);
 }
 
-bool ProfileFile::SETLOGIC(std::string_view section, std::string_view entry, bool value) {
-  return SETSTRING(section, entry, value ? "TRUE" : "FALSE");
+bool ProfileFile::writeLogical(std::string_view section, std::string_view entry, bool value) {
+  return writeString(section, entry, value ? "TRUE" : "FALSE");
 }
 
-bool ProfileFile::SETINT(std::string_view section, std::string_view entry, std::int32_t value) {
-  return SETSTRING(section, entry, std::to_string(value));
+bool ProfileFile::writeInt(std::string_view section, std::string_view entry, std::int32_t value) {
+  return writeString(section, entry, std::to_string(value));
 }
 
-bool ProfileFile::DELETEENTRY(std::string_view section, std::string_view entry) {
+bool ProfileFile::deleteEntry(std::string_view section, std::string_view entry) {
   return win::deleteProfileKey(section, entry, fileName_);
 }
 
-bool ProfileFile::DELETESECTION(std::string_view section) {
+bool ProfileFile::deleteSection(std::string_view section) {
   return win::deleteProfileSection(section, fileName_);
 }
 
-bool ProfileFile::CREATE() {
+bool ProfileFile::createEmptyFile() {
   if (upper(trimmed(fileName_)) == "WIN" || trimmed(fileName_).empty()) return false;
   const std::filesystem::path path = win::profilePath(fileName_);
   if (path.has_parent_path() && !win::createFolderTree(path.parent_path())) return false;

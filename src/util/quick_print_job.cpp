@@ -96,7 +96,7 @@ void QuickPrintJob::put(std::string_view bytes) {
   }
 }
 
-QuickPrintJob& QuickPrintJob::QQOUT(std::string_view text, bool newLine) {
+QuickPrintJob& QuickPrintJob::printText(std::string_view text, bool newLine) {
   std::string piece(margin_, ' ');
   piece += text;
   if (newLine) piece += "\r\n";
@@ -104,34 +104,34 @@ QuickPrintJob& QuickPrintJob::QQOUT(std::string_view text, bool newLine) {
   return *this;
 }
 
-QuickPrintJob& QuickPrintJob::QQOUT(double number, bool newLine) {
+QuickPrintJob& QuickPrintJob::printText(double number, bool newLine) {
   char digits[32];
   const auto result = std::to_chars(digits, digits + sizeof digits, number);
-  return QQOUT(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)), newLine);
+  return printText(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)), newLine);
 }
 
-QuickPrintJob& QuickPrintJob::SKIPLINES(int count) {
+QuickPrintJob& QuickPrintJob::skipLines(int count) {
   std::string ends;
   for (int i = 0; i < count; ++i) ends += "\r\n";
-  return QQOUT(ends);
+  return printText(ends);
 }
 
-QuickPrintJob& QuickPrintJob::EJECTPAGE(bool carriageReturn) {
+QuickPrintJob& QuickPrintJob::ejectPage(bool carriageReturn) {
   put(carriageReturn ? std::string_view("\f\r") : std::string_view("\f"));
   return *this;
 }
 
-QuickPrintJob& QuickPrintJob::RESETPRINTER() {
+QuickPrintJob& QuickPrintJob::resetPrinter() {
   put("\x1b" "E");
   return *this;
 }
 
-QuickPrintJob& QuickPrintJob::MARGIN(std::uint16_t blanks) {
+QuickPrintJob& QuickPrintJob::setMargin(std::uint16_t blanks) {
   margin_ = blanks;
   return *this;
 }
 
-PrintQuickAnswer QuickPrintJob::PRINTIT(const std::string& port, bool eject) {
+PrintQuickAnswer QuickPrintJob::printJob(const std::string& port, bool eject) {
   PrintQuickAnswer answer;
   if (spent_) {
     answer.error = "The job was printed already.";
@@ -141,7 +141,7 @@ PrintQuickAnswer QuickPrintJob::PRINTIT(const std::string& port, bool eject) {
     answer.error = "The print buffer could not be created in " + tempFolder().string() + ".";
     return answer;
   }
-  if (eject) EJECTPAGE();
+  if (eject) ejectPage();
   spent_ = true;
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;

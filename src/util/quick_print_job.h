@@ -6,10 +6,10 @@
 // feeds (12), carriage returns (13) and the reset sequence ESC "E" (27, 69). Text is written
 // as the program holds it (UTF-8), unconverted.
 //
-// PRINTIT ends the job and gives the buffer to the quick printer, a hook that app start-up
+// printJob ends the job and gives the buffer to the quick printer, a hook that app start-up
 // installs (util/ui/quick_printer.h prints it with Qt). The answer tells whether the printer
 // took the job: then the buffer is removed; otherwise it is kept and named in the answer. An
-// object prints one job: output after PRINTIT is refused. An object dropped before PRINTIT
+// object prints one job: output after printJob is refused. An object dropped before printJob
 // removes its buffer.
 #include <cstdint>
 #include <filesystem>
@@ -51,28 +51,28 @@ class QuickPrintJob {
   QuickPrintJob& operator=(const QuickPrintJob&) = delete;
 
   // The value with the margin in front and, with the flag, CR LF behind.
-  QuickPrintJob& QQOUT(std::string_view text, bool newLine = false);
-  QuickPrintJob& QQOUT(const char* text, bool newLine = false) {
-    return QQOUT(std::string_view(text), newLine);
+  QuickPrintJob& printText(std::string_view text, bool newLine = false);
+  QuickPrintJob& printText(const char* text, bool newLine = false) {
+    return printText(std::string_view(text), newLine);
   }
-  QuickPrintJob& QQOUT(double number, bool newLine = false);
-  QuickPrintJob& QOUT(std::string_view text) { return QQOUT(text, true); }
-  QuickPrintJob& QOUT(const char* text) { return QQOUT(std::string_view(text), true); }
-  QuickPrintJob& QOUT(double number) { return QQOUT(number, true); }
+  QuickPrintJob& printText(double number, bool newLine = false);
+  QuickPrintJob& printLine(std::string_view text) { return printText(text, true); }
+  QuickPrintJob& printLine(const char* text) { return printText(std::string_view(text), true); }
+  QuickPrintJob& printLine(double number) { return printText(number, true); }
   // The margin, then `count` line ends.
-  QuickPrintJob& SKIPLINES(int count);
+  QuickPrintJob& skipLines(int count);
   // A form feed, and a carriage return behind it with the flag; no margin.
-  QuickPrintJob& EJECTPAGE(bool carriageReturn = true);
+  QuickPrintJob& ejectPage(bool carriageReturn = true);
   // ESC "E", the printer reset; no margin.
-  QuickPrintJob& RESETPRINTER();
+  QuickPrintJob& resetPrinter();
   // Blanks in front of each piece of output; 0 turns the margin off.
-  QuickPrintJob& MARGIN(std::uint16_t blanks);
+  QuickPrintJob& setMargin(std::uint16_t blanks);
   std::uint16_t margin() const { return margin_; }
 
   // Ends the job (with a form feed and a carriage return unless `eject` is false) and prints
   // it: "LPT1" is the default printer, another name that printer, a path ending ".pdf" a PDF
   // file.
-  PrintQuickAnswer PRINTIT(const std::string& port = "LPT1", bool eject = true);
+  PrintQuickAnswer printJob(const std::string& port = "LPT1", bool eject = true);
 
   // The buffer file (empty when it could not be created).
   const std::filesystem::path& bufferFile() const { return bufferPath_; }

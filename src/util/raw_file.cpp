@@ -34,7 +34,7 @@ RawFile::~RawFile() {
   if (usable()) ::close(static_cast<int>(handle_));
 }
 
-bool RawFile::EXISTS() const {
+bool RawFile::exists() const {
   std::error_code ec;
   return std::filesystem::is_regular_file(path_, ec);
 }
@@ -48,33 +48,33 @@ std::intptr_t RawFile::openWith(int flags, unsigned permissions) {
   lastOp_ = fd < 0 ? static_cast<std::uint32_t>(errno) : 0;
   handle_ = fd < 0 ? kFailure : fd;
   open_ = fd >= 0;
-  UPDATEERR();
+  updateErrorState();
   return handle_;
 }
 
-std::intptr_t RawFile::OPEN(int mode) { return openWith(openFlags(mode), 0); }
+std::intptr_t RawFile::openFile(int mode) { return openWith(openFlags(mode), 0); }
 
-std::intptr_t RawFile::CREATE(int attribute) {
+std::intptr_t RawFile::createFile(int attribute) {
   return openWith(O_RDWR | O_CREAT | O_TRUNC, (attribute & 1) ? 0444 : 0666);
 }
 
-std::uint32_t RawFile::CLOSE() {
+std::uint32_t RawFile::closeHandle() {
   if (!usable()) {
     lastOp_ = EBADF;
   } else {
     lastOp_ = ::close(static_cast<int>(handle_)) == 0 ? 0 : static_cast<std::uint32_t>(errno);
     open_ = false;
   }
-  return UPDATEERR();
+  return updateErrorState();
 }
 
-std::uint32_t RawFile::COMMIT() {
+std::uint32_t RawFile::commitToDisk() {
   if (!usable()) {
     lastOp_ = EBADF;
   } else {
     lastOp_ = ::fsync(static_cast<int>(handle_)) == 0 ? 0 : static_cast<std::uint32_t>(errno);
   }
-  return UPDATEERR();
+  return updateErrorState();
 }
 
 std::size_t RawFile::readInto(char* out, std::size_t count) {
@@ -97,30 +97,30 @@ std::size_t RawFile::readInto(char* out, std::size_t count) {
   return done;
 }
 
-std::size_t RawFile::READ(std::string& buffer, std::optional<std::size_t> count) {
+std::size_t RawFile::readIntoBuffer(std::string& buffer, std::optional<std::size_t> count) {
   const std::size_t n = count.value_or(buffer.size());
   if (buffer.size() < n) buffer.resize(n);
   const std::size_t got = readInto(buffer.data(), n);
-  UPDATEERR();
+  updateErrorState();
   return got;
 }
 
-std::size_t RawFile::READTEXT(std::string& buffer, std::size_t count) {
-  return READ(buffer, count);
+std::size_t RawFile::readTextIntoBuffer(std::string& buffer, std::size_t count) {
+  return readIntoBuffer(buffer, count);
 }
 
-std::string RawFile::READSTR(std::size_t count) {
+std::string RawFile::readChars(std::size_t count) {
   std::string text(count, '\0');
   text.resize(readInto(text.data(), count));
-  UPDATEERR();
+  updateErrorState();
   return text;
 }
 
-std::string RawFile::GETS(std::optional<std::size_t> maximum) {
+std::string RawFile::readLine(std::optional<std::size_t> maximum) {
   std::string line;
   if (!usable()) {
     lastOp_ = EBADF;
-    UPDATEERR();
+    updateErrorState();
     return line;
   }
   const int fd = static_cast<int>(handle_);
@@ -151,7 +151,7 @@ std::string RawFile::GETS(std::optional<std::size_t> maximum) {
   if (start >= 0) ::lseek(fd, start + static_cast<off_t>(consumed), SEEK_SET);
   if (ended && !line.empty() && line.back() == '\r') line.pop_back();
   if (!sawAny && lastOp_ == 0 && limit > 0) lastOp_ = kReadPastEof;
-  UPDATEERR();
+  updateErrorState();
   return line;
 }
 
@@ -178,63 +178,63 @@ std::size_t RawFile::writeBytes(std::string_view bytes) {
   return done;
 }
 
-std::size_t RawFile::PUTS(std::string_view text) { return WRITELINE(text); }
+std::size_t RawFile::putLine(std::string_view text) { return writeLine(text); }
 
-std::size_t RawFile::WRITE(std::string_view text, std::optional<std::size_t> count) {
+std::size_t RawFile::writeText(std::string_view text, std::optional<std::size_t> count) {
   const std::size_t written = writeBytes(text.substr(0, count.value_or(text.size())));
-  UPDATEERR();
+  updateErrorState();
   return written;
 }
 
-std::size_t RawFile::WRITELINE(std::string_view text, std::optional<std::size_t> count) {
+std::size_t RawFile::writeLine(std::string_view text, std::optional<std::size_t> count) {
   std::string line(text.substr(0, count.value_or(text.size())));
   line += '\n';
   const std::size_t written = writeBytes(line);
-  UPDATEERR();
+  updateErrorState();
   return written;
 }
 
-std::size_t RawFile::WRITETEXT(std::string_view text, std::optional<std::size_t> count) {
-  return WRITE(text, count);
+std::size_t RawFile::writeTextAlias(std::string_view text, std::optional<std::size_t> count) {
+  return writeText(text, count);
 }
 
-std::int64_t RawFile::SEEK(std::int64_t offset, int origin) {
+std::int64_t RawFile::seek(std::int64_t offset, int origin) {
   if (!usable()) {
     lastOp_ = EBADF;
-    UPDATEERR();
+    updateErrorState();
     return -1;
   }
   const int whence = origin == 1 ? SEEK_CUR : origin == 2 ? SEEK_END : SEEK_SET;
   const off_t pos = ::lseek(static_cast<int>(handle_), static_cast<off_t>(offset), whence);
   lastOp_ = pos < 0 ? static_cast<std::uint32_t>(errno) : 0;
-  UPDATEERR();
+  updateErrorState();
   return pos;
 }
 
-std::int64_t RawFile::TELL() const {
+std::int64_t RawFile::tell() const {
   if (!usable()) return -1;
   return ::lseek(static_cast<int>(handle_), 0, SEEK_CUR);
 }
 
-RawFile& RawFile::REWIND() {
-  SEEK(0);
+RawFile& RawFile::rewindToStart() {
+  seek(0);
   return *this;
 }
 
-bool RawFile::ENDOFFILE() const {
+bool RawFile::atEndOfFile() const {
   if (!usable()) return true;
   struct stat st {};
   if (::fstat(static_cast<int>(handle_), &st) != 0) return true;
-  return TELL() >= st.st_size;
+  return tell() >= st.st_size;
 }
 
-std::uint32_t RawFile::LINECOUNT() {
+std::uint32_t RawFile::lineCount() {
   std::uint32_t count = 0;
   if (!usable()) return count;
-  GOTOP();
-  while (!ENDOFFILE()) {
-    GETS();
-    if (ERROR()) break;  // a failed read ends the count as the end of the file would
+  seekToStart();
+  while (!atEndOfFile()) {
+    readLine();
+    if (hasError()) break;  // a failed read ends the count as the end of the file would
     ++count;
   }
   return count;

@@ -93,7 +93,7 @@ std::string entryOf(std::string_view valueName) {
 }
 
 struct StoredValue {
-  std::uint32_t type = REG_SZ;
+  std::uint32_t type = kRegString;
   std::string data;  // text of a string, the bytes of the others
 };
 
@@ -113,17 +113,17 @@ StoredValue parseValue(std::string_view entry) {
     std::string_view prefix;
     std::uint32_t type;
   };
-  static constexpr Tag kTags[] = {{"sz:", REG_SZ},
-                                  {"expand_sz:", REG_EXPAND_SZ},
-                                  {"binary:", REG_BINARY},
-                                  {"dword:", REG_DWORD}};
+  static constexpr Tag kTags[] = {{"sz:", kRegString},
+                                  {"expand_sz:", kRegExpandString},
+                                  {"binary:", kRegBinary},
+                                  {"dword:", kRegDword}};
   for (const auto& tag : kTags) {
     if (entry.substr(0, tag.prefix.size()) != tag.prefix) continue;
     const std::string_view payload = entry.substr(tag.prefix.size());
     StoredValue v{tag.type, {}};
-    if (tag.type == REG_BINARY) {
+    if (tag.type == kRegBinary) {
       v.data = fromHex(payload);
-    } else if (tag.type == REG_DWORD) {
+    } else if (tag.type == kRegDword) {
       std::uint32_t n = 0;
       for (char c : payload) {
         if (hexDigit(c) < 0) break;
@@ -135,12 +135,12 @@ StoredValue parseValue(std::string_view entry) {
     }
     return v;
   }
-  return {REG_SZ, unescape(entry)};
+  return {kRegString, unescape(entry)};
 }
 
 // The size of a value's data as the registry counts it (a string with its closing zero).
 std::size_t dataSize(const StoredValue& v) {
-  return v.type == REG_SZ || v.type == REG_EXPAND_SZ ? v.data.size() + 1 : v.data.size();
+  return v.type == kRegString || v.type == kRegExpandString ? v.data.size() + 1 : v.data.size();
 }
 
 class Store {
@@ -211,11 +211,11 @@ class Store {
 
 std::string registryFileName(std::uint32_t root) {
   switch (root) {
-    case HKEY_CLASSES_ROOT: return "HKEY_CLASSES_ROOT.INI";
-    case HKEY_CURRENT_USER: return "HKEY_CURRENT_USER.INI";
-    case HKEY_USERS: return "HKEY_USERS.INI";
-    case HKEY_CURRENT_CONFIG: return "HKEY_CURRENT_CONFIG.INI";
-    case HKEY_DYN_DATA: return "HKEY_DYN_DATA.INI";
+    case kClassesRootKey: return "HKEY_CLASSES_ROOT.INI";
+    case kCurrentUserKey: return "HKEY_CURRENT_USER.INI";
+    case kUsersKey: return "HKEY_USERS.INI";
+    case kCurrentConfigKey: return "HKEY_CURRENT_CONFIG.INI";
+    case kDynDataKey: return "HKEY_DYN_DATA.INI";
     default: return "HKEY_LOCAL_MACHINE.INI";
   }
 }
@@ -226,7 +226,7 @@ std::optional<RegistryText> readRegistryText(std::uint32_t root, std::string_vie
   const auto parts = components(fullPath);
   if (!store.keyExists(parts)) return std::nullopt;
   const auto v = store.value(parts, valueName);
-  if (!v || (v->type != REG_SZ && v->type != REG_EXPAND_SZ)) return std::nullopt;
+  if (!v || (v->type != kRegString && v->type != kRegExpandString)) return std::nullopt;
   return RegistryText{v->data, v->type};
 }
 
@@ -234,31 +234,31 @@ bool registryKeyExists(std::uint32_t root, std::string_view fullPath) {
   return Store(root).keyExists(components(fullPath));
 }
 
-RegistryAccess& RegistryAccess::INIT() {
+RegistryAccess& RegistryAccess::resetToDefaults() {
   workingSubkey_.clear();
   lastError_ = kRegOk;
-  hkey_ = HKEY_LOCAL_MACHINE;
+  hkey_ = kLocalMachineKey;
   return *this;
 }
 
-const std::string& RegistryAccess::WORKING_SUBKEY(std::string_view path) {
+const std::string& RegistryAccess::workingPath(std::string_view path) {
   return workingSubkey_ = trimKeyPath(path);
 }
 
-std::uint32_t RegistryAccess::HKEY(std::uint32_t root) {
+std::uint32_t RegistryAccess::rootKey(std::uint32_t root) {
   switch (root) {
-    case HKEY_CLASSES_ROOT:
-    case HKEY_CURRENT_USER:
-    case HKEY_LOCAL_MACHINE:
-    case HKEY_USERS:
-    case HKEY_CURRENT_CONFIG:
-    case HKEY_DYN_DATA: hkey_ = root; break;
-    default: hkey_ = HKEY_LOCAL_MACHINE;
+    case kClassesRootKey:
+    case kCurrentUserKey:
+    case kLocalMachineKey:
+    case kUsersKey:
+    case kCurrentConfigKey:
+    case kDynDataKey: hkey_ = root; break;
+    default: hkey_ = kLocalMachineKey;
   }
   return hkey_;
 }
 
-std::string RegistryAccess::BUILD_FULL_SUBKEY(std::string_view relative) const {
+std::string RegistryAccess::fullSubkeyPath(std::string_view relative) const {
   std::string rel = trimKeyPath(relative);
   if (rel == "\\") rel.clear();
   if (rel.empty()) return workingSubkey_;
@@ -266,80 +266,80 @@ std::string RegistryAccess::BUILD_FULL_SUBKEY(std::string_view relative) const {
   return workingSubkey_ + "\\" + rel;
 }
 
-std::string RegistryAccess::GETSTRING(std::string_view relative, std::string_view valueName) {
+std::string RegistryAccess::readString(std::string_view relative, std::string_view valueName) {
   const Store store(hkey_);
-  const auto parts = components(BUILD_FULL_SUBKEY(relative));
-  if (!store.keyExists(parts)) return LASTERROR(kRegNotFound), std::string();
+  const auto parts = components(fullSubkeyPath(relative));
+  if (!store.keyExists(parts)) return lastError(kRegNotFound), std::string();
   const auto v = store.value(parts, valueName);
-  if (!v) return LASTERROR(kRegNotFound), std::string();
-  LASTERROR(kRegOk);
-  return v->type == REG_SZ ? v->data : std::string();
+  if (!v) return lastError(kRegNotFound), std::string();
+  lastError(kRegOk);
+  return v->type == kRegString ? v->data : std::string();
 }
 
-std::int32_t RegistryAccess::GETINT(std::string_view relative, std::string_view valueName) {
+std::int32_t RegistryAccess::readInt(std::string_view relative, std::string_view valueName) {
   const Store store(hkey_);
-  const auto parts = components(BUILD_FULL_SUBKEY(relative));
-  if (!store.keyExists(parts)) return LASTERROR(kRegNotFound), 0;
+  const auto parts = components(fullSubkeyPath(relative));
+  if (!store.keyExists(parts)) return lastError(kRegNotFound), 0;
   const auto v = store.value(parts, valueName);
-  if (!v) return LASTERROR(kRegNotFound), 0;
-  if (dataSize(*v) > 4) return LASTERROR(kRegMoreData), 0;
-  LASTERROR(kRegOk);
-  if (v->type != REG_DWORD) return 0;
+  if (!v) return lastError(kRegNotFound), 0;
+  if (dataSize(*v) > 4) return lastError(kRegMoreData), 0;
+  lastError(kRegOk);
+  if (v->type != kRegDword) return 0;
   std::uint32_t n = 0;
   std::copy(v->data.begin(), v->data.end(), reinterpret_cast<char*>(&n));
   return static_cast<std::int32_t>(n);
 }
 
-std::int32_t RegistryAccess::WRITESTRING(std::string_view relative, std::string_view valueName,
+std::int32_t RegistryAccess::writeString(std::string_view relative, std::string_view valueName,
                                           std::string_view text) {
   const Store store(hkey_);
-  const auto parts = components(BUILD_FULL_SUBKEY(relative));
+  const auto parts = components(fullSubkeyPath(relative));
   if (!store.createKey(parts) || !store.writeValue(parts, valueName, "sz:" + escape(text))) {
-    return LASTERROR(kRegAccessDenied);
+    return lastError(kRegAccessDenied);
   }
-  return LASTERROR(kRegOk);
+  return lastError(kRegOk);
 }
 
-std::int32_t RegistryAccess::WRITEINT(std::string_view relative, std::string_view valueName,
+std::int32_t RegistryAccess::writeInt(std::string_view relative, std::string_view valueName,
                                        std::int32_t number) {
   const Store store(hkey_);
-  const auto parts = components(BUILD_FULL_SUBKEY(relative));
+  const auto parts = components(fullSubkeyPath(relative));
   char hex[16];
   std::snprintf(hex, sizeof hex, "%08x", static_cast<std::uint32_t>(number));
   if (!store.createKey(parts) || !store.writeValue(parts, valueName, std::string("dword:") + hex)) {
-    return LASTERROR(kRegAccessDenied);
+    return lastError(kRegAccessDenied);
   }
-  return LASTERROR(kRegOk);
+  return lastError(kRegOk);
 }
 
-std::vector<std::string> RegistryAccess::GET_SUBKEY_VALUENAMES(std::string_view relative) {
+std::vector<std::string> RegistryAccess::listSubkeyNames(std::string_view relative) {
   const Store store(hkey_);
-  const auto parts = components(BUILD_FULL_SUBKEY(relative));
-  if (!store.keyExists(parts)) return LASTERROR(kRegNotFound), std::vector<std::string>{};
-  LASTERROR(kRegOk);
+  const auto parts = components(fullSubkeyPath(relative));
+  if (!store.keyExists(parts)) return lastError(kRegNotFound), std::vector<std::string>{};
+  lastError(kRegOk);
   return store.subkeys(parts);
 }
 
-std::int32_t RegistryAccess::CREATEKEY(std::string_view relative) {
+std::int32_t RegistryAccess::createKey(std::string_view relative) {
   const Store store(hkey_);
-  return LASTERROR(store.createKey(components(BUILD_FULL_SUBKEY(relative))) ? kRegOk
+  return lastError(store.createKey(components(fullSubkeyPath(relative))) ? kRegOk
                                                                              : kRegAccessDenied);
 }
 
-std::int32_t RegistryAccess::DELETEVALUE(std::string_view relative, std::string_view valueName) {
+std::int32_t RegistryAccess::deleteValue(std::string_view relative, std::string_view valueName) {
   const Store store(hkey_);
-  const auto parts = components(BUILD_FULL_SUBKEY(relative));
-  if (!store.keyExists(parts) || !store.value(parts, valueName)) return LASTERROR(kRegNotFound);
-  return LASTERROR(store.deleteValue(parts, valueName) ? kRegOk : kRegAccessDenied);
+  const auto parts = components(fullSubkeyPath(relative));
+  if (!store.keyExists(parts) || !store.value(parts, valueName)) return lastError(kRegNotFound);
+  return lastError(store.deleteValue(parts, valueName) ? kRegOk : kRegAccessDenied);
 }
 
-std::int32_t RegistryAccess::DELETESUBKEY(std::string_view relative) {
+std::int32_t RegistryAccess::deleteSubkey(std::string_view relative) {
   const Store store(hkey_);
-  const auto parts = components(BUILD_FULL_SUBKEY(relative));
-  if (parts.empty()) return LASTERROR(kRegAccessDenied);
-  if (!store.keyExists(parts)) return LASTERROR(kRegNotFound);
-  if (!store.subkeys(parts).empty()) return LASTERROR(kRegAccessDenied);
-  return LASTERROR(store.deleteKey(parts) ? kRegOk : kRegAccessDenied);
+  const auto parts = components(fullSubkeyPath(relative));
+  if (parts.empty()) return lastError(kRegAccessDenied);
+  if (!store.keyExists(parts)) return lastError(kRegNotFound);
+  if (!store.subkeys(parts).empty()) return lastError(kRegAccessDenied);
+  return lastError(store.deleteKey(parts) ? kRegOk : kRegAccessDenied);
 }
 
 }  // namespace vexa

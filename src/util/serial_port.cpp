@@ -94,7 +94,7 @@ std::optional<Clock::time_point> totalDeadline(std::uint32_t multiplier, std::ui
 SerialPort::SerialPort(Notifier owner) : owner_(std::move(owner)), watch_(std::make_unique<WatchBlock>()) {}
 
 SerialPort::~SerialPort() {
-  DISABLEEVENTS();
+  stopEventWatch();
   if (watchThread_.joinable()) watchThread_.join();  // a stop the port refused: end it anyway
   if (hcomm_ != kNoPort) closeDescriptor();
 }
@@ -118,9 +118,9 @@ void SerialPort::closeDescriptor() {
   open_ = false;
 }
 
-bool SerialPort::OPEN(std::string_view device) {
+bool SerialPort::openPort(std::string_view device) {
   if (hcomm_ != kNoPort) {
-    if (!CLOSE()) closeDescriptor();
+    if (!closePort()) closeDescriptor();
   }
   const std::string path = devicePath(device);
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -139,15 +139,15 @@ bool SerialPort::OPEN(std::string_view device) {
   }
   hcomm_ = fd;
   const bool ok = [&] {
-    if (!FLUSH()) return false;
+    if (!discardQueues()) return false;
     timeouts_ = {kMaxTimeout, 500, 1000, 0, 1000};
-    if (!SETTIMEOUT()) return false;
-    if (!GETPROTOCOL()) return false;
-    BAUD(9600);
-    PARITY(0);
-    BYTESIZE(8);
-    STOPBITS(0);
-    return SETPROTOCOL();
+    if (!applyTimeouts()) return false;
+    if (!readLineSettings()) return false;
+    baudRate(9600);
+    parity(0);
+    byteSize(8);
+    stopBits(0);
+    return applyLineSettings();
   }();
   if (!ok) {
     closeDescriptor();  // no half-open port
@@ -157,10 +157,10 @@ bool SerialPort::OPEN(std::string_view device) {
   return true;
 }
 
-bool SerialPort::CLOSE() {
+bool SerialPort::closePort() {
   if (hcomm_ == kNoPort) return false;
-  if (eventsEnabled_) DISABLEEVENTS();
-  FLUSH();
+  if (eventsEnabled_) stopEventWatch();
+  discardQueues();
   if (::close(hcomm_) != 0) {
     fail("CloseHandle failed.", errno);
     return false;
@@ -170,7 +170,7 @@ bool SerialPort::CLOSE() {
   return true;
 }
 
-bool SerialPort::FLUSH() {
+bool SerialPort::discardQueues() {
   if (::tcflush(hcomm_, TCIOFLUSH) != 0) {
     fail("PurgeComm failed.", errno);
     return false;
@@ -204,12 +204,12 @@ std::optional<termios> SerialPort::protocolRecord(const termios& device, const S
   }
   const std::optional<speed_t> speed = speedOf(line.BaudRate);
   if (!speed || ::cfsetispeed(&t, *speed) != 0 || ::cfsetospeed(&t, *speed) != 0) return std::nullopt;
-  t.c_cc[VMIN] = 0;  // reads never block: the time-outs are kept by READ itself
+  t.c_cc[VMIN] = 0;  // reads never block: the time-outs are kept by readBytes itself
   t.c_cc[VTIME] = 0;
   return t;
 }
 
-bool SerialPort::SETPROTOCOL() {
+bool SerialPort::applyLineSettings() {
   if (hcomm_ == kNoPort) return false;
   termios device{};
   if (::tcgetattr(hcomm_, &device) != 0) {
@@ -228,7 +228,7 @@ bool SerialPort::SETPROTOCOL() {
   return true;
 }
 
-bool SerialPort::GETPROTOCOL() {
+bool SerialPort::readLineSettings() {
   if (hcomm_ == kNoPort) return false;
   termios t{};
   if (::tcgetattr(hcomm_, &t) != 0) {
@@ -253,40 +253,40 @@ bool SerialPort::GETPROTOCOL() {
   return true;
 }
 
-bool SerialPort::SETTIMEOUT() {
+bool SerialPort::applyTimeouts() {
   if (hcomm_ == kNoPort) return false;
   appliedTimeouts_ = timeouts_;
   return true;
 }
 
-bool SerialPort::GETTIMEOUT() {
+bool SerialPort::readTimeouts() {
   if (hcomm_ == kNoPort) return false;
   timeouts_ = appliedTimeouts_;
   return true;
 }
 
-std::uint32_t SerialPort::BAUD(std::uint32_t value) {
+std::uint32_t SerialPort::baudRate(std::uint32_t value) {
   for (std::uint32_t r : kAcceptedRates)
     if (r == value) line_.BaudRate = value;
   return line_.BaudRate;
 }
 
-std::uint8_t SerialPort::BYTESIZE(std::uint8_t value) {
+std::uint8_t SerialPort::byteSize(std::uint8_t value) {
   if (value == 7 || value == 8) line_.ByteSize = value;
   return line_.ByteSize;
 }
 
-std::uint8_t SerialPort::PARITY(std::uint8_t value) {
+std::uint8_t SerialPort::parity(std::uint8_t value) {
   if (value <= 4) line_.Parity = value;
   return line_.Parity;
 }
 
-std::uint8_t SerialPort::STOPBITS(std::uint8_t value) {
+std::uint8_t SerialPort::stopBits(std::uint8_t value) {
   if (value <= 2) line_.StopBits = value;
   return line_.StopBits;
 }
 
-std::string SerialPort::READ(std::uint32_t count) {
+std::string SerialPort::readBytes(std::uint32_t count) {
   std::string got;
   if (count == 0) return got;
   const SerialTimeouts& t = appliedTimeouts_;
@@ -330,7 +330,7 @@ std::string SerialPort::READ(std::uint32_t count) {
   return got;
 }
 
-std::uint32_t SerialPort::WRITE(std::string_view text) {
+std::uint32_t SerialPort::writeBytes(std::string_view text) {
   if (text.empty()) return 0;
   const SerialTimeouts& t = appliedTimeouts_;
   const auto total = totalDeadline(t.WriteTotalTimeoutMultiplier, t.WriteTotalTimeoutConstant, text.size());
@@ -363,20 +363,20 @@ std::uint32_t SerialPort::WRITE(std::string_view text) {
   return static_cast<std::uint32_t>(written);
 }
 
-std::uint32_t SerialPort::RECEIVERPENDING() {
+std::uint32_t SerialPort::pendingByteCount() {
   if (hcomm_ == kNoPort) return 0;
   int waiting = 0;
   if (::ioctl(hcomm_, FIONREAD, &waiting) != 0 || waiting < 0) return 0;
   return static_cast<std::uint32_t>(waiting);
 }
 
-bool SerialPort::ENABLEEVENTS(std::uint32_t mask) {
+bool SerialPort::startEventWatch(std::uint32_t mask) {
   if (eventsEnabled_) return false;
   WatchBlock& b = *watch_;
-  b.HCOMM = hcomm_;
-  b.HOWNER = owner_;
-  b.DWEVENTMASK = mask;
-  b.LSTOP = false;
+  b.portDescriptor = hcomm_;
+  b.ownerNotifier = owner_;
+  b.eventMask = mask;
+  b.stopRequested = false;
   // Everything the thread waits on is set up here, so a port that cannot be watched is told
   // to the caller instead of ending a thread nobody hears.
   const int ep = ::epoll_create1(EPOLL_CLOEXEC);
@@ -393,7 +393,7 @@ bool SerialPort::ENABLEEVENTS(std::uint32_t mask) {
   if (ok) {
     // Edge-triggered: one wake-up per arrival, not a busy loop while bytes wait unread.
     epoll_event ev{};
-    ev.events = (mask & EV_RXCHAR) ? (EPOLLIN | EPOLLET) : EPOLLET;
+    ev.events = (mask & kCharReceivedEvent) ? (EPOLLIN | EPOLLET) : EPOLLET;
     ev.data.fd = hcomm_;
     ok = ::epoll_ctl(ep, EPOLL_CTL_ADD, hcomm_, &ev) == 0;
     code = errno;
@@ -406,12 +406,12 @@ bool SerialPort::ENABLEEVENTS(std::uint32_t mask) {
   }
   b.wakeFd = wake;
   b.epollFd = ep;
-  b.LTHREADENDED = false;  // false from before the thread starts until its last step
+  b.threadEnded = false;  // false from before the thread starts until its last step
   try {
-    watchThread_ = std::thread([&b] { COMMWATCHPROC(b); });
+    watchThread_ = std::thread([&b] { watchPort(b); });
   } catch (const std::system_error& e) {
     closeWatchDescriptors();
-    b.LTHREADENDED = true;
+    b.threadEnded = true;
     fail("CreateThread failed in EnableEvent.", e.code().value());
     return false;
   }
@@ -419,9 +419,9 @@ bool SerialPort::ENABLEEVENTS(std::uint32_t mask) {
   return true;
 }
 
-int SerialPort::COMMWATCHPROC(WatchBlock& block) {
+int SerialPort::watchPort(WatchBlock& block) {
   int exitCode = 1;
-  while (!block.LSTOP) {
+  while (!block.stopRequested) {
     std::array<epoll_event, 2> events{};
     const int n = ::epoll_wait(block.epollFd, events.data(), static_cast<int>(events.size()), -1);
     if (n < 0) {
@@ -429,22 +429,22 @@ int SerialPort::COMMWATCHPROC(WatchBlock& block) {
       exitCode = 0;
       break;
     }
-    if (block.LSTOP) break;
+    if (block.stopRequested) break;
     bool received = false;
     for (int i = 0; i < n; ++i)
-      if (events[static_cast<std::size_t>(i)].data.fd == block.HCOMM &&
+      if (events[static_cast<std::size_t>(i)].data.fd == block.portDescriptor &&
           (events[static_cast<std::size_t>(i)].events & EPOLLIN))
         received = true;
-    if (received && (block.DWEVENTMASK & EV_RXCHAR) && block.HOWNER) block.HOWNER();
+    if (received && (block.eventMask & kCharReceivedEvent) && block.ownerNotifier) block.ownerNotifier();
   }
-  block.LTHREADENDED = true;
+  block.threadEnded = true;
   return exitCode;
 }
 
-bool SerialPort::DISABLEEVENTS() {
+bool SerialPort::stopEventWatch() {
   if (!eventsEnabled_) return true;
   WatchBlock& b = *watch_;
-  b.LSTOP = true;
+  b.stopRequested = true;
   const std::uint64_t one = 1;
   if (::write(b.wakeFd, &one, sizeof one) != static_cast<ssize_t>(sizeof one)) {
     fail("SetCommMask failed in DisableEvents.", errno);

@@ -5,13 +5,13 @@
 //
 // The port is a terminal device driven through termios. "COMn" is taken as /dev/ttyS(n-1).
 // The line settings and time-outs are records the object holds: the accesses read and write
-// them, the device sees the line settings only through SETPROTOCOL, and READ and WRITE use the
-// time-outs that SETTIMEOUT applied last. Failures are recorded in the object (ERRORDESC, and
-// ERRORCODE as the errno value in decimal) and reported by the result; nothing is shown.
+// them, the device sees the line settings only through applyLineSettings, and readBytes and writeBytes use the
+// time-outs that applyTimeouts applied last. Failures are recorded in the object (errorDescription, and
+// errorCodeText as the errno value in decimal) and reported by the result; nothing is shown.
 //
 // The event-watch thread waits on the port and on a wake descriptor. When bytes arrive it calls
 // the owner's notifier, on the watch thread, once per wake-up; a notifier only queues (a Qt
-// owner posts to its own thread) and then asks RECEIVERPENDING and calls READ on its thread.
+// owner posts to its own thread) and then asks pendingByteCount and calls readBytes on its thread.
 #include <termios.h>
 
 #include <atomic>
@@ -48,7 +48,7 @@ class SerialPort {
   using Notifier = std::function<void()>;
 
   static constexpr int kNoPort = -1;
-  static constexpr std::uint32_t EV_RXCHAR = 1;
+  static constexpr std::uint32_t kCharReceivedEvent = 1;
   static constexpr std::uint32_t kMaxTimeout = 4294967295u;
 
   explicit SerialPort(Notifier owner = {});
@@ -60,63 +60,63 @@ class SerialPort {
   // Opens the device read-write and exclusively, discards both queues, sets the time-out
   // defaults (4294967295, 500, 1000, 0, 1000) and the line defaults (9600, 8 bits, no parity,
   // one stop bit). A port the object holds is closed first; a failure leaves no port open.
-  bool OPEN(std::string_view device);
+  bool openPort(std::string_view device);
   // Stops the watch thread, discards both queues and closes the port; false when none is open.
-  bool CLOSE();
+  bool closePort();
   // Discards what waits in both directions.
-  bool FLUSH();
-  bool SETPROTOCOL();
-  bool GETPROTOCOL();
-  bool SETTIMEOUT();
-  bool GETTIMEOUT();
+  bool discardQueues();
+  bool applyLineSettings();
+  bool readLineSettings();
+  bool applyTimeouts();
+  bool readTimeouts();
 
   // Line settings: an assign keeps only an accepted value; both return the value now held.
-  std::uint32_t BAUD() const { return line_.BaudRate; }
-  std::uint32_t BAUD(std::uint32_t value);
-  std::uint8_t BYTESIZE() const { return line_.ByteSize; }
-  std::uint8_t BYTESIZE(std::uint8_t value);
-  std::uint8_t PARITY() const { return line_.Parity; }
-  std::uint8_t PARITY(std::uint8_t value);
-  std::uint8_t STOPBITS() const { return line_.StopBits; }
-  std::uint8_t STOPBITS(std::uint8_t value);
+  std::uint32_t baudRate() const { return line_.BaudRate; }
+  std::uint32_t baudRate(std::uint32_t value);
+  std::uint8_t byteSize() const { return line_.ByteSize; }
+  std::uint8_t byteSize(std::uint8_t value);
+  std::uint8_t parity() const { return line_.Parity; }
+  std::uint8_t parity(std::uint8_t value);
+  std::uint8_t stopBits() const { return line_.StopBits; }
+  std::uint8_t stopBits(std::uint8_t value);
 
   // Time-outs and queue sizes, stored unchecked. Linux has no call that sizes a terminal's
   // queues: the sizes are kept and read back.
-  std::uint32_t READINTERVALTIMEOUT() const { return timeouts_.ReadIntervalTimeout; }
-  std::uint32_t READINTERVALTIMEOUT(std::uint32_t v) { return timeouts_.ReadIntervalTimeout = v; }
-  std::uint32_t READTIMEOUTMULTIPLIER() const { return timeouts_.ReadTotalTimeoutMultiplier; }
-  std::uint32_t READTIMEOUTMULTIPLIER(std::uint32_t v) { return timeouts_.ReadTotalTimeoutMultiplier = v; }
-  std::uint32_t READTIMEOUTCONSTANT() const { return timeouts_.ReadTotalTimeoutConstant; }
-  std::uint32_t READTIMEOUTCONSTANT(std::uint32_t v) { return timeouts_.ReadTotalTimeoutConstant = v; }
-  std::uint32_t WRITETIMEOUTMULTIPLIER() const { return timeouts_.WriteTotalTimeoutMultiplier; }
-  std::uint32_t WRITETIMEOUTMULTIPLIER(std::uint32_t v) { return timeouts_.WriteTotalTimeoutMultiplier = v; }
-  std::uint32_t WRITETIMEOUTCONSTANT() const { return timeouts_.WriteTotalTimeoutConstant; }
-  std::uint32_t WRITETIMEOUTCONSTANT(std::uint32_t v) { return timeouts_.WriteTotalTimeoutConstant = v; }
-  std::uint32_t TRANSMITBUFFERSIZE() const { return transmitBufferSize_; }
-  std::uint32_t TRANSMITBUFFERSIZE(std::uint32_t v) { return transmitBufferSize_ = v; }
-  std::uint32_t RECEIVEBUFFERSIZE() const { return receiveBufferSize_; }
-  std::uint32_t RECEIVEBUFFERSIZE(std::uint32_t v) { return receiveBufferSize_ = v; }
+  std::uint32_t readIntervalTimeout() const { return timeouts_.ReadIntervalTimeout; }
+  std::uint32_t readIntervalTimeout(std::uint32_t v) { return timeouts_.ReadIntervalTimeout = v; }
+  std::uint32_t readTimeoutMultiplier() const { return timeouts_.ReadTotalTimeoutMultiplier; }
+  std::uint32_t readTimeoutMultiplier(std::uint32_t v) { return timeouts_.ReadTotalTimeoutMultiplier = v; }
+  std::uint32_t readTimeoutConstant() const { return timeouts_.ReadTotalTimeoutConstant; }
+  std::uint32_t readTimeoutConstant(std::uint32_t v) { return timeouts_.ReadTotalTimeoutConstant = v; }
+  std::uint32_t writeTimeoutMultiplier() const { return timeouts_.WriteTotalTimeoutMultiplier; }
+  std::uint32_t writeTimeoutMultiplier(std::uint32_t v) { return timeouts_.WriteTotalTimeoutMultiplier = v; }
+  std::uint32_t writeTimeoutConstant() const { return timeouts_.WriteTotalTimeoutConstant; }
+  std::uint32_t writeTimeoutConstant(std::uint32_t v) { return timeouts_.WriteTotalTimeoutConstant = v; }
+  std::uint32_t transmitQueueSize() const { return transmitBufferSize_; }
+  std::uint32_t transmitQueueSize(std::uint32_t v) { return transmitBufferSize_ = v; }
+  std::uint32_t receiveQueueSize() const { return receiveBufferSize_; }
+  std::uint32_t receiveQueueSize(std::uint32_t v) { return receiveBufferSize_ = v; }
 
-  int HCOMM() const { return hcomm_; }
-  bool ISOPEN() const { return open_; }
-  const std::string& ERRORDESC() const { return errorDesc_; }
-  std::string ERRORCODE() const { return std::to_string(errorCode_); }
-  bool LEVENTSENABLED() const { return eventsEnabled_; }
+  int portDescriptor() const { return hcomm_; }
+  bool isOpen() const { return open_; }
+  const std::string& errorDescription() const { return errorDesc_; }
+  std::string errorCodeText() const { return std::to_string(errorCode_); }
+  bool eventsEnabled() const { return eventsEnabled_; }
 
   // Reads up to `count` bytes within the time-outs. Fewer bytes than asked are returned as they
   // came, with "Not all bytes requested returned." recorded.
-  std::string READ(std::uint32_t count = 1);
+  std::string readBytes(std::uint32_t count = 1);
   // Writes the bytes of `text` (zero bytes included) within the time-outs; returns the count
   // written. A write past its time-out leaves nothing pending.
-  std::uint32_t WRITE(std::string_view text);
+  std::uint32_t writeBytes(std::string_view text);
   // Bytes waiting to be read; 0 without a port.
-  std::uint32_t RECEIVERPENDING();
+  std::uint32_t pendingByteCount();
 
-  // Starts the watch thread for the events of `mask` (only EV_RXCHAR is watched on Linux);
+  // Starts the watch thread for the events of `mask` (only kCharReceivedEvent is watched on Linux);
   // false when events are already on or the port cannot be watched.
-  bool ENABLEEVENTS(std::uint32_t mask);
+  bool startEventWatch(std::uint32_t mask);
   // Stops the watch thread and waits for its end; true when events are off afterwards.
-  bool DISABLEEVENTS();
+  bool stopEventWatch();
 
   // The terminal record for a device now in `device` with the line settings `line`, raw
   // (no echo, no line editing, no translation); nothing when the settings have no terminal
@@ -126,16 +126,16 @@ class SerialPort {
  private:
   // What the object and its watch thread share.
   struct WatchBlock {
-    int HCOMM = kNoPort;
-    Notifier HOWNER;
-    std::uint32_t DWEVENTMASK = 0;
+    int portDescriptor = kNoPort;
+    Notifier ownerNotifier;
+    std::uint32_t eventMask = 0;
     int wakeFd = -1;   // written to stop the thread's wait
     int epollFd = -1;  // the wait over the port and wakeFd
-    std::atomic<bool> LSTOP{false};
-    std::atomic<bool> LTHREADENDED{true};
+    std::atomic<bool> stopRequested{false};
+    std::atomic<bool> threadEnded{true};
   };
 
-  static int COMMWATCHPROC(WatchBlock& block);
+  static int watchPort(WatchBlock& block);
   void fail(const char* text, int code);
   void closeDescriptor();
   void closeWatchDescriptors();

@@ -34,7 +34,7 @@ bool sharedLibraryVersion(std::string_view fileName, std::uint32_t& major, std::
   return true;
 }
 
-const std::string& SharedLibraryVersion::DLL(std::string_view library) {
+const std::string& SharedLibraryVersion::libraryName(std::string_view library) {
   name_ = library;
   if (name_.empty()) return name_;
   void* handle = ::dlopen(name_.c_str(), RTLD_LAZY | RTLD_NOLOAD);
@@ -48,9 +48,9 @@ const std::string& SharedLibraryVersion::DLL(std::string_view library) {
   const std::filesystem::path real = std::filesystem::canonical(file, ec);
   std::uint32_t major = 0, minor = 0, build = 0;
   if (!sharedLibraryVersion(ec ? file : real.string(), major, minor, build)) return name_;
-  MAJORVERSION = major;
-  MINORVERSION = minor;
-  BUILD = build;
+  majorVersion = major;
+  minorVersion = minor;
+  buildNumber = build;
   return name_;
 }
 

@@ -4,8 +4,8 @@
 // matched against the libraries loaded, a path names the file); its version is the numbers
 // after ".so." in the name of the real file it was loaded from: libx.so.1.2.3 gives major 1,
 // minor 2, build 3. A query that finds no library, or one whose file name carries no version,
-// leaves the fields of the previous query. Shared libraries report no platform: PLATFORMID
-// stays 0 and ISWINNT is false.
+// leaves the fields of the previous query. Shared libraries report no platform: platformId
+// stays 0 and isWindowsNt is false.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,17 +14,17 @@ namespace vexa {
 
 class SharedLibraryVersion {
  public:
-  explicit SharedLibraryVersion(std::string_view library) { DLL(library); }
+  explicit SharedLibraryVersion(std::string_view library) { libraryName(library); }
 
-  const std::string& DLL() const { return name_; }
+  const std::string& libraryName() const { return name_; }
   // Stores the name and runs the query.
-  const std::string& DLL(std::string_view library);
-  bool ISWINNT() const { return PLATFORMID == 2; }
+  const std::string& libraryName(std::string_view library);
+  bool isWindowsNt() const { return platformId == 2; }
 
-  std::uint32_t MAJORVERSION = 0;
-  std::uint32_t MINORVERSION = 0;
-  std::uint32_t BUILD = 0;
-  std::uint32_t PLATFORMID = 0;
+  std::uint32_t majorVersion = 0;
+  std::uint32_t minorVersion = 0;
+  std::uint32_t buildNumber = 0;
+  std::uint32_t platformId = 0;
 
  private:
   std::string name_;

@@ -1,5 +1,5 @@
 #pragma once
-// WILDSEEK over a dBASE table: the table's in-memory order is the controlling order. A table
+// seekWildcard over a dBASE table: the table's in-memory order is the controlling order. A table
 // has no clients to notify, so the notification steps do nothing here; a data server with
 // clients implements WildSeekServer itself.
 #include "platform/dbf/dbf.h"

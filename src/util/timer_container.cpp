@@ -36,7 +36,7 @@ bool TimerClient::callMethod(std::string_view name) {
   return true;
 }
 
-bool TimedMethod::ISTIMETOSEND() {
+bool TimedMethod::countTickAndCheckDue() {
   if (!enabled_) return false;
   if (ticks_ < frequency_) {
     ticks_ += 1;
@@ -52,61 +52,61 @@ TickSourceFactory setTimerContainerTicks(TickSourceFactory factory) {
   return previous;
 }
 
-bool ISVALIDOBJECT(const std::weak_ptr<TimerClient>& client) { return !client.expired(); }
+bool isClientAlive(const std::weak_ptr<TimerClient>& client) { return !client.expired(); }
 
 TimerContainer::TimerContainer() {
-  if (tickFactory()) ticks_ = tickFactory()(kPeriodMs, [this] { RECEIVETIMER(); });
+  if (tickFactory()) ticks_ = tickFactory()(kPeriodMs, [this] { processTick(); });
 }
 
 TimerContainer::~TimerContainer() { ticks_.reset(); }
 
-bool TimerContainer::REGISTERCLIENT(const std::shared_ptr<TimerClient>& client,
+bool TimerContainer::registerClient(const std::shared_ptr<TimerClient>& client,
                                       std::string_view method, double frequency, bool on) {
   if (!client) return false;
   TimedMethod record;
-  record.TIMERFREQUENCY(frequency);
-  record.METHODNAME(method);
-  record.ONOFF(on);
+  record.frequency(frequency);
+  record.methodName(method);
+  record.enabled(on);
   clients_.push_back(client);
   records_.push_back(record);
   return true;
 }
 
-std::size_t TimerContainer::GETOBJECTELEMENT(const std::shared_ptr<TimerClient>& client,
+std::size_t TimerContainer::findRegistration(const std::shared_ptr<TimerClient>& client,
                                                std::string_view method) const {
   if (!client) return 0;
   const std::string key = methodKey(method);
   for (std::size_t i = 0; i < records_.size(); ++i) {
-    if (sameClient(clients_[i], client) && methodKey(records_[i].METHODNAME()) == key) return i + 1;
+    if (sameClient(clients_[i], client) && methodKey(records_[i].methodName()) == key) return i + 1;
   }
   return 0;
 }
 
-bool TimerContainer::UNREGISTERCLIENT(const std::shared_ptr<TimerClient>& client,
+bool TimerContainer::unregisterClient(const std::shared_ptr<TimerClient>& client,
                                         std::string_view method) {
-  const std::size_t at = GETOBJECTELEMENT(client, method);
+  const std::size_t at = findRegistration(client, method);
   if (at == 0) return false;
   clients_.erase(clients_.begin() + static_cast<std::ptrdiff_t>(at - 1));
   records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(at - 1));
   return true;
 }
 
-void TimerContainer::ENABLETIMER(const std::shared_ptr<TimerClient>& client,
+void TimerContainer::setClientMethodEnabled(const std::shared_ptr<TimerClient>& client,
                                    std::string_view method, bool on) {
-  if (const std::size_t at = GETOBJECTELEMENT(client, method)) records_[at - 1].ONOFF(on);
+  if (const std::size_t at = findRegistration(client, method)) records_[at - 1].enabled(on);
 }
 
-double TimerContainer::GETCOUNTDOWN(const std::shared_ptr<TimerClient>& client,
+double TimerContainer::clientTicksToWait(const std::shared_ptr<TimerClient>& client,
                                       std::string_view method) const {
-  const std::size_t at = GETOBJECTELEMENT(client, method);
-  return at == 0 ? 0.0 : records_[at - 1].COUNTDOWN();
+  const std::size_t at = findRegistration(client, method);
+  return at == 0 ? 0.0 : records_[at - 1].ticksToWait();
 }
 
-void TimerContainer::RECEIVETIMER() {
+void TimerContainer::processTick() {
   for (std::size_t i = 0; i < records_.size(); ++i) {
-    if (!records_[i].ISTIMETOSEND()) continue;
+    if (!records_[i].countTickAndCheckDue()) continue;
     const std::shared_ptr<TimerClient> client = clients_[i].lock();
-    const std::string method = records_[i].METHODNAME();
+    const std::string method = records_[i].methodName();
     if (client && client->hasMethod(method)) {
       client->callMethod(method);
       continue;

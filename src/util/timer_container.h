@@ -6,7 +6,7 @@
 //
 // Every container has its own timer and serves its own registrations only. The timer comes
 // from the tick source that app start-up installs (util/ui/timer_ticks.h, a Qt timer); without
-// one, a container ticks only when RECEIVETIMER is called, as tests do.
+// one, a container ticks only when processTick is called, as tests do.
 //
 // Clients are TimerClient objects held by shared pointer; the container keeps only weak
 // references, so a destroyed client counts as null and its registration goes at its next due
@@ -35,17 +35,17 @@ class TimerClient {
 
 class TimedMethod {
  public:
-  const std::string& METHODNAME() const { return method_; }
-  void METHODNAME(std::string_view name) { method_ = name; }
-  double TIMERFREQUENCY() const { return frequency_; }
-  void TIMERFREQUENCY(double ticks) { frequency_ = ticks; }
-  bool ONOFF() const { return enabled_; }
-  void ONOFF(bool on) { enabled_ = on; }
+  const std::string& methodName() const { return method_; }
+  void methodName(std::string_view name) { method_ = name; }
+  double frequency() const { return frequency_; }
+  void frequency(double ticks) { frequency_ = ticks; }
+  bool enabled() const { return enabled_; }
+  void enabled(bool on) { enabled_ = on; }
   // Whether the call is due at this tick; counts the tick. A registration of frequency f is due
   // on every (f + 1)-th tick; one switched off neither is due nor counts.
-  bool ISTIMETOSEND();
+  bool countTickAndCheckDue();
   // Ticks still to wait; 0 while switched off.
-  double COUNTDOWN() const { return enabled_ ? frequency_ - ticks_ : 0.0; }
+  double ticksToWait() const { return enabled_ ? frequency_ - ticks_ : 0.0; }
 
  private:
   std::string method_ = "JSTIMEREVENT";
@@ -74,22 +74,22 @@ class TimerContainer {
   TimerContainer& operator=(const TimerContainer&) = delete;
 
   // False (nothing stored) for a null client.
-  bool REGISTERCLIENT(const std::shared_ptr<TimerClient>& client,
+  bool registerClient(const std::shared_ptr<TimerClient>& client,
                       std::string_view method = "JSTIMEREVENT", double frequency = 1.0,
                       bool on = true);
   // Removes the first registration of that client and method; false when there is none.
-  bool UNREGISTERCLIENT(const std::shared_ptr<TimerClient>& client, std::string_view method);
-  bool UNREGISTERCLIENT(const std::shared_ptr<TimerClient>& client, const TimedMethod& holder) {
-    return UNREGISTERCLIENT(client, holder.METHODNAME());
+  bool unregisterClient(const std::shared_ptr<TimerClient>& client, std::string_view method);
+  bool unregisterClient(const std::shared_ptr<TimerClient>& client, const TimedMethod& holder) {
+    return unregisterClient(client, holder.methodName());
   }
-  void ENABLETIMER(const std::shared_ptr<TimerClient>& client, std::string_view method, bool on);
-  double GETCOUNTDOWN(const std::shared_ptr<TimerClient>& client, std::string_view method) const;
+  void setClientMethodEnabled(const std::shared_ptr<TimerClient>& client, std::string_view method, bool on);
+  double clientTicksToWait(const std::shared_ptr<TimerClient>& client, std::string_view method) const;
   // Position (from 1) of the first registration of that client and method; 0 when none.
-  std::size_t GETOBJECTELEMENT(const std::shared_ptr<TimerClient>& client,
+  std::size_t findRegistration(const std::shared_ptr<TimerClient>& client,
                                std::string_view method) const;
   // One tick: calls each due method in registration order and drops the registrations whose
   // client is gone or lacks the method. A called method may register and unregister clients.
-  void RECEIVETIMER();
+  void processTick();
 
   std::size_t registrations() const { return records_.size(); }
   bool ticking() const { return static_cast<bool>(ticks_); }
@@ -101,6 +101,6 @@ class TimerContainer {
 };
 
 // True for a client that still exists.
-bool ISVALIDOBJECT(const std::weak_ptr<TimerClient>& client);
+bool isClientAlive(const std::weak_ptr<TimerClient>& client);
 
 }  // namespace vexa

@@ -5,17 +5,17 @@
 
 namespace vexa {
 
-std::size_t WILDPOS(std::string_view pattern) { return win::wildPos(pattern); }
+std::size_t findWildcard(std::string_view pattern) { return win::wildPos(pattern); }
 
-bool WILDMATCH(std::string_view text, std::string_view pattern) {
+bool matchesWildcard(std::string_view text, std::string_view pattern) {
   return win::wildMatch(text, pattern, false);
 }
 
-bool WILDSEEK(WildSeekServer& server, std::string_view key) {
+bool seekWildcard(WildSeekServer& server, std::string_view key) {
   server.notifyIntentToMove();
   server.suspendNotification();
   bool found = false;
-  if (const std::size_t w = WILDPOS(key); w > 0) {
+  if (const std::size_t w = findWildcard(key); w > 0) {
     // The text before the wildcard, cut by characters.
     const std::string prefix = rt::toUtf8(rt::toU32(key).substr(0, w - 1));
     found = w == 1 ? server.goTop() : server.seek(prefix);
@@ -23,7 +23,7 @@ bool WILDSEEK(WildSeekServer& server, std::string_view key) {
       found = false;
       std::string current = server.orderKeyVal();
       while (!server.eof()) {
-        if (WILDMATCH(current, key)) {
+        if (matchesWildcard(current, key)) {
           found = true;
           break;
         }

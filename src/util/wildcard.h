@@ -1,6 +1,6 @@
 #pragma once
 // Wildcard matching ("*" any run, "?" one character, everything else itself, case-sensitive)
-// and the wildcard seek of a data server: WILDSEEK positions a table on the first record, in
+// and the wildcard seek of a data server: seekWildcard positions a table on the first record, in
 // the controlling order, whose key matches a pattern.
 #include <cstddef>
 #include <string>
@@ -9,12 +9,12 @@
 namespace vexa {
 
 // Position (from 1) of the first "*" or "?" in the pattern, 0 when it has neither.
-std::size_t WILDPOS(std::string_view pattern);
+std::size_t findWildcard(std::string_view pattern);
 // True when the whole text matches the whole pattern. Comparison is by character code, so
 // letters are case-sensitive and a key's padding blanks must be matched too (end in "*").
-bool WILDMATCH(std::string_view text, std::string_view pattern);
+bool matchesWildcard(std::string_view text, std::string_view pattern);
 
-// What WILDSEEK needs of a data server: its notifications and its controlling order.
+// What seekWildcard needs of a data server: its notifications and its controlling order.
 class WildSeekServer {
  public:
   virtual ~WildSeekServer() = default;
@@ -40,6 +40,6 @@ class WildSeekServer {
 // wildcard, only the records whose keys begin with the text before it are visited, from a seek
 // on that text; a pattern that starts with a wildcard scans the order from the top. True when
 // a matching record was found; the server then stands on it.
-bool WILDSEEK(WildSeekServer& server, std::string_view key);
+bool seekWildcard(WildSeekServer& server, std::string_view key);
 
 }  // namespace vexa

@@ -64,7 +64,7 @@ class ProblemCommandsTest : public ::testing::Test {
     matrices::matrixSelection().reset();
     fs::create_directories(data());
     EXPECT_TRUE(operations::createRationRegisterTable(baseRegisterPath()));
-    box.REFILLCB();
+    box.refillRationCodes();
   }
   ~ProblemCommandsTest() override {
     activeProblem() = ActiveProblem{};
@@ -82,7 +82,7 @@ class ProblemCommandsTest : public ::testing::Test {
     const fs::path file = data() / name;
     RecordImage image = fixture::emptyImage();
     ProblemWriter writer(p, std::move(image));
-    EXPECT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+    EXPECT_TRUE(writer.RESULT()) << writer.errorText();
     storeImage(file, writer.image());
     return file;
   }
@@ -90,7 +90,7 @@ class ProblemCommandsTest : public ::testing::Test {
   ActiveProblem readBack(const fs::path& file) {
     ActiveProblem back;
     ProblemReader reader(loadImage(file), back, false);
-    EXPECT_EQ(reader.IRET, 1);
+    EXPECT_EQ(reader.readStatus, 1);
     return back;
   }
   static RationDetails details(const std::string& code, const std::string& file,
@@ -166,7 +166,7 @@ TEST_F(ProblemCommandsTest, NewWithADuplicateCodeKeepsTheFileItWouldOverwrite) {
 
 TEST_F(ProblemCommandsTest, NewOverTheOpenFileReplacesItOnlyOnceRegistered) {
   const fs::path file = saved("MAMA1.RVD", fixture::sampleProblem(4, 4, 0, 0));
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   ASSERT_EQ(activeProblem().feedNames.size(), 4u);
   prompts.answer(Answer::Yes);
   // The dialog chose the INRA database; the new problem is made in that system.
@@ -182,7 +182,7 @@ TEST_F(ProblemCommandsTest, NewOverTheOpenFileReplacesItOnlyOnceRegistered) {
 
 TEST_F(ProblemCommandsTest, NewThatEndsWithoutAFileKeepsTheNutrientSystemOfTheOpenProblem) {
   const fs::path file = saved("OPEN.RVD", fixture::sampleProblem(3, 3, 0, 0));
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   ASSERT_TRUE(box.addFeedCode(details("TAKEN", "X.RVD"), "X.RVD"));
   commands.newProblemFile(answer(details("TAKEN", "OTHER", "INRA")));
   EXPECT_EQ(activeProblem().nutrientSystem, kStandardSystem);
@@ -212,16 +212,16 @@ TEST_F(ProblemCommandsTest, NewThatCannotCreateItsFileSaysWhyAndLeavesNoRecord) 
 
 TEST_F(ProblemCommandsTest, OpeningRefusals) {
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
-  EXPECT_FALSE(commands.DOOPENFILE((data() / "ABC.TXT").string(), "E"));
-  EXPECT_FALSE(commands.DOOPENFILE((data() / "GONE.RVD").string(), "E"));
+  EXPECT_FALSE(commands.openFileAtPath((data() / "ABC.TXT").string(), "E"));
+  EXPECT_FALSE(commands.openFileAtPath((data() / "GONE.RVD").string(), "E"));
   EXPECT_EQ(prompts.messages(),
             (std::vector<std::string>{"ABC.TXT ile is not an Vexa_Qlv 2.7E data file...",
                                       "GONE.RVD file could not be found..."}));
   EXPECT_EQ(box.current(), 1);
 
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   const int windowsBefore = static_cast<int>(shell.windows.size());
-  EXPECT_FALSE(commands.DOOPENFILE(file.string(), "E"));  // already open: nothing happens
+  EXPECT_FALSE(commands.openFileAtPath(file.string(), "E"));  // already open: nothing happens
   EXPECT_EQ(static_cast<int>(shell.windows.size()), windowsBefore);
   EXPECT_EQ(prompts.messages().size(), 2u);
   EXPECT_EQ(ProblemCommands::openFile(), file);
@@ -231,13 +231,13 @@ TEST_F(ProblemCommandsTest, OpeningAnotherFileAsksToSaveTheChangedOneFirst) {
   const fs::path a = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   const fs::path b = saved("B.RVD", fixture::sampleProblem(5, 4, 0, 0));
   prompts.path(a.string());
-  ASSERT_TRUE(commands.FILEOPEN());
+  ASSERT_TRUE(commands.openFileFromDialog());
   EXPECT_EQ(shell.windows, std::vector<std::string>{"YM"});
   activeProblem().feedEntry[0][feedCell::PRICE] = fixture::num(7.25);
   activeProblem().feedChanged = true;
 
   prompts.answer(Answer::Yes);
-  ASSERT_TRUE(commands.DOOPENFILE(b.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(b.string(), "E"));
   EXPECT_EQ(prompts.messages(),
             std::vector<std::string>{"The data in the A.RVD file has changed...\n\nDo you want to save?"});
   EXPECT_EQ(activeProblem().feedNames.size(), 5u);
@@ -246,10 +246,10 @@ TEST_F(ProblemCommandsTest, OpeningAnotherFileAsksToSaveTheChangedOneFirst) {
 
 TEST_F(ProblemCommandsTest, AnEmptyFileOpenedByOpenIsNeitherReadNorWritten) {
   const fs::path file = data() / "EMPTY.RVD";
-  dbf::Table::create(file, DATAFILESTRUCT());
+  dbf::Table::create(file, rvdLayoutFields());
   const std::string before = test::readFile(file);
   prompts.path(file.string());
-  ASSERT_TRUE(commands.FILEOPEN());
+  ASSERT_TRUE(commands.openFileFromDialog());
   EXPECT_EQ(test::readFile(file), before);
   EXPECT_EQ(shell.caption, "Vexa_Qlv 2.7E - [Base Operation]> EMPTY.RVD");
   EXPECT_EQ(shell.windows, std::vector<std::string>{"YM"});
@@ -264,7 +264,7 @@ TEST_F(ProblemCommandsTest, AFileTheReaderRefusesLeavesNoProblemOpen) {
     t.put("NAME", "x");
   }
   box.select(1);
-  EXPECT_FALSE(commands.DOOPENFILE(file.string(), "E"));
+  EXPECT_FALSE(commands.openFileAtPath(file.string(), "E"));
   EXPECT_FALSE(activeProblem().problemFileServer);
   EXPECT_EQ(box.current(), 1);
   EXPECT_TRUE(shell.windows.empty());
@@ -275,7 +275,7 @@ TEST_F(ProblemCommandsTest, AFileTheReaderRefusesLeavesNoProblemOpen) {
 fs::path oldLayoutFile(const fs::path& file, const ActiveProblem& p) {
   ProblemWriter writer(p, fixture::emptyImage());
   std::vector<dbf::Field> fields;
-  for (dbf::Field f : DATAFILESTRUCT()) {
+  for (dbf::Field f : rvdLayoutFields()) {
     if (f.name == fld::kInraFeedCodeField) continue;
     if (f.name == fld::kFeedNameField) f.width = 25;
     fields.push_back(f);
@@ -287,7 +287,7 @@ fs::path oldLayoutFile(const fs::path& file, const ActiveProblem& p) {
 TEST_F(ProblemCommandsTest, AnOldFileIsConvertedThenRead) {
   const fs::path file = oldLayoutFile(data() / "OLD.RVD", fixture::sampleProblem(4, 4, 1, 1));
   ASSERT_EQ(checkLayout(loadImage(file).fields).kind, LayoutKind::Old);
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   EXPECT_EQ(activeProblem().feedNames.size(), 4u);
   EXPECT_EQ(activeProblem().feedNames[0], "Buğday kepeği");
   EXPECT_EQ(checkLayout(loadImage(file).fields).kind, LayoutKind::Current);
@@ -301,7 +301,7 @@ TEST_F(ProblemCommandsTest, AFailedConversionKeepsTheOriginal) {
   ProblemWriter::setWriteHook([](long rec) {
     if (rec == 2) throw dbf::DbfError("OLD.RVD", "No space left on device");
   });
-  EXPECT_FALSE(commands.DOOPENFILE(file.string(), "E"));
+  EXPECT_FALSE(commands.openFileAtPath(file.string(), "E"));
   ProblemWriter::setWriteHook({});
   ASSERT_FALSE(prompts.messages().empty());
   EXPECT_EQ(prompts.messages().back(), "Former versions data file conversion failed...");
@@ -313,43 +313,43 @@ TEST_F(ProblemCommandsTest, CloseAsksForAChangedEntryModeToo) {
   ActiveProblem p = fixture::sampleProblem(3, 3, 0, 0);
   p.entryMode = kAirDry;
   const fs::path file = saved("A.RVD", p);
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   ASSERT_FALSE(activeProblem().anyChanged());
 
   activeProblem().entryMode = kDryMatter;
   activeProblem().entryModeChanged = true;
   prompts.answer(Answer::Yes);
-  EXPECT_TRUE(commands.FILECLOSE());
+  EXPECT_TRUE(commands.closeFile());
   EXPECT_EQ(prompts.messages().size(), 1u);
   EXPECT_FALSE(activeProblem().problemFileServer);
   EXPECT_EQ(readBack(file).entryMode, kDryMatter);
   EXPECT_EQ(box.current(), 1);
 
   // Nothing changed: no question.
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
-  EXPECT_TRUE(commands.FILECLOSE());
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
+  EXPECT_TRUE(commands.closeFile());
   EXPECT_EQ(prompts.messages().size(), 1u);
 
   // A mode change left unsaved (No) does not follow the next file, which brings its own mode.
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   activeProblem().entryMode = kAirDry;
   activeProblem().entryModeChanged = true;
   prompts.answer(Answer::No);
-  EXPECT_TRUE(commands.FILECLOSE());
+  EXPECT_TRUE(commands.closeFile());
   activeProblem().entryModeChanged = true;  // the menu state keeps the flag with no problem open
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   EXPECT_EQ(activeProblem().entryMode, kDryMatter);
-  EXPECT_TRUE(commands.FILECLOSE());
+  EXPECT_TRUE(commands.closeFile());
   EXPECT_EQ(prompts.messages().size(), 2u);
 }
 
 TEST_F(ProblemCommandsTest, CloseKeepsTheProblemOpenWhenItsSaveFails) {
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   activeProblem().feedChanged = true;
   ProblemWriter::setWriteHook([](long) { throw dbf::DbfError("A.RVD.new", "No space left on device"); });
   prompts.answer(Answer::Yes);
-  EXPECT_FALSE(commands.FILECLOSE());
+  EXPECT_FALSE(commands.closeFile());
   EXPECT_TRUE(activeProblem().problemFileServer);
   EXPECT_TRUE(activeProblem().feedChanged);
 }
@@ -359,7 +359,7 @@ TEST_F(ProblemCommandsTest, CloseKeepsTheProblemOpenWhenItsSaveFails) {
 TEST_F(ProblemCommandsTest, SaveAsRvdMakesTheCopyTheOpenFileAndLeavesTheOriginal) {
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   const std::string before = test::readFile(file);
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   const std::string priceBefore = activeProblem().feedEntry[1][feedCell::PRICE];
   activeProblem().feedEntry[1][feedCell::PRICE] = fixture::num(4.5);
   activeProblem().feedChanged = true;
@@ -377,7 +377,7 @@ TEST_F(ProblemCommandsTest, SaveAsRvdMakesTheCopyTheOpenFileAndLeavesTheOriginal
   EXPECT_EQ(prompts.shown().back().text, "The file was successfully saved as...");
 
   // Closing asks nothing, and a later save goes to the copy.
-  EXPECT_TRUE(commands.FILECLOSE());
+  EXPECT_TRUE(commands.closeFile());
   EXPECT_TRUE(prompts.messages().empty());
   EXPECT_EQ(test::readFile(file), before);
 }
@@ -390,7 +390,7 @@ TEST_F(ProblemCommandsTest, SaveAsRescuesTheProblemWhenTheOriginalsFolderIsGone)
   fs::create_directories(stick);
   const fs::path file = stick / "A.RVD";
   fs::rename(saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0)), file);
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   activeProblem().feedEntry[2][feedCell::PRICE] = fixture::num(7.25);
   activeProblem().feedChanged = true;
   fs::remove_all(stick);
@@ -420,7 +420,7 @@ TEST_F(ProblemCommandsTest, SaveAsRescuesTheProblemWhenTheOriginalsFolderIsGone)
 
 TEST_F(ProblemCommandsTest, SaveAsOvdWritesTheSiblingLayoutAndKeepsTheOpenFile) {
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
   const std::string caption = shell.caption;
   // The ".OVD" filter decides the layout even when "X.RVD" was typed.
   prompts.path((data() / "X.RVD").string(), 1);
@@ -429,7 +429,7 @@ TEST_F(ProblemCommandsTest, SaveAsOvdWritesTheSiblingLayoutAndKeepsTheOpenFile) 
   const fs::path ovd = data() / "X.OVD";
   ASSERT_TRUE(fs::exists(ovd));
   const RecordImage image = loadImage(ovd);
-  EXPECT_EQ(image.fields, ZQV_DATAFILESTRUCT());
+  EXPECT_EQ(image.fields, ovdLayoutFields());
   EXPECT_EQ(image.count(), loadImage(file).count());
   EXPECT_EQ(ProblemCommands::openFile(), file);
   EXPECT_EQ(shell.caption, caption);
@@ -439,7 +439,7 @@ TEST_F(ProblemCommandsTest, SaveAsRefusals) {
   const fs::path file = saved("A.RVD", fixture::sampleProblem(3, 3, 0, 0));
   const fs::path other = saved("B.RVD", fixture::sampleProblem(5, 3, 0, 0));
   const std::string otherBefore = test::readFile(other);
-  ASSERT_TRUE(commands.DOOPENFILE(file.string(), "E"));
+  ASSERT_TRUE(commands.openFileAtPath(file.string(), "E"));
 
   prompts.path(file.string());
   EXPECT_FALSE(commands.saveAs());
@@ -467,23 +467,23 @@ TEST_F(ProblemCommandsTest, RationCodeBoxFollowsTheOpenProblem) {
   ASSERT_TRUE(box.addFeedCode(details("CODE B", "B.RVD"), "B.RVD"));
   EXPECT_EQ(box.rationCodeCb()[2].first, "    2.- CODE B");
 
-  commands.LISTBOXSELECT(3);
+  commands.listSelectionChanged(3);
   EXPECT_EQ(ProblemCommands::openFile(), b);
   EXPECT_EQ(box.current(), 3);
 
   // The header entry while a problem is open selects the open problem's entry again.
   box.select(1);
-  commands.LISTBOXSELECT(1);
+  commands.listSelectionChanged(1);
   EXPECT_EQ(box.current(), 3);
   EXPECT_EQ(ProblemCommands::openFile(), b);
 
-  commands.LISTBOXSELECT(2);
+  commands.listSelectionChanged(2);
   EXPECT_EQ(ProblemCommands::openFile(), a);
   EXPECT_EQ(box.current(), 2);
 
   // An entry window passes a pick on with mode "H": the box is left alone.
   box.select(1);
-  ASSERT_TRUE(commands.DOOPENFILE(b.string(), "H"));
+  ASSERT_TRUE(commands.openFileAtPath(b.string(), "H"));
   EXPECT_EQ(box.current(), 1);
 }
 
@@ -512,7 +512,7 @@ TEST_F(ProblemCommandsTest, NutrientDefinitionsOfTheSelectedMatrix) {
   EXPECT_TRUE(nutrientDesc.empty());
   EXPECT_TRUE(prompts.messages().empty());
 
-  ASSERT_TRUE(CREATEDATAFILE(MatrixKind::Program));
+  ASSERT_TRUE(createNutrientDefinitionTable(MatrixKind::Program));
   matrices::matrixSelection().select("RMSELECT_PRG");
   commands.getNutrientDesc();
   EXPECT_EQ(nutrientDesc, (std::vector<NutrientDefinition>{{1, "DM", 4}}));

@@ -10,15 +10,15 @@ constexpr int kBar = SplitFrame::kBarThickness;
 SplitFrame withLeftPane(PosType type) {
   SplitFrame f;
   f.setHasLeftPane(true);
-  f.SHOWLEFTPANE(true);
-  f.POSTYPE(type);
+  f.leftPaneVisible(true);
+  f.paneSizeUnit(type);
   return f;
 }
 
 TEST(SplitFrame, HiddenLeftPaneTakesNoWidth) {
   SplitFrame f = withLeftPane(PosType::PIXEL);
-  f.LEFTSIZEPIXEL = 158;
-  f.SHOWLEFTPANE(false);
+  f.leftPanePixels = 158;
+  f.leftPaneVisible(false);
   const SplitLayout l = f.layout({0, 0, 800, 600});
   EXPECT_EQ(l.leftPane.width, 0);
   EXPECT_EQ(l.vertBar.width, 0);
@@ -28,8 +28,8 @@ TEST(SplitFrame, HiddenLeftPaneTakesNoWidth) {
 
 TEST(SplitFrame, WithoutResizingTheBarHasNoWidth) {
   SplitFrame f = withLeftPane(PosType::PIXEL);
-  f.LEFTSIZEPIXEL = 158;
-  f.CANRESIZELEFTPANE = false;
+  f.leftPanePixels = 158;
+  f.leftPaneResizable = false;
   const SplitLayout l = f.layout({0, 0, 800, 600});
   EXPECT_EQ(l.vertBar.width, 0);
   EXPECT_EQ(l.mdiClient.left, 158);
@@ -37,8 +37,8 @@ TEST(SplitFrame, WithoutResizingTheBarHasNoWidth) {
 
 TEST(SplitFrame, ShowingWithoutAPaneStaysOff) {
   SplitFrame f;
-  f.SHOWLEFTPANE(true);
-  EXPECT_FALSE(f.SHOWLEFTPANE());
+  f.leftPaneVisible(true);
+  EXPECT_FALSE(f.leftPaneVisible());
 }
 
 TEST(SplitFrame, PercentTruncates) {
@@ -53,7 +53,7 @@ TEST(SplitFrame, PercentTruncates) {
 
 TEST(SplitFrame, PixelKeepsWidthPercentFollows) {
   SplitFrame pixel = withLeftPane(PosType::PIXEL);
-  pixel.LEFTSIZEPIXEL = 158;
+  pixel.leftPanePixels = 158;
   EXPECT_EQ(pixel.layout({0, 0, 800, 400}).leftPane.width, 158);
   EXPECT_EQ(pixel.layout({0, 0, 1600, 400}).leftPane.width, 158);
   SplitFrame percent = withLeftPane(PosType::PERCENT);
@@ -73,15 +73,15 @@ class VerticalDrag : public ::testing::TestWithParam<DragCase> {};
 TEST_P(VerticalDrag, OutOfRangeIsIgnored) {
   const DragCase c = GetParam();
   SplitFrame f = withLeftPane(PosType::PIXEL);
-  f.LEFTSIZEPIXEL = c.start;
-  f.LEFTSIZEPERCENT = 20;
-  EXPECT_EQ(f.ONVERTSPLITBARMOVE(c.displacement, c.clientWidth), c.changes);
+  f.leftPanePixels = c.start;
+  f.leftPanePercent = 20;
+  EXPECT_EQ(f.verticalSplitBarMoved(c.displacement, c.clientWidth), c.changes);
   if (c.changes) {
-    EXPECT_EQ(f.LEFTSIZEPIXEL, c.start + c.displacement);
-    EXPECT_EQ(f.LEFTSIZEPERCENT, (c.start + c.displacement) * 100 / c.clientWidth);
+    EXPECT_EQ(f.leftPanePixels, c.start + c.displacement);
+    EXPECT_EQ(f.leftPanePercent, (c.start + c.displacement) * 100 / c.clientWidth);
   } else {
-    EXPECT_EQ(f.LEFTSIZEPIXEL, c.start);
-    EXPECT_EQ(f.LEFTSIZEPERCENT, 20);
+    EXPECT_EQ(f.leftPanePixels, c.start);
+    EXPECT_EQ(f.leftPanePercent, 20);
   }
 }
 
@@ -94,27 +94,27 @@ INSTANTIATE_TEST_SUITE_P(Drags, VerticalDrag,
 
 TEST(SplitFrame, ClickWithoutMoveCanShrinkAPercentPane) {
   SplitFrame f = withLeftPane(PosType::PERCENT);
-  ASSERT_TRUE(f.ONVERTSPLITBARMOVE(0, 1001));
-  EXPECT_EQ(f.LEFTSIZEPIXEL, 200);
-  EXPECT_EQ(f.LEFTSIZEPERCENT, 19);
+  ASSERT_TRUE(f.verticalSplitBarMoved(0, 1001));
+  EXPECT_EQ(f.leftPanePixels, 200);
+  EXPECT_EQ(f.leftPanePercent, 19);
   EXPECT_EQ(f.leftSize(1001), 190);
 }
 
 TEST(SplitFrame, DragDownShrinksTheBottomPane) {
   SplitFrame f;
   f.setHasBottomPane(true);
-  f.SHOWBOTTOMPANE(true);
-  f.POSTYPE(PosType::PIXEL);
-  f.BOTTOMSIZEPIXEL = 100;
-  EXPECT_TRUE(f.ONHORZSPLITBARMOVE(30, 500));
-  EXPECT_EQ(f.BOTTOMSIZEPIXEL, 70);
-  EXPECT_EQ(f.BOTTOMSIZEPERCENT, 14);
-  EXPECT_FALSE(f.ONHORZSPLITBARMOVE(70, 500));
+  f.bottomPaneVisible(true);
+  f.paneSizeUnit(PosType::PIXEL);
+  f.bottomPanePixels = 100;
+  EXPECT_TRUE(f.horizontalSplitBarMoved(30, 500));
+  EXPECT_EQ(f.bottomPanePixels, 70);
+  EXPECT_EQ(f.bottomPanePercent, 14);
+  EXPECT_FALSE(f.horizontalSplitBarMoved(70, 500));
 }
 
 TEST(SplitFrame, BandsMoveAndShortenTheLayout) {
   SplitFrame f = withLeftPane(PosType::PIXEL);
-  f.LEFTSIZEPIXEL = 100;
+  f.leftPanePixels = 100;
   const SplitLayout l = f.layout({0, 0, 800, 600}, Band{20, false}, Band{30, true});
   EXPECT_EQ(l.leftPane, (Rect{0, 30, 100, 550}));
   EXPECT_EQ(l.mdiClient, (Rect{100 + kBar, 30, 700 - kBar, 551}));
@@ -122,10 +122,10 @@ TEST(SplitFrame, BandsMoveAndShortenTheLayout) {
 
 TEST(SplitFrame, BottomPaneSpansTheWidth) {
   SplitFrame f = withLeftPane(PosType::PIXEL);
-  f.LEFTSIZEPIXEL = 100;
+  f.leftPanePixels = 100;
   f.setHasBottomPane(true);
-  f.SHOWBOTTOMPANE(true);
-  f.BOTTOMSIZEPIXEL = 50;
+  f.bottomPaneVisible(true);
+  f.bottomPanePixels = 50;
   const SplitLayout l = f.layout({0, 0, 800, 600});
   EXPECT_EQ(l.bottomPane, (Rect{0, 550, 800, 50}));
   EXPECT_EQ(l.horzBar, (Rect{0, 550 - kBar, 800, kBar}));

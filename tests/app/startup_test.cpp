@@ -54,7 +54,7 @@ class Startup : public test::ProcessStateTest {
 TEST_F(Startup, FirstStartMakesFoldersTablesAndLogsIn) {
   FakeHost host;
   ProgramStartup app;
-  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
+  ASSERT_EQ(app.start(host, {"vexa"}), ProgramStartup::Result::Started);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"login", "window"}));
   EXPECT_TRUE(fs::is_regular_file(win::programFolder() / "Vexa_Qlv27E.OSF"));
   EXPECT_TRUE(fs::is_regular_file(win::programFolder() / "KULLANICIID.DBF"));
@@ -62,7 +62,7 @@ TEST_F(Startup, FirstStartMakesFoldersTablesAndLogsIn) {
   EXPECT_TRUE(fs::is_regular_file(win::dataRoot() / "TEMELRAS.DBF"));
   EXPECT_TRUE(fs::is_directory(win::tDataFolder()));
   EXPECT_TRUE(fs::is_directory(win::dataFolder()));
-  EXPECT_EQ(programFolders().G_PRGPATH, win::programFolder());
+  EXPECT_EQ(programFolders().programFolderPath, win::programFolder());
   EXPECT_EQ(operation().currentUserId, "KWOB");
   // Nothing went wrong, so nothing was shown.
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
@@ -77,7 +77,7 @@ TEST_F(Startup, TheUpdateSettingsAndTheirKeyAreNarrowedToTheirOwner) {
   }
   FakeHost host;
   ProgramStartup app;
-  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
+  ASSERT_EQ(app.start(host, {"vexa"}), ProgramStartup::Result::Started);
   for (const char* name : {"ZQVFTP.INI", "ZQVFTP.KEY"}) {
     EXPECT_EQ(fs::status(win::programFolder() / name).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write)
@@ -105,7 +105,7 @@ TEST_F(Startup, LitterOfKilledSavesGoesAtStart) {
   test::writeFile(win::dataFolder() / ".COW.MAK.j1K2l3", "half a sample");
   FakeHost host;
   ProgramStartup app;
-  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
+  ASSERT_EQ(app.start(host, {"vexa"}), ProgramStartup::Result::Started);
   EXPECT_FALSE(fs::exists(temp / (".scratch-" + dead)));
   EXPECT_TRUE(fs::exists(temp / (".scratch-" + live) / "NEWMAT.DBF"));
   std::vector<std::string> names;
@@ -126,7 +126,7 @@ TEST_F(Startup, AKilledFirstSaveLeavesNothingAfterTheNextStart) {
   ASSERT_TRUE(fs::exists(killed.temp()));
   FakeHost host;
   ProgramStartup app;
-  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
+  ASSERT_EQ(app.start(host, {"vexa"}), ProgramStartup::Result::Started);
   EXPECT_FALSE(fs::exists(killed.temp()));
   EXPECT_TRUE(fs::exists(running.temp()));
 }
@@ -136,7 +136,7 @@ TEST_F(Startup, SecondCopyWarnsOnceAndTouchesNothing) {
   ASSERT_TRUE(first.acquired());
   FakeHost host;
   ProgramStartup app;
-  EXPECT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::SecondCopy);
+  EXPECT_EQ(app.start(host, {"vexa"}), ProgramStartup::Result::SecondCopy);
   ASSERT_EQ(prompter.shown().size(), 1u);
   EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
   EXPECT_EQ(prompter.shown()[0].text,
@@ -149,7 +149,7 @@ TEST_F(Startup, SecondCopyWarnsOnceAndTouchesNothing) {
 TEST_F(Startup, FirstCopyHoldsTheLockWhileItRuns) {
   FakeHost host;
   ProgramStartup app;
-  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
+  ASSERT_EQ(app.start(host, {"vexa"}), ProgramStartup::Result::Started);
   EXPECT_EQ(win::InstanceLock::acquire().status(), win::InstanceLock::Status::HeldByOther);
 }
 
@@ -157,14 +157,14 @@ TEST_F(Startup, CancelledLoginShowsNoWindow) {
   FakeHost host;
   host.loginResult = 0;
   ProgramStartup app;
-  EXPECT_EQ(app.START(host, {"vexa", "/tmp/a.rvd"}), ProgramStartup::Result::LoginCancelled);
+  EXPECT_EQ(app.start(host, {"vexa", "/tmp/a.rvd"}), ProgramStartup::Result::LoginCancelled);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"login"}));
 }
 
 TEST_F(Startup, UpdateCheckOffWritesNoProfile) {
   FakeHost host;
   ProgramStartup app;
-  ASSERT_EQ(app.START(host, {"vexa"}), ProgramStartup::Result::Started);
+  ASSERT_EQ(app.start(host, {"vexa"}), ProgramStartup::Result::Started);
   EXPECT_FALSE(fs::exists(win::windowsFolder() / "VEXA.INI"));
 }
 
@@ -203,14 +203,14 @@ TEST_F(Startup, CommandLineFileOpensByItsExtension) {
     FakeHost host;
     {
       ProgramStartup app;
-      ASSERT_EQ(app.START(host, {"vexa", file}), ProgramStartup::Result::Started);
+      ASSERT_EQ(app.start(host, {"vexa", file}), ProgramStartup::Result::Started);
     }
     ASSERT_EQ(host.calls.size(), 3u) << file;
     EXPECT_EQ(host.calls[2], "open " + std::to_string(static_cast<int>(kind)) + " " + file);
   }
   FakeHost other;
   ProgramStartup app;
-  ASSERT_EQ(app.START(other, {"vexa", "/d/notes.txt"}), ProgramStartup::Result::Started);
+  ASSERT_EQ(app.start(other, {"vexa", "/d/notes.txt"}), ProgramStartup::Result::Started);
   EXPECT_EQ(other.calls.size(), 2u);
 }
 

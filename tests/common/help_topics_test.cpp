@@ -100,14 +100,14 @@ const char* const kAskedTopics[] = {
 TEST(HelpBook, EveryTopicTheProgramAsksForHasAPage) {
   for (const char* topic : kAskedTopics) {
     SCOPED_TRACE(topic);
-    const std::string page = HELPPAGE(topic);
+    const std::string page = helpPageOf(topic);
     ASSERT_FALSE(page.empty()) << "the table has no page for the topic";
     EXPECT_TRUE(landsOnPage(page));
   }
-  EXPECT_EQ(HELPPAGE("HelpIndex"), "index.html");
-  EXPECT_EQ(HELPPAGE("HelpContents"), "contents.html");
-  EXPECT_EQ(HELPPAGE("  nutrient data "), "nutrient_data.html");
-  EXPECT_EQ(HELPPAGE("No Such Topic"), "");
+  EXPECT_EQ(helpPageOf("HelpIndex"), "index.html");
+  EXPECT_EQ(helpPageOf("HelpContents"), "contents.html");
+  EXPECT_EQ(helpPageOf("  nutrient data "), "nutrient_data.html");
+  EXPECT_EQ(helpPageOf("No Such Topic"), "");
 }
 
 // A topic named in the code as a literal (a window's Context Help, the report editor's) must be
@@ -135,7 +135,7 @@ TEST(HelpBook, EveryTopicNamedInTheCodeIsInTheTable) {
     }
     for (const std::string& t : topics) {
       ++found;
-      EXPECT_FALSE(HELPPAGE(t).empty()) << e.path().filename() << " asks for \"" << t << "\"";
+      EXPECT_FALSE(helpPageOf(t).empty()) << e.path().filename() << " asks for \"" << t << "\"";
     }
   }
   // The windows' Context Help, the NASEM window's two items, the report editor, the panes.

@@ -118,8 +118,8 @@ TEST(Breeds, MatureAndBirthWeights) {
       {"jersey", 0, 0},            {"Angus", 0, 0},                {"", 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MW_FROM_BREED(c.breed), c.mw) << c.breed;
-    EXPECT_NEAR(CBW_FROM_MW(MW_FROM_BREED(c.breed)), c.cbw, 1e-9) << c.breed;
+    EXPECT_EQ(matureWeightOfBreed(c.breed), c.mw) << c.breed;
+    EXPECT_NEAR(calfBirthWeightFromMatureWeight(matureWeightOfBreed(c.breed)), c.cbw, 1e-9) << c.breed;
   }
 }
 

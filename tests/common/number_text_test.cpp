@@ -68,45 +68,45 @@ TEST(NumText, MroundRoundsHalfAwayFromZeroOnBothSides) {
       {0, 3, 0},          {2.4999999999, 0, 2}, {7.123449999999, 4, 7.1234},
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(MROUND(c.value, c.decimals), c.want) << c.value << " @" << c.decimals;
+    EXPECT_DOUBLE_EQ(roundDecimals(c.value, c.decimals), c.want) << c.value << " @" << c.decimals;
   }
 }
 
 TEST(NumText, Mround2HasNoTolerance) {
-  EXPECT_DOUBLE_EQ(MROUND2(-0.125, 2), -0.13);
-  EXPECT_DOUBLE_EQ(MROUND2(-2.5, 0), -3);
-  EXPECT_DOUBLE_EQ(MROUND2(1.005, 2), 1.0);
-  EXPECT_DOUBLE_EQ(MROUND2(-2.75, 1), -2.8);
-  EXPECT_DOUBLE_EQ(MROUND2(1234.5, -1), 1230);
-  EXPECT_DOUBLE_EQ(MROUND2(0, 2), 0);
+  EXPECT_DOUBLE_EQ(roundDecimalsNoTolerance(-0.125, 2), -0.13);
+  EXPECT_DOUBLE_EQ(roundDecimalsNoTolerance(-2.5, 0), -3);
+  EXPECT_DOUBLE_EQ(roundDecimalsNoTolerance(1.005, 2), 1.0);
+  EXPECT_DOUBLE_EQ(roundDecimalsNoTolerance(-2.75, 1), -2.8);
+  EXPECT_DOUBLE_EQ(roundDecimalsNoTolerance(1234.5, -1), 1230);
+  EXPECT_DOUBLE_EQ(roundDecimalsNoTolerance(0, 2), 0);
 }
 
 TEST(NumText, RdivAndFloatequal) {
-  EXPECT_DOUBLE_EQ(RDIV(1, 4), 0.25);
-  EXPECT_DOUBLE_EQ(RDIV(5, 0), 0);
-  EXPECT_DOUBLE_EQ(RDIV(0, 0), 0);
-  EXPECT_TRUE(FLOATEQUAL(1.004, 1.0, 2));
-  EXPECT_FALSE(FLOATEQUAL(1.005, 1.0, 2));
-  EXPECT_TRUE(FLOATEQUAL(-3.0001, -3.0, 3));
+  EXPECT_DOUBLE_EQ(divideOrZero(1, 4), 0.25);
+  EXPECT_DOUBLE_EQ(divideOrZero(5, 0), 0);
+  EXPECT_DOUBLE_EQ(divideOrZero(0, 0), 0);
+  EXPECT_TRUE(equalAtDecimals(1.004, 1.0, 2));
+  EXPECT_FALSE(equalAtDecimals(1.005, 1.0, 2));
+  EXPECT_TRUE(equalAtDecimals(-3.0001, -3.0, 3));
 }
 
 TEST(NumText, PowerGivesRealValuesOrThrows) {
-  EXPECT_DOUBLE_EQ(POWER(2, -2), 0.25);
-  EXPECT_DOUBLE_EQ(POWER(0, 3), 0);
-  EXPECT_DOUBLE_EQ(POWER(9, 0.5), 3);
-  EXPECT_DOUBLE_EQ(POWER(-8, 1.0 / 3), -2);
-  EXPECT_DOUBLE_EQ(POWER(-8, -1.0 / 3), -0.5);
-  EXPECT_DOUBLE_EQ(POWER(-2, 3), -8);
-  EXPECT_DOUBLE_EQ(POWER(-2, 2), 4);
-  EXPECT_DOUBLE_EQ(POWER(-32, 0.4), 4);  // (-32)^(2/5): the square of the fifth root
-  EXPECT_DOUBLE_EQ(POWER(5, 0), 1);
-  EXPECT_DOUBLE_EQ(POWER(0, 0), 1);
-  EXPECT_DOUBLE_EQ(POWER(-7, 1), -7);
-  EXPECT_THROW(POWER(-4, 0.5), PowerDomainError);
-  EXPECT_THROW(POWER(0, -1), PowerDomainError);
-  EXPECT_THROW(POWER(-8, 0.75), PowerDomainError);  // fourth root of a negative number
-  EXPECT_THROW(POWER(-2, -0.5), PowerDomainError);
-  EXPECT_THROW(POWER(-2, 0.123456789123), PowerDomainError);
-  EXPECT_THROW(POWER(10, 400), PowerDomainError);
-  EXPECT_THROW(POWER(1e-300, -2), PowerDomainError);
+  EXPECT_DOUBLE_EQ(realPower(2, -2), 0.25);
+  EXPECT_DOUBLE_EQ(realPower(0, 3), 0);
+  EXPECT_DOUBLE_EQ(realPower(9, 0.5), 3);
+  EXPECT_DOUBLE_EQ(realPower(-8, 1.0 / 3), -2);
+  EXPECT_DOUBLE_EQ(realPower(-8, -1.0 / 3), -0.5);
+  EXPECT_DOUBLE_EQ(realPower(-2, 3), -8);
+  EXPECT_DOUBLE_EQ(realPower(-2, 2), 4);
+  EXPECT_DOUBLE_EQ(realPower(-32, 0.4), 4);  // (-32)^(2/5): the square of the fifth root
+  EXPECT_DOUBLE_EQ(realPower(5, 0), 1);
+  EXPECT_DOUBLE_EQ(realPower(0, 0), 1);
+  EXPECT_DOUBLE_EQ(realPower(-7, 1), -7);
+  EXPECT_THROW(realPower(-4, 0.5), PowerDomainError);
+  EXPECT_THROW(realPower(0, -1), PowerDomainError);
+  EXPECT_THROW(realPower(-8, 0.75), PowerDomainError);  // fourth root of a negative number
+  EXPECT_THROW(realPower(-2, -0.5), PowerDomainError);
+  EXPECT_THROW(realPower(-2, 0.123456789123), PowerDomainError);
+  EXPECT_THROW(realPower(10, 400), PowerDomainError);
+  EXPECT_THROW(realPower(1e-300, -2), PowerDomainError);
 }

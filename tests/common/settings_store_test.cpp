@@ -18,7 +18,7 @@ using dbf::FieldType;
 
 // The layout as a table stores it: names in capitals.
 std::vector<dbf::Field> storedLayout() {
-  auto fields = SettingsFile::GETDBFSTRUCT();
+  auto fields = SettingsFile::storeTableFields();
   for (auto& f : fields) {
     for (char& c : f.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
@@ -36,7 +36,7 @@ class SettingsStore : public ::testing::Test {
 TEST_F(SettingsStore, CreatedWhenMissingWithOneRecordChoosingEveryReportSection) {
   SettingsFile store(home_.path(), "Vexa_Qlv27E");
   ASSERT_TRUE(store.RESULT());
-  for (const auto& [field, value] : store.GETVTABLE())
+  for (const auto& [field, value] : store.allSettings())
     EXPECT_EQ(value, field == "ORRapFor" ? "1,2,3,4,5,6," : "") << field;
   store.closeStore();
   {
@@ -55,7 +55,7 @@ TEST_F(SettingsStore, CreatedWhenMissingWithOneRecordChoosingEveryReportSection)
   // The sections are chosen only once: a store whose user cleared them keeps them cleared.
   {
     SettingsFile again(home_.path(), "Vexa_Qlv27E");
-    ASSERT_TRUE(again.PUTSTR("ORRapFor", ""));
+    ASSERT_TRUE(again.writeSetting("ORRapFor", ""));
     again.closeStore();
   }
   settings() = AppSettings{};
@@ -73,22 +73,22 @@ TEST_F(SettingsStore, EverySettingRoundTrips) {
   {
     SettingsFile store(home_.path(), "Vexa_Qlv27E");
     ASSERT_TRUE(store.RESULT());
-    for (const auto& [field, value] : kEverySetting) EXPECT_TRUE(store.PUTSTR(field, value) || value.empty());
+    for (const auto& [field, value] : kEverySetting) EXPECT_TRUE(store.writeSetting(field, value) || value.empty());
     store.closeStore();
   }
   SettingsFile store(home_.path(), "Vexa_Qlv27E");
   ASSERT_TRUE(store.RESULT());
-  EXPECT_EQ(store.GETVTABLE(), kEverySetting);
-  EXPECT_EQ(store.GETSTR("orparbir"), "Krş");  // names match without regard to case
-  EXPECT_EQ(store.GETSTR("NOSUCH"), "");
-  EXPECT_FALSE(store.PUTSTR("NOSUCH", "x"));
+  EXPECT_EQ(store.allSettings(), kEverySetting);
+  EXPECT_EQ(store.readSetting("orparbir"), "Krş");  // names match without regard to case
+  EXPECT_EQ(store.readSetting("NOSUCH"), "");
+  EXPECT_FALSE(store.writeSetting("NOSUCH", "x"));
 }
 
 TEST_F(SettingsStore, ValueTooLongIsRefusedNotCut) {
   SettingsFile store(home_.path(), "Vexa_Qlv27E");
-  ASSERT_TRUE(store.PUTSTR("ORParBir", "TL"));
-  EXPECT_FALSE(store.PUTSTR("ORParBir", "Türk lirası"));
-  EXPECT_EQ(store.GETSTR("ORParBir"), "TL");
+  ASSERT_TRUE(store.writeSetting("ORParBir", "TL"));
+  EXPECT_FALSE(store.writeSetting("ORParBir", "Türk lirası"));
+  EXPECT_EQ(store.readSetting("ORParBir"), "TL");
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("ORParBir"), std::string::npos);
 }
@@ -135,10 +135,10 @@ TEST_F(SettingsStore, StartUpLoadUsesTheProgramFolder) {
 }
 
 TEST_F(SettingsStore, StoreWithoutRecordGetsOne) {
-  dbf::Table::create(file(), SettingsFile::GETDBFSTRUCT());
+  dbf::Table::create(file(), SettingsFile::storeTableFields());
   SettingsFile store(home_.path(), "Vexa_Qlv27E");
   ASSERT_TRUE(store.RESULT());
-  EXPECT_TRUE(store.PUTSTR("ORrmdo", "0"));
+  EXPECT_TRUE(store.writeSetting("ORrmdo", "0"));
   store.closeStore();
   EXPECT_EQ(dbf::Table::open(file(), dbf::OpenMode::ReadOnly).recCount(), 1);
 }
@@ -152,7 +152,7 @@ TEST_F(SettingsStore, ReportViewerAndSectionsLoad) {
     settings() = AppSettings{};
     {
       SettingsFile store(home_.path(), "Vexa_Qlv27E");
-      store.PUTSTR("ORRapEd", c.viewer);
+      store.writeSetting("ORRapEd", c.viewer);
       store.closeStore();
     }
     ASSERT_TRUE(loadSettings(home_.path()));

@@ -20,28 +20,28 @@ TEST(TrText, TurkishUpperCasing) {
       {"ÇĞİÖŞÜ", "ÇĞİÖŞÜ"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TRUPPERJQ(c.text), c.want) << c.text;
-    EXPECT_EQ(JQTRUPPER(c.text), c.want) << c.text;
-    EXPECT_EQ(rt::Len(TRUPPERJQ(c.text)), rt::Len(c.text));
+    EXPECT_EQ(upperTurkish(c.text), c.want) << c.text;
+    EXPECT_EQ(upperTurkishAlias(c.text), c.want) << c.text;
+    EXPECT_EQ(rt::Len(upperTurkish(c.text)), rt::Len(c.text));
   }
 }
 
 TEST(TrText, Transliteration) {
-  EXPECT_EQ(TRENDIRECT2("Işık"), "Isik");
-  EXPECT_EQ(TRENDIRECT2("İĞNE"), "IGNE");
-  EXPECT_EQ(TRENDIRECT2("şŞüÜöÖıİçÇğĞ x"), "sSuUoOiIcCgG x");
-  EXPECT_EQ(TRENUPPER("çiğ süt"), "CIG SUT");
+  EXPECT_EQ(latinizeTurkish("Işık"), "Isik");
+  EXPECT_EQ(latinizeTurkish("İĞNE"), "IGNE");
+  EXPECT_EQ(latinizeTurkish("şŞüÜöÖıİçÇğĞ x"), "sSuUoOiIcCgG x");
+  EXPECT_EQ(upperTurkishLatinized("çiğ süt"), "CIG SUT");
   EXPECT_EQ(turkishCollation("çam"), "C[AM");
   EXPECT_LT(turkishCollation("cz"), turkishCollation("ça"));  // ç sorts after every c...
   EXPECT_LT(turkishCollation("ça"), turkishCollation("d"));   // ...and before d
 }
 
 TEST(TrText, NumberFiltersKeepPointForComma) {
-  EXPECT_EQ(CHGALPHA1("  12a,5-  "), "12.5-");
-  EXPECT_EQ(CHGALPHA1("-3,75"), "-3.75");
-  EXPECT_EQ(CHGALPHA2("-3.5"), "3.5");
-  EXPECT_EQ(CHGALPHA2("1,5 kg"), "1.5");
-  EXPECT_EQ(CHGALPHA1("   "), "");
+  EXPECT_EQ(filterSignedNumber("  12a,5-  "), "12.5-");
+  EXPECT_EQ(filterSignedNumber("-3,75"), "-3.75");
+  EXPECT_EQ(filterUnsignedNumber("-3.5"), "3.5");
+  EXPECT_EQ(filterUnsignedNumber("1,5 kg"), "1.5");
+  EXPECT_EQ(filterSignedNumber("   "), "");
 }
 
 // A grid cell's typing: limits that may be negative keep the minus; elsewhere the minus is
@@ -56,20 +56,20 @@ TEST(TrText, TypedNumbersKeepOrRefuseTheMinus) {
 }
 
 TEST(TrText, SafeNames) {
-  EXPECT_EQ(CHRCONT("  a/b:c.d  "), "a_b_c_d");
-  EXPECT_EQ(CHRCONT("x|y*z?<>\\ w"), "x_y_z____ w");
-  EXPECT_EQ(CHRCONTAMPLE("Ca/P ratio"), "Ca_P_ratio");
-  EXPECT_EQ(CHRCONTAMPLE("a_b"), "a_b");
+  EXPECT_EQ(sanitizeFileStem("  a/b:c.d  "), "a_b_c_d");
+  EXPECT_EQ(sanitizeFileStem("x|y*z?<>\\ w"), "x_y_z____ w");
+  EXPECT_EQ(sanitizeColumnName("Ca/P ratio"), "Ca_P_ratio");
+  EXPECT_EQ(sanitizeColumnName("a_b"), "a_b");
   // The blank and all 31 other characters of the set.
-  EXPECT_EQ(CHRCONTAMPLE("a \"@~`!#$%^&*()+\\-|/=?.,<>';:[]{}b"), "a" + std::string(32, '_') + "b");
-  EXPECT_EQ(CHRCONTAMPLE("Kuru madde Ğ"), "Kuru_madde_Ğ");
-  EXPECT_EQ(CHRCONTFULL("a-b"), "a_b");
+  EXPECT_EQ(sanitizeColumnName("a \"@~`!#$%^&*()+\\-|/=?.,<>';:[]{}b"), "a" + std::string(32, '_') + "b");
+  EXPECT_EQ(sanitizeColumnName("Kuru madde Ğ"), "Kuru_madde_Ğ");
+  EXPECT_EQ(sanitizeColumnNameAlias("a-b"), "a_b");
 }
 
 TEST(TrText, ExactMatchIgnoresBlanks) {
   const std::vector<std::string> items{"NE L", "  CP ", "DM"};
-  EXPECT_EQ(JQEXACMATCH(items, "NEL"), 1u);
-  EXPECT_EQ(JQEXACMATCH(items, "CP"), 2u);
-  EXPECT_EQ(ASEXACTTRAN(items, "ADF"), 0u);
-  EXPECT_EQ(ASEXACTTRAN({}, "DM"), 0u);
+  EXPECT_EQ(positionIgnoringBlanks(items, "NEL"), 1u);
+  EXPECT_EQ(positionIgnoringBlanks(items, "CP"), 2u);
+  EXPECT_EQ(positionIgnoringBlanksAlias(items, "ADF"), 0u);
+  EXPECT_EQ(positionIgnoringBlanksAlias({}, "DM"), 0u);
 }

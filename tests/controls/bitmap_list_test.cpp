@@ -16,7 +16,7 @@ std::string text(const std::any& v) {
 
 std::vector<std::int32_t> nodeIds(const BitmapNodeList& list) {
   std::vector<std::int32_t> ids;
-  for (const auto& n : list.ALISTBOX()) ids.push_back(n.id);
+  for (const auto& n : list.allNodes()) ids.push_back(n.id);
   return ids;
 }
 
@@ -24,10 +24,10 @@ std::vector<std::int32_t> nodeIds(const BitmapNodeList& list) {
 
 TEST(BitmapNodes, StepsOnTheNodeList) {
   BitmapNodeList list;
-  EXPECT_TRUE(list.EMPTY());
-  EXPECT_EQ(text(list.GETACTIVEVALUE()), "");  // "" when empty
-  EXPECT_EQ(list.GETACTIVEID(), BitmapNodeList::kNoRow);
-  EXPECT_FALSE(list.REMOVENODE());  // nothing to remove
+  EXPECT_TRUE(list.isEmpty());
+  EXPECT_EQ(text(list.activeValue()), "");  // "" when empty
+  EXPECT_EQ(list.activeId(), BitmapNodeList::kNoRow);
+  EXPECT_FALSE(list.removeNode());  // nothing to remove
 
   struct Step {
     const char* what;
@@ -42,16 +42,16 @@ TEST(BitmapNodes, StepsOnTheNodeList) {
     return veto;
   };
   const Step steps[] = {
-      {"first two ids", [&] { list.ADDNODE("a", 1); list.ADDNODE("b", 2); }, {2, 3}, {2, 3}},
-      {"inserted at row 0, listed last", [&] { list.ADDNODE("c", 3, 0, {}, 0); }, {4, 2, 3},
+      {"first two ids", [&] { list.addNode("a", 1); list.addNode("b", 2); }, {2, 3}, {2, 3}},
+      {"inserted at row 0, listed last", [&] { list.addNode("c", 3, 0, {}, 0); }, {4, 2, 3},
        {2, 3, 4}},
-      {"veto keeps everything", [&] { veto = true; list.REMOVENODE(); }, {4, 2, 3}, {2, 3, 4}},
-      {"no veto removes the active row and its node", [&] { veto = false; list.REMOVENODE(); },
+      {"veto keeps everything", [&] { veto = true; list.removeNode(); }, {4, 2, 3}, {2, 3, 4}},
+      {"no veto removes the active row and its node", [&] { veto = false; list.removeNode(); },
        {2, 3}, {2, 3}},
-      {"another row's id removes that row", [&] { list.ADDNODE("d", 4); list.REMOVENODE(3); },
+      {"another row's id removes that row", [&] { list.addNode("d", 4); list.removeNode(3); },
        {2, 5}, {2, 5}},
-      {"an unknown id removes nothing", [&] { list.REMOVENODE(99); }, {2, 5}, {2, 5}},
-      {"clear keeps counting", [&] { list.LISTCLEAR(); list.ADDNODE("e", 5); }, {6}, {6}},
+      {"an unknown id removes nothing", [&] { list.removeNode(99); }, {2, 5}, {2, 5}},
+      {"clear keeps counting", [&] { list.clearNodes(); list.addNode("e", 5); }, {6}, {6}},
   };
   for (const auto& step : steps) {
     step.run();
@@ -63,30 +63,30 @@ TEST(BitmapNodes, StepsOnTheNodeList) {
 
 TEST(BitmapNodes, ActiveAndDroppedRows) {
   BitmapNodeList list;
-  list.ADDNODE("one", std::string("v1"));
-  list.ADDNODE("two", std::string("v2"));
-  list.ADDNODE("zero", std::string("v0"), 0, {}, 0);  // id 4 at row 0
-  EXPECT_EQ(TREESEEK(list.ALISTBOX(), 4), 3u);
-  EXPECT_EQ(TREESEEK(list.ALISTBOX(), 2), 1u);
-  EXPECT_EQ(TREESEEK(list.ALISTBOX(), 7), 0u);
-  EXPECT_EQ(TREESEEK({}, 2), 0u);
-  list.NACTIVEINDEX = 0;
-  EXPECT_EQ(list.GETACTIVEID(), 4);
-  EXPECT_EQ(text(list.GETACTIVEVALUE()), "v0");
-  list.SETACTIVETEXT("ZERO");
-  list.SETACTIVEVALUE(10);
+  list.addNode("one", std::string("v1"));
+  list.addNode("two", std::string("v2"));
+  list.addNode("zero", std::string("v0"), 0, {}, 0);  // id 4 at row 0
+  EXPECT_EQ(findNodePosition(list.allNodes(), 4), 3u);
+  EXPECT_EQ(findNodePosition(list.allNodes(), 2), 1u);
+  EXPECT_EQ(findNodePosition(list.allNodes(), 7), 0u);
+  EXPECT_EQ(findNodePosition({}, 2), 0u);
+  list.activeIndex = 0;
+  EXPECT_EQ(list.activeId(), 4);
+  EXPECT_EQ(text(list.activeValue()), "v0");
+  list.setActiveText("ZERO");
+  list.setActiveValue(10);
   EXPECT_EQ(list.nodeAt(0)->text, "ZERO");
-  EXPECT_EQ(text(list.GETACTIVEVALUE()), "int 10");
+  EXPECT_EQ(text(list.activeValue()), "int 10");
   list.setDropIndex(2);
-  EXPECT_EQ(list.GETDROPPEDID(), 3);
-  EXPECT_EQ(text(list.GETDROPPEDVALUE()), "v2");
+  EXPECT_EQ(list.droppedId(), 3);
+  EXPECT_EQ(text(list.droppedValue()), "v2");
   list.setDropIndex(-1);  // never negative
   EXPECT_EQ(list.dropIndex(), 2);
-  list.NACTIVEINDEX = 7;  // no such row: nothing found, nothing written
-  EXPECT_EQ(list.GETACTIVEID(), BitmapNodeList::kNoRow);
-  EXPECT_EQ(text(list.GETACTIVEVALUE()), "");
-  list.SETACTIVETEXT("lost");
-  EXPECT_FALSE(list.REMOVENODE());
+  list.activeIndex = 7;  // no such row: nothing found, nothing written
+  EXPECT_EQ(list.activeId(), BitmapNodeList::kNoRow);
+  EXPECT_EQ(text(list.activeValue()), "");
+  list.setActiveText("lost");
+  EXPECT_FALSE(list.removeNode());
   EXPECT_EQ(list.rowCount(), 3);
 }
 
@@ -101,17 +101,17 @@ TEST(BitmapRows, LookByDrawingRequest) {
   };
   const int active = 2;
   const Case cases[] = {
-      {ODA_DRAWENTIRE, 0, false, false, 2, {true, true, false, false, 0}},
-      {ODA_DRAWENTIRE, ODS_SELECTED, false, false, 1, {true, false, false, false, 0}},
-      {ODA_DRAWENTIRE, 0, true, false, 2, {true, false, false, false, 0}},
-      {ODA_SELECT, 0, false, true, 1, {true, false, false, false, 0}},
-      {ODA_SELECT, 0, false, false, 1, {false, false, false, false, 0}},
-      {ODA_SELECT, ODS_SELECTED, true, true, 1, {false, false, false, false, 0}},
-      {ODA_FOCUS, 0, false, false, 1, {true, true, false, false, 0}},
-      {ODA_FOCUS, 0, true, false, 1, {true, false, false, false, 0}},
-      {ODA_FOCUS, ODS_FOCUS, true, false, 1, {true, true, true, false, 0}},
-      {ODA_FOCUS, ODS_SELECTED | ODS_FOCUS, true, false, 1, {true, false, true, true, 0}},
-      {ODA_FOCUS, ODS_SELECTED, true, false, 1, {false, false, false, false, 0}},
+      {kDrawEntireAction, 0, false, false, 2, {true, true, false, false, 0}},
+      {kDrawEntireAction, kSelectedState, false, false, 1, {true, false, false, false, 0}},
+      {kDrawEntireAction, 0, true, false, 2, {true, false, false, false, 0}},
+      {kSelectAction, 0, false, true, 1, {true, false, false, false, 0}},
+      {kSelectAction, 0, false, false, 1, {false, false, false, false, 0}},
+      {kSelectAction, kSelectedState, true, true, 1, {false, false, false, false, 0}},
+      {kFocusAction, 0, false, false, 1, {true, true, false, false, 0}},
+      {kFocusAction, 0, true, false, 1, {true, false, false, false, 0}},
+      {kFocusAction, kFocusState, true, false, 1, {true, true, true, false, 0}},
+      {kFocusAction, kSelectedState | kFocusState, true, false, 1, {true, false, true, true, 0}},
+      {kFocusAction, kSelectedState, true, false, 1, {false, false, false, false, 0}},
       {8, 0, true, false, 1, {false, false, false, false, 1}},
   };
   for (const auto& c : cases) {

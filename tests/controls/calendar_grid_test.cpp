@@ -15,15 +15,15 @@ constexpr int kMonday = 2;
 TEST(CalendarGrid, Geometry) {
   const CalendarGeometry g = CalendarGeometry::of(250, 150);
   EXPECT_EQ(g.columnWidth(), 35);
-  EXPECT_EQ(g.GRIDWIDTH, 245);
-  EXPECT_EQ(g.GRIDRIGHT, 245);
-  EXPECT_EQ(g.GRIDHEIGHT, 120);
+  EXPECT_EQ(g.gridWidth, 245);
+  EXPECT_EQ(g.gridRight, 245);
+  EXPECT_EQ(g.gridHeight, 120);
   EXPECT_EQ(g.rowHeight(), 17);  // seven rows use 119 pixels
-  EXPECT_EQ(g.GRIDBOTTOM, 145);
+  EXPECT_EQ(g.gridBottom, 145);
   EXPECT_EQ(g.cell(1, 2), (CalRect{35, 42, 70, 59}));
-  EXPECT_TRUE(POINTINSIDE({10, 10, 20, 20}, 20, 20));  // edges included
-  EXPECT_TRUE(POINTINSIDE({10, 10, 20, 20}, 10, 15));
-  EXPECT_FALSE(POINTINSIDE({10, 10, 20, 20}, 21, 15));
+  EXPECT_TRUE(containsPoint({10, 10, 20, 20}, 20, 20));  // edges included
+  EXPECT_TRUE(containsPoint({10, 10, 20, 20}, 10, 15));
+  EXPECT_FALSE(containsPoint({10, 10, 20, 20}, 21, 15));
 }
 
 TEST(CalendarGrid, DatesAndCells) {
@@ -42,28 +42,28 @@ TEST(CalendarGrid, DatesAndCells) {
       {"Saturday first", d(2024, 12, 7), 7, 2, 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CURRENTROWNUMBER(c.day, c.firstDay), c.row) << c.name;
-    EXPECT_EQ(CURRENTCOLUMNNUMBER(c.day, c.firstDay), c.column) << c.name;
-    EXPECT_EQ(CASTROWCOL2DATE(c.day, c.firstDay, c.row, c.column), c.day) << c.name;
+    EXPECT_EQ(rowOfDate(c.day, c.firstDay), c.row) << c.name;
+    EXPECT_EQ(columnOfCurrentDate(c.day, c.firstDay), c.column) << c.name;
+    EXPECT_EQ(dateOfCell(c.day, c.firstDay, c.row, c.column), c.day) << c.name;
   }
   // February 2015 leaves rows 5 and 6 empty.
-  EXPECT_FALSE(inMonthOf(CASTROWCOL2DATE(d(2015, 2, 10), kSunday, 5, 1), d(2015, 2, 10)));
+  EXPECT_FALSE(inMonthOf(dateOfCell(d(2015, 2, 10), kSunday, 5, 1), d(2015, 2, 10)));
   for (int r = 1; r <= 5; ++r) {
-    EXPECT_EQ(CASTROWCOL2DATE(d(2024, 5, 8), kMonday, r, 8),
-              CASTROWCOL2DATE(d(2024, 5, 8), kMonday, r + 1, 1));
+    EXPECT_EQ(dateOfCell(d(2024, 5, 8), kMonday, r, 8),
+              dateOfCell(d(2024, 5, 8), kMonday, r + 1, 1));
   }
   // Row 1, column 1 lies in the previous month unless the first falls in column 1.
-  EXPECT_EQ(CASTROWCOL2DATE(d(2024, 5, 8), kMonday, 1, 1), d(2024, 4, 29));
-  EXPECT_EQ(CASTROWCOL2DATE(d(2024, 12, 8), kSunday, 1, 1), d(2024, 12, 1));
-  EXPECT_EQ(LASTDAYOFMONTH(d(2000, 2, 10)), d(2000, 2, 29));
-  EXPECT_EQ(LASTDAYOFMONTH(d(1900, 2, 10)), d(1900, 2, 28));
-  EXPECT_EQ(LASTDAYOFMONTH(d(2024, 12, 5)), d(2024, 12, 31));
-  EXPECT_EQ(FIRSTDAYOFMONTH(d(2024, 12, 5)), d(2024, 12, 1));
-  EXPECT_EQ(DATEDEC(d(2024, 3, 1), 1), d(2024, 2, 29));
-  EXPECT_EQ(GETMONTH(3001), 1);
-  EXPECT_EQ(GETMONTH(3012), 12);
-  EXPECT_TRUE(ISLEAPYEAR(2000));
-  EXPECT_FALSE(ISLEAPYEAR(1900));
+  EXPECT_EQ(dateOfCell(d(2024, 5, 8), kMonday, 1, 1), d(2024, 4, 29));
+  EXPECT_EQ(dateOfCell(d(2024, 12, 8), kSunday, 1, 1), d(2024, 12, 1));
+  EXPECT_EQ(lastDayOfMonth(d(2000, 2, 10)), d(2000, 2, 29));
+  EXPECT_EQ(lastDayOfMonth(d(1900, 2, 10)), d(1900, 2, 28));
+  EXPECT_EQ(lastDayOfMonth(d(2024, 12, 5)), d(2024, 12, 31));
+  EXPECT_EQ(firstDayOfMonth(d(2024, 12, 5)), d(2024, 12, 1));
+  EXPECT_EQ(subtractDays(d(2024, 3, 1), 1), d(2024, 2, 29));
+  EXPECT_EQ(monthOfMenuItem(3001), 1);
+  EXPECT_EQ(monthOfMenuItem(3012), 12);
+  EXPECT_TRUE(isLeapYear(2000));
+  EXPECT_FALSE(isLeapYear(1900));
   // A locale's first day becomes 1 to 7, never 0.
   EXPECT_EQ(firstDayOfWeekFromIso(1), kMonday);
   EXPECT_EQ(firstDayOfWeekFromIso(7), kSunday);
@@ -86,15 +86,15 @@ TEST(CalendarGrid, Moves) {
       {"31 Mar PgUp", keyMove(d(2023, 3, 31), CalendarKey::PageUp), d(2023, 2, 28), true},
       {"15 Jan PgUp", keyMove(d(2024, 1, 15), CalendarKey::PageUp), d(2023, 12, 15), true},
       {"15 Dec PgDn", keyMove(d(2024, 12, 15), CalendarKey::PageDown), d(2025, 1, 15), true},
-      {"29 Feb to 2025", MOVEYEARS(d(2024, 2, 29), 1), d(2025, 2, 28), true},
-      {"29 Feb to 2028", MOVEYEARS(d(2024, 2, 29), 4), d(2028, 2, 29), true},
+      {"29 Feb to 2025", moveByYears(d(2024, 2, 29), 1), d(2025, 2, 28), true},
+      {"29 Feb to 2028", moveByYears(d(2024, 2, 29), 4), d(2028, 2, 29), true},
       {"Right on 31 May", keyMove(d(2024, 5, 31), CalendarKey::Right), d(2024, 6, 1), true},
       {"Down on 28 May", keyMove(d(2024, 5, 28), CalendarKey::Down), d(2024, 6, 4), true},
       {"Left in the month", keyMove(d(2024, 5, 28), CalendarKey::Left), d(2024, 5, 27), false},
       {"Up in the month", keyMove(d(2024, 5, 28), CalendarKey::Up), d(2024, 5, 21), false},
       {"Home", keyMove(d(2024, 3, 17), CalendarKey::Home), d(2024, 3, 1), false},
       {"End", keyMove(d(2024, 3, 17), CalendarKey::End), d(2024, 3, 31), false},
-      {"month menu keeps the day", MOVEMONTHS(d(2024, 3, 31), 4 - 3), d(2024, 4, 30), true},
+      {"month menu keeps the day", moveByMonths(d(2024, 3, 31), 4 - 3), d(2024, 4, 30), true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.move.date, c.to) << c.name << ": " << rt::DToC(c.move.date);

@@ -29,7 +29,7 @@ Typed typeKeys(Key&& key, std::string text, int start, int finish, const std::ve
 Typed numeric(int length, int decimals, std::string text, int start, int finish,
               const std::vector<int>& keys) {
   MaskedNumeric field;
-  field.SETLEN(length, decimals);
+  field.setWidthAndDecimals(length, decimals);
   return typeKeys([&](MaskedEditState& s, int c, bool del) { numericKey(field, s, c, del); },
                   std::move(text), start, finish, keys);
 }
@@ -81,7 +81,7 @@ TEST(MaskedNumeric, Keys) {
     EXPECT_EQ(got.text, c.result) << c.name;
     EXPECT_EQ(got.caret, c.caret) << c.name;
   }
-  // Before SETLEN no digit goes in, but the sign and the blank work.
+  // Before setWidthAndDecimals no digit goes in, but the sign and the blank work.
   MaskedNumeric none;
   MaskedEditState s{"", 0, 0, std::nullopt};
   numericKey(none, s, '5', false);
@@ -139,12 +139,12 @@ TEST(MaskedDate, Keys) {
 
 TEST(MaskedDate, AddMonthKeepsTheDayOrTakesTheMonthsLast) {
   using rt::Date;
-  EXPECT_EQ(DATE_ADDMONTH(Date::fromYmd(2024, 1, 31), 1), Date::fromYmd(2024, 2, 29));
-  EXPECT_EQ(DATE_ADDMONTH(Date::fromYmd(2024, 2, 29), 12), Date::fromYmd(2025, 2, 28));
-  EXPECT_EQ(DATE_ADDMONTH(Date::fromYmd(2024, 1, 15), -1), Date::fromYmd(2023, 12, 15));
-  EXPECT_EQ(DATE_ADDMONTH(Date::fromYmd(2024, 3, 31), -13), Date::fromYmd(2023, 2, 28));
-  EXPECT_EQ(DATE_ADDMONTH(Date::fromYmd(2024, 5, 20), 0), Date::fromYmd(2024, 5, 20));
-  EXPECT_TRUE(DATE_ADDMONTH(Date(), 1).isEmpty());
+  EXPECT_EQ(addMonthsKeepingDay(Date::fromYmd(2024, 1, 31), 1), Date::fromYmd(2024, 2, 29));
+  EXPECT_EQ(addMonthsKeepingDay(Date::fromYmd(2024, 2, 29), 12), Date::fromYmd(2025, 2, 28));
+  EXPECT_EQ(addMonthsKeepingDay(Date::fromYmd(2024, 1, 15), -1), Date::fromYmd(2023, 12, 15));
+  EXPECT_EQ(addMonthsKeepingDay(Date::fromYmd(2024, 3, 31), -13), Date::fromYmd(2023, 2, 28));
+  EXPECT_EQ(addMonthsKeepingDay(Date::fromYmd(2024, 5, 20), 0), Date::fromYmd(2024, 5, 20));
+  EXPECT_TRUE(addMonthsKeepingDay(Date(), 1).isEmpty());
   EXPECT_EQ(maskedDateText(Date::fromYmd(2024, 1, 5)), "05.01.2024");
   EXPECT_EQ(maskedDateText(Date()), "  .  .    ");
 }

@@ -26,55 +26,55 @@ std::unique_ptr<dbf::Table> tipTable(const fs::path& file, int records) {
 TEST(TipPager, PagesThroughThreeTips) {
   TipPager pager;
   pager.setTips(threeTips());
-  TipView v = pager.NEXTTIP();
-  EXPECT_EQ(pager.LASTTIP, 1u);
+  TipView v = pager.moveToNextTip();
+  EXPECT_EQ(pager.lastTip, 1u);
   ASSERT_TRUE(v.tip);
   EXPECT_EQ(v.tip->heading, "One");
   EXPECT_FALSE(v.previousEnabled);
   EXPECT_TRUE(v.nextEnabled);
   EXPECT_EQ(v.focus, TipFocus::Next);
-  v = pager.NEXTTIP();
+  v = pager.moveToNextTip();
   EXPECT_EQ(v.tip->heading, "Two");
   EXPECT_FALSE(v.tip->more);
   EXPECT_TRUE(v.previousEnabled && v.nextEnabled);
   EXPECT_EQ(v.focus, TipFocus::Unchanged);
-  v = pager.NEXTTIP();
+  v = pager.moveToNextTip();
   EXPECT_EQ(v.tip->heading, "Three");
   EXPECT_FALSE(v.nextEnabled);
   EXPECT_EQ(v.focus, TipFocus::Previous);
   // Reopened on tip 3: the next one is tip 1.
-  v = pager.NEXTTIP();
-  EXPECT_EQ(pager.LASTTIP, 1u);
-  v = pager.PREVIOUSTIP();  // stops at the first
-  EXPECT_EQ(pager.LASTTIP, 1u);
+  v = pager.moveToNextTip();
+  EXPECT_EQ(pager.lastTip, 1u);
+  v = pager.moveToPreviousTip();  // stops at the first
+  EXPECT_EQ(pager.lastTip, 1u);
   EXPECT_EQ(v.tip->heading, "One");
 }
 
 TEST(TipPager, OneTipAndNoTips) {
   TipPager one;
   one.setTips({{"Only", "text", false}});
-  TipView v = one.NEXTTIP();
+  TipView v = one.moveToNextTip();
   EXPECT_FALSE(v.nextEnabled);
   EXPECT_FALSE(v.previousEnabled);
 
   TipPager empty;
   empty.setTips({});
-  v = empty.NEXTTIP();
+  v = empty.moveToNextTip();
   EXPECT_FALSE(v.tip);
-  EXPECT_EQ(empty.LASTTIP, 0u);
+  EXPECT_EQ(empty.lastTip, 0u);
   EXPECT_FALSE(v.nextEnabled);
-  EXPECT_FALSE(empty.PREVIOUSTIP().tip);
+  EXPECT_FALSE(empty.moveToPreviousTip().tip);
 
   // Previous before any tip: no tip, nothing read out of range.
   TipPager fresh;
   fresh.setTips(threeTips());
-  v = fresh.PREVIOUSTIP();
+  v = fresh.moveToPreviousTip();
   EXPECT_FALSE(v.tip);
-  EXPECT_EQ(fresh.LASTTIP, 0u);
+  EXPECT_EQ(fresh.lastTip, 0u);
 
   // No source at all: nothing changes, both buttons stay usable.
   TipPager none;
-  v = none.NEXTTIP();
+  v = none.moveToNextTip();
   EXPECT_FALSE(v.tip);
   EXPECT_TRUE(v.nextEnabled && v.previousEnabled);
 }
@@ -83,21 +83,21 @@ TEST(TipPager, TipsFromATable) {
   test::TempHome home;
   TipPager pager;
   pager.setTable(tipTable(home.path() / "tips.dbf", 5));
-  pager.LASTTIP = 5;
-  TipView v = pager.NEXTTIP();  // past the end: record 1
-  EXPECT_EQ(pager.LASTTIP, 1u);
+  pager.lastTip = 5;
+  TipView v = pager.moveToNextTip();  // past the end: record 1
+  EXPECT_EQ(pager.lastTip, 1u);
   ASSERT_TRUE(v.tip);
   EXPECT_EQ(*v.tip, (Tip{"Tip 1", "Text 1", false}));
-  v = pager.NEXTTIP();
+  v = pager.moveToNextTip();
   EXPECT_EQ(*v.tip, (Tip{"Tip 2", "Text 2", true}));
-  v = pager.PREVIOUSTIP();
-  EXPECT_EQ(pager.LASTTIP, 1u);
-  v = pager.PREVIOUSTIP();  // stays on the first record
-  EXPECT_EQ(pager.LASTTIP, 1u);
+  v = pager.moveToPreviousTip();
+  EXPECT_EQ(pager.lastTip, 1u);
+  v = pager.moveToPreviousTip();  // stays on the first record
+  EXPECT_EQ(pager.lastTip, 1u);
   EXPECT_EQ(v.tip->heading, "Tip 1");
-  pager.LASTTIP = 4;
-  v = pager.NEXTTIP();
-  EXPECT_EQ(pager.LASTTIP, 5u);
+  pager.lastTip = 4;
+  v = pager.moveToNextTip();
+  EXPECT_EQ(pager.lastTip, 5u);
   EXPECT_FALSE(v.nextEnabled);
 
   EXPECT_TRUE(pager.hasTable());
@@ -111,7 +111,7 @@ TEST(TipPager, TipsFromATable) {
 
   TipPager empty;
   empty.setTable(tipTable(home.path() / "none.dbf", 0));
-  v = empty.NEXTTIP();
+  v = empty.moveToNextTip();
   EXPECT_FALSE(v.tip);
-  EXPECT_EQ(empty.LASTTIP, 0u);
+  EXPECT_EQ(empty.lastTip, 0u);
 }

@@ -34,13 +34,13 @@ TEST(NameMatch, ListsInTurkishOrderAndAnswersWithTheCallersPosition) {
     for (const auto& [pos, name] : m.listed()) shown.push_back(name);
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(m.okButton(c.pick));
-    EXPECT_EQ(m.NSELECTED, c.expected);
+    EXPECT_EQ(m.chosenPosition, c.expected);
   }
   NameMatch m("BARLEY", {"b"});
   EXPECT_EQ(m.request(), "BARLEY ->\rSelect Match:");
   EXPECT_FALSE(m.okButton(0)) << "OK without a choice keeps the dialog open";
   EXPECT_EQ(m.skipButton(), 2);
-  EXPECT_EQ(m.NSELECTED, 0);
+  EXPECT_EQ(m.chosenPosition, 0);
 }
 
 TEST(NameMatch, EveryEndingButOkAndSkipIsCancel) {
@@ -66,16 +66,16 @@ class OpeningAgainstAMatrix : public TablesTest {
   ~OpeningAgainstAMatrix() override { problem::ProblemReader::setNameMatchDialog({}); }
   void SetUp() override {
     ASSERT_TRUE(problem::createMatrixTable(problem::MatrixKind::Program));
-    ASSERT_TRUE(problem::CREATEDATAFILE(problem::MatrixKind::Program));
+    ASSERT_TRUE(problem::createNutrientDefinitionTable(problem::MatrixKind::Program));
     EncipheredTableServer m(root() / "MATKUMAD7.DBF", false, false);
     m->goTop();
-    m.FIELDPUT("YM_ADI", "Arpa");
-    m.FIELDPUT("DM", "     88.000");
-    m.FIELDPUT("CP", "     11.500");
-    ASSERT_TRUE(m.APPEND());
-    m.FIELDPUT("YM_ADI", "Yonca");
-    m.FIELDPUT("DM", "     90.000");
-    m.FIELDPUT("CP", "     18.500");
+    m.writeField("YM_ADI", "Arpa");
+    m.writeField("DM", "     88.000");
+    m.writeField("CP", "     11.500");
+    ASSERT_TRUE(m.appendBlankRecord());
+    m.writeField("YM_ADI", "Yonca");
+    m.writeField("DM", "     90.000");
+    m.writeField("CP", "     18.500");
   }
   problem::ActiveProblem problemOf() {
     problem::ActiveProblem p;

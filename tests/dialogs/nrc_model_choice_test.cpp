@@ -1,5 +1,5 @@
 // NrcModelChoiceDialog: three check boxes that act as one choice, "Dairy Cattle-1989" checked at
-// opening, and ISTYPE after OK or Cancel.
+// opening, and chosenModel after OK or Cancel.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -31,10 +31,10 @@ TEST(NrcModelChoice, ClicksActAsOneChoiceAndOkGivesTheCheckedModel) {
     NrcModelChoice d;
     EXPECT_EQ(d.dialogName(), "NRC_REPORT_DLG");
     EXPECT_TRUE(d.isChecked(1));
-    EXPECT_EQ(d.ISTYPE(), 0);
-    for (const char* box : c.clicks) d.BUTTONCLICK(box);
+    EXPECT_EQ(d.chosenModel(), 0);
+    for (const char* box : c.clicks) d.buttonClicked(box);
     EXPECT_EQ(c.ok ? d.okButton() : d.cancelButton(), c.ok ? 1 : 0);
-    EXPECT_EQ(d.ISTYPE(), c.type);
+    EXPECT_EQ(d.chosenModel(), c.type);
   }
 }
 
@@ -43,18 +43,18 @@ TEST(NrcModelChoice, ExactlyOneBoxIsAlwaysChecked) {
   NrcModelChoice d;
   const char* clicks[] = {"CB_NRC89", "CB_NRC89", "CB_NRC01", "CB_NRC01", "CB_NRC96", "CB_NRC96", "CB_NRC89", "cancelButton"};
   for (const char* click : clicks) {
-    d.BUTTONCLICK(click);
+    d.buttonClicked(click);
     EXPECT_EQ(int(d.isChecked(1)) + int(d.isChecked(2)) + int(d.isChecked(3)), 1) << click;
   }
 }
 
 TEST(NrcModelChoice, ACheckedBoxClearsTheOtherTwo) {
   NrcModelChoice d;
-  d.BUTTONCLICK("CB_NRC96");
+  d.buttonClicked("CB_NRC96");
   EXPECT_FALSE(d.isChecked(1));
   EXPECT_FALSE(d.isChecked(2));
   EXPECT_TRUE(d.isChecked(3));
-  d.BUTTONCLICK("CB_NRC01");
+  d.buttonClicked("CB_NRC01");
   EXPECT_TRUE(d.isChecked(2));
   EXPECT_FALSE(d.isChecked(3));
   EXPECT_EQ(std::string(kNrcModelBoxes[1].toolTip), "NRC-2001 dairy cattle nutrient requirement estimate");

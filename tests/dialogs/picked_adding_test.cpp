@@ -48,8 +48,8 @@ struct Matcher {
   }
 };
 
-bool openProgram() { return problem::RMDATAFOPEN() && problem::openNutrientDefinitions(); }
-bool openInra() { return problem::openInraNutrientDefinitions() && problem::FUSRMDFOPEN(); }
+bool openProgram() { return problem::openStandardReferenceMatrix() && problem::openNutrientDefinitions(); }
+bool openInra() { return problem::openInraNutrientDefinitions() && problem::openInraReferenceMatrix(); }
 
 // ---- feeds -----------------------------------------------------------------------------------
 
@@ -152,7 +152,7 @@ TEST_F(PickingTest, AddingFeedsToTheProblem) {
     const ActiveProblem before = p;
     ASSERT_TRUE(openProgram());
     EXPECT_EQ(dialogs::addFeedsToActiveMatrix(FeedProfile::Standard, c.picks), c.completes) << c.what;
-    problem::closeServer(problem::G_RMSRV);
+    problem::closeServer(problem::referenceMatrixServer);
     problem::closeServer(problem::nutrientDescSrv);
     EXPECT_EQ(matcher.asked, c.asked) << c.what;
     if (!c.completes) {
@@ -187,7 +187,7 @@ TEST_F(PickingTest, TheMatchingListNeverOffersANameTheProblemHas) {
   for (const char* name : {"DM", "TDN", "VIT-A", "NE_L", "XYZ"}) addNutrient(p, name, "%");
   ASSERT_TRUE(openProgram());
   EXPECT_TRUE(dialogs::addFeedsToActiveMatrix(FeedProfile::Standard, {2}));
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
   problem::closeServer(problem::nutrientDescSrv);
   ASSERT_FALSE(listed.empty());
   for (const char* held : {"DM", "TDN", "VITA", "NE_L"}) {
@@ -229,7 +229,7 @@ TEST_F(PickingTest, ANrc1989CowIntoANewProblemAsksNothingOfItsVitamins) {
 
   ASSERT_TRUE(openProgram());
   EXPECT_TRUE(dialogs::addFeedsToActiveMatrix(FeedProfile::Standard, {1, 2}));
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
   problem::closeServer(problem::nutrientDescSrv);
   EXPECT_EQ(matcher.asked, std::vector<std::string>{"DCAD"});
   EXPECT_EQ(p.findNutrient("DCAD"), -1) << "skipped";
@@ -264,12 +264,12 @@ TEST_F(PickingTest, AddingInraFeedsCopiesValuesAndCutsTheLabel) {
 
 TEST_F(PickingTest, LibraryModesAppendWholeRecordsEveryTime) {
   problem::sampleFeedMat.clear();
-  ASSERT_TRUE(problem::NRCFLIBOPEN());
+  ASSERT_TRUE(problem::openNrc2001ReferenceMatrix());
   dialogs::matFeedAdd({2});
   dialogs::matFeedAdd({2, 1});
   ASSERT_EQ(problem::sampleFeedMat.size(), 3u);
   const ArrayRow& corn = problem::sampleFeedMat[0];
-  EXPECT_EQ(corn.size(), problem::NRCMAT_STRUCTCREATE().size());
+  EXPECT_EQ(corn.size(), problem::nrc2001MatrixFields().size());
   EXPECT_EQ(std::get<double>(corn[0]), 0.0) << "CODE, a numeric field, as a number";
   EXPECT_EQ(rt::RTrim(std::get<std::string>(corn[1])), "Corn grain");
   EXPECT_DOUBLE_EQ(std::get<double>(corn[5]), 88.1) << "DM, a value column, as its number";
@@ -390,14 +390,14 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
     c.problem(p);
     const ActiveProblem before = p;
     dialogs::NutrientPicker picker(c.profile);
-    ASSERT_TRUE(picker.POSTINIT()) << c.what;
+    ASSERT_TRUE(picker.finishSetup()) << c.what;
     std::vector<int> positions;
     for (const std::string& name : c.picks) {
       const auto& names = picker.source().names;
       positions.push_back(static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()) + 1);
     }
     EXPECT_EQ(dialogs::addNutrientsToProblem(picker.source(), positions), c.completes) << c.what;
-    picker.SERVERCLOSE();
+    picker.closeAllTables();
     EXPECT_EQ(matcher.asked, c.asked) << c.what;
     if (!c.completes) {
       EXPECT_TRUE(p == before) << c.what << ": Cancel must leave the problem as it was";
@@ -437,19 +437,19 @@ TEST_F(PickingTest, RandomPicksAndAnswersKeepTheProblemInStep) {
       }
       ASSERT_TRUE(openProgram());
       done = dialogs::addFeedsToActiveMatrix(FeedProfile::Standard, picks);
-      problem::closeServer(problem::G_RMSRV);
+      problem::closeServer(problem::referenceMatrixServer);
       problem::closeServer(problem::nutrientDescSrv);
       if (done) dialogs::extendFeedLists();
       for (auto& g : p.groupMat) g.resize(p.feedNames.size(), "     0.0000");
     } else {
       dialogs::NutrientPicker picker(FeedProfile::Standard);
-      ASSERT_TRUE(picker.POSTINIT());
+      ASSERT_TRUE(picker.finishSetup());
       std::vector<int> positions;
       for (int pos = 1; pos <= static_cast<int>(picker.source().names.size()); ++pos) {
         if (random() % 8 == 0) positions.push_back(pos);
       }
       done = dialogs::addNutrientsToProblem(picker.source(), positions);
-      picker.SERVERCLOSE();
+      picker.closeAllTables();
     }
     const std::string where = "run " + std::to_string(run);
     cancelled += done ? 0 : 1;

@@ -31,7 +31,7 @@ long rowOf(const dialogs::CheckList& list, const std::string& name, const char* 
 
 TEST_F(PickingTest, FeedPickerListsGroupsInTurkishOrder) {
   FeedPicker picker;
-  ASSERT_TRUE(picker.POSTINIT());
+  ASSERT_TRUE(picker.finishSetup());
   EXPECT_EQ(picker.groups(), (std::vector<std::string>{" < Select a FI Group > ", "All", "Concentrate", "Roughage",
                                                        "Feed mix"}));
   const std::pair<std::string, std::vector<std::string>> cases[] = {
@@ -46,12 +46,12 @@ TEST_F(PickingTest, FeedPickerListsGroupsInTurkishOrder) {
   }
   picker.fillGroupFeedList("All");
   EXPECT_EQ(column(picker, "KODU"), (std::vector<std::string>{"  1", "  5", "  3", "  6", "  2"}));
-  picker.CLOSESERVER();
+  picker.closePickerTables();
 }
 
 TEST_F(PickingTest, FeedPickerSearch) {
   FeedPicker picker;
-  ASSERT_TRUE(picker.POSTINIT());
+  ASSERT_TRUE(picker.finishSetup());
   picker.fillGroupFeedList("All");  // Arpa, Buğday, Mısır, Milk replacer, Yonca
   picker.toggle(4);
   struct Case {
@@ -72,11 +72,11 @@ TEST_F(PickingTest, FeedPickerSearch) {
       {"b", "YMNAME", false, 5, 5},   // Enter again: the row stays where it is
   };
   for (const Case& c : cases) {
-    if (c.fresh) picker.SEARCHOPEN();
+    if (c.fresh) picker.openSearchLine();
     EXPECT_EQ(picker.findRow(c.text, c.column, c.current), c.found) << c.text << " in " << c.column;
     EXPECT_EQ(picker.newSearch(), c.found == 0);
   }
-  picker.CLOSESERVER();
+  picker.closePickerTables();
 }
 
 TEST_F(PickingTest, ClosingQuestionAndTicks) {
@@ -117,7 +117,7 @@ TEST_F(PickingTest, ClosingQuestionAndTicks) {
     }
     EXPECT_EQ(questions, c.questions) << c.what;
     EXPECT_EQ(problem::activeProblem().feedNames.size(), c.feeds) << c.what;
-    EXPECT_FALSE(problem::G_RMSRV || problem::nutrientDescSrv) << c.what << ": the tables are closed";
+    EXPECT_FALSE(problem::referenceMatrixServer || problem::nutrientDescSrv) << c.what << ": the tables are closed";
   }
 }
 
@@ -192,7 +192,7 @@ TEST_F(PickingTest, AFailingOpenerShowsItsMessageAndNoPicker) {
                                                             "There is no IFUSBMDESC.DBF file..!",
                                                             "There is no MATKUMAD7.DBF file..!"}));
   for (const auto& s : prompter.shown()) EXPECT_NE(s.kind, "modal");
-  EXPECT_FALSE(problem::G_RMSRV || problem::nutrientDescSrv);
+  EXPECT_FALSE(problem::referenceMatrixServer || problem::nutrientDescSrv);
 }
 
 TEST_F(PickingTest, RecordNumbersBeyondThreeDigitsPickTheRightFeed) {
@@ -202,7 +202,7 @@ TEST_F(PickingTest, RecordNumbersBeyondThreeDigitsPickTheRightFeed) {
   ASSERT_TRUE(problem::createMatrixTable(problem::MatrixKind::Program));
   writeRecords(problem::MatrixKind::Program, many);
   FeedPicker picker;
-  ASSERT_TRUE(picker.POSTINIT());
+  ASSERT_TRUE(picker.finishSetup());
   picker.fillGroupFeedList("Big");
   picker.toggle(rowOf(picker, "Feed 1003"));
   picker.addButton();
@@ -222,7 +222,7 @@ TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
   };
   giveCodes(problem::MatrixKind::Program, 40);  // records 1 to 6: codes 40 down to 35
   FeedPicker picker;
-  ASSERT_TRUE(picker.POSTINIT());
+  ASSERT_TRUE(picker.finishSetup());
   picker.fillGroupFeedList("All");  // Arpa (record 1), Buğday (5), Mısır (3), Milk replacer (6), Yonca (2)
   EXPECT_EQ(column(picker, "KODU"), (std::vector<std::string>{" 40", " 36", " 38", " 35", " 39"}));
   picker.toggle(rowOf(picker, "Mısır"));
@@ -233,7 +233,7 @@ TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
   problem::activeProblem() = problem::ActiveProblem();
   giveCodes(problem::MatrixKind::Inra, 120);  // records 1 to 5: codes 120 down to 116
   InraFeedPicker inra;
-  ASSERT_TRUE(inra.POSTINIT());
+  ASSERT_TRUE(inra.finishSetup());
   inra.chooseType("Concentrate");
   inra.chooseGroup("Grain feeds");  // Barley grain (record 1), Wheat grain (record 3)
   EXPECT_EQ(column(inra, "KODU"), (std::vector<std::string>{"120", "118"}));
@@ -246,7 +246,7 @@ TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
 TEST_F(PickingTest, LibraryModesListTheirOwnLibraries) {
   problem::sampleFeedMat.clear();
   FeedPicker picker("Ornk");
-  ASSERT_TRUE(picker.POSTINIT());
+  ASSERT_TRUE(picker.finishSetup());
   EXPECT_EQ(picker.groups(), (std::vector<std::string>{" < Select a FI Group > ", "All", "Forage", "Grain"}));
   picker.fillGroupFeedList("Grain");
   EXPECT_EQ(picker.list()->fieldPos("YMFIAT"), 0) << "no price column";
@@ -261,7 +261,7 @@ TEST_F(PickingTest, LibraryModesListTheirOwnLibraries) {
 
 TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   InraFeedPicker picker;
-  ASSERT_TRUE(picker.POSTINIT());
+  ASSERT_TRUE(picker.finishSetup());
   EXPECT_FALSE(picker.groupEnabled());
   EXPECT_EQ(picker.rowCount(), 0);
   picker.chooseType("Mineral");
@@ -283,7 +283,7 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   EXPECT_TRUE(problem::activeProblem().feedNames.empty()) << "nothing the user cannot see is added";
 
   InraFeedPicker again;
-  ASSERT_TRUE(again.POSTINIT());
+  ASSERT_TRUE(again.finishSetup());
   again.chooseType("Concentrate");
   again.chooseGroup("Grain feeds");
   again.selectAllButton();
@@ -305,7 +305,7 @@ TEST_F(PickingTest, InraPickerListsFeedsWhereTheirGroupOrCodePutsThem) {
                 {{"INR_FKOD", "FF0010"}, {"YM_ADI", "Alfalfa hay"}},
                 {{"INR_FKOD", "CC0010"}, {"GRUBU", "grain FEEDS"}, {"YM_ADI", "Barley grain"}}});
   InraFeedPicker picker;
-  ASSERT_TRUE(picker.POSTINIT());
+  ASSERT_TRUE(picker.finishSetup());
   EXPECT_EQ(picker.notice(), "");
   picker.chooseType("Roughage");
   EXPECT_EQ(picker.notice(), "") << "nothing chosen yet, nothing to say";
@@ -323,7 +323,7 @@ TEST_F(PickingTest, InraPickerListsFeedsWhereTheirGroupOrCodePutsThem) {
   EXPECT_EQ(column(picker, "YMNAME"), std::vector<std::string>{"Barley grain"});
   picker.chooseType("Vitamin");
   EXPECT_EQ(picker.notice(), "The INRA-2018 matrix has no feed ingredient of the type Vitamin.");
-  picker.CLOSESERVER();
+  picker.closePickerTables();
 }
 
 // The INRA matrix as it ships, its one blank starting record: every type and group is empty,
@@ -332,7 +332,7 @@ TEST_F(PickingTest, AnEmptyInraMatrixSaysHowToEnterFeeds) {
   std::filesystem::remove(root() / "IFUSKUMAD.DBF");
   ASSERT_TRUE(problem::createMatrixTable(problem::MatrixKind::Inra));
   InraFeedPicker picker;
-  ASSERT_TRUE(picker.POSTINIT());
+  ASSERT_TRUE(picker.finishSetup());
   EXPECT_EQ(picker.notice(), dialogs::kInraMatrixEmpty);
   for (const std::string& type : InraFeedPicker::types()) {
     picker.chooseType(type);
@@ -342,7 +342,7 @@ TEST_F(PickingTest, AnEmptyInraMatrixSaysHowToEnterFeeds) {
       EXPECT_EQ(picker.notice(), dialogs::kInraMatrixEmpty) << type << " " << group;
     }
   }
-  picker.CLOSESERVER();
+  picker.closePickerTables();
 }
 
 TEST_F(PickingTest, NutrientPickerAddsInDefinitionOrder) {
@@ -366,10 +366,10 @@ TEST_F(PickingTest, NutrientPickerAddsInDefinitionOrder) {
   EXPECT_EQ(prompter.messages(), std::vector<std::string>{"There are selected nutrients!\n\nAdd to the active matrix?"});
 
   NutrientPicker untouched(FeedProfile::Inra);
-  ASSERT_TRUE(untouched.POSTINIT());
+  ASSERT_TRUE(untouched.finishSetup());
   EXPECT_EQ(column(untouched, "BMNAME")[1], "UFL");
   untouched.addButton();
-  EXPECT_EQ(untouched.NRESULT, 0);
+  EXPECT_EQ(untouched.dialogResult, 0);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ inline void writeRecords(problem::MatrixKind kind, const std::vector<FeedRecord>
   EncipheredTableServer m(win::dataRoot() / problem::matrixInfo(kind).matrixFile, false, false);
   m->goTop();
   for (std::size_t i = 0; i < records.size(); ++i) {
-    if (i > 0) ASSERT_TRUE(m.APPEND());
-    for (const auto& [field, value] : records[i]) ASSERT_TRUE(m.FIELDPUT(field, value)) << field;
+    if (i > 0) ASSERT_TRUE(m.appendBlankRecord());
+    for (const auto& [field, value] : records[i]) ASSERT_TRUE(m.writeField(field, value)) << field;
   }
   m.close();
 }
@@ -41,7 +41,7 @@ inline void writeRecords(problem::MatrixKind kind, const std::vector<FeedRecord>
 // Creates a matrix and its definition table, one definition row per value column.
 inline void makeMatrix(problem::MatrixKind kind, const std::vector<FeedRecord>& records) {
   ASSERT_TRUE(problem::createMatrixTable(kind));
-  ASSERT_TRUE(problem::CREATEDATAFILE(kind));
+  ASSERT_TRUE(problem::createNutrientDefinitionTable(kind));
   const problem::MatrixInfo& info = problem::matrixInfo(kind);
   const auto fields = problem::matrixFields(kind);
   TableServer defs(win::dataRoot() / info.definitionFile, false, false);

@@ -39,7 +39,7 @@ TEST(Choosers, SingleChoiceKeepsAtMostOneMark) {
     prompter.modal([&](ModalDialog& d) {
       auto& s = dynamic_cast<dialogs::SingleChoice&>(d);
       EXPECT_EQ(s.caption(), "Numerator Selection");
-      for (int r : c.clicks) s.CELLCLICKED(r);
+      for (int r : c.clicks) s.rowClicked(r);
       EXPECT_LE(s.checkedCount(), 1) << c.what;
       return c.ok ? s.okButton() : s.cancelButton();
     });
@@ -136,7 +136,7 @@ TEST(GroupSelection, EditModePreChecksTheMembersWithoutCountingAChange) {
   EXPECT_FALSE(g.newGroup());
   EXPECT_EQ(g.nameText, "Roughages");
   EXPECT_TRUE(g.checked(2) && g.checked(5));
-  EXPECT_EQ(g.GETTOTSELNO(), 2);
+  EXPECT_EQ(g.checkedCount(), 2);
   EXPECT_FALSE(g.changedCheck);
 }
 
@@ -266,10 +266,10 @@ TEST(SafetyMargin, TheMarginIsTheBoxNormalisedAndRefusedBelowZero) {
     ScriptedPrompter prompter;
     dialogs::SafetyMargin m;
     EXPECT_EQ(m.boxText, "05");
-    EXPECT_EQ(m.EVALUE(), "");
+    EXPECT_EQ(m.marginText(), "");
     m.boxText = dialogs::SafetyMargin::typed(c.box);
     EXPECT_EQ(m.okButton(), c.ends) << c.box;
-    EXPECT_EQ(m.EVALUE(), c.value) << c.box;
+    EXPECT_EQ(m.marginText(), c.value) << c.box;
     if (!c.ends) EXPECT_EQ(prompter.messages(), std::vector<std::string>{dialogs::kMarginRefused});
   }
   EXPECT_EQ(dialogs::SafetyMargin::margins(), (std::vector<std::string>{"05", "10", "15", "20"}));

@@ -76,8 +76,8 @@ TEST(ActiveMatrix, RowsCopyTheMatrixBehindTheNutrientColumn) {
 
 TEST(ActiveMatrix, DecimalsComeFromTheDefinitionsAtMostFour) {
   const problem::ActiveProblem p = smallMatrix();
-  EXPECT_EQ(GETAOFDECS(p.nutrientNames, {}), std::vector<int>(5, 4));
-  EXPECT_EQ(GETAOFDECS(p.nutrientNames, {{"CA", 2}, {"UNKNOWN", 1}, {"P", 6}, {"DM", 3}}),
+  EXPECT_EQ(loadNutrientDecimals(p.nutrientNames, {}), std::vector<int>(5, 4));
+  EXPECT_EQ(loadNutrientDecimals(p.nutrientNames, {{"CA", 2}, {"UNKNOWN", 1}, {"P", 6}, {"DM", 3}}),
             (std::vector<int>{4, 3, 4, 2, 6}));
 }
 

@@ -87,13 +87,13 @@ class FakePane final : public CompositePane {
   FakePane(PaneTable t, PaneFlags& flags, std::vector<std::string>& log)
       : t_(t), flags_(flags), log_(log) {}
   PaneTable table() const override { return t_; }
-  bool ISACTIVE() const override { return active; }
+  bool gridIsActive() const override { return active; }
   void takePendingEdit() override {
     if (pendingEdit) flags_.of(t_) = true;  // the grid reports the edit as it takes it
     pendingEdit = false;
   }
   void lastCheck2() override { log_.push_back(std::string("commit ") + paneFlagName(t_)); }
-  void CLOSE() override { log_.push_back(std::string("close ") + paneFlagName(t_)); }
+  void closePane() override { log_.push_back(std::string("close ") + paneFlagName(t_)); }
   bool active = false;
   bool pendingEdit = false;
 

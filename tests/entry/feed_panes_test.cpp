@@ -64,7 +64,7 @@ TEST(FeedPanes, CompactRowsCarryEightCellsAndGiveBackOnlyTheEditedOnes) {
     p.feedEntry.push_back(r);
   }
   p.feedInStock = {true, true};
-  std::vector<Row> rows = ARRAYGET(p);
+  std::vector<Row> rows = compactFeedRows(p);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], (Row{"A", "A2", "A3", "A4", "A5", "A6", "A8", "A9"}));
   rows[1][5] = n3(7);  // B's solution

@@ -240,9 +240,9 @@ TEST(FeedPicture, MarksFeedsOnTheirBounds) {
     r[feedCell::SOLUTION] = c.solution;
     r[feedCell::AS_FED] = c.asFed;
     r[feedCell::MAX_PRICE] = c.maxPrice;
-    EXPECT_EQ(GETPIX(r, p), c.picture);
+    EXPECT_EQ(limitPicture(r, p), c.picture);
     p.optimumState = "H";
-    EXPECT_EQ(GETPIX(r, p), 0);
+    EXPECT_EQ(limitPicture(r, p), 0);
   }
 }
 

@@ -31,15 +31,15 @@ class GroupActivity : public test::TablesTest {
 };
 
 TEST_F(GroupActivity, InraRoughageByCodePrefix) {
-  ASSERT_TRUE(problem::RMAT_CREATE_IN());
+  ASSERT_TRUE(problem::createInraMatrixTable());
   {
     EncipheredTableServer m(root() / "IFUSKUMAD.DBF", false, false);
     m->goTop();
     bool first = true;
     for (const char* code : {"FV0012", "CE0001", "CD0100"}) {
-      if (!first) m.APPEND();
+      if (!first) m.appendBlankRecord();
       first = false;
-      m.FIELDPUT("INR_FKOD", code);
+      m.writeField("INR_FKOD", code);
     }
   }
   auto& p = activeProblem();

@@ -33,26 +33,26 @@ class GroupDmi : public ::testing::Test {
 TEST_F(GroupDmi, RatesChosenOrTypedGiveTheShareOfTheIntake) {
   dmiRow(18.5);
   GroupDmiEntry d(3);
-  ASSERT_TRUE(d.POSTINIT());
+  ASSERT_TRUE(d.finishSetup());
   EXPECT_EQ(d.topLabel(), "Dry Matter Requirement (kg):     18.5000");
-  EXPECT_EQ(d.SINTYPE(), 3);
+  EXPECT_EQ(d.limitTypeColumn(), 3);
   EXPECT_FALSE(d.okEnabled);
   EXPECT_EQ(GroupDmiEntry::rates().size(), 15u);
   EXPECT_EQ(GroupDmiEntry::rates().front(), "10.00");
   d.rateChosen("25.00");
-  EXPECT_EQ(d.CALCVAL(), "      4.625");
+  EXPECT_EQ(d.amountText(), "      4.625");
   EXPECT_TRUE(d.okEnabled);
   d.rateTyped("12,5");
   d.rateLeft();
   EXPECT_EQ(rt::AllTrim(d.rateText), "12.50");
-  EXPECT_EQ(d.CALCVAL(), "      2.313");
+  EXPECT_EQ(d.amountText(), "      2.313");
   EXPECT_EQ(d.bottomLabel(), "Calculated value (kg/kg): 2.313");
   // Letters only keep OK off.
   d.rateTyped("abc");
   EXPECT_FALSE(d.okEnabled);
   d.rateTyped("0");
   d.rateLeft();
-  EXPECT_EQ(d.CALCVAL(), "      0.000");
+  EXPECT_EQ(d.amountText(), "      0.000");
 }
 
 // The intake is read as the safety margins read it: the fixed value, else the mean of the
@@ -73,10 +73,10 @@ TEST_F(GroupDmi, TheIntakeIsTheFixedValueElseTheMeanOfTheLimits) {
   for (const Case& c : cases) {
     dmiRow(c.fixed, c.upper, c.lower);
     GroupDmiEntry d(3);
-    ASSERT_TRUE(d.POSTINIT());
+    ASSERT_TRUE(d.finishSetup());
     EXPECT_EQ(d.dmiText(), c.intake);
     d.rateChosen("25.00");
-    EXPECT_EQ(d.CALCVAL(), c.quarter) << c.intake;
+    EXPECT_EQ(d.amountText(), c.quarter) << c.intake;
   }
 }
 
@@ -85,7 +85,7 @@ TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {
   // Started on the name column: "Fix" is on and the fixed amount is written.
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
-    EXPECT_EQ(d.SINTYPE(), 2);
+    EXPECT_EQ(d.limitTypeColumn(), 2);
     d.rateChosen("25.00");
     d.okButton();
     return d.RESULT;

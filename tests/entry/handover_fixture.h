@@ -53,7 +53,7 @@ class HandoverTest : public ::testing::Test {
   void openSaved(const problem::ActiveProblem& p) {
     file_ = home_.path() / "HANDOVER.RVD";
     fs::remove(file_);
-    dbf::Table::create(file_, problem::DATAFILESTRUCT());
+    dbf::Table::create(file_, problem::rvdLayoutFields());
     problem::activeProblem() = p;
     problem::activeProblem().setAllChanged();
     attach();
@@ -62,7 +62,7 @@ class HandoverTest : public ::testing::Test {
   // Writes the changed sections of the active problem into its file.
   void save() {
     problem::ProblemWriter writer;
-    ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+    ASSERT_TRUE(writer.RESULT()) << writer.errorText();
     EXPECT_FALSE(problem::activeProblem().anyChanged());
   }
   // Saves, closes and reads the file back into an empty active problem.
@@ -71,7 +71,7 @@ class HandoverTest : public ::testing::Test {
     problem::activeProblem().reset();
     attach();
     problem::ProblemReader reader;
-    EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    EXPECT_EQ(reader.readStatus, 1) << reader.errorText;
     return problem::activeProblem();
   }
 

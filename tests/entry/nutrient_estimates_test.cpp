@@ -12,7 +12,7 @@ namespace {
 ScriptedPrompter::ModalAction pick(int option) {
   return [option](ModalDialog& d) {
     if (auto* nrc = dynamic_cast<dialogs::NrcModelChoice*>(&d)) {
-      if (!nrc->isChecked(option)) nrc->BUTTONCLICK(dialogs::kNrcModelBoxes[static_cast<std::size_t>(option - 1)].name);
+      if (!nrc->isChecked(option)) nrc->buttonClicked(dialogs::kNrcModelBoxes[static_cast<std::size_t>(option - 1)].name);
       return nrc->okButton();
     }
     if (auto* c = dynamic_cast<dialogs::OptionChoice*>(&d)) {

@@ -45,7 +45,7 @@ TEST(NutrientPaneRows, EachPaneTakesItsCells) {
 TEST(NutrientPaneRows, CompactWriteBackTakesOnlyCellsOneToFive) {
   problem::ActiveProblem p;
   p.nutrientEntry = {fileRow("DMI", kB, kB, kB, n3(20)), fileRow("CA", kB, kB, kB, n3(1))};
-  std::vector<Row> pane = ARRAYGET(p.nutrientEntry);
+  std::vector<Row> pane = compactNutrientRows(p.nutrientEntry);
   pane[1][nutrientCell::LOWER] = n3(0.8);
   pane[1][nutrientCell::SOLUTION] = n3(99);  // a solution shown in the pane is never written back
   writeBackCompactNutrients(p, {pane[0], pane[1]});
@@ -59,7 +59,7 @@ TEST(NutrientPaneRows, CompactWriteBackTakesOnlyCellsOneToFive) {
 }
 
 TEST(NutrientPaneRows, CompactSolutionSkipsRowsWithoutName) {
-  std::vector<Row> rows = ARRAYGET({fileRow("DMI", kB, kB, kB), fileRow("", kB, kB, kB),
+  std::vector<Row> rows = compactNutrientRows({fileRow("DMI", kB, kB, kB), fileRow("", kB, kB, kB),
                                     fileRow("CA", kB, kB, kB)});
   rows[1][nutrientCell::SOLUTION] = n3(7);
   fillCompactSolution(rows, {{n3(20), n3(0)}, {"*" + n3(1).substr(1), n3(2)}});
@@ -158,7 +158,7 @@ TEST(NutrientPaneWording, QuestionTextsPerPaneAndModel) {
 }
 
 TEST(NutrientPaneRefill, MergeKeepsSolutionsReplacementLeavesNoOldRecord) {
-  std::vector<Row> rows = ARRAYGET({fileRow("DMI", kB, kB, kB, n3(20)), fileRow("CA", kB, kB, kB, n3(1)),
+  std::vector<Row> rows = compactNutrientRows({fileRow("DMI", kB, kB, kB, n3(20)), fileRow("CA", kB, kB, kB, n3(1)),
                                     fileRow("P", kB, kB, kB, n3(2))});
   std::vector<Row> table = {fileRow("DMI", n3(21), kB, kB), fileRow("CA", kB, n3(1), kB),
                             fileRow("P", kB, kB, n3(3))};
@@ -202,14 +202,14 @@ class PaneRoughage : public test::TablesTest {
     // The roughage list is read from the matrix of the open problem's nutrient system.
     problem::activeProblem().nutrientSystem = problem::kStandardSystem;
     problem::roughageCodes.clear();
-    ASSERT_TRUE(problem::RMAT_CREATE());
+    ASSERT_TRUE(problem::createStandardMatrixTable());
     EncipheredTableServer m(root() / "MATKUMAD7.DBF", false, false);
     m->goTop();
-    m.FIELDPUT("YM_ADI", "Yonca");
-    m.FIELDPUT("GRUBU", "Roughage");
-    m.APPEND();
-    m.FIELDPUT("YM_ADI", "Arpa");
-    m.FIELDPUT("GRUBU", "Energy");
+    m.writeField("YM_ADI", "Yonca");
+    m.writeField("GRUBU", "Roughage");
+    m.appendBlankRecord();
+    m.writeField("YM_ADI", "Arpa");
+    m.writeField("GRUBU", "Energy");
   }
   void TearDown() override { problem::roughageCodes.clear(); }
 };

@@ -57,8 +57,8 @@ TEST(NutrientRules, TypedNumbersAreCutToTheNutrientsDecimalsAndShownWithThree) {
 
 TEST(NutrientRules, DecimalsComeFromTheDefinitionsWithFourForTheRest) {
   const std::vector<NutrientDecimals> defs = {{"CP", 2}, {"NEL", 0}, {"CP", 1}, {"XX", 3}};
-  EXPECT_EQ(GETAOFDECS({"DMI", "CP", "NEL", "CA"}, defs), (std::vector<int>{4, 1, 0, 4}));
-  EXPECT_EQ(GETAOFDECS({"DMI", "CP"}, {}), (std::vector<int>{4, 4}));
+  EXPECT_EQ(loadNutrientDecimals({"DMI", "CP", "NEL", "CA"}, defs), (std::vector<int>{4, 1, 0, 4}));
+  EXPECT_EQ(loadNutrientDecimals({"DMI", "CP"}, {}), (std::vector<int>{4, 4}));
 }
 
 TEST(NutrientRules, ReservedRowsRefuseTypingAndDeletion) {

@@ -36,7 +36,7 @@ std::map<std::string, std::string> programPrices() {
   std::map<std::string, std::string> prices;
   for (long rec = 1; rec <= m.table().recCount(); ++rec) {
     m.table().goTo(rec);
-    prices[rt::AllTrim(*m.FIELDGET("YM_ADI"))] = rt::AllTrim(*m.FIELDGET("FIATI"));
+    prices[rt::AllTrim(*m.readField("YM_ADI"))] = rt::AllTrim(*m.readField("FIATI"));
   }
   return prices;
 }

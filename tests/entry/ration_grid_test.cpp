@@ -79,12 +79,12 @@ TEST(RationGridRules, FootersSharesAndAmounts) {
   EXPECT_EQ(f.grid.percentFooter, n("100.00"));
   // 33.33 + 33.33 + 33.34 of 20.
   f.grid.setText(3, kRationPercent, n("33.34"));
-  f.grid.CALCTOTPRC();
+  f.grid.calculatePercentFooter();
   EXPECT_EQ(f.grid.amountsFromShares(20), RationGrid::AmountsRefusal::None);
   EXPECT_EQ(f.grid.text(1, kRationAmount), n("6.666"));
   EXPECT_EQ(f.grid.text(3, kRationAmount), n("6.668"));
   f.grid.setText(3, kRationPercent, n("33.32"));
-  f.grid.CALCTOTPRC();  // 99.98
+  f.grid.calculatePercentFooter();  // 99.98
   EXPECT_EQ(f.grid.percentFooter, n("99.98"));
   EXPECT_EQ(f.grid.amountsFromShares(20), RationGrid::AmountsRefusal::NotHundred);
   EXPECT_EQ(f.grid.text(1, kRationAmount), n("6.666"));
@@ -163,7 +163,7 @@ TEST(RationGridRules, StoredSharesBecomeTheSharesOfTheAmounts) {
       EXPECT_EQ(f.grid.text(static_cast<long>(i) + 1, kRationPercent), n(c.shares[i])) << i + 1;
     }
     EXPECT_EQ(f.grid.savedPercent(), n(c.footer));
-    f.grid.CALCTOTPRC();
+    f.grid.calculatePercentFooter();
     EXPECT_EQ(f.grid.percentFooter, n(c.footer));
     EXPECT_EQ(f.grid.amountsFromShares(12) == RationGrid::AmountsRefusal::None,
               std::string(c.footer) == "100.00");
@@ -243,13 +243,13 @@ TEST(RationGridRules, ConversionsAndCost) {
   f.grid.setText(1, kRationPrice, n("0.25"));
   f.grid.setText(2, kRationPrice, n("0.40"));
   f.grid.setText(2, kRationAmount, n("5.000"));
-  f.grid.CALCTOTPRIC(false);
+  f.grid.calculateCostFooter(false);
   EXPECT_EQ(f.grid.priceFooter, n("4.50"));
   // In the dry-matter basis the amounts are turned back to as fed; no DM gives no cost.
   f.grid.setText(1, kRationAmount, n("5.000"));
   f.grid.setText(2, kRationAmount, n("4.500"));
   f.grid.setText(3, kRationPrice, n("9.00"));
-  f.grid.CALCTOTPRIC(true);
+  f.grid.calculateCostFooter(true);
   EXPECT_EQ(f.grid.priceFooter, n("4.50"));
 }
 

@@ -124,7 +124,7 @@ TEST_F(FeedFormFixture, ATypedValueTakesTheRowsDecimalsOrIsRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    const FeedFormModel::Typed t = c.form.CELLEDIT(c.row, c.typed);
+    const FeedFormModel::Typed t = c.form.typedCellValue(c.row, c.typed);
     EXPECT_EQ(t.text, c.stored);
     EXPECT_EQ(t.refusal.value_or(""), c.refusal);
   }
@@ -142,11 +142,11 @@ TEST_F(FeedFormFixture, DeleteClearsTheValueCellOnly) {
   auto store = programStore(1, {"DM", "CP", "NDF"}, {"Roughage"}, {{v("35.0000"), v("8.50")}});
   ProgramExistingFeedForm form;
   ASSERT_TRUE(form.open(*store, 1));
-  EXPECT_FALSE(form.FDELETE(2, 5));  // the original value
-  EXPECT_FALSE(form.FDELETE(2, 2));  // the name
+  EXPECT_FALSE(form.deleteSelection(2, 5));  // the original value
+  EXPECT_FALSE(form.deleteSelection(2, 2));  // the name
   EXPECT_FALSE(form.YYCHANGE());
   EXPECT_EQ(form.value(2), v("8.50"));
-  EXPECT_TRUE(form.FDELETE(2, form.valueField()));
+  EXPECT_TRUE(form.deleteSelection(2, form.valueField()));
   EXPECT_EQ(form.value(2), kBlank);
   EXPECT_EQ(form.original(2), v("8.50"));
   EXPECT_TRUE(form.YYCHANGE());
@@ -177,7 +177,7 @@ TEST_F(FeedFormFixture, TheConversionDividesByDryMatterAndLeavesBlanksBlank) {
     for (long r = 1; r <= 3; ++r) form.typeValue(r, c.given[static_cast<std::size_t>(r - 1)]);
     form.selectBasis(Basis::AirDry);
     const std::size_t before = prompts.shown().size();
-    EXPECT_EQ(form.HKTODM_CALC(), c.converts);
+    EXPECT_EQ(form.convertToDryMatterBasis(), c.converts);
     EXPECT_EQ(form.values(), c.after);
     EXPECT_EQ(form.basis(), c.converts ? Basis::DryMatter : Basis::AirDry);
     if (!c.converts) {
@@ -278,7 +278,7 @@ TEST_F(FeedFormFixture, TheCloseQuestionAsksWhetherToSave) {
   ASSERT_TRUE(form.open(*store, 1));
   form.typeValue(1, "30");
   prompts.answer(Answer::No);
-  EXPECT_TRUE(form.CLOSE());
+  EXPECT_TRUE(form.requestClose());
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_EQ(prompts.shown()[0].caption, "Warning...");
   EXPECT_EQ(prompts.shown()[0].text, "The content of the selected Feed Item has changed!\n\nDo you want to save?");

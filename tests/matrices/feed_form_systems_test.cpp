@@ -147,7 +147,7 @@ TEST_F(SystemForms, KeyFieldsAndValuesAsEachFormWritesThem) {
       {inraOld, 3, "3.14159", ""},
   };
   for (const Cell& c : cells) {
-    const FeedFormModel::Typed t = c.form.CELLEDIT(c.row, c.typed);
+    const FeedFormModel::Typed t = c.form.typedCellValue(c.row, c.typed);
     EXPECT_EQ(t.text, c.stored) << c.typed;
     EXPECT_EQ(t.refusal.has_value(), c.stored.empty()) << c.typed;
   }
@@ -163,7 +163,7 @@ TEST_F(SystemForms, KeyFieldsAndValuesAsEachFormWritesThem) {
   ASSERT_TRUE(fresh.open(*nasem, 1));
   EXPECT_EQ(fresh.key("feedIndexEdit"), "  8");
   EXPECT_EQ(fresh.choices("feedTypeCombo"), (std::vector<std::string>{kSelectType, "Concentrate", "Forage"}));
-  EXPECT_EQ(fresh.GETCATEGORY().front(), kSelectCategory);
+  EXPECT_EQ(fresh.categoryChoices().front(), kSelectCategory);
   EXPECT_EQ(fresh.key("feedCategoryCombo"), kSelectCategory);
 }
 
@@ -227,7 +227,7 @@ TEST_F(SystemForms, EverySaveAndSaveAsHandsAirDryValuesOverAsDryMatter) {
     ASSERT_EQ(r.RESULT, 1);
     EXPECT_EQ(r.isSaveAs, c.saveAs);
     ASSERT_EQ(r.formNutrientValues.size(), 3u);
-    EXPECT_EQ(r.formNutrientValues[0], form->CELLEDIT(1, "25").text);  // the dry-matter row keeps its value
+    EXPECT_EQ(r.formNutrientValues[0], form->typedCellValue(1, "25").text);  // the dry-matter row keeps its value
     EXPECT_EQ(r.formNutrientValues[1], c.handed);
     EXPECT_EQ(r.formNutrientValues[2], kBlank);  // no value stays no value
     EXPECT_EQ(form->value(2), c.grid);
@@ -361,14 +361,14 @@ TEST_F(SystemForms, SaveChecksRefuseOnEveryPathAndKeepTheFormOpen) {
     form->typeValue(2, "9");
     ScriptedPrompter script;
     if (c.path != Path::Save) script.answer(Answer::Yes);
-    const bool closes = c.path == Path::Save ? form->saveButton() : c.path == Path::SaveAs ? form->saveAsButton() : form->CLOSE();
+    const bool closes = c.path == Path::Save ? form->saveButton() : c.path == Path::SaveAs ? form->saveAsButton() : form->requestClose();
     EXPECT_FALSE(closes);
     EXPECT_EQ(form->RESULT(), 0);
     EXPECT_FALSE(form->isSaveAs());
     EXPECT_TRUE(form->YYCHANGE());
     ASSERT_FALSE(script.messages().empty());
     EXPECT_EQ(script.messages().back(), c.message);
-    EXPECT_EQ(form->value(2), form->CELLEDIT(2, "9").text);
+    EXPECT_EQ(form->value(2), form->typedCellValue(2, "9").text);
   }
 }
 
@@ -394,7 +394,7 @@ TEST_F(SystemForms, TheNasemSelectedFeedAsksWhenClosedFromItsFrame) {
   ASSERT_TRUE(form.open(*s, 1));
   form.typeValue(2, "9");
   prompts.answer(Answer::Yes);
-  EXPECT_TRUE(form.CLOSE());
+  EXPECT_TRUE(form.requestClose());
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_EQ(prompts.shown()[0].text, "The content of the selected Feed Item has changed!\n\nDo you want to save?");
   EXPECT_EQ(form.RESULT(), 1);

@@ -51,10 +51,10 @@ class MatrixFixture : public ::testing::Test {
     for (int i = 1; i <= n; ++i) {
       s->appendBlank();
       s->putNumber("KOD", i);
-      s.FIELDPUT("YM_ADI", "F" + std::to_string(i));
-      s.FIELDPUT("FIATI", "      1.000");
-      s.FIELDPUT("GRUBU", "Grain");
-      s.FIELDPUT("DM", rt::PadL(std::to_string(i) + ".0000", 11));
+      s.writeField("YM_ADI", "F" + std::to_string(i));
+      s.writeField("FIATI", "      1.000");
+      s.writeField("GRUBU", "Grain");
+      s.writeField("DM", rt::PadL(std::to_string(i) + ".0000", 11));
     }
     s.close();
     makeDefinitions(MatrixKind::Program, {{1, "Dry Matter", "DM", "%", 4}, {2, "Crude Protein", "CP", "%", 2}});
@@ -92,7 +92,7 @@ class MatrixFixture : public ::testing::Test {
     std::vector<std::string> out;
     EncipheredTableServer s(folder() / "MATKUMAD7.DBF", true, true);
     for (s->goTop(); !s->eof(); s->skip()) {
-      out.push_back(rt::AllTrim(*s.FIELDGET("YM_ADI")) + ":" + std::to_string(static_cast<int>(s->getNumber("KOD"))));
+      out.push_back(rt::AllTrim(*s.readField("YM_ADI")) + ":" + std::to_string(static_cast<int>(s->getNumber("KOD"))));
     }
     return out;
   }
@@ -259,9 +259,9 @@ TEST_F(MatrixFixture, RowCommandsKeepEveryRowAndEveryCode) {
     long current;
   };
   const Case cases[] = {
-      {"delete row 3", [](MatrixStore& m) { m.server().goTo(3); m.DODELETE(); },
+      {"delete row 3", [](MatrixStore& m) { m.server().goTo(3); m.deleteCurrentRow(); },
        names({1, 2, 4, 5, 6, 7, 8, 9, 10}), 3},
-      {"delete the last row", [](MatrixStore& m) { m.server().goTo(10); m.DODELETE(); },
+      {"delete the last row", [](MatrixStore& m) { m.server().goTo(10); m.deleteCurrentRow(); },
        names({1, 2, 3, 4, 5, 6, 7, 8, 9}), 9},
       {"insert at row 1", [](MatrixStore& m) { m.server().goTo(1); m.insertBlankFeedRow(); },
        names({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 1},
@@ -327,11 +327,11 @@ TEST_F(MatrixFixture, SaveRewritesTheTableInDisplayOrder) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"fewer rows", 5, [](MatrixStore& m) { for (int i = 0; i < 3; ++i) { m.server().goTo(1); m.DODELETE(); } },
+      {"fewer rows", 5, [](MatrixStore& m) { for (int i = 0; i < 3; ++i) { m.server().goTo(1); m.deleteCurrentRow(); } },
        names({4, 5})},
       {"more rows", 3, [](MatrixStore& m) { m.server().goTo(2); m.insertBlankFeedRow(); m.server().goTo(5); m.insertBlankFeedRow(); },
        names({1, 0, 2, 3, 0})},
-      {"no rows left", 3, [](MatrixStore& m) { while (m.rowCount()) m.DODELETE(); }, {}},
+      {"no rows left", 3, [](MatrixStore& m) { while (m.rowCount()) m.deleteCurrentRow(); }, {}},
       {"into an empty table", 0, [](MatrixStore& m) { m.insertBlankFeedRow(); m.server().fieldPut("YM_ADI", std::string("F1")); },
        names({1})},
   };
@@ -366,8 +366,8 @@ TEST_F(MatrixFixture, SavedTableIsReadableByAnIndependentReader) {
   EncipheredTableServer s(folder() / "MATKUMAD7.DBF", true, true);
   s->goTo(2);
   EXPECT_NE(s->getString("DM"), "    88.0000");
-  EXPECT_EQ(*s.FIELDGET("DM"), "    88.0000");
-  EXPECT_EQ(*s.FIELDGET("FIATI"), "     12.500");
+  EXPECT_EQ(*s.readField("DM"), "    88.0000");
+  EXPECT_EQ(*s.readField("FIATI"), "     12.500");
 }
 
 TEST_F(MatrixFixture, SaveThatCannotWriteLeavesTheTable) {
@@ -549,7 +549,7 @@ TEST_F(MatrixFixture, EachKindTakesItsFormThroughTheInstalledForms) {
     auto m = MatrixStore::load(c.kind);
     setFeedForms([&](MatrixKind, bool) { return std::make_unique<FixtureForm>(c.result); });
     m->server().goTo(1);
-    EXPECT_EQ(RMINDEDIT(*m, true), c.refusal);
+    EXPECT_EQ(editFeedInForm(*m, true), c.refusal);
     if (c.refusal) {
       EXPECT_EQ(m->rowCount(), 1);
       EXPECT_FALSE(m->changed());

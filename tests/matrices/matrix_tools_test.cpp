@@ -195,8 +195,8 @@ TEST(ColumnArithmetic, RefusesDescriptiveTargetsAndTheSameField) {
   EXPECT_EQ(arithmeticRefusal(i, 4), std::string("First, choose a numeric column!"));
   EXPECT_EQ(applyColumnArithmetic(s, 3, "*", "N", "2"), std::nullopt);
   EXPECT_EQ(at(s, 1, "FIATI"), n11("2.0000"));
-  EXPECT_DOUBLE_EQ(MPRODUCT("/", 4, 0), 0.0);
-  EXPECT_DOUBLE_EQ(MPRODUCT("?", 4, 2), 0.0);
+  EXPECT_DOUBLE_EQ(applyOperator("/", 4, 0), 0.0);
+  EXPECT_DOUBLE_EQ(applyOperator("?", 4, 2), 0.0);
   EXPECT_EQ(arithmeticQuestion("CP", "*", "N", "1.1"),
             "To the selected column (CP=CP*1.1) process will be applied\n\nAre you sure about what you are doing?");
 }

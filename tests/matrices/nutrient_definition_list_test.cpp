@@ -44,7 +44,7 @@ TEST(NutrientDefinitionList, DeleteRefusesTheReservedRowAndRenumbersBelow) {
 
 TEST(NutrientDefinitionList, InsertNeverGoesAboveTheReservedRowAndLosesNoRow) {
   NutrientDefinitionList l(MatrixKind::Program, fixture());
-  ASSERT_TRUE(l.INSBLNKREC());
+  ASSERT_TRUE(l.insertBlankRow());
   EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "", "HP", "YAG", "KUL"}));
   EXPECT_EQ(l.current(), 1);
   expectNumbered(l);
@@ -52,7 +52,7 @@ TEST(NutrientDefinitionList, InsertNeverGoesAboveTheReservedRowAndLosesNoRow) {
   l.deleteRowsWithoutShortName();
   EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "HP", "YAG", "KUL"}));
   NutrientDefinitionList empty(MatrixKind::Program, {});
-  EXPECT_FALSE(empty.INSBLNKREC());
+  EXPECT_FALSE(empty.insertBlankRow());
 }
 
 TEST(NutrientDefinitionList, AddReusesTheFirstEmptyRow) {

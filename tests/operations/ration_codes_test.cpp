@@ -63,7 +63,7 @@ TEST_F(RationCodes, BlankRecordsLeaveTheRegisterAndAMissingFileIsMarked) {
   EXPECT_EQ(operations::nextRationNumber(list), 5);
   EXPECT_EQ(registerRecords(), 5) << "the blank records are removed; the missing file's and the repeated code kept";
   // The marked entry is still the entry of its file.
-  EXPECT_EQ(operations::SETFCODETOCB(list, (root() / "Data" / "EXAMPLE BULL RATION.RVD").string()), 3);
+  EXPECT_EQ(operations::rationEntryOfFile(list, (root() / "Data" / "EXAMPLE BULL RATION.RVD").string()), 3);
 
   // Removed only on request.
   ASSERT_TRUE(operations::removeRationRecords("example bull ration.rvd"));
@@ -116,8 +116,8 @@ TEST_F(RationCodes, CodeOfAFileAndItsEntry) {
   const auto list = operations::getRationCodeList();
   const std::string milk = (root() / "Data" / "Example Milk Ration.RVD").string();
   EXPECT_EQ(operations::codeFind(milk), "EXAMPLE MILK");
-  EXPECT_EQ(operations::SETFCODETOCB(list, milk), 5);
-  EXPECT_EQ(operations::SETFCODETOCB(list, "UNREGISTERED.RVD"), 1);
+  EXPECT_EQ(operations::rationEntryOfFile(list, milk), 5);
+  EXPECT_EQ(operations::rationEntryOfFile(list, "UNREGISTERED.RVD"), 1);
   EXPECT_EQ(operations::codeFind("UNREGISTERED.RVD"), "");
 }
 

@@ -73,7 +73,7 @@ TEST_F(RationRegister, WrongLayoutIsSetAsideAndCreatedAnew) {
     dbf::Table::create(file, fields);
     const std::string old = readFile(file);
 
-    operations::BASERKCONTROL();
+    operations::checkCurrentRationRegister();
 
     fs::path aside = file;
     aside += ".wrong-layout-1";
@@ -90,7 +90,7 @@ TEST_F(RationRegister, WrongLayoutThatCannotBeSetAsideEndsTheCheckWithAMessage) 
   const fs::path file = root() / "TEMELRAS.DBF";
   dbf::Table::create(file, {{"RASCODE", dbf::FieldType::Character, 20, 0}});
   fs::permissions(root(), fs::perms::owner_read | fs::perms::owner_exec);
-  operations::BASERKCONTROL();
+  operations::checkCurrentRationRegister();
   fs::permissions(root(), fs::perms::owner_all);
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(prompter_.messages().front().rfind("TEMELRAS.DBF has a wrong layout and could not be set aside", 0), 0u);

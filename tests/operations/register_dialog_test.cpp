@@ -30,9 +30,9 @@ void problemFile(const fs::path& file, int system) {
   p.entryMode = problem::kAirDry;
   p.parametersChanged = true;
   RecordImage image;
-  image.fields = problem::DATAFILESTRUCT();
+  image.fields = problem::rvdLayoutFields();
   problem::ProblemWriter writer(p, std::move(image));
-  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
   storeImage(file, writer.image());
 }
 
@@ -55,11 +55,11 @@ class RegisterDialog : public TablesTest {
 
 TEST_F(RegisterDialog, DatabaseTypeOfAProblemFile) {
   problemFile(data() / "INRA.RVD", problem::kInraSystem);
-  dbf::Table::create(data() / "EMPTY.RVD", problem::DATAFILESTRUCT());
-  EXPECT_EQ(operations::GETVTYPE(data() / "EXAMPLE BEEF RATION.RVD"), "NRC");
-  EXPECT_EQ(operations::GETVTYPE(data() / "INRA.RVD"), "INRA");
-  EXPECT_EQ(operations::GETVTYPE(data() / "EMPTY.RVD"), "INRA");  // no parameter record
-  EXPECT_EQ(operations::GETVTYPE(data() / "MISSING.RVD"), "");
+  dbf::Table::create(data() / "EMPTY.RVD", problem::rvdLayoutFields());
+  EXPECT_EQ(operations::problemFileDatabase(data() / "EXAMPLE BEEF RATION.RVD"), "NRC");
+  EXPECT_EQ(operations::problemFileDatabase(data() / "INRA.RVD"), "INRA");
+  EXPECT_EQ(operations::problemFileDatabase(data() / "EMPTY.RVD"), "INRA");  // no parameter record
+  EXPECT_EQ(operations::problemFileDatabase(data() / "MISSING.RVD"), "");
 }
 
 TEST_F(RegisterDialog, AddModeRegistersTheFilesWithoutRationInformation) {

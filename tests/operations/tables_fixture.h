@@ -24,7 +24,7 @@ class TablesTest : public ::testing::Test {
   }
   ~TablesTest() override {
     problem::closeServer(problem::nutrientDescSrv);
-    problem::closeServer(problem::G_RMSRV);
+    problem::closeServer(problem::referenceMatrixServer);
     problem::closeServer(problem::operationSrv);
     problem::closeServer(problem::rationRegisterServer);
     resetOperationState();

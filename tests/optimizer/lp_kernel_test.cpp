@@ -290,11 +290,11 @@ TEST(LpKernel, InlineRoundingMatchesMroundAndMround2) {
   // whole and the inline form gives the value back unchanged.
   for (double v : values) {
     if (std::fabs(v) * 1e10 < 4.0e15) {
-      EXPECT_EQ(ten.half(v), MROUND(v, 10)) << v;
-      EXPECT_EQ(ten.nearest(v), MROUND2(v, 10)) << v;
+      EXPECT_EQ(ten.half(v), roundDecimals(v, 10)) << v;
+      EXPECT_EQ(ten.nearest(v), roundDecimalsNoTolerance(v, 10)) << v;
     }
-    EXPECT_EQ(three.half(v), MROUND(v, 3)) << v;
-    EXPECT_EQ(three.nearest(v), MROUND2(v, 3)) << v;
+    EXPECT_EQ(three.half(v), roundDecimals(v, 3)) << v;
+    EXPECT_EQ(three.nearest(v), roundDecimalsNoTolerance(v, 3)) << v;
   }
 }
 

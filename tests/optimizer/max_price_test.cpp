@@ -107,7 +107,7 @@ TEST(MaximumPriceAgainstGlpk, LeftOutFeedsShowTheirTrueReducedCostInTheGridAndTh
       intake.feedRow.push_back(static_cast<int>(j));
       p.feedEntry.emplace_back(problem::feedCell::CELLS, std::string(11, ' '));
     }
-    const ResultTables tables = AUTOSOLUTION(p, {intake, model, result, profile});
+    const ResultTables tables = buildSolution(p, {intake, model, result, profile});
     // The report: the rows of "b) Unselected Feed Ingredients".
     detailReportText(makeSolvedRun(intake.input, model, form, result), ReportContext{});
     const auto& unselected = reports::reportTables().unselectedFeedRows;

@@ -527,10 +527,10 @@ TEST(SolvedRunMarks, MarksFollowTheFirstLimitAfterRounding) {
   EXPECT_EQ(r.limitMark(1, 5, 7, 3), rt::Space(7));     // no limit
   r._LOPTI = true;
   EXPECT_EQ(r.limitMark(4, 1.0, 30.0, 3), rt::Space(7));
-  EXPECT_EQ(r.ACTSINVALUE(9), 1.0);
-  EXPECT_EQ(r.ACTSINVALUE(6), 22.0);
-  EXPECT_FALSE(r.ACTSINVALUE(1).has_value());
-  EXPECT_FALSE(r.ACTSINVALUE(99).has_value());
+  EXPECT_EQ(r.requestedRowValue(9), 1.0);
+  EXPECT_EQ(r.requestedRowValue(6), 22.0);
+  EXPECT_FALSE(r.requestedRowValue(1).has_value());
+  EXPECT_FALSE(r.requestedRowValue(99).has_value());
 }
 
 TEST(ReportFile, ReportGoesBesideTheProblemFileAndBecomesCurrent) {

@@ -160,7 +160,7 @@ TEST(ShadowPrice, ReportRowsOfADairyRationAgreeWithGlpk) {
 
   // The result grids show the same cells.
   problem::ActiveProblem q = p;
-  const ResultTables grids = AUTOSOLUTION(q, {s.intake, s.model, s.result, OptimizerProfile::standard()});
+  const ResultTables grids = buildSolution(q, {s.intake, s.model, s.result, OptimizerProfile::standard()});
   EXPECT_EQ(rt::AllTrim(grids.nutrientResults[2][1]), nel[4]);
   EXPECT_EQ(rt::AllTrim(grids.nutrientResults[3][1]), cp[4]);
   EXPECT_EQ(rt::AllTrim(grids.nutrientResults[4][1]), "0.000");
@@ -208,7 +208,7 @@ TEST(ShadowPrice, ABandsOwnRowShowsThePriceOfItsUpperLimitWhenThatBinds) {
     const Solved s = solve(p);
     ASSERT_TRUE(s.result.optimum());
     problem::ActiveProblem q = p;
-    const ResultTables grids = AUTOSOLUTION(q, {s.intake, s.model, s.result, OptimizerProfile::standard()});
+    const ResultTables grids = buildSolution(q, {s.intake, s.model, s.result, OptimizerProfile::standard()});
     const ResultRow own = c.ownRow(grids);
     EXPECT_NEAR(rt::Val(own[0]), c.upper, 0.0006) << "the upper limit binds";
 

@@ -64,7 +64,7 @@ struct Solved {
   }
 
   ResultTables solve() {
-    return AUTOSOLUTION(p, {intake, model, result, profile});
+    return buildSolution(p, {intake, model, result, profile});
   }
 
   const OptimizerProfile& profile;
@@ -84,7 +84,7 @@ TEST(SolutionTables, AmountsSharesAndTotals) {
   EXPECT_DOUBLE_EQ(s.p.activeSolutionTotal, 6.0);
   EXPECT_DOUBLE_EQ(s.p.asFedTotal, 6.875);
   EXPECT_DOUBLE_EQ(s.p.solutionPercentTotal, 100.0);
-  EXPECT_DOUBLE_EQ(s.p.solveCost, MROUND(4.5 * 1.0 / 0.9 + 1.5 * 2.5, 3));
+  EXPECT_DOUBLE_EQ(s.p.solveCost, roundDecimals(4.5 * 1.0 / 0.9 + 1.5 * 2.5, 3));
   // CP in its own units: 18.5 % x 4.5 + 10 % x 1.5 (held as 0.185 and 0.10).
   ASSERT_EQ(t.nutrientResults.size(), 4u);
   // The shadow price is the change in cost for one unit more of the limit as shown: minus the

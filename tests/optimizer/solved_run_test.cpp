@@ -77,10 +77,10 @@ TEST(SolvedRun, CarriesTheFinalBasisAndTheReportRowsToTheReports) {
   EXPECT_NEAR(cost, result.objective, 1e-9);
 
   // Requested values and marks come from the report rows as the model built them.
-  EXPECT_EQ(run.ACTSINVALUE(2), 10.0);  // DMI, lower
-  EXPECT_EQ(run.ACTSINVALUE(6), 12.0);  // DMI, the extra upper row
-  EXPECT_EQ(run.ACTSINVALUE(7), 1.5);   // CA/P
-  EXPECT_FALSE(run.ACTSINVALUE(1).has_value());
+  EXPECT_EQ(run.requestedRowValue(2), 10.0);  // DMI, lower
+  EXPECT_EQ(run.requestedRowValue(6), 12.0);  // DMI, the extra upper row
+  EXPECT_EQ(run.requestedRowValue(7), 1.5);   // CA/P
+  EXPECT_FALSE(run.requestedRowValue(1).has_value());
   EXPECT_EQ(run.limitMark(2, 9.0, 10.0, 3), std::string(7, ' '));
   EXPECT_EQ(run.constraintNames.back(), "Roughage Act.");
 

@@ -46,7 +46,7 @@ class DataServers : public ::testing::Test {
 TEST_F(DataServers, AppendThatSucceedsReturnsAtOnce) {
   FlakyServer server(table("A.DBF", {{"X", FieldType::Character, 5, 0}}), 0);
   const auto start = clock_.now();
-  EXPECT_TRUE(server.APPEND());
+  EXPECT_TRUE(server.appendBlankRecord());
   EXPECT_EQ(clock_.now(), start);
   EXPECT_EQ(server->recCount(), 1);
 }
@@ -54,7 +54,7 @@ TEST_F(DataServers, AppendThatSucceedsReturnsAtOnce) {
 TEST_F(DataServers, AppendRetriesSilentlyForFiveSeconds) {
   FlakyServer server(table("A.DBF", {{"X", FieldType::Character, 5, 0}}), 30);
   const auto start = clock_.now();
-  EXPECT_TRUE(server.APPEND());
+  EXPECT_TRUE(server.appendBlankRecord());
   EXPECT_EQ(server.attempts, 31);
   EXPECT_EQ(clock_.now() - start, 3000ms);
   EXPECT_TRUE(prompter_.shown().empty());
@@ -64,7 +64,7 @@ TEST_F(DataServers, AppendAsksAfterFiveSecondsUntilCancel) {
   FlakyServer server(table("KAYIT.DBF", {{"X", FieldType::Character, 5, 0}}), -1);
   prompter_.answer(Answer::Retry).answer(Answer::Cancel);
   const auto start = clock_.now();
-  EXPECT_FALSE(server.APPEND());
+  EXPECT_FALSE(server.appendBlankRecord());
   // Attempts every 100 ms up to and including the 5 s mark are silent; the first one after it
   // asks, and after Retry the next failure asks again at once.
   EXPECT_EQ(server.attempts, 53);
@@ -91,15 +91,15 @@ TEST_F(DataServers, MatrixValuesAreStoredEncipheredAndReadPlain) {
   {
     EncipheredTableServer server(file, false);
     ASSERT_TRUE(server.isOpen());
-    EXPECT_EQ(server.CCRYPTKEY(), "ZUKE");
-    ASSERT_TRUE(server.APPEND());
-    EXPECT_TRUE(server.FIELDPUT("KOD", "12"));
-    EXPECT_TRUE(server.FIELDPUT("YM_ADI", "Arpa"));
-    EXPECT_TRUE(server.FIELDPUT("FIATI", "     0.3500"));
-    EXPECT_TRUE(server.FIELDPUT("dm", "88.5"));  // a short value, a lower-case name
-    EXPECT_TRUE(server.FIELDPUT("CP", ""));
-    EXPECT_FALSE(server.FIELDPUT("NOSUCH", "1"));
-    EXPECT_FALSE(server.FIELDPUT(99, "1"));
+    EXPECT_EQ(server.cipherKey(), "ZUKE");
+    ASSERT_TRUE(server.appendBlankRecord());
+    EXPECT_TRUE(server.writeField("KOD", "12"));
+    EXPECT_TRUE(server.writeField("YM_ADI", "Arpa"));
+    EXPECT_TRUE(server.writeField("FIATI", "     0.3500"));
+    EXPECT_TRUE(server.writeField("dm", "88.5"));  // a short value, a lower-case name
+    EXPECT_TRUE(server.writeField("CP", ""));
+    EXPECT_FALSE(server.writeField("NOSUCH", "1"));
+    EXPECT_FALSE(server.writeField(99, "1"));
   }
   {
     auto raw = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
@@ -112,20 +112,20 @@ TEST_F(DataServers, MatrixValuesAreStoredEncipheredAndReadPlain) {
   }
   EncipheredTableServer server(file, false);
   server->goTop();
-  EXPECT_EQ(server.FIELDGET("FIATI"), "     0.3500");
+  EXPECT_EQ(server.readField("FIATI"), "     0.3500");
   // A short text reads back as written, padded with blanks only.
-  EXPECT_EQ(server.FIELDGET("DM"), "88.5       ");
-  EXPECT_EQ(server.FIELDGET(5), server.FIELDGET("DM"));
-  EXPECT_EQ(server.FIELDGET("CP"), std::string(11, ' '));
-  EXPECT_EQ(server.FIELDGET("NOSUCH"), std::nullopt);
-  EXPECT_EQ(server.FIELDGET(7), std::nullopt);
-  EXPECT_THROW(server.FIELDPUT("DM", "123456789012"), dbf::DbfError);  // never cut
+  EXPECT_EQ(server.readField("DM"), "88.5       ");
+  EXPECT_EQ(server.readField(5), server.readField("DM"));
+  EXPECT_EQ(server.readField("CP"), std::string(11, ' '));
+  EXPECT_EQ(server.readField("NOSUCH"), std::nullopt);
+  EXPECT_EQ(server.readField(7), std::nullopt);
+  EXPECT_THROW(server.writeField("DM", "123456789012"), dbf::DbfError);  // never cut
 
   // With no plain fields left, the key columns are enciphered too.
-  server.NOENCRYPT({});
-  EXPECT_TRUE(server.FIELDPUT("YM_ADI", "Buğday"));
+  server.setUnencryptedFields({});
+  EXPECT_TRUE(server.writeField("YM_ADI", "Buğday"));
   EXPECT_NE(server->getString("YM_ADI").substr(0, 7), "Buğday");
-  EXPECT_EQ(server.FIELDGET("YM_ADI"), rt::PadR("Buğday", 30));
+  EXPECT_EQ(server.readField("YM_ADI"), rt::PadR("Buğday", 30));
 }
 
 TEST_F(DataServers, EachMatrixHasItsKeyAndPlainFields) {
@@ -148,7 +148,7 @@ TEST_F(DataServers, EachMatrixHasItsKeyAndPlainFields) {
                                       {"FEEDNAME", FieldType::Character, 11, 0},
                                       {"GRUBU", FieldType::Character, 11, 0}};
     EncipheredTableServer server(table(c.file, fields), false);
-    EXPECT_EQ(server.CCRYPTKEY(), c.key) << c.file;
+    EXPECT_EQ(server.cipherKey(), c.key) << c.file;
     const int cipherPos = server->fieldPos(c.cipherField);
     EXPECT_TRUE(server.enciphers(cipherPos, "1")) << c.file;
     if (*c.plainField) {

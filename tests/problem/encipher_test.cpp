@@ -36,10 +36,10 @@ class Encipher : public TablesTest {
     std::vector<Record> out;
     EncipheredTableServer s(file(kind), false, false);
     EXPECT_TRUE(s.status().empty()) << s.status();
-    s.NOENCRYPT(problem::matrixInfo(kind).plainFields);
+    s.setUnencryptedFields(problem::matrixInfo(kind).plainFields);
     for (s->goTop(); !s->eof(); s->skip()) {
       Record& r = out.emplace_back();
-      for (const auto& f : fields) r[f] = s.FIELDGET(f).value_or("?");
+      for (const auto& f : fields) r[f] = s.readField(f).value_or("?");
     }
     return out;
   }
@@ -61,11 +61,11 @@ const Record kBarley = {{"KOD", "1"},
                         {"CP", "     11.500"}};
 
 TEST(EncipherSample, PlainNumbersAndEverythingElse) {
-  EXPECT_FALSE(problem::ISRMCRYPT("12.5003.2500.800"));
-  EXPECT_FALSE(problem::ISRMCRYPT("-0.5001,5"));
-  EXPECT_FALSE(problem::ISRMCRYPT(""));
-  EXPECT_TRUE(problem::ISRMCRYPT("12a"));
-  EXPECT_TRUE(problem::ISRMCRYPT("ş.,"));
+  EXPECT_FALSE(problem::looksEnciphered("12.5003.2500.800"));
+  EXPECT_FALSE(problem::looksEnciphered("-0.5001,5"));
+  EXPECT_FALSE(problem::looksEnciphered(""));
+  EXPECT_TRUE(problem::looksEnciphered("12a"));
+  EXPECT_TRUE(problem::looksEnciphered("ş.,"));
 }
 
 TEST_F(Encipher, PlainProgramMatrixIsConvertedOnceKeepingItsPlainFields) {
@@ -85,7 +85,7 @@ TEST_F(Encipher, PlainProgramMatrixIsConvertedOnceKeepingItsPlainFields) {
   for (const char* f : {"FIATI", "DM", "NE_G", "CP"}) {
     const std::string s = stored(MatrixKind::Program, 1, f);
     EXPECT_NE(s, kBarley.at(f)) << f;
-    EXPECT_TRUE(problem::ISRMCRYPT(rt::AllTrim(s))) << f << " " << s;
+    EXPECT_TRUE(problem::looksEnciphered(rt::AllTrim(s))) << f << " " << s;
   }
   const std::vector<std::string> fields = {"KOD", "YM_ADI", "FIATI", "GRUBU", "DM", "NE_G", "CP"};
   const auto back = readBack(MatrixKind::Program, fields);
@@ -129,11 +129,11 @@ TEST_F(Encipher, FirstRecordWithoutSampledValuesPassesTheQuestionOn) {
 }
 
 TEST_F(Encipher, EncipheredTableIsNotTouched) {
-  ASSERT_TRUE(problem::RMAT_CREATE());
+  ASSERT_TRUE(problem::createStandardMatrixTable());
   {
     EncipheredTableServer s(file(MatrixKind::Program), false, false);
     s->goTop();
-    for (const auto& [f, v] : kBarley) s.FIELDPUT(f, v);
+    for (const auto& [f, v] : kBarley) s.writeField(f, v);
   }
   const std::string before = readFile(file(MatrixKind::Program));
   EXPECT_EQ(problem::encipherMatrix(MatrixKind::Program), EncipherResult::AlreadyEnciphered);

@@ -34,26 +34,26 @@ class MatrixEdits : public TablesTest {
     p.feedNames = feeds;
   }
   void programMatrix(const std::vector<std::pair<const char*, const char*>>& feeds) {
-    ASSERT_TRUE(problem::RMAT_CREATE());
+    ASSERT_TRUE(problem::createStandardMatrixTable());
     EncipheredTableServer m(root() / "MATKUMAD7.DBF", false, false);
     m->goTop();
     bool first = true;
     for (const auto& [name, group] : feeds) {
-      if (!first) m.APPEND();
+      if (!first) m.appendBlankRecord();
       first = false;
-      m.FIELDPUT("YM_ADI", name);
-      m.FIELDPUT("GRUBU", group);
+      m.writeField("YM_ADI", name);
+      m.writeField("GRUBU", group);
     }
   }
   void inraMatrix(const std::vector<const char*>& codes) {
-    ASSERT_TRUE(problem::RMAT_CREATE_IN());
+    ASSERT_TRUE(problem::createInraMatrixTable());
     EncipheredTableServer m(root() / "IFUSKUMAD.DBF", false, false);
     m->goTop();
     bool first = true;
     for (const char* code : codes) {
-      if (!first) m.APPEND();
+      if (!first) m.appendBlankRecord();
       first = false;
-      m.FIELDPUT("INR_FKOD", code);
+      m.writeField("INR_FKOD", code);
     }
   }
   std::vector<std::string> column(std::size_t feed) {
@@ -116,21 +116,21 @@ TEST_F(MatrixEdits, RoughageListIsBuiltAgainForAnotherOrAChangedMatrix) {
   ASSERT_EQ(problem::roughageList(), std::vector<std::string>{"Kuru ot"});
   {
     EncipheredTableServer m(root() / "MATKUMAD7.DBF", false, false);
-    m.APPEND();
-    m.FIELDPUT("YM_ADI", "Saman");
-    m.FIELDPUT("GRUBU", "Roughage");
+    m.appendBlankRecord();
+    m.writeField("YM_ADI", "Saman");
+    m.writeField("GRUBU", "Roughage");
   }
   EXPECT_EQ(problem::roughageList(), (std::vector<std::string>{"Kuru ot", "Saman"}));
 
   const std::filesystem::path other = root() / "Isletme" / "F2";
   std::filesystem::create_directories(other);
   operation().operationPath = other;
-  ASSERT_TRUE(problem::RMAT_CREATE());
+  ASSERT_TRUE(problem::createStandardMatrixTable());
   {
     EncipheredTableServer m(other / "MATKUMAD7.DBF", false, false);
     m->goTop();
-    m.FIELDPUT("YM_ADI", "Mısır silajı");
-    m.FIELDPUT("GRUBU", "Roughage");
+    m.writeField("YM_ADI", "Mısır silajı");
+    m.writeField("GRUBU", "Roughage");
   }
   EXPECT_EQ(problem::roughageList(), std::vector<std::string>{"Mısır silajı"});
 }
@@ -235,10 +235,10 @@ TEST_F(MatrixEdits, MissingMatrixCountsEveryNewFeedAsConcentrate) {
 TEST_F(MatrixEdits, NewMatrixColumn) {
   auto& p = activeProblem();
   p.nutrientNames = {"DM", "CP"};
-  problem::ADDMATCOL(1);
+  problem::addMatrixColumn(1);
   ASSERT_EQ(p.activeMatrix.size(), 2u);
   EXPECT_EQ(p.activeMatrix[1], problem::Cells{std::string(11, ' ')});
-  problem::ADDMATCOL(1);
+  problem::addMatrixColumn(1);
   EXPECT_EQ(p.activeMatrix[0].size(), 1u) << "a column that exists is not added again";
   EXPECT_TRUE(p.matChanged);
 }

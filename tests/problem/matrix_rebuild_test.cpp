@@ -32,15 +32,15 @@ class MatrixRebuild : public TablesTest {
   // nutrient definitions with these units in column order (dry matter first).
   void reference(MatrixKind kind, const std::vector<Record>& records, const std::vector<const char*>& units) {
     ASSERT_TRUE(problem::createMatrixTable(kind));
-    ASSERT_TRUE(problem::CREATEDATAFILE(kind));
+    ASSERT_TRUE(problem::createNutrientDefinitionTable(kind));
     {
       EncipheredTableServer m(root() / problem::matrixInfo(kind).matrixFile, false, false);
       m->goTop();
       for (std::size_t i = 0; i < records.size(); ++i) {
         if (i > 0) {
-          ASSERT_TRUE(m.APPEND());
+          ASSERT_TRUE(m.appendBlankRecord());
         }
-        for (const auto& [f, v] : records[i]) m.FIELDPUT(f, v);
+        for (const auto& [f, v] : records[i]) m.writeField(f, v);
       }
     }
     dbf::Table defs = dbf::Table::open(root() / problem::matrixInfo(kind).definitionFile, dbf::OpenMode::Exclusive);
@@ -111,7 +111,7 @@ TEST_F(MatrixRebuild, StandardSystemConvertsValuesAndTakesPricesAndUnits) {
   EXPECT_EQ(p_.nutrientEntry[2][problem::nutrientCell::UNIT], "g/Day      ");
   EXPECT_EQ(p_.nutrientEntry[1][problem::nutrientCell::UNIT], "Kg/Day     ");
   EXPECT_TRUE(p_.feedChanged && p_.nutrientChanged && p_.matChanged);
-  EXPECT_FALSE(problem::G_RMSRV);
+  EXPECT_FALSE(problem::referenceMatrixServer);
   EXPECT_FALSE(problem::nutrientDescSrv);
 }
 
@@ -153,7 +153,7 @@ TEST_F(MatrixRebuild, CancelledMatchingFailsWithTheMatrixClosed) {
   answerMatches({0, -1});
   EXPECT_FALSE(rebuild());
   EXPECT_EQ(asked_, std::vector<std::string>{"XYZ"});
-  EXPECT_FALSE(problem::G_RMSRV);
+  EXPECT_FALSE(problem::referenceMatrixServer);
   EXPECT_EQ(p_.activeMatrix, (std::vector<problem::Cells>{{kBlank}, {kBlank}}));
 }
 
@@ -181,7 +181,7 @@ TEST_F(MatrixRebuild, MissingDefinitionTableFailsAfterClosingTheMatrix) {
   problemOf(problem::kStandardSystem, {"Arpa"}, {{"DM", "%"}});
   EXPECT_FALSE(rebuild());
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{"There is no FENQBMDESC7.DBF file..!"});
-  EXPECT_FALSE(problem::G_RMSRV);
+  EXPECT_FALSE(problem::referenceMatrixServer);
 }
 
 TEST_F(MatrixRebuild, DefinitionTableOfAForeignLayoutIsReportedByName) {
@@ -196,7 +196,7 @@ TEST_F(MatrixRebuild, DefinitionTableOfAForeignLayoutIsReportedByName) {
   EXPECT_FALSE(rebuild());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("FENQBMDESC7.DBF"), std::string::npos) << prompter_.messages()[0];
-  EXPECT_FALSE(problem::G_RMSRV);
+  EXPECT_FALSE(problem::referenceMatrixServer);
   EXPECT_FALSE(problem::nutrientDescSrv);
 }
 

@@ -47,7 +47,7 @@ TEST(MatrixLayouts, FieldCountsKeyColumnsAndValueColumns) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a field named twice";
   }
-  const auto inra = names(problem::INMAT_STRCREATE());
+  const auto inra = names(problem::inraMatrixFields());
   EXPECT_EQ(inra[14], "LysDI");
   EXPECT_EQ(inra[15], "MetDI");
   EXPECT_EQ(inra[16], "HisDI");
@@ -62,10 +62,10 @@ TEST_F(MatrixCreators, EachCreatesItsTableWithOneStartingRecord) {
     MatrixKind kind;
     std::string firstLine;  // the starting record as dbfread reads its first fields
   } cases[] = {
-      {problem::RMAT_CREATE, MatrixKind::Program, "R|1|''|''|''|''"},
-      {problem::RMAT_CREATE_IN, MatrixKind::Inra, "R|1|''|''|''|''"},
-      {problem::RMAT_CREATE_NASEM, MatrixKind::Nasem, "R|''|1|''|''|''"},
-      {problem::RMAT_CREATE_NRC, MatrixKind::Nrc, "R|1|''|''|''|''"},
+      {problem::createStandardMatrixTable, MatrixKind::Program, "R|1|''|''|''|''"},
+      {problem::createInraMatrixTable, MatrixKind::Inra, "R|1|''|''|''|''"},
+      {problem::createNasemMatrixTable, MatrixKind::Nasem, "R|''|1|''|''|''"},
+      {problem::createNrc2001MatrixTable, MatrixKind::Nrc, "R|1|''|''|''|''"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(c.create());
@@ -83,7 +83,7 @@ TEST_F(MatrixCreators, EachCreatesItsTableWithOneStartingRecord) {
     ASSERT_TRUE(server.status().empty());
     server->goTop();
     for (int pos = 1; pos <= server->fieldCount(); ++pos) {
-      const std::string value = server.FIELDGET(pos).value_or("?");
+      const std::string value = server.readField(pos).value_or("?");
       if (server->fields()[pos - 1].name == info.codeField) {
         EXPECT_EQ(rt::AllTrim(value), "1");
       } else {
@@ -100,7 +100,7 @@ TEST_F(MatrixCreators, EachCreatesItsTableWithOneStartingRecord) {
 
 TEST_F(MatrixCreators, MissingOperationFolderFailsWithTheCreationMessage) {
   ASSERT_TRUE(setCurrentOperation("NOFOLDER"));
-  EXPECT_FALSE(problem::RMAT_CREATE_IN());
+  EXPECT_FALSE(problem::createInraMatrixTable());
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{"Failed to create file IFUSKUMAD.DBF!"});
   ASSERT_EQ(prompter_.shown().size(), 1u);
   EXPECT_EQ(prompter_.shown()[0].caption, "Error...");
@@ -108,7 +108,7 @@ TEST_F(MatrixCreators, MissingOperationFolderFailsWithTheCreationMessage) {
 
 TEST_F(MatrixCreators, ExistingTableInAnyLetterCaseIsNeverReplaced) {
   writeFile(root() / "onrc01kumad.dbf", "precious");
-  EXPECT_FALSE(problem::RMAT_CREATE_NRC());
+  EXPECT_FALSE(problem::createNrc2001MatrixTable());
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{"ONRC01KUMAD.DBF file could not be created!"});
   EXPECT_EQ(readFile(root() / "onrc01kumad.dbf"), "precious");
   EXPECT_FALSE(fs::exists(root() / "ONRC01KUMAD.DBF"));

@@ -24,7 +24,7 @@ TEST_F(NutrientDefinitions, EachKindStartsWithItsReservedDryMatterRow) {
       {MatrixKind::Nrc, "ONRC01BMDESC.DBF", "R|1|'Dry Matter'|'DM'|'%'|4"},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(problem::CREATEDATAFILE(c.kind));
+    ASSERT_TRUE(problem::createNutrientDefinitionTable(c.kind));
     EXPECT_EQ(dbfreadDump(root() / c.file), std::string("F|NUM|N|3|0\nF|NAME|C|30|0\nF|ABRRE|C|10|0\n"
                                                         "F|UNIT|C|11|0\nF|DECIM|N|3|0\n") +
                                                 c.row + "\nN 0\n");
@@ -34,10 +34,10 @@ TEST_F(NutrientDefinitions, EachKindStartsWithItsReservedDryMatterRow) {
 
 TEST_F(NutrientDefinitions, ExistingTableIsKeptAndMissingFolderReported) {
   writeFile(root() / "fenqbmdesc7.dbf", "kept");
-  EXPECT_FALSE(problem::CREATEDATAFILE(MatrixKind::Program));
+  EXPECT_FALSE(problem::createNutrientDefinitionTable(MatrixKind::Program));
   EXPECT_EQ(readFile(root() / "fenqbmdesc7.dbf"), "kept");
   ASSERT_TRUE(setCurrentOperation("NOFOLDER"));
-  EXPECT_FALSE(problem::CREATEDATAFILE(MatrixKind::Nasem));
+  EXPECT_FALSE(problem::createNutrientDefinitionTable(MatrixKind::Nasem));
   EXPECT_EQ(prompter_.messages(), (std::vector<std::string>{"Nutrient definition database file could not be created...",
                                                             "Nutrient definition database file could not be created..."}));
 }

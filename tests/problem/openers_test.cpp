@@ -27,11 +27,11 @@ TEST_F(Openers, MissingTableGivesOnlyItsWarning) {
       {problem::openInraNutrientDefinitions, "There is no IFUSBMDESC.DBF file..!"},
       {problem::openNasemNutrientDefinitions, "There is no NASEMBMDESC.DBF file..!"},
       {problem::openNrc2001NutrientDefinitions, "ONRC01BMDESC.DBF file does not exist..!"},
-      {problem::RMDATAFOPEN, "There is no MATKUMAD7.DBF file..!"},
-      {problem::FUSRMDFOPEN, "There is no IFUSKUMAD.DBF file..!"},
+      {problem::openStandardReferenceMatrix, "There is no MATKUMAD7.DBF file..!"},
+      {problem::openInraReferenceMatrix, "There is no IFUSKUMAD.DBF file..!"},
       {problem::openNasemReferenceMatrix, "There is no NASEMKUMAD.DBF file..!"},
-      {problem::NRCFLIBOPEN, "There is no ONRC01KUMAD.DBF file..!"},
-      {problem::IDSERVEROPEN, "There is no FENQ_ISLETME.DBF file..!"},
+      {problem::openNrc2001ReferenceMatrix, "There is no ONRC01KUMAD.DBF file..!"},
+      {problem::openOperationsTable, "There is no FENQ_ISLETME.DBF file..!"},
   };
   for (const Case& c : cases) {
     ScriptedPrompter p;
@@ -53,7 +53,7 @@ TEST_F(Openers, MissingRegisterIsAFailedOpenNamingTheFile) {
 }
 
 TEST_F(Openers, ReadOnlyTableIsMadeWritableAndOpened) {
-  ASSERT_TRUE(problem::CREATEDATAFILE(MatrixKind::Nasem));
+  ASSERT_TRUE(problem::createNutrientDefinitionTable(MatrixKind::Nasem));
   const fs::path file = root() / "NASEMBMDESC.DBF";
   ASSERT_TRUE(win::setReadOnly(file, true));
   ASSERT_TRUE(problem::openNasemNutrientDefinitions());
@@ -62,17 +62,17 @@ TEST_F(Openers, ReadOnlyTableIsMadeWritableAndOpened) {
 }
 
 TEST_F(Openers, SecondOpenWithoutCloseFailsAndKeepsTheFirstServer) {
-  ASSERT_TRUE(problem::RMAT_CREATE());
-  ASSERT_TRUE(problem::RMDATAFOPEN());
-  const EncipheredTableServer* first = problem::G_RMSRV.get();
-  EXPECT_FALSE(problem::RMDATAFOPEN());
+  ASSERT_TRUE(problem::createStandardMatrixTable());
+  ASSERT_TRUE(problem::openStandardReferenceMatrix());
+  const EncipheredTableServer* first = problem::referenceMatrixServer.get();
+  EXPECT_FALSE(problem::openStandardReferenceMatrix());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(prompter_.messages()[0].rfind("Failed to open data file MATKUMAD7.DBF! : ", 0), 0u);
   EXPECT_GT(prompter_.messages()[0].size(), std::string("Failed to open data file MATKUMAD7.DBF! : ").size());
-  EXPECT_EQ(problem::G_RMSRV.get(), first);
-  EXPECT_TRUE(problem::G_RMSRV->isOpen());
-  problem::closeServer(problem::G_RMSRV);
-  EXPECT_TRUE(problem::RMDATAFOPEN());
+  EXPECT_EQ(problem::referenceMatrixServer.get(), first);
+  EXPECT_TRUE(problem::referenceMatrixServer->isOpen());
+  problem::closeServer(problem::referenceMatrixServer);
+  EXPECT_TRUE(problem::openStandardReferenceMatrix());
 }
 
 TEST_F(Openers, DescriptiveFieldCountComesFromTheDryMatterColumn) {
@@ -96,33 +96,33 @@ TEST_F(Openers, DescriptiveFieldCountComesFromTheDryMatterColumn) {
     problem::nutrientDefinitionOffset = 99;
     ASSERT_TRUE(problem::openMatrixTable(c.kind));
     EXPECT_EQ(problem::nutrientDefinitionOffset, c.expected) << file.filename();
-    EXPECT_EQ(problem::G_RMSRV->ANOCRYPTFLDS(), problem::matrixInfo(c.kind).plainFields);
-    problem::closeServer(problem::G_RMSRV);
+    EXPECT_EQ(problem::referenceMatrixServer->unencryptedFields(), problem::matrixInfo(c.kind).plainFields);
+    problem::closeServer(problem::referenceMatrixServer);
   }
-  ASSERT_TRUE(problem::CREATEDATAFILE(MatrixKind::Program));
+  ASSERT_TRUE(problem::createNutrientDefinitionTable(MatrixKind::Program));
   problem::nutrientDefinitionOffset = 42;
   ASSERT_TRUE(problem::openNutrientDefinitions());
   EXPECT_EQ(problem::nutrientDefinitionOffset, 42) << "definition openers leave it alone";
 }
 
 TEST_F(Openers, TablesOfAWindowsFolderAreFoundInAnyLetterCase) {
-  ASSERT_TRUE(problem::RMAT_CREATE());
+  ASSERT_TRUE(problem::createStandardMatrixTable());
   {
     EncipheredTableServer m(root() / "MATKUMAD7.DBF", false, false);
     m->goTop();
-    m.FIELDPUT("FIATI", "      1.250");
+    m.writeField("FIATI", "      1.250");
   }
   fs::rename(root() / "MATKUMAD7.DBF", root() / "matkumad7.dbf");
   ASSERT_TRUE(operations::isOperationExist());
   fs::rename(root() / "FENQ_ISLETME.DBF", root() / "Fenq_Isletme.dbf");
 
-  ASSERT_TRUE(problem::RMDATAFOPEN());
-  problem::G_RMSRV->table().goTop();
-  EXPECT_EQ(problem::G_RMSRV->FIELDGET("FIATI"), "      1.250") << "deciphered with the matrix's own key";
-  problem::closeServer(problem::G_RMSRV);
+  ASSERT_TRUE(problem::openStandardReferenceMatrix());
+  problem::referenceMatrixServer->table().goTop();
+  EXPECT_EQ(problem::referenceMatrixServer->readField("FIATI"), "      1.250") << "deciphered with the matrix's own key";
+  problem::closeServer(problem::referenceMatrixServer);
   EXPECT_TRUE(fs::exists(root() / "MATKUMAD7.DBF")) << "a matrix takes its canonical name";
 
-  ASSERT_TRUE(problem::IDSERVEROPEN());
+  ASSERT_TRUE(problem::openOperationsTable());
   EXPECT_EQ(problem::operationSrv->path().filename(), "Fenq_Isletme.dbf");
   problem::closeServer(problem::operationSrv);
   EXPECT_TRUE(prompter_.messages().empty());

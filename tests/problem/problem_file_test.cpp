@@ -34,7 +34,7 @@ class ProblemFile : public ::testing::Test {
   // A new, empty problem file.
   fs::path newFile(const std::string& name = "ÖRNEK.RVD") {
     const fs::path file = home_.path() / name;
-    dbf::Table::create(file, DATAFILESTRUCT());
+    dbf::Table::create(file, rvdLayoutFields());
     return file;
   }
   // Opens a file as the active problem's file.
@@ -47,14 +47,14 @@ class ProblemFile : public ::testing::Test {
     activeProblem() = p;
     open(file);
     ProblemWriter writer;
-    ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+    ASSERT_TRUE(writer.RESULT()) << writer.errorText();
   }
   // Closes the problem and reads the file again into an empty active problem.
   ActiveProblem reopen(const fs::path& file) {
     activeProblem().reset();
     open(file);
     ProblemReader reader;
-    EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    EXPECT_EQ(reader.readStatus, 1) << reader.errorText;
     return activeProblem();
   }
 
@@ -156,10 +156,10 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
   // The other program: its own problem, stored over the file by the same mechanism.
   ProblemWriter other(sampleProblem(5, 2, 0, 0), [&] {
     RecordImage fresh;
-    fresh.fields = DATAFILESTRUCT();
+    fresh.fields = rvdLayoutFields();
     return fresh;
   }());
-  ASSERT_TRUE(other.RESULT()) << other.ERRORTEXT();
+  ASSERT_TRUE(other.RESULT()) << other.errorText();
   storeImage(file, other.image());
   const std::string theirs = test::readFile(file);
 
@@ -203,7 +203,7 @@ TEST_F(ProblemFile, TwoProcessesStoringOneFileNeverLeaveItBroken) {
   const fs::path file = newFile();
   const auto imageOf = [](int feeds) {
     RecordImage fresh;
-    fresh.fields = DATAFILESTRUCT();
+    fresh.fields = rvdLayoutFields();
     ProblemWriter w(sampleProblem(feeds, 4, 1, 1), std::move(fresh));
     return w.image();
   };
@@ -273,7 +273,7 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
     const std::size_t shown = prompter_.messages().size();
     open(file);
     ProblemReader reader;
-    EXPECT_EQ(reader.IRET, 1) << "the rest of the problem is read";
+    EXPECT_EQ(reader.readStatus, 1) << "the rest of the problem is read";
     ASSERT_EQ(prompter_.messages().size(), shown + 1) << stored;
     const std::string text = prompter_.messages().back();
     EXPECT_NE(text.find("ÖRNEK.RVD"), std::string::npos) << text;
@@ -294,11 +294,11 @@ TEST_F(ProblemFile, ActivityGroupsSavedWrongAreReadRight) {
   test::ProcessState state;
   resetOperationState();
   fs::create_directories(currentFolder());
-  ASSERT_TRUE(RMAT_CREATE_IN());
+  ASSERT_TRUE(createInraMatrixTable());
   {
     EncipheredTableServer m(currentFolder() / "IFUSKUMAD.DBF", false, false);
     m->goTop();
-    m.FIELDPUT("INR_FKOD", "FV1000");
+    m.writeField("INR_FKOD", "FV1000");
   }
   ActiveProblem p = sampleProblem(2, 3, 0, 0, kInraSystem);  // feeds FV1000 and FV1001
   p.groupNames = {"Roughage Act.", "Concentrate Act."};
@@ -323,7 +323,7 @@ TEST_F(ProblemFile, ASaveIntoAFolderThatIsGoneSaysWhatIsTrue) {
   const fs::path stick = home_.path() / "stick";
   fs::create_directories(stick);
   const fs::path file = stick / "ÖRNEK.RVD";
-  dbf::Table::create(file, DATAFILESTRUCT());
+  dbf::Table::create(file, rvdLayoutFields());
   save(sampleProblem(3, 3, 0, 0), file);
   activeProblem().feedEntry[0][feedCell::PRICE] = num(9.5);
   activeProblem().feedChanged = true;
@@ -370,7 +370,7 @@ TEST_F(ProblemFile, ForeignTableIsRefusedAndTheProblemStaysAsItWas) {
                                {"YMBMAT", dbf::FieldType::Character, 100, 0}});
   activeProblem().problemFileServer = std::make_shared<TableServer>(foreign, true);
   ProblemReader reader;
-  EXPECT_EQ(reader.IRET, 0);
+  EXPECT_EQ(reader.readStatus, 0);
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("BAŞKA.RVD is not a problem data file"),
             std::string::npos);
@@ -400,7 +400,7 @@ TEST_F(ProblemFile, OldFileIsConvertedToTheCurrentLayout) {
   // A file of an earlier version: no INRA codes, stock flags or saved solutions, and a feed
   // name field of 25 characters.
   std::vector<dbf::Field> fields;
-  for (const auto& f : DATAFILESTRUCT()) {
+  for (const auto& f : rvdLayoutFields()) {
     if (f.name == fld::kInraFeedCodeField || f.name == fld::kFeedInStockField || f.name == fld::kFeedSavedSolutionField ||
         f.name == fld::kFeedManualSolutionField || f.name == fld::kNutrientSavedSolutionField || f.name == fld::kRatioSavedSolutionField ||
         f.name == fld::kGroupSavedSolutionField) {
@@ -433,7 +433,7 @@ TEST_F(ProblemFile, OldFileIsConvertedToTheCurrentLayout) {
   EXPECT_EQ(checkLayout(loadImage(file).fields).kind, LayoutKind::Old);
 
   ASSERT_TRUE(convertOldProblemFile(file));
-  EXPECT_EQ(loadImage(file).fields, DATAFILESTRUCT());
+  EXPECT_EQ(loadImage(file).fields, rvdLayoutFields());
   const ActiveProblem p = reopen(file);
   EXPECT_EQ(p.feedNames, (std::vector<std::string>{"Arpa", "Mısır silajı"}));
   EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DM", "DMI"}));
@@ -483,7 +483,7 @@ TEST_F(ProblemFile, ManualAmountsStayWithTheirFeedsWhenABlankFeedRecordCloses) {
 
 TEST_F(ProblemFile, ConversionKeepsTheSavedSolutionsWhateverTheProblemBeforeSolved) {
   // An earlier layout that already has the saved-solution fields, but no stock flags.
-  auto fields = DATAFILESTRUCT();
+  auto fields = rvdLayoutFields();
   std::erase_if(fields, [](const dbf::Field& f) { return f.name == fld::kFeedInStockField; });
   const fs::path file = home_.path() / "ÇÖZÜMLÜ.RVD";
   dbf::Table::create(file, fields);
@@ -536,7 +536,7 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   test::TempHome home;
   ScriptedPrompter prompter;
   const auto file = home.path() / "ESKİ2.RVD";
-  auto fields = DATAFILESTRUCT();
+  auto fields = rvdLayoutFields();
   std::erase_if(fields, [](const dbf::Field& f) { return f.name == fld::kFeedInStockField; });
   fields[0].width = 20;
   dbf::Table::create(file, fields);
@@ -548,8 +548,8 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   activeProblem() = p;
   activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   ProblemWriter writer;
-  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
-  EXPECT_EQ(loadImage(file).fields, DATAFILESTRUCT());
+  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
+  EXPECT_EQ(loadImage(file).fields, rvdLayoutFields());
   activeProblem().reset();
   activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   ProblemReader reader;

@@ -101,7 +101,7 @@ inline ActiveProblem sampleProblem(int feeds, int nutrients, int ratios, int gro
 // An empty table image of the current layout.
 inline RecordImage emptyImage() {
   RecordImage image;
-  image.fields = DATAFILESTRUCT();
+  image.fields = rvdLayoutFields();
   return image;
 }
 

@@ -58,11 +58,11 @@ void expectSameProblem(const ActiveProblem& a, const ActiveProblem& b) {
 ActiveProblem roundTrip(const ActiveProblem& p, RecordImage start = emptyImage(),
                         RecordImage* written = nullptr) {
   ProblemWriter writer(p, std::move(start));
-  EXPECT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  EXPECT_TRUE(writer.RESULT()) << writer.errorText();
   if (written) *written = writer.image();
   ActiveProblem back;
   ProblemReader reader(writer.image(), back);
-  EXPECT_EQ(reader.IRET, 1);
+  EXPECT_EQ(reader.readStatus, 1);
   return back;
 }
 
@@ -247,8 +247,8 @@ TEST(ProblemImage, SaveIsRefusedBeforeAnythingIsBuiltWhenARowDoesNotFit) {
     p.setAllChanged();
     ProblemWriter writer(p, emptyImage());
     EXPECT_FALSE(writer.RESULT()) << c.name;
-    EXPECT_NE(writer.ERRORTEXT().find(c.message), std::string::npos)
-        << c.name << ": " << writer.ERRORTEXT();
+    EXPECT_NE(writer.errorText().find(c.message), std::string::npos)
+        << c.name << ": " << writer.errorText();
   }
 }
 
@@ -266,7 +266,7 @@ TEST(ProblemImage, NumbersInItemListsTakeAPoint) {
 // solutions, and a kFeedNameField of 25 characters.
 RecordImage oldImage() {
   RecordImage image;
-  for (const auto& f : DATAFILESTRUCT()) {
+  for (const auto& f : rvdLayoutFields()) {
     const std::string& n = f.name;
     if (n == fld::kInraFeedCodeField || n == fld::kFeedInStockField || n == fld::kFeedSavedSolutionField || n == fld::kFeedManualSolutionField ||
         n == fld::kNutrientSavedSolutionField || n == fld::kRatioSavedSolutionField || n == fld::kGroupSavedSolutionField) {
@@ -296,11 +296,11 @@ RecordImage oldImage() {
 TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   const RecordImage image = oldImage();
   EXPECT_EQ(checkLayout(image.fields).kind, LayoutKind::Old);
-  EXPECT_EQ(checkLayout(DATAFILESTRUCT()).kind, LayoutKind::Current);
+  EXPECT_EQ(checkLayout(rvdLayoutFields()).kind, LayoutKind::Current);
 
   ActiveProblem p;
   ProblemReader reader(image, p);
-  ASSERT_EQ(reader.IRET, 1);
+  ASSERT_EQ(reader.readStatus, 1);
   EXPECT_EQ(p.nutrientSystem, kStandardSystem);  // earlier layout: item 8 is the NE value
   EXPECT_FLOAT_EQ(p.nrcBeefNe, 25.0f);
   EXPECT_EQ(p.entryMode, kAirDry);
@@ -319,21 +319,21 @@ TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   p.setAllChanged();
   ActiveProblem again;
   ProblemWriter writer(p, emptyImage());
-  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
   ProblemReader(writer.image(), again);
   expectSameProblem(p, again);
 }
 
 TEST(ProblemImage, ForeignLayoutsAreTold) {
   auto without = [](const char* name) {
-    auto fields = DATAFILESTRUCT();
+    auto fields = rvdLayoutFields();
     std::erase_if(fields, [&](const dbf::Field& f) { return f.name == name; });
     return fields;
   };
   EXPECT_EQ(checkLayout(without(fld::kFeedNutrientMatrixField)).kind, LayoutKind::Foreign);
   EXPECT_EQ(checkLayout(without(fld::kNutrientNameField)).kind, LayoutKind::Foreign);
   EXPECT_EQ(checkLayout({{"NAME", dbf::FieldType::Character, 30, 0}}).kind, LayoutKind::Foreign);
-  auto wrongKind = DATAFILESTRUCT();
+  auto wrongKind = rvdLayoutFields();
   wrongKind[0].type = dbf::FieldType::Numeric;
   EXPECT_EQ(checkLayout(wrongKind).kind, LayoutKind::Foreign);
 }

@@ -99,8 +99,8 @@ TEST(UnitConversion, NutrientRowsHoldPerDayUnits) {
 class ConvertValue : public TablesTest {};
 
 TEST_F(ConvertValue, ReadsTheOpenMatrixAndItsDefinitions) {
-  ASSERT_TRUE(problem::RMAT_CREATE());
-  ASSERT_TRUE(problem::CREATEDATAFILE(problem::MatrixKind::Program));
+  ASSERT_TRUE(problem::createStandardMatrixTable());
+  ASSERT_TRUE(problem::createNutrientDefinitionTable(problem::MatrixKind::Program));
   {
     // Definitions in matrix column order: DM, TDN, NE_M, NE_G, NE_L, ME_RU, CP.
     dbf::Table defs = dbf::Table::open(root() / "FENQBMDESC7.DBF", dbf::OpenMode::Exclusive);
@@ -111,19 +111,19 @@ TEST_F(ConvertValue, ReadsTheOpenMatrixAndItsDefinitions) {
       defs.put("UNIT", units[i]);
     }
   }
-  ASSERT_TRUE(problem::RMDATAFOPEN());
+  ASSERT_TRUE(problem::openStandardReferenceMatrix());
   ASSERT_TRUE(problem::openNutrientDefinitions());
-  EncipheredTableServer& m = *problem::G_RMSRV;
+  EncipheredTableServer& m = *problem::referenceMatrixServer;
   m->goTop();
-  m.FIELDPUT("DM", "     90.000");
-  m.FIELDPUT("ME_RU", "       2900");
-  m.FIELDPUT("CP", "     18.500");
+  m.writeField("DM", "     90.000");
+  m.writeField("ME_RU", "       2900");
+  m.writeField("CP", "     18.500");
   EXPECT_EQ(problem::nutrientDefinitionOffset, 4);
-  EXPECT_EQ(problem::CONVERTVALUE("CP", " g/Day ", "Y"), "   185.0000");
-  EXPECT_EQ(problem::CONVERTVALUE("CP", "KG/DAY", "B"), "     0.1850");
-  EXPECT_EQ(problem::CONVERTVALUE("ME_RU", "Mcal/Gün", "Y"), "     2.9000");
-  EXPECT_EQ(problem::CONVERTVALUE("DM", "%", "B"), "    90.0000");
-  problem::closeServer(problem::G_RMSRV);
+  EXPECT_EQ(problem::readReferenceValueInUnit("CP", " g/Day ", "Y"), "   185.0000");
+  EXPECT_EQ(problem::readReferenceValueInUnit("CP", "KG/DAY", "B"), "     0.1850");
+  EXPECT_EQ(problem::readReferenceValueInUnit("ME_RU", "Mcal/Gün", "Y"), "     2.9000");
+  EXPECT_EQ(problem::readReferenceValueInUnit("DM", "%", "B"), "    90.0000");
+  problem::closeServer(problem::referenceMatrixServer);
   problem::closeServer(problem::nutrientDescSrv);
 }
 

@@ -34,21 +34,21 @@ class CurrentReportTest : public ::testing::Test {
 TEST_F(CurrentReportTest, WriteKeepsPathAndTextAsTheCurrentReport) {
   const fs::path file = home_.path() / "Süt ration.TXT";
   const std::string text = "     § COST STATUS: Çiğ\r\nline 2\r\n";
-  ASSERT_TRUE(RFILEANDTEXT(file, text));
+  ASSERT_TRUE(writeReportFile(file, text));
   EXPECT_EQ(test::readFile(file), text);  // written as held: UTF-8, CR LF kept
   EXPECT_EQ(currentReport().reportFile, file.string());
   EXPECT_EQ(currentReport().reportText, text);
   // A shorter report replaces the whole file.
-  ASSERT_TRUE(RFILEANDTEXT(file, "x"));
+  ASSERT_TRUE(writeReportFile(file, "x"));
   EXPECT_EQ(test::readFile(file), "x");
   EXPECT_TRUE(prompter_.messages().empty());
 }
 
 TEST_F(CurrentReportTest, FailedWritesLeaveTheLastGoodReportAndTellTheUser) {
   const fs::path good = home_.path() / "good.TXT";
-  ASSERT_TRUE(RFILEANDTEXT(good, "good"));
-  EXPECT_FALSE(RFILEANDTEXT(home_.path() / "no such folder" / "a.TXT", "bad"));
-  EXPECT_FALSE(RFILEANDTEXT(home_.path(), "a folder is no file"));
+  ASSERT_TRUE(writeReportFile(good, "good"));
+  EXPECT_FALSE(writeReportFile(home_.path() / "no such folder" / "a.TXT", "bad"));
+  EXPECT_FALSE(writeReportFile(home_.path(), "a folder is no file"));
   EXPECT_EQ(currentReport().reportFile, good.string());
   EXPECT_EQ(currentReport().reportText, "good");
   ASSERT_EQ(prompter_.shown().size(), 2u);
@@ -64,7 +64,7 @@ TEST_F(CurrentReportTest, FailedWriteLeavesAnOldFileAsItWas) {
   const fs::path file = home_.path() / "old.TXT";
   test::writeFile(file, "old");
   fs::permissions(file, fs::perms::owner_read);
-  EXPECT_FALSE(RFILEANDTEXT(file, "new"));
+  EXPECT_FALSE(writeReportFile(file, "new"));
   EXPECT_EQ(test::readFile(file), "old");
   fs::permissions(file, fs::perms::owner_all);
 }
@@ -76,41 +76,41 @@ TEST_F(CurrentReportTest, ReportPathBesideTheProblemOrInTheWordpadFolder) {
 }
 
 TEST_F(CurrentReportTest, ViewerNumbers) {
-  SETACTVIEWER(0);
-  EXPECT_EQ(GETACTVIEWER(), 0u);
+  setActiveViewer(0);
+  EXPECT_EQ(activeViewer(), 0u);
   for (unsigned v = 1; v <= 6; ++v) {
-    SETACTVIEWER(v);
-    EXPECT_EQ(GETACTVIEWER(), v);
+    setActiveViewer(v);
+    EXPECT_EQ(activeViewer(), v);
   }
-  SETACTVIEWER(7);
-  EXPECT_EQ(GETACTVIEWER(), 0u);
+  setActiveViewer(7);
+  EXPECT_EQ(activeViewer(), 0u);
   EXPECT_FALSE(settings().viewAsExcel);
 }
 
 TEST_F(CurrentReportTest, DispatcherActsOnTheChosenViewer) {
   std::vector<std::string> calls;
   ViewerActions actions;
-  actions.REPORTPAD = [&] { calls.push_back("pad"); };
-  actions.HTML_REPORT = [&] { calls.push_back("html"); };
-  actions.FILEOPEN_HTML = [&] { calls.push_back("open html"); };
-  actions.PDF_REPORT = [&] { calls.push_back("pdf"); };
-  actions.FILEOPEN_XLS = [&] { calls.push_back("open xls"); };
+  actions.showReportInEditor = [&] { calls.push_back("pad"); };
+  actions.exportHtmlReport = [&] { calls.push_back("html"); };
+  actions.openHtmlExport = [&] { calls.push_back("open html"); };
+  actions.exportPdfReport = [&] { calls.push_back("pdf"); };
+  actions.openExcelExport = [&] { calls.push_back("open xls"); };
 
   // No viewer chosen yet (a new settings store): the report still shows, in the own editor.
-  SETACTVIEWER(0);
-  CURRENTVIEWER(actions);
+  setActiveViewer(0);
+  showCurrentReport(actions);
   EXPECT_EQ(calls, std::vector<std::string>{"pad"});
   calls.clear();
-  SETACTVIEWER(kViewerPad);
-  CURRENTVIEWER(actions);
-  SETACTVIEWER(kViewerHtml);
-  CURRENTVIEWER(actions);  // no fresh report: the open dialog over the export folder
+  setActiveViewer(kViewerPad);
+  showCurrentReport(actions);
+  setActiveViewer(kViewerHtml);
+  showCurrentReport(actions);  // no fresh report: the open dialog over the export folder
   showFreshSolutionReport(actions, false);
-  SETACTVIEWER(kViewerPdf);
+  setActiveViewer(kViewerPdf);
   showFreshSolutionReport(actions, true);
-  SETACTVIEWER(kViewerExcel);
-  CURRENTVIEWER(actions);
-  SETACTVIEWER(kViewerExcel);
+  setActiveViewer(kViewerExcel);
+  showCurrentReport(actions);
+  setActiveViewer(kViewerExcel);
   showFreshSolutionReport(actions, false);  // no action given: nothing happens
   EXPECT_EQ(calls, (std::vector<std::string>{"pad", "open html", "html", "pdf", "open xls"}));
   EXPECT_FALSE(currentReport().newSolutionReport);
@@ -120,11 +120,11 @@ TEST_F(CurrentReportTest, DispatcherActsOnTheChosenViewer) {
 TEST_F(CurrentReportTest, FreshFlagsAreRaisedOnlyWhileTheViewerRuns) {
   bool fresh = false, manual = false;
   ViewerActions actions;
-  actions.REPORTPAD = [&] {
+  actions.showReportInEditor = [&] {
     fresh = currentReport().newSolutionReport;
     manual = currentReport().manualReport;
   };
-  SETACTVIEWER(kViewerPad);
+  setActiveViewer(kViewerPad);
   showFreshSolutionReport(actions, true);
   EXPECT_TRUE(fresh);
   EXPECT_TRUE(manual);
@@ -134,12 +134,12 @@ TEST_F(CurrentReportTest, FreshFlagsAreRaisedOnlyWhileTheViewerRuns) {
 TEST_F(CurrentReportTest, MissingTextEditorIsReportedClearly) {
   test::EnvGuard env;
   env.unset("VISUAL").unset("EDITOR").set("PATH", (home_.path() / "empty").string());
-  ASSERT_TRUE(RFILEANDTEXT(home_.path() / "r.TXT", "report"));
-  EXPECT_FALSE(HASWORDPAD());
-  SETACTVIEWER(kViewerNotepad);
-  CURRENTVIEWER({});
-  SETACTVIEWER(kViewerWordpad);
-  CURRENTVIEWER({});
+  ASSERT_TRUE(writeReportFile(home_.path() / "r.TXT", "report"));
+  EXPECT_FALSE(hasWordProcessor());
+  setActiveViewer(kViewerNotepad);
+  showCurrentReport({});
+  setActiveViewer(kViewerWordpad);
+  showCurrentReport({});
   ASSERT_EQ(prompter_.messages().size(), 2u);
   EXPECT_NE(prompter_.messages()[0].find("No text editor was found"), std::string::npos);
   EXPECT_EQ(prompter_.shown()[0].caption, "Error...");
@@ -154,9 +154,9 @@ TEST_F(CurrentReportTest, TextEditorOpensTheReportFile) {
   fs::permissions(editor, fs::perms::owner_all);
   env.set("VISUAL", editor.string());
   const fs::path report = home_.path() / "My Ration.TXT";
-  ASSERT_TRUE(RFILEANDTEXT(report, "report"));
-  EXPECT_TRUE(HASWORDPAD());
-  WNOTEPAD();
+  ASSERT_TRUE(writeReportFile(report, "report"));
+  EXPECT_TRUE(hasWordProcessor());
+  openInTextEditor();
   for (int i = 0; i < 500 && !fs::exists(seen); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -170,7 +170,7 @@ TEST_F(CurrentReportTest, NoReportYetWithTheDesktopOpener) {
   test::writeFile(bin / "xdg-open", "#!/bin/sh\nexit 0\n");
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
   env.unset("VISUAL").unset("EDITOR").set("PATH", bin.string());
-  WWORDPAD();
+  openInWordProcessor();
   EXPECT_EQ(prompter_.messages(), (std::vector<std::string>{"There is no report to show."}));
 }
 
@@ -181,11 +181,11 @@ TEST_F(CurrentReportTest, RequirementReportRoadWritesToTempDataAndShowsThatFile)
   EXPECT_EQ(test::readFile(run.reportFile), "REPORT\r\n");
 
   // A later report became current: the road still shows the model's own file.
-  ASSERT_TRUE(RFILEANDTEXT(home_.path() / "other.TXT", "OTHER"));
-  SETACTVIEWER(kViewerPad);
+  ASSERT_TRUE(writeReportFile(home_.path() / "other.TXT", "OTHER"));
+  setActiveViewer(kViewerPad);
   std::string shown;
   ViewerActions actions;
-  actions.REPORTPAD = [&] { shown = currentReport().reportText; };
+  actions.showReportInEditor = [&] { shown = currentReport().reportText; };
   EXPECT_TRUE(showRequirementReport(run, actions));
   EXPECT_EQ(shown, "REPORT\r\n");
   EXPECT_EQ(currentReport().reportFile, run.reportFile);
@@ -194,7 +194,7 @@ TEST_F(CurrentReportTest, RequirementReportRoadWritesToTempDataAndShowsThatFile)
 TEST_F(CurrentReportTest, RequirementRunWithoutReportShowsWhyOrNothing) {
   ViewerActions actions;
   bool opened = false;
-  actions.REPORTPAD = [&] { opened = true; };
+  actions.showReportInEditor = [&] { opened = true; };
   RequirementResult cancelled;
   EXPECT_FALSE(showRequirementReport(cancelled, actions));
   EXPECT_TRUE(prompter_.shown().empty());

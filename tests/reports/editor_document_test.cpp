@@ -45,12 +45,12 @@ TEST_F(EditorDocumentTest, SaveWritesIntoTheDocumentsOwnFolder) {
   fs::create_directories(other);
   test::writeFile(other / "Report.TXT", "old");
   EditorDocument doc((other / "Report.TXT").string(), data_);
-  EXPECT_EQ(doc.CFNAME(), "Report.TXT");
+  EXPECT_EQ(doc.shortFileName(), "Report.TXT");
   doc.setLCHANGE(true);
-  ASSERT_TRUE(doc.RTFSAVE(text_));
+  ASSERT_TRUE(doc.saveFile(text_));
   EXPECT_EQ(test::readFile(other / "Report.TXT"), "line 1\r\nline 2");
   EXPECT_FALSE(fs::exists(data_ / "Report.TXT"));
-  EXPECT_FALSE(doc.LCHANGE());
+  EXPECT_FALSE(doc.hasUnsavedChanges());
   ASSERT_EQ(prompter_.shown().size(), 1u);
   EXPECT_EQ(prompter_.shown()[0].kind, "status");
   EXPECT_EQ(prompter_.shown()[0].text, "File saved successfully!");
@@ -58,19 +58,19 @@ TEST_F(EditorDocumentTest, SaveWritesIntoTheDocumentsOwnFolder) {
 
 TEST_F(EditorDocumentTest, SaveOfTheCurrentReportUpdatesItsText) {
   const fs::path report = home_.path() / "Ration.TXT";
-  ASSERT_TRUE(RFILEANDTEXT(report, "old\r\n"));
+  ASSERT_TRUE(writeReportFile(report, "old\r\n"));
   EditorDocument doc(report.string(), data_);
-  ASSERT_TRUE(doc.RTFSAVE(text_));
+  ASSERT_TRUE(doc.saveFile(text_));
   EXPECT_EQ(currentReport().reportText, "line 1\r\nline 2");
   // Another text file saved leaves the current report alone.
   EditorDocument other((home_.path() / "Other.TXT").string(), data_);
-  ASSERT_TRUE(other.RTFSAVE(FakeText("x")));
+  ASSERT_TRUE(other.saveFile(FakeText("x")));
   EXPECT_EQ(currentReport().reportText, "line 1\r\nline 2");
 }
 
 TEST_F(EditorDocumentTest, RtfNamesAreSavedAsRichText) {
   EditorDocument doc((home_.path() / "Notes.rtf").string(), data_);
-  ASSERT_TRUE(doc.RTFSAVE(text_));
+  ASSERT_TRUE(doc.saveFile(text_));
   const auto back = readRtf(test::readFile(home_.path() / "Notes.rtf"));
   ASSERT_TRUE(back);
   EXPECT_EQ(back->plainText(), "line 1\nline 2");
@@ -79,8 +79,8 @@ TEST_F(EditorDocumentTest, RtfNamesAreSavedAsRichText) {
 TEST_F(EditorDocumentTest, FailedSaveIsReportedAndTheDocumentStaysChanged) {
   EditorDocument doc((home_.path() / "gone" / "Report.TXT").string(), data_);
   doc.setLCHANGE(true);
-  EXPECT_FALSE(doc.RTFSAVE(text_));
-  EXPECT_TRUE(doc.LCHANGE());
+  EXPECT_FALSE(doc.saveFile(text_));
+  EXPECT_TRUE(doc.hasUnsavedChanges());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("Report.TXT could not be saved"), std::string::npos);
   EXPECT_EQ(prompter_.shown()[0].caption, "Error...");
@@ -90,10 +90,10 @@ TEST_F(EditorDocumentTest, DocumentWithoutFolderAsksBeforeOverwritingInTheDataFo
   test::writeFile(data_ / "Report.TXT", "keep");
   EditorDocument doc("Report.TXT", data_);
   prompter_.answer(Answer::No);
-  EXPECT_FALSE(doc.RTFSAVE(text_));
+  EXPECT_FALSE(doc.saveFile(text_));
   EXPECT_EQ(test::readFile(data_ / "Report.TXT"), "keep");
   prompter_.answer(Answer::Yes);
-  EXPECT_TRUE(doc.RTFSAVE(text_));
+  EXPECT_TRUE(doc.saveFile(text_));
   EXPECT_EQ(test::readFile(data_ / "Report.TXT"), "line 1\r\nline 2");
   EXPECT_EQ(prompter_.shown()[0].text, "Report.TXT The file is available.\n\nOverwrite?");
 }
@@ -113,9 +113,9 @@ TEST_F(EditorDocumentTest, SaveAsCases) {
     EditorDocument doc("Untitled1", data_);
     doc.setLCHANGE(true);
     prompter_.path((data_ / c.typed).string(), c.filter);
-    ASSERT_EQ(doc.RTFSAVEAS(text_), EditorDocument::SaveAs::Saved);
-    EXPECT_EQ(doc.CFNAME(), c.written);
-    EXPECT_FALSE(doc.LCHANGE());
+    ASSERT_EQ(doc.saveFileAs(text_), EditorDocument::SaveAs::Saved);
+    EXPECT_EQ(doc.shortFileName(), c.written);
+    EXPECT_FALSE(doc.hasUnsavedChanges());
     const std::string bytes = test::readFile(data_ / c.written);
     EXPECT_EQ(bytes.rfind("{\\rtf1", 0) == 0, c.rich);
   }
@@ -126,10 +126,10 @@ TEST_F(EditorDocumentTest, SaveAsOntoAnExistingFileAnsweredNoChangesNothing) {
   EditorDocument doc("Untitled2", data_);
   doc.setLCHANGE(true);
   prompter_.path((data_ / "Taken.TXT").string()).answer(Answer::No);
-  EXPECT_EQ(doc.RTFSAVEAS(text_), EditorDocument::SaveAs::Refused);
+  EXPECT_EQ(doc.saveFileAs(text_), EditorDocument::SaveAs::Refused);
   EXPECT_EQ(test::readFile(data_ / "Taken.TXT"), "keep");
-  EXPECT_EQ(doc.CFNAME(), "Untitled2");
-  EXPECT_TRUE(doc.LCHANGE());
+  EXPECT_EQ(doc.shortFileName(), "Untitled2");
+  EXPECT_TRUE(doc.hasUnsavedChanges());
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
   EXPECT_EQ(prompter_.shown().back().buttons, MsgButtons::YesNo);
 }
@@ -138,8 +138,8 @@ TEST_F(EditorDocumentTest, UntitledSaveWithCancelledDialogKeepsTheChange) {
   EditorDocument doc("Untitled3", data_);
   doc.setLCHANGE(true);
   prompter_.path(std::nullopt);
-  EXPECT_FALSE(doc.RTFSAVE(text_));
-  EXPECT_TRUE(doc.LCHANGE());
+  EXPECT_FALSE(doc.saveFile(text_));
+  EXPECT_TRUE(doc.hasUnsavedChanges());
   ASSERT_EQ(prompter_.shown().size(), 1u);
   EXPECT_EQ(prompter_.shown()[0].kind, "save");
   EXPECT_EQ(prompter_.shown()[0].caption, "Save As");
@@ -160,7 +160,7 @@ TEST_F(EditorDocumentTest, CloseQuestion) {
   // Yes, then a cancelled Save As: the window stays open with its text.
   prompter_.answer(Answer::Yes).path(std::nullopt);
   EXPECT_FALSE(doc.lastCheck(text_));
-  EXPECT_TRUE(doc.LCHANGE());
+  EXPECT_TRUE(doc.hasUnsavedChanges());
   prompter_.answer(Answer::Yes).path((data_ / "Kept.TXT").string());
   EXPECT_TRUE(doc.lastCheck(text_));
   EXPECT_TRUE(fs::exists(data_ / "Kept.TXT"));
@@ -174,7 +174,7 @@ TEST_F(EditorDocumentTest, LoadingDocuments) {
   EXPECT_EQ(a->plain, "one\ntwo\n");
   EXPECT_FALSE(a->rich);
   // The current report is shown as held in memory.
-  ASSERT_TRUE(RFILEANDTEXT(home_.path() / "r.TXT", "on disk"));
+  ASSERT_TRUE(writeReportFile(home_.path() / "r.TXT", "on disk"));
   currentReport().reportText = "in memory\r\n";
   EXPECT_EQ(loadEditorText((home_.path() / "r.TXT").string())->plain, "in memory\n");
   // Empty, missing and damaged files are refused with a message.

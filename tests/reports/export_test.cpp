@@ -264,8 +264,8 @@ TEST_F(ExportTest, WorkbookHoldsThePageInOrder) {
   for (const ReportTables& tables : {detailTables(), summaryTables()}) {
     const PageInput in = pageInput(tables, root());
     const fs::path book = workbookExport(in);
-    ASSERT_EQ(book, root() / "Excel_Out" / MAKEREPORTFILENAME("Report", "xlsx", stamp_));
-    EXPECT_TRUE(fs::exists(root() / "Html_Out" / MAKEREPORTFILENAME("Report", "html", stamp_)));
+    ASSERT_EQ(book, root() / "Excel_Out" / makeReportFileName("Report", "xlsx", stamp_));
+    EXPECT_TRUE(fs::exists(root() / "Html_Out" / makeReportFileName("Report", "html", stamp_)));
     // Nothing of the writing is left beside the workbook.
     EXPECT_EQ(std::distance(fs::directory_iterator(book.parent_path()), fs::directory_iterator()), 1);
     int status = -1;
@@ -362,8 +362,8 @@ TEST_F(ExportTest, PdfWithoutPrinterIsReported) {
 // The open dialogs over the earlier exports: the chosen file is opened, a cancel opens nothing.
 TEST_F(ExportTest, OpenDialogsOfferTheEarlierExports) {
   prompter_.path(std::string("/x/Report_20250101_1200.xlsx")).path(std::nullopt);
-  FILEOPEN_XLS();
-  FILEOPEN_PDF();
+  openExcelExport();
+  openPdfExport();
   EXPECT_EQ(opened_, std::vector<fs::path>{"/x/Report_20250101_1200.xlsx"});
   ASSERT_EQ(prompter_.shown().size(), 2u);
   EXPECT_EQ(prompter_.shown()[0].kind, "open");

@@ -41,7 +41,7 @@ inline ScriptedPrompter::ModalAction pickNutrients(std::vector<std::string> name
       }
     }
     picker.addButton();
-    return picker.NRESULT;
+    return picker.dialogResult;
   };
 }
 

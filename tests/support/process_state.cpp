@@ -63,7 +63,7 @@ struct ProcessState::Saved {
   optimizer::PublishedTables published = optimizer::publishedTables();
   reports::ReportTables reportTables = reports::reportTables();
   std::string beefType = nrcbeef::nrcbcAnimalType();
-  update::UpdateApp updateApp = update::MYAPPOBJECT();
+  update::UpdateApp updateApp = update::updateApp();
   net::ConnectionOptions netOptions = update::netOptions();
   std::chrono::milliseconds checkLimit = update::startupCheckLimit();
   update::UpdateUi* updateUi = nullptr;
@@ -95,7 +95,7 @@ struct ProcessState::Saved {
     optimizer::publishedTables() = published;
     reports::reportTables() = reportTables;
     nrcbeef::nrcbcAnimalType() = beefType;
-    update::MYAPPOBJECT() = updateApp;
+    update::updateApp() = updateApp;
     update::netOptions() = netOptions;
     update::startupCheckLimit() = checkLimit;
     update::setUpdateUi(updateUi);

@@ -43,23 +43,23 @@ TEST(FtpSettings, OwnReaderRules) {
   };
   for (const auto& c : cases) {
     test::writeFile(file, c.text);
-    EXPECT_EQ(GETINISTRING("FTP", "USER", file), c.user) << c.name;
+    EXPECT_EQ(readSettingsFileValue("FTP", "USER", file), c.user) << c.name;
   }
-  EXPECT_EQ(GETSECTIONSETTING("A=1\r\nB=2", "B  ", "d"), "2");
-  EXPECT_EQ(GETSECTIONSETTING("A=B=1\r\n", "B", "d"), "d");
-  EXPECT_EQ(GETSECTIONSETTING("A=1", "C", "d"), "d");
-  EXPECT_EQ(GETINISTRING("FTP", "USER", home.path() / "none.ini"), "");
+  EXPECT_EQ(findSectionSetting("A=1\r\nB=2", "B  ", "d"), "2");
+  EXPECT_EQ(findSectionSetting("A=B=1\r\n", "B", "d"), "d");
+  EXPECT_EQ(findSectionSetting("A=1", "C", "d"), "d");
+  EXPECT_EQ(readSettingsFileValue("FTP", "USER", home.path() / "none.ini"), "");
 }
 
 TEST(FtpSettings, WriterNeedsTwoValuesAndKeepsTheFileToItsOwner) {
   test::TempHome home;
   const fs::path file = home.path() / "ZQVFTP.INI";
-  EXPECT_FALSE(SETFTPSETUP(file, {"only one"}));
+  EXPECT_FALSE(writeFtpSetupValues(file, {"only one"}));
   EXPECT_FALSE(fs::exists(file));
-  ASSERT_TRUE(SETFTPSETUP(file, {"u", "", "public_html", "host", "", "0"}));
+  ASSERT_TRUE(writeFtpSetupValues(file, {"u", "", "public_html", "host", "", "0"}));
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(GETFTPSETUP(file), (std::vector<std::string>{"u", "", "public_html", "host", "", "0"}));
+  EXPECT_EQ(readFtpSetupValues(file), (std::vector<std::string>{"u", "", "public_html", "host", "", "0"}));
   EXPECT_EQ(test::readFile(file).rfind("[FTP]", 0), 0u);
 }
 
@@ -80,7 +80,7 @@ TEST(FtpSettings, SavedValuesComeBackAsSavedWithTheirPasswordSealed) {
     s.proxy = "proxy:8080";
     s.useHttp = true;
     ASSERT_TRUE(saveFtpSettings(file, s));
-    const std::string stored = GETFTPSETUP(file)[1];
+    const std::string stored = readFtpSetupValues(file)[1];
     EXPECT_EQ(stored.find(password), std::string::npos) << "the password is not stored readable";
     EXPECT_EQ(stored.find_first_not_of("0123456789abcdef"), std::string::npos) << stored;
     const FtpSettings back = readFtpSettings(file);
@@ -101,11 +101,11 @@ TEST(FtpSettings, SavedValuesComeBackAsSavedWithTheirPasswordSealed) {
   FtpSettings empty;
   empty.server = "h";
   ASSERT_TRUE(saveFtpSettings(file, empty));
-  EXPECT_EQ(GETFTPSETUP(file)[1], "");
+  EXPECT_EQ(readFtpSetupValues(file)[1], "");
   // USEHTTP: a leading number above 0 ticks it.
   for (const auto& [value, ticked] : std::vector<std::pair<std::string, bool>>{
            {"1", true}, {"0", false}, {"", false}, {"yes", false}, {"2x", true}}) {
-    ASSERT_TRUE(SETINISTRING("FTP", "USEHTTP", file, value));
+    ASSERT_TRUE(setProfileString("FTP", "USEHTTP", file, value));
     EXPECT_EQ(readFtpSettings(file).useHttp, ticked) << value;
   }
 }
@@ -176,7 +176,7 @@ TEST(FtpSettings, OtherLinesOfTheFileStay) {
   EXPECT_NE(text.find("; a comment\r\nTIMEOUT=30\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("[OTHER]\r\nX=1\r\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("old"), std::string::npos) << text;
-  EXPECT_EQ(GETINISTRING("OTHER", "X", file), "1");
+  EXPECT_EQ(readSettingsFileValue("OTHER", "X", file), "1");
   EXPECT_EQ(readFtpSettings(file).user, "anna");
 }
 
@@ -184,7 +184,7 @@ TEST(FtpSettings, APasswordOpensOnlyForTheServerAndUserItWasSavedFor) {
   test::TempHome home;
   const fs::path file = home.path() / "ZQVFTP.INI";
   ASSERT_TRUE(saveFtpSettings(file, settingsOf("ftps://a.example.org", "anna", "secret of A")));
-  const std::string sealed = GETFTPSETUP(file)[1];
+  const std::string sealed = readFtpSetupValues(file)[1];
   const OpenedPassword own = openPassword(sealed, file, "ftps://a.example.org", "anna");
   EXPECT_EQ(own.state, PasswordState::Opened);
   EXPECT_EQ(own.password, "secret of A");
@@ -203,7 +203,7 @@ TEST(FtpSettings, APasswordOpensOnlyForTheServerAndUserItWasSavedFor) {
   }
   // Server B's address beside server A's password, as a save cut short between two keys used
   // to leave it: the password is not opened, and the window asks for it again.
-  ASSERT_TRUE(SETFTPSETUP(file, {"anna", sealed, "updates", "ftps://b.example.org", "", "0"}));
+  ASSERT_TRUE(writeFtpSetupValues(file, {"anna", sealed, "updates", "ftps://b.example.org", "", "0"}));
   const FtpSettings mixed = readFtpSettings(file);
   EXPECT_EQ(mixed.password, "");
   EXPECT_EQ(mixed.passwordState, PasswordState::Refused);
@@ -229,7 +229,7 @@ TEST(FtpSettings, APasswordOfTheEarlierFormatIsAskedForAgain) {
   std::string hex(box.size() * 2 + 1, '\0');
   sodium_bin2hex(hex.data(), hex.size(), box.data(), box.size());
   hex.pop_back();
-  ASSERT_TRUE(SETFTPSETUP(file, {"anna", hex}));
+  ASSERT_TRUE(writeFtpSetupValues(file, {"anna", hex}));
   const FtpSettings back = readFtpSettings(file);
   EXPECT_EQ(back.passwordState, PasswordState::Earlier);
   EXPECT_EQ(back.password, "");

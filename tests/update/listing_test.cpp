@@ -13,10 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(UpdateListing, AttributeLetters) {
-  EXPECT_EQ(FILEATTRIBFROMDWORD(0x31), "ADR");
-  EXPECT_EQ(FILEATTRIBFROMDWORD(0x37), "ADHRS");
-  EXPECT_EQ(FILEATTRIBFROMDWORD(0x80), "");
-  EXPECT_EQ(FILEATTRIBFROMDWORD(0), "");
+  EXPECT_EQ(attributeLettersOf(0x31), "ADR");
+  EXPECT_EQ(attributeLettersOf(0x37), "ADHRS");
+  EXPECT_EQ(attributeLettersOf(0x80), "");
+  EXPECT_EQ(attributeLettersOf(0), "");
 }
 
 TEST(UpdateListing, RowsInUtcAndNoMatch) {
@@ -30,7 +30,7 @@ TEST(UpdateListing, RowsInUtcAndNoMatch) {
   fs::last_write_time(folder / "Fenq27E-setup.exe",
                       fs::file_time_type::clock::from_sys(std::chrono::system_clock::time_point(when)));
 
-  const Listing one = OURDIRAPI((folder / "FENQ27E-SETUP.EXE").string());
+  const Listing one = listLocalFolder((folder / "FENQ27E-SETUP.EXE").string());
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0].name, "Fenq27E-setup.exe");
   EXPECT_EQ(one[0].bytes, 1234u);
@@ -38,10 +38,10 @@ TEST(UpdateListing, RowsInUtcAndNoMatch) {
   EXPECT_EQ(one[0].time, "23:30:05");
   EXPECT_EQ(one[0].attributes, "");
 
-  EXPECT_TRUE(OURDIRAPI((folder / "*.zip").string()).empty());
-  EXPECT_TRUE(OURDIRAPI((home.path() / "missing" / "*.*").string()).empty());
+  EXPECT_TRUE(listLocalFolder((folder / "*.zip").string()).empty());
+  EXPECT_TRUE(listLocalFolder((home.path() / "missing" / "*.*").string()).empty());
 
-  const Listing all = OURDIRAPI((folder / "*.*").string());
+  const Listing all = listLocalFolder((folder / "*.*").string());
   ASSERT_EQ(all.size(), 4u);
   EXPECT_EQ(all[0].name, ".");
   EXPECT_EQ(all[1].name, "..");

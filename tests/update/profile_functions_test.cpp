@@ -29,24 +29,24 @@ TEST(UpdateProfile, LineScannerRules) {
   };
   for (const auto& c : cases) {
     test::writeFile(file, c.text);
-    EXPECT_EQ(GETUNBUFFEREDINISTRING("FenqE_Update", "UpdateURL", file), c.value) << c.name;
-    EXPECT_EQ(XGETINISTRING("FenqE_Update", "UpdateURL", file, true), c.value) << c.name;
+    EXPECT_EQ(scanProfileString("FenqE_Update", "UpdateURL", file), c.value) << c.name;
+    EXPECT_EQ(readTrimmedProfileString("FenqE_Update", "UpdateURL", file, true), c.value) << c.name;
   }
-  EXPECT_EQ(GETUNBUFFEREDINISTRING("FenqE_Update", "UpdateURL", home.path() / "none.ini"), "");
+  EXPECT_EQ(scanProfileString("FenqE_Update", "UpdateURL", home.path() / "none.ini"), "");
 }
 
 TEST(UpdateProfile, BufferedReadTrimsAndWriteGoesToTheWindowsFolder) {
   test::TempHome home;
-  EXPECT_EQ(XGETINISTRING("FenqE_Update", "UpdateURL", "VEXA.INI"), "");
-  ASSERT_TRUE(PUTINISTRING("FenqE_Update", "UpdateURL", "VEXA.INI", "  http://h/u  "));
+  EXPECT_EQ(readTrimmedProfileString("FenqE_Update", "UpdateURL", "VEXA.INI"), "");
+  ASSERT_TRUE(putProfileString("FenqE_Update", "UpdateURL", "VEXA.INI", "  http://h/u  "));
   EXPECT_TRUE(fs::is_regular_file(win::windowsFolder() / "VEXA.INI"));
-  EXPECT_EQ(XGETINISTRING("FenqE_Update", "UpdateURL", "VEXA.INI"), "http://h/u");
+  EXPECT_EQ(readTrimmedProfileString("FenqE_Update", "UpdateURL", "VEXA.INI"), "http://h/u");
   // A value of 300 characters comes back cut to 254.
-  ASSERT_TRUE(PUTINISTRING("FenqE_Update", "UpdateURL", "VEXA.INI", std::string(300, 'a')));
-  EXPECT_EQ(XGETINISTRING("FenqE_Update", "UpdateURL", "VEXA.INI"), std::string(254, 'a'));
+  ASSERT_TRUE(putProfileString("FenqE_Update", "UpdateURL", "VEXA.INI", std::string(300, 'a')));
+  EXPECT_EQ(readTrimmedProfileString("FenqE_Update", "UpdateURL", "VEXA.INI"), std::string(254, 'a'));
   // A value that cannot stand in a profile file is refused, and the file stays.
-  EXPECT_FALSE(PUTINISTRING("FenqE_Update", "UpdateURL", "VEXA.INI", "a\nb"));
-  EXPECT_EQ(XGETINISTRING("FenqE_Update", "UpdateURL", "VEXA.INI"), std::string(254, 'a'));
+  EXPECT_FALSE(putProfileString("FenqE_Update", "UpdateURL", "VEXA.INI", "a\nb"));
+  EXPECT_EQ(readTrimmedProfileString("FenqE_Update", "UpdateURL", "VEXA.INI"), std::string(254, 'a'));
 }
 
 }  // namespace

@@ -78,11 +78,11 @@ TEST(RemoteListing, ArrangedListing) {
 }
 
 TEST(RemoteListing, ServerKindsAndPages) {
-  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("HTTP/1.1 200 OK\r\nServer: Microsoft-IIS/7.5\r\n"),
+  EXPECT_EQ(serverKindFromHeaders("HTTP/1.1 200 OK\r\nServer: Microsoft-IIS/7.5\r\n"),
             (std::pair<std::string, std::string>{"IIS", "7.5"}));
-  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("Server: Apache/2.2 (Unix)\r\n").first, "APACHE");
-  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("server: LiteSpeed\r\n").first, "LITESPEED");
-  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("Content-Type: text/html\r\n"),
+  EXPECT_EQ(serverKindFromHeaders("Server: Apache/2.2 (Unix)\r\n").first, "APACHE");
+  EXPECT_EQ(serverKindFromHeaders("server: LiteSpeed\r\n").first, "LITESPEED");
+  EXPECT_EQ(serverKindFromHeaders("Content-Type: text/html\r\n"),
             (std::pair<std::string, std::string>{}));
 
   // An Apache index line.
@@ -90,21 +90,21 @@ TEST(RemoteListing, ServerKindsAndPages) {
       "<pre><img src=\"/icons/back.gif\"> <a href=\"/\">Parent Directory</a>\n"
       "<img src=\"/icons/unknown.gif\" alt=\"[   ]\"> <a href=\"Fenq27E-setup.exe\">Fenq27E-setup.exe</a>"
       "       12-Mar-2010 14:30  1.2M  \n</pre>";
-  const auto row = FINDFILEINPAGE(apache, "Fenq27E-setup.exe", "APACHE");
+  const auto row = findFileInPage(apache, "Fenq27E-setup.exe", "APACHE");
   ASSERT_TRUE(row);
   EXPECT_EQ(row->name, "Fenq27E-setup.exe");
   EXPECT_EQ(row->date, ymd(2010, 3, 12));
   EXPECT_EQ(row->time, "14:30:00");
   EXPECT_EQ(row->sizeText, "1.2M");
-  EXPECT_FALSE(FINDFILEINPAGE(apache, "Fenq27E-setup.exe", ""));
-  EXPECT_FALSE(FINDFILEINPAGE(apache, "other.exe", "APACHE"));
-  EXPECT_FALSE(FINDFILEINPAGE("", "x", "APACHE"));
+  EXPECT_FALSE(findFileInPage(apache, "Fenq27E-setup.exe", ""));
+  EXPECT_FALSE(findFileInPage(apache, "other.exe", "APACHE"));
+  EXPECT_FALSE(findFileInPage("", "x", "APACHE"));
 
   // An IIS line between <br>s.
   const std::string iis =
       "<pre><br>Friday, March 12, 2010  2:30 PM        12345 <A HREF=\"/public_html/Fenq27E-setup.exe\">"
       "Fenq27E-setup.exe</A><br>Monday, March 15, 2010 10:00 AM <dir> <A HREF=\"/x/\">x</A><br></pre>";
-  const auto fromIis = FINDFILEINPAGE(iis, "fenq27e-setup.exe", "IIS");
+  const auto fromIis = findFileInPage(iis, "fenq27e-setup.exe", "IIS");
   ASSERT_TRUE(fromIis);
   EXPECT_EQ(fromIis->name, "Fenq27E-setup.exe");
   EXPECT_EQ(fromIis->date, ymd(2010, 3, 12));
@@ -115,35 +115,35 @@ TEST(RemoteListing, ServerKindsAndPages) {
   const std::string ftp =
       "03/12/10 02:30PM       12,345 <A HREF=\"/pub/Fenq27E-setup.exe\">Fenq27E-setup.exe</A>\n"
       "03/15/10 10:00AM       Directory <A HREF=\"/pub/tools/\">tools</A>\n";
-  const Listing rows = FTPDIRECTORY(ftp);
+  const Listing rows = ftpFolderPageRows(ftp);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].bytes, 12345u);
   EXPECT_EQ(rows[0].attributes, "A");
   EXPECT_EQ(rows[0].date, ymd(2010, 3, 12));
   EXPECT_EQ(rows[1].name, "tools");
   EXPECT_EQ(rows[1].attributes, "D");
-  EXPECT_TRUE(FINDFILEINPAGE(ftp, "FENQ27E-SETUP.EXE", "", true));
+  EXPECT_TRUE(findFileInPage(ftp, "FENQ27E-SETUP.EXE", "", true));
 
-  const auto found = FINDFILEINDIRECTORY(apache, "Fenq27E-setup.exe\">");
+  const auto found = findFileNearName(apache, "Fenq27E-setup.exe\">");
   ASSERT_TRUE(found);
   EXPECT_EQ(found->name, "Fenq27E-setup.exe");
 }
 
 TEST(RemoteListing, DatesAndTimes) {
-  EXPECT_EQ(HTTPDATE2DATE("12-Mar-2010", "-"), ymd(2010, 3, 12));
-  EXPECT_EQ(HTTPDATE2DATE("MARCH 12, 2010", " "), ymd(2010, 3, 12));
-  EXPECT_EQ(HTTPDATE2DATE("12 March 2010", "-"), rt::Date());
-  EXPECT_EQ(HTTPDATE2DATE("31-Feb-2010", "-"), rt::Date());
+  EXPECT_EQ(indexPageDate("12-Mar-2010", "-"), ymd(2010, 3, 12));
+  EXPECT_EQ(indexPageDate("MARCH 12, 2010", " "), ymd(2010, 3, 12));
+  EXPECT_EQ(indexPageDate("12 March 2010", "-"), rt::Date());
+  EXPECT_EQ(indexPageDate("31-Feb-2010", "-"), rt::Date());
   const struct {
     const char* text;
     int month;
   } months[] = {{"MAR", 3}, {"MA", 3}, {"JU", 6}, {"XYZ", 0}, {" dec ", 12}, {"", 0}};
-  for (const auto& m : months) EXPECT_EQ(CMONTH2NUM(m.text), m.month) << m.text;
-  EXPECT_EQ(STRIPMONTHFROM("MARCH 12, 2010"), (std::pair<std::string, std::string>{"12, 2010", "MARCH"}));
-  EXPECT_EQ(STRIPMONTHFROM("12-MARCH-2010"), (std::pair<std::string, std::string>{"12-2010", "MARCH"}));
-  EXPECT_EQ(STRIPMONTHFROM("12 2010"), (std::pair<std::string, std::string>{"12 2010", ""}));
-  EXPECT_EQ(STRIPDAYFROM("FRIDAY, MARCH 12, 2010"), "MARCH 12, 2010");
-  EXPECT_EQ(STRIPDAYFROM("MARCH 12"), "MARCH 12");
+  for (const auto& m : months) EXPECT_EQ(monthNumberOf(m.text), m.month) << m.text;
+  EXPECT_EQ(splitOffMonth("MARCH 12, 2010"), (std::pair<std::string, std::string>{"12, 2010", "MARCH"}));
+  EXPECT_EQ(splitOffMonth("12-MARCH-2010"), (std::pair<std::string, std::string>{"12-2010", "MARCH"}));
+  EXPECT_EQ(splitOffMonth("12 2010"), (std::pair<std::string, std::string>{"12 2010", ""}));
+  EXPECT_EQ(stripDayName("FRIDAY, MARCH 12, 2010"), "MARCH 12, 2010");
+  EXPECT_EQ(stripDayName("MARCH 12"), "MARCH 12");
   const struct {
     const char* in;
     const char* out;
@@ -182,7 +182,7 @@ TEST(RemoteListing, NumbersBeyondTheirRangeAreUnknown) {
   EXPECT_EQ(__GETFILEDATA("-rw-r--r-- 1 o g 18446744073709551615 Mar 12 14:30 a")->bytes,
             18446744073709551615u);
   // An FTP folder page: the size.
-  const auto ftp = FINDFILEINPAGE("12/15/2009 11:30PM " + huge + " <A HREF=\"/x/big.exe\">big.exe</A>\n",
+  const auto ftp = findFileInPage("12/15/2009 11:30PM " + huge + " <A HREF=\"/x/big.exe\">big.exe</A>\n",
                                   "big.exe", "", true);
   ASSERT_TRUE(ftp);
   EXPECT_FALSE(ftp->bytes);
@@ -196,13 +196,13 @@ TEST(RemoteListing, NumbersBeyondTheirRangeAreUnknown) {
                {"DECEMBER " + huge + " 2009", " "},
                {"DECEMBER 15 " + huge, " "},
                {"-" + huge + "-Dec-2009", "-"}};
-  for (const auto& d : dates) EXPECT_EQ(HTTPDATE2DATE(d.date, d.separator), rt::Date()) << d.date;
+  for (const auto& d : dates) EXPECT_EQ(indexPageDate(d.date, d.separator), rt::Date()) << d.date;
   EXPECT_EQ(__GETVOTIME(huge + ":30PM"), "");
   EXPECT_EQ(__GETVOTIME("99:30AM"), "99:30:00");
   const std::string page = "<a href=\"Fenq27E-setup.exe\">Fenq27E-setup.exe</a>  1" + huge +
                            "-Dec-2009 " + huge + ":30PM  1.2M\n";
   for (const char* kind : {"APACHE", "LITESPEED"}) {
-    const auto row = FINDFILEINPAGE(page, "Fenq27E-setup.exe", kind);
+    const auto row = findFileInPage(page, "Fenq27E-setup.exe", kind);
     ASSERT_TRUE(row) << kind;
     EXPECT_EQ(row->date, rt::Date()) << kind;
     EXPECT_EQ(row->time, "") << kind;
@@ -223,8 +223,8 @@ TEST(RemoteListing, AnIndexPageWithNumbersBeyondRangeStillListsTheFile) {
                                               (home.path() / "log").string(), "--server", "LiteSpeed"});
   ASSERT_TRUE(server.started());
   const auto http = makeMYHTTP();
-  ASSERT_TRUE(http->CONNECTREMOTE("http://" + server.hostPort(), "", ""));
-  const Listing rows = http->DIRECTORY("*.*");
+  ASSERT_TRUE(http->connectToServer("http://" + server.hostPort(), "", ""));
+  const Listing rows = http->listFolder("*.*");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].name, kSetupFile);
   EXPECT_EQ(rows[0].bytes, 4000u);

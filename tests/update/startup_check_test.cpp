@@ -41,7 +41,7 @@ class FakeUi final : public UpdateUi {
   int askUpdateUrl() override {
     asked.push_back("address");
     if (address.empty()) return 0;
-    MYAPPOBJECT().UPDATEURL(address);
+    updateApp().updateUrl(address);
     return 1;
   }
   void offerDownload(UpdateCheckConnection& http, const std::string& file, std::uint64_t size) override {
@@ -50,7 +50,7 @@ class FakeUi final : public UpdateUi {
       received = downloadSetupFile(http, file, size, view,
                                    [this](const std::string& text) { statuses.push_back(text); });
     }
-    http.CLOSEREMOTE();
+    http.closeConnection();
   }
   std::string address;
   bool yes = false;
@@ -74,7 +74,7 @@ class StartupCheck : public ::testing::Test {
     fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
     oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", bin_.c_str(), 1);
-    MYAPPOBJECT().UPDATEURL("");
+    updateApp().updateUrl("");
   }
   void TearDown() override { setenv("PATH", oldPath_.c_str(), 1); }
 
@@ -96,7 +96,7 @@ class StartupCheck : public ::testing::Test {
     args.insert(args.end(), extra.begin(), extra.end());
     server_ = std::make_unique<test::LocalServer>("http_server.py", args);
     EXPECT_TRUE(server_->started());
-    MYAPPOBJECT().UPDATEURL("http://" + server_->hostPort() + "/");
+    updateApp().updateUrl("http://" + server_->hostPort() + "/");
     return *server_;
   }
   void remoteFile(const std::string& bytes) { test::writeFile(root() / kSetupFile, bytes); }
@@ -122,7 +122,7 @@ TEST_F(StartupCheck, EqualOrSmallerRemoteIsUpToDate) {
   remoteFile(bytes(5000));
   for (const std::size_t localSize : {5000u, 6000u}) {
     localFile(bytes(localSize));
-    BRINGINFILESFROMWEB();
+    runStartupUpdateCheck();
     EXPECT_TRUE(ui_.asked.empty());
     ASSERT_FALSE(prompter_.shown().empty());
     EXPECT_EQ(prompter_.shown().back().kind, "notice");
@@ -136,9 +136,9 @@ TEST_F(StartupCheck, EqualOrSmallerRemoteIsUpToDate) {
 TEST_F(StartupCheck, LargerRemoteOrNoCopyOffersTheDownload) {
   serve();
   remoteFile(bytes(5001));
-  BRINGINFILESFROMWEB();  // no download folder at all
+  runStartupUpdateCheck();  // no download folder at all
   localFile(bytes(5000));
-  BRINGINFILESFROMWEB();  // one byte larger
+  runStartupUpdateCheck();  // one byte larger
   EXPECT_EQ(ui_.asked, (std::vector<std::string>{"download Fenq27E-setup.exe 5001",
                                                  "download Fenq27E-setup.exe 5001"}));
   // No says no: nothing was fetched, the copy stays.
@@ -149,14 +149,14 @@ TEST_F(StartupCheck, LargerRemoteOrNoCopyOffersTheDownload) {
 
 TEST_F(StartupCheck, FailuresAreToldAndNeverUpToDate) {
   // Nothing listens: the connection fails.
-  MYAPPOBJECT().UPDATEURL("http://127.0.0.1:" + std::to_string(test::unusedPort()));
-  BRINGINFILESFROMWEB();
+  updateApp().updateUrl("http://127.0.0.1:" + std::to_string(test::unusedPort()));
+  runStartupUpdateCheck();
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{"Connection filed..."});
 
   // The server has no such file.
   serve();
   localFile(bytes(10));
-  BRINGINFILESFROMWEB();
+  runStartupUpdateCheck();
   ASSERT_FALSE(prompter_.shown().empty());
   EXPECT_EQ(prompter_.shown().back().kind, "notice");
   EXPECT_EQ(prompter_.shown().back().text, "Internet Connection filed...");
@@ -170,7 +170,7 @@ TEST_F(StartupCheck, AServerWithoutHeadOrLengthIsCounted) {
   remoteFile(bytes(7000));
   for (const char* how : {"--no-head", "--no-length"}) {
     serve({how});
-    BRINGINFILESFROMWEB();
+    runStartupUpdateCheck();
     EXPECT_NE(test::readFile(log()).find("GET /Fenq27E-setup.exe"), std::string::npos) << how;
   }
   EXPECT_EQ(ui_.asked, (std::vector<std::string>{"download Fenq27E-setup.exe 7000",
@@ -180,7 +180,7 @@ TEST_F(StartupCheck, AServerWithoutHeadOrLengthIsCounted) {
 TEST_F(StartupCheck, AReadThatBreaksOffWhileCountingIsAFailure) {
   remoteFile(bytes(9000));
   serve({"--no-head", "--halfway", kSetupFile});
-  BRINGINFILESFROMWEB();
+  runStartupUpdateCheck();
   EXPECT_TRUE(ui_.asked.empty());
   EXPECT_EQ(prompter_.shown().back().text, "Internet Connection filed...");
 }
@@ -188,7 +188,7 @@ TEST_F(StartupCheck, AReadThatBreaksOffWhileCountingIsAFailure) {
 TEST_F(StartupCheck, EmptyRemoteEndsSilently) {
   serve();
   remoteFile("");
-  BRINGINFILESFROMWEB();
+  runStartupUpdateCheck();
   EXPECT_TRUE(ui_.asked.empty());
   for (const auto& s : prompter_.shown()) EXPECT_NE(s.kind, "notice") << s.text;
   EXPECT_TRUE(prompter_.messages().empty());
@@ -200,7 +200,7 @@ TEST_F(StartupCheck, YesReplacesTheOldCopyWithTheServersBytes) {
   localFile("old copy");
   fs::permissions(local(), fs::perms::owner_all);
   ui_.yes = true;
-  BRINGINFILESFROMWEB();
+  runStartupUpdateCheck();
   EXPECT_TRUE(ui_.received);
   EXPECT_EQ(test::readFile(local()), bytes(5001));
   // Never runnable.
@@ -222,7 +222,7 @@ TEST_F(StartupCheck, ABrokenTransferKeepsTheOldCopyAndLeavesNoTemporaryFile) {
   localFile("old copy");
   serve({"--halfway", kSetupFile});
   ui_.yes = true;
-  BRINGINFILESFROMWEB();
+  runStartupUpdateCheck();
   EXPECT_FALSE(ui_.received);
   ASSERT_EQ(prompter_.shown().back().caption, "ERROR");
   EXPECT_FALSE(prompter_.shown().back().text.empty());
@@ -237,7 +237,7 @@ TEST_F(StartupCheck, AFileShorterThanAnnouncedIsRefused) {
   serve();
   remoteFile(bytes(4000));
   auto http = std::make_unique<UpdateCheckConnection>(kCheckCaption);
-  ASSERT_TRUE(http->CONNECTREMOTE(MYAPPOBJECT().UPDATEURL()));
+  ASSERT_TRUE(http->connectToServer(updateApp().updateUrl()));
   RecordingView view;
   std::vector<std::string> statuses;
   // The size announced (say by an earlier count) is larger than what comes.
@@ -255,7 +255,7 @@ TEST_F(StartupCheck, AStalledTransferEndsByTimeout) {
   net::ConnectionOptions options;
   options.stallTimeout = std::chrono::seconds(1);
   UpdateCheckConnection http(kCheckCaption, options);
-  ASSERT_TRUE(http.CONNECTREMOTE(MYAPPOBJECT().UPDATEURL()));
+  ASSERT_TRUE(http.connectToServer(updateApp().updateUrl()));
   RecordingView view;
   EXPECT_FALSE(downloadSetupFile(http, kSetupFile, 9000, view, [](const std::string&) {}));
   EXPECT_EQ(prompter_.shown().back().caption, "ERROR");
@@ -271,7 +271,7 @@ TEST_F(StartupCheck, ASlowServerEndsAtTheTimeLimitOfTheWholeCheck) {
   const auto limit = startupCheckLimit();
   startupCheckLimit() = std::chrono::seconds(2);
   const auto began = std::chrono::steady_clock::now();
-  BRINGINFILESFROMWEB();
+  runStartupUpdateCheck();
   const auto took = std::chrono::steady_clock::now() - began;
   startupCheckLimit() = limit;
   EXPECT_LT(took, std::chrono::seconds(10));
@@ -288,7 +288,7 @@ TEST_F(StartupCheck, CancelInTheWaitWindowEndsTheCheck) {
   serve({"--no-head", "--rate", "2"});
   prompter_.cancelWaitAfter(std::chrono::milliseconds(300));
   const auto began = std::chrono::steady_clock::now();
-  BRINGINFILESFROMWEB();
+  runStartupUpdateCheck();
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
   EXPECT_TRUE(ui_.asked.empty());
   EXPECT_TRUE(prompter_.messages().empty());
@@ -299,25 +299,25 @@ TEST_F(StartupCheck, CancelInTheWaitWindowEndsTheCheck) {
 TEST_F(StartupCheck, AShortAddressAsksAndCloseEndsTheCheck) {
   serve();
   remoteFile(bytes(10));
-  MYAPPOBJECT().UPDATEURL("http://a");  // 8 characters
-  BRINGINFILESFROMWEB();
+  updateApp().updateUrl("http://a");  // 8 characters
+  runStartupUpdateCheck();
   EXPECT_EQ(ui_.asked, std::vector<std::string>{"address"});
   EXPECT_FALSE(fs::exists(log()));
   // Save: the check goes on with the address as stored.
   ui_.address = "http://" + server_->hostPort() + "//";
-  BRINGINFILESFROMWEB();
-  EXPECT_EQ(MYAPPOBJECT().UPDATEURL(), "http://" + server_->hostPort());
+  runStartupUpdateCheck();
+  EXPECT_EQ(updateApp().updateUrl(), "http://" + server_->hostPort());
   EXPECT_NE(test::readFile(log()).find("HEAD /Fenq27E-setup.exe auth=no"), std::string::npos);
 }
 
 TEST_F(StartupCheck, APasswordNeverGoesOverPlainHttp) {
   serve();
   UpdateCheckConnection http(kCheckCaption);
-  EXPECT_FALSE(http.CONNECTREMOTE(MYAPPOBJECT().UPDATEURL(), "user", "secret"));
-  EXPECT_EQ(http.ERROR().code, net::kInsecurePassword);
+  EXPECT_FALSE(http.connectToServer(updateApp().updateUrl(), "user", "secret"));
+  EXPECT_EQ(http.lastError().code, net::kInsecurePassword);
   EXPECT_FALSE(fs::exists(log()));
   // A user without a password may go: nothing secret travels.
-  EXPECT_TRUE(http.CONNECTREMOTE(MYAPPOBJECT().UPDATEURL()));
+  EXPECT_TRUE(http.connectToServer(updateApp().updateUrl()));
 }
 
 }  // namespace

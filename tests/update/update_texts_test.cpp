@@ -21,7 +21,7 @@ TEST(UpdateTexts, ForwardSlashes) {
       {"", ""},
       {"host", "host"},
   };
-  for (const Case& c : no) EXPECT_EQ(NOFORWARDSLASH(c.in), c.out) << c.in;
+  for (const Case& c : no) EXPECT_EQ(withoutTrailingSlash(c.in), c.out) << c.in;
   const Case add[] = {
       {"http://host", "http://host/"},
       {"http://host//", "http://host/"},
@@ -29,7 +29,7 @@ TEST(UpdateTexts, ForwardSlashes) {
       {"http://", "http://"},
       {"", "/"},
   };
-  for (const Case& c : add) EXPECT_EQ(ADDFORWARDSLASH(c.in), c.out) << c.in;
+  for (const Case& c : add) EXPECT_EQ(withTrailingSlash(c.in), c.out) << c.in;
 }
 
 TEST(UpdateTexts, BackSlashes) {
@@ -38,13 +38,13 @@ TEST(UpdateTexts, BackSlashes) {
       {"C:\\Setup\\\\", "C:\\Setup\\"},
       {" C:\\Setup ", "C:\\Setup\\"},
   };
-  for (const Case& c : add) EXPECT_EQ(ADDBACKSLASH(c.in), c.out) << c.in;
+  for (const Case& c : add) EXPECT_EQ(withTrailingBackslash(c.in), c.out) << c.in;
   const Case no[] = {
       {"\\", ""},
       {"C:\\Setup\\\\", "C:\\Setup"},
       {"C:\\Setup", "C:\\Setup"},
   };
-  for (const Case& c : no) EXPECT_EQ(NOBACKSLASH(c.in), c.out) << c.in;
+  for (const Case& c : no) EXPECT_EQ(withoutTrailingBackslash(c.in), c.out) << c.in;
 }
 
 TEST(UpdateTexts, SizeTexts) {
@@ -56,23 +56,23 @@ TEST(UpdateTexts, SizeTexts) {
       {"300", 300},   {"1.3K", 1331},  {"", 0},         {"abc", 0},
       {"-5", 0},      {"5000000M", 4294967295u},
   };
-  for (const auto& c : cases) EXPECT_EQ(MAKEFILESIZE(c.text), c.bytes) << c.text;
-  EXPECT_EQ(MAKEFILESIZE(300.0), 300u);
+  for (const auto& c : cases) EXPECT_EQ(fileSizeBytes(c.text), c.bytes) << c.text;
+  EXPECT_EQ(fileSizeBytes(300.0), 300u);
 }
 
 TEST(UpdateTexts, ErrorTexts) {
-  EXPECT_EQ(XINETERRORMSG(0), "");
-  EXPECT_EQ(INETERRORMSG(0), "");
+  EXPECT_EQ(internetErrorText(0), "");
+  EXPECT_EQ(updateWindowErrorText(0), "");
   // A number the transfer library knows has its text.
-  EXPECT_EQ(XINETERRORMSG(7), net::errorText(7));
+  EXPECT_EQ(internetErrorText(7), net::errorText(7));
   EXPECT_FALSE(net::errorText(7).empty());
   // One it does not know.
-  EXPECT_EQ(XINETERRORMSG(12345), "Internet Error 12345");
-  EXPECT_EQ(INETERRORMSG(12345), "Internet error 12345");
+  EXPECT_EQ(internetErrorText(12345), "Internet Error 12345");
+  EXPECT_EQ(updateWindowErrorText(12345), "Internet error 12345");
   // A connection's own description wins; without a number there is no error.
-  EXPECT_EQ(XINETERRORMSG(net::NetError{18, "transfer closed"}), "transfer closed");
-  EXPECT_EQ(XINETERRORMSG(net::NetError{12345, ""}), "Internet Error 12345");
-  EXPECT_EQ(XINETERRORMSG(net::NetError{0, "ignored"}), "");
+  EXPECT_EQ(internetErrorText(net::NetError{18, "transfer closed"}), "transfer closed");
+  EXPECT_EQ(internetErrorText(net::NetError{12345, ""}), "Internet Error 12345");
+  EXPECT_EQ(internetErrorText(net::NetError{0, "ignored"}), "");
 }
 
 }  // namespace

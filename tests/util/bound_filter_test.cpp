@@ -36,16 +36,16 @@ std::vector<long> visibleRows(ArrayServer& server) {
 TEST(FilterBlock, EvalFollowsTheCurrentRow) {
   ArrayServer server = fiveRows();
   BoundFilter block(&server, qtyAbove(4));
-  EXPECT_EQ(block.ODB(), &server);
+  EXPECT_EQ(block.server(), &server);
   const bool expected[] = {false, true, false, true, true};
   for (long r = 1; r <= 5; ++r) {
     ASSERT_TRUE(server.goTo(r));
-    EXPECT_EQ(block.EVAL(), expected[r - 1]) << "row " << r;
+    EXPECT_EQ(block.evaluate(), expected[r - 1]) << "row " << r;
   }
   // An unsaved change in the row buffer counts.
   server.goTo(1);
   server.fieldPut("QTY", 10.0);
-  EXPECT_EQ(block.EVAL(), true);
+  EXPECT_EQ(block.evaluate(), true);
 }
 
 TEST(FilterBlock, ServesAsTheServersFilter) {
@@ -54,10 +54,10 @@ TEST(FilterBlock, ServesAsTheServersFilter) {
   ASSERT_TRUE(block.setAsFilter("QTY > 4"));
   EXPECT_EQ(server.filter(), "QTY > 4");
   EXPECT_EQ(visibleRows(server), (std::vector<long>{2, 4, 5}));
-  // Every row the filter lets through passes EVAL on it.
+  // Every row the filter lets through passes evaluate on it.
   for (long r : visibleRows(server)) {
     server.goTo(r);
-    EXPECT_EQ(block.EVAL(), true);
+    EXPECT_EQ(block.evaluate(), true);
   }
 }
 
@@ -66,10 +66,10 @@ TEST(FilterBlock, DestroyClearsTheBlockAndItsFilter) {
   {
     BoundFilter block(&server, qtyAbove(4));
     ASSERT_TRUE(block.setAsFilter());
-    block.DESTROY();
-    EXPECT_EQ(block.ODB(), nullptr);
+    block.clear();
+    EXPECT_EQ(block.server(), nullptr);
     EXPECT_FALSE(block.hasCondition());
-    EXPECT_EQ(block.EVAL(), std::nullopt);
+    EXPECT_EQ(block.evaluate(), std::nullopt);
     EXPECT_FALSE(block.setAsFilter());
     // The installed filter holds no condition any more: every row shows.
     EXPECT_EQ(visibleRows(server), (std::vector<long>{1, 2, 3, 4, 5}));

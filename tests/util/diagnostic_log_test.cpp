@@ -34,13 +34,13 @@ class LogFile : public ::testing::Test {
 TEST_F(LogFile, NamesBesideTheProgram) {
   writeFile(prog / "ration.log", "old line\r\n");
   DiagnosticLog log(std::nullopt, false, true, program);
-  EXPECT_EQ(log.FNAME(), (prog / "ration.log").string());
-  EXPECT_EQ(log.SERVERPATH(), prog.string() + "/");
-  EXPECT_EQ(log.LOGPATH(), prog.string());
-  EXPECT_TRUE(log.APPEND());
-  EXPECT_TRUE(log.LOG2FILE());
-  EXPECT_EQ(log.BACKUPNAME(), "");
-  EXPECT_TRUE(log.DEBUGMSG("new line"));
+  EXPECT_EQ(log.logFileName(), (prog / "ration.log").string());
+  EXPECT_EQ(log.programFolder(), prog.string() + "/");
+  EXPECT_EQ(log.logFolder(), prog.string());
+  EXPECT_TRUE(log.appendToExistingFile());
+  EXPECT_TRUE(log.logToFile());
+  EXPECT_EQ(log.backupFileName(), "");
+  EXPECT_TRUE(log.writeMessage("new line"));
   EXPECT_EQ(readFile(prog / "ration.log"), "old line\r\nnew line\r\n");  // continued
 
   struct Case {
@@ -60,51 +60,51 @@ TEST_F(LogFile, NamesBesideTheProgram) {
   fs::create_directories(home.path() / "dir.d");
   for (const auto& c : cases) {
     DiagnosticLog other(c.name, false, true, program);
-    EXPECT_EQ(other.FNAME(), c.fname) << c.name.value_or("none");
+    EXPECT_EQ(other.logFileName(), c.fname) << c.name.value_or("none");
     EXPECT_TRUE(fs::exists(c.fname)) << c.fname;  // created
   }
   // A program without an extension.
   DiagnosticLog bare(std::nullopt, false, true, (prog / "vexa").string());
-  EXPECT_EQ(bare.FNAME(), (prog / "vexa.log").string());
+  EXPECT_EQ(bare.logFileName(), (prog / "vexa.log").string());
 }
 
 TEST_F(LogFile, ANewLogKeepsTheOldOneAsBackup) {
   writeFile(prog / "ration.log", "previous run\r\n");
   DiagnosticLog log(std::nullopt, false, false, program);
-  EXPECT_FALSE(log.APPEND());
-  EXPECT_EQ(log.BACKUPNAME(), (prog / "ration.bak").string());
+  EXPECT_FALSE(log.appendToExistingFile());
+  EXPECT_EQ(log.backupFileName(), (prog / "ration.bak").string());
   EXPECT_EQ(readFile(prog / "ration.bak"), "previous run\r\n");
   EXPECT_EQ(readFile(prog / "ration.log"), "");
-  EXPECT_TRUE(log.LOG2FILE());
+  EXPECT_TRUE(log.logToFile());
 }
 
 TEST_F(LogFile, ServerFolderFromTheRegistryStore) {
   LocalMachineRegistry reg;
-  reg.WORKING_SUBKEY("SYSTEM\\CurrentControlSet\\Services\\W3SVC\\Parameters");
+  reg.workingPath("SYSTEM\\CurrentControlSet\\Services\\W3SVC\\Parameters");
   // Without a value: LogFiles in the program folder, never the root folder.
-  EXPECT_EQ(SERVERLOGDIR(), (win::programFolder() / "LogFiles").string());
+  EXPECT_EQ(serverLogFolder(), (win::programFolder() / "LogFiles").string());
   {
     DiagnosticLog log(std::nullopt, true, true, program);
-    EXPECT_EQ(log.FNAME(), (win::programFolder() / "LogFiles" / "ration.log").string());
-    EXPECT_TRUE(log.LOG2FILE());
+    EXPECT_EQ(log.logFileName(), (win::programFolder() / "LogFiles" / "ration.log").string());
+    EXPECT_TRUE(log.logToFile());
   }
-  ASSERT_EQ(reg.WRITESTRING("", "LogFileDirectory", "%SYSTEMROOT%\\System32\\LogFiles"), 0);
+  ASSERT_EQ(reg.writeString("", "LogFileDirectory", "%SYSTEMROOT%\\System32\\LogFiles"), 0);
   {
     EnvGuard env;
     env.set("SystemRoot", "/srv/Windows");
-    EXPECT_EQ(SERVERLOGDIR(), "/srv/Windows/System32/LogFiles");
+    EXPECT_EQ(serverLogFolder(), "/srv/Windows/System32/LogFiles");
   }
   {
     EnvGuard env;
     env.unset("SystemRoot");
-    EXPECT_EQ(SERVERLOGDIR(), win::windowsFolder().string() + "/System32/LogFiles");
+    EXPECT_EQ(serverLogFolder(), win::windowsFolder().string() + "/System32/LogFiles");
   }
   const std::string logs = (home.path() / "weblogs").string();
-  ASSERT_EQ(reg.WRITESTRING("", "LogFileDirectory", logs), 0);
-  EXPECT_EQ(SERVERLOGDIR(), logs);
+  ASSERT_EQ(reg.writeString("", "LogFileDirectory", logs), 0);
+  EXPECT_EQ(serverLogFolder(), logs);
   DiagnosticLog log("trace.txt", true, true, program);
-  EXPECT_EQ(log.FNAME(), logs + "/trace.log");
-  EXPECT_TRUE(log.DEBUGMSG("served"));
+  EXPECT_EQ(log.logFileName(), logs + "/trace.log");
+  EXPECT_TRUE(log.writeMessage("served"));
   EXPECT_EQ(readFile(logs + "/trace.log"), "served\r\n");
 }
 
@@ -113,17 +113,17 @@ TEST_F(LogFile, DumpsAnErrorRecord) {
   clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5), 14, 7, 9);
   DiagnosticLog log(std::nullopt, false, true, program);
   ErrorRecord e;
-  e.SUBSYSTEM = "DBFCDX";
-  e.SUBCODE = 1001;
-  e.GENCODE = 21;
-  e.STACK = "MAIN (12)\r\nOPENFILE (40)\r\nSTART (3)";
-  e.OSCODE = std::int64_t{2};
-  e.ARGTYPE = std::int64_t{1};
-  e.DESCRIPTION = std::string("Cannot open");
-  e.CANRETRY = true;
-  e.ARGTYPEREQ = std::int64_t{2};
-  log.DUMPERROR(e);
-  const auto lines = crlfLines(readFile(log.FNAME()));
+  e.subsystem = "DBFCDX";
+  e.subCode = 1001;
+  e.genericCode = 21;
+  e.callStack = "MAIN (12)\r\nOPENFILE (40)\r\nSTART (3)";
+  e.osCode = std::int64_t{2};
+  e.argumentType = std::int64_t{1};
+  e.description = std::string("Cannot open");
+  e.canRetry = true;
+  e.requiredArgumentType = std::int64_t{2};
+  log.writeErrorRecord(e);
+  const auto lines = crlfLines(readFile(log.logFileName()));
   ASSERT_EQ(lines.size(), 3u + 27u + 3u);
   EXPECT_EQ(lines[0], "***********************ERROR********************************");
   EXPECT_EQ(lines[1], "Vexa_Qlv 2.7E");
@@ -148,15 +148,15 @@ TEST_F(LogFile, DumpsAnErrorRecord) {
   EXPECT_EQ(lines.back(), "--------------------");
 
   // A system exception names its code in hexadecimal; a C++ exception gives its text.
-  fs::remove(log.FNAME());
+  fs::remove(log.logFileName());
   ErrorRecord ex;
-  ex.SUBCODE = kExceptionSubCode;
-  ex.OSCODE = std::int64_t{0xC0000005};
-  ex.ARGNUM = std::int64_t{2};
-  log.LOG2FILE(false);  // the record goes to the file all the same
-  writeFile(log.FNAME(), "");
-  log.DUMPERROR(ex).DUMPERROR(std::runtime_error("boom"));
-  const auto more = crlfLines(readFile(log.FNAME()));
+  ex.subCode = kExceptionSubCode;
+  ex.osCode = std::int64_t{0xC0000005};
+  ex.argumentNumber = std::int64_t{2};
+  log.logToFile(false);  // the record goes to the file all the same
+  writeFile(log.logFileName(), "");
+  log.writeErrorRecord(ex).writeErrorRecord(std::runtime_error("boom"));
+  const auto more = crlfLines(readFile(log.logFileName()));
   EXPECT_EQ(more[9], "ExceptionCode   :0xC0000005");
   EXPECT_EQ(more[12], "ParamNumber     :2");
   EXPECT_EQ(more[30], more[0]);  // the second record
@@ -167,23 +167,23 @@ TEST_F(LogFile, DumpsAnErrorRecord) {
 TEST_F(LogFile, MessagesGoToStandardErrorWhenTheFileCannotBeWritten) {
   const std::string blocked = (home.path() / "no" / "such" / "folder" / "x.txt").string();
   DiagnosticLog log(blocked, false, true, program);
-  EXPECT_FALSE(log.LOG2FILE());
+  EXPECT_FALSE(log.logToFile());
   ::testing::internal::CaptureStderr();
-  EXPECT_TRUE(log.DEBUGMSG("to the debug output"));
-  EXPECT_FALSE(log.DEBUGMSG(""));
+  EXPECT_TRUE(log.writeMessage("to the debug output"));
+  EXPECT_FALSE(log.writeMessage(""));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "to the debug output\n");
-  EXPECT_FALSE(fs::exists(log.FNAME()));
-  // With the file gone after INIT, a message to the file fails.
+  EXPECT_FALSE(fs::exists(log.logFileName()));
+  // With the file gone after resetToDefaults, a message to the file fails.
   DiagnosticLog gone(std::nullopt, false, true, program);
-  fs::remove(gone.FNAME());
-  EXPECT_FALSE(gone.DEBUGMSG("lost"));
-  EXPECT_FALSE(fs::exists(gone.FNAME()));
+  fs::remove(gone.logFileName());
+  EXPECT_FALSE(gone.writeMessage("lost"));
+  EXPECT_FALSE(fs::exists(gone.logFileName()));
 }
 
 TEST(LogFileHelpers, PathsOfFiles) {
-  EXPECT_EQ(PATHOFFILE("/a/b/c.exe"), "/a/b/");
-  EXPECT_EQ(PATHOFFILE("c.exe"), "c.exe");
-  EXPECT_EQ(EXEFILENAME(true).front(), '/');
-  EXPECT_EQ(EXEFILENAME(false), "test_util");
-  EXPECT_EQ(FOPENRETRY("/no/such/file", 0), -1);
+  EXPECT_EQ(folderOfPath("/a/b/c.exe"), "/a/b/");
+  EXPECT_EQ(folderOfPath("c.exe"), "c.exe");
+  EXPECT_EQ(programFileName(true).front(), '/');
+  EXPECT_EQ(programFileName(false), "test_util");
+  EXPECT_EQ(openFileRetrying("/no/such/file", 0), -1);
 }

@@ -15,70 +15,70 @@ using vexa::test::writeFile;
 
 TEST(ExternalTask, KeepsTheCommandLineAsGiven) {
   ExternalTask task;
-  EXPECT_EQ(task.COMMANDLINE(), "");
-  task.COMMANDLINE("xdg-open /home/u/Data/r1.txt");
-  EXPECT_EQ(task.COMMANDLINE(), "xdg-open /home/u/Data/r1.txt");
-  EXPECT_EQ(task.TASKNAME(), "xdg-open /home/u/Data/r1.txt");
-  task.COMMANDLINE("");  // ignored
-  EXPECT_EQ(task.COMMANDLINE(), "xdg-open /home/u/Data/r1.txt");
-  task.TASKNAME("/usr/bin/Calc");
-  EXPECT_EQ(task.TASKNAME(), "/usr/bin/Calc");
-  task.TASKNAME("");
-  EXPECT_EQ(task.TASKNAME(), "/usr/bin/Calc");
+  EXPECT_EQ(task.commandLine(), "");
+  task.commandLine("xdg-open /home/u/Data/r1.txt");
+  EXPECT_EQ(task.commandLine(), "xdg-open /home/u/Data/r1.txt");
+  EXPECT_EQ(task.taskName(), "xdg-open /home/u/Data/r1.txt");
+  task.commandLine("");  // ignored
+  EXPECT_EQ(task.commandLine(), "xdg-open /home/u/Data/r1.txt");
+  task.taskName("/usr/bin/Calc");
+  EXPECT_EQ(task.taskName(), "/usr/bin/Calc");
+  task.taskName("");
+  EXPECT_EQ(task.taskName(), "/usr/bin/Calc");
 }
 
 TEST(ExternalTask, StateBeforeAnyStart) {
   ExternalTask task;
-  EXPECT_FALSE(task.LAUNCH());  // empty command line: nothing to do
-  EXPECT_FALSE(task.ISTASK());
-  EXPECT_EQ(task.RETURNCODE(), 0u);
-  EXPECT_EQ(task.TASKID(), 0u);
-  EXPECT_EQ(task.HANDLE(), 0u);
-  EXPECT_EQ(task.ERRORTEXT(), "");
+  EXPECT_FALSE(task.launch());  // empty command line: nothing to do
+  EXPECT_FALSE(task.isRunningOrFailed());
+  EXPECT_EQ(task.returnCode(), 0u);
+  EXPECT_EQ(task.taskId(), 0u);
+  EXPECT_EQ(task.processHandle(), 0u);
+  EXPECT_EQ(task.errorText(), "");
 }
 
 TEST(ExternalTask, RunningTestFollowsTheExitCode) {
   ExternalTask running;
-  running.COMMANDLINE("sleep 1000");
-  ASSERT_TRUE(running.LAUNCH());
-  EXPECT_TRUE(running.ISTASK());
-  EXPECT_TRUE(running.STILLRUNNING());
-  EXPECT_TRUE(running.RUNNING());
-  EXPECT_EQ(running.RETURNCODE(), ExternalTask::kStillActive);
-  EXPECT_NE(running.TASKID(), 0u);
-  ::kill(static_cast<pid_t>(running.PROCESSID()), SIGKILL);
-  running.WAITFOREXIT();
+  running.commandLine("sleep 1000");
+  ASSERT_TRUE(running.launch());
+  EXPECT_TRUE(running.isRunningOrFailed());
+  EXPECT_TRUE(running.stillRunning());
+  EXPECT_TRUE(running.running());
+  EXPECT_EQ(running.returnCode(), ExternalTask::kStillActive);
+  EXPECT_NE(running.taskId(), 0u);
+  ::kill(static_cast<pid_t>(running.processId()), SIGKILL);
+  running.waitForExit();
 
   ExternalTask zero;
-  zero.COMMANDLINE("/bin/true");
-  ASSERT_TRUE(zero.LAUNCH());
-  EXPECT_EQ(zero.WAITFOREXIT(), 0u);
-  EXPECT_FALSE(zero.ISTASK());
+  zero.commandLine("/bin/true");
+  ASSERT_TRUE(zero.launch());
+  EXPECT_EQ(zero.waitForExit(), 0u);
+  EXPECT_FALSE(zero.isRunningOrFailed());
 
   ExternalTask one;
-  one.COMMANDLINE("/bin/sh -c 'exit 1'");
-  one.CREATE();
-  EXPECT_EQ(one.WAITFOREXIT(), 1u);
-  EXPECT_TRUE(one.ISTASK());  // a code other than 0 counts as running
+  one.commandLine("/bin/sh -c 'exit 1'");
+  one.launchTask();
+  EXPECT_EQ(one.waitForExit(), 1u);
+  EXPECT_TRUE(one.isRunningOrFailed());  // a code other than 0 counts as running
 }
 
 TEST(ExternalTask, AMissingProgramIsReportedAndChangesNothing) {
   ExternalTask task;
-  task.COMMANDLINE("/no/such/NOTEPAD.EXE /tmp/r1.txt");
-  EXPECT_FALSE(task.LAUNCH());
-  EXPECT_NE(task.ERRORTEXT().find("No such file or directory"), std::string::npos);
-  EXPECT_FALSE(task.ISTASK());
-  EXPECT_EQ(task.RETURNCODE(), 0u);
-  EXPECT_EQ(task.TASKID(), 0u);
+  task.commandLine("/no/such/NOTEPAD.EXE /tmp/r1.txt");
+  EXPECT_FALSE(task.launch());
+  EXPECT_NE(task.errorText().find("No such file or directory"), std::string::npos);
+  EXPECT_FALSE(task.isRunningOrFailed());
+  EXPECT_EQ(task.returnCode(), 0u);
+  EXPECT_EQ(task.taskId(), 0u);
 
   // After a successful start, a failed one keeps the record of the first.
-  task.COMMANDLINE("/bin/sh -c 'exit 4'");
-  ASSERT_TRUE(task.LAUNCH());
-  const auto id = task.TASKID();
-  task.COMMANDLINE("/no/such/program");
-  EXPECT_FALSE(task.LAUNCH());
-  EXPECT_EQ(task.TASKID(), id);
-  EXPECT_EQ(task.WAITFOREXIT(), 4u);
+  task.commandLine("/bin/sh -c 'exit 4'");
+  ASSERT_TRUE(task.launch());
+  const auto id = task.taskId();
+  task.commandLine("/no/such/program");
+  EXPECT_FALSE(task.launch());
+  EXPECT_EQ(task.taskId(), id);
+  EXPECT_EQ(task.waitForExit(), 4u);
 }
 
 TEST(ExternalTask, StartsPathsWithBlanksAndMixedCase) {
@@ -87,22 +87,22 @@ TEST(ExternalTask, StartsPathsWithBlanksAndMixedCase) {
   writeFile(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/arg.txt\"\n");
   fs::permissions(script, fs::perms::owner_all);
   ExternalTask task;
-  task.COMMANDLINE("'" + script.string() + "' 'Temp_Data/DM_Reference Matrix.TXT'");
-  ASSERT_TRUE(task.LAUNCH()) << task.ERRORTEXT();
-  EXPECT_EQ(task.WAITFOREXIT(), 0u);
+  task.commandLine("'" + script.string() + "' 'Temp_Data/DM_Reference Matrix.TXT'");
+  ASSERT_TRUE(task.launch()) << task.errorText();
+  EXPECT_EQ(task.waitForExit(), 0u);
   EXPECT_EQ(readFile(script.parent_path() / "arg.txt"), "Temp_Data/DM_Reference Matrix.TXT");
 
   ExternalTask split;
-  split.ARGUMENTS({script.string(), "it's.txt"});
-  EXPECT_EQ(split.COMMANDLINE(), "'" + script.string() + "' 'it'\\''s.txt'");
-  ASSERT_TRUE(split.LAUNCH());
-  split.WAITFOREXIT();
+  split.setArguments({script.string(), "it's.txt"});
+  EXPECT_EQ(split.commandLine(), "'" + script.string() + "' 'it'\\''s.txt'");
+  ASSERT_TRUE(split.launch());
+  split.waitForExit();
   EXPECT_EQ(readFile(script.parent_path() / "arg.txt"), "it's.txt");
 
   ExternalTask byName;
-  byName.TASKNAME(script.string());
-  EXPECT_NE(byName.LAUNCH1().TASKID(), 0u);
-  EXPECT_EQ(byName.WAITFOREXIT(), 0u);
+  byName.taskName(script.string());
+  EXPECT_NE(byName.launchTaskName().taskId(), 0u);
+  EXPECT_EQ(byName.waitForExit(), 0u);
 }
 
 TEST(ExternalTask, UnquotedPathsWithBlanksAndBackslashesStartWhole) {
@@ -116,9 +116,9 @@ TEST(ExternalTask, UnquotedPathsWithBlanksAndBackslashesStartWhole) {
 
   // As the report commands build it: program, a blank, the file; no quotes.
   ExternalTask task;
-  task.COMMANDLINE(script.string() + " " + report.string() + " C:\\Data\\r1.txt");
-  ASSERT_TRUE(task.LAUNCH()) << task.ERRORTEXT();
-  EXPECT_EQ(task.WAITFOREXIT(), 0u);
+  task.commandLine(script.string() + " " + report.string() + " C:\\Data\\r1.txt");
+  ASSERT_TRUE(task.launch()) << task.errorText();
+  EXPECT_EQ(task.waitForExit(), 0u);
   EXPECT_EQ(readFile(folder / "arg.txt"), report.string() + "|C:\\Data\\r1.txt|");
 
   const struct {

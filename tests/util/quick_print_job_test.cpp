@@ -37,22 +37,22 @@ TEST(PrintQuick, BufferBytes) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"qout", [](QuickPrintJob& p) { p.QOUT("Text"); }, "     Text\r\n"},
-      {"two qqout", [](QuickPrintJob& p) { p.QQOUT("a").QQOUT("b"); }, "     a     b"},
-      {"number", [](QuickPrintJob& p) { p.QOUT(12); }, "     12\r\n"},
-      {"no margin", [](QuickPrintJob& p) { p.MARGIN(0).QOUT("Text"); }, "Text\r\n"},
-      {"skip", [](QuickPrintJob& p) { p.SKIPLINES(3); }, "     \r\n\r\n\r\n"},
-      {"reset", [](QuickPrintJob& p) { p.RESETPRINTER(); }, "\x1b" "E"},
-      {"eject", [](QuickPrintJob& p) { p.EJECTPAGE(); }, "\f\r"},
-      {"eject without cr", [](QuickPrintJob& p) { p.EJECTPAGE(false); }, "\f"},
-      {"margin 2", [](QuickPrintJob& p) { p.MARGIN(2).QQOUT("x", true); }, "  x\r\n"},
+      {"qout", [](QuickPrintJob& p) { p.printLine("Text"); }, "     Text\r\n"},
+      {"two qqout", [](QuickPrintJob& p) { p.printText("a").printText("b"); }, "     a     b"},
+      {"number", [](QuickPrintJob& p) { p.printLine(12); }, "     12\r\n"},
+      {"no margin", [](QuickPrintJob& p) { p.setMargin(0).printLine("Text"); }, "Text\r\n"},
+      {"skip", [](QuickPrintJob& p) { p.skipLines(3); }, "     \r\n\r\n\r\n"},
+      {"reset", [](QuickPrintJob& p) { p.resetPrinter(); }, "\x1b" "E"},
+      {"eject", [](QuickPrintJob& p) { p.ejectPage(); }, "\f\r"},
+      {"eject without cr", [](QuickPrintJob& p) { p.ejectPage(false); }, "\f"},
+      {"margin 2", [](QuickPrintJob& p) { p.setMargin(2).printText("x", true); }, "  x\r\n"},
   };
   for (const auto& c : cases) {
     RecordingPrinter printer;
     QuickPrintJob job;
     c.output(job);
     EXPECT_EQ(readFile(job.bufferFile()), c.bytes) << c.name;
-    const PrintQuickAnswer answer = job.PRINTIT("LPT1", false);
+    const PrintQuickAnswer answer = job.printJob("LPT1", false);
     EXPECT_TRUE(answer.printed) << c.name;
     EXPECT_EQ(printer.bytes, c.bytes) << c.name;
   }
@@ -61,18 +61,18 @@ TEST(PrintQuick, BufferBytes) {
 TEST(PrintQuick, PrintItEjectsSendsAndRemovesTheBuffer) {
   RecordingPrinter printer;
   QuickPrintJob job;
-  job.QOUT("Line");
+  job.printLine("Line");
   const fs::path buffer = job.bufferFile();
   EXPECT_EQ(buffer.parent_path(), fs::temp_directory_path());
-  const PrintQuickAnswer answer = job.PRINTIT();
+  const PrintQuickAnswer answer = job.printJob();
   EXPECT_TRUE(answer.printed);
   EXPECT_TRUE(answer.keptBuffer.empty());
   EXPECT_EQ(printer.bytes, "     Line\r\n\f\r");
   EXPECT_EQ(printer.ports, (std::vector<std::string>{"LPT1"}));
   EXPECT_FALSE(fs::exists(buffer));
-  // One job per object: later output and a second PRINTIT are refused.
-  job.QOUT("late");
-  const PrintQuickAnswer again = job.PRINTIT("Other");
+  // One job per object: later output and a second printJob are refused.
+  job.printLine("late");
+  const PrintQuickAnswer again = job.printJob("Other");
   EXPECT_FALSE(again.printed);
   EXPECT_FALSE(again.error.empty());
   EXPECT_EQ(printer.ports.size(), 1u);
@@ -83,16 +83,16 @@ TEST(PrintQuick, EachObjectHasItsOwnBuffer) {
   QuickPrintJob first;
   QuickPrintJob second;
   EXPECT_NE(first.bufferFile(), second.bufferFile());
-  first.QOUT("one");
-  second.QOUT("two");
-  EXPECT_TRUE(first.PRINTIT("LPT1", false).printed);
+  first.printLine("one");
+  second.printLine("two");
+  EXPECT_TRUE(first.printJob("LPT1", false).printed);
   EXPECT_EQ(printer.bytes, "     one\r\n");
-  EXPECT_TRUE(second.PRINTIT("LPT1", false).printed);
+  EXPECT_TRUE(second.printJob("LPT1", false).printed);
   EXPECT_EQ(printer.bytes, "     two\r\n");
   fs::path dropped;
   {
     QuickPrintJob unprinted;
-    unprinted.QOUT("never");
+    unprinted.printLine("never");
     dropped = unprinted.bufferFile();
     EXPECT_TRUE(fs::exists(dropped));
   }
@@ -107,8 +107,8 @@ TEST(PrintQuick, APrinterThatFailsKeepsTheBufferAndSaysSo) {
   fs::path kept;
   {
     QuickPrintJob job;
-    job.QOUT("Keep me");
-    const PrintQuickAnswer answer = job.PRINTIT("Nowhere");
+    job.printLine("Keep me");
+    const PrintQuickAnswer answer = job.printJob("Nowhere");
     EXPECT_FALSE(answer.printed);
     EXPECT_EQ(answer.error, "Printer Nowhere is not ready.");
     EXPECT_EQ(answer.keptBuffer, job.bufferFile());
@@ -120,7 +120,7 @@ TEST(PrintQuick, APrinterThatFailsKeepsTheBufferAndSaysSo) {
   setQuickPrinter(nullptr);
   {
     QuickPrintJob job;
-    const PrintQuickAnswer answer = job.PRINTIT();
+    const PrintQuickAnswer answer = job.printJob();
     EXPECT_FALSE(answer.printed);
     EXPECT_FALSE(answer.error.empty());
     ASSERT_FALSE(answer.keptBuffer.empty());

@@ -44,72 +44,72 @@ TEST(RegistryPaths, WorkingSubkeyAndFullSubkey) {
       {"\\\\\\", "\\", "", "\\"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(reg.WORKING_SUBKEY(c.working), c.storedWorking) << c.working;
-    EXPECT_EQ(reg.BUILD_FULL_SUBKEY(c.relative), c.full) << c.working << " + " << c.relative;
+    EXPECT_EQ(reg.workingPath(c.working), c.storedWorking) << c.working;
+    EXPECT_EQ(reg.fullSubkeyPath(c.relative), c.full) << c.working << " + " << c.relative;
   }
 }
 
 TEST(RegistryPaths, RootKeys) {
   RegistryAccess reg;
-  EXPECT_EQ(reg.HKEY(), HKEY_LOCAL_MACHINE);
+  EXPECT_EQ(reg.rootKey(), kLocalMachineKey);
   struct Case {
     std::uint32_t given, stored;
   };
-  const Case cases[] = {{HKEY_USERS, HKEY_USERS},
-                        {HKEY_CLASSES_ROOT, HKEY_CLASSES_ROOT},
-                        {HKEY_CURRENT_CONFIG, HKEY_CURRENT_CONFIG},
-                        {HKEY_DYN_DATA, HKEY_DYN_DATA},
-                        {0x80000004u, HKEY_LOCAL_MACHINE},
-                        {HKEY_CURRENT_USER, HKEY_CURRENT_USER},
-                        {12345u, HKEY_LOCAL_MACHINE}};
-  for (const auto& c : cases) EXPECT_EQ(reg.HKEY(c.given), c.stored) << std::hex << c.given;
+  const Case cases[] = {{kUsersKey, kUsersKey},
+                        {kClassesRootKey, kClassesRootKey},
+                        {kCurrentConfigKey, kCurrentConfigKey},
+                        {kDynDataKey, kDynDataKey},
+                        {0x80000004u, kLocalMachineKey},
+                        {kCurrentUserKey, kCurrentUserKey},
+                        {12345u, kLocalMachineKey}};
+  for (const auto& c : cases) EXPECT_EQ(reg.rootKey(c.given), c.stored) << std::hex << c.given;
 
   CurrentUserRegistry hkcu;
-  EXPECT_EQ(hkcu.HKEY(HKEY_USERS), HKEY_CURRENT_USER);
-  EXPECT_EQ(hkcu.HKEY(), HKEY_CURRENT_USER);
+  EXPECT_EQ(hkcu.rootKey(kUsersKey), kCurrentUserKey);
+  EXPECT_EQ(hkcu.rootKey(), kCurrentUserKey);
   ClassesRootRegistry hkcr;
-  EXPECT_EQ(hkcr.HKEY(HKEY_LOCAL_MACHINE), HKEY_CLASSES_ROOT);
+  EXPECT_EQ(hkcr.rootKey(kLocalMachineKey), kClassesRootKey);
   LocalMachineRegistry hklm;
   RegistryAccess& base = hklm;
-  EXPECT_EQ(base.HKEY(HKEY_CURRENT_USER), HKEY_LOCAL_MACHINE);
-  base.WORKING_SUBKEY("X");
-  base.LASTERROR(7);
-  reg.INIT();
-  EXPECT_EQ(reg.HKEY(), HKEY_LOCAL_MACHINE);
-  EXPECT_EQ(reg.WORKING_SUBKEY(), "");
-  EXPECT_EQ(reg.LASTERROR(), 0);
+  EXPECT_EQ(base.rootKey(kCurrentUserKey), kLocalMachineKey);
+  base.workingPath("X");
+  base.lastError(7);
+  reg.resetToDefaults();
+  EXPECT_EQ(reg.rootKey(), kLocalMachineKey);
+  EXPECT_EQ(reg.workingPath(), "");
+  EXPECT_EQ(reg.lastError(), 0);
 }
 
 TEST_F(Registry, WritesAndReadsValuesOfBothTypes) {
   CurrentUserRegistry reg;
-  reg.WORKING_SUBKEY("SOFTWARE\\Vendor");
-  EXPECT_EQ(reg.WRITESTRING("App", "Name", "Vexa  "), 0);
-  EXPECT_EQ(reg.WRITEINT("App", "Count", -1), 0);
-  EXPECT_EQ(reg.WRITESTRING("App", "", "default"), 0);
-  EXPECT_EQ(reg.WRITESTRING("App", "odd=name%", " a=b ]\nc "), 0);
-  EXPECT_EQ(reg.WRITESTRING("App", "Türkçe", "Çiğ şeker"), 0);
+  reg.workingPath("SOFTWARE\\Vendor");
+  EXPECT_EQ(reg.writeString("App", "Name", "Vexa  "), 0);
+  EXPECT_EQ(reg.writeInt("App", "Count", -1), 0);
+  EXPECT_EQ(reg.writeString("App", "", "default"), 0);
+  EXPECT_EQ(reg.writeString("App", "odd=name%", " a=b ]\nc "), 0);
+  EXPECT_EQ(reg.writeString("App", "Türkçe", "Çiğ şeker"), 0);
 
   // Another object of the same root, case of the path ignored.
   CurrentUserRegistry other;
-  EXPECT_EQ(other.GETSTRING("software\\VENDOR\\app", "Name"), "Vexa  ");  // read back whole
-  EXPECT_EQ(other.LASTERROR(), 0);
-  EXPECT_EQ(other.GETINT("SOFTWARE\\Vendor\\App", "Count"), -1);  // stored 0xFFFFFFFF
-  EXPECT_EQ(other.GETSTRING("SOFTWARE\\Vendor\\App", ""), "default");
-  EXPECT_EQ(other.GETSTRING("SOFTWARE\\Vendor\\App", "odd=name%"), " a=b ]\nc ");
-  EXPECT_EQ(other.GETSTRING("SOFTWARE\\Vendor\\App", "Türkçe"), "Çiğ şeker");
+  EXPECT_EQ(other.readString("software\\VENDOR\\app", "Name"), "Vexa  ");  // read back whole
+  EXPECT_EQ(other.lastError(), 0);
+  EXPECT_EQ(other.readInt("SOFTWARE\\Vendor\\App", "Count"), -1);  // stored 0xFFFFFFFF
+  EXPECT_EQ(other.readString("SOFTWARE\\Vendor\\App", ""), "default");
+  EXPECT_EQ(other.readString("SOFTWARE\\Vendor\\App", "odd=name%"), " a=b ]\nc ");
+  EXPECT_EQ(other.readString("SOFTWARE\\Vendor\\App", "Türkçe"), "Çiğ şeker");
   EXPECT_TRUE(fs::exists(store("HKEY_CURRENT_USER.INI")));
   EXPECT_FALSE(fs::exists(store("HKEY_LOCAL_MACHINE.INI")));
   // Another root does not see them.
   LocalMachineRegistry hklm;
-  EXPECT_EQ(hklm.GETSTRING("SOFTWARE\\Vendor\\App", "Name"), "");
-  EXPECT_EQ(hklm.LASTERROR(), 2);
+  EXPECT_EQ(hklm.readString("SOFTWARE\\Vendor\\App", "Name"), "");
+  EXPECT_EQ(hklm.lastError(), 2);
 }
 
 TEST_F(Registry, ALongTextIsStoredWhole) {
   LocalMachineRegistry reg;
   const std::string text(3000, 'x');
-  ASSERT_EQ(reg.WRITESTRING("Big", "Text", text + "y"), 0);
-  EXPECT_EQ(reg.GETSTRING("Big", "Text"), text + "y");
+  ASSERT_EQ(reg.writeString("Big", "Text", text + "y"), 0);
+  EXPECT_EQ(reg.readString("Big", "Text"), text + "y");
 }
 
 TEST_F(Registry, ValuesOfOtherTypesAndMissingOnes) {
@@ -137,66 +137,66 @@ TEST_F(Registry, ValuesOfOtherTypesAndMissingOnes) {
       {"", "Top", "root value", 0, 0, 234},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(reg.GETSTRING(c.key, c.name), c.text) << c.key << "/" << c.name;
-    EXPECT_EQ(reg.LASTERROR(), c.textError) << c.key << "/" << c.name;
-    EXPECT_EQ(reg.GETINT(c.key, c.name), c.number) << c.key << "/" << c.name;
-    EXPECT_EQ(reg.LASTERROR(), c.numberError) << c.key << "/" << c.name;
+    EXPECT_EQ(reg.readString(c.key, c.name), c.text) << c.key << "/" << c.name;
+    EXPECT_EQ(reg.lastError(), c.textError) << c.key << "/" << c.name;
+    EXPECT_EQ(reg.readInt(c.key, c.name), c.number) << c.key << "/" << c.name;
+    EXPECT_EQ(reg.lastError(), c.numberError) << c.key << "/" << c.name;
   }
-  const auto expand = readRegistryText(HKEY_LOCAL_MACHINE, "KEY", "expand");
+  const auto expand = readRegistryText(kLocalMachineKey, "KEY", "expand");
   ASSERT_TRUE(expand);
   EXPECT_EQ(expand->text, "%SystemRoot%");
-  EXPECT_EQ(expand->type, REG_EXPAND_SZ);
-  EXPECT_FALSE(readRegistryText(HKEY_LOCAL_MACHINE, "Key", "Num"));
+  EXPECT_EQ(expand->type, kRegExpandString);
+  EXPECT_FALSE(readRegistryText(kLocalMachineKey, "Key", "Num"));
 }
 
 TEST_F(Registry, SubkeysOfKeysWithNoneAndOfMissingKeys) {
   ClassesRootRegistry reg;
-  reg.WORKING_SUBKEY("Root");
-  ASSERT_EQ(reg.CREATEKEY("b\\deep\\deeper"), 0);
-  ASSERT_EQ(reg.CREATESUBKEY("A"), 0);
-  ASSERT_EQ(reg.WRITEINT("c", "n", 1), 0);
-  EXPECT_EQ(reg.GET_SUBKEY_VALUENAMES(""), (std::vector<std::string>{"A", "b", "c"}));
-  EXPECT_EQ(reg.LASTERROR(), 0);
-  EXPECT_EQ(reg.GET_SUBKEY_VALUENAMES("b"), (std::vector<std::string>{"deep"}));
+  reg.workingPath("Root");
+  ASSERT_EQ(reg.createKey("b\\deep\\deeper"), 0);
+  ASSERT_EQ(reg.createSubkey("A"), 0);
+  ASSERT_EQ(reg.writeInt("c", "n", 1), 0);
+  EXPECT_EQ(reg.listSubkeyNames(""), (std::vector<std::string>{"A", "b", "c"}));
+  EXPECT_EQ(reg.lastError(), 0);
+  EXPECT_EQ(reg.listSubkeyNames("b"), (std::vector<std::string>{"deep"}));
   // Values are not subkeys.
-  EXPECT_TRUE(reg.GET_SUBKEY_VALUENAMES("c").empty());
-  EXPECT_EQ(reg.LASTERROR(), 0);
-  EXPECT_TRUE(reg.GET_SUBKEY_VALUENAMES("missing").empty());
-  EXPECT_EQ(reg.LASTERROR(), 2);
-  reg.WORKING_SUBKEY("");
-  EXPECT_EQ(reg.GET_SUBKEY_VALUENAMES(""), (std::vector<std::string>{"Root"}));
+  EXPECT_TRUE(reg.listSubkeyNames("c").empty());
+  EXPECT_EQ(reg.lastError(), 0);
+  EXPECT_TRUE(reg.listSubkeyNames("missing").empty());
+  EXPECT_EQ(reg.lastError(), 2);
+  reg.workingPath("");
+  EXPECT_EQ(reg.listSubkeyNames(""), (std::vector<std::string>{"Root"}));
 }
 
 TEST_F(Registry, DeletesValuesAndKeys) {
   CurrentUserRegistry reg;
-  ASSERT_EQ(reg.WRITESTRING("K\\Sub", "v", "1"), 0);
-  ASSERT_EQ(reg.WRITESTRING("K", "w", "2"), 0);
-  EXPECT_EQ(reg.DELETEVALUE("K", "w"), 0);
-  EXPECT_EQ(reg.GETSTRING("K", "w"), "");
-  EXPECT_EQ(reg.LASTERROR(), 2);
-  EXPECT_EQ(reg.DELETEVALUENAME("K", "w"), 2);
-  EXPECT_EQ(reg.DELETEVALUE("Nothing", "w"), 2);
-  EXPECT_EQ(reg.DELETESUBKEY("K"), 5);  // it has a subkey
-  EXPECT_EQ(reg.DELETESUBKEY("K\\Sub"), 0);
-  EXPECT_EQ(reg.GETSTRING("K\\Sub", "v"), "");
-  EXPECT_EQ(reg.LASTERROR(), 2);
-  EXPECT_EQ(reg.DELETESUBKEY("K"), 0);
-  EXPECT_EQ(reg.DELETESUBKEY("K"), 2);
-  EXPECT_EQ(reg.DELETESUBKEY(""), 5);
-  EXPECT_EQ(reg.FLUSH(), 0);
+  ASSERT_EQ(reg.writeString("K\\Sub", "v", "1"), 0);
+  ASSERT_EQ(reg.writeString("K", "w", "2"), 0);
+  EXPECT_EQ(reg.deleteValue("K", "w"), 0);
+  EXPECT_EQ(reg.readString("K", "w"), "");
+  EXPECT_EQ(reg.lastError(), 2);
+  EXPECT_EQ(reg.deleteValueName("K", "w"), 2);
+  EXPECT_EQ(reg.deleteValue("Nothing", "w"), 2);
+  EXPECT_EQ(reg.deleteSubkey("K"), 5);  // it has a subkey
+  EXPECT_EQ(reg.deleteSubkey("K\\Sub"), 0);
+  EXPECT_EQ(reg.readString("K\\Sub", "v"), "");
+  EXPECT_EQ(reg.lastError(), 2);
+  EXPECT_EQ(reg.deleteSubkey("K"), 0);
+  EXPECT_EQ(reg.deleteSubkey("K"), 2);
+  EXPECT_EQ(reg.deleteSubkey(""), 5);
+  EXPECT_EQ(reg.flush(), 0);
 }
 
 TEST_F(Registry, AReadOnlyStoreGivesFive) {
   LocalMachineRegistry reg;
-  ASSERT_EQ(reg.WRITESTRING("K", "v", "1"), 0);
+  ASSERT_EQ(reg.writeString("K", "v", "1"), 0);
   const fs::path file = store("HKEY_LOCAL_MACHINE.INI");
   const std::string before = readFile(file);
   ::chmod(file.c_str(), 0444);
-  EXPECT_EQ(reg.WRITESTRING("K", "v", "2"), 5);
-  EXPECT_EQ(reg.LASTERROR(), 5);
-  EXPECT_EQ(reg.WRITEINT("New", "n", 3), 5);
-  EXPECT_EQ(reg.CREATEKEY("Other"), 5);
-  EXPECT_EQ(reg.DELETEVALUE("K", "v"), 5);
-  EXPECT_EQ(reg.GETSTRING("K", "v"), "1");
+  EXPECT_EQ(reg.writeString("K", "v", "2"), 5);
+  EXPECT_EQ(reg.lastError(), 5);
+  EXPECT_EQ(reg.writeInt("New", "n", 3), 5);
+  EXPECT_EQ(reg.createKey("Other"), 5);
+  EXPECT_EQ(reg.deleteValue("K", "v"), 5);
+  EXPECT_EQ(reg.readString("K", "v"), "1");
   EXPECT_EQ(readFile(file), before);
 }

@@ -69,63 +69,63 @@ TEST(Serial, OpenSetsTheDefaultsAndRefusesValuesOutsideTheirTables) {
   Pty pty;
   ASSERT_FALSE(pty.path().empty());
   SerialPort port;
-  ASSERT_TRUE(port.OPEN(pty.path())) << port.ERRORDESC();
-  EXPECT_TRUE(port.ISOPEN());
-  EXPECT_EQ(port.READINTERVALTIMEOUT(), 4294967295u);
-  EXPECT_EQ(port.READTIMEOUTMULTIPLIER(), 500u);
-  EXPECT_EQ(port.READTIMEOUTCONSTANT(), 1000u);
-  EXPECT_EQ(port.WRITETIMEOUTMULTIPLIER(), 0u);
-  EXPECT_EQ(port.WRITETIMEOUTCONSTANT(), 1000u);
-  EXPECT_EQ(port.BAUD(), 9600u);
-  EXPECT_EQ(port.BYTESIZE(), 8);
-  EXPECT_EQ(port.PARITY(), 0);
-  EXPECT_EQ(port.STOPBITS(), 0);
-  EXPECT_EQ(port.ERRORDESC(), "");
-  EXPECT_EQ(port.ERRORCODE(), "0");
+  ASSERT_TRUE(port.openPort(pty.path())) << port.errorDescription();
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_EQ(port.readIntervalTimeout(), 4294967295u);
+  EXPECT_EQ(port.readTimeoutMultiplier(), 500u);
+  EXPECT_EQ(port.readTimeoutConstant(), 1000u);
+  EXPECT_EQ(port.writeTimeoutMultiplier(), 0u);
+  EXPECT_EQ(port.writeTimeoutConstant(), 1000u);
+  EXPECT_EQ(port.baudRate(), 9600u);
+  EXPECT_EQ(port.byteSize(), 8);
+  EXPECT_EQ(port.parity(), 0);
+  EXPECT_EQ(port.stopBits(), 0);
+  EXPECT_EQ(port.errorDescription(), "");
+  EXPECT_EQ(port.errorCodeText(), "0");
 
-  EXPECT_EQ(port.BAUD(57600), 9600u);
-  EXPECT_EQ(port.BAUD(115200), 9600u);
-  EXPECT_EQ(port.BYTESIZE(5), 8);
-  EXPECT_EQ(port.PARITY(5), 0);
-  EXPECT_EQ(port.STOPBITS(3), 0);
-  EXPECT_EQ(port.ERRORDESC(), "");  // a refused assign is no failure
+  EXPECT_EQ(port.baudRate(57600), 9600u);
+  EXPECT_EQ(port.baudRate(115200), 9600u);
+  EXPECT_EQ(port.byteSize(5), 8);
+  EXPECT_EQ(port.parity(5), 0);
+  EXPECT_EQ(port.stopBits(3), 0);
+  EXPECT_EQ(port.errorDescription(), "");  // a refused assign is no failure
 
-  EXPECT_EQ(port.TRANSMITBUFFERSIZE(), 4096u);
-  EXPECT_EQ(port.TRANSMITBUFFERSIZE(8192), 8192u);
-  EXPECT_EQ(port.RECEIVEBUFFERSIZE(), 4096u);
+  EXPECT_EQ(port.transmitQueueSize(), 4096u);
+  EXPECT_EQ(port.transmitQueueSize(8192), 8192u);
+  EXPECT_EQ(port.receiveQueueSize(), 4096u);
 }
 
 TEST(Serial, ProtocolReachesTheDeviceOnlyThroughSetProtocol) {
   Pty pty;
   SerialPort port;
-  ASSERT_TRUE(port.OPEN(pty.path()));
-  port.BAUD(19200);
-  port.STOPBITS(2);
-  ASSERT_TRUE(port.SETPROTOCOL()) << port.ERRORDESC();
+  ASSERT_TRUE(port.openPort(pty.path()));
+  port.baudRate(19200);
+  port.stopBits(2);
+  ASSERT_TRUE(port.applyLineSettings()) << port.errorDescription();
   termios t{};
-  ASSERT_EQ(::tcgetattr(port.HCOMM(), &t), 0);
+  ASSERT_EQ(::tcgetattr(port.portDescriptor(), &t), 0);
   EXPECT_EQ(::cfgetospeed(&t), B19200);
   EXPECT_TRUE(t.c_cflag & CSTOPB);
 
   // An unsaved change is undone by reading the device back.
-  port.BAUD(2400);
-  port.STOPBITS(0);
-  ASSERT_TRUE(port.GETPROTOCOL());
-  EXPECT_EQ(port.BAUD(), 19200u);
-  EXPECT_EQ(port.STOPBITS(), 2);
+  port.baudRate(2400);
+  port.stopBits(0);
+  ASSERT_TRUE(port.readLineSettings());
+  EXPECT_EQ(port.baudRate(), 19200u);
+  EXPECT_EQ(port.stopBits(), 2);
 
   // One and a half stop bits and rates without a terminal speed are refused by the device step.
-  port.STOPBITS(1);
-  EXPECT_FALSE(port.SETPROTOCOL());
-  EXPECT_EQ(port.ERRORDESC(), "SetCommState failed in SetProtocol.");
-  port.STOPBITS(0);
+  port.stopBits(1);
+  EXPECT_FALSE(port.applyLineSettings());
+  EXPECT_EQ(port.errorDescription(), "SetCommState failed in SetProtocol.");
+  port.stopBits(0);
   for (std::uint32_t rate : {14400u, 56000u, 128000u, 256000u}) {
-    EXPECT_EQ(port.BAUD(rate), rate);
-    EXPECT_FALSE(port.SETPROTOCOL()) << rate;
+    EXPECT_EQ(port.baudRate(rate), rate);
+    EXPECT_FALSE(port.applyLineSettings()) << rate;
   }
-  port.BAUD(9600);
-  EXPECT_TRUE(port.SETPROTOCOL());
-  EXPECT_EQ(port.ERRORDESC(), "SetCommState failed in SetProtocol.");  // kept after successes
+  port.baudRate(9600);
+  EXPECT_TRUE(port.applyLineSettings());
+  EXPECT_EQ(port.errorDescription(), "SetCommState failed in SetProtocol.");  // kept after successes
 }
 
 TEST(Serial, TerminalRecordForBitsAndParity) {
@@ -158,26 +158,26 @@ TEST(Serial, TerminalRecordForBitsAndParity) {
 
 TEST(Serial, MissingDeviceSecondUserAndCloseWithoutPort) {
   SerialPort missing;
-  EXPECT_FALSE(missing.OPEN("/dev/no-such-serial-port"));
-  EXPECT_EQ(missing.HCOMM(), SerialPort::kNoPort);
-  EXPECT_FALSE(missing.ISOPEN());
-  EXPECT_EQ(missing.ERRORDESC(), "CreateFile failed in Open.");
-  EXPECT_EQ(missing.ERRORCODE(), "2");
+  EXPECT_FALSE(missing.openPort("/dev/no-such-serial-port"));
+  EXPECT_EQ(missing.portDescriptor(), SerialPort::kNoPort);
+  EXPECT_FALSE(missing.isOpen());
+  EXPECT_EQ(missing.errorDescription(), "CreateFile failed in Open.");
+  EXPECT_EQ(missing.errorCodeText(), "2");
   // Closing a port never opened, or twice, is false and leaves the error as it was.
-  EXPECT_FALSE(missing.CLOSE());
-  EXPECT_EQ(missing.ERRORDESC(), "CreateFile failed in Open.");
+  EXPECT_FALSE(missing.closePort());
+  EXPECT_EQ(missing.errorDescription(), "CreateFile failed in Open.");
 
   Pty pty;
   SerialPort first;
-  ASSERT_TRUE(first.OPEN(pty.path()));
+  ASSERT_TRUE(first.openPort(pty.path()));
   SerialPort second;
-  EXPECT_FALSE(second.OPEN(pty.path()));
-  EXPECT_EQ(second.ERRORDESC(), "CreateFile failed in Open.");
-  EXPECT_EQ(second.HCOMM(), SerialPort::kNoPort);
-  EXPECT_TRUE(first.CLOSE());
-  EXPECT_FALSE(first.CLOSE());
-  EXPECT_EQ(first.ERRORDESC(), "");
-  EXPECT_TRUE(second.OPEN(pty.path()));  // free again once closed
+  EXPECT_FALSE(second.openPort(pty.path()));
+  EXPECT_EQ(second.errorDescription(), "CreateFile failed in Open.");
+  EXPECT_EQ(second.portDescriptor(), SerialPort::kNoPort);
+  EXPECT_TRUE(first.closePort());
+  EXPECT_FALSE(first.closePort());
+  EXPECT_EQ(first.errorDescription(), "");
+  EXPECT_TRUE(second.openPort(pty.path()));  // free again once closed
 }
 
 TEST(Serial, NoDescriptorIsLeftBehind) {
@@ -185,15 +185,15 @@ TEST(Serial, NoDescriptorIsLeftBehind) {
   const std::size_t before = openDescriptors();
   {
     SerialPort port;
-    ASSERT_TRUE(port.OPEN(pty.path()));
-    ASSERT_TRUE(port.OPEN(pty.path()));  // the held port is closed first
+    ASSERT_TRUE(port.openPort(pty.path()));
+    ASSERT_TRUE(port.openPort(pty.path()));  // the held port is closed first
     EXPECT_EQ(openDescriptors(), before + 1);
-    EXPECT_FALSE(port.OPEN("/dev/null"));  // not a terminal: refused, nothing left open
-    EXPECT_EQ(port.HCOMM(), SerialPort::kNoPort);
-    EXPECT_FALSE(port.ISOPEN());
+    EXPECT_FALSE(port.openPort("/dev/null"));  // not a terminal: refused, nothing left open
+    EXPECT_EQ(port.portDescriptor(), SerialPort::kNoPort);
+    EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(openDescriptors(), before);
-    ASSERT_TRUE(port.OPEN(pty.path()));
-    ASSERT_TRUE(port.ENABLEEVENTS(SerialPort::EV_RXCHAR));
+    ASSERT_TRUE(port.openPort(pty.path()));
+    ASSERT_TRUE(port.startEventWatch(SerialPort::kCharReceivedEvent));
   }  // dropped open, with events on
   EXPECT_EQ(openDescriptors(), before);
 }
@@ -201,55 +201,55 @@ TEST(Serial, NoDescriptorIsLeftBehind) {
 TEST(Serial, ReadTakesWhatCameWithinTheTimeouts) {
   Pty pty;
   SerialPort port;
-  ASSERT_TRUE(port.OPEN(pty.path()));
-  port.READTIMEOUTMULTIPLIER(0);
-  port.READTIMEOUTCONSTANT(200);
-  port.READINTERVALTIMEOUT(0);
-  ASSERT_TRUE(port.SETTIMEOUT());
+  ASSERT_TRUE(port.openPort(pty.path()));
+  port.readTimeoutMultiplier(0);
+  port.readTimeoutConstant(200);
+  port.readIntervalTimeout(0);
+  ASSERT_TRUE(port.applyTimeouts());
 
-  EXPECT_EQ(port.READ(0), "");
-  EXPECT_EQ(port.READ(), "");  // nothing sent: empty, nothing recorded
-  EXPECT_EQ(port.ERRORDESC(), "");
+  EXPECT_EQ(port.readBytes(0), "");
+  EXPECT_EQ(port.readBytes(), "");  // nothing sent: empty, nothing recorded
+  EXPECT_EQ(port.errorDescription(), "");
 
   pty.send("abcd");
-  EXPECT_EQ(port.READ(), "a");  // one byte by default
-  EXPECT_EQ(port.READ(10), "bcd");
-  EXPECT_EQ(port.ERRORDESC(), "Not all bytes requested returned.");
+  EXPECT_EQ(port.readBytes(), "a");  // one byte by default
+  EXPECT_EQ(port.readBytes(10), "bcd");
+  EXPECT_EQ(port.errorDescription(), "Not all bytes requested returned.");
 
   pty.send(std::string("x\0y", 3));
-  EXPECT_EQ(port.READ(3), std::string("x\0y", 3));
+  EXPECT_EQ(port.readBytes(3), std::string("x\0y", 3));
 }
 
 TEST(Serial, WriteReachesTheOtherEndWhole) {
   Pty pty;
   SerialPort port;
-  ASSERT_TRUE(port.OPEN(pty.path()));
+  ASSERT_TRUE(port.openPort(pty.path()));
   const std::string bytes("AT\0Z\r\n", 6);
-  EXPECT_EQ(port.WRITE(bytes), 6u);
+  EXPECT_EQ(port.writeBytes(bytes), 6u);
   EXPECT_EQ(pty.receive(6), bytes);
-  EXPECT_EQ(port.WRITE(""), 0u);
-  EXPECT_EQ(port.ERRORDESC(), "");
+  EXPECT_EQ(port.writeBytes(""), 0u);
+  EXPECT_EQ(port.errorDescription(), "");
 
   pty.send("12345");
   const auto end = std::chrono::steady_clock::now() + 2s;
-  while (port.RECEIVERPENDING() < 5 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
-  EXPECT_EQ(port.RECEIVERPENDING(), 5u);
-  ASSERT_TRUE(port.CLOSE());
-  EXPECT_EQ(port.RECEIVERPENDING(), 0u);
+  while (port.pendingByteCount() < 5 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(port.pendingByteCount(), 5u);
+  ASSERT_TRUE(port.closePort());
+  EXPECT_EQ(port.pendingByteCount(), 0u);
 }
 
 TEST(Serial, WritePastItsTimeoutLeavesNothingPending) {
   Pty pty;
   SerialPort port;
-  ASSERT_TRUE(port.OPEN(pty.path()));
-  port.WRITETIMEOUTCONSTANT(200);
-  ASSERT_TRUE(port.SETTIMEOUT());
+  ASSERT_TRUE(port.openPort(pty.path()));
+  port.writeTimeoutConstant(200);
+  ASSERT_TRUE(port.applyTimeouts());
   const std::string big(1 << 20, 'q');  // far more than the other end takes unread
-  const std::uint32_t written = port.WRITE(big);
+  const std::uint32_t written = port.writeBytes(big);
   EXPECT_LT(written, big.size());
-  EXPECT_EQ(port.ERRORDESC(), "Error writing to device.");
+  EXPECT_EQ(port.errorDescription(), "Error writing to device.");
   int queued = -1;
-  ASSERT_EQ(::ioctl(port.HCOMM(), TIOCOUTQ, &queued), 0);
+  ASSERT_EQ(::ioctl(port.portDescriptor(), TIOCOUTQ, &queued), 0);
   EXPECT_EQ(queued, 0);
 }
 
@@ -279,11 +279,11 @@ TEST(Serial, WatchThreadTellsTheOwnerWhenBytesArrive) {
   Pty pty;
   Arrivals arrivals;
   SerialPort port([&] { arrivals.note(); });
-  ASSERT_TRUE(port.OPEN(pty.path()));
-  ASSERT_TRUE(port.ENABLEEVENTS(SerialPort::EV_RXCHAR));
-  EXPECT_TRUE(port.LEVENTSENABLED());
-  EXPECT_FALSE(port.ENABLEEVENTS(SerialPort::EV_RXCHAR));  // one thread per port
-  EXPECT_EQ(port.ERRORDESC(), "");
+  ASSERT_TRUE(port.openPort(pty.path()));
+  ASSERT_TRUE(port.startEventWatch(SerialPort::kCharReceivedEvent));
+  EXPECT_TRUE(port.eventsEnabled());
+  EXPECT_FALSE(port.startEventWatch(SerialPort::kCharReceivedEvent));  // one thread per port
+  EXPECT_EQ(port.errorDescription(), "");
 
   pty.send("hello");
   ASSERT_TRUE(arrivals.waitFor(1, 2s));
@@ -294,53 +294,53 @@ TEST(Serial, WatchThreadTellsTheOwnerWhenBytesArrive) {
   pty.send("again");
   EXPECT_TRUE(arrivals.waitFor(seen + 1, 2s));
 
-  EXPECT_TRUE(port.DISABLEEVENTS());
-  EXPECT_FALSE(port.LEVENTSENABLED());
-  EXPECT_TRUE(port.DISABLEEVENTS());  // already off
-  EXPECT_TRUE(port.ENABLEEVENTS(SerialPort::EV_RXCHAR));  // a new thread after a stop
-  EXPECT_TRUE(port.CLOSE());  // returns once the thread has ended
-  EXPECT_FALSE(port.LEVENTSENABLED());
+  EXPECT_TRUE(port.stopEventWatch());
+  EXPECT_FALSE(port.eventsEnabled());
+  EXPECT_TRUE(port.stopEventWatch());  // already off
+  EXPECT_TRUE(port.startEventWatch(SerialPort::kCharReceivedEvent));  // a new thread after a stop
+  EXPECT_TRUE(port.closePort());  // returns once the thread has ended
+  EXPECT_FALSE(port.eventsEnabled());
 }
 
 TEST(Serial, MaskWithoutReceivedCharactersSendsNothing) {
   Pty pty;
   Arrivals arrivals;
   SerialPort port([&] { arrivals.note(); });
-  ASSERT_TRUE(port.OPEN(pty.path()));
-  ASSERT_TRUE(port.ENABLEEVENTS(0x0004));  // another event: accepted, not watched here
+  ASSERT_TRUE(port.openPort(pty.path()));
+  ASSERT_TRUE(port.startEventWatch(0x0004));  // another event: accepted, not watched here
   pty.send("zzz");
   EXPECT_FALSE(arrivals.waitFor(1, 200ms));
 
   Pty other;
   SerialPort ownerless;  // nobody to tell: bytes arrive and nothing is called
-  ASSERT_TRUE(ownerless.OPEN(other.path()));
-  ASSERT_TRUE(ownerless.ENABLEEVENTS(SerialPort::EV_RXCHAR));
+  ASSERT_TRUE(ownerless.openPort(other.path()));
+  ASSERT_TRUE(ownerless.startEventWatch(SerialPort::kCharReceivedEvent));
   other.send("abc");
   std::this_thread::sleep_for(50ms);
-  EXPECT_TRUE(ownerless.DISABLEEVENTS());
-  EXPECT_EQ(ownerless.READ(3), "abc");
+  EXPECT_TRUE(ownerless.stopEventWatch());
+  EXPECT_EQ(ownerless.readBytes(3), "abc");
 
   SerialPort closed;
-  EXPECT_FALSE(closed.ENABLEEVENTS(SerialPort::EV_RXCHAR));  // no port to watch
-  EXPECT_EQ(closed.ERRORDESC(), "SetCommMask failed!");
-  EXPECT_FALSE(closed.LEVENTSENABLED());
+  EXPECT_FALSE(closed.startEventWatch(SerialPort::kCharReceivedEvent));  // no port to watch
+  EXPECT_EQ(closed.errorDescription(), "SetCommMask failed!");
+  EXPECT_FALSE(closed.eventsEnabled());
 }
 
 TEST(Serial, StopRightAfterTheStartStillEndsTheThread) {
   Pty pty;
   SerialPort port;
-  ASSERT_TRUE(port.OPEN(pty.path()));
+  ASSERT_TRUE(port.openPort(pty.path()));
   for (int i = 0; i < 50; ++i) {
-    ASSERT_TRUE(port.ENABLEEVENTS(SerialPort::EV_RXCHAR));
-    ASSERT_TRUE(port.DISABLEEVENTS());
+    ASSERT_TRUE(port.startEventWatch(SerialPort::kCharReceivedEvent));
+    ASSERT_TRUE(port.stopEventWatch());
   }
 }
 
 TEST(Serial, ComNamesMapToSerialDevices) {
   SerialPort port;
-  EXPECT_FALSE(port.OPEN("COM200"));  // /dev/ttyS199: no such device here
-  EXPECT_EQ(port.ERRORDESC(), "CreateFile failed in Open.");
-  EXPECT_EQ(port.ERRORCODE(), "2");
+  EXPECT_FALSE(port.openPort("COM200"));  // /dev/ttyS199: no such device here
+  EXPECT_EQ(port.errorDescription(), "CreateFile failed in Open.");
+  EXPECT_EQ(port.errorCodeText(), "2");
 }
 
 }  // namespace

@@ -9,30 +9,30 @@ TEST(LibraryVersion, OnlyALoadedLibraryWithAVersionFillsTheFields) {
   const char* soname = "libvexa_test_versioned.so.1";
   SharedLibraryVersion query(soname);
   // Not loaded yet: found by name without loading it, so nothing changes.
-  EXPECT_EQ(query.DLL(), soname);
-  EXPECT_EQ(query.MAJORVERSION, 0u);
-  EXPECT_EQ(query.BUILD, 0u);
+  EXPECT_EQ(query.libraryName(), soname);
+  EXPECT_EQ(query.majorVersion, 0u);
+  EXPECT_EQ(query.buildNumber, 0u);
   EXPECT_EQ(::dlopen(soname, RTLD_LAZY | RTLD_NOLOAD), nullptr);
 
   void* versioned = ::dlopen(VEXA_TEST_VERSIONED_LIB, RTLD_LAZY);
   ASSERT_NE(versioned, nullptr) << ::dlerror();
-  EXPECT_EQ(query.DLL(soname), soname);
-  EXPECT_EQ(query.MAJORVERSION, 1u);
-  EXPECT_EQ(query.MINORVERSION, 2u);
-  EXPECT_EQ(query.BUILD, 3u);
-  EXPECT_EQ(query.PLATFORMID, 0u);
-  EXPECT_FALSE(query.ISWINNT());
+  EXPECT_EQ(query.libraryName(soname), soname);
+  EXPECT_EQ(query.majorVersion, 1u);
+  EXPECT_EQ(query.minorVersion, 2u);
+  EXPECT_EQ(query.buildNumber, 3u);
+  EXPECT_EQ(query.platformId, 0u);
+  EXPECT_FALSE(query.isWindowsNt());
 
   // A loaded library without a version, and one that is not loaded, keep the fields.
   void* plain = ::dlopen(VEXA_TEST_UNVERSIONED_LIB, RTLD_LAZY);
   ASSERT_NE(plain, nullptr) << ::dlerror();
-  EXPECT_EQ(query.DLL("libvexa_test_unversioned.so"), "libvexa_test_unversioned.so");
-  EXPECT_EQ(query.MAJORVERSION, 1u);
-  EXPECT_EQ(query.MINORVERSION, 2u);
-  EXPECT_EQ(query.BUILD, 3u);
-  query.DLL("libnot_loaded_anywhere.so.9");
-  EXPECT_EQ(query.DLL(), "libnot_loaded_anywhere.so.9");
-  EXPECT_EQ(query.MAJORVERSION, 1u);
+  EXPECT_EQ(query.libraryName("libvexa_test_unversioned.so"), "libvexa_test_unversioned.so");
+  EXPECT_EQ(query.majorVersion, 1u);
+  EXPECT_EQ(query.minorVersion, 2u);
+  EXPECT_EQ(query.buildNumber, 3u);
+  query.libraryName("libnot_loaded_anywhere.so.9");
+  EXPECT_EQ(query.libraryName(), "libnot_loaded_anywhere.so.9");
+  EXPECT_EQ(query.majorVersion, 1u);
 
   // The query took no lasting reference: the library unloads when its loader lets go.
   ::dlclose(versioned);

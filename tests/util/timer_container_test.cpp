@@ -24,7 +24,7 @@ struct Recorder {
   void run(TimerContainer& container, int ticks) {
     for (int i = 0; i < ticks; ++i) {
       ++tick;
-      container.RECEIVETIMER();
+      container.processTick();
     }
   }
 };
@@ -36,11 +36,11 @@ TEST(TimerContainer, DefaultsCallEverySecondTick) {
   TimerContainer container;
   EXPECT_FALSE(container.ticking());  // no tick source installed: driven by hand
   auto a = rec.client("a", {"JsTimerEvent"});
-  ASSERT_TRUE(container.REGISTERCLIENT(a));
+  ASSERT_TRUE(container.registerClient(a));
   rec.run(container, 6);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"a.JsTimerEvent@2", "a.JsTimerEvent@4",
                                                  "a.JsTimerEvent@6"}));
-  EXPECT_FALSE(container.REGISTERCLIENT(nullptr));
+  EXPECT_FALSE(container.registerClient(nullptr));
   EXPECT_EQ(container.registrations(), 1u);
 }
 
@@ -48,19 +48,19 @@ TEST(TimerContainer, FrequencyAndCountdown) {
   Recorder rec;
   TimerContainer container;
   auto a = rec.client("a", {"Poll"});
-  ASSERT_TRUE(container.REGISTERCLIENT(a, "POLL", 4));
+  ASSERT_TRUE(container.registerClient(a, "POLL", 4));
   std::vector<double> countdowns;
   for (int i = 0; i < 10; ++i) {
     rec.run(container, 1);
-    countdowns.push_back(container.GETCOUNTDOWN(a, "poll"));
+    countdowns.push_back(container.clientTicksToWait(a, "poll"));
   }
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"a.Poll@5", "a.Poll@10"}));
   EXPECT_EQ(countdowns, (std::vector<double>{3, 2, 1, 0, 4, 3, 2, 1, 0, 4}));
-  EXPECT_EQ(container.GETCOUNTDOWN(a, "Other"), 0.0);
+  EXPECT_EQ(container.clientTicksToWait(a, "Other"), 0.0);
 
   // Frequency 0: every tick.
   auto b = rec.client("b", {"Each"});
-  ASSERT_TRUE(container.REGISTERCLIENT(b, "Each", 0));
+  ASSERT_TRUE(container.registerClient(b, "Each", 0));
   rec.calls.clear();
   rec.run(container, 2);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"b.Each@11", "b.Each@12"}));
@@ -70,19 +70,19 @@ TEST(TimerContainer, SwitchingOffFreezesTheCount) {
   Recorder rec;
   TimerContainer container;
   auto a = rec.client("a", {"Poll"});
-  ASSERT_TRUE(container.REGISTERCLIENT(a, "Poll", 4));
+  ASSERT_TRUE(container.registerClient(a, "Poll", 4));
   rec.run(container, 2);
-  EXPECT_EQ(container.GETCOUNTDOWN(a, "Poll"), 2.0);
-  container.ENABLETIMER(a, "Poll", false);
-  EXPECT_EQ(container.GETCOUNTDOWN(a, "Poll"), 0.0);
+  EXPECT_EQ(container.clientTicksToWait(a, "Poll"), 2.0);
+  container.setClientMethodEnabled(a, "Poll", false);
+  EXPECT_EQ(container.clientTicksToWait(a, "Poll"), 0.0);
   rec.run(container, 10);
   EXPECT_TRUE(rec.calls.empty());
-  container.ENABLETIMER(a, "Poll", true);
-  EXPECT_EQ(container.GETCOUNTDOWN(a, "Poll"), 2.0);
+  container.setClientMethodEnabled(a, "Poll", true);
+  EXPECT_EQ(container.clientTicksToWait(a, "Poll"), 2.0);
   rec.run(container, 3);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"a.Poll@15"}));
-  container.ENABLETIMER(a, "Missing", false);  // nothing to switch: no change
-  EXPECT_EQ(container.GETCOUNTDOWN(a, "Poll"), 4.0);
+  container.setClientMethodEnabled(a, "Missing", false);  // nothing to switch: no change
+  EXPECT_EQ(container.clientTicksToWait(a, "Poll"), 4.0);
 }
 
 TEST(TimerContainer, DropsClientsWithoutTheMethodOrGoneAtTheirDueTick) {
@@ -91,9 +91,9 @@ TEST(TimerContainer, DropsClientsWithoutTheMethodOrGoneAtTheirDueTick) {
   auto lacking = rec.client("x", {"Other"});
   auto good = rec.client("g", {"Tick"});
   auto gone = rec.client("d", {"Tick"});
-  ASSERT_TRUE(container.REGISTERCLIENT(lacking, "Tick", 0));
-  ASSERT_TRUE(container.REGISTERCLIENT(gone, "Tick", 3));
-  ASSERT_TRUE(container.REGISTERCLIENT(good, "Tick", 0));
+  ASSERT_TRUE(container.registerClient(lacking, "Tick", 0));
+  ASSERT_TRUE(container.registerClient(gone, "Tick", 3));
+  ASSERT_TRUE(container.registerClient(good, "Tick", 0));
   gone.reset();
   rec.run(container, 1);
   // The first is removed and the one behind it is still called in the same tick.
@@ -101,25 +101,25 @@ TEST(TimerContainer, DropsClientsWithoutTheMethodOrGoneAtTheirDueTick) {
   EXPECT_EQ(container.registrations(), 2u);  // the destroyed client waits for its due tick
   rec.run(container, 3);
   EXPECT_EQ(container.registrations(), 1u);
-  EXPECT_EQ(container.GETOBJECTELEMENT(good, "tick"), 1u);
+  EXPECT_EQ(container.findRegistration(good, "tick"), 1u);
 }
 
 TEST(TimerContainer, RegistrationsByPositionAndRemoval) {
   Recorder rec;
   TimerContainer container;
   auto a = rec.client("a", {"One", "Two"});
-  EXPECT_EQ(container.GETOBJECTELEMENT(a, "One"), 0u);
-  ASSERT_TRUE(container.REGISTERCLIENT(a, "One"));
-  ASSERT_TRUE(container.REGISTERCLIENT(a, "Two"));
-  ASSERT_TRUE(container.REGISTERCLIENT(a, "One"));  // a duplicate is kept
-  EXPECT_EQ(container.GETOBJECTELEMENT(a, "two"), 2u);
-  EXPECT_EQ(container.GETOBJECTELEMENT(rec.client("other", {"One"}), "One"), 0u);
+  EXPECT_EQ(container.findRegistration(a, "One"), 0u);
+  ASSERT_TRUE(container.registerClient(a, "One"));
+  ASSERT_TRUE(container.registerClient(a, "Two"));
+  ASSERT_TRUE(container.registerClient(a, "One"));  // a duplicate is kept
+  EXPECT_EQ(container.findRegistration(a, "two"), 2u);
+  EXPECT_EQ(container.findRegistration(rec.client("other", {"One"}), "One"), 0u);
   TimedMethod holder;
-  holder.METHODNAME("One");
-  EXPECT_TRUE(container.UNREGISTERCLIENT(a, holder));
-  EXPECT_EQ(container.GETOBJECTELEMENT(a, "One"), 2u);
-  EXPECT_TRUE(container.UNREGISTERCLIENT(a, "One"));
-  EXPECT_FALSE(container.UNREGISTERCLIENT(a, "One"));
+  holder.methodName("One");
+  EXPECT_TRUE(container.unregisterClient(a, holder));
+  EXPECT_EQ(container.findRegistration(a, "One"), 2u);
+  EXPECT_TRUE(container.unregisterClient(a, "One"));
+  EXPECT_FALSE(container.unregisterClient(a, "One"));
   EXPECT_EQ(container.registrations(), 1u);
 }
 
@@ -130,10 +130,10 @@ TEST(TimerContainer, AMethodMayChangeTheRegistrationsWhileATickRuns) {
   auto first = std::make_shared<TimerClient>();
   first->addMethod("Tick", [&] {
     rec.calls.push_back("first");
-    container.UNREGISTERCLIENT(first, "Tick");
-    container.REGISTERCLIENT(late, "Tick", 0);
+    container.unregisterClient(first, "Tick");
+    container.registerClient(late, "Tick", 0);
   });
-  ASSERT_TRUE(container.REGISTERCLIENT(first, "Tick", 0));
+  ASSERT_TRUE(container.registerClient(first, "Tick", 0));
   rec.run(container, 2);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"first", "late.Tick@2"}));
 }
@@ -144,12 +144,12 @@ TEST(TimerContainer, TwoContainersEachServeTheirOwn) {
   TimerContainer two;
   auto a = rec.client("a", {"Tick"});
   auto b = rec.client("b", {"Tick"});
-  ASSERT_TRUE(one.REGISTERCLIENT(a, "Tick", 0));
-  ASSERT_TRUE(two.REGISTERCLIENT(b, "Tick", 1));
+  ASSERT_TRUE(one.registerClient(a, "Tick", 0));
+  ASSERT_TRUE(two.registerClient(b, "Tick", 1));
   for (int i = 1; i <= 4; ++i) {
     rec.tick = i;
-    one.RECEIVETIMER();
-    if (i % 2 == 0) two.RECEIVETIMER();  // the second ticks at half the rate
+    one.processTick();
+    if (i % 2 == 0) two.processTick();  // the second ticks at half the rate
   }
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"a.Tick@1", "a.Tick@2", "a.Tick@3", "a.Tick@4",
                                                  "b.Tick@4"}));
@@ -175,7 +175,7 @@ TEST(TimerContainer, EachContainerStartsAndStopsItsOwnTicks) {
     EXPECT_TRUE(one.ticking());
     EXPECT_EQ(alive, 2);
     auto a = rec.client("a", {"Tick"});
-    ASSERT_TRUE(two.REGISTERCLIENT(a, "Tick", 0));
+    ASSERT_TRUE(two.registerClient(a, "Tick", 0));
     ASSERT_EQ(tickers.size(), 2u);
     tickers[0]();  // the first container's tick does not serve the second's registrations
     EXPECT_TRUE(rec.calls.empty());

@@ -10,7 +10,7 @@
 
 using namespace vexa;
 
-TEST(WILDMATCH, Patterns) {
+TEST(matchesWildcard, Patterns) {
   const struct {
     const char* text;
     const char* pattern;
@@ -45,20 +45,20 @@ TEST(WILDMATCH, Patterns) {
       {"ŞEKER", "??EKER", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(WILDMATCH(c.text, c.pattern), c.match) << '"' << c.text << "\" ~ " << c.pattern;
+    EXPECT_EQ(matchesWildcard(c.text, c.pattern), c.match) << '"' << c.text << "\" ~ " << c.pattern;
   }
   // Long texts need no recursion depth.
-  EXPECT_FALSE(WILDMATCH(std::string(65535, 'a'), "*a*a*b*"));
-  EXPECT_TRUE(WILDMATCH(std::string(65535, 'a') + "b", "*a*b"));
+  EXPECT_FALSE(matchesWildcard(std::string(65535, 'a'), "*a*a*b*"));
+  EXPECT_TRUE(matchesWildcard(std::string(65535, 'a') + "b", "*a*b"));
 }
 
-TEST(WILDPOS, FirstWildcard) {
-  EXPECT_EQ(WILDPOS("AB*D"), 3u);
-  EXPECT_EQ(WILDPOS("AB?D"), 3u);
-  EXPECT_EQ(WILDPOS("A?C*"), 2u);
-  EXPECT_EQ(WILDPOS("*AB"), 1u);
-  EXPECT_EQ(WILDPOS("ABC"), 0u);
-  EXPECT_EQ(WILDPOS("ÇÖ*"), 3u);  // counted in characters
+TEST(findWildcard, FirstWildcard) {
+  EXPECT_EQ(findWildcard("AB*D"), 3u);
+  EXPECT_EQ(findWildcard("AB?D"), 3u);
+  EXPECT_EQ(findWildcard("A?C*"), 2u);
+  EXPECT_EQ(findWildcard("*AB"), 1u);
+  EXPECT_EQ(findWildcard("ABC"), 0u);
+  EXPECT_EQ(findWildcard("ÇÖ*"), 3u);  // counted in characters
 }
 
 namespace {
@@ -105,46 +105,46 @@ FakeServer feeds() { return FakeServer({"MAZE    ", "MILK    ", "MILLET  ", "OAT
 
 }  // namespace
 
-TEST(WILDSEEK, FindsTheFirstMatchingKeyUnderThePrefix) {
+TEST(seekWildcard, FindsTheFirstMatchingKeyUnderThePrefix) {
   auto s = feeds();
-  EXPECT_TRUE(WILDSEEK(s, "MIL*"));
+  EXPECT_TRUE(seekWildcard(s, "MIL*"));
   EXPECT_EQ(s.current(), "MILK    ");
   EXPECT_EQ(s.skips, 0);
   EXPECT_EQ(s.log, (std::vector<std::string>{"2", "suspend", "seek MIL", "3", "reset", "refresh"}));
 
   auto t = feeds();
-  EXPECT_TRUE(WILDSEEK(t, "MI?LET*"));
+  EXPECT_TRUE(seekWildcard(t, "MI?LET*"));
   EXPECT_EQ(t.current(), "MILLET  ");
 }
 
-TEST(WILDSEEK, NoMatchAndScansFromTheTop) {
+TEST(seekWildcard, NoMatchAndScansFromTheTop) {
   auto s = feeds();
-  EXPECT_FALSE(WILDSEEK(s, "MIX*"));
+  EXPECT_FALSE(seekWildcard(s, "MIX*"));
   EXPECT_EQ(s.skips, 0);  // the prefix seek failed: no scan
 
   auto t = feeds();
-  EXPECT_TRUE(WILDSEEK(t, "*ET*"));
+  EXPECT_TRUE(seekWildcard(t, "*ET*"));
   EXPECT_EQ(t.current(), "MILLET  ");
   EXPECT_EQ(t.log[2], "top");
 
   // The padding blanks are part of the key.
   auto u = feeds();
-  EXPECT_FALSE(WILDSEEK(u, "MI?LET"));
+  EXPECT_FALSE(seekWildcard(u, "MI?LET"));
   EXPECT_EQ(u.current(), "OATS    ");  // the first record past the prefix
 
   auto v = feeds();
-  EXPECT_FALSE(WILDSEEK(v, "*X*"));
+  EXPECT_FALSE(seekWildcard(v, "*X*"));
   EXPECT_EQ(v.current(), "<eof>");
 }
 
-TEST(WILDSEEK, AKeyWithoutWildcardIsAPlainSeek) {
+TEST(seekWildcard, AKeyWithoutWildcardIsAPlainSeek) {
   auto s = feeds();
-  EXPECT_TRUE(WILDSEEK(s, "OA"));
+  EXPECT_TRUE(seekWildcard(s, "OA"));
   EXPECT_EQ(s.current(), "OATS    ");
   EXPECT_EQ(s.log[2], "seek OA");
 }
 
-TEST(WILDSEEK, OnADbaseTableInNameOrder) {
+TEST(seekWildcard, OnADbaseTableInNameOrder) {
   vexa::test::TempHome home;
   const auto file = home.path() / "FEEDS.DBF";
   dbf::Table::create(file, {{"NAME", dbf::FieldType::Character, 8, 0}});
@@ -163,7 +163,7 @@ TEST(WILDSEEK, OnADbaseTableInNameOrder) {
                {"MI?LET", false, "OATS    "}, {"OATS", true, "OATS    "},
                {"*Z", false, nullptr}};
   for (const auto& c : cases) {
-    EXPECT_EQ(WILDSEEK(order, c.pattern), c.found) << c.pattern;
+    EXPECT_EQ(seekWildcard(order, c.pattern), c.found) << c.pattern;
     if (c.standsOn) {
       EXPECT_EQ(table.getString("NAME"), c.standsOn) << c.pattern;
     } else {

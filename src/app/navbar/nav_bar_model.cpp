@@ -15,30 +15,30 @@ BarHost& defaultHost() {
 
 // ---- elements ---------------------------------------------------------------------------------
 
-void NavBarElement::ENABLE() {
+void NavBarElement::enable() {
   enabled_ = true;
-  UPDATE();
+  redraw();
 }
 
-void NavBarElement::DISABLE() {
+void NavBarElement::disable() {
   enabled_ = false;
-  UPDATE();
+  redraw();
 }
 
 bool NavBarCaptionedElement::hasCaption() const {
   return std::any_of(caption_.begin(), caption_.end(), [](char c) { return c != ' '; });
 }
 
-NavBarModel* NavBarArrow::CONTROL() const { return parent_ ? parent_->CONTROL() : nullptr; }
+NavBarModel* NavBarArrow::owningBar() const { return parent_ ? parent_->owningBar() : nullptr; }
 
-void NavBarArrow::UPDATE() {
-  if (parent_) parent_->UPDATE();
+void NavBarArrow::redraw() {
+  if (parent_) parent_->redraw();
 }
 
-void NavBarArrow::PRESS(bool pressed) {
+void NavBarArrow::setPressed(bool pressed) {
   if (pressed == pressed_) return;
   pressed_ = pressed;
-  if (NavBarModel* bar = CONTROL()) bar->host().drawArrow(*this);
+  if (NavBarModel* bar = owningBar()) bar->host().drawArrow(*this);
 }
 
 // ---- headers ----------------------------------------------------------------------------------
@@ -51,30 +51,30 @@ NavBarHeader::NavBarHeader(std::string name, std::string caption, std::any value
 
 NavBarHeader::~NavBarHeader() = default;
 
-NavBarItem& NavBarHeader::ADDITEM(std::unique_ptr<NavBarItem> item) {
+NavBarItem& NavBarHeader::addItem(std::unique_ptr<NavBarItem> item) {
   item->attachTo(this);
-  std::string name = item->NAMESYM();
+  std::string name = item->elementName();
   items_.emplace_back(std::move(name), std::move(item));
   if (firstVisible_ < 0) firstVisible_ = 1;
   return *items_.back().second;
 }
 
-NavBarItem* NavBarHeader::GETITEM(std::uint32_t position) const {
+NavBarItem* NavBarHeader::itemAtPosition(std::uint32_t position) const {
   if (position < 1 || position > items_.size()) return nullptr;
   return items_[position - 1].second.get();
 }
 
-NavBarItem* NavBarHeader::GETITEMFROMSYMBOL(const std::string& name) const {
+NavBarItem* NavBarHeader::itemNamed(const std::string& name) const {
   for (const auto& [itemName, item] : items_)
     if (itemName == name) return item.get();
   return nullptr;
 }
 
-void NavBarHeader::ITEMSGRADIENTCOLOR(Rgb c) {
-  for (auto& entry : items_) entry.second->GRADIENTCOLOR(c);
+void NavBarHeader::setItemsGradientColor(Rgb c) {
+  for (auto& entry : items_) entry.second->gradientColor(c);
 }
 
-bool NavBarHeader::SCROLLUP() {
+bool NavBarHeader::scrollUp() {
   // Position 1 is the top: going further would leave nothing to lay out or draw.
   if (firstVisible_ > 1) {
     --firstVisible_;
@@ -83,8 +83,8 @@ bool NavBarHeader::SCROLLUP() {
   return false;
 }
 
-bool NavBarHeader::SCROLLDOWN() {
-  const int count = ITEMCOUNT();
+bool NavBarHeader::scrollDown() {
+  const int count = itemCount();
   // Never past the last item: at least one item stays in the pane.
   if (firstVisible_ < 1 || firstVisible_ >= count) return false;
   if (lastVisible_ < count) {
@@ -92,8 +92,8 @@ bool NavBarHeader::SCROLLDOWN() {
     return true;
   }
   if (lastVisible_ == count && bar_) {
-    const NavBarItem* last = GETITEM(static_cast<std::uint32_t>(count));
-    if (last->AREA().TOP + last->TOTALHEIGHT() > bar_->GETINSIDERECT().BOTTOM) {
+    const NavBarItem* last = itemAtPosition(static_cast<std::uint32_t>(count));
+    if (last->area().topY + last->totalHeight() > bar_->itemAreaRect().bottomY) {
       ++firstVisible_;
       return true;
     }
@@ -101,140 +101,140 @@ bool NavBarHeader::SCROLLDOWN() {
   return false;
 }
 
-bool NavBarHeader::SETUPARROWPOS(const PixelRect& r) {
-  up_.AREA(r);
+bool NavBarHeader::setUpArrowArea(const PixelRect& r) {
+  up_.area(r);
   return true;
 }
 
-bool NavBarHeader::SETDOWNARROWPOS(const PixelRect& r) {
-  down_.AREA(r);
+bool NavBarHeader::setDownArrowArea(const PixelRect& r) {
+  down_.area(r);
   return true;
 }
 
-Rgb NavBarHeader::TEXTCOLOR() const {
+Rgb NavBarHeader::textColor() const {
   if (textColor_) return *textColor_;
   return bar_ ? bar_->host().systemColor(SysColor::BtnText) : defaultSystemColor(SysColor::BtnText);
 }
 
-Rgb NavBarHeader::TEXTCOLOR(Rgb c) {
+Rgb NavBarHeader::textColor(Rgb c) {
   textColor_ = c;
   return c;
 }
 
-Rgb NavBarHeader::HILITECOLOR() const {
+Rgb NavBarHeader::highlightColor() const {
   if (hiliteColor_) return *hiliteColor_;
   return bar_ ? bar_->host().systemColor(SysColor::Highlight) : defaultSystemColor(SysColor::Highlight);
 }
 
-Rgb NavBarHeader::HILITECOLOR(Rgb c) {
+Rgb NavBarHeader::highlightColor(Rgb c) {
   hiliteColor_ = c;
   return c;
 }
 
-Style NavBarHeader::STYLE() const { return bar_ ? bar_->STYLE() : Style::STDSTYLE; }
+Style NavBarHeader::style() const { return bar_ ? bar_->style() : Style::STDSTYLE; }
 
-bool NavBarHeader::isActive() const { return bar_ && bar_->ACTIVEHEADER() == NAMESYM(); }
+bool NavBarHeader::isActive() const { return bar_ && bar_->activeHeaderName() == elementName(); }
 
-void NavBarHeader::PRESS(bool pressed) {
+void NavBarHeader::setPressed(bool pressed) {
   if (pressed == pressed_) return;
   pressed_ = pressed;
   if (bar_) bar_->host().drawHeader(*this);
 }
 
-void NavBarHeader::UPDATE() {
-  if (bar_) bar_->UPDATE();
+void NavBarHeader::redraw() {
+  if (bar_) bar_->redraw();
 }
 
 // ---- items ------------------------------------------------------------------------------------
 
-int NavBarItem::TOTALHEIGHT() const {
-  int height = AREA().HEIGHT();
+int NavBarItem::totalHeight() const {
+  int height = area().height();
   if (hasCaption()) {
-    const NavBarModel* bar = CONTROL();
-    height += (bar ? bar->LABELSPACING() : 0) + label_.HEIGHT();
+    const NavBarModel* bar = owningBar();
+    height += (bar ? bar->labelSpacing() : 0) + label_.height();
   }
   return height;
 }
 
-bool NavBarItem::HITTEST(Point p) const {
-  if (const NavBarModel* bar = CONTROL(); bar && !bar->GETINSIDERECT().POINTINSIDE(p)) return false;
-  PixelRect hit = AREA();
-  if (hasCaption()) hit.BOTTOM = label_.BOTTOM;
-  if (hit.POINTINSIDE(p)) return true;
-  return hasCaption() && label_.POINTINSIDE(p);
+bool NavBarItem::hitTest(Point p) const {
+  if (const NavBarModel* bar = owningBar(); bar && !bar->itemAreaRect().containsPoint(p)) return false;
+  PixelRect hit = area();
+  if (hasCaption()) hit.bottomY = label_.bottomY;
+  if (hit.containsPoint(p)) return true;
+  return hasCaption() && label_.containsPoint(p);
 }
 
-void NavBarItem::PRESS(bool pressed) {
+void NavBarItem::setPressed(bool pressed) {
   if (pressed == pressed_) return;
   pressed_ = pressed;
-  if (NavBarModel* bar = CONTROL()) bar->host().drawItem(*this, false);
+  if (NavBarModel* bar = owningBar()) bar->host().drawItem(*this, false);
 }
 
-void NavBarItem::HILITE(bool hilite) {
-  if (NavBarModel* bar = CONTROL()) bar->host().drawItem(*this, hilite);
+void NavBarItem::setHighlighted(bool hilite) {
+  if (NavBarModel* bar = owningBar()) bar->host().drawItem(*this, hilite);
 }
 
-void NavBarItem::UPDATE() {
-  if (header_) header_->UPDATE();
+void NavBarItem::redraw() {
+  if (header_) header_->redraw();
 }
 
 // ---- the bar: properties ----------------------------------------------------------------------
 
 NavBarModel::NavBarModel(BarHost* host) : host_(host ? host : &defaultHost()) {
   hiliteBackground_ = host_->systemColor(SysColor::BtnFace);
-  STYLE(Style::STDSTYLE);
+  style(Style::STDSTYLE);
 }
 
 NavBarModel::~NavBarModel() = default;
 
-void NavBarModel::IMAGELIST(std::optional<ImageListInfo> list) {
+void NavBarModel::imageList(std::optional<ImageListInfo> list) {
   imageList_ = list;
-  UPDATE();
+  redraw();
 }
 
-void NavBarModel::SMALLIMAGELIST(std::optional<ImageListInfo> list) {
+void NavBarModel::smallImageList(std::optional<ImageListInfo> list) {
   smallImageList_ = list;
-  UPDATE();
+  redraw();
 }
 
-void NavBarModel::BACKGROUNDCOLOR(Rgb c) {
+void NavBarModel::backgroundColor(Rgb c) {
   background_ = c;
-  UPDATE();
+  redraw();
 }
 
-void NavBarModel::ITEMSBACKGROUNDCOLOR(std::optional<Rgb> c) {
+void NavBarModel::itemsBackgroundColor(std::optional<Rgb> c) {
   itemsBackground_ = c;
-  UPDATE();
+  redraw();
 }
 
-void NavBarModel::ISITEMSBOXED(bool v) {
+void NavBarModel::itemsBoxed(bool v) {
   itemsBoxed_ = v;
-  UPDATE();
+  redraw();
 }
 
-void NavBarModel::ITEMSPACING(int v) {
+void NavBarModel::itemSpacing(int v) {
   itemSpacing_ = v;
-  UPDATE();
+  redraw();
 }
 
-void NavBarModel::ITEMTOPSPACE(int v) {
+void NavBarModel::itemTopSpace(int v) {
   itemTopSpace_ = v;
-  UPDATE();
+  redraw();
 }
 
-void NavBarModel::HEADERHEIGHT(int v) {
+void NavBarModel::headerHeight(int v) {
   if (v < 0) return;
   headerHeight_ = v;
-  UPDATE();
+  redraw();
 }
 
-void NavBarModel::ACTIVEHEADER(const std::string& name) {
+void NavBarModel::activeHeaderName(const std::string& name) {
   if (name == activeHeader_) return;
   activeHeader_ = name;
-  RECALC();
+  layOut();
 }
 
-Style NavBarModel::STYLE(Style s) {
+Style NavBarModel::style(Style s) {
   style_ = s;
   switch (s) {
     case Style::STDSTYLE:
@@ -251,95 +251,95 @@ Style NavBarModel::STYLE(Style s) {
       background_ = items;
       hiliteBackground_ = kNewStyleHilite;
       for (auto& entry : headers_) {
-        entry.second->GRADIENTCOLOR(kHeaderGradient);
-        entry.second->ITEMSGRADIENTCOLOR(kWhite);
+        entry.second->gradientColor(kHeaderGradient);
+        entry.second->setItemsGradientColor(kWhite);
       }
       itemSpacing_ = 0;
       itemsBoxed_ = true;
       break;
     }
   }
-  UPDATE();
+  redraw();
   return style_;
 }
 
 // ---- the bar: headers and items ---------------------------------------------------------------
 
-NavBarHeader& NavBarModel::ADDHEADER(std::unique_ptr<NavBarHeader> header) {
-  return INSERTHEADER(std::move(header), std::string());
+NavBarHeader& NavBarModel::addHeader(std::unique_ptr<NavBarHeader> header) {
+  return insertHeader(std::move(header), std::string());
 }
 
-NavBarHeader& NavBarModel::INSERTHEADER(std::unique_ptr<NavBarHeader> header, const std::string& before) {
+NavBarHeader& NavBarModel::insertHeader(std::unique_ptr<NavBarHeader> header, const std::string& before) {
   header->attachTo(this);
   NavBarHeader& inserted = *header;
-  std::string name = header->NAMESYM();
+  std::string name = header->elementName();
   auto at = std::find_if(headers_.begin(), headers_.end(),
                          [&](const auto& entry) { return !before.empty() && entry.first == before; });
   headers_.emplace(at, std::move(name), std::move(header));
   // A header with an icon needs room for it.
-  if (inserted.IMAGEINDEX() > 0) {
-    const int needed = smallImageList_ ? SMALLIMAGEHEIGHT() + 4 : IMAGEHEIGHT() + 4;
-    if (headerHeight_ < needed) HEADERHEIGHT(needed);
+  if (inserted.imageIndex() > 0) {
+    const int needed = smallImageList_ ? smallImageHeight() + 4 : imageHeight() + 4;
+    if (headerHeight_ < needed) headerHeight(needed);
   }
   return inserted;
 }
 
-NavBarHeader* NavBarModel::GETHEADERFROMSYMBOL(const std::string& name) const {
+NavBarHeader* NavBarModel::headerNamed(const std::string& name) const {
   for (const auto& [headerName, header] : headers_)
     if (headerName == name) return header.get();
   return nullptr;
 }
 
-NavBarHeader* NavBarModel::GETHEADERFROMPOINT(Point p) const {
+NavBarHeader* NavBarModel::headerAtPoint(Point p) const {
   for (const auto& entry : headers_)
-    if (entry.second->HITTEST(p)) return entry.second.get();
+    if (entry.second->hitTest(p)) return entry.second.get();
   return nullptr;
 }
 
-NavBarItem* NavBarModel::GETITEMFROMPOINT(Point p) const {
+NavBarItem* NavBarModel::itemAtPoint(Point p) const {
   if (activeHeader_.empty()) return nullptr;
-  const NavBarHeader* open = GETACTIVEHEADER();
-  if (!open || open->ITEMCOUNT() == 0) return nullptr;
-  const int first = std::max(open->FIRSTVISIBLEITEM(), 1);
-  const int last = std::min(open->LASTVISIBLEITEM(), open->ITEMCOUNT());
+  const NavBarHeader* open = activeHeader();
+  if (!open || open->itemCount() == 0) return nullptr;
+  const int first = std::max(open->firstVisibleItem(), 1);
+  const int last = std::min(open->lastVisibleItem(), open->itemCount());
   for (int i = first; i <= last; ++i) {
-    NavBarItem* item = open->GETITEM(static_cast<std::uint32_t>(i));
-    if (item->HITTEST(p)) return item;
+    NavBarItem* item = open->itemAtPosition(static_cast<std::uint32_t>(i));
+    if (item->hitTest(p)) return item;
   }
   return nullptr;
 }
 
-NavBarItem* NavBarModel::GETITEMFROMSYMBOL(const std::string& name) const {
-  const NavBarHeader* open = GETACTIVEHEADER();
-  return open ? open->GETITEMFROMSYMBOL(name) : nullptr;
+NavBarItem* NavBarModel::itemNamed(const std::string& name) const {
+  const NavBarHeader* open = activeHeader();
+  return open ? open->itemNamed(name) : nullptr;
 }
 
 NavBarItem* NavBarModel::findItem(const std::string& name) const {
   for (const auto& entry : headers_)
-    if (NavBarItem* item = entry.second->GETITEMFROMSYMBOL(name)) return item;
+    if (NavBarItem* item = entry.second->itemNamed(name)) return item;
   return nullptr;
 }
 
-void NavBarModel::SETITEMCAPTION(const std::string& name, const std::string& caption) {
+void NavBarModel::setItemCaption(const std::string& name, const std::string& caption) {
   NavBarItem* item = findItem(name);
   if (!item) return;
-  item->CAPTION(caption);
-  UPDATE();
+  item->caption(caption);
+  redraw();
 }
 
 bool NavBarModel::setItemEnabled(const std::string& name, bool enabled) {
   NavBarItem* item = findItem(name);
   if (!item) return false;
   if (enabled)
-    item->ENABLE();
+    item->enable();
   else
-    item->DISABLE();
+    item->disable();
   return true;
 }
 
 // ---- the bar: layout --------------------------------------------------------------------------
 
-void NavBarModel::RECALC() {
+void NavBarModel::layOut() {
   if (headers_.empty()) return;
   const Size client = host_->clientSize();
   const int n = headerCount();
@@ -348,177 +348,177 @@ void NavBarModel::RECALC() {
   for (int i = 1; i <= n; ++i) {
     NavBarHeader& header = *headers_[static_cast<std::size_t>(i - 1)].second;
     const int y = passedOpen ? client.height - (n + 1 - i) * h : (i - 1) * h;
-    header.AREA(PixelRect(0, y, client.width - 1, y + h - 1));
-    if (!passedOpen && header.NAMESYM() == activeHeader_) {
+    header.area(PixelRect(0, y, client.width - 1, y + h - 1));
+    if (!passedOpen && header.elementName() == activeHeader_) {
       passedOpen = true;
       itemsBottom_ = client.height - (n - i) * h;
       inside_ = PixelRect(0, y + h, client.width - 1, itemsBottom_ - 1);
-      RECALCITEMS();
-      RECALCARROWS();
+      layOutItems();
+      layOutArrows();
     }
   }
 }
 
-void NavBarModel::RECALCITEMS() {
-  NavBarHeader* open = GETACTIVEHEADER();
-  if (!open || open->FIRSTVISIBLEITEM() < 1) return;
-  const int first = open->FIRSTVISIBLEITEM();
-  const int count = open->ITEMCOUNT();
+void NavBarModel::layOutItems() {
+  NavBarHeader* open = activeHeader();
+  if (!open || open->firstVisibleItem() < 1) return;
+  const int first = open->firstVisibleItem();
+  const int count = open->itemCount();
   const PixelRect r = inside_;
-  const int iw = IMAGEWIDTH();
-  const int ih = IMAGEHEIGHT();
+  const int iw = imageWidth();
+  const int ih = imageHeight();
   const int step = ih + itemSpacing_;
   const bool newStyle = style_ == Style::NEWSTYLE;
-  const int x = newStyle ? 5 : (r.RIGHT - r.LEFT - iw) >> 1;
-  int y = r.TOP + itemTopSpace_;
+  const int x = newStyle ? 5 : (r.rightX - r.leftX - iw) >> 1;
+  int y = r.topY + itemTopSpace_;
 
   for (int i = first; i <= count; ++i) {
-    NavBarItem& item = *open->GETITEM(static_cast<std::uint32_t>(i));
-    item.AREA(newStyle ? PixelRect(x, y, r.RIGHT - 5, y + ih) : PixelRect(x, y, x + iw, y + ih));
+    NavBarItem& item = *open->itemAtPosition(static_cast<std::uint32_t>(i));
+    item.area(newStyle ? PixelRect(x, y, r.rightX - 5, y + ih) : PixelRect(x, y, x + iw, y + ih));
     if (item.hasCaption()) {
       if (newStyle) {
-        PixelRect label = item.AREA();
-        label.LEFT = iw + 15;
-        item.LABELAREA(label);
+        PixelRect label = item.area();
+        label.leftX = iw + 15;
+        item.labelArea(label);
         y += labelSpacing_;
       } else {
         // Wrapped at the width of the item area and centred under the icon.
         const int top = y + ih + labelSpacing_;
-        const Size text = host_->measureLabel(item.CAPTION(), r.RIGHT - r.LEFT);
-        const int measuredRight = r.LEFT + text.width;
-        const int shift = (r.RIGHT - measuredRight) >> 1;
-        item.LABELAREA(PixelRect(r.LEFT + shift, top, measuredRight + shift, top + text.height));
+        const Size text = host_->measureLabel(item.caption(), r.rightX - r.leftX);
+        const int measuredRight = r.leftX + text.width;
+        const int shift = (r.rightX - measuredRight) >> 1;
+        item.labelArea(PixelRect(r.leftX + shift, top, measuredRight + shift, top + text.height));
         y += labelSpacing_ + text.height;
       }
     }
     y += step;
-    open->LASTVISIBLEITEM(i);
-    if (y > r.BOTTOM) break;
+    open->lastVisibleItem(i);
+    if (y > r.bottomY) break;
   }
   y -= itemSpacing_;
 
-  const int last = open->LASTVISIBLEITEM();
-  open->ISDOWNARROW(last < count || (last == count && y > r.BOTTOM));
-  open->ISUPARROW(first > 1);
+  const int last = open->lastVisibleItem();
+  open->downArrowShown(last < count || (last == count && y > r.bottomY));
+  open->upArrowShown(first > 1);
 }
 
-void NavBarModel::RECALCARROWS() {
-  NavBarHeader* open = GETACTIVEHEADER();
+void NavBarModel::layOutArrows() {
+  NavBarHeader* open = activeHeader();
   if (!open) return;
   const Size arrow = host_->arrowSize();
   const PixelRect r = inside_;
-  open->SETUPARROWPOS(open->ISUPARROW()
-                          ? PixelRect(r.RIGHT - arrow.width - 5, r.TOP + 5, r.RIGHT - 5, r.TOP + 5 + arrow.height)
+  open->setUpArrowArea(open->upArrowShown()
+                          ? PixelRect(r.rightX - arrow.width - 5, r.topY + 5, r.rightX - 5, r.topY + 5 + arrow.height)
                           : PixelRect());
-  open->SETDOWNARROWPOS(open->ISDOWNARROW() ? PixelRect(r.RIGHT - arrow.width - 5, r.BOTTOM - arrow.height - 5,
-                                                    r.RIGHT - 5, r.BOTTOM - 5)
+  open->setDownArrowArea(open->downArrowShown() ? PixelRect(r.rightX - arrow.width - 5, r.bottomY - arrow.height - 5,
+                                                    r.rightX - 5, r.bottomY - 5)
                                             : PixelRect());
 }
 
-bool NavBarModel::SCROLLUP() {
-  NavBarHeader* open = GETACTIVEHEADER();
-  if (!open || !open->SCROLLUP()) return false;
-  RECALCITEMS();
-  RECALCARROWS();
-  UPDATE();
+bool NavBarModel::scrollUp() {
+  NavBarHeader* open = activeHeader();
+  if (!open || !open->scrollUp()) return false;
+  layOutItems();
+  layOutArrows();
+  redraw();
   return true;
 }
 
-bool NavBarModel::SCROLLDOWN() {
-  NavBarHeader* open = GETACTIVEHEADER();
-  if (!open || !open->SCROLLDOWN()) return false;
-  RECALCITEMS();
-  RECALCARROWS();
-  UPDATE();
+bool NavBarModel::scrollDown() {
+  NavBarHeader* open = activeHeader();
+  if (!open || !open->scrollDown()) return false;
+  layOutItems();
+  layOutArrows();
+  redraw();
   return true;
 }
 
-void NavBarModel::UPDATE() { host_->invalidate(); }
+void NavBarModel::redraw() { host_->invalidate(); }
 
 // ---- the bar: mouse ---------------------------------------------------------------------------
 
 NavBarArrow* NavBarModel::arrowNamed(const std::string& name) const {
-  NavBarHeader* open = GETACTIVEHEADER();
+  NavBarHeader* open = activeHeader();
   if (!open) return nullptr;
-  return name == kUpArrow ? &open->UPARROW() : &open->DOWNARROW();
+  return name == kUpArrow ? &open->upArrow() : &open->downArrow();
 }
 
-void NavBarModel::MOUSEBUTTONDOWN(Point p, MouseButton button, bool shift, bool ctrl) {
+void NavBarModel::mouseButtonDown(Point p, MouseButton button, bool shift, bool ctrl) {
   if (button != MouseButton::Left || shift || ctrl) return;
-  if (NavBarHeader* header = GETHEADERFROMPOINT(p); header && header->ISENABLED()) {
+  if (NavBarHeader* header = headerAtPoint(p); header && header->isEnabled()) {
     host_->setMouseCapture(true);
-    pressedHeader_ = header->NAMESYM();
-    header->PRESS(true);
+    pressedHeader_ = header->elementName();
+    header->setPressed(true);
     return;
   }
-  NavBarHeader* open = GETACTIVEHEADER();
-  if (!open || !open->ISENABLED()) return;
+  NavBarHeader* open = activeHeader();
+  if (!open || !open->isEnabled()) return;
   // Arrows lie over items and take the press first.
-  if (open->ISUPARROW() && open->UPARROW().HITTEST(p)) {
+  if (open->upArrowShown() && open->upArrow().hitTest(p)) {
     host_->setMouseCapture(true);
     pressedArrow_ = kUpArrow;
-    open->UPARROW().PRESS(true);
-  } else if (open->ISDOWNARROW() && open->DOWNARROW().HITTEST(p)) {
+    open->upArrow().setPressed(true);
+  } else if (open->downArrowShown() && open->downArrow().hitTest(p)) {
     host_->setMouseCapture(true);
     pressedArrow_ = kDownArrow;
-    open->DOWNARROW().PRESS(true);
-  } else if (NavBarItem* item = GETITEMFROMPOINT(p); item && item->ISENABLED()) {
+    open->downArrow().setPressed(true);
+  } else if (NavBarItem* item = itemAtPoint(p); item && item->isEnabled()) {
     host_->setMouseCapture(true);
-    pressedItem_ = item->NAMESYM();
-    item->PRESS(true);
+    pressedItem_ = item->elementName();
+    item->setPressed(true);
   }
 }
 
-void NavBarModel::MOUSEDRAG(Point p) {
+void NavBarModel::mouseDrag(Point p) {
   if (!pressedHeader_.empty()) {
-    const NavBarHeader* under = GETHEADERFROMPOINT(p);
-    if (NavBarHeader* pressed = GETHEADERFROMSYMBOL(pressedHeader_))
-      pressed->PRESS(under && under->ISENABLED() && under->NAMESYM() == pressedHeader_);
+    const NavBarHeader* under = headerAtPoint(p);
+    if (NavBarHeader* pressed = headerNamed(pressedHeader_))
+      pressed->setPressed(under && under->isEnabled() && under->elementName() == pressedHeader_);
   } else if (!pressedItem_.empty()) {
-    const NavBarItem* under = GETITEMFROMPOINT(p);
-    if (NavBarItem* pressed = GETITEMFROMSYMBOL(pressedItem_))
-      pressed->PRESS(under && under->ISENABLED() && under->NAMESYM() == pressedItem_);
+    const NavBarItem* under = itemAtPoint(p);
+    if (NavBarItem* pressed = itemNamed(pressedItem_))
+      pressed->setPressed(under && under->isEnabled() && under->elementName() == pressedItem_);
   } else if (!pressedArrow_.empty()) {
     NavBarArrow* arrow = arrowNamed(pressedArrow_);
     if (!arrow) {
       pressedArrow_.clear();
       return;
     }
-    arrow->PRESS(arrow->HITTEST(p));
+    arrow->setPressed(arrow->hitTest(p));
   }
 }
 
-void NavBarModel::MOUSEBUTTONUP(Point p, MouseButton button) {
+void NavBarModel::mouseButtonUp(Point p, MouseButton button) {
   if (button != MouseButton::Left) return;
   host_->setMouseCapture(false);
 
   NavBarArrow* releasedArrow = nullptr;
   if (!pressedHeader_.empty()) {
-    if (NavBarHeader* pressed = GETHEADERFROMSYMBOL(pressedHeader_)) pressed->PRESS(false);
+    if (NavBarHeader* pressed = headerNamed(pressedHeader_)) pressed->setPressed(false);
   } else if (!pressedItem_.empty()) {
-    if (NavBarItem* pressed = GETITEMFROMSYMBOL(pressedItem_)) pressed->PRESS(false);
+    if (NavBarItem* pressed = itemNamed(pressedItem_)) pressed->setPressed(false);
   } else if (!pressedArrow_.empty()) {
     releasedArrow = arrowNamed(pressedArrow_);
-    if (releasedArrow) releasedArrow->PRESS(false);
+    if (releasedArrow) releasedArrow->setPressed(false);
   }
 
   NavBarHeader* openedHeader = nullptr;
   NavBarItem* clickedItem = nullptr;
   bool itemChanged = false;
   std::string arrowClick;
-  if (NavBarHeader* header = GETHEADERFROMPOINT(p); header && header->ISENABLED()) {
-    if (header->NAMESYM() == pressedHeader_ && header->NAMESYM() != activeHeader_) {
-      ACTIVEHEADER(header->NAMESYM());
-      UPDATE();
+  if (NavBarHeader* header = headerAtPoint(p); header && header->isEnabled()) {
+    if (header->elementName() == pressedHeader_ && header->elementName() != activeHeader_) {
+      activeHeaderName(header->elementName());
+      redraw();
       openedHeader = header;
     }
-  } else if (releasedArrow && releasedArrow->HITTEST(p)) {
-    arrowClick = releasedArrow->NAMESYM();
-  } else if (NavBarItem* item = GETITEMFROMPOINT(p);
-             item && item->ISENABLED() && !pressedItem_.empty() && item->NAMESYM() == pressedItem_) {
+  } else if (releasedArrow && releasedArrow->hitTest(p)) {
+    arrowClick = releasedArrow->elementName();
+  } else if (NavBarItem* item = itemAtPoint(p);
+             item && item->isEnabled() && !pressedItem_.empty() && item->elementName() == pressedItem_) {
     clickedItem = item;
-    if (item->NAMESYM() != selectedItem_) {
-      selectedItem_ = item->NAMESYM();
+    if (item->elementName() != selectedItem_) {
+      selectedItem_ = item->elementName();
       itemChanged = true;
     }
   }
@@ -531,30 +531,30 @@ void NavBarModel::MOUSEBUTTONUP(Point p, MouseButton button) {
   if (clickedItem) host_->notifyItemClicked(*clickedItem);
   if (clickedItem && itemChanged) host_->notifyItemChanged(*clickedItem);
   if (arrowClick == kUpArrow)
-    SCROLLUP();
+    scrollUp();
   else if (arrowClick == kDownArrow)
-    SCROLLDOWN();
+    scrollDown();
 }
 
 void NavBarModel::unhiliteHotItem() {
   if (hotItem_.empty()) return;
-  if (NavBarItem* old = GETITEMFROMSYMBOL(hotItem_)) {
+  if (NavBarItem* old = itemNamed(hotItem_)) {
     hotItem_.clear();
-    old->HILITE(false);
+    old->setHighlighted(false);
   }
   hotItem_.clear();
 }
 
-void NavBarModel::MOUSEMOVE(Point p) {
-  NavBarItem* item = GETHEADERFROMPOINT(p) ? nullptr : GETITEMFROMPOINT(p);
+void NavBarModel::mouseMove(Point p) {
+  NavBarItem* item = headerAtPoint(p) ? nullptr : itemAtPoint(p);
   if (!item) {
     unhiliteHotItem();
     return;
   }
-  if (item->NAMESYM() == hotItem_) return;
+  if (item->elementName() == hotItem_) return;
   unhiliteHotItem();
-  hotItem_ = item->NAMESYM();
-  item->HILITE(true);
+  hotItem_ = item->elementName();
+  item->setHighlighted(true);
 }
 
 void NavBarModel::mouseLeave() { unhiliteHotItem(); }

@@ -78,18 +78,18 @@ class NavBarElement {
   NavBarElement(const NavBarElement&) = delete;
   NavBarElement& operator=(const NavBarElement&) = delete;
 
-  const std::string& NAMESYM() const { return name_; }
-  void NAMESYM(std::string name) { name_ = std::move(name); }
-  const PixelRect& AREA() const { return area_; }
-  void AREA(const PixelRect& r) { area_ = r; }
-  virtual bool HITTEST(Point p) const { return area_.POINTINSIDE(p); }
-  bool ISENABLED() const { return enabled_; }
-  void ENABLE();
-  void DISABLE();
+  const std::string& elementName() const { return name_; }
+  void elementName(std::string name) { name_ = std::move(name); }
+  const PixelRect& area() const { return area_; }
+  void area(const PixelRect& r) { area_ = r; }
+  virtual bool hitTest(Point p) const { return area_.containsPoint(p); }
+  bool isEnabled() const { return enabled_; }
+  void enable();
+  void disable();
   // Redraw after a state change; the element itself has nothing to redraw.
-  virtual void UPDATE() {}
+  virtual void redraw() {}
   // The bar the element belongs to, if any.
-  virtual NavBarModel* CONTROL() const { return nullptr; }
+  virtual NavBarModel* owningBar() const { return nullptr; }
   bool isPressed() const { return pressed_; }
 
  protected:
@@ -106,10 +106,10 @@ class NavBarCaptionedElement : public NavBarElement {
  public:
   explicit NavBarCaptionedElement(std::string name, std::string caption = {}, std::any value = {})
       : NavBarElement(std::move(name)), caption_(std::move(caption)), value_(std::move(value)) {}
-  const std::string& CAPTION() const { return caption_; }
-  void CAPTION(std::string caption) { caption_ = std::move(caption); }
-  const std::any& VALUE() const { return value_; }
-  void VALUE(std::any value) { value_ = std::move(value); }
+  const std::string& caption() const { return caption_; }
+  void caption(std::string caption) { caption_ = std::move(caption); }
+  const std::any& value() const { return value_; }
+  void value(std::any value) { value_ = std::move(value); }
   // A caption of blanks only counts as no caption.
   bool hasCaption() const;
 
@@ -123,13 +123,13 @@ class NavBarArrow : public NavBarElement {
  public:
   NavBarArrow(std::string name, NavBarHeader* parent)
       : NavBarElement(std::move(name)), parent_(parent) {}
-  NavBarModel* CONTROL() const override;
-  void UPDATE() override;
+  NavBarModel* owningBar() const override;
+  void redraw() override;
   // Changes the pressed look and redraws the arrow at once; a call that changes nothing draws
   // nothing.
-  void PRESS(bool pressed);
+  void setPressed(bool pressed);
   // An arrow whose name is not "_DOWN" is drawn as an up arrow.
-  bool isUp() const { return NAMESYM() != kDownArrow; }
+  bool isUp() const { return elementName() != kDownArrow; }
   NavBarHeader* header() const { return parent_; }
 
  private:
@@ -144,52 +144,52 @@ class NavBarHeader : public NavBarCaptionedElement {
   ~NavBarHeader() override;
 
   // Appends an item (its name may repeat one already there) and returns it.
-  NavBarItem& ADDITEM(std::unique_ptr<NavBarItem> item);
-  // The item at a 1-based position, or nullptr outside 1..ITEMCOUNT.
-  NavBarItem* GETITEM(std::uint32_t position) const;
+  NavBarItem& addItem(std::unique_ptr<NavBarItem> item);
+  // The item at a 1-based position, or nullptr outside 1..itemCount.
+  NavBarItem* itemAtPosition(std::uint32_t position) const;
   // The first item whose name equals the given one, or nullptr.
-  NavBarItem* GETITEMFROMSYMBOL(const std::string& name) const;
-  int ITEMCOUNT() const { return static_cast<int>(items_.size()); }
+  NavBarItem* itemNamed(const std::string& name) const;
+  int itemCount() const { return static_cast<int>(items_.size()); }
   // Gives every item the same gradient colour (the new style sets white).
-  void ITEMSGRADIENTCOLOR(Rgb c);
+  void setItemsGradientColor(Rgb c);
 
   // One item up or down; true when the position changed.
-  bool SCROLLUP();
-  bool SCROLLDOWN();
+  bool scrollUp();
+  bool scrollDown();
 
-  int FIRSTVISIBLEITEM() const { return firstVisible_; }
-  int FIRSTVISIBLEITEM(int v) { return firstVisible_ = v; }
-  int LASTVISIBLEITEM() const { return lastVisible_; }
-  int LASTVISIBLEITEM(int v) { return lastVisible_ = v; }
-  bool ISUPARROW() const { return upShown_; }
-  bool ISUPARROW(bool v) { return upShown_ = v; }
-  bool ISDOWNARROW() const { return downShown_; }
-  bool ISDOWNARROW(bool v) { return downShown_ = v; }
-  NavBarArrow& UPARROW() { return up_; }
-  const NavBarArrow& UPARROW() const { return up_; }
-  NavBarArrow& DOWNARROW() { return down_; }
-  const NavBarArrow& DOWNARROW() const { return down_; }
-  bool SETUPARROWPOS(const PixelRect& r);
-  bool SETDOWNARROWPOS(const PixelRect& r);
+  int firstVisibleItem() const { return firstVisible_; }
+  int firstVisibleItem(int v) { return firstVisible_ = v; }
+  int lastVisibleItem() const { return lastVisible_; }
+  int lastVisibleItem(int v) { return lastVisible_ = v; }
+  bool upArrowShown() const { return upShown_; }
+  bool upArrowShown(bool v) { return upShown_ = v; }
+  bool downArrowShown() const { return downShown_; }
+  bool downArrowShown(bool v) { return downShown_ = v; }
+  NavBarArrow& upArrow() { return up_; }
+  const NavBarArrow& upArrow() const { return up_; }
+  NavBarArrow& downArrow() { return down_; }
+  const NavBarArrow& downArrow() const { return down_; }
+  bool setUpArrowArea(const PixelRect& r);
+  bool setDownArrowArea(const PixelRect& r);
 
   // Text and hilite colours follow the desktop (button text, selection) until set.
-  Rgb TEXTCOLOR() const;
-  Rgb TEXTCOLOR(Rgb c);
-  Rgb HILITECOLOR() const;
-  Rgb HILITECOLOR(Rgb c);
-  Rgb GRADIENTCOLOR() const { return gradient_; }
-  Rgb GRADIENTCOLOR(Rgb c) { return gradient_ = c; }
-  int IMAGEINDEX() const { return imageIndex_; }
+  Rgb textColor() const;
+  Rgb textColor(Rgb c);
+  Rgb highlightColor() const;
+  Rgb highlightColor(Rgb c);
+  Rgb gradientColor() const { return gradient_; }
+  Rgb gradientColor(Rgb c) { return gradient_ = c; }
+  int imageIndex() const { return imageIndex_; }
 
   // The bar's drawing style; the standard style when the header belongs to no bar.
-  Style STYLE() const;
+  Style style() const;
   // Whether this header is the bar's open one.
   bool isActive() const;
 
   // Shows or clears the pressed look and redraws the header at once.
-  void PRESS(bool pressed);
-  void UPDATE() override;
-  NavBarModel* CONTROL() const override { return bar_; }
+  void setPressed(bool pressed);
+  void redraw() override;
+  NavBarModel* owningBar() const override { return bar_; }
   // Set by the bar when it takes the header.
   void attachTo(NavBarModel* bar) { bar_ = bar; }
 
@@ -215,23 +215,23 @@ class NavBarItem : public NavBarCaptionedElement {
   NavBarItem(std::string name, std::string caption = {}, int imageIndex = 0, std::any value = {})
       : NavBarCaptionedElement(std::move(name), std::move(caption), std::move(value)), imageIndex_(imageIndex) {}
 
-  NavBarHeader* HEADER() const { return header_; }
-  NavBarModel* CONTROL() const override { return header_ ? header_->CONTROL() : nullptr; }
-  int IMAGEINDEX() const { return imageIndex_; }
-  const PixelRect& LABELAREA() const { return label_; }
-  const PixelRect& LABELAREA(const PixelRect& r) { return label_ = r; }
-  Rgb GRADIENTCOLOR() const { return gradient_; }
-  Rgb GRADIENTCOLOR(Rgb c) { return gradient_ = c; }
+  NavBarHeader* header() const { return header_; }
+  NavBarModel* owningBar() const override { return header_ ? header_->owningBar() : nullptr; }
+  int imageIndex() const { return imageIndex_; }
+  const PixelRect& labelArea() const { return label_; }
+  const PixelRect& labelArea(const PixelRect& r) { return label_ = r; }
+  Rgb gradientColor() const { return gradient_; }
+  Rgb gradientColor(Rgb c) { return gradient_ = c; }
 
   // Height of image and label, as scrolling counts it.
-  int TOTALHEIGHT() const;
+  int totalHeight() const;
   // Inside the bar's item area, and on the image, the gap below it or the label.
-  bool HITTEST(Point p) const override;
+  bool hitTest(Point p) const override;
   // Shows or clears the pressed look and redraws the item at once.
-  void PRESS(bool pressed);
+  void setPressed(bool pressed);
   // Redraws the item at once with or without the hot-tracking highlight.
-  void HILITE(bool hilite);
-  void UPDATE() override;
+  void setHighlighted(bool hilite);
+  void redraw() override;
   // Set by the header that takes the item.
   void attachTo(NavBarHeader* header) { header_ = header; }
 
@@ -253,83 +253,83 @@ class NavBarModel {
   BarHost& host() const { return *host_; }
 
   // Properties. Setters repaint unless noted.
-  const std::optional<ImageListInfo>& IMAGELIST() const { return imageList_; }
-  void IMAGELIST(std::optional<ImageListInfo> list);
-  const std::optional<ImageListInfo>& SMALLIMAGELIST() const { return smallImageList_; }
-  void SMALLIMAGELIST(std::optional<ImageListInfo> list);
-  Rgb BACKGROUNDCOLOR() const { return background_; }
-  void BACKGROUNDCOLOR(Rgb c);
+  const std::optional<ImageListInfo>& imageList() const { return imageList_; }
+  void imageList(std::optional<ImageListInfo> list);
+  const std::optional<ImageListInfo>& smallImageList() const { return smallImageList_; }
+  void smallImageList(std::optional<ImageListInfo> list);
+  Rgb backgroundColor() const { return background_; }
+  void backgroundColor(Rgb c);
   // Stored without a repaint.
-  Rgb HILITEBACKGROUNDCOLOR() const { return hiliteBackground_; }
-  void HILITEBACKGROUNDCOLOR(Rgb c) { hiliteBackground_ = c; }
-  const std::optional<Rgb>& ITEMSBACKGROUNDCOLOR() const { return itemsBackground_; }
-  void ITEMSBACKGROUNDCOLOR(std::optional<Rgb> c);
-  bool ISITEMSBOXED() const { return itemsBoxed_; }
-  void ISITEMSBOXED(bool v);
-  int ITEMSPACING() const { return itemSpacing_; }
-  void ITEMSPACING(int v);
-  int ITEMTOPSPACE() const { return itemTopSpace_; }
-  void ITEMTOPSPACE(int v);
-  int HEADERHEIGHT() const { return headerHeight_; }
+  Rgb highlightBackgroundColor() const { return hiliteBackground_; }
+  void highlightBackgroundColor(Rgb c) { hiliteBackground_ = c; }
+  const std::optional<Rgb>& itemsBackgroundColor() const { return itemsBackground_; }
+  void itemsBackgroundColor(std::optional<Rgb> c);
+  bool itemsBoxed() const { return itemsBoxed_; }
+  void itemsBoxed(bool v);
+  int itemSpacing() const { return itemSpacing_; }
+  void itemSpacing(int v);
+  int itemTopSpace() const { return itemTopSpace_; }
+  void itemTopSpace(int v);
+  int headerHeight() const { return headerHeight_; }
   // A negative height is ignored.
-  void HEADERHEIGHT(int v);
-  const std::string& ACTIVEHEADER() const { return activeHeader_; }
+  void headerHeight(int v);
+  const std::string& activeHeaderName() const { return activeHeader_; }
   // Opens another header and lays the bar out again; no repaint.
-  void ACTIVEHEADER(const std::string& name);
-  int LABELSPACING() const { return labelSpacing_; }
-  int IMAGEWIDTH() const { return imageList_ ? imageList_->width : 0; }
-  int IMAGEHEIGHT() const { return imageList_ ? imageList_->height : 0; }
-  int SMALLIMAGEWIDTH() const { return smallImageList_ ? smallImageList_->width : 0; }
-  int SMALLIMAGEHEIGHT() const { return smallImageList_ ? smallImageList_->height : 0; }
-  int VERTICALITEMSPACE() const { return IMAGEHEIGHT() + itemSpacing_; }
-  int HORIZONTALITEMSPACE() const { return IMAGEWIDTH(); }
+  void activeHeaderName(const std::string& name);
+  int labelSpacing() const { return labelSpacing_; }
+  int imageWidth() const { return imageList_ ? imageList_->width : 0; }
+  int imageHeight() const { return imageList_ ? imageList_->height : 0; }
+  int smallImageWidth() const { return smallImageList_ ? smallImageList_->width : 0; }
+  int smallImageHeight() const { return smallImageList_ ? smallImageList_->height : 0; }
+  int verticalItemSpace() const { return imageHeight() + itemSpacing_; }
+  int horizontalItemSpace() const { return imageWidth(); }
 
-  Style STYLE() const { return style_; }
+  Style style() const { return style_; }
   // Applies a style: its colours and spacings, then a repaint. Returns the style in force.
-  Style STYLE(Style s);
+  Style style(Style s);
   // Re-applies the current style, so that it reads the desktop colours again (after a theme
   // change).
-  void TIMER() { STYLE(style_); }
+  void reapplyStyle() { style(style_); }
 
   // Headers.
-  NavBarHeader& ADDHEADER(std::unique_ptr<NavBarHeader> header);
+  NavBarHeader& addHeader(std::unique_ptr<NavBarHeader> header);
   // Inserts before the first header of the given name; appends when there is none.
-  NavBarHeader& INSERTHEADER(std::unique_ptr<NavBarHeader> header, const std::string& before);
-  NavBarHeader* GETHEADERFROMSYMBOL(const std::string& name) const;
-  NavBarHeader* GETACTIVEHEADER() const { return GETHEADERFROMSYMBOL(activeHeader_); }
-  NavBarHeader* GETHEADERFROMPOINT(Point p) const;
+  NavBarHeader& insertHeader(std::unique_ptr<NavBarHeader> header, const std::string& before);
+  NavBarHeader* headerNamed(const std::string& name) const;
+  NavBarHeader* activeHeader() const { return headerNamed(activeHeader_); }
+  NavBarHeader* headerAtPoint(Point p) const;
   int headerCount() const { return static_cast<int>(headers_.size()); }
   NavBarHeader& header(int index) const { return *headers_.at(static_cast<std::size_t>(index)).second; }
 
   // Items.
-  NavBarItem* GETITEMFROMPOINT(Point p) const;
+  NavBarItem* itemAtPoint(Point p) const;
   // An item of the open header by name.
-  NavBarItem* GETITEMFROMSYMBOL(const std::string& name) const;
+  NavBarItem* itemNamed(const std::string& name) const;
   // An item of any header by name, headers in order.
   NavBarItem* findItem(const std::string& name) const;
   // Gives the first item of that name, in any header, a new caption and repaints.
-  void SETITEMCAPTION(const std::string& name, const std::string& caption);
+  void setItemCaption(const std::string& name, const std::string& caption);
   // Enables or disables the first item of that name in any header; false when there is none.
   bool setItemEnabled(const std::string& name, bool enabled);
   // The open header's item area, valid after a layout pass.
-  PixelRect GETINSIDERECT() const { return inside_; }
+  PixelRect itemAreaRect() const { return inside_; }
   // y of the first header below the open one.
   int itemsBottom() const { return itemsBottom_; }
 
   // Layout.
-  void RECALC();
-  void RECALCITEMS();
-  void RECALCARROWS();
+  void layOut();
+  void layOutItems();
+  void layOutArrows();
 
-  bool SCROLLUP();
-  bool SCROLLDOWN();
-  void UPDATE();
+  bool scrollUp();
+  bool scrollDown();
+  void redraw();
 
   // Mouse protocol; points are in client coordinates.
-  void MOUSEBUTTONDOWN(Point p, MouseButton button, bool shift = false, bool ctrl = false);
-  void MOUSEBUTTONUP(Point p, MouseButton button);
-  void MOUSEDRAG(Point p);
-  void MOUSEMOVE(Point p);
+  void mouseButtonDown(Point p, MouseButton button, bool shift = false, bool ctrl = false);
+  void mouseButtonUp(Point p, MouseButton button);
+  void mouseDrag(Point p);
+  void mouseMove(Point p);
   // The pointer left the bar: the hot item loses its highlight.
   void mouseLeave();
 

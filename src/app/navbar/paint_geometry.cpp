@@ -5,20 +5,20 @@
 namespace vexa::navbar {
 
 HeaderImageSource headerImageSource(const NavBarHeader& h) {
-  const NavBarModel* bar = h.CONTROL();
-  if (h.IMAGEINDEX() <= 0 || !bar) return HeaderImageSource::None;
-  if (bar->SMALLIMAGELIST()) return HeaderImageSource::Small;
-  if (bar->IMAGELIST()) return HeaderImageSource::Large;
+  const NavBarModel* bar = h.owningBar();
+  if (h.imageIndex() <= 0 || !bar) return HeaderImageSource::None;
+  if (bar->smallImageList()) return HeaderImageSource::Small;
+  if (bar->imageList()) return HeaderImageSource::Large;
   return HeaderImageSource::None;
 }
 
 PixelRect headerTextRect(const NavBarHeader& h) {
-  PixelRect r = h.AREA();
-  if (h.STYLE() != Style::STDSTYLE) {
-    const NavBarModel* bar = h.CONTROL();
+  PixelRect r = h.area();
+  if (h.style() != Style::STDSTYLE) {
+    const NavBarModel* bar = h.owningBar();
     switch (headerImageSource(h)) {
-      case HeaderImageSource::Small: r.LEFT += bar->SMALLIMAGEWIDTH(); break;
-      case HeaderImageSource::Large: r.LEFT += bar->IMAGEWIDTH(); break;
+      case HeaderImageSource::Small: r.leftX += bar->smallImageWidth(); break;
+      case HeaderImageSource::Large: r.leftX += bar->imageWidth(); break;
       case HeaderImageSource::None: break;
     }
   }
@@ -28,59 +28,59 @@ PixelRect headerTextRect(const NavBarHeader& h) {
 
 Point headerImagePos(const NavBarHeader& h) {
   const int d = h.isPressed() ? 1 : 0;
-  return {h.AREA().LEFT + 2 + d, h.AREA().TOP + 2 + d};
+  return {h.area().leftX + 2 + d, h.area().topY + 2 + d};
 }
 
 EdgeLines headerEdges(const PixelRect& r) {
-  return {{{r.RIGHT, r.TOP}, {r.LEFT, r.TOP}, {r.LEFT, r.BOTTOM}},
-          {{r.LEFT + 1, r.BOTTOM}, {r.RIGHT, r.BOTTOM}, {r.RIGHT, r.TOP}}};
+  return {{{r.rightX, r.topY}, {r.leftX, r.topY}, {r.leftX, r.bottomY}},
+          {{r.leftX + 1, r.bottomY}, {r.rightX, r.bottomY}, {r.rightX, r.topY}}};
 }
 
 EdgeLines itemFrameEdges(const PixelRect& f) {
-  return {{{f.RIGHT, f.TOP}, {f.LEFT, f.TOP}, {f.LEFT, f.BOTTOM}},
-          {{f.LEFT, f.BOTTOM}, {f.RIGHT, f.BOTTOM}, {f.RIGHT, f.TOP}}};
+  return {{{f.rightX, f.topY}, {f.leftX, f.topY}, {f.leftX, f.bottomY}},
+          {{f.leftX, f.bottomY}, {f.rightX, f.bottomY}, {f.rightX, f.topY}}};
 }
 
-PixelRect itemFrameRect(const NavBarItem& item) { return item.AREA().grown(1); }
+PixelRect itemFrameRect(const NavBarItem& item) { return item.area().grown(1); }
 
 PixelRect itemBackgroundRect(const NavBarItem& item, Style style) {
-  const NavBarModel* bar = item.CONTROL();
-  const PixelRect inside = bar ? bar->GETINSIDERECT() : PixelRect();
-  PixelRect b(0, item.AREA().TOP, inside.RIGHT - inside.LEFT - 1, item.AREA().BOTTOM);
-  if (style == Style::VLTSTYLE && item.hasCaption()) b.BOTTOM = item.LABELAREA().TOP;
+  const NavBarModel* bar = item.owningBar();
+  const PixelRect inside = bar ? bar->itemAreaRect() : PixelRect();
+  PixelRect b(0, item.area().topY, inside.rightX - inside.leftX - 1, item.area().bottomY);
+  if (style == Style::VLTSTYLE && item.hasCaption()) b.bottomY = item.labelArea().topY;
   return b.grown(1);
 }
 
 std::vector<Point> itemBoxOutline(const PixelRect& b) {
-  return {{b.RIGHT - 1, b.TOP - 1}, {b.LEFT + 1, b.TOP - 1}, {b.LEFT + 1, b.BOTTOM},
-          {b.RIGHT - 1, b.BOTTOM}, {b.RIGHT - 1, b.TOP - 1}};
+  return {{b.rightX - 1, b.topY - 1}, {b.leftX + 1, b.topY - 1}, {b.leftX + 1, b.bottomY},
+          {b.rightX - 1, b.bottomY}, {b.rightX - 1, b.topY - 1}};
 }
 
 Point itemImagePos(const NavBarItem& item, Style style) {
   const int down = style == Style::VLTSTYLE && item.isPressed() ? 1 : 0;
-  return {item.AREA().LEFT, item.AREA().TOP + down};
+  return {item.area().leftX, item.area().topY + down};
 }
 
 PixelRect itemRedrawRect(const NavBarItem& item) {
-  const NavBarModel* bar = item.CONTROL();
-  const PixelRect inside = bar ? bar->GETINSIDERECT() : item.AREA();
-  int top = item.AREA().TOP;
-  int bottom = item.AREA().BOTTOM;
+  const NavBarModel* bar = item.owningBar();
+  const PixelRect inside = bar ? bar->itemAreaRect() : item.area();
+  int top = item.area().topY;
+  int bottom = item.area().bottomY;
   if (item.hasCaption()) {
-    top = std::min(top, item.LABELAREA().TOP);
-    bottom = std::max(bottom, item.LABELAREA().BOTTOM);
+    top = std::min(top, item.labelArea().topY);
+    bottom = std::max(bottom, item.labelArea().bottomY);
   }
-  return PixelRect(inside.LEFT - 1, top - 2, inside.RIGHT + 1, bottom + 2);
+  return PixelRect(inside.leftX - 1, top - 2, inside.rightX + 1, bottom + 2);
 }
 
 ItemRange drawnItems(const NavBarHeader& open) {
-  if (open.FIRSTVISIBLEITEM() < 1) return {};
-  return {open.FIRSTVISIBLEITEM(), std::min(open.LASTVISIBLEITEM(), open.ITEMCOUNT())};
+  if (open.firstVisibleItem() < 1) return {};
+  return {open.firstVisibleItem(), std::min(open.lastVisibleItem(), open.itemCount())};
 }
 
 GradientEnds newLookGradient(const NavBarModel& bar, Rgb gradient, bool emphasised, bool pressed) {
-  const Rgb base = emphasised || pressed ? bar.HILITEBACKGROUNDCOLOR()
-                                         : bar.ITEMSBACKGROUNDCOLOR().value_or(bar.BACKGROUNDCOLOR());
+  const Rgb base = emphasised || pressed ? bar.highlightBackgroundColor()
+                                         : bar.itemsBackgroundColor().value_or(bar.backgroundColor());
   if (pressed) return {base, gradient};
   return {gradient, base};
 }

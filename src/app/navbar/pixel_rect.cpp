@@ -2,32 +2,32 @@
 
 namespace vexa::navbar {
 
-bool PixelRect::SETRECT(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  LEFT = left;
-  TOP = top;
-  RIGHT = right;
-  BOTTOM = bottom;
+bool PixelRect::setEdges(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  leftX = left;
+  topY = top;
+  rightX = right;
+  bottomY = bottom;
   return true;
 }
 
-bool PixelRect::SETEMPTY() { return SETRECT(0, 0, 0, 0); }
+bool PixelRect::setEmpty() { return setEdges(0, 0, 0, 0); }
 
-Point PixelRect::ORIGIN(Point p) {
-  LEFT = p.x;
-  TOP = p.y;
+Point PixelRect::origin(Point p) {
+  leftX = p.x;
+  topY = p.y;
   return p;
 }
 
-bool PixelRect::POINTINSIDE(Point p) const {
-  if (p.x < LEFT) return false;
-  if (p.y < TOP) return false;
-  if (p.x > RIGHT) return false;
-  if (p.y > BOTTOM) return false;
+bool PixelRect::containsPoint(Point p) const {
+  if (p.x < leftX) return false;
+  if (p.y < topY) return false;
+  if (p.x > rightX) return false;
+  if (p.y > bottomY) return false;
   return true;
 }
 
-BoundingBox PixelRect::BOUNDINGBOX(const BoundingBox& box) {
-  SETRECT(box.origin.x, box.origin.y, box.extent.x, box.extent.y);
+BoundingBox PixelRect::boundingBox(const BoundingBox& box) {
+  setEdges(box.origin.x, box.origin.y, box.extent.x, box.extent.y);
   return box;
 }
 

@@ -21,31 +21,31 @@ struct BoundingBox {
 
 class PixelRect {
  public:
-  std::int32_t LEFT = 0;
-  std::int32_t TOP = 0;
-  std::int32_t RIGHT = 0;
-  std::int32_t BOTTOM = 0;
+  std::int32_t leftX = 0;
+  std::int32_t topY = 0;
+  std::int32_t rightX = 0;
+  std::int32_t bottomY = 0;
 
   PixelRect() = default;
   PixelRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
-      : LEFT(left), TOP(top), RIGHT(right), BOTTOM(bottom) {}
+      : leftX(left), topY(top), rightX(right), bottomY(bottom) {}
 
-  bool SETRECT(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
-  std::int32_t WIDTH() const { return RIGHT - LEFT; }
-  std::int32_t HEIGHT() const { return BOTTOM - TOP; }
-  bool SETEMPTY();
-  Point ORIGIN() const { return {LEFT, TOP}; }
+  bool setEdges(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+  std::int32_t width() const { return rightX - leftX; }
+  std::int32_t height() const { return bottomY - topY; }
+  bool setEmpty();
+  Point origin() const { return {leftX, topY}; }
   // Moves the upper-left corner only; right and bottom stay, so the size changes.
-  Point ORIGIN(Point p);
-  bool POINTINSIDE(Point p) const;
-  PixelRect CLONE() const { return *this; }
-  BoundingBox BOUNDINGBOX() const { return {{LEFT, TOP}, {RIGHT, BOTTOM}}; }
-  BoundingBox BOUNDINGBOX(const BoundingBox& box);
+  Point origin(Point p);
+  bool containsPoint(Point p) const;
+  PixelRect clone() const { return *this; }
+  BoundingBox boundingBox() const { return {{leftX, topY}, {rightX, bottomY}}; }
+  BoundingBox boundingBox(const BoundingBox& box);
 
   // A copy grown by n pixels on every side (shrunk for negative n).
-  PixelRect grown(int n) const { return {LEFT - n, TOP - n, RIGHT + n, BOTTOM + n}; }
+  PixelRect grown(int n) const { return {leftX - n, topY - n, rightX + n, bottomY + n}; }
   // A copy moved by dx, dy.
-  PixelRect moved(int dx, int dy) const { return {LEFT + dx, TOP + dy, RIGHT + dx, BOTTOM + dy}; }
+  PixelRect moved(int dx, int dy) const { return {leftX + dx, topY + dy, rightX + dx, bottomY + dy}; }
 
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };

@@ -124,14 +124,14 @@ operations::OperationDetailsAsker operationAsker(QWidget* owner) {
 class MainWindow::FileShell final : public app::ProblemShell {
  public:
   explicit FileShell(MainWindow& window) : w_(window) {}
-  void closeChildWindows() override { w_.CLOSEWINDOWSEXIST(); }
+  void closeChildWindows() override { w_.closeAllWindows(); }
   bool closeChildWindowsAsking(const std::function<bool()>& askProblem) override {
     return w_.closeWindowsAsking(askProblem);
   }
   void commitChildWindows() override {
-    if (!w_.GETDATAWINDOWS().empty()) w_.WHOCHANGES();
+    if (!w_.dataWindows().empty()) w_.commitWindowChanges();
   }
-  void updateMenuState() override { w_.MI_ENADISABLE(); }
+  void updateMenuState() override { w_.enableMenuCommands(); }
   void setCaption(const std::string& caption) override {
     w_.setWindowTitle(QString::fromStdString(caption));
   }
@@ -141,7 +141,7 @@ class MainWindow::FileShell final : public app::ProblemShell {
     if (!app::isLaterCommand(symbol)) {
       QMetaObject::invokeMethod(&w_, [this, symbol] { w_.command(symbol); }, Qt::QueuedConnection);
     }
-    w_.OBFIRST();
+    w_.openStartGroup();
   }
 
  private:
@@ -168,25 +168,25 @@ MainWindow::MainWindow(QWidget* owner)
   // Every road to a command (menu, toolbar, keys, navigation bar, ration box, the
   // accessibility interface) waits while a modal box or dialog is open.
   setModalProbe([] { return QApplication::activeModalWidget() != nullptr; });
-  POSTINIT();
+  finishSetup();
   // The nutrient definitions of the selected reference matrix (none is selected at start).
   files_->getNutrientDesc();
 }
 
 MainWindow::~MainWindow() { setModalProbe({}); }
 
-void MainWindow::POSTINIT() {
-  POSTYPE(app::PosType::PIXEL);
-  LEFTSIZEPIXEL(kPaneWidth);
-  CANRESIZELEFTPANE(true);
-  LEFTPANE(new NavigationPane(this, [this](const std::string& name) { command(name); }));
+void MainWindow::finishSetup() {
+  paneSizeUnit(app::PosType::PIXEL);
+  leftPanePixels(kPaneWidth);
+  leftPaneResizable(true);
+  leftPaneWidget(new NavigationPane(this, [this](const std::string& name) { command(name); }));
   showClock(true);
   reports::ReportEditors::Hooks hooks;
   hooks.closeDataWindows = [this] {
-    if (!GETDATAWINDOWS().empty()) CLOSECHILDREN();
+    if (!dataWindows().empty()) closeDataChildWindows();
   };
-  hooks.mainMenu = [this] { return EMPTYSHELLMENU(); };
-  hooks.MI_ENADISABLE = [this] { MI_ENADISABLE(); };
+  hooks.mainMenu = [this] { return buildMainMenu(); };
+  hooks.enableMenuCommands = [this] { enableMenuCommands(); };
   hooks.postMenuExEdit = [this] { postMenuExEdit(); };
   hooks.rationItem = [this] { return ocb_ ? ocb_->currentIndex() + 1 : 0; };
   hooks.mainCommand = [this](const std::string& symbol) {
@@ -195,12 +195,12 @@ void MainWindow::POSTINIT() {
   hooks.showHelp = [this](const std::string& topic) { showHelpTopic(topic.c_str()); };
   hooks.dataFolder = [] { return currentDataFolder(); };
   editors_ = new reports::ReportEditors(this, std::move(hooks));
-  setCommands(EMPTYSHELLMENU());
+  setCommands(buildMainMenu());
   postMenuExEdit();
-  MI_ENADISABLE();
+  enableMenuCommands();
 }
 
-std::unique_ptr<gui::CommandSet> MainWindow::EMPTYSHELLMENU() {
+std::unique_ptr<gui::CommandSet> MainWindow::buildMainMenu() {
   auto menu =
       std::make_unique<gui::CommandSet>(this, menuSpecs(), toolbarSpecs(), acceleratorSpecs());
   menu->setDispatcher([this](const std::string& symbol) { command(symbol); });
@@ -211,27 +211,27 @@ std::unique_ptr<gui::CommandSet> MainWindow::EMPTYSHELLMENU() {
 
 void MainWindow::registerCommands() {
   const std::vector<std::pair<const char*, void (MainWindow::*)()>> own = {
-      {"FILEEXIT", &MainWindow::FILEEXIT},     {"DOSETTINGS", &MainWindow::DOSETTINGS},
-      {"ABOUT", &MainWindow::AboutIcon},   {"ADDNEWUSER", &MainWindow::ADDNEWUSER},
-      {"CHANGEUANDP", &MainWindow::CHANGEUANDP}, {"HELPINDEX", &MainWindow::HELPINDEX},
-      {"HELPCONTENTS", &MainWindow::HELPCONTENTS},
+      {"FILEEXIT", &MainWindow::exitProgram},     {"DOSETTINGS", &MainWindow::openProgramSettings},
+      {"ABOUT", &MainWindow::AboutIcon},   {"ADDNEWUSER", &MainWindow::addNewUser},
+      {"CHANGEUANDP", &MainWindow::changeUserAndPassword}, {"HELPINDEX", &MainWindow::showHelpIndex},
+      {"HELPCONTENTS", &MainWindow::showHelpContents},
       {"OPTIMAL_SOLUTION", &MainWindow::optimalSolution},
-      {"WINDOWCASCADE", &MainWindow::WINDOWCASCADE}, {"WINDOWTILE", &MainWindow::WINDOWTILE},
-      {"WINDOWICON", &MainWindow::WINDOWICON}, {"WIN_CALCULATOR", &MainWindow::WIN_CALCULATOR},
-      {"NEWFILE", &MainWindow::newProblemFile}, {"FILEOPEN", &MainWindow::FILEOPEN},
+      {"WINDOWCASCADE", &MainWindow::cascadeWindows}, {"WINDOWTILE", &MainWindow::tileWindows},
+      {"WINDOWICON", &MainWindow::arrangeIcons}, {"WIN_CALCULATOR", &MainWindow::openCalculator},
+      {"NEWFILE", &MainWindow::newProblemFile}, {"FILEOPEN", &MainWindow::openFileFromDialog},
       {"SAVEPROBLEMAS", &MainWindow::saveAs},       {"NEWOPERATION", &MainWindow::openNewOperation},
       {"BASEOPERATIONCHANGE", &MainWindow::baseOperationInfoChanged},
       {"ADDRATIONINFO", &MainWindow::addRationInformation}, {"SHOWSAVEDRATIONS", &MainWindow::showSavedRations},
   };
   for (const auto& [name, method] : own) router_.add(name, [this, m = method] { (this->*m)(); });
   router_.add("SAVEPROBLEM", [this] { saveProblem(); });
-  router_.add("FILECLOSE", [this] { FILECLOSE(); });
+  router_.add("FILECLOSE", [this] { closeFile(); });
   matrices::registerCommands(router_, *this);
   reports::registerCommands(router_, *this);
   entry::registerCommands(router_, *this);
   entry::setNutrientDefinitionSource([] {
     std::vector<entry::NutrientDecimals> defs;
-    for (const app::NutrientDefinition& d : app::nutrientDesc) defs.push_back({d.ABRRE, d.DECIM});
+    for (const app::NutrientDefinition& d : app::nutrientDesc) defs.push_back({d.shortName, d.decimals});
     return defs;
   });
   manual::registerCommands(router_, *this);
@@ -259,16 +259,16 @@ CommandRouter::Outcome MainWindow::command(std::string_view symbol) {
   return router_.dispatch(symbol);
 }
 
-NavigationPane* MainWindow::navigationPane() const { return qobject_cast<NavigationPane*>(GETOBDLG()); }
+NavigationPane* MainWindow::navigationPane() const { return qobject_cast<NavigationPane*>(navigationPaneWidget()); }
 
 NavigationBar* MainWindow::navigationBar() const {
   NavigationPane* pane = navigationPane();
-  return pane ? pane->ODCOOBAR() : nullptr;
+  return pane ? pane->navigationBar() : nullptr;
 }
 
 // --- menu state ------------------------------------------------------------------------------
 
-void MainWindow::MI_ENADISABLE() {
+void MainWindow::enableMenuCommands() {
   problem::ActiveProblem& p = problem::activeProblem();
   const app::MenuStep step = app::menuStep(shapeOf(p));
   // While the report editor's menu is in place the main menu is set when it comes back.
@@ -294,29 +294,29 @@ void MainWindow::enableMenuItems() {
   for (const auto& [name, on] : app::navigationStep(shapeOf(problem::activeProblem()))) {
     bar->setItemEnabled(name, on);
   }
-  navigationPane()->UPDATEBAR();
+  navigationPane()->fitBarToPane();
 }
 
 // --- child windows ---------------------------------------------------------------------------
 
-void MainWindow::ADDCHILD(gui::ChildWindow* window) {
+void MainWindow::addChildOnce(gui::ChildWindow* window) {
   if (!window) return;
   const auto list = childWindows();
   if (std::find(list.begin(), list.end(), window) == list.end()) addChild(window);
 }
 
-void MainWindow::DELETECHILD(gui::ChildWindow* window) {
-  const auto list = GETDATAWINDOWS();
+void MainWindow::removeChildWindow(gui::ChildWindow* window) {
+  const auto list = dataWindows();
   if (std::find(list.begin(), list.end(), window) == list.end()) return;
   window->hide();
   mdiArea()->removeSubWindow(window);
 }
 
-std::vector<gui::ChildWindow*> MainWindow::GETDATAWINDOWS() const {
+std::vector<gui::ChildWindow*> MainWindow::dataWindows() const {
   // A window that has closed has left the MDI area, though it may not be destroyed yet; the
   // report editors are listed apart.
   const QList<QMdiSubWindow*> inArea = mdiArea()->subWindowList();
-  const auto& editors = editors_->CHILDWINDOWS();
+  const auto& editors = editors_->editorWindows();
   std::vector<gui::ChildWindow*> out;
   for (gui::ChildWindow* w : childWindows()) {
     const bool editor = std::find(editors.begin(), editors.end(), w) != editors.end();
@@ -325,16 +325,16 @@ std::vector<gui::ChildWindow*> MainWindow::GETDATAWINDOWS() const {
   return out;
 }
 
-gui::ChildWindow* MainWindow::GETDATAWINDOW(std::string_view className) const {
-  for (gui::ChildWindow* w : GETDATAWINDOWS()) {
+gui::ChildWindow* MainWindow::dataWindowOfClass(std::string_view className) const {
+  for (gui::ChildWindow* w : dataWindows()) {
     if (w->windowName() == className) return w;
   }
   return nullptr;
 }
 
-bool MainWindow::CLOSECHILDREN() {
+bool MainWindow::closeDataChildWindows() {
   std::vector<QPointer<gui::ChildWindow>> list;
-  for (gui::ChildWindow* w : GETDATAWINDOWS()) {
+  for (gui::ChildWindow* w : dataWindows()) {
     w->hide();
     list.emplace_back(w);
   }
@@ -344,7 +344,7 @@ bool MainWindow::CLOSECHILDREN() {
   for (const auto& w : list) {
     if (!w) continue;
     if (w->close()) {
-      if (w) DELETECHILD(w);
+      if (w) removeChildWindow(w);
     } else {
       all = false;
       w->show();
@@ -354,8 +354,8 @@ bool MainWindow::CLOSECHILDREN() {
 }
 
 std::vector<gui::ChildWindow*> MainWindow::windowsToClose() const {
-  std::vector<gui::ChildWindow*> all = GETDATAWINDOWS();
-  const auto& editors = editors_->CHILDWINDOWS();
+  std::vector<gui::ChildWindow*> all = dataWindows();
+  const auto& editors = editors_->editorWindows();
   all.insert(all.end(), editors.begin(), editors.end());
   return all;
 }
@@ -379,28 +379,28 @@ bool MainWindow::askEveryWindow() {
 }
 
 bool MainWindow::closeAskedWindows() {
-  const bool all = GETDATAWINDOWS().empty() || CLOSECHILDREN();
-  CLOSINGCHILD2();
+  const bool all = dataWindows().empty() || closeDataChildWindows();
+  closeReportEditors();
   // A window that still stayed keeps its work and asks again when it is next closed.
-  if (all && editors_->CHILDWINDOWS().empty()) return true;
+  if (all && editors_->editorWindows().empty()) return true;
   for (gui::ChildWindow* w : windowsToClose()) w->forgetCloseAnswer();
   return false;
 }
 
-bool MainWindow::CLOSEWINDOWSEXIST() {
+bool MainWindow::closeAllWindows() {
   // Every question comes before any window closes: a Cancel in the last keeps the windows
   // answered before it, with their work.
   return askEveryWindow() && closeAskedWindows();
 }
 
-void MainWindow::WHOCHANGES() {
-  for (gui::ChildWindow* w : GETDATAWINDOWS()) {
+void MainWindow::commitWindowChanges() {
+  for (gui::ChildWindow* w : dataWindows()) {
     if (auto* committer = dynamic_cast<gui::RowCommitter*>(w)) committer->lastCheck2();
   }
 }
 
-void MainWindow::CLOSINGCHILD2() {
-  if (!editors_->CHILDWINDOWS().empty()) editors_->CLOSINGCHILD2();
+void MainWindow::closeReportEditors() {
+  if (!editors_->editorWindows().empty()) editors_->closeReportEditors();
 }
 
 void MainWindow::placeChild(gui::ChildWindow* window, Opening how) {
@@ -408,13 +408,13 @@ void MainWindow::placeChild(gui::ChildWindow* window, Opening how) {
   switch (how) {
     case Opening::Single:
       window->resize(area->viewport()->size());
-      JQMOVEWINDOW(window, 1);
+      moveWindowInsideOwner(window, 1);
       window->showNormal();
-      WINDOWTILE();
+      tileWindows();
       break;
     case Opening::TwoPane:
       window->resize(area->viewport()->size());
-      JQMOVEWINDOW(window, 1);
+      moveWindowInsideOwner(window, 1);
       window->showMaximized();
       break;
     case Opening::Maximised:
@@ -426,7 +426,7 @@ void MainWindow::placeChild(gui::ChildWindow* window, Opening how) {
 
 gui::ChildWindow* MainWindow::openDataWindow(std::string_view className, Opening how,
                                                const std::function<gui::ChildWindow*()>& make) {
-  if (gui::ChildWindow* open = GETDATAWINDOW(className)) {
+  if (gui::ChildWindow* open = dataWindowOfClass(className)) {
     if (how == Opening::FullWidth)
       open->showMaximized();
     else
@@ -434,12 +434,12 @@ gui::ChildWindow* MainWindow::openDataWindow(std::string_view className, Opening
     showOpenWindows();
     return open;
   }
-  CLOSEWINDOWSEXIST();
+  closeAllWindows();
   // The four-pane window needs the full width; it switches the pane on again as it closes.
-  if (how == Opening::FullWidth) SHOWLEFTPANE(false);
+  if (how == Opening::FullWidth) leftPaneVisible(false);
   gui::ChildWindow* window = make();
   if (!window) return nullptr;
-  ADDCHILD(window);
+  addChildOnce(window);
   placeChild(window, how);
   return window;
 }
@@ -448,18 +448,18 @@ gui::ChildWindow* MainWindow::openDataWindow(std::string_view className, Opening
 
 void MainWindow::showOpenWindows() { prompter().notice("Allready open!", 500); }
 
-void MainWindow::OBFIRST() {
+void MainWindow::openStartGroup() {
   NavigationBar* bar = navigationBar();
-  if (!bar || bar->bar().ACTIVEHEADER() == kStartGroup) return;
-  bar->bar().ACTIVEHEADER(kStartGroup);
-  navigationPane()->UPDATEBAR();
+  if (!bar || bar->bar().activeHeaderName() == kStartGroup) return;
+  bar->bar().activeHeaderName(kStartGroup);
+  navigationPane()->fitBarToPane();
 }
 
 void MainWindow::postMenuExEdit() {
   gui::CommandSet* set = commands();
   QToolBar* toolbar = set ? set->toolBar() : nullptr;
   if (!toolbar) return;
-  operations::BASERKCONTROL();
+  operations::checkCurrentRationRegister();
   ocb_ = new QComboBox(this);
   ocb_->setObjectName(QStringLiteral("OCB"));
   ocb_->setToolTip(QStringLiteral("Quick access to the data file with ration codes"));
@@ -467,12 +467,12 @@ void MainWindow::postMenuExEdit() {
   ocb_->setAccessibleName(QStringLiteral("Registered Rations"));
   ocb_->setAccessibleDescription(ocb_->toolTip());
   ocb_->setMinimumWidth(200);
-  rationBox_->REFILLCB();
+  rationBox_->refillRationCodes();
   // Back from the report editor the box shows the entry it showed before.
   const int remembered = editors_->rememberedRationItem();
   if (remembered > 0) rationBox_->select(remembered);
   showRationBox();
-  connect(ocb_, &QComboBox::activated, this, [this](int index) { LISTBOXSELECT(index + 1); });
+  connect(ocb_, &QComboBox::activated, this, [this](int index) { listSelectionChanged(index + 1); });
   auto* band = new QWidget(toolbar);
   band->setObjectName(QStringLiteral("FFIND"));
   auto* layout = new QHBoxLayout(band);
@@ -502,7 +502,7 @@ void MainWindow::showRationBox() {
   ocb_->update();
 }
 
-void MainWindow::LISTBOXSELECT(int item) {
+void MainWindow::listSelectionChanged(int item) {
   // Opening a problem from the box replaces the active problem: not while a step runs.
   if (shellBusy()) {
     prompter().status(kBusyText);
@@ -510,44 +510,44 @@ void MainWindow::LISTBOXSELECT(int item) {
     return;
   }
   BusyScope busy;
-  files_->LISTBOXSELECT(item);
+  files_->listSelectionChanged(item);
   // Whatever the pick led to, the box shows the entry of the problem that is open now (the
   // pick itself when it could not be opened and nothing else is open).
   showRationBox();
 }
 
 void MainWindow::refillRationBox() {
-  rationBox_->REFILLCB();
+  rationBox_->refillRationCodes();
   rationBox_->select(1);
   if (problem::activeProblem().problemFileServer) {
-    rationBox_->SETFCODETOCB(app::ProblemCommands::openFile());
+    rationBox_->showRationOfFile(app::ProblemCommands::openFile());
   }
 }
 
-void MainWindow::WINDOWCASCADE() { cascadeChildren(); }
+void MainWindow::cascadeWindows() { cascadeChildren(); }
 
-void MainWindow::WINDOWICON() {
+void MainWindow::arrangeIcons() {
   // Minimised children line up at the bottom of the MDI area.
   for (QMdiSubWindow* w : mdiArea()->subWindowList()) {
     if (w->isMinimized()) w->showMinimized();
   }
 }
 
-void MainWindow::WINDOWTILE() { tileChildren(); }
+void MainWindow::tileWindows() { tileChildren(); }
 
 // --- help --------------------------------------------------------------------------------------
 
-void MainWindow::showHelpTopic(const char* topic) { HELPOPEN(topic, this); }
+void MainWindow::showHelpTopic(const char* topic) { openHelpOnTopic(topic, this); }
 
-void MainWindow::HELPINDEX() { showHelpTopic(kHelpIndexTopic); }
-void MainWindow::HELPCONTENTS() { showHelpTopic(kHelpContentsTopic); }
+void MainWindow::showHelpIndex() { showHelpTopic(kHelpIndexTopic); }
+void MainWindow::showHelpContents() { showHelpTopic(kHelpContentsTopic); }
 
 // --- position ------------------------------------------------------------------------------------
 
-void MainWindow::RESETSHELLPOSITION() {
-  SettingsFile store(programFolders().G_PRGPATH, kProgramId);
+void MainWindow::resetWindowPosition() {
+  SettingsFile store(programFolders().programFolderPath, kProgramId);
   if (!store.RESULT()) return;
-  const std::string text = store.GETSTR("ORScrPos");
+  const std::string text = store.readSetting("ORScrPos");
   store.closeStore();
   const auto pos = app::parseScreenPosition(text);
   if (!pos) return;
@@ -565,11 +565,11 @@ app::Rect MainWindow::firstStartOuter() const {
   return app::firstStartPlacement({area.left(), area.top(), area.width(), area.height()});
 }
 
-void MainWindow::SAVESCREENSIZEPOS() {
-  SettingsFile store(programFolders().G_PRGPATH, kProgramId);
+void MainWindow::saveWindowPosition() {
+  SettingsFile store(programFolders().programFolderPath, kProgramId);
   if (!store.RESULT()) return;
   const QRect outer = frameGeometry();
-  store.PUTSTR("ORScrPos", app::formatScreenPosition(
+  store.writeSetting("ORScrPos", app::formatScreenPosition(
                                {outer.left(), outer.top(), outer.width(), outer.height()}));
   store.closeStore();
   prompter().status("Window sizes saved...");
@@ -577,28 +577,28 @@ void MainWindow::SAVESCREENSIZEPOS() {
 
 // --- commands ------------------------------------------------------------------------------------
 
-void MainWindow::FILEEXIT() {
+void MainWindow::exitProgram() {
   // The close query runs after the command has ended, so that it does not find the program
   // busy with this very command.
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void MainWindow::optimalSolution() {
-  CLOSEWINDOWSEXIST();
+  closeAllWindows();
   // The run takes the optimizer of the problem's nutrient system (INRA or standard).
   if (optimizer::runLeastCost(false) == 0) return;
   reports::CurrentReport& report = reports::currentReport();
   report.newSolutionReport = true;
-  CURRENTVIEWER();
+  showCurrentReport();
   report.newSolutionReport = false;
   QCoreApplication::processEvents();
 }
 
-void MainWindow::CURRENTVIEWER() { reports::CURRENTVIEWER(reports::viewerActions(*editors_)); }
+void MainWindow::showCurrentReport() { reports::showCurrentReport(reports::viewerActions(*editors_)); }
 
-void MainWindow::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
+void MainWindow::openCalculator() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void MainWindow::DOSETTINGS() {
+void MainWindow::openProgramSettings() {
   ProgramSettingsDialog dialog(this);
   prompter().runModal(dialog);
 }
@@ -608,12 +608,12 @@ void MainWindow::AboutIcon() {
   prompter().runModal(dialog);
 }
 
-void MainWindow::ADDNEWUSER() {
+void MainWindow::addNewUser() {
   UserAccountDialog dialog(this, "Add New User", true);
   prompter().runModal(dialog);
 }
 
-void MainWindow::CHANGEUANDP() {
+void MainWindow::changeUserAndPassword() {
   UserAccountDialog dialog(this, "Change Name-Password", false);
   prompter().runModal(dialog);
 }
@@ -622,16 +622,16 @@ void MainWindow::newProblemFile() {
   files_->newProblemFile([this] { return operations::askNewRationDetails(this); });
 }
 
-void MainWindow::FILEOPEN() { files_->FILEOPEN(); }
+void MainWindow::openFileFromDialog() { files_->openFileFromDialog(); }
 
-bool MainWindow::FILECLOSE() { return files_->FILECLOSE(); }
+bool MainWindow::closeFile() { return files_->closeFile(); }
 
 bool MainWindow::saveProblem() { return files_->saveProblem(); }
 
 void MainWindow::saveAs() { files_->saveAs(); }
 
-bool MainWindow::DOOPENFILE(const std::string& path, std::string_view mode) {
-  return files_->DOOPENFILE(path, mode);
+bool MainWindow::openFileAtPath(const std::string& path, std::string_view mode) {
+  return files_->openFileAtPath(path, mode);
 }
 
 void MainWindow::openNewOperation() {
@@ -643,7 +643,7 @@ void MainWindow::openNewOperation() {
     setWindowTitle(QString::fromStdString(
         app::openCaption(app::ProblemCommands::openFile())));
   }
-  MI_ENADISABLE();
+  enableMenuCommands();
 }
 
 void MainWindow::baseOperationInfoChanged() {
@@ -659,8 +659,8 @@ void MainWindow::showRegister(bool listMode) {
     // Saved Rations deleted the open problem's file with its ration: the problem has no file
     // left to be saved into, so it is closed rather than kept as if it could still be saved.
     const std::string name = openFileName();
-    CLOSEWINDOWSEXIST();
-    files_->CLOSEDATA();
+    closeAllWindows();
+    files_->closeProblemData();
     infoBox("The " + name + " file of the open problem was deleted with its ration record.\n\n"
             "The problem has been closed.",
             "Warning...");
@@ -676,17 +676,17 @@ gui::CommandSet* MainWindow::mainCommands() {
   return editors_ && editors_->editorMenuShown() ? nullptr : commands();
 }
 
-void MainWindow::NRCSAMPLEFEED2(const std::string& path) {
-  nrc2001::NRCSAMPLEFEED2(*this, path);
+void MainWindow::openNrcSampleFile(const std::string& path) {
+  nrc2001::openNrcSampleFile(*this, path);
 }
 
-void MainWindow::NASEMSAMPLEFEED2(const std::string& path) {
-  nasem::NASEMSAMPLEFEED2(*this, path);
+void MainWindow::openNasemSampleFile(const std::string& path) {
+  nasem::openNasemSampleFile(*this, path);
 }
 
 // --- closing -------------------------------------------------------------------------------------
 
-bool MainWindow::QUERYCLOSE() {
+bool MainWindow::confirmClose() {
   // A solve or a modal step still runs: ending the program now would pull the problem away
   // from under it.
   if (shellBusy()) {
@@ -694,7 +694,7 @@ bool MainWindow::QUERYCLOSE() {
     return false;
   }
   BusyScope busy;
-  if (settings().savePositionOnExit) SAVESCREENSIZEPOS();
+  if (settings().savePositionOnExit) saveWindowPosition();
   // The exit is asked before anything closes: a No leaves every window as it was, with its
   // edits. Once the exit goes ahead, every question comes before anything closes: each changed
   // window in turn, on view while it is asked about (the data and evaluation windows, then the
@@ -711,7 +711,7 @@ bool MainWindow::QUERYCLOSE() {
 
 bool MainWindow::closeWindowsAsking(const std::function<bool()>& askProblem) {
   if (!askEveryWindow()) return false;
-  WHOCHANGES();
+  commitWindowChanges();
   if (!askProblem()) {
     for (gui::ChildWindow* w : windowsToClose()) w->forgetCloseAnswer();
     return false;
@@ -735,7 +735,7 @@ bool MainWindow::askAboutProblem() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (QUERYCLOSE()) {
+  if (confirmClose()) {
     event->accept();
   } else {
     event->ignore();

@@ -45,72 +45,72 @@ class MainWindow : public SplitShellWindow, public gui::ShellServices {
 
   NavigationPane* navigationPane() const;
   NavigationBar* navigationBar() const;
-  QComboBox* OCB() const { return ocb_; }
+  QComboBox* rationCodeCombo() const { return ocb_; }
 
   // Menu state.
-  void MI_ENADISABLE();
+  void enableMenuCommands();
   void enableMenuItems();
 
   // Child windows.
-  void ADDCHILD(gui::ChildWindow* window);
-  void DELETECHILD(gui::ChildWindow* window);
-  std::vector<gui::ChildWindow*> GETDATAWINDOWS() const;
-  gui::ChildWindow* GETDATAWINDOW(std::string_view className) const;
+  void addChildOnce(gui::ChildWindow* window);
+  void removeChildWindow(gui::ChildWindow* window);
+  std::vector<gui::ChildWindow*> dataWindows() const;
+  gui::ChildWindow* dataWindowOfClass(std::string_view className) const;
   // Closes the data windows; a window that refuses (its save asked for did not happen) stays
   // open with its work. False when one stayed.
-  bool CLOSECHILDREN();
+  bool closeDataChildWindows();
   // Closes the data windows, then the report editors, every window's question asked before
   // any closes; false when one of either stayed.
-  bool CLOSEWINDOWSEXIST();
-  void WHOCHANGES();
+  bool closeAllWindows();
+  void commitWindowChanges();
   // The report-editor windows, listed apart from the data windows.
   reports::ReportEditors& reportEditors() const { return *editors_; }
   // Ends every report-editor window, each with its own save question.
-  void CLOSINGCHILD2();
+  void closeReportEditors();
 
   // What data windows and subsystem commands ask of the main window.
   gui::ChildWindow* openDataWindow(std::string_view className, Opening how,
                                    const std::function<gui::ChildWindow*()>& make) override;
-  void closeChildWindows() override { CLOSEWINDOWSEXIST(); }
-  void commitChildWindows() override { WHOCHANGES(); }
-  void updateMenuState() override { MI_ENADISABLE(); }
+  void closeChildWindows() override { closeAllWindows(); }
+  void commitChildWindows() override { commitWindowChanges(); }
+  void updateMenuState() override { enableMenuCommands(); }
   gui::CommandSet* mainCommands() override;
-  void showNavigationPane(bool on) override { SHOWLEFTPANE(on); }
+  void showNavigationPane(bool on) override { leftPaneVisible(on); }
 
   // Notices, panes and arrangement.
   void showOpenWindows();
-  void OBFIRST();
+  void openStartGroup();
   void postMenuExEdit();
-  void WINDOWCASCADE();
-  void WINDOWICON();
-  void WINDOWTILE();
+  void cascadeWindows();
+  void arrangeIcons();
+  void tileWindows();
 
   // Help.
-  void HELPINDEX();
-  void HELPCONTENTS();
+  void showHelpIndex();
+  void showHelpContents();
 
   // Position.
-  void RESETSHELLPOSITION();
-  void SAVESCREENSIZEPOS();
+  void resetWindowPosition();
+  void saveWindowPosition();
   // The outer rectangle of a first start, without a saved position (app/screen_position.h).
   app::Rect firstStartOuter() const;
 
   // Commands of this window.
-  void FILEEXIT();
+  void exitProgram();
   // Solution > Optimal: the least-cost run of the open problem, its report shown in the viewer.
   void optimalSolution();
-  void CURRENTVIEWER();
-  void WIN_CALCULATOR();
-  void DOSETTINGS();
+  void showCurrentReport();
+  void openCalculator();
+  void openProgramSettings();
   void AboutIcon();
-  void ADDNEWUSER();
-  void CHANGEUANDP();
+  void addNewUser();
+  void changeUserAndPassword();
 
   // The File commands on problem files: New, Open, Close (false when the problem stays open
   // because saving it failed), Save (false when the writer refused or failed) and Save As.
   void newProblemFile();
-  void FILEOPEN();
-  bool FILECLOSE();
+  void openFileFromDialog();
+  bool closeFile();
   bool saveProblem();
   void saveAs();
   // The operation commands: New Operation and Base Operation Info.
@@ -126,30 +126,30 @@ class MainWindow : public SplitShellWindow, public gui::ShellServices {
 
   // Opens a problem file: from the command line (no mode), the ration-code box ("E") or an
   // entry window passing a pick on ("H": the box stays as it is).
-  bool DOOPENFILE(const std::string& path, std::string_view mode = {});
+  bool openFileAtPath(const std::string& path, std::string_view mode = {});
   // Openers of the sample files named on the command line.
-  void NRCSAMPLEFEED2(const std::string& path);
-  void NASEMSAMPLEFEED2(const std::string& path);
+  void openNrcSampleFile(const std::string& path);
+  void openNasemSampleFile(const std::string& path);
 
   // The close query: true lets the window close. The exit question comes first; after its Yes
   // every changed window is asked about, then the problem, and only then does anything close.
-  bool QUERYCLOSE();
+  bool confirmClose();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void POSTINIT();
+  void finishSetup();
   void registerCommands();
-  // The main menu EMPTYSHELLMENU with its toolbar and accelerators, dispatching to this window.
-  std::unique_ptr<gui::CommandSet> EMPTYSHELLMENU();
-  void LISTBOXSELECT(int item);
+  // The main menu buildMainMenu with its toolbar and accelerators, dispatching to this window.
+  std::unique_ptr<gui::CommandSet> buildMainMenu();
+  void listSelectionChanged(int item);
   // The ration-register dialog in one of its modes; the box is refilled after a save.
   void showRegister(bool listMode);
   // The box lists the current register again and shows the open problem's entry (entry 1
   // with no problem open).
   void refillRationBox();
-  // Shows the ration-code box's list and entry in OCB.
+  // Shows the ration-code box's list and entry in rationCodeCombo.
   void showRationBox();
   // Opens the help window on a topic of the help book (common/help_topics.h).
   void showHelpTopic(const char* topic);
@@ -172,7 +172,7 @@ class MainWindow : public SplitShellWindow, public gui::ShellServices {
   QPointer<QComboBox> ocb_;
   reports::ReportEditors* editors_ = nullptr;
   // The problem-file commands, which reach this window through FileShell, and the list of the
-  // ration-code box (rationCodeCb) they keep; OCB shows it.
+  // ration-code box (rationCodeCb) they keep; rationCodeCombo shows it.
   class FileShell;
   std::unique_ptr<app::RationCodeBox> rationBox_;
   std::unique_ptr<FileShell> fileShell_;

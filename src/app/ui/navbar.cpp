@@ -40,10 +40,10 @@ Rgb rgbOf(const QColor& c) {
 }
 
 // The pixels a fill covers: right and bottom edges are left out.
-QRect fillRect(const PixelRect& r) { return QRect(r.LEFT, r.TOP, r.RIGHT - r.LEFT, r.BOTTOM - r.TOP); }
+QRect fillRect(const PixelRect& r) { return QRect(r.leftX, r.topY, r.rightX - r.leftX, r.bottomY - r.topY); }
 
 // The pixels of a rectangle with all four edges included.
-QRect inclusiveRect(const PixelRect& r) { return QRect(r.LEFT, r.TOP, r.RIGHT - r.LEFT + 1, r.BOTTOM - r.TOP + 1); }
+QRect inclusiveRect(const PixelRect& r) { return QRect(r.leftX, r.topY, r.rightX - r.leftX + 1, r.bottomY - r.topY + 1); }
 
 void drawPolyline(QPainter& p, const std::vector<navbar::Point>& points, const QColor& color) {
   for (const PixelRect& run : navbar::polylinePixels(points)) p.fillRect(inclusiveRect(run), color);
@@ -52,7 +52,7 @@ void drawPolyline(QPainter& p, const std::vector<navbar::Point>& points, const Q
 void fillGradient(QPainter& p, const PixelRect& r, navbar::GradientEnds ends, bool horizontal) {
   const QRect area = fillRect(r);
   if (area.isEmpty()) return;
-  QLinearGradient g(QPointF(r.LEFT, r.TOP), horizontal ? QPointF(r.RIGHT, r.TOP) : QPointF(r.LEFT, r.BOTTOM));
+  QLinearGradient g(QPointF(r.leftX, r.topY), horizontal ? QPointF(r.rightX, r.topY) : QPointF(r.leftX, r.bottomY));
   g.setColorAt(0, qc(ends.from));
   g.setColorAt(1, qc(ends.to));
   p.fillRect(area, g);
@@ -79,7 +79,7 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   themeTimer_.setSingleShot(true);
   themeTimer_.setInterval(kThemeDelayMs);
-  connect(&themeTimer_, &QTimer::timeout, this, &NavigationBar::TIMER);
+  connect(&themeTimer_, &QTimer::timeout, this, &NavigationBar::reapplyStyle);
   bar_ = std::make_unique<navbar::NavBarModel>(static_cast<navbar::BarHost*>(this));
   appliedPalette_ = paletteKey();
 }
@@ -89,13 +89,13 @@ NavigationBar::~NavigationBar() = default;
 void NavigationBar::setImageList(QList<QIcon> icons, QSize size) {
   images_ = std::move(icons);
   imageSize_ = size;
-  bar_->IMAGELIST(navbar::ImageListInfo{size.width(), size.height()});
+  bar_->imageList(navbar::ImageListInfo{size.width(), size.height()});
 }
 
 void NavigationBar::setSmallImageList(QList<QIcon> icons, QSize size) {
   smallImages_ = std::move(icons);
   smallImageSize_ = size;
-  bar_->SMALLIMAGELIST(navbar::ImageListInfo{size.width(), size.height()});
+  bar_->smallImageList(navbar::ImageListInfo{size.width(), size.height()});
 }
 
 bool NavigationBar::setItemEnabled(const std::string& name, bool enabled) {
@@ -106,10 +106,10 @@ void NavigationBar::setItemClickedHandler(std::function<void(const std::string&)
   clickHandler_ = std::move(handler);
 }
 
-void NavigationBar::TIMER() {
+void NavigationBar::reapplyStyle() {
   themeTimer_.stop();
   appliedPalette_ = paletteKey();
-  bar_->TIMER();
+  bar_->reapplyStyle();
 }
 
 QSize NavigationBar::sizeHint() const { return QSize(166, 380); }
@@ -143,13 +143,13 @@ navbar::Size NavigationBar::clientSize() const { return {width(), height()}; }
 
 void NavigationBar::invalidate() { update(); }
 
-void NavigationBar::drawHeader(const NavBarHeader& h) { update(inclusiveRect(h.AREA().grown(1))); }
+void NavigationBar::drawHeader(const NavBarHeader& h) { update(inclusiveRect(h.area().grown(1))); }
 
 void NavigationBar::drawItem(const NavBarItem& item, bool) {
   update(inclusiveRect(navbar::itemRedrawRect(item)));
 }
 
-void NavigationBar::drawArrow(const NavBarArrow& arrow) { update(inclusiveRect(arrow.AREA().grown(1))); }
+void NavigationBar::drawArrow(const NavBarArrow& arrow) { update(inclusiveRect(arrow.area().grown(1))); }
 
 navbar::Size NavigationBar::measureLabel(const std::string& caption, int width) const {
   const QFontMetrics fm(font());
@@ -178,17 +178,17 @@ navbar::Size NavigationBar::arrowSize() const {
 }
 
 void NavigationBar::notifyHeaderChanged(NavBarHeader& h) {
-  emit headerChanged(QString::fromStdString(h.NAMESYM()));
+  emit headerChanged(QString::fromStdString(h.elementName()));
 }
 
 void NavigationBar::notifyItemClicked(NavBarItem& item) {
-  const std::string name = item.NAMESYM();
+  const std::string name = item.elementName();
   emit itemClicked(QString::fromStdString(name));
   if (clickHandler_) clickHandler_(name);
 }
 
 void NavigationBar::notifyItemChanged(NavBarItem& item) {
-  emit itemChanged(QString::fromStdString(item.NAMESYM()));
+  emit itemChanged(QString::fromStdString(item.elementName()));
 }
 
 // ---- mouse ------------------------------------------------------------------------------------
@@ -211,21 +211,21 @@ navbar::MouseButton buttonOf(const QMouseEvent* e) {
 }  // namespace
 
 void NavigationBar::mousePressEvent(QMouseEvent* e) {
-  bar_->MOUSEBUTTONDOWN(pointOf(e), buttonOf(e), e->modifiers() & Qt::ShiftModifier,
+  bar_->mouseButtonDown(pointOf(e), buttonOf(e), e->modifiers() & Qt::ShiftModifier,
                         e->modifiers() & Qt::ControlModifier);
   e->accept();
 }
 
 void NavigationBar::mouseMoveEvent(QMouseEvent* e) {
   if (e->buttons() != Qt::NoButton)
-    bar_->MOUSEDRAG(pointOf(e));
+    bar_->mouseDrag(pointOf(e));
   else
-    bar_->MOUSEMOVE(pointOf(e));
+    bar_->mouseMove(pointOf(e));
   e->accept();
 }
 
 void NavigationBar::mouseReleaseEvent(QMouseEvent* e) {
-  bar_->MOUSEBUTTONUP(pointOf(e), buttonOf(e));
+  bar_->mouseButtonUp(pointOf(e), buttonOf(e));
   e->accept();
 }
 
@@ -237,51 +237,51 @@ void NavigationBar::leaveEvent(QEvent* e) {
 void NavigationBar::wheelEvent(QWheelEvent* e) {
   const int dy = e->angleDelta().y();
   if (dy > 0)
-    bar_->SCROLLUP();
+    bar_->scrollUp();
   else if (dy < 0)
-    bar_->SCROLLDOWN();
+    bar_->scrollDown();
   e->accept();
 }
 
 // ---- keyboard ---------------------------------------------------------------------------------
 
 bool NavigationBar::openGroup(const std::string& name) {
-  NavBarHeader* header = bar_->GETHEADERFROMSYMBOL(name);
-  if (!header || !header->ISENABLED()) return false;
-  if (name != bar_->ACTIVEHEADER()) {
-    bar_->ACTIVEHEADER(name);
-    bar_->UPDATE();
+  NavBarHeader* header = bar_->headerNamed(name);
+  if (!header || !header->isEnabled()) return false;
+  if (name != bar_->activeHeaderName()) {
+    bar_->activeHeaderName(name);
+    bar_->redraw();
     notifyHeaderChanged(*header);
   }
-  const NavBarItem* first = header->GETITEM(1);
-  focusItem_ = first ? first->NAMESYM() : std::string();
+  const NavBarItem* first = header->itemAtPosition(1);
+  focusItem_ = first ? first->elementName() : std::string();
   update();
   announceFocusItem();
   return true;
 }
 
 bool NavigationBar::runItem(const std::string& name) {
-  const NavBarHeader* open = bar_->GETACTIVEHEADER();
-  NavBarItem* item = open ? open->GETITEMFROMSYMBOL(name) : nullptr;
-  if (!item || !item->ISENABLED()) return false;
+  const NavBarHeader* open = bar_->activeHeader();
+  NavBarItem* item = open ? open->itemNamed(name) : nullptr;
+  if (!item || !item->isEnabled()) return false;
   notifyItemClicked(*item);
   return true;
 }
 
 void NavigationBar::moveFocusItem(int delta) {
-  const NavBarHeader* open = bar_->GETACTIVEHEADER();
-  if (!open || open->ITEMCOUNT() == 0) return;
+  const NavBarHeader* open = bar_->activeHeader();
+  if (!open || open->itemCount() == 0) return;
   int at = 0;
-  for (int i = 1; i <= open->ITEMCOUNT(); ++i) {
-    if (open->GETITEM(static_cast<std::uint32_t>(i))->NAMESYM() == focusItem_) at = i;
+  for (int i = 1; i <= open->itemCount(); ++i) {
+    if (open->itemAtPosition(static_cast<std::uint32_t>(i))->elementName() == focusItem_) at = i;
   }
-  at = at == 0 ? 1 : std::clamp(at + delta, 1, open->ITEMCOUNT());
-  focusItem_ = open->GETITEM(static_cast<std::uint32_t>(at))->NAMESYM();
+  at = at == 0 ? 1 : std::clamp(at + delta, 1, open->itemCount());
+  focusItem_ = open->itemAtPosition(static_cast<std::uint32_t>(at))->elementName();
   // The pane scrolls until the item is in sight.
-  bar_->RECALC();
-  while (at < open->FIRSTVISIBLEITEM() && bar_->SCROLLUP()) {
+  bar_->layOut();
+  while (at < open->firstVisibleItem() && bar_->scrollUp()) {
   }
-  while (at > open->LASTVISIBLEITEM() && bar_->SCROLLDOWN()) {
+  while (at > open->lastVisibleItem() && bar_->scrollDown()) {
   }
   update();
   announceFocusItem();
@@ -291,10 +291,10 @@ void NavigationBar::openNeighbourGroup(int delta) {
   const int count = bar_->headerCount();
   int at = -1;
   for (int i = 0; i < count; ++i) {
-    if (bar_->header(i).NAMESYM() == bar_->ACTIVEHEADER()) at = i;
+    if (bar_->header(i).elementName() == bar_->activeHeaderName()) at = i;
   }
   for (int i = at + delta; i >= 0 && i < count; i += delta) {
-    if (openGroup(bar_->header(i).NAMESYM())) return;
+    if (openGroup(bar_->header(i).elementName())) return;
   }
 }
 
@@ -328,8 +328,8 @@ void NavigationBar::keyPressEvent(QKeyEvent* e) {
 
 void NavigationBar::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
-  const NavBarHeader* open = bar_->GETACTIVEHEADER();
-  if (open && !open->GETITEMFROMSYMBOL(focusItem_)) moveFocusItem(0);
+  const NavBarHeader* open = bar_->activeHeader();
+  if (open && !open->itemNamed(focusItem_)) moveFocusItem(0);
   update();
   announceFocusItem();
 }
@@ -348,39 +348,39 @@ QIcon NavigationBar::imageAt(int index) const {
 
 void NavigationBar::paintEvent(QPaintEvent*) {
   navbar::NavBarModel& bar = *bar_;
-  bar.RECALC();
+  bar.layOut();
   QPainter p(this);
-  p.fillRect(rect(), qc(bar.BACKGROUNDCOLOR()));
+  p.fillRect(rect(), qc(bar.backgroundColor()));
 
-  if (bar.HEADERHEIGHT() != 0)
+  if (bar.headerHeight() != 0)
     for (int i = 0; i < bar.headerCount(); ++i) paintHeader(p, bar.header(i));
 
-  const NavBarHeader* open = bar.GETACTIVEHEADER();
-  if (!open || open->FIRSTVISIBLEITEM() < 1) return;
+  const NavBarHeader* open = bar.activeHeader();
+  if (!open || open->firstVisibleItem() < 1) return;
   p.save();
-  p.setClipRect(fillRect(bar.GETINSIDERECT()), Qt::IntersectClip);
+  p.setClipRect(fillRect(bar.itemAreaRect()), Qt::IntersectClip);
   const navbar::ItemRange range = navbar::drawnItems(*open);
   for (int i = range.first; i <= range.last; ++i) {
-    const NavBarItem& item = *open->GETITEM(static_cast<std::uint32_t>(i));
-    paintItem(p, item, item.NAMESYM() == bar.hotItem());
-    if (hasFocus() && item.NAMESYM() == focusItem_) {
+    const NavBarItem& item = *open->itemAtPosition(static_cast<std::uint32_t>(i));
+    paintItem(p, item, item.elementName() == bar.hotItem());
+    if (hasFocus() && item.elementName() == focusItem_) {
       // The item the keyboard stands on has a dotted frame.
       p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
       p.setBrush(Qt::NoBrush);
-      p.drawRect(fillRect(item.AREA()).adjusted(1, 1, -2, -2));
+      p.drawRect(fillRect(item.area()).adjusted(1, 1, -2, -2));
     }
   }
   p.restore();
-  if (open->ISUPARROW()) paintArrow(p, open->UPARROW());
-  if (open->ISDOWNARROW()) paintArrow(p, open->DOWNARROW());
+  if (open->upArrowShown()) paintArrow(p, open->upArrow());
+  if (open->downArrowShown()) paintArrow(p, open->downArrow());
 }
 
 void NavigationBar::paintHeader(QPainter& p, const NavBarHeader& h) const {
-  const PixelRect r = h.AREA();
-  const Style style = h.STYLE();
+  const PixelRect r = h.area();
+  const Style style = h.style();
   p.fillRect(fillRect(r), qc(systemColor(SysColor::BtnFace)));
   if (style == Style::NEWSTYLE)
-    fillGradient(p, r, navbar::newLookGradient(*bar_, h.GRADIENTCOLOR(), h.isActive(), h.isPressed()), true);
+    fillGradient(p, r, navbar::newLookGradient(*bar_, h.gradientColor(), h.isActive(), h.isPressed()), true);
   const QColor light = qc(systemColor(SysColor::BtnHighlight));
   const QColor dark = qc(systemColor(SysColor::BtnShadow));
   const navbar::EdgeLines edges = navbar::headerEdges(r);
@@ -391,7 +391,7 @@ void NavigationBar::paintHeader(QPainter& p, const NavBarHeader& h) const {
     p.setFont(font());
     p.setPen(Qt::black);
     const QRect tr = fillRect(navbar::headerTextRect(h));
-    const QString text = QFontMetrics(font()).elidedText(QString::fromStdString(h.CAPTION()), Qt::ElideRight,
+    const QString text = QFontMetrics(font()).elidedText(QString::fromStdString(h.caption()), Qt::ElideRight,
                                                          tr.width());
     p.drawText(tr, Qt::AlignCenter | Qt::TextSingleLine, text);
     return;
@@ -405,17 +405,17 @@ void NavigationBar::paintHeaderImage(QPainter& p, const NavBarHeader& h) const {
   if (source == navbar::HeaderImageSource::None) return;
   const QList<QIcon>& list = source == navbar::HeaderImageSource::Small ? smallImages_ : images_;
   const QSize size = source == navbar::HeaderImageSource::Small ? smallImageSize_ : imageSize_;
-  const int index = h.IMAGEINDEX();
+  const int index = h.imageIndex();
   if (index < 1 || index > list.size()) return;
   const navbar::Point at = navbar::headerImagePos(h);
   list[index - 1].paint(&p, QRect(QPoint(at.x, at.y), size), Qt::AlignCenter,
-                        h.ISENABLED() ? QIcon::Normal : QIcon::Disabled);
+                        h.isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 
 void NavigationBar::paintHeaderText(QPainter& p, const NavBarHeader& h) const {
   QFont f = font();
   const QRect tr = fillRect(navbar::headerTextRect(h));
-  const QString caption = QString::fromStdString(h.CAPTION());
+  const QString caption = QString::fromStdString(h.caption());
   if (h.isActive()) {
     // The open group's caption is drawn heavier; a caption too wide for the pane steps down
     // in weight before it is cut, so it stays readable in a narrow pane.
@@ -425,15 +425,15 @@ void NavigationBar::paintHeaderText(QPainter& p, const NavBarHeader& h) const {
     }
   }
   p.setFont(f);
-  p.setPen(qc(h.ISENABLED() ? h.TEXTCOLOR() : systemColor(SysColor::GrayText)));
+  p.setPen(qc(h.isEnabled() ? h.textColor() : systemColor(SysColor::GrayText)));
   const QString text = QFontMetrics(f).elidedText(caption, Qt::ElideRight, tr.width());
   p.drawText(tr, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 void NavigationBar::paintItem(QPainter& p, const NavBarItem& item, bool hilite) const {
   p.save();
-  p.setClipRect(fillRect(bar_->GETINSIDERECT()), Qt::IntersectClip);
-  switch (item.HEADER() ? item.HEADER()->STYLE() : Style::STDSTYLE) {
+  p.setClipRect(fillRect(bar_->itemAreaRect()), Qt::IntersectClip);
+  switch (item.header() ? item.header()->style() : Style::STDSTYLE) {
     case Style::VLTSTYLE: paintItemVlt(p, item, hilite); break;
     case Style::NEWSTYLE: paintItemNew(p, item, hilite); break;
     case Style::STDSTYLE: paintItemStd(p, item, hilite); break;
@@ -445,13 +445,13 @@ namespace {
 
 // Caption rectangle of an item's label; one pixel of slack on both sides keeps the wrapping of
 // the measurement.
-QRect labelRect(const NavBarItem& item) { return fillRect(item.LABELAREA()).adjusted(-1, 0, 1, 0); }
+QRect labelRect(const NavBarItem& item) { return fillRect(item.labelArea()).adjusted(-1, 0, 1, 0); }
 
 }  // namespace
 
 void NavigationBar::paintItemStd(QPainter& p, const NavBarItem& item, bool hilite) const {
   const navbar::NavBarModel& bar = *bar_;
-  QColor upperLeft = qc(bar.BACKGROUNDCOLOR());
+  QColor upperLeft = qc(bar.backgroundColor());
   QColor lowerRight = upperLeft;
   if (item.isPressed()) {
     upperLeft = Qt::black;
@@ -465,53 +465,53 @@ void NavigationBar::paintItemStd(QPainter& p, const NavBarItem& item, bool hilit
   drawPolyline(p, frame.lowerRight, lowerRight);
 
   const navbar::Point at = navbar::itemImagePos(item, Style::STDSTYLE);
-  if (const QIcon icon = imageAt(item.IMAGEINDEX()); !icon.isNull())
+  if (const QIcon icon = imageAt(item.imageIndex()); !icon.isNull())
     icon.paint(&p, QRect(QPoint(at.x, at.y), imageSize_), Qt::AlignCenter, QIcon::Normal);
 
   if (item.hasCaption()) {
     p.setFont(font());
     p.setPen(Qt::white);
     p.drawText(labelRect(item), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               QString::fromStdString(item.CAPTION()));
+               QString::fromStdString(item.caption()));
   }
 }
 
 void NavigationBar::paintItemNew(QPainter& p, const NavBarItem& item, bool hilite) const {
   const navbar::NavBarModel& bar = *bar_;
   const PixelRect b = navbar::itemBackgroundRect(item, Style::NEWSTYLE);
-  fillGradient(p, b, navbar::newLookGradient(bar, item.GRADIENTCOLOR(), hilite, item.isPressed()), false);
-  if (bar.ISITEMSBOXED()) drawPolyline(p, navbar::itemBoxOutline(b), Qt::black);
+  fillGradient(p, b, navbar::newLookGradient(bar, item.gradientColor(), hilite, item.isPressed()), false);
+  if (bar.itemsBoxed()) drawPolyline(p, navbar::itemBoxOutline(b), Qt::black);
 
   const navbar::Point at = navbar::itemImagePos(item, Style::NEWSTYLE);
-  if (const QIcon icon = imageAt(item.IMAGEINDEX()); !icon.isNull())
+  if (const QIcon icon = imageAt(item.imageIndex()); !icon.isNull())
     icon.paint(&p, QRect(QPoint(at.x, at.y), imageSize_), Qt::AlignCenter,
-               item.ISENABLED() ? QIcon::Normal : QIcon::Disabled);
+               item.isEnabled() ? QIcon::Normal : QIcon::Disabled);
 
   if (item.hasCaption()) {
     QFont f = font();
     f.setWeight(QFont::Bold);
     p.setFont(f);
-    const NavBarHeader& h = *item.HEADER();
-    Rgb color = h.TEXTCOLOR();
-    if (!item.ISENABLED())
+    const NavBarHeader& h = *item.header();
+    Rgb color = h.textColor();
+    if (!item.isEnabled())
       color = systemColor(SysColor::GrayText);
     else if (hilite)
-      color = h.HILITECOLOR();
+      color = h.highlightColor();
     p.setPen(qc(color));
-    p.drawText(fillRect(item.LABELAREA()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QString::fromStdString(item.CAPTION()));
+    p.drawText(fillRect(item.labelArea()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               QString::fromStdString(item.caption()));
   }
 }
 
 void NavigationBar::paintItemVlt(QPainter& p, const NavBarItem& item, bool hilite) const {
   const navbar::NavBarModel& bar = *bar_;
   const PixelRect b = navbar::itemBackgroundRect(item, Style::VLTSTYLE);
-  p.fillRect(fillRect(b), qc(hilite ? bar.HILITEBACKGROUNDCOLOR() : bar.BACKGROUNDCOLOR()));
+  p.fillRect(fillRect(b), qc(hilite ? bar.highlightBackgroundColor() : bar.backgroundColor()));
 
   const navbar::Point at = navbar::itemImagePos(item, Style::VLTSTYLE);
   const QRect iconRect(QPoint(at.x, at.y), imageSize_);
-  if (const QIcon icon = imageAt(item.IMAGEINDEX()); !icon.isNull()) {
-    if (!item.ISENABLED())
+  if (const QIcon icon = imageAt(item.imageIndex()); !icon.isNull()) {
+    if (!item.isEnabled())
       icon.paint(&p, iconRect, Qt::AlignCenter, QIcon::Disabled);
     else if (hilite)
       p.drawPixmap(iconRect, selectedPixmap(icon, imageSize_, devicePixelRatioF(),
@@ -521,26 +521,26 @@ void NavigationBar::paintItemVlt(QPainter& p, const NavBarItem& item, bool hilit
   }
 
   if (item.hasCaption()) {
-    const NavBarHeader& h = *item.HEADER();
+    const NavBarHeader& h = *item.header();
     QFont f = font();
-    Rgb color = h.TEXTCOLOR();
-    if (!item.ISENABLED()) {
+    Rgb color = h.textColor();
+    if (!item.isEnabled()) {
       color = systemColor(SysColor::GrayText);
     } else if (hilite) {
       f.setUnderline(true);
-      color = h.HILITECOLOR();
+      color = h.highlightColor();
     }
     p.setFont(f);
     p.setPen(qc(color));
     p.drawText(labelRect(item), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               QString::fromStdString(item.CAPTION()));
+               QString::fromStdString(item.caption()));
   }
 }
 
 void NavigationBar::paintArrow(QPainter& p, const NavBarArrow& arrow) const {
-  const QRect r = fillRect(arrow.AREA());
+  const QRect r = fillRect(arrow.area());
   if (r.isEmpty()) return;
-  const bool flat = bar_->STYLE() == Style::VLTSTYLE;
+  const bool flat = bar_->style() == Style::VLTSTYLE;
   const bool pushed = arrow.isPressed();
   const QColor face = qc(systemColor(SysColor::BtnFace));
   const QColor light = qc(systemColor(SysColor::BtnHighlight));
@@ -549,8 +549,8 @@ void NavigationBar::paintArrow(QPainter& p, const NavBarArrow& arrow) const {
   const PixelRect edge(r.left(), r.top(), r.right(), r.bottom());
   if (flat || pushed) {
     // A flat button, and a pushed one, show a single shadow-coloured border.
-    drawPolyline(p, {{edge.LEFT, edge.TOP}, {edge.RIGHT, edge.TOP}, {edge.RIGHT, edge.BOTTOM},
-                     {edge.LEFT, edge.BOTTOM}, {edge.LEFT, edge.TOP}}, shadow);
+    drawPolyline(p, {{edge.leftX, edge.topY}, {edge.rightX, edge.topY}, {edge.rightX, edge.bottomY},
+                     {edge.leftX, edge.bottomY}, {edge.leftX, edge.topY}}, shadow);
   } else {
     const navbar::EdgeLines edges = navbar::itemFrameEdges(edge);
     drawPolyline(p, edges.upperLeft, light);

@@ -52,7 +52,7 @@ class NavigationBar : public QWidget, private navbar::BarHost {
 
   // Applies the bar's style again, reading the desktop colours anew; runs from the one-shot
   // timer that a palette change starts.
-  void TIMER();
+  void reapplyStyle();
   bool themeRefreshPending() const { return themeTimer_.isActive(); }
 
   QSize sizeHint() const override;

@@ -87,7 +87,7 @@ class BarAccessible final : public QAccessibleWidget {
   int childCount() const override { return bar()->bar().headerCount(); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
-    return const_cast<BarAccessible*>(this)->element(bar()->bar().header(index).NAMESYM(), {});
+    return const_cast<BarAccessible*>(this)->element(bar()->bar().header(index).elementName(), {});
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int i = 0; i < childCount(); ++i) {
@@ -97,7 +97,7 @@ class BarAccessible final : public QAccessibleWidget {
   }
   QAccessibleInterface* focusChild() const override {
     if (!bar()->hasFocus()) return nullptr;
-    const std::string& open = bar()->bar().ACTIVEHEADER();
+    const std::string& open = bar()->bar().activeHeaderName();
     if (bar()->focusItem().empty()) return const_cast<BarAccessible*>(this)->element(open, {});
     return const_cast<BarAccessible*>(this)->element(open, bar()->focusItem());
   }
@@ -117,12 +117,12 @@ class BarAccessible final : public QAccessibleWidget {
 NavigationBar* ElementAccessible::barWidget() const { return bar_->bar(); }
 
 NavBarHeader* ElementAccessible::headerElement() const {
-  return barWidget()->bar().GETHEADERFROMSYMBOL(header_);
+  return barWidget()->bar().headerNamed(header_);
 }
 
 NavBarItem* ElementAccessible::itemElement() const {
   NavBarHeader* h = headerElement();
-  return h && !item_.empty() ? h->GETITEMFROMSYMBOL(item_) : nullptr;
+  return h && !item_.empty() ? h->itemNamed(item_) : nullptr;
 }
 
 bool ElementAccessible::isValid() const {
@@ -150,13 +150,13 @@ QAccessibleInterface* ElementAccessible::parent() const {
 
 QAccessibleInterface* ElementAccessible::child(int index) const {
   NavBarHeader* h = item_.empty() ? headerElement() : nullptr;
-  if (!h || index < 0 || index >= h->ITEMCOUNT()) return nullptr;
-  return bar_->element(header_, h->GETITEM(static_cast<std::uint32_t>(index + 1))->NAMESYM());
+  if (!h || index < 0 || index >= h->itemCount()) return nullptr;
+  return bar_->element(header_, h->itemAtPosition(static_cast<std::uint32_t>(index + 1))->elementName());
 }
 
 int ElementAccessible::childCount() const {
   NavBarHeader* h = item_.empty() ? headerElement() : nullptr;
-  return h ? h->ITEMCOUNT() : 0;
+  return h ? h->itemCount() : 0;
 }
 
 int ElementAccessible::indexOfChild(const QAccessibleInterface* c) const {
@@ -168,9 +168,9 @@ int ElementAccessible::indexOfChild(const QAccessibleInterface* c) const {
 
 QString ElementAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return {};
-  if (NavBarItem* i = itemElement()) return QString::fromStdString(i->CAPTION()).simplified();
+  if (NavBarItem* i = itemElement()) return QString::fromStdString(i->caption()).simplified();
   if (NavBarHeader* h = item_.empty() ? headerElement() : nullptr) {
-    return QString::fromStdString(h->CAPTION()).simplified();
+    return QString::fromStdString(h->caption()).simplified();
   }
   return {};
 }
@@ -180,8 +180,8 @@ QRect ElementAccessible::rect() const {
                                            ? static_cast<navbar::NavBarElement*>(headerElement())
                                            : itemElement();
   if (!e) return {};
-  const navbar::PixelRect& r = e->AREA();
-  const QRect local(r.LEFT, r.TOP, r.RIGHT - r.LEFT, r.BOTTOM - r.TOP);
+  const navbar::PixelRect& r = e->area();
+  const QRect local(r.leftX, r.topY, r.rightX - r.leftX, r.bottomY - r.topY);
   return QRect(barWidget()->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -193,22 +193,22 @@ QAccessible::State ElementAccessible::state() const {
     s.invalid = true;
     return s;
   }
-  const bool open = bar->bar().ACTIVEHEADER() == header_;
+  const bool open = bar->bar().activeHeaderName() == header_;
   s.focusable = true;
   if (item_.empty()) {
     s.selectable = true;
     s.selected = open;
-    s.disabled = !h->ISENABLED();
+    s.disabled = !h->isEnabled();
     return s;
   }
   const NavBarItem* i = itemElement();
-  s.disabled = !i || !i->ISENABLED();
+  s.disabled = !i || !i->isEnabled();
   int position = 0;
-  for (int n = 1; n <= h->ITEMCOUNT(); ++n) {
-    if (h->GETITEM(static_cast<std::uint32_t>(n)) == i) position = n;
+  for (int n = 1; n <= h->itemCount(); ++n) {
+    if (h->itemAtPosition(static_cast<std::uint32_t>(n)) == i) position = n;
   }
-  s.invisible = !open || !bar->isVisible() || position < h->FIRSTVISIBLEITEM() ||
-                position > h->LASTVISIBLEITEM();
+  s.invisible = !open || !bar->isVisible() || position < h->firstVisibleItem() ||
+                position > h->lastVisibleItem();
   s.focused = open && bar->hasFocus() && bar->focusItem() == item_;
   return s;
 }
@@ -218,7 +218,7 @@ void ElementAccessible::doAction(const QString& name) {
   NavigationBar* bar = barWidget();
   if (item_.empty()) {
     bar->openGroup(header_);
-  } else if (bar->bar().ACTIVEHEADER() == header_ || bar->openGroup(header_)) {
+  } else if (bar->bar().activeHeaderName() == header_ || bar->openGroup(header_)) {
     bar->runItem(item_);
   }
 }
@@ -242,7 +242,7 @@ void installNavigationBarAccessibility() {
 QAccessibleInterface* navigationItemAccessible(NavigationBar* bar, const std::string& item) {
   auto* iface = dynamic_cast<BarAccessible*>(QAccessible::queryAccessibleInterface(bar));
   if (!iface || item.empty()) return nullptr;
-  return iface->element(bar->bar().ACTIVEHEADER(), item);
+  return iface->element(bar->bar().activeHeaderName(), item);
 }
 
 }  // namespace vexa

@@ -29,19 +29,19 @@ void fillNavigationBar(NavigationBar& widget) {
     for (const navbar::NavigationItem& entry : group.items) {
       auto item = std::make_unique<navbar::NavBarItem>(entry.name, entry.caption, entry.imageIndex);
       if (entry.enabledAtStart)
-        item->ENABLE();
+        item->enable();
       else
-        item->DISABLE();
-      header->ADDITEM(std::move(item));
+        item->disable();
+      header->addItem(std::move(item));
     }
-    bar.ADDHEADER(std::move(header));
+    bar.addHeader(std::move(header));
   }
-  bar.ACTIVEHEADER(navbar::kStartGroup);
-  bar.STYLE(navbar::Style::VLTSTYLE);
-  bar.ITEMSPACING(navbar::kPaneItemSpacing);
+  bar.activeHeaderName(navbar::kStartGroup);
+  bar.style(navbar::Style::VLTSTYLE);
+  bar.itemSpacing(navbar::kPaneItemSpacing);
   // Set after the style, so they replace the colours the style gave.
-  bar.BACKGROUNDCOLOR(navbar::kStdBackground);
-  bar.HILITEBACKGROUNDCOLOR(navbar::kStdBackground);
+  bar.backgroundColor(navbar::kStdBackground);
+  bar.highlightBackgroundColor(navbar::kStdBackground);
 }
 
 }  // namespace vexa

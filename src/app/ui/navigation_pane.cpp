@@ -12,21 +12,21 @@ NavigationPane::NavigationPane(QWidget* owner, Command command)
   bar_->setObjectName(QStringLiteral("OOBAR"));
   // The keyboard reaches the pane in its bar.
   setFocusProxy(bar_);
-  bar_->setItemClickedHandler([this](const std::string& name) { OLBITEMCLICKED(name); });
-  CREATEOUTLOOKBAR();
+  bar_->setItemClickedHandler([this](const std::string& name) { navigationItemClicked(name); });
+  createNavigationBar();
 }
 
-void NavigationPane::CREATEOUTLOOKBAR() {
+void NavigationPane::createNavigationBar() {
   fillNavigationBar(*bar_);
-  UPDATEBAR();
+  fitBarToPane();
 }
 
-void NavigationPane::UPDATEBAR() {
+void NavigationPane::fitBarToPane() {
   bar_->setGeometry(2, 2, std::max(0, width() - 4), std::max(0, height() - 4));
   bar_->update();
 }
 
-void NavigationPane::OLBITEMCLICKED(const std::string& name) {
+void NavigationPane::navigationItemClicked(const std::string& name) {
   // The command runs after the click has been handled: it may hide or rebuild this pane.
   if (command_) {
     QMetaObject::invokeMethod(
@@ -39,7 +39,7 @@ void NavigationPane::OLBITEMCLICKED(const std::string& name) {
 
 void NavigationPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  UPDATEBAR();
+  fitBarToPane();
 }
 
 }  // namespace vexa

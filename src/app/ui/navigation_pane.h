@@ -19,18 +19,18 @@ class NavigationPane : public QWidget {
   // `command` runs a main-window command by name (it does nothing for an unknown name).
   NavigationPane(QWidget* owner, Command command);
 
-  NavigationBar* ODCOOBAR() const { return bar_; }
+  NavigationBar* navigationBar() const { return bar_; }
 
   // Fits the bar into the pane: at (2, 2), 4 pixels narrower and lower than the pane.
-  void UPDATEBAR();
+  void fitBarToPane();
   // A completed click on an enabled item.
-  void OLBITEMCLICKED(const std::string& name);
+  void navigationItemClicked(const std::string& name);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void CREATEOUTLOOKBAR();
+  void createNavigationBar();
 
   NavigationBar* bar_;
   Command command_;

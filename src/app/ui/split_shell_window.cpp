@@ -23,50 +23,50 @@ int SplitShellWindow::clientWidth() const {
 
 int SplitShellWindow::leftSize() const { return frame_.leftSize(clientWidth()); }
 
-void SplitShellWindow::LEFTPANE(QWidget* pane) {
+void SplitShellWindow::leftPaneWidget(QWidget* pane) {
   frame_.setHasLeftPane(pane != nullptr);
   setLeftPane(pane, leftSize());
-  frame_.SHOWLEFTPANE(pane != nullptr);
-  REFRESH();
+  frame_.leftPaneVisible(pane != nullptr);
+  relayoutLeftPane();
 }
 
-void SplitShellWindow::SHOWLEFTPANE(bool on) {
-  frame_.SHOWLEFTPANE(on);
-  REFRESH();
+void SplitShellWindow::leftPaneVisible(bool on) {
+  frame_.leftPaneVisible(on);
+  relayoutLeftPane();
 }
 
-void SplitShellWindow::POSTYPE(app::PosType type) { frame_.POSTYPE(type); }
+void SplitShellWindow::paneSizeUnit(app::PosType type) { frame_.paneSizeUnit(type); }
 
-void SplitShellWindow::LEFTSIZEPIXEL(int pixels) {
-  frame_.LEFTSIZEPIXEL = pixels;
-  REFRESH();
+void SplitShellWindow::leftPanePixels(int pixels) {
+  frame_.leftPanePixels = pixels;
+  relayoutLeftPane();
 }
 
-void SplitShellWindow::LEFTSIZEPERCENT(int percent) {
-  frame_.LEFTSIZEPERCENT = percent;
-  REFRESH();
+void SplitShellWindow::leftPanePercent(int percent) {
+  frame_.leftPanePercent = percent;
+  relayoutLeftPane();
 }
 
-void SplitShellWindow::CANRESIZELEFTPANE(bool on) {
-  frame_.CANRESIZELEFTPANE = on;
-  REFRESH();
+void SplitShellWindow::leftPaneResizable(bool on) {
+  frame_.leftPaneResizable = on;
+  relayoutLeftPane();
 }
 
-void SplitShellWindow::ONVERTSPLITBARMOVE(int displacement) {
-  frame_.ONVERTSPLITBARMOVE(displacement, clientWidth());
-  REFRESH();
+void SplitShellWindow::verticalSplitBarMoved(int displacement) {
+  frame_.verticalSplitBarMoved(displacement, clientWidth());
+  relayoutLeftPane();
 }
 
-void SplitShellWindow::REFRESH() {
+void SplitShellWindow::relayoutLeftPane() {
   QWidget* pane = leftPane();
   if (!splitter_ || !pane) return;
   applying_ = true;
-  showLeftPane(frame_.SHOWLEFTPANE());
-  splitter_->setHandleWidth(frame_.CANRESIZELEFTPANE ? app::SplitFrame::kBarThickness : 0);
+  showLeftPane(frame_.leftPaneVisible());
+  splitter_->setHandleWidth(frame_.leftPaneResizable ? app::SplitFrame::kBarThickness : 0);
   if (splitter_->count() > 1) {
-    if (QSplitterHandle* h = splitter_->handle(1)) h->setEnabled(frame_.CANRESIZELEFTPANE);
+    if (QSplitterHandle* h = splitter_->handle(1)) h->setEnabled(frame_.leftPaneResizable);
   }
-  if (frame_.SHOWLEFTPANE()) {
+  if (frame_.leftPaneVisible()) {
     const int left = leftSize();
     splitter_->setSizes({left, std::max(0, clientWidth() - left)});
   }
@@ -76,13 +76,13 @@ void SplitShellWindow::REFRESH() {
 void SplitShellWindow::splitterMoved(int pos) {
   if (applying_) return;
   // The splitter has moved the bar already; the frame decides whether the new width holds.
-  ONVERTSPLITBARMOVE(pos - leftSize());
+  verticalSplitBarMoved(pos - leftSize());
 }
 
 void SplitShellWindow::resizeEvent(QResizeEvent* event) {
   gui::ShellWindow::resizeEvent(event);
   // In pixels the pane keeps its width; in percent it follows the client width.
-  REFRESH();
+  relayoutLeftPane();
 }
 
 }  // namespace vexa

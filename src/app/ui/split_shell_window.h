@@ -1,7 +1,7 @@
 #pragma once
 // SplitShellWindow: the MDI shell window with a left pane beside the MDI area and a
 // splitter bar between them. The pane's width is kept in pixels and in percent of the client
-// width (SplitFrame); which of the two is in force follows POSTYPE. A drag of the bar that would
+// width (SplitFrame); which of the two is in force follows paneSizeUnit. A drag of the bar that would
 // make the pane 0 pixels or less, or wider than the client area, leaves it as it was.
 #include <QToolBar>  // the shell keeps a guarded pointer to its toolbar
 
@@ -19,30 +19,30 @@ class SplitShellWindow : public gui::ShellWindow {
   explicit SplitShellWindow(QWidget* owner = nullptr, int leftPercent = 20);
 
   // The left pane (owned by the window once set); setting one shows it.
-  void LEFTPANE(QWidget* pane);
-  QWidget* LEFTPANE() const { return leftPane(); }
+  void leftPaneWidget(QWidget* pane);
+  QWidget* leftPaneWidget() const { return leftPane(); }
   // The navigation pane, when it is the left pane.
-  QWidget* GETOBDLG() const { return leftPane(); }
+  QWidget* navigationPaneWidget() const { return leftPane(); }
 
   // Whether the left pane takes part in the layout; forced off while there is no pane.
-  void SHOWLEFTPANE(bool on);
-  bool SHOWLEFTPANE() const { return frame_.SHOWLEFTPANE(); }
+  void leftPaneVisible(bool on);
+  bool leftPaneVisible() const { return frame_.leftPaneVisible(); }
 
-  void POSTYPE(app::PosType type);
-  app::PosType POSTYPE() const { return frame_.POSTYPE(); }
-  void LEFTSIZEPIXEL(int pixels);
-  int LEFTSIZEPIXEL() const { return frame_.LEFTSIZEPIXEL; }
-  void LEFTSIZEPERCENT(int percent);
-  int LEFTSIZEPERCENT() const { return frame_.LEFTSIZEPERCENT; }
-  void CANRESIZELEFTPANE(bool on);
-  bool CANRESIZELEFTPANE() const { return frame_.CANRESIZELEFTPANE; }
+  void paneSizeUnit(app::PosType type);
+  app::PosType paneSizeUnit() const { return frame_.paneSizeUnit(); }
+  void leftPanePixels(int pixels);
+  int leftPanePixels() const { return frame_.leftPanePixels; }
+  void leftPanePercent(int percent);
+  int leftPanePercent() const { return frame_.leftPanePercent; }
+  void leftPaneResizable(bool on);
+  bool leftPaneResizable() const { return frame_.leftPaneResizable; }
   // The width in force.
   int leftSize() const;
 
   // The end of a drag of the splitter bar (positive: to the right).
-  void ONVERTSPLITBARMOVE(int displacement);
+  void verticalSplitBarMoved(int displacement);
   // Lays the pane out again.
-  void REFRESH();
+  void relayoutLeftPane();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -28,8 +28,8 @@ QtStartupHost::~QtStartupHost() = default;
 int QtStartupHost::showLogin(std::string& logonId) {
   OperationEntryDialog dialog;
   const int result = prompter().runModal(dialog);
-  if (result != 0 && dialog.LOGONOK()) logonId = dialog.LOGONID();
-  return dialog.LOGONOK() ? result : 0;
+  if (result != 0 && dialog.passwordAccepted()) logonId = dialog.loggedOnUser();
+  return dialog.passwordAccepted() ? result : 0;
 }
 
 void QtStartupHost::showMainWindow() {
@@ -50,7 +50,7 @@ void QtStartupHost::showMainWindow() {
   window_ = std::make_unique<MainWindow>();
   // Backup and Get From Backup ask for their folder in the backup folder entry.
   matrices::installBackupFolderDialog(window_.get());
-  window_->RESETSHELLPOSITION();
+  window_->resetWindowPosition();
   window_->show();
   // The saved outer rectangle holds once the window manager has framed the window; without one
   // the first-start rectangle does, whole inside the screen's available geometry.
@@ -66,9 +66,9 @@ void QtStartupHost::showMainWindow() {
 void QtStartupHost::openFile(app::FileKind kind, const std::string& path) {
   if (!window_) return;
   switch (kind) {
-    case app::FileKind::Problem: window_->DOOPENFILE(path); break;
-    case app::FileKind::NrcSample: window_->NRCSAMPLEFEED2(path); break;
-    case app::FileKind::NasemSample: window_->NASEMSAMPLEFEED2(path); break;
+    case app::FileKind::Problem: window_->openFileAtPath(path); break;
+    case app::FileKind::NrcSample: window_->openNrcSampleFile(path); break;
+    case app::FileKind::NasemSample: window_->openNasemSampleFile(path); break;
     case app::FileKind::None: break;
   }
 }

@@ -102,7 +102,7 @@ void BackupFolderDialog::buildDialog() {
   setControlFont("cancelButton", bold);
   bind("okButton", &BackupFolderDialog::okButton);
   bind("cancelButton", &BackupFolderDialog::cancelButton);
-  if (auto* edit = control<controls::PathEditWithButton>("backupFolderEdit")) edit->NDIALOGTYPE = 2;
+  if (auto* edit = control<controls::PathEditWithButton>("backupFolderEdit")) edit->dialogType = 2;
 }
 
 void BackupFolderDialog::setUp(const std::string& subFolder, const char* browserCaption,
@@ -110,10 +110,10 @@ void BackupFolderDialog::setUp(const std::string& subFolder, const char* browser
   auto* edit = control<controls::PathEditWithButton>("backupFolderEdit");
   if (!edit) return;
   edit->setText(QString::fromStdString(controls::joinFolderAndName(backupFolder(), subFolder)));
-  edit->SDBFNAME = subFolder;
-  edit->XFILTER = "*.DBF *.*";
-  if (described) edit->XFILTERDESC = "Database files";
-  edit->SFDIALOGCAPTION = browserCaption;
+  edit->folderFileName = subFolder;
+  edit->fileFilter = "*.DBF *.*";
+  if (described) edit->fileFilterDescription = "Database files";
+  edit->folderDialogCaption = browserCaption;
 }
 
 BackupFolderDialog::BackupFolderDialog(QWidget* owner) : Dialog(owner, kFolder) {
@@ -140,7 +140,7 @@ void BackupFolderDialog::okButton() {
     if (QWidget* edit = control("backupFolderEdit")) edit->setFocus();
     return;
   }
-  SFFTXTVAL = entered.toStdString();
+  chosenFolder = entered.toStdString();
   endDialog(1);
 }
 

@@ -2,7 +2,7 @@
 // AboutDialog, the About box: the program's name and version, its subtitle, an information
 // block, the terms of use and an OK button.
 // BackupFolderDialog, the folder entry of the reference-matrix backup and restore: one
-// folder in a path edit with a folder browser; OK hands it back in SFFTXTVAL (empty when
+// folder in a path edit with a folder browser; OK hands it back in chosenFolder (empty when
 // cancelled).
 #include <string>
 
@@ -34,7 +34,7 @@ class BackupFolderDialog : public gui::Dialog {
   void okButton();
   void cancelButton() { endDialog(0); }
 
-  std::string SFFTXTVAL;
+  std::string chosenFolder;
 
   // The folder the backups go to by default (C:\Vexa_TData\RMD_YedE on the Windows program).
   static std::string backupFolder();

@@ -31,7 +31,7 @@ bool runSharedChildCommand(gui::ChildWindow& window, std::string_view symbol) {
 
 void showWindowHelp(gui::ChildWindow& window, std::string_view topic) {
   QWidget* owner = window.shell();
-  HELPOPEN(topic, owner ? owner : static_cast<QWidget*>(&window));
+  openHelpOnTopic(topic, owner ? owner : static_cast<QWidget*>(&window));
 }
 
 }  // namespace vexa

@@ -51,11 +51,11 @@ ColumnArithmeticDialog::ColumnArithmeticDialog(QWidget* owner, const std::string
   }
 }
 
-void ColumnArithmeticDialog::LISTBOXSELECT(const ControlEvent& event) {
+void ColumnArithmeticDialog::listSelectionChanged(const ControlEvent& event) {
   if (event.name == QLatin1String("CBVALAP")) choice_.pickFromList();
 }
 
-void ColumnArithmeticDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
+void ColumnArithmeticDialog::editFocusChanged(const ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("CBVALAP")) return;
   if (!host().valueChanged(event.control)) return;
   const std::string now = text("CBVALAP").toStdString();

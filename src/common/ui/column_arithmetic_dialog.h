@@ -1,7 +1,7 @@
 #pragma once
 // ColumnArithmeticDialog, "Column Arithmetic": asks how to change the selected column of the matrix grid:
 // an operation (+, -, *, / or K copy) and its operand, a typed number or another column picked
-// from the list. The matrix editor reads CVTYPE, COPERAT and CVALUEX afterwards (see
+// from the list. The matrix editor reads operandKind, columnOperation and operandValue afterwards (see
 // common/column_arithmetic.h).
 #include <string>
 #include <vector>
@@ -27,16 +27,16 @@ class ColumnArithmeticDialog : public gui::Dialog {
   void copyButton() { operate("K"); }
   void cancelButton();
 
-  bool ISFLDNAME(const std::string& text) { return choice_.ISFLDNAME(text); }
+  bool isColumnName(const std::string& text) { return choice_.isColumnName(text); }
   const ColumnArithmeticChoice& choice() const { return choice_; }
 
-  const std::string& CVTYPE() const { return choice_.CVTYPE; }
-  const std::string& COPERAT() const { return choice_.COPERAT; }
-  const std::string& CVALUEX() const { return choice_.CVALUEX; }
+  const std::string& operandKind() const { return choice_.operandKind; }
+  const std::string& columnOperation() const { return choice_.columnOperation; }
+  const std::string& operandValue() const { return choice_.operandValue; }
 
  protected:
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void listSelectionChanged(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 
  private:
   void operate(const char* button);

@@ -86,25 +86,25 @@ void CheckBoxListView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!checkBoxClick(event, true)) QTreeWidget::mouseDoubleClickEvent(event);
 }
 
-void AUTOSIZE(QTreeWidget* view) {
+void fitColumnsToContents(QTreeWidget* view) {
   if (!view) return;
-  for (int c = 0; c < view->columnCount(); ++c) AUTOSIZE(view, c);
+  for (int c = 0; c < view->columnCount(); ++c) fitColumnsToContents(view, c);
 }
 
-void AUTOSIZE(QTreeWidget* view, int column) {
+void fitColumnsToContents(QTreeWidget* view, int column) {
   if (!view || column < 0 || column >= view->columnCount()) return;
   // The view measures both the contents and the header caption and takes the wider.
   view->resizeColumnToContents(column);
 }
 
-bool ISCHECKED(const gui::CommandSet& commands, int commandId) {
+bool isCommandChecked(const gui::CommandSet& commands, int commandId) {
   return commands.isChecked(commandId);
 }
 
-bool ISCHECKED(const QMenu* menu, int commandId) {
+bool isCommandChecked(const QMenu* menu, int commandId) {
   if (!menu) return false;
   for (QAction* a : menu->actions()) {
-    if (a->menu() && ISCHECKED(a->menu(), commandId)) return true;
+    if (a->menu() && isCommandChecked(a->menu(), commandId)) return true;
     if (a->property("ctlId").toInt() == commandId && !a->menu()) {
       return a->isCheckable() && a->isChecked();
     }

@@ -3,8 +3,8 @@
 //   CancelOnEscapeLineEdit, CancelOnEscapeListBox  Escape calls the owning window's Cancel handler cancelButton (when it has one)
 //   ColumnArithmeticComboBox        the combo box of the column arithmetic dialog
 //   CheckBoxListView          a list view whose check boxes toggle on a click on the box only
-//   AUTOSIZE          sizes list-view columns to the wider of contents and caption
-//   ISCHECKED         whether a menu command carries a check mark
+//   fitColumnsToContents          sizes list-view columns to the wider of contents and caption
+//   isCommandChecked         whether a menu command carries a check mark
 //   PlainToolBar         a toolbar without owner or bands
 #include <QComboBox>
 #include <QKeyEvent>
@@ -71,7 +71,7 @@ class CheckBoxListView : public QTreeWidget {
 
   // Items show check boxes (added items become checkable).
   void setCheckBoxes(bool on);
-  bool CHECKBOXES() const { return checkBoxes_; }
+  bool hasCheckBoxes() const { return checkBoxes_; }
   // An item with the given column texts, unchecked.
   QTreeWidgetItem* addRow(const QStringList& texts, bool checked = false);
   // True when the point (viewport coordinates) lies on the check box of an item.
@@ -90,12 +90,12 @@ class CheckBoxListView : public QTreeWidget {
 
 // Every column of the list view, or one column, as wide as the wider of its contents and its
 // caption.
-void AUTOSIZE(QTreeWidget* view);
-void AUTOSIZE(QTreeWidget* view, int column);
+void fitColumnsToContents(QTreeWidget* view);
+void fitColumnsToContents(QTreeWidget* view, int column);
 
 // Whether the item with that command id carries a check mark.
-bool ISCHECKED(const gui::CommandSet& commands, int commandId);
-bool ISCHECKED(const QMenu* menu, int commandId);
+bool isCommandChecked(const gui::CommandSet& commands, int commandId);
+bool isCommandChecked(const QMenu* menu, int commandId);
 
 class PlainToolBar : public QToolBar {
   Q_OBJECT

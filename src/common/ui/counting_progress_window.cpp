@@ -15,7 +15,7 @@ HoverTrackingDialog::HoverTrackingDialog(QWidget* owner, const TemplateSpec& lay
 
 CountingProgressWindow::CountingProgressWindow(QWidget* owner) : ProgressWindow(owner) {}
 
-void CountingProgressWindow::CAPANDMESSCHANGE() {
+void CountingProgressWindow::showFileReadingMessage() {
   setWindowTitle(QStringLiteral("Process message..."));
   setLine(QStringLiteral("File data is being read. Please wait!"));
 }
@@ -41,7 +41,7 @@ WaitMessageWindow::WaitMessageWindow(QWidget* owner) : WorkWindow(owner, kAlert)
   }
 }
 
-QString WaitMessageWindow::AMESS(const QString& text) {
+QString WaitMessageWindow::setMessageLine(const QString& text) {
   setText("FT_IMESS", text);
   return text;
 }

@@ -28,9 +28,9 @@ class CountingProgressWindow : public gui::ProgressWindow {
 
   // One more step: shows the count and lets pending events run (a waiting press of Stop is
   // seen before it returns).
-  void COUNTER() { step(); }
+  void countStep() { step(); }
   // Runs every pending event, then returns.
-  static bool YIELD() {
+  static bool runPendingEvents() {
     letEventsRun();
     return true;
   }
@@ -38,9 +38,9 @@ class CountingProgressWindow : public gui::ProgressWindow {
   void stopButton() { pressStop(); }
   // For reading a file: caption "Process message...", line "File data is being read. Please
   // wait!"; the count and the Stop button stay.
-  void CAPANDMESSCHANGE();
+  void showFileReadingMessage();
   // Removes the Stop button: the work can no longer be stopped.
-  void DDESTROY() { removeStop(); }
+  void removeStopButton() { removeStop(); }
   // True once Stop was pressed.
   bool stopPressed() const { return stopped(); }
 };
@@ -51,7 +51,7 @@ class WaitMessageWindow : public gui::WorkWindow {
  public:
   explicit WaitMessageWindow(QWidget* owner);
   // Puts the text into the message line; returns it.
-  QString AMESS(const QString& text);
+  QString setMessageLine(const QString& text);
   QString message() const;
 };
 

@@ -83,10 +83,10 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 void HelpWindow::showTopic(std::string_view topic) {
-  const std::string page = HELPPAGE(topic);
+  const std::string page = helpPageOf(topic);
   auto* status = findChild<QLabel*>(QStringLiteral("HELPSTATUS"));
   if (page.empty()) {
-    showPage(HELPPAGE(kHelpIndexTopic));
+    showPage(helpPageOf(kHelpIndexTopic));
     status->setText(QStringLiteral("The help has no page named \"%1\"; the index is shown.")
                         .arg(QString::fromUtf8(topic.data(), static_cast<qsizetype>(topic.size()))));
     status->show();
@@ -124,7 +124,7 @@ void placeHelpWindow(HelpWindow* window) {
 
 }  // namespace
 
-HelpWindow* HELPOPEN(std::string_view topic, QWidget* owner) {
+HelpWindow* openHelpOnTopic(std::string_view topic, QWidget* owner) {
   QPointer<HelpWindow>& window = current();
   if (!window) {
     window = new HelpWindow(owner ? owner->window() : nullptr);
@@ -147,7 +147,7 @@ HelpWindow* showDialogHelp(QDialog& dialog, std::string_view topic) {
     open->setParent(&dialog, Qt::Window);
     open->setGeometry(at);
   }
-  HelpWindow* help = HELPOPEN(topic, &dialog);
+  HelpWindow* help = openHelpOnTopic(topic, &dialog);
   // One way back per dialog, however often F1 is pressed in it.
   if (help->parentWidget() == &dialog && !dialog.property("helpReturns").toBool()) {
     dialog.setProperty("helpReturns", true);

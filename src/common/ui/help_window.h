@@ -2,7 +2,7 @@
 // The help window: the program's help book (HTML pages compiled into the resources, folder
 // ":/help") in a text browser, with Back, Forward, Contents and Index. One window serves the
 // whole program; every help road (Help > Index and Help Contents, Context Help, F1 to F3) opens
-// it on a topic through HELPOPEN.
+// it on a topic through openHelpOnTopic.
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -48,7 +48,7 @@ QUrl helpPageUrl(std::string_view page);
 
 // Opens the help window on `topic`, raised above the others: the open one when there is one,
 // else a new one owned by `owner`'s top-level window (it closes with it). Returns the window.
-HelpWindow* HELPOPEN(std::string_view topic, QWidget* owner = nullptr);
+HelpWindow* openHelpOnTopic(std::string_view topic, QWidget* owner = nullptr);
 
 // The help window open now, or nullptr.
 HelpWindow* openHelpWindow();

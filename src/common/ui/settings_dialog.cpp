@@ -119,10 +119,10 @@ ProgramSettingsDialog::ProgramSettingsDialog(QWidget* owner) : Dialog(owner, kTe
   bind(QStringLiteral("noUpdateAtStartCheck"), [this] { choosePair("noUpdateAtStartCheck", "updateAtStartCheck"); });
   for (const char* v : kViewers) bind(QString::fromUtf8(v), [this, v] { chooseViewer(v); });
   for (const char* s : kSections) bind(QString::fromUtf8(s), [this] { changed_ = true; });
-  POSTINIT();
+  finishSetup();
 }
 
-void ProgramSettingsDialog::POSTINIT() {
+void ProgramSettingsDialog::finishSetup() {
   const SettingsChoices c = choicesFromSettings(settings());
   auto tick = [this](const char* name, bool on) {
     if (auto* box = control<QAbstractButton>(QString::fromUtf8(name))) box->setChecked(on);
@@ -178,7 +178,7 @@ void ProgramSettingsDialog::choosePair(const char* ticked, const char* cleared) 
 void ProgramSettingsDialog::chooseViewer(const char* name) {
   const char* chosen = name;
   if (std::string_view(name) == "wordProcessorRadio" && !textEditorInstalled()) {
-    MESS("WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
+    showMessage("WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
     chosen = "programEditorRadio";
   }
   control<QAbstractButton>(QString::fromUtf8(chosen))->setChecked(true);
@@ -193,19 +193,19 @@ void ProgramSettingsDialog::setSections(bool on) {
 void ProgramSettingsDialog::selectAllButton() { setSections(true); }
 void ProgramSettingsDialog::deselectAllButton() { setSections(false); }
 
-void ProgramSettingsDialog::LISTBOXSELECT(const gui::ControlEvent& event) {
+void ProgramSettingsDialog::listSelectionChanged(const gui::ControlEvent& event) {
   if (event.name == QLatin1String("weightUnitCombo") || event.name == QLatin1String("currencyCombo") ||
       event.name == QLatin1String("mixerCapacityCombo")) {
     changed_ = true;
   }
 }
 
-void ProgramSettingsDialog::EDITCHANGE(const gui::ControlEvent& event) {
+void ProgramSettingsDialog::editChanged(const gui::ControlEvent& event) {
   // A typed capacity is a change like a chosen one: Save writes it.
   if (event.name == QLatin1String("mixerCapacityCombo")) changed_ = true;
 }
 
-void ProgramSettingsDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+void ProgramSettingsDialog::editFocusChanged(const gui::ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("mixerCapacityCombo")) return;
   const std::string typed = text(event.name).toStdString();
   const std::string kept = mixerCapacityText(typed);

@@ -23,13 +23,13 @@ class ProgramSettingsDialog : public gui::Dialog {
   void deselectAllButton();
 
  protected:
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
-  void EDITCHANGE(const gui::ControlEvent& event) override;
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
+  void editChanged(const gui::ControlEvent& event) override;
+  void listSelectionChanged(const gui::ControlEvent& event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void POSTINIT();
+  void finishSetup();
   // A click on one box of a two-way pair ticks it and clears the other.
   void choosePair(const char* ticked, const char* cleared);
   void chooseViewer(const char* name);

@@ -27,7 +27,7 @@ std::array<bool*, 6> sectionFlags(AppSettings& s) {
 
 // Opens the store, runs the writes and closes it; false when the store cannot be opened.
 bool withStore(const std::function<void(SettingsFile&)>& write) {
-  SettingsFile store(programFolders().G_PRGPATH, kProgramId);
+  SettingsFile store(programFolders().programFolderPath, kProgramId);
   if (!store.RESULT()) return false;
   write(store);
   store.closeStore();
@@ -71,38 +71,38 @@ std::optional<std::string> mixerCapacityRefusal(std::string_view typed) {
 
 bool saveReadyMatrixChoice(bool readyMatrix) {
   return withStore([&](SettingsFile& st) {
-    if (st.PUTSTR("ORrmdo", flagText(readyMatrix))) settings().savedReadyMatrix = readyMatrix;
+    if (st.writeSetting("ORrmdo", flagText(readyMatrix))) settings().savedReadyMatrix = readyMatrix;
   });
 }
 
 bool savePositionOnExitChoice(bool saveOnExit) {
   return withStore([&](SettingsFile& st) {
-    if (st.PUTSTR("ORSakla", flagText(saveOnExit))) settings().savePositionOnExit = saveOnExit;
+    if (st.writeSetting("ORSakla", flagText(saveOnExit))) settings().savePositionOnExit = saveOnExit;
   });
 }
 
-bool SETREPORTVIEWER(int viewer) {
+bool saveReportViewerChoice(int viewer) {
   return withStore(
-      [&](SettingsFile& st) { st.PUTSTR("ORRapEd", std::to_string(viewer)); });
+      [&](SettingsFile& st) { st.writeSetting("ORRapEd", std::to_string(viewer)); });
 }
 
 bool reportFormatSave(std::string_view sections) {
-  return withStore([&](SettingsFile& st) { st.PUTSTR("ORRapFor", sections); });
+  return withStore([&](SettingsFile& st) { st.writeSetting("ORRapFor", sections); });
 }
 
 bool saveUnits(std::string_view currency, std::string_view weightUnit,
                 std::string_view mixerCapacity) {
   return withStore([&](SettingsFile& st) {
     AppSettings& s = settings();
-    if (st.PUTSTR("ORParBir", currency)) s.currencyUnit = currency;
-    if (st.PUTSTR("ORAgrBir", weightUnit)) s.weightUnit = weightUnit;
-    if (st.PUTSTR("ORMixCapa", mixerCapacity)) s.mixerCapacity = mixerCapacity;
+    if (st.writeSetting("ORParBir", currency)) s.currencyUnit = currency;
+    if (st.writeSetting("ORAgrBir", weightUnit)) s.weightUnit = weightUnit;
+    if (st.writeSetting("ORMixCapa", mixerCapacity)) s.mixerCapacity = mixerCapacity;
   });
 }
 
 bool saveUpdateCheckChoice(bool update) {
   return withStore([&](SettingsFile& st) {
-    if (st.PUTSTR("ORPrgUpd", flagText(update))) settings().updateAtStart = update;
+    if (st.writeSetting("ORPrgUpd", flagText(update))) settings().updateAtStart = update;
   });
 }
 
@@ -121,7 +121,7 @@ void saveChoices(const SettingsChoices& c, bool hasWordPad) {
   savePositionOnExitChoice(c.saveOnExit);
   if (c.viewer >= 1 && c.viewer <= 6) {
     const int viewer = (c.viewer == 3 && !hasWordPad) ? 1 : c.viewer;
-    SETREPORTVIEWER(viewer);
+    saveReportViewerChoice(viewer);
     AppSettings& s = settings();
     for (int v = 1; v <= 6; ++v) *viewerFlag(s, v) = (v == viewer);
   }

@@ -51,7 +51,7 @@ std::optional<std::string> mixerCapacityRefusal(std::string_view typed);
 // ORrmdo and the saved choice the dialog shows; useReadyMatrix keeps its value until restart.
 bool saveReadyMatrixChoice(bool readyMatrix);
 bool savePositionOnExitChoice(bool saveOnExit);      // ORSakla and savePositionOnExit
-bool SETREPORTVIEWER(int viewer);        // ORRapEd
+bool saveReportViewerChoice(int viewer);        // ORRapEd
 bool reportFormatSave(std::string_view sections);  // ORRapFor
 // ORParBir, ORAgrBir, ORMixCapa and currencyUnit, weightUnit, mixerCapacity. A value that the store
 // refuses (too wide for its field) is not taken over in the program either.

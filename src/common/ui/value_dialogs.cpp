@@ -52,10 +52,10 @@ MacroValueDialog::MacroValueDialog(QWidget* owner, const std::string& prompt, co
   setEnterNavigation(true);
   setText("FIXEDTEXT1", QString::fromStdString(prompt));
   setText("MBM_EDIT", QString::fromStdString(currentValue));
-  CTXTVAL = currentValue;
+  typedValueText = currentValue;
 }
 
-void MacroValueDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
+void MacroValueDialog::editFocusChanged(const ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("MBM_EDIT")) return;
   if (!host().valueChanged(event.control)) return;
   setText("MBM_EDIT", QString::fromStdString(
@@ -63,7 +63,7 @@ void MacroValueDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
 }
 
 void MacroValueDialog::okButton() {
-  CTXTVAL = text("MBM_EDIT").toStdString();
+  typedValueText = text("MBM_EDIT").toStdString();
   endDialog(1);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Two small modal dialogs that ask for one line of text:
 //   MacroValueDialog          a prompt and the current value; the typed number is normalised when the
-//                     edit is left; OK hands the edit's text back in CTXTVAL (Cancel leaves the
+//                     edit is left; OK hands the edit's text back in typedValueText (Cancel leaves the
 //                     value that was passed in).
 //   NewFileWindow   "Enter a new data file name:"; OK (or Enter in the name) hands the name
 //                     back without blanks around it in fileName and ends with 1, Cancel ends
@@ -23,10 +23,10 @@ class MacroValueDialog : public gui::Dialog {
   void okButton();
   void cancelButton();
 
-  std::string CTXTVAL;
+  std::string typedValueText;
 
  protected:
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 };
 
 // The longest name NewFileWindow takes; OK refuses a longer one with a message.

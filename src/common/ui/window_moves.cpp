@@ -10,7 +10,7 @@
 
 namespace vexa {
 
-QPoint JQMOVEWINDOW(QWidget* window, std::optional<int> mode,
+QPoint moveWindowInsideOwner(QWidget* window, std::optional<int> mode,
                     std::optional<double> horizontalOffset,
                     std::optional<double> verticalOffset) {
   if (!window) return {};
@@ -33,7 +33,7 @@ QPoint JQMOVEWINDOW(QWidget* window, std::optional<int> mode,
   return {o.x, o.y};
 }
 
-void MDITODIALOG(QWidget* window, bool removeClose) {
+void removeFrameBoxes(QWidget* window, bool removeClose) {
   if (!window) return;
   const bool visible = window->isVisible();
   window->setWindowFlag(Qt::CustomizeWindowHint, true);
@@ -46,7 +46,7 @@ void MDITODIALOG(QWidget* window, bool removeClose) {
   if (visible) window->show();  // changing the flags hides a window
 }
 
-QSize FULLWINSIZE() {
+QSize screenSize() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize();
 }

@@ -4,11 +4,11 @@ namespace vexa::controls {
 
 Blinker::Blinker(QWidget* control) : control_(control) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-  BLINKING(true, 0);
+  setBlinking(true, 0);
 }
 
-void Blinker::BLINKING(bool on, int interval) {
-  if (const auto phase = state_.BLINKING(on, interval)) {
+void Blinker::setBlinking(bool on, int interval) {
+  if (const auto phase = state_.setBlinking(on, interval)) {
     timer_.start(*phase);
   } else {
     timer_.stop();

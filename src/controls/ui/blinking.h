@@ -1,7 +1,7 @@
 #pragma once
 // BlinkingLabel and BlinkingLineEdit: a static text and a single-line edit that blink: a timer
 // of each control's own hides and shows it in turn, each phase at least 200 ms (333 ms unless
-// told otherwise). They start blinking when they are made; BLINKING(false) stops them as the
+// told otherwise). They start blinking when they are made; setBlinking(false) stops them as the
 // phase left them (a control stopped while hidden stays hidden until the program shows it).
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,7 @@ namespace vexa::controls {
 class Blinker {
  public:
   explicit Blinker(QWidget* control);
-  void BLINKING(bool on, int interval);
+  void setBlinking(bool on, int interval);
   // One tick of the timer (the timer calls it; a test may too).
   void tick();
   const BlinkState& state() const { return state_; }
@@ -32,12 +32,12 @@ template <class Base>
 class BlinkingControl : public Base {
  public:
   explicit BlinkingControl(QWidget* parent) : Base(parent), blinker_(this) {}
-  BlinkingControl& BLINKING(bool on = false, int interval = 0) {
-    blinker_.BLINKING(on, interval);
+  BlinkingControl& setBlinking(bool on = false, int interval = 0) {
+    blinker_.setBlinking(on, interval);
     return *this;
   }
-  int NBLINKINTERVAL() const { return blinker_.state().NBLINKINTERVAL; }
-  bool LBLINKHIDDEN() const { return blinker_.state().LBLINKHIDDEN; }
+  int blinkInterval() const { return blinker_.state().blinkInterval; }
+  bool blinkHidden() const { return blinker_.state().blinkHidden; }
   Blinker& blinker() { return blinker_; }
 
  private:

@@ -21,29 +21,29 @@ constexpr gui::ControlSpec kControls[] = {
 CalendarDialog::CalendarDialog(QWidget* owner, FormattedEdit* edit) : gui::Dialog(owner, kTemplate) {
   build(kControls);
   setWindowTitle(QStringLiteral("Calendar"));
-  if (MonthCalendar* calendar = OCALENDAR()) {
+  if (MonthCalendar* calendar = monthCalendar()) {
     calendar->onChosen = [this](rt::Date d) {
-      DSELECTED = d;
+      selectedDate = d;
       endDialog(1);
     };
     calendar->onCancel = [this] { endDialog(0); };
     calendar->setFocus(Qt::OtherFocusReason);
   }
-  POSTINIT(edit);
+  finishSetup(edit);
 }
 
-MonthCalendar* CalendarDialog::OCALENDAR() const { return control<MonthCalendar>("CALENDAR"); }
+MonthCalendar* CalendarDialog::monthCalendar() const { return control<MonthCalendar>("CALENDAR"); }
 
-void CalendarDialog::POSTINIT(FormattedEdit* edit) {
+void CalendarDialog::finishSetup(FormattedEdit* edit) {
   if (!edit) return;
   const rt::Date d = rt::CToD(edit->text().toStdString());
-  if (MonthCalendar* calendar = OCALENDAR()) {
-    calendar->CURRENTDATE(d.isEmpty() ? appToday() : d);
-    calendar->FIRSTDAYOFTHEWEEK(static_cast<int>(edit->FIRSTDAYOFTHEWEEK));
+  if (MonthCalendar* calendar = monthCalendar()) {
+    calendar->currentDate(d.isEmpty() ? appToday() : d);
+    calendar->firstDayOfWeek(static_cast<int>(edit->firstDayOfWeek));
   }
   // Below the edit, at its left or right edge, kept on the screen.
   const QPoint bottomLeft = edit->mapToGlobal(QPoint(0, edit->height()));
-  QPoint at(edit->LALIGNCALENDARLEFT ? bottomLeft.x() : bottomLeft.x() + edit->width(), bottomLeft.y());
+  QPoint at(edit->alignCalendarLeft ? bottomLeft.x() : bottomLeft.x() + edit->width(), bottomLeft.y());
   const QScreen* screen = QGuiApplication::screenAt(at);
   if (!screen) screen = edit->screen();
   if (screen) {
@@ -72,7 +72,7 @@ DateEditContextMenu::DateEditContextMenu(FormattedEdit* edit) : QMenu(edit) {
     action->setObjectName(QString::fromUtf8(item.name));
     action->setData(item.id);
     action->setStatusTip(QString::fromUtf8(item.description));
-    connect(action, &QAction::triggered, edit, [edit, id = item.id] { edit->COMMAND(id); });
+    connect(action, &QAction::triggered, edit, [edit, id = item.id] { edit->runDateMenuCommand(id); });
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // CalendarDialog: the small modal dialog ("dlgPECalendar", 171 x 91 dialog units) that holds a
 // month calendar and picks a date for a date edit. It opens below the edit, its left edge at
-// the edit's left or right edge (LALIGNCALENDARLEFT), kept on the screen; the calendar starts
+// the edit's left or right edge (alignCalendarLeft), kept on the screen; the calendar starts
 // on the edit's date (today when the edit holds none) with the edit's first day of the week.
-// Enter or a double click on a day sets DSELECTED and closes; Escape closes without.
+// Enter or a double click on a day sets selectedDate and closes; Escape closes without.
 // DateEditContextMenu is the date edit's context menu: "&Today" and "&Calendar...".
 #include <QMenu>
 
@@ -21,18 +21,18 @@ class CalendarDialog : public gui::Dialog {
   CalendarDialog(QWidget* owner, FormattedEdit* edit);
 
   // The chosen date; empty until a day is chosen, and after a cancel.
-  rt::Date DSELECTED;
-  MonthCalendar* OCALENDAR() const;
+  rt::Date selectedDate;
+  MonthCalendar* monthCalendar() const;
 
  protected:
-  void POSTINIT(FormattedEdit* edit);
+  void finishSetup(FormattedEdit* edit);
 };
 
 class DateEditContextMenu : public QMenu {
   Q_OBJECT
 
  public:
-  // The commands go back to the edit (FormattedEdit::COMMAND).
+  // The commands go back to the edit (FormattedEdit::runDateMenuCommand).
   explicit DateEditContextMenu(FormattedEdit* edit);
 };
 

@@ -6,15 +6,15 @@
 
 namespace vexa::controls {
 
-CalendarButton::CalendarButton(QWidget* parent, DateEdit* edit) : PictureButton(parent), OSLE(edit) {
+CalendarButton::CalendarButton(QWidget* parent, DateEdit* edit) : PictureButton(parent), ownerEdit(edit) {
   setObjectName(QStringLiteral("DATEPB"));
   // A picture only: a screen reader reads the button by what it does (it opens the calendar of its edit).
   setAccessibleName(QStringLiteral("Choose Date"));
-  HBITMAPUP = gui::bitmap(QStringLiteral("IBM_CALUP"));
-  HBITMAPDOWN = gui::bitmap(QStringLiteral("IBM_CALDN"));
+  upPicture = gui::bitmap(QStringLiteral("IBM_CALUP"));
+  downPicture = gui::bitmap(QStringLiteral("IBM_CALDN"));
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QAbstractButton::clicked, this, [this] {
-    if (OSLE && !OSLE->isReadOnly()) OSLE->COMMAND(FormattedEdit::kCommandCalendar);
+    if (ownerEdit && !ownerEdit->isReadOnly()) ownerEdit->runDateMenuCommand(FormattedEdit::kCommandCalendar);
   });
 }
 
@@ -22,14 +22,14 @@ DateEdit::DateEdit(QWidget* parent) : FormattedEdit(parent) {
   setDateField(true);
   setDateContextMenu(new DateEditContextMenu(this));
   setDateValue({});
-  FIRSTDAYOFTHEWEEK = 1;
+  firstDayOfWeek = 1;
 }
 
-CalendarButton* DateEdit::button() const { return qobject_cast<CalendarButton*>(OBUTTON.data()); }
+CalendarButton* DateEdit::button() const { return qobject_cast<CalendarButton*>(sideButton.data()); }
 
 void DateEdit::attachButton() {
-  if (OBUTTON) return;
-  attachSideButton(this, new CalendarButton(parentWidget(), this), 10101, OBUTTON);
+  if (sideButton) return;
+  attachSideButton(this, new CalendarButton(parentWidget(), this), 10101, sideButton);
 }
 
 }  // namespace vexa::controls

@@ -15,7 +15,7 @@ class CalendarButton : public PictureButton {
 
  public:
   CalendarButton(QWidget* parent, DateEdit* edit);
-  DateEdit* OSLE;
+  DateEdit* ownerEdit;
 };
 
 class DateEdit : public FormattedEdit, public gui::PlacedControl {

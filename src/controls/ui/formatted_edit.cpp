@@ -13,7 +13,7 @@ namespace vexa::controls {
 
 FormattedEdit::FormattedEdit(QWidget* parent) : QLineEdit(parent) {
   const Qt::DayOfWeek first = QLocale::system().firstDayOfWeek();
-  FIRSTDAYOFTHEWEEK = first == Qt::Monday ? 2u : first == Qt::Sunday ? 1u : 0u;
+  firstDayOfWeek = first == Qt::Monday ? 2u : first == Qt::Sunday ? 1u : 0u;
 }
 
 void FormattedEdit::setNumericField(std::optional<NumericField> field) {
@@ -45,17 +45,17 @@ void FormattedEdit::dateEdited() {
   emit valueEdited();
 }
 
-void FormattedEdit::COMMAND(int id) {
+void FormattedEdit::runDateMenuCommand(int id) {
   if (!dateField_ || isReadOnly()) return;
   if (id == kCommandCalendar) {
-    SHOWCALENDAR();
+    showCalendar();
   } else if (id == kCommandToday) {
     setDateValue(appToday());
     dateEdited();
   }
 }
 
-void FormattedEdit::CALKEYDOWN(bool plus) {
+void FormattedEdit::stepDateByKeypad(bool plus) {
   if (!dateField_) return;
   const rt::Date d = dateValue();
   if (d.isEmpty()) return;
@@ -63,12 +63,12 @@ void FormattedEdit::CALKEYDOWN(bool plus) {
   dateEdited();
 }
 
-FormattedEdit& FormattedEdit::SHOWCALENDAR() {
+FormattedEdit& FormattedEdit::showCalendar() {
   if (!dateField_) return *this;
   CalendarDialog dialog(window(), this);
   prompter().runModal(dialog);
-  if (!dialog.DSELECTED.isEmpty()) {
-    setDateValue(dialog.DSELECTED);
+  if (!dialog.selectedDate.isEmpty()) {
+    setDateValue(dialog.selectedDate);
     dateEdited();
   }
   setFocus(Qt::OtherFocusReason);
@@ -80,9 +80,9 @@ bool FormattedEdit::dateKey(QKeyEvent* event) {
   const bool minus = event->key() == Qt::Key_Minus;
   if (!plus && !minus) return false;
   if (event->modifiers() & Qt::KeypadModifier) {
-    if (!isReadOnly()) CALKEYDOWN(plus);
+    if (!isReadOnly()) stepDateByKeypad(plus);
   } else if (dateValue().isEmpty()) {
-    INVALIDACTION();  // the sign is never typed; a text that is no date gets a tone
+    beepRefusedKey();  // the sign is never typed; a text that is no date gets a tone
   }
   event->accept();
   return true;
@@ -109,24 +109,24 @@ void FormattedEdit::setValue(double v) {
   }
 }
 
-QString FormattedEdit::ZEROPAD() const {
+QString FormattedEdit::zeroPaddedText() const {
   const int width = static_cast<int>(text().size());
   const int decimals = field_ ? field_->decimals : 0;
   // The zeros go between the sign and the digits.
   return QString::fromStdString(rt::StrZero(value(), width, decimals));
 }
 
-void FormattedEdit::ENABLE() {
+void FormattedEdit::enable() {
   setReadOnly(false);
   setEnabled(true);
 }
 
-void FormattedEdit::DISABLE() {
+void FormattedEdit::disable() {
   setReadOnly(true);
   setEnabled(false);
 }
 
-void FormattedEdit::INVALIDACTION() { prompter().beep(); }
+void FormattedEdit::beepRefusedKey() { prompter().beep(); }
 
 bool FormattedEdit::filter(int code, bool keyDown) {
   NumericEditState st;
@@ -134,12 +134,12 @@ bool FormattedEdit::filter(int code, bool keyDown) {
   const int start = hasSelectedText() ? selectionStart() : cursorPosition();
   st.selStart = start;
   st.selFinish = start + static_cast<int>(selectedText().size());
-  st.replaceAll = LREPLACEALL;
-  st.minusPending = LMINUSPENDING;
+  st.replaceAll = replaceOnNextKey;
+  st.minusPending = minusPending;
   st.readOnly = isReadOnly();
   const bool passOn = processNumericKey(*field_, st, code, keyDown);
-  LREPLACEALL = st.replaceAll;
-  LMINUSPENDING = st.minusPending;
+  replaceOnNextKey = st.replaceAll;
+  minusPending = st.minusPending;
   const QString newText = QString::fromStdString(st.text);
   if (newText != text()) setText(newText);
   setCursorPosition(st.selStart);
@@ -147,7 +147,7 @@ bool FormattedEdit::filter(int code, bool keyDown) {
     setModified(true);
     emit valueEdited();
   }
-  if (st.beeped) INVALIDACTION();
+  if (st.beeped) beepRefusedKey();
   return passOn;
 }
 
@@ -172,7 +172,7 @@ void FormattedEdit::keyPressEvent(QKeyEvent* event) {
   if (key != 0 && key != kKeyBackspace && key != kKeyDelete &&
       (event->modifiers() & Qt::ShiftModifier)) {
     QLineEdit::keyPressEvent(event);
-    LREPLACEALL = hasSelectedText() && selectedText().size() == text().size();
+    replaceOnNextKey = hasSelectedText() && selectedText().size() == text().size();
     return;
   }
   if (key != 0 && !(event->modifiers() & Qt::ControlModifier)) {
@@ -204,7 +204,7 @@ void FormattedEdit::keyPressEvent(QKeyEvent* event) {
 void FormattedEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   if (dateField_) {
     // A date edit takes every double click; the left one opens the calendar.
-    if (event->button() == Qt::LeftButton && !isReadOnly()) SHOWCALENDAR();
+    if (event->button() == Qt::LeftButton && !isReadOnly()) showCalendar();
     event->accept();
     return;
   }
@@ -214,7 +214,7 @@ void FormattedEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   setFocus(Qt::MouseFocusReason);
   selectAll();
-  LREPLACEALL = true;
+  replaceOnNextKey = true;
   event->accept();
 }
 

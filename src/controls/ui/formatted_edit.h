@@ -34,12 +34,12 @@ class FormattedEdit : public QLineEdit {
   // The commands of the date edit's context menu.
   static constexpr int kCommandToday = 7754;
   static constexpr int kCommandCalendar = 7755;
-  void COMMAND(int id);
+  void runDateMenuCommand(int id);
   // Keypad plus (true) or minus (false) on a date edit: the date a day on or back.
-  void CALKEYDOWN(bool plus);
+  void stepDateByKeypad(bool plus);
   // Opens the calendar dialog under the edit; a chosen date becomes the value. The focus comes
   // back to the edit.
-  FormattedEdit& SHOWCALENDAR();
+  FormattedEdit& showCalendar();
   // The context menu of a date edit (the edit keeps it).
   void setDateContextMenu(QMenu* menu) { dateMenu_ = menu; }
   QMenu* dateContextMenu() const { return dateMenu_; }
@@ -48,22 +48,22 @@ class FormattedEdit : public QLineEdit {
   double value() const;
   void setValue(double v);
   // The value padded with leading zeros to the edit's text length.
-  QString ZEROPAD() const;
+  QString zeroPaddedText() const;
 
   // The next keystroke replaces the whole value.
-  bool LREPLACEALL = true;
+  bool replaceOnNextKey = true;
   // "-" typed in replace mode: the next digit makes the number negative.
-  bool LMINUSPENDING = false;
-  bool LALIGNCALENDARLEFT = true;
+  bool minusPending = false;
+  bool alignCalendarLeft = true;
   // First day of the week from the locale: 2 Monday, 1 Sunday, 0 other.
-  unsigned FIRSTDAYOFTHEWEEK = 0;
+  unsigned firstDayOfWeek = 0;
   // The button a subclass places beside the edit.
-  QPointer<QWidget> OBUTTON;
+  QPointer<QWidget> sideButton;
 
-  void ENABLE();
-  void DISABLE();
+  void enable();
+  void disable();
   // The tone of a refused keystroke.
-  void INVALIDACTION();
+  void beepRefusedKey();
 
  signals:
   // A keystroke changed the value (the value-changed mark).

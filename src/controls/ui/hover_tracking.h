@@ -1,6 +1,6 @@
 #pragma once
 // HoverTrackingDialog and HoverTrackingChildWindow: a dialog and an MDI child window that track the control
-// under the pointer and tell it when the pointer arrives (MOUSEENTER) and leaves (MOUSEEXIT),
+// under the pointer and tell it when the pointer arrives (mouseEntered) and leaves (mouseExited),
 // for controls that implement gui::HoverAware (the hyperlink text does). Both use the
 // dialog base's pointer tracker (platform/gui/pointer_tracking.h); tracking is on from the
 // start and covers the controls built afterwards.

@@ -17,12 +17,12 @@ HyperlinkLabel::HyperlinkLabel(QWidget* parent, const QString& caption)
 }
 
 std::string HyperlinkLabel::target() const {
-  return rt::IsBlank(LINK) ? text().toStdString() : LINK;
+  return rt::IsBlank(linkAddress) ? text().toStdString() : linkAddress;
 }
 
-void HyperlinkLabel::MOUSEENTER() { setCursor(Qt::PointingHandCursor); }
+void HyperlinkLabel::mouseEntered() { setCursor(Qt::PointingHandCursor); }
 
-void HyperlinkLabel::MOUSEEXIT() { unsetCursor(); }
+void HyperlinkLabel::mouseExited() { unsetCursor(); }
 
 void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) open();

@@ -32,29 +32,29 @@ void IconPushButton::setPressed(bool pressed) {
   repaint_();
 }
 
-const QIcon& IconPushButton::ICONUP(const QIcon& icon) {
+const QIcon& IconPushButton::setIconUp(const QIcon& icon) {
   up_ = icon;
   if (!down_) down_ = icon;
-  if (!neverDrawn_ && !pressed_ && !LDISABLED()) repaint_();
+  if (!neverDrawn_ && !pressed_ && !isDisabled()) repaint_();
   return *up_;
 }
 
-const QIcon& IconPushButton::ICONDOWN(const QIcon& icon) {
+const QIcon& IconPushButton::setIconDown(const QIcon& icon) {
   down_ = icon;
   if (!up_) up_ = icon;
-  if (!neverDrawn_ && pressed_ && !LDISABLED()) repaint_();
+  if (!neverDrawn_ && pressed_ && !isDisabled()) repaint_();
   return *down_;
 }
 
-const QIcon& IconPushButton::ICONDISABLED(const QIcon& icon) {
+const QIcon& IconPushButton::setIconDisabled(const QIcon& icon) {
   disabled_ = icon;
-  if (!neverDrawn_ && LDISABLED()) repaint_();
+  if (!neverDrawn_ && isDisabled()) repaint_();
   return *disabled_;
 }
 
-void IconPushButton::DISABLE() { setEnabled(false); }
+void IconPushButton::disable() { setEnabled(false); }
 
-void IconPushButton::ENABLE() { setEnabled(true); }
+void IconPushButton::enable() { setEnabled(true); }
 
 void IconPushButton::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) repaint_();
@@ -79,7 +79,7 @@ IconButtonLayout IconPushButton::layout() const {
   s.height = height();
   s.pressed = pressed_;
   s.focused = hasFocus_;
-  s.disabled = LDISABLED();
+  s.disabled = isDisabled();
   s.hasUpIcon = up_.has_value();
   s.hasDisabledIcon = disabled_.has_value();
   s.leftIconBorder = leftIconBorder_;
@@ -140,9 +140,9 @@ void IconPushButton::paintEvent(QPaintEvent*) {
 }
 
 void IconPushButton::setIcons(const QIcon& up, const QIcon& down, const QIcon& disabled) {
-  ICONUP(up);
-  ICONDOWN(down);
-  ICONDISABLED(disabled);
+  setIconUp(up);
+  setIconDown(down);
+  setIconDisabled(disabled);
 }
 
 OkIconButton::OkIconButton(QWidget* parent, const QString& caption)

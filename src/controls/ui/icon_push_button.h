@@ -21,24 +21,24 @@ class IconPushButton : public QPushButton {
   // Assigning the up or the down icon while the other is unset sets both, so a button with one
   // icon shows it in both states. Each returns the icon now held in its own place. A repaint is
   // asked only once the button was painted and only for the icon now visible.
-  const QIcon& ICONUP(const QIcon& icon);
-  const QIcon& ICONDOWN(const QIcon& icon);
-  const QIcon& ICONDISABLED(const QIcon& icon);
+  const QIcon& setIconUp(const QIcon& icon);
+  const QIcon& setIconDown(const QIcon& icon);
+  const QIcon& setIconDisabled(const QIcon& icon);
   const std::optional<QIcon>& iconUp() const { return up_; }
   const std::optional<QIcon>& iconDown() const { return down_; }
   const std::optional<QIcon>& iconDisabled() const { return disabled_; }
 
   // The caption colour as 0x00BBGGRR; 0 means the system's button text colour. No repaint.
-  unsigned BUTTONTEXTCOLOR(unsigned colour) { return textColour_ = colour; }
+  unsigned setTextColour(unsigned colour) { return textColour_ = colour; }
   // Distance of the icon from the left edge in pixels. No repaint.
-  int LEFTICONBORDER(int pixels) { return leftIconBorder_ = pixels; }
-  void DISABLE();
-  void ENABLE();
+  int setLeftIconBorder(int pixels) { return leftIconBorder_ = pixels; }
+  void disable();
+  void enable();
 
-  bool LPRESSED() const { return pressed_; }
-  bool LHASFOCUS() const { return hasFocus_; }
-  bool LDISABLED() const { return !isEnabled(); }
-  bool LNEVERDRAWN() const { return neverDrawn_; }
+  bool isPressed() const { return pressed_; }
+  bool focusHeld() const { return hasFocus_; }
+  bool isDisabled() const { return !isEnabled(); }
+  bool neverDrawn() const { return neverDrawn_; }
   // How many repaints the button asked for (the state changes that show).
   int repaintRequests() const { return repaints_; }
 

@@ -11,23 +11,23 @@ LockableTabWidget::LockableTabWidget(QWidget* parent) : QTabWidget(parent) {
   tabBar()->installEventFilter(this);
 }
 
-int LockableTabWidget::APPENDTAB(QWidget* page, const QString& label) {
-  ASELECTABLE.push_back(true);
+int LockableTabWidget::appendTab(QWidget* page, const QString& label) {
+  selectableTabs_.push_back(true);
   return addTab(page, label);
 }
 
-LockableTabWidget& LockableTabWidget::PREVENTSELECTION(int k) {
-  if (k >= 0 && k < static_cast<int>(ASELECTABLE.size())) ASELECTABLE[static_cast<std::size_t>(k)] = false;
+LockableTabWidget& LockableTabWidget::lockTab(int k) {
+  if (k >= 0 && k < static_cast<int>(selectableTabs_.size())) selectableTabs_[static_cast<std::size_t>(k)] = false;
   return *this;
 }
 
-LockableTabWidget& LockableTabWidget::ALLOWSELECTION(int k) {
-  if (k >= 0 && k < static_cast<int>(ASELECTABLE.size())) ASELECTABLE[static_cast<std::size_t>(k)] = true;
+LockableTabWidget& LockableTabWidget::unlockTab(int k) {
+  if (k >= 0 && k < static_cast<int>(selectableTabs_.size())) selectableTabs_[static_cast<std::size_t>(k)] = true;
   return *this;
 }
 
 bool LockableTabWidget::selectable(int k) const {
-  return k < 0 || k >= static_cast<int>(ASELECTABLE.size()) || ASELECTABLE[static_cast<std::size_t>(k)];
+  return k < 0 || k >= static_cast<int>(selectableTabs_.size()) || selectableTabs_[static_cast<std::size_t>(k)];
 }
 
 bool LockableTabWidget::eventFilter(QObject* watched, QEvent* event) {

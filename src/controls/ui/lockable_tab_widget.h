@@ -15,11 +15,11 @@ class LockableTabWidget : public QTabWidget {
   explicit LockableTabWidget(QWidget* parent = nullptr);
 
   // Appends a tab, selectable. Returns its index.
-  int APPENDTAB(QWidget* page, const QString& label);
+  int appendTab(QWidget* page, const QString& label);
   // Locks and unlocks tab k (from 0); an index of no tab added here changes nothing.
-  LockableTabWidget& PREVENTSELECTION(int k);
-  LockableTabWidget& ALLOWSELECTION(int k);
-  // Whether a click may select tab k; tabs not added through APPENDTAB are selectable.
+  LockableTabWidget& lockTab(int k);
+  LockableTabWidget& unlockTab(int k);
+  // Whether a click may select tab k; tabs not added through appendTab are selectable.
   bool selectable(int k) const;
 
  protected:
@@ -28,7 +28,7 @@ class LockableTabWidget : public QTabWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  std::vector<bool> ASELECTABLE;
+  std::vector<bool> selectableTabs_;
 };
 
 }  // namespace vexa::controls

@@ -53,13 +53,13 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), current_(appTod
   setMinimumSize(120, 100);
 }
 
-rt::Date MonthCalendar::CURRENTDATE(rt::Date d) {
+rt::Date MonthCalendar::currentDate(rt::Date d) {
   if (d.isEmpty() || d == current_) return current_;
   apply({d, d.year() != current_.year() || d.month() != current_.month()});
   return current_;
 }
 
-int MonthCalendar::FIRSTDAYOFTHEWEEK(int day) {
+int MonthCalendar::firstDayOfWeek(int day) {
   if (day >= 1 && day <= 7) firstDay_ = day;
   return firstDay_;
 }
@@ -79,16 +79,16 @@ void MonthCalendar::apply(const CalendarMove& move) {
 }
 
 QRect MonthCalendar::cellRect(rt::Date d) const {
-  return toQRect(grid().cell(CURRENTROWNUMBER(d, firstDay_), CURRENTCOLUMNNUMBER(d, firstDay_)));
+  return toQRect(grid().cell(rowOfDate(d, firstDay_), columnOfCurrentDate(d, firstDay_)));
 }
 
 QString MonthCalendar::titleText() const {
-  const rt::Date f = FIRSTDAYOFMONTH(current_);
+  const rt::Date f = firstDayOfMonth(current_);
   return QString::fromStdString(rt::CMonth(f)) + QLatin1Char(' ') +
          QStringLiteral("%1").arg(f.year(), 4);
 }
 
-CalRect MonthCalendar::MONTHTEXTRECT() const {
+CalRect MonthCalendar::monthTextRect() const {
   const QFontMetrics fm(font());
   const QString title = titleText();
   const int w = fm.horizontalAdvance(title);
@@ -98,9 +98,9 @@ CalRect MonthCalendar::MONTHTEXTRECT() const {
   return {x, y, x + w1, kTitleHeight};
 }
 
-CalRect MonthCalendar::YEARTEXTRECT() const {
+CalRect MonthCalendar::yearTextRect() const {
   const QFontMetrics fm(font());
-  const CalRect month = MONTHTEXTRECT();
+  const CalRect month = monthTextRect();
   return {month.right, month.top, month.right + fm.horizontalAdvance(titleText().right(4)),
           kTitleHeight};
 }
@@ -117,30 +117,30 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
 
   // The raised box of the title band.
   p.setPen(Qt::white);
-  p.drawLine(0, g.GRIDTOP - 1, 0, 0);
-  p.drawLine(0, 0, g.GRIDRIGHT - 1, 0);
+  p.drawLine(0, g.gridTop - 1, 0, 0);
+  p.drawLine(0, 0, g.gridRight - 1, 0);
   p.setPen(grey);
-  p.drawLine(g.GRIDRIGHT, 0, g.GRIDRIGHT, g.GRIDTOP - 2);
-  p.drawLine(g.GRIDRIGHT, g.GRIDTOP - 1, 1, g.GRIDTOP - 1);
+  p.drawLine(g.gridRight, 0, g.gridRight, g.gridTop - 2);
+  p.drawLine(g.gridRight, g.gridTop - 1, 1, g.gridTop - 1);
 
   // Grid lines: white with a grey line below or right of each; none at the outer edges.
   for (int i = 1; i <= 6; ++i) {
-    const int y = g.GRIDTOP + i * rh;
+    const int y = g.gridTop + i * rh;
     p.setPen(Qt::white);
-    p.drawLine(g.GRIDLEFT, y, g.GRIDRIGHT - 1, y);
+    p.drawLine(g.gridLeft, y, g.gridRight - 1, y);
     p.setPen(grey);
-    p.drawLine(g.GRIDLEFT, y + 1, g.GRIDRIGHT - 1, y + 1);
-    const int x = g.GRIDLEFT + i * cw;
+    p.drawLine(g.gridLeft, y + 1, g.gridRight - 1, y + 1);
+    const int x = g.gridLeft + i * cw;
     p.setPen(Qt::white);
-    p.drawLine(x, g.GRIDTOP, x, g.GRIDBOTTOM - 1);
+    p.drawLine(x, g.gridTop, x, g.gridBottom - 1);
     p.setPen(grey);
-    p.drawLine(x + 1, g.GRIDTOP, x + 1, g.GRIDBOTTOM - 1);
+    p.drawLine(x + 1, g.gridTop, x + 1, g.gridBottom - 1);
   }
 
   // Title, filled with the button face over the whole width.
-  p.fillRect(QRect(0, 0, g.CONTROLWIDTH, kTitleHeight), face);
+  p.fillRect(QRect(0, 0, g.controlWidth, kTitleHeight), face);
   p.setPen(pal.color(QPalette::WindowText));
-  const CalRect month = MONTHTEXTRECT();
+  const CalRect month = monthTextRect();
   const QFontMetrics fm(font());
   p.drawText(month.left, month.top + fm.ascent(), titleText());
 
@@ -148,18 +148,18 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
   const rt::Date r0 = kSundayOrigin + (firstDay_ - 1);
   for (int i = 0; i < 7; ++i) {
     p.setPen(i == 0 || i == 6 ? QColor(255, 0, 0) : QColor(Qt::black));
-    const QRect r(i * cw, g.GRIDTOP + 1, cw, rh);
+    const QRect r(i * cw, g.gridTop + 1, cw, rh);
     p.drawText(r, Qt::AlignHCenter | Qt::AlignTop,
                QString::fromStdString(rt::CDoW(r0 + i)).left(3));
   }
   // Day numbers.
   p.setPen(Qt::black);
-  const rt::Date f = FIRSTDAYOFMONTH(current_);
-  const int n = static_cast<int>(LASTDAYOFMONTH(current_) - f) + 1;
+  const rt::Date f = firstDayOfMonth(current_);
+  const int n = static_cast<int>(lastDayOfMonth(current_) - f) + 1;
   int row = 1;
-  int column = CASTDATE2COLUMN(f, firstDay_);
+  int column = columnOfDate(f, firstDay_);
   for (int day = 1; day <= n; ++day) {
-    const QRect r((column - 1) * cw, g.GRIDTOP + row * rh + 2, cw, rh);
+    const QRect r((column - 1) * cw, g.gridTop + row * rh + 2, cw, rh);
     p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, dayText(day));
     if (column == 7) {
       column = 1;
@@ -173,8 +173,8 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
   p.setPen(Qt::black);
   p.setBrush(Qt::black);
   p.drawPolygon(QPolygon({QPoint(10, 13), QPoint(14, 9), QPoint(14, 17)}));
-  p.drawPolygon(QPolygon({QPoint(g.GRIDRIGHT - 10, 13), QPoint(g.GRIDRIGHT - 14, 9),
-                          QPoint(g.GRIDRIGHT - 14, 17)}));
+  p.drawPolygon(QPolygon({QPoint(g.gridRight - 10, 13), QPoint(g.gridRight - 14, 9),
+                          QPoint(g.gridRight - 14, 17)}));
 
   // The current day.
   const QRect cell = cellRect(current_);
@@ -200,14 +200,14 @@ void MonthCalendar::mousePressEvent(QMouseEvent* e) {
   if (yearEdit_) commitYear();
   if (e->button() != Qt::LeftButton) return;
   const QPoint at = e->position().toPoint();
-  const ClickResult r = clickAt(grid(), current_, firstDay_, MONTHTEXTRECT(), YEARTEXTRECT(),
+  const ClickResult r = clickAt(grid(), current_, firstDay_, monthTextRect(), yearTextRect(),
                                 at.x(), at.y());
   switch (r.what) {
-    case CalendarClick::PreviousMonth: MOVEMONTHS(-1); break;
-    case CalendarClick::NextMonth: MOVEMONTHS(1); break;
-    case CalendarClick::MonthMenu: EDITMONTH(); break;
-    case CalendarClick::YearEdit: EDITYEAR(); break;
-    case CalendarClick::Day: CURRENTDATE(r.day); break;
+    case CalendarClick::PreviousMonth: moveByMonths(-1); break;
+    case CalendarClick::NextMonth: moveByMonths(1); break;
+    case CalendarClick::MonthMenu: openMonthMenu(); break;
+    case CalendarClick::YearEdit: openYearEdit(); break;
+    case CalendarClick::Day: currentDate(r.day); break;
     case CalendarClick::Nothing: break;
   }
 }
@@ -249,7 +249,7 @@ void MonthCalendar::focusInEvent(QFocusEvent* e) {
   if (yearEdit_) commitYear();
 }
 
-void MonthCalendar::EDITMONTH() {
+void MonthCalendar::openMonthMenu() {
   if (monthMenu_) monthMenu_->deleteLater();
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -258,16 +258,16 @@ void MonthCalendar::EDITMONTH() {
     QAction* item = menu->addAction(locale.standaloneMonthName(m, QLocale::LongFormat));
     item->setData(3000 + m);
     connect(item, &QAction::triggered, this, [this, id = 3000 + m] {
-      MOVEMONTHS(GETMONTH(id) - current_.month());
+      moveByMonths(monthOfMenuItem(id) - current_.month());
     });
   }
   monthMenu_ = menu;
-  menu->popup(mapToGlobal(QPoint(MONTHTEXTRECT().left, kTitleHeight)));
+  menu->popup(mapToGlobal(QPoint(monthTextRect().left, kTitleHeight)));
 }
 
-void MonthCalendar::EDITYEAR() {
+void MonthCalendar::openYearEdit() {
   if (yearEdit_) return;
-  const CalRect year = YEARTEXTRECT();
+  const CalRect year = yearTextRect();
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QStringLiteral("YEARSLE"));
   edit->setAccessibleName(QStringLiteral("Year"));

@@ -43,29 +43,29 @@ class MonthCalendar : public QWidget {
  public:
   explicit MonthCalendar(QWidget* parent = nullptr);
 
-  rt::Date CURRENTDATE() const { return current_; }
+  rt::Date currentDate() const { return current_; }
   // The empty date changes nothing: the calendar never holds it.
-  rt::Date CURRENTDATE(rt::Date d);
-  int FIRSTDAYOFWEEK() const { return firstDay_; }
+  rt::Date currentDate(rt::Date d);
+  int firstDayOfWeek() const { return firstDay_; }
   // 1 to 7; anything else changes nothing. Nothing is repainted.
-  int FIRSTDAYOFTHEWEEK(int day = 1);
+  int firstDayOfWeek(int day);
 
   CalendarGeometry grid() const { return CalendarGeometry::of(width(), height()); }
   // Where the month name and the year of the title stand (the click zones).
-  CalRect MONTHTEXTRECT() const;
-  CalRect YEARTEXTRECT() const;
+  CalRect monthTextRect() const;
+  CalRect yearTextRect() const;
   // The title's text: the run time's month name, a blank and the four-digit year.
   QString titleText() const;
 
-  void MOVEDAYS(int n) { apply(vexa::controls::MOVEDAYS(current_, n)); }
-  void MOVEMONTHS(int n) { apply(vexa::controls::MOVEMONTHS(current_, n)); }
-  void MOVEYEARS(int n) { apply(vexa::controls::MOVEYEARS(current_, n)); }
-  void EDITMONTH();
-  void EDITYEAR();
+  void moveByDays(int n) { apply(vexa::controls::moveByDays(current_, n)); }
+  void moveByMonths(int n) { apply(vexa::controls::moveByMonths(current_, n)); }
+  void moveByYears(int n) { apply(vexa::controls::moveByYears(current_, n)); }
+  void openMonthMenu();
+  void openYearEdit();
   // The open month menu, year edit and spinner (null when not open).
   QMenu* monthMenu() const { return monthMenu_; }
-  QLineEdit* OYEARSLE() const { return yearEdit_; }
-  YearSpinner* OYEARSPINNER() const { return spinner_; }
+  QLineEdit* yearEdit() const { return yearEdit_; }
+  YearSpinner* yearSpinner() const { return spinner_; }
 
   // The owner's side: a day chosen (Enter, double click) and a cancel (Escape).
   std::function<void(rt::Date)> onChosen;

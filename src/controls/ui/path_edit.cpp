@@ -11,24 +11,24 @@ namespace vexa::controls {
 
 PathEdit::PathEdit(QWidget* parent) : FormattedEdit(parent) {}
 
-void PathEdit::MOUSEBUTTONDOUBLECLICK() {
+void PathEdit::runDoubleClickAction() {
   const std::string current = text().toStdString();
-  if (NDIALOGTYPE == 2) {
-    auto folder = prompter().chooseFolder(SFDIALOGCAPTION, current);
+  if (dialogType == 2) {
+    auto folder = prompter().chooseFolder(folderDialogCaption, current);
     if (folder && !folder->empty()) {
-      setText(QString::fromStdString(joinFolderAndName(*folder, SDBFNAME)));
+      setText(QString::fromStdString(joinFolderAndName(*folder, folderFileName)));
       setModified(true);
     }
     return;
   }
   FileRequest request;
   request.fileName = current;
-  if (XFILTER) {
-    request.filters.push_back({XFILTERDESC.value_or(std::string()), *XFILTER});
+  if (fileFilter) {
+    request.filters.push_back({fileFilterDescription.value_or(std::string()), *fileFilter});
   } else {
     request.filters.push_back({"All FIles", "*.*"});
   }
-  auto path = NDIALOGTYPE == 1 ? prompter().openFile(request) : prompter().saveFile(request);
+  auto path = dialogType == 1 ? prompter().openFile(request) : prompter().saveFile(request);
   if (path && !path->empty()) {
     setText(QString::fromStdString(*path));
     setModified(true);
@@ -37,28 +37,28 @@ void PathEdit::MOUSEBUTTONDOUBLECLICK() {
 
 void PathEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
-  MOUSEBUTTONDOUBLECLICK();
+  runDoubleClickAction();
 }
 
-FileBrowseButton::FileBrowseButton(QWidget* parent, PathEdit* edit) : PictureButton(parent), OSLE(edit) {
+FileBrowseButton::FileBrowseButton(QWidget* parent, PathEdit* edit) : PictureButton(parent), ownerEdit(edit) {
   setObjectName(QStringLiteral("FILEPB"));
   // A picture only: a screen reader reads the button by what it does (it opens the file (or folder) dialog of its edit).
   setAccessibleName(QStringLiteral("Choose File"));
-  HBITMAPUP = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));
-  HBITMAPDOWN = gui::bitmap(QStringLiteral("IBM_MAGNIFDN"));
+  upPicture = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));
+  downPicture = gui::bitmap(QStringLiteral("IBM_MAGNIFDN"));
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QAbstractButton::clicked, this, [this] {
-    if (OSLE && !OSLE->isReadOnly()) OSLE->MOUSEBUTTONDOUBLECLICK();
+    if (ownerEdit && !ownerEdit->isReadOnly()) ownerEdit->runDoubleClickAction();
   });
 }
 
 PathEditWithButton::PathEditWithButton(QWidget* parent) : PathEdit(parent) {}
 
-FileBrowseButton* PathEditWithButton::button() const { return qobject_cast<FileBrowseButton*>(OBUTTON.data()); }
+FileBrowseButton* PathEditWithButton::button() const { return qobject_cast<FileBrowseButton*>(sideButton.data()); }
 
 void PathEditWithButton::attachButton() {
-  if (OBUTTON) return;
-  attachSideButton(this, new FileBrowseButton(parentWidget(), this), 10102, OBUTTON);
+  if (sideButton) return;
+  attachSideButton(this, new FileBrowseButton(parentWidget(), this), 10102, sideButton);
 }
 
 }  // namespace vexa::controls

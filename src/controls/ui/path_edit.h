@@ -20,19 +20,19 @@ class PathEdit : public FormattedEdit {
   explicit PathEdit(QWidget* parent = nullptr);
 
   // File name appended to a folder chosen in the folder dialog; empty: the folder alone.
-  std::string SDBFNAME;
+  std::string folderFileName;
   // 1 open-file dialog, 2 folder dialog, any other value save-as dialog.
-  int NDIALOGTYPE = 1;
+  int dialogType = 1;
   // Caption of the folder dialog.
-  std::string SFDIALOGCAPTION;
+  std::string folderDialogCaption;
   // File filter of the open-file and save-as dialogs ("*.DBF") and its description; none:
   // "*.*" described as "All FIles".
-  std::optional<std::string> XFILTER;
-  std::optional<std::string> XFILTERDESC;
+  std::optional<std::string> fileFilter;
+  std::optional<std::string> fileFilterDescription;
 
   // Opens the dialog of the dialog type and writes the chosen path; a cancelled dialog leaves
   // the text as it was. Runs also on a read-only edit.
-  void MOUSEBUTTONDOUBLECLICK();
+  void runDoubleClickAction();
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -43,7 +43,7 @@ class FileBrowseButton : public PictureButton {
 
  public:
   FileBrowseButton(QWidget* parent, PathEdit* edit);
-  PathEdit* OSLE;
+  PathEdit* ownerEdit;
 };
 
 class PathEditWithButton : public PathEdit, public gui::PlacedControl {

@@ -16,14 +16,14 @@ void PictureButton::setPressed(bool pressed) {
 }
 
 QSize PictureButton::sizeHint() const {
-  const QPixmap& pm = HBITMAPUP.isNull() ? HBITMAPDOWN : HBITMAPUP;
+  const QPixmap& pm = upPicture.isNull() ? downPicture : upPicture;
   return pm.isNull() ? QSize(22, 21) : pm.deviceIndependentSize().toSize();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setClipRect(rect());
-  const QPixmap& pm = state_.down ? HBITMAPDOWN : HBITMAPUP;
+  const QPixmap& pm = state_.down ? downPicture : upPicture;
   if (!pm.isNull()) painter.drawPixmap(QPoint(0, 0), pm);
 }
 

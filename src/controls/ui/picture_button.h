@@ -16,13 +16,13 @@ class PictureButton : public QAbstractButton {
  public:
   explicit PictureButton(QWidget* parent = nullptr);
 
-  QPixmap HBITMAPUP;
-  QPixmap HBITMAPDOWN;
+  QPixmap upPicture;
+  QPixmap downPicture;
 
-  bool LDOWN() const { return state_.down; }
-  bool LTWOSTATE() const { return state_.twoState; }
+  bool drawnDown() const { return state_.down; }
+  bool twoState() const { return state_.twoState; }
   void setTwoState(bool on) { state_.twoState = on; }
-  bool LINSTATE() const { return state_.inState; }
+  bool inState() const { return state_.inState; }
 
   QSize sizeHint() const override;
 

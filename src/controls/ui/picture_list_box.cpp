@@ -23,7 +23,7 @@ class RowDelegate final : public QStyledItemDelegate {
   }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    return QSize(option.rect.width(), box_->NBITMAPHEIGHT);
+    return QSize(option.rect.width(), box_->imageBoxHeight);
   }
 
  private:
@@ -32,7 +32,7 @@ class RowDelegate final : public QStyledItemDelegate {
 
 }  // namespace
 
-bool DRAWCENTERTEXT(QPainter& painter, const QString& text, const QRect& rect, int flags) {
+bool drawCentredLines(QPainter& painter, const QString& text, const QRect& rect, int flags) {
   const QRect block = painter.boundingRect(rect, Qt::AlignLeft | Qt::AlignTop, text);
   QRect target = rect;
   target.moveTop(centredBlockTop(rect.top(), rect.height(), block.height()));
@@ -52,7 +52,7 @@ PictureListBox::PictureListBox(QWidget* parent) : QListWidget(parent) {
   nodes_.BONDELETE = [this] { return BONDELETE && BONDELETE(*this); };
   const auto noteActive = [this] {
     if (!changingRows_ && hasFocus_ && currentRow() >= 0 && selectedRow() == currentRow()) {
-      nodes_.NACTIVEINDEX = currentRow();
+      nodes_.activeIndex = currentRow();
     }
   };
   connect(this, &QListWidget::currentRowChanged, this, noteActive);
@@ -61,10 +61,10 @@ PictureListBox::PictureListBox(QWidget* parent) : QListWidget(parent) {
 
 PictureListBox::~PictureListBox() = default;
 
-std::int32_t PictureListBox::ADDNODE(const QString& text, std::any value, BitmapImage image,
+std::int32_t PictureListBox::addNode(const QString& text, std::any value, BitmapImage image,
                                     int kind, const QString& file, std::optional<int> row) {
   const std::int32_t id =
-      nodes_.ADDNODE(text.toStdString(), std::move(value), kind, file.toStdString(), row);
+      nodes_.addNode(text.toStdString(), std::move(value), kind, file.toStdString(), row);
   images_[id] = std::move(image);
   auto* item = new QListWidgetItem;
   item->setData(Qt::UserRole, id);
@@ -74,10 +74,10 @@ std::int32_t PictureListBox::ADDNODE(const QString& text, std::any value, Bitmap
   return id;
 }
 
-PictureListBox& PictureListBox::REMOVENODE(std::optional<std::int32_t> id) {
-  const std::int32_t target = id.value_or(nodes_.GETACTIVEID());
+PictureListBox& PictureListBox::removeNode(std::optional<std::int32_t> id) {
+  const std::int32_t target = id.value_or(nodes_.activeId());
   const int row = nodes_.rowOf(target);
-  if (nodes_.REMOVENODE(target)) {
+  if (nodes_.removeNode(target)) {
     // The active row stays where it was: it now names the row that followed.
     changingRows_ = true;
     delete takeItem(row);
@@ -87,8 +87,8 @@ PictureListBox& PictureListBox::REMOVENODE(std::optional<std::int32_t> id) {
   return *this;
 }
 
-void PictureListBox::LISTCLEAR() {
-  nodes_.LISTCLEAR();
+void PictureListBox::clearNodes() {
+  nodes_.clearNodes();
   images_.clear();
   changingRows_ = true;
   clear();
@@ -111,19 +111,19 @@ void PictureListBox::drawRow(QPainter& painter, const QRect& rowRect, int row, b
   if (!node) return;
   const bool focusRequest = hasFocus_ && caret;
   const RowLook look =
-      rowLook(focusRequest ? ODA_FOCUS : ODA_DRAWENTIRE,
-              (focusRequest ? ODS_FOCUS : 0u) | (selected ? ODS_SELECTED : 0u), hasFocus_,
-              mouseDown_, row, nodes_.NACTIVEINDEX);
+      rowLook(focusRequest ? kFocusAction : kDrawEntireAction,
+              (focusRequest ? kFocusState : 0u) | (selected ? kSelectedState : 0u), hasFocus_,
+              mouseDown_, row, nodes_.activeIndex);
   if (!look.draw) return;
 
   const QPalette system = QApplication::palette();
   painter.fillRect(rowRect, system.color(look.highlight ? QPalette::Highlight : QPalette::Base));
   painter.setPen(system.color(look.highlight ? QPalette::HighlightedText : QPalette::Text));
   QRect textRect = rowRect;
-  textRect.setLeft(textLeft(rowRect.left(), NBITMAPWIDTH));
+  textRect.setLeft(textLeft(rowRect.left(), imageBoxWidth));
   const QString text = QString::fromStdString(node->text);
-  if (MULTILINE) {
-    DRAWCENTERTEXT(painter, QString(text).replace(QLatin1Char(';'), QLatin1Char('\n')), textRect);
+  if (multiLine) {
+    drawCentredLines(painter, QString(text).replace(QLatin1Char(';'), QLatin1Char('\n')), textRect);
   } else {
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
   }
@@ -138,7 +138,7 @@ void PictureListBox::drawRow(QPainter& painter, const QRect& rowRect, int row, b
 
 void PictureListBox::drawImage(QPainter& painter, const QRect& rowRect, const BitmapNode& node) const {
   const BitmapImage image = imageOf(node.id);
-  const QRect box(0, 0, NBITMAPWIDTH, NBITMAPHEIGHT);
+  const QRect box(0, 0, imageBoxWidth, imageBoxHeight);
   switch (node.kind) {
     case 1:
       if (const auto* pm = std::get_if<QPixmap>(&image)) {
@@ -147,7 +147,7 @@ void PictureListBox::drawImage(QPainter& painter, const QRect& rowRect, const Bi
       break;
     case 2:
       if (const auto* icon = std::get_if<QIcon>(&image)) {
-        const Point at = iconOrigin(rowRect.left(), rowRect.top(), NBITMAPWIDTH, NBITMAPHEIGHT);
+        const Point at = iconOrigin(rowRect.left(), rowRect.top(), imageBoxWidth, imageBoxHeight);
         icon->paint(&painter, QRect(at.x, at.y, 32, 32));
       }
       break;
@@ -166,7 +166,7 @@ void PictureListBox::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Down: to = rowAfter(selectedRow(), count()); break;
     case Qt::Key_Up: to = rowBefore(selectedRow()); break;
-    case Qt::Key_Delete: REMOVENODE(); event->accept(); return;
+    case Qt::Key_Delete: removeNode(); event->accept(); return;
     default: QListWidget::keyPressEvent(event); return;
   }
   if (to) setCurrentRow(*to);
@@ -193,7 +193,7 @@ void PictureListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void PictureListBox::focusInEvent(QFocusEvent* event) {
   hasFocus_ = true;
-  if (currentRow() >= 0 && selectedRow() == currentRow()) nodes_.NACTIVEINDEX = currentRow();
+  if (currentRow() >= 0 && selectedRow() == currentRow()) nodes_.activeIndex = currentRow();
   QListWidget::focusInEvent(event);
   viewport()->update();
 }

@@ -1,10 +1,10 @@
 #pragma once
 // PictureListBox: a list box whose rows stand for nodes (controls/bitmap_list.h) and are drawn
-// by the box itself: a small image at the left edge of each row, in a box NBITMAPWIDTH x
-// NBITMAPHEIGHT (kind 1 a picture copied from its top-left corner, kind 2 an icon at 32 x 32
+// by the box itself: a small image at the left edge of each row, in a box imageBoxWidth x
+// imageBoxHeight (kind 1 a picture copied from its top-left corner, kind 2 an icon at 32 x 32
 // centred on the box, kind 4 a picture file read each time the row is drawn), the text from
-// NBITMAPWIDTH + 2, one line centred vertically or, with MULTILINE, ";"-separated lines as a
-// block centred vertically. Rows are NBITMAPHEIGHT high. The colours of a row follow the
+// imageBoxWidth + 2, one line centred vertically or, with multiLine, ";"-separated lines as a
+// block centred vertically. Rows are imageBoxHeight high. The colours of a row follow the
 // drawing rules of rowLook: without the focus the active row shows in selection colours;
 // with the focus the caret row gets a focus rectangle. The box's own background is light grey.
 //
@@ -32,35 +32,35 @@ class PictureListBox : public QListWidget {
   explicit PictureListBox(QWidget* parent = nullptr);
   ~PictureListBox() override;
 
-  std::int32_t ADDNODE(const QString& text, std::any value, BitmapImage image = {}, int kind = 0,
+  std::int32_t addNode(const QString& text, std::any value, BitmapImage image = {}, int kind = 0,
                        const QString& file = {}, std::optional<int> row = std::nullopt);
   // Removes the row holding the id (the active row's when none is given) with its node.
-  PictureListBox& REMOVENODE(std::optional<std::int32_t> id = std::nullopt);
-  void LISTCLEAR();
-  std::int32_t GETACTIVEID() const { return nodes_.GETACTIVEID(); }
-  std::any GETACTIVEVALUE() const { return nodes_.GETACTIVEVALUE(); }
-  std::int32_t GETDROPPEDID() const { return nodes_.GETDROPPEDID(); }
-  std::any GETDROPPEDVALUE() const { return nodes_.GETDROPPEDVALUE(); }
-  void SETACTIVETEXT(const QString& text) { nodes_.SETACTIVETEXT(text.toStdString()); }
-  void SETACTIVEVALUE(std::any value) { nodes_.SETACTIVEVALUE(std::move(value)); }
-  const std::vector<BitmapNode>& ALISTBOX() const { return nodes_.ALISTBOX(); }
-  bool EMPTY() const { return nodes_.EMPTY(); }
+  PictureListBox& removeNode(std::optional<std::int32_t> id = std::nullopt);
+  void clearNodes();
+  std::int32_t activeId() const { return nodes_.activeId(); }
+  std::any activeValue() const { return nodes_.activeValue(); }
+  std::int32_t droppedId() const { return nodes_.droppedId(); }
+  std::any droppedValue() const { return nodes_.droppedValue(); }
+  void setActiveText(const QString& text) { nodes_.setActiveText(text.toStdString()); }
+  void setActiveValue(std::any value) { nodes_.setActiveValue(std::move(value)); }
+  const std::vector<BitmapNode>& allNodes() const { return nodes_.allNodes(); }
+  bool isEmpty() const { return nodes_.isEmpty(); }
   const BitmapNodeList& nodes() const { return nodes_; }
 
-  int NACTIVEINDEX() const { return nodes_.NACTIVEINDEX; }
-  void setActiveIndex(int row) { nodes_.NACTIVEINDEX = row; }
-  int NDROPINDEX() const { return nodes_.dropIndex(); }
+  int activeIndex() const { return nodes_.activeIndex; }
+  void setActiveIndex(int row) { nodes_.activeIndex = row; }
+  int dropIndex() const { return nodes_.dropIndex(); }
   void setDropIndex(int row) { nodes_.setDropIndex(row); }
 
   // True vetoes a removal.
   std::function<bool(PictureListBox&)> BONDELETE;
   std::function<void(PictureListBox&, const std::any& value)> BONMOUSEDBLCLK;
-  int NBITMAPHEIGHT = 16;
-  int NBITMAPWIDTH = 20;
-  bool MULTILINE = false;
+  int imageBoxHeight = 16;
+  int imageBoxWidth = 20;
+  bool multiLine = false;
 
-  bool LHASFOCUS() const { return hasFocus_; }
-  bool LMOUSEDOWN() const { return mouseDown_; }
+  bool focusHeld() const { return hasFocus_; }
+  bool mouseIsDown() const { return mouseDown_; }
 
   // The image of a node (none when it has none).
   BitmapImage imageOf(std::int32_t id) const;
@@ -91,6 +91,6 @@ class PictureListBox : public QListWidget {
 
 // Draws a block of lines centred vertically in the rectangle, left-aligned, as the multi-line
 // rows do. Returns true.
-bool DRAWCENTERTEXT(QPainter& painter, const QString& text, const QRect& rect, int flags = 0);
+bool drawCentredLines(QPainter& painter, const QString& text, const QRect& rect, int flags = 0);
 
 }  // namespace vexa::controls

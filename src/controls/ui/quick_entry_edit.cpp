@@ -5,7 +5,7 @@
 
 namespace vexa::controls {
 
-std::vector<QWidget*> AXCONTROLS(const QWidget* surface) {
+std::vector<QWidget*> surfaceControls(const QWidget* surface) {
   std::vector<QWidget*> controls;
   if (!surface) return controls;
   for (QObject* child : surface->children()) {
@@ -19,9 +19,9 @@ QuickEntryEdit::QuickEntryEdit(QWidget* parent) : QLineEdit(parent) {}
 void QuickEntryEdit::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool carriesCharacter = enter || (!event->text().isEmpty() && event->text().at(0).unicode() > 0);
-  if (carriesCharacter && !LEMPTIED) {
+  if (carriesCharacter && !firstKeyTaken) {
     // The first character replaces the whole content, with no blank left behind.
-    LEMPTIED = true;
+    firstKeyTaken = true;
     clear();
   }
   if (enter) {
@@ -34,12 +34,12 @@ void QuickEntryEdit::keyPressEvent(QKeyEvent* event) {
 void QuickEntryEdit::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-    NEXTSLE(this);
+    focusNextQuickEntryEdit(this);
   }
 }
 
-QuickEntryEdit& QuickEntryEdit::NEXTSLE(QWidget* edit) {
-  const std::vector<QWidget*> controls = AXCONTROLS(edit ? edit->parentWidget() : nullptr);
+QuickEntryEdit& QuickEntryEdit::focusNextQuickEntryEdit(QWidget* edit) {
+  const std::vector<QWidget*> controls = surfaceControls(edit ? edit->parentWidget() : nullptr);
   const auto at = std::find(controls.begin(), controls.end(), edit);
   if (at == controls.end()) return *this;
   const auto next = std::next(at) == controls.end() ? controls.begin() : std::next(at);

@@ -7,7 +7,7 @@ RepeatingTimerControl::RepeatingTimerControl(QWidget* parent, const QString& tex
   QLabel::setVisible(false);
 }
 
-RepeatingTimerControl::~RepeatingTimerControl() { timer_.STOP(); }
+RepeatingTimerControl::~RepeatingTimerControl() { timer_.stop(); }
 
 void RepeatingTimerControl::setVisible(bool) { QLabel::setVisible(false); }
 
@@ -26,8 +26,8 @@ void RepeatingTimerControl::tick() {
     owner = dynamic_cast<VltTimerOwner*>(w);
   }
   if (!owner) return;
-  timer_.STOP();
-  if (owner->ONVLTTIMER(*this).value_or(true)) timer_.START();
+  timer_.stop();
+  if (owner->timerTicked(*this).value_or(true)) timer_.start();
 }
 
 }  // namespace vexa::controls

@@ -1,6 +1,6 @@
 #pragma once
 // RepeatingTimerControl gives a window a repeating timer with a callback: a hidden label that owns a
-// WindowTimer of 100 ms. On each tick it stops the timer, calls ONVLTTIMER of the window that
+// WindowTimer of 100 ms. On each tick it stops the timer, calls timerTicked of the window that
 // owns it (the nearest enclosing widget that implements VltTimerOwner) and starts the timer
 // again unless the answer is false; so ticks never pile up. Without such an owner the tick is
 // dropped and the timer runs on. The control is never shown.
@@ -18,7 +18,7 @@ class RepeatingTimerControl;
 class VltTimerOwner {
  public:
   virtual ~VltTimerOwner() = default;
-  virtual std::optional<bool> ONVLTTIMER(RepeatingTimerControl& control) = 0;
+  virtual std::optional<bool> timerTicked(RepeatingTimerControl& control) = 0;
 };
 
 class RepeatingTimerControl : public QLabel {
@@ -30,13 +30,13 @@ class RepeatingTimerControl : public QLabel {
   explicit RepeatingTimerControl(QWidget* parent = nullptr, const QString& text = {});
   ~RepeatingTimerControl() override;
 
-  RepeatingTimerControl& START() {
-    timer_.START();
+  RepeatingTimerControl& start() {
+    timer_.start();
     return *this;
   }
-  void STOP() { timer_.STOP(); }
-  bool RUNNING() const { return timer_.RUNNING(); }
-  WindowTimer& TIMER() { return timer_; }
+  void stop() { timer_.stop(); }
+  bool running() const { return timer_.running(); }
+  WindowTimer& timer() { return timer_; }
 
   // Always hidden, whatever asks to show it.
   void setVisible(bool visible) override;

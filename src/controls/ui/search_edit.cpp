@@ -27,28 +27,28 @@ std::optional<QMetaMethod> searchMethod(const QObject* owner, const QString& nam
 
 }  // namespace
 
-SearchButton::SearchButton(QWidget* parent, SearchEdit* edit) : PictureButton(parent), OSLE(edit) {
+SearchButton::SearchButton(QWidget* parent, SearchEdit* edit) : PictureButton(parent), ownerEdit(edit) {
   setObjectName(QStringLiteral("SEARCHPB"));
   // A picture only: a screen reader reads the button by what it does (it runs the search of its edit).
   setAccessibleName(QStringLiteral("Search"));
-  HBITMAPUP = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));
-  HBITMAPDOWN = gui::bitmap(QStringLiteral("IBM_MAGNIFDN"));
+  upPicture = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));
+  downPicture = gui::bitmap(QStringLiteral("IBM_MAGNIFDN"));
   connect(this, &QAbstractButton::clicked, this, [this] {
-    if (OSLE && !OSLE->isReadOnly()) OSLE->MOUSEBUTTONDOUBLECLICK();
+    if (ownerEdit && !ownerEdit->isReadOnly()) ownerEdit->runDoubleClickAction();
   });
 }
 
 SearchEdit::SearchEdit(QWidget* parent) : FormattedEdit(parent) {}
 
-SearchButton* SearchEdit::button() const { return qobject_cast<SearchButton*>(OBUTTON.data()); }
+SearchButton* SearchEdit::button() const { return qobject_cast<SearchButton*>(sideButton.data()); }
 
 void SearchEdit::attachButton() {
-  if (OBUTTON) return;
-  attachSideButton(this, new SearchButton(parentWidget(), this), 10103, OBUTTON);
+  if (sideButton) return;
+  attachSideButton(this, new SearchButton(parentWidget(), this), 10103, sideButton);
 }
 
-bool SearchEdit::MOUSEBUTTONDOUBLECLICK() {
-  const QString name = QString::fromStdString(SYMMETHOD);
+bool SearchEdit::runDoubleClickAction() {
+  const QString name = QString::fromStdString(searchMethodName);
   for (QObject* owner = parent(); owner; owner = owner->parent()) {
     const auto method = searchMethod(owner, name);
     if (!method) continue;
@@ -65,13 +65,13 @@ bool SearchEdit::MOUSEBUTTONDOUBLECLICK() {
 
 void SearchEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
-  MOUSEBUTTONDOUBLECLICK();
+  runDoubleClickAction();
 }
 
 TimerDisplayEdit::TimerDisplayEdit(QWidget* parent) : FormattedEdit(parent) {
   setReadOnly(true);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  connect(&timer_, &QTimer::timeout, this, [this] { TIMER(); });
+  connect(&timer_, &QTimer::timeout, this, [this] { showTime(); });
 }
 
 double TimerDisplayEdit::elapsedSeconds() const {
@@ -80,27 +80,27 @@ double TimerDisplayEdit::elapsedSeconds() const {
   return std::chrono::duration<double>(total).count();
 }
 
-TimerDisplayEdit& TimerDisplayEdit::START() {
+TimerDisplayEdit& TimerDisplayEdit::start() {
   if (timer_.isActive()) return *this;
   timer_.start(interval_);
   startTime_ = appClock().now();
-  return TIMER();
+  return showTime();
 }
 
-TimerDisplayEdit& TimerDisplayEdit::STOP() {
+TimerDisplayEdit& TimerDisplayEdit::stop() {
   if (!timer_.isActive()) return *this;
   done_ += appClock().now() - startTime_;
   timer_.stop();
   return *this;
 }
 
-void TimerDisplayEdit::RESET() {
-  STOP();
+void TimerDisplayEdit::resetElapsed() {
+  stop();
   done_ = {};
   setText(QStringLiteral("0"));
 }
 
-TimerDisplayEdit& TimerDisplayEdit::TIMER() {
+TimerDisplayEdit& TimerDisplayEdit::showTime() {
   if (const auto shown = timerText(style_, elapsedSeconds(), appTimeOfDay())) {
     setText(QString::fromStdString(*shown));
   }

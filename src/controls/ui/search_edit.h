@@ -1,13 +1,13 @@
 #pragma once
 // SearchEdit: a search field with a magnifier button (SearchButton) at its right end. A double click
 // on the edit (also a read-only one), or a click on the button (not of a read-only edit), hands
-// the edit and its text to the owner's invokable method named SYMMETHOD ("sleSearch", case
+// the edit and its text to the owner's invokable method named searchMethodName ("sleSearch", case
 // ignored): the nearest enclosing object with a method of that name taking (QObject*, QString)
 // or (QWidget*, QString). Without one nothing happens.
 //
-// TimerDisplayEdit: a display edit that shows the time of day or the time elapsed since START, by its
-// STYLE (controls/timer_display.h), refreshed by its own timer every INTERVAL ms. STOP keeps the
-// elapsed time, so starts and stops add up; RESET clears it. Time comes from the program clock.
+// TimerDisplayEdit: a display edit that shows the time of day or the time elapsed since start, by its
+// displayStyle (controls/timer_display.h), refreshed by its own timer every interval ms. stop keeps the
+// elapsed time, so starts and stops add up; resetElapsed clears it. Time comes from the program clock.
 #include <QTimer>
 #include <chrono>
 #include <string>
@@ -25,7 +25,7 @@ class SearchButton : public PictureButton {
 
  public:
   SearchButton(QWidget* parent, SearchEdit* edit);
-  SearchEdit* OSLE;
+  SearchEdit* ownerEdit;
 };
 
 class SearchEdit : public FormattedEdit, public gui::PlacedControl {
@@ -34,9 +34,9 @@ class SearchEdit : public FormattedEdit, public gui::PlacedControl {
  public:
   explicit SearchEdit(QWidget* parent = nullptr);
 
-  std::string SYMMETHOD = "sleSearch";
+  std::string searchMethodName = "sleSearch";
   // Hands the edit and its text to the owner's method; false when no owner has one.
-  bool MOUSEBUTTONDOUBLECLICK();
+  bool runDoubleClickAction();
 
   void attachButton();
   void afterPlacement() override { attachButton(); }
@@ -52,13 +52,13 @@ class TimerDisplayEdit : public FormattedEdit {
  public:
   explicit TimerDisplayEdit(QWidget* parent = nullptr);
 
-  int INTERVAL(int milliseconds) { return interval_ = milliseconds; }
-  int STYLE(int style) { return style_ = style; }
-  TimerDisplayEdit& START();
-  TimerDisplayEdit& STOP();
-  void RESET();
+  int interval(int milliseconds) { return interval_ = milliseconds; }
+  int displayStyle(int style) { return style_ = style; }
+  TimerDisplayEdit& start();
+  TimerDisplayEdit& stop();
+  void resetElapsed();
   // Writes the value of the style now.
-  TimerDisplayEdit& TIMER();
+  TimerDisplayEdit& showTime();
   bool running() const { return timer_.isActive(); }
   // Seconds elapsed over every run so far, the current one included.
   double elapsedSeconds() const;

@@ -43,10 +43,10 @@ LightBulbPicture::LightBulbPicture() : QPixmap(gui::bitmap(QStringLiteral("LIGHT
 
 TipOfTheDayDialog::TipOfTheDayDialog(QWidget* owner) : gui::Dialog(owner, kTemplate) {
   build(kControls);
-  bind("PBPREVIOUS", &TipOfTheDayDialog::PBPREVIOUS);
-  bind("PBNEXT", &TipOfTheDayDialog::PBNEXT);
-  bind("PBMORE", &TipOfTheDayDialog::PBMORE);
-  bind("PBCLOSE", &TipOfTheDayDialog::PBCLOSE);
+  bind("PBPREVIOUS", &TipOfTheDayDialog::previousClicked);
+  bind("PBNEXT", &TipOfTheDayDialog::nextClicked);
+  bind("PBMORE", &TipOfTheDayDialog::moreClicked);
+  bind("PBCLOSE", &TipOfTheDayDialog::closeClicked);
 
   whiteGround(control("BACKDROP"), Qt::black);
   whiteGround(control("TIPHEADING"), Qt::red);
@@ -73,17 +73,17 @@ TipOfTheDayDialog::TipOfTheDayDialog(QWidget* owner) : gui::Dialog(owner, kTempl
   setWindowIcon(gui::ZQVTOD());
 }
 
-int TipOfTheDayDialog::SHOW() {
-  NEXTTIP();
+int TipOfTheDayDialog::showNextTipModal() {
+  moveToNextTip();
   if (QWidget* close = control("PBCLOSE")) close->setFocus();
   return prompter().runModal(*this);
 }
 
-void TipOfTheDayDialog::NEXTTIP() { applyView(pager_.NEXTTIP()); }
+void TipOfTheDayDialog::moveToNextTip() { applyView(pager_.moveToNextTip()); }
 
-void TipOfTheDayDialog::PREVIOUSTIP() { applyView(pager_.PREVIOUSTIP()); }
+void TipOfTheDayDialog::moveToPreviousTip() { applyView(pager_.moveToPreviousTip()); }
 
-void TipOfTheDayDialog::LOADTIP() { applyView(pager_.LOADTIP()); }
+void TipOfTheDayDialog::loadTip() { applyView(pager_.loadTip()); }
 
 void TipOfTheDayDialog::applyView(const TipView& view) {
   if (view.tip) {
@@ -100,18 +100,18 @@ void TipOfTheDayDialog::applyView(const TipView& view) {
   if (previous) previous->setEnabled(view.previousEnabled);
 }
 
-bool TipOfTheDayDialog::SHOWONSTARTUP() const {
+bool TipOfTheDayDialog::showOnStartup() const {
   const auto* box = control<QCheckBox>("SHOWONSTARTUP");
   return box && box->isChecked();
 }
 
-bool TipOfTheDayDialog::SHOWONSTARTUP(bool show) {
+bool TipOfTheDayDialog::showOnStartup(bool show) {
   if (auto* box = control<QCheckBox>("SHOWONSTARTUP")) box->setChecked(show);
   return show;
 }
 
 void TipOfTheDayDialog::done(int result) {
-  keptTable_ = pager_.closeTable(CLOSESERVER);
+  keptTable_ = pager_.closeTable(closeTableOnEnd);
   gui::Dialog::done(result);
 }
 

@@ -4,8 +4,8 @@
 // about the tip, Close, and a check box for showing tips at start-up. The tips come from a
 // list of {heading, text, more} or from a table with the fields HEADING, TIPTEXT and SHOWMORE
 // (controls/tip_pager.h). The dialog keeps the start-up choice nowhere: its creator reads
-// SHOWONSTARTUP (and LASTTIP) after it closed. On closing, a tip table is closed unless
-// CLOSESERVER is false. LightBulbPicture is the light-bulb picture.
+// showOnStartup (and lastTip) after it closed. On closing, a tip table is closed unless
+// closeTableOnEnd is false. LightBulbPicture is the light-bulb picture.
 #include <QPixmap>
 #include <memory>
 #include <vector>
@@ -28,31 +28,31 @@ class TipOfTheDayDialog : public gui::Dialog {
 
   void setTips(std::vector<Tip> tips) { pager_.setTips(std::move(tips)); }
   void setTable(std::unique_ptr<dbf::Table> table) { pager_.setTable(std::move(table)); }
-  std::uint32_t LASTTIP() const { return pager_.LASTTIP; }
-  void setLastTip(std::uint32_t tip) { pager_.LASTTIP = tip; }
-  bool CLOSESERVER = true;
+  std::uint32_t lastTip() const { return pager_.lastTip; }
+  void setLastTip(std::uint32_t tip) { pager_.lastTip = tip; }
+  bool closeTableOnEnd = true;
   // The table when the dialog still holds it.
   dbf::Table* table() const { return pager_.table(); }
-  // A table the dialog kept open on closing (CLOSESERVER false), handed back.
+  // A table the dialog kept open on closing (closeTableOnEnd false), handed back.
   std::unique_ptr<dbf::Table> takeTable() { return std::move(keptTable_); }
 
   // Moves to the next tip, puts the focus on Close and shows the dialog modally (through the
   // prompter). Returns the dialog's result.
-  int SHOW();
-  void NEXTTIP();
-  void PREVIOUSTIP();
+  int showNextTipModal();
+  void moveToNextTip();
+  void moveToPreviousTip();
   // Puts the current tip into the controls and sets the buttons.
-  void LOADTIP();
+  void loadTip();
   // The action of the more-information button: nothing here; a subclass gives it one.
-  virtual void MOREINFO() {}
+  virtual void showMoreInfo() {}
 
-  bool SHOWONSTARTUP() const;
-  bool SHOWONSTARTUP(bool show);
+  bool showOnStartup() const;
+  bool showOnStartup(bool show);
 
-  void PBPREVIOUS() { PREVIOUSTIP(); }
-  void PBNEXT() { NEXTTIP(); }
-  void PBMORE() { MOREINFO(); }
-  void PBCLOSE() { endDialog(0); }
+  void previousClicked() { moveToPreviousTip(); }
+  void nextClicked() { moveToNextTip(); }
+  void moreClicked() { showMoreInfo(); }
+  void closeClicked() { endDialog(0); }
 
  protected:
   void done(int result) override;

@@ -77,7 +77,7 @@ SingleChoiceDialog::SingleChoiceDialog(QWidget* owner, SingleChoice& state) : Di
   grid_ = new SingleChoiceBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
 
-  // POSTINIT
+  // finishSetup
   setWindowTitle(QString::fromStdString(state_.caption()));
   server_ = std::make_shared<ArrayServer>(
       std::vector<ArrayField>{{"NUM", 'C', 3, 0}, {"NAME", 'C', 28, 0}}, rowsOf(state_.names(), false));
@@ -92,7 +92,7 @@ SingleChoiceDialog::SingleChoiceDialog(QWidget* owner, SingleChoice& state) : Di
   check.width = 3;
   grid_->openColumn(check, 1);
   grid_->setFrozenColumns(1);
-  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { toggleCurrentRow(); });
   grid_->setCurrentColumn(1);
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
@@ -106,11 +106,11 @@ void SingleChoiceDialog::takeMarks() {
   // The state follows the grid's check column: the first checked row is the choice.
   const int pos = grid_->columnPos("CHK");
   for (long r = 1; r <= server_->recCount(); ++r) {
-    if (state_.checked(static_cast<int>(r)) != grid_->checked(pos, r)) state_.CELLCLICKED(static_cast<int>(r));
+    if (state_.checked(static_cast<int>(r)) != grid_->checked(pos, r)) state_.rowClicked(static_cast<int>(r));
   }
 }
 
-void SingleChoiceDialog::CHKSELECT() {
+void SingleChoiceDialog::toggleCurrentRow() {
   if (grid_->isActive()) grid_->cellClicked();
 }
 
@@ -148,7 +148,7 @@ MultiChoiceDialog::MultiChoiceDialog(QWidget* owner, MultiChoice& state) : Dialo
   grid_->setFrozenColumns(2);
   styleList(*grid_);
   grid_->setCaptionHeight(24);
-  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { toggleCurrentRow(); });
   grid_->setCurrentColumn(3);
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
@@ -177,7 +177,7 @@ void MultiChoiceDialog::showMarks() {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void MultiChoiceDialog::CHKSELECT() {
+void MultiChoiceDialog::toggleCurrentRow() {
   if (!grid_->isActive() || server_->eof()) return;
   const ArrayValue v = server_->fieldGet("CHK");
   server_->fieldPut("CHK", !(std::holds_alternative<bool>(v) && std::get<bool>(v)));

@@ -19,7 +19,7 @@ class SingleChoiceDialog : public gui::Dialog, public GridOwner {
   void okButton();
   void cancelButton();
   // Space key: the current row follows the single-choice rule, as a click does.
-  void CHKSELECT();
+  void toggleCurrentRow();
   SingleChoiceBrowser* grid() const { return grid_; }
   SingleChoice& state() const { return state_; }
 
@@ -43,7 +43,7 @@ class MultiChoiceDialog : public gui::Dialog, public GridOwner {
   void cancelButton();
   void selectAllButton();
   void deselectAllButton();
-  void CHKSELECT();
+  void toggleCurrentRow();
   MultiChoiceBrowser* grid() const { return grid_; }
   MultiChoice& state() const { return state_; }
 

@@ -53,7 +53,7 @@ GroupNamingDialog::GroupNamingDialog(QWidget* owner, GroupSelection& state)
   grid_ = new GroupDefineBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
 
-  // POSTINIT
+  // finishSetup
   auto* name = control<QLineEdit>("groupNameEdit");
   name->setMaxLength(20);
   std::vector<ArrayRow> rows;
@@ -76,7 +76,7 @@ GroupNamingDialog::GroupNamingDialog(QWidget* owner, GroupSelection& state)
   grid_->setColumns({chk, num, feed});
   grid_->setFrozenColumns(2);
   styleList(*grid_);
-  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { toggleCurrentRow(); });
   if (!state_.newGroup()) {
     name->setText(QString::fromStdString(state_.nameText));
     name->setEnabled(false);
@@ -104,7 +104,7 @@ void GroupNamingDialog::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::changedCheck) takeMarks();
 }
 
-void GroupNamingDialog::CHKSELECT() {
+void GroupNamingDialog::toggleCurrentRow() {
   if (!grid_->isActive() || server_->eof()) return;
   server_->fieldPut("CHK", !isChecked(server_->fieldGet("CHK")));
   server_->commit();
@@ -119,7 +119,7 @@ void GroupNamingDialog::applyFocus() {
   if (state_.focus() == GroupSelection::Focus::Grid) grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void GroupNamingDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
+void GroupNamingDialog::editFocusChanged(const ControlEvent& event) {
   if (event.name != "groupNameEdit" || event.gained) return;
   state_.nameText = text("groupNameEdit").toStdString();
   if (state_.nameFocusLost()) applyFocus();
@@ -154,7 +154,7 @@ GroupAssignmentDialog::GroupAssignmentDialog(QWidget* owner, GroupAssignment& st
   setControlToolTip("skipButton", "Skip");
   bind("okButton", &GroupAssignmentDialog::okButton);
   bind("skipButton", &GroupAssignmentDialog::skipButton);
-  // POSTINIT
+  // finishSetup
   setText("feedNameLabel", QString::fromStdString(state_.label()));
   auto* groups = control<QComboBox>("groupSelectCombo");
   for (const std::string& g : state_.groups()) groups->addItem(QString::fromStdString(g));

@@ -18,7 +18,7 @@ class GroupNamingDialog : public gui::Dialog, public GridOwner {
 
   void saveButton();
   void cancelButton();
-  void CHKSELECT();
+  void toggleCurrentRow();
   GroupDefineBrowser* grid() const { return grid_; }
   GroupSelection& state() const { return state_; }
 
@@ -26,7 +26,7 @@ class GroupNamingDialog : public gui::Dialog, public GridOwner {
   void setGridFlag(GridFlag flag) override;
 
  protected:
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 
  private:
   void takeMarks();

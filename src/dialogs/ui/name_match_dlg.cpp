@@ -30,7 +30,7 @@ NameMatchDialog::NameMatchDialog(QWidget* owner, NameMatch& state) : Dialog(owne
   bind("skipButton", &NameMatchDialog::skipButton);
   bind("cancelButton", &NameMatchDialog::cancelButton);
   setWindowTitle(QString::fromStdString(state_.caption()));
-  // POSTINIT. The lone carriage return of the request starts the second line on screen.
+  // finishSetup. The lone carriage return of the request starts the second line on screen.
   setText("unsuitableLabel", QString::fromStdString(NameMatch::hint()));
   QString request = QString::fromStdString(state_.request());
   request.replace('\r', '\n');

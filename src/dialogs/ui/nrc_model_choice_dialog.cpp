@@ -48,7 +48,7 @@ NrcModelChoiceDialog::NrcModelChoiceDialog(QWidget* owner, NrcModelChoice& state
     if (auto* check = control<QCheckBox>(box.name)) {
       choice->addButton(check, static_cast<int>(i) + 1);
       connect(check, &QCheckBox::toggled, this, [this, i, name = box.name](bool on) {
-        if (on && !state_.isChecked(static_cast<int>(i) + 1)) BUTTONCLICK(name);
+        if (on && !state_.isChecked(static_cast<int>(i) + 1)) buttonClicked(name);
       });
     }
   }
@@ -60,8 +60,8 @@ NrcModelChoiceDialog::NrcModelChoiceDialog(QWidget* owner, NrcModelChoice& state
   showState();
 }
 
-void NrcModelChoiceDialog::BUTTONCLICK(const char* control) {
-  state_.BUTTONCLICK(control);
+void NrcModelChoiceDialog::buttonClicked(const char* control) {
+  state_.buttonClicked(control);
   showState();
 }
 

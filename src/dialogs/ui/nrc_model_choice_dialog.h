@@ -13,7 +13,7 @@ class NrcModelChoiceDialog : public gui::Dialog {
   NrcModelChoiceDialog(QWidget* owner, NrcModelChoice& state);
   void okButton();
   void cancelButton();
-  void BUTTONCLICK(const char* control);
+  void buttonClicked(const char* control);
   // The close box and Escape cancel, as "&Cancel" does.
   void reject() override;
 

@@ -115,11 +115,11 @@ void FeedPickerWindow::finishBuild() {
   bind("searchButton", &FeedPickerWindow::searchButton);
   grid_ = new FeedPickerBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
-  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
-  grid_->bindKey(Qt::Key_Space, Qt::ControlModifier, [this] { CHKSELECT(); });
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { toggleCurrentRow(); });
+  grid_->bindKey(Qt::Key_Space, Qt::ControlModifier, [this] { toggleCurrentRow(); });
   grid_->view()->installEventFilter(this);
   if (QWidget* field = control("searchEdit")) field->installEventFilter(this);
-  SEARCHCLOSE();
+  closeSearchLine();
 }
 
 FeedPickerWindow::~FeedPickerWindow() {
@@ -135,7 +135,7 @@ void FeedPickerWindow::showList(int current) {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void FeedPickerWindow::CHKSELECT() {
+void FeedPickerWindow::toggleCurrentRow() {
   if (!grid_->server() || grid_->server()->eof()) return;
   state_.toggle(grid_->server()->recNo());
   grid_->refresh();
@@ -165,15 +165,15 @@ void FeedPickerWindow::cancelButton() {
 
 bool FeedPickerWindow::searchOpen() const { return control("searchEdit") && !control("searchEdit")->isHidden(); }
 
-void FeedPickerWindow::SEARCHOPEN() {
-  state_.SEARCHOPEN();
+void FeedPickerWindow::openSearchLine() {
+  state_.openSearchLine();
   auto* field = control<QLineEdit>("searchEdit");
   field->clear();
   for (const char* n : {"searchLabel", "searchEdit", "searchButton"}) control(n)->show();
   field->setFocus(Qt::OtherFocusReason);
 }
 
-void FeedPickerWindow::SEARCHCLOSE() {
+void FeedPickerWindow::closeSearchLine() {
   for (const char* n : {"searchLabel", "searchEdit", "searchButton"}) {
     if (QWidget* w = control(n)) w->hide();
   }
@@ -205,7 +205,7 @@ bool FeedPickerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->view() && listed && !key->text().isEmpty() && key->text().at(0).unicode() > 32 &&
         grid_->currentColumn() > 0) {
       // The first printable letter typed in the list opens the search line with it.
-      SEARCHOPEN();
+      openSearchLine();
       control<QLineEdit>("searchEdit")->setText(key->text());
       return true;
     }
@@ -221,17 +221,17 @@ bool FeedPickerWindow::eventFilter(QObject* watched, QEvent* event) {
             field->setFocus(Qt::OtherFocusReason);
           }
           return true;
-        case Qt::Key_Escape: SEARCHCLOSE(); grid_->setFocus(Qt::OtherFocusReason); return true;
+        case Qt::Key_Escape: closeSearchLine(); grid_->setFocus(Qt::OtherFocusReason); return true;
         case Qt::Key_Up: grid_->server()->skip(-1); return true;
         case Qt::Key_Down: grid_->server()->skip(1); return true;
         default:
-          if (!key->text().isEmpty()) state_.SEARCHOPEN();  // typed on: the next search starts anew
+          if (!key->text().isEmpty()) state_.openSearchLine();  // typed on: the next search starts anew
       }
     }
   }
   if (event->type() == QEvent::FocusOut && watched == control("searchEdit")) {
     QWidget* next = QApplication::focusWidget();
-    if (next && isAncestorOf(next) && next != control("searchEdit") && next != control("searchButton")) SEARCHCLOSE();
+    if (next && isAncestorOf(next) && next != control("searchEdit") && next != control("searchButton")) closeSearchLine();
   }
   return Dialog::eventFilter(watched, event);
 }
@@ -263,7 +263,7 @@ void MatrixFeedPickerWindow::fillGroupFeedList() {
   showList(3);
 }
 
-void MatrixFeedPickerWindow::LISTBOXSELECT(const ControlEvent& event) {
+void MatrixFeedPickerWindow::listSelectionChanged(const ControlEvent& event) {
   if (event.name == "groupCombo") fillGroupFeedList();
 }
 
@@ -323,7 +323,7 @@ void InraFeedPickerWindow::showGroups() {
   groups->setEnabled(picker_.groupEnabled());
 }
 
-void InraFeedPickerWindow::LISTBOXSELECT(const ControlEvent& event) {
+void InraFeedPickerWindow::listSelectionChanged(const ControlEvent& event) {
   if (event.name == "feedTypeCombo") {
     picker_.chooseType(text("feedTypeCombo").toStdString());
     showGroups();
@@ -332,7 +332,7 @@ void InraFeedPickerWindow::LISTBOXSELECT(const ControlEvent& event) {
   } else {
     return;
   }
-  SEARCHCLOSE();
+  closeSearchLine();
   showList(3);
   showNotice();
 }
@@ -365,8 +365,8 @@ AddNutrientDialog::AddNutrientDialog(QWidget* owner, NutrientPicker& state)
                      nameCol("BMNAME", "Nutrient Name"), col("BIRIM", "Unit", Qt::AlignLeft)});
   grid_->setFrozenColumns(2);
   styleList(*grid_);
-  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
-  grid_->bindKey(Qt::Key_Space, Qt::ControlModifier, [this] { CHKSELECT(); });
+  grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { toggleCurrentRow(); });
+  grid_->bindKey(Qt::Key_Space, Qt::ControlModifier, [this] { toggleCurrentRow(); });
   grid_->setCurrentColumn(3);
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
@@ -376,7 +376,7 @@ AddNutrientDialog::~AddNutrientDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void AddNutrientDialog::CHKSELECT() {
+void AddNutrientDialog::toggleCurrentRow() {
   if (!grid_->server() || grid_->server()->eof()) return;
   state_.toggle(grid_->server()->recNo());
   grid_->refresh();
@@ -395,12 +395,12 @@ void AddNutrientDialog::deselectAllButton() {
 
 void AddNutrientDialog::addButton() {
   state_.addButton();
-  endDialog(state_.NRESULT);
+  endDialog(state_.dialogResult);
 }
 
 void AddNutrientDialog::cancelButton() {
   state_.lastCheck();
-  endDialog(state_.NRESULT);
+  endDialog(state_.dialogResult);
 }
 
 }  // namespace vexa::dialogs

@@ -24,16 +24,16 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
   }
 
   // Space (or Ctrl+Space) in the list: the current row's tick turns over, as a click does.
-  void CHKSELECT();
+  void toggleCurrentRow();
   void selectAllButton();
   void deselectAllButton();
   void addButton();
   void cancelButton();
-  void SEARCHOPEN();
+  void openSearchLine();
   void searchButton();
   // Finds the next row that holds the search text and makes it current; false when none does.
   bool findTyped();
-  void SEARCHCLOSE();
+  void closeSearchLine();
   bool searchOpen() const;
 
  protected:
@@ -55,7 +55,7 @@ class MatrixFeedPickerWindow : public FeedPickerWindow {
   MatrixFeedPickerWindow(QWidget* owner, FeedPicker& state);
   // The list for the group the combo box shows.
   void fillGroupFeedList();
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void listSelectionChanged(const gui::ControlEvent& event) override;
 
  protected:
   std::vector<grid::Column> columns() const override;
@@ -69,7 +69,7 @@ class InraFeedPickerWindow : public FeedPickerWindow {
 
  public:
   InraFeedPickerWindow(QWidget* owner, InraFeedPicker& state);
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void listSelectionChanged(const gui::ControlEvent& event) override;
 
  protected:
   std::vector<grid::Column> columns() const override;
@@ -93,7 +93,7 @@ class AddNutrientDialog : public gui::Dialog, public GridOwner {
   void setGridFlag(GridFlag flag) override {
     if (flag == GridFlag::changedCheck) state_.changedCheck(true);
   }
-  void CHKSELECT();
+  void toggleCurrentRow();
   void selectAllButton();
   void deselectAllButton();
   void addButton();

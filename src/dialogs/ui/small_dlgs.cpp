@@ -36,7 +36,7 @@ DmiSafetyMarginDialog::DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state
   setControlToolTip("cancelButton", "Cancel");
   bind("okButton", &DmiSafetyMarginDialog::okButton);
   bind("cancelButton", &DmiSafetyMarginDialog::cancelButton);
-  // POSTINIT
+  // finishSetup
   setText("descriptionLabel",
           "\n  In case of fixed input, the DMI value is calculated and written\n"
           "  as Lower and Upper Limit according to the selected/entered % \n  value.");
@@ -61,10 +61,10 @@ DmiSafetyMarginDialog::DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state
   box->setFocus(Qt::OtherFocusReason);
 }
 
-void DmiSafetyMarginDialog::EDITFOCUSCHANGE(const ControlEvent& event) {
+void DmiSafetyMarginDialog::editFocusChanged(const ControlEvent& event) {
   if (event.name != "safetyMarginCombo") return;
   state_.boxText = control<QComboBox>("safetyMarginCombo")->currentText().toStdString();
-  state_.EDITFOCUSCHANGE();
+  state_.editFocusChanged();
 }
 
 void DmiSafetyMarginDialog::okButton() {

@@ -16,7 +16,7 @@ class DmiSafetyMarginDialog : public gui::Dialog {
   SafetyMargin& state() const { return state_; }
 
  protected:
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 
  private:
   SafetyMargin& state_;

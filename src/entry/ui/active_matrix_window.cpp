@@ -103,12 +103,12 @@ constexpr std::array kContextMenu = {
 }  // namespace
 
 MacroValueEntry::MacroValueEntry(QWidget* owner, std::string prompt, std::string current)
-    : CTXTVAL(std::move(current)), owner_(owner), prompt_(std::move(prompt)) {}
+    : typedValueText(std::move(current)), owner_(owner), prompt_(std::move(prompt)) {}
 
 int MacroValueEntry::execModal() {
-  MacroValueDialog dialog(owner_, prompt_, CTXTVAL);
+  MacroValueDialog dialog(owner_, prompt_, typedValueText);
   const int result = dialog.execModal();
-  CTXTVAL = dialog.CTXTVAL;
+  typedValueText = dialog.typedValueText;
   return result;
 }
 
@@ -118,7 +118,7 @@ ActiveMatrixEntryWindow::ActiveMatrixEntryWindow(gui::ShellServices& shell, QWid
   grid_ = new ActiveMatrixBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(2, 1, 506, 221));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
 
   auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
   menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
@@ -130,15 +130,15 @@ ActiveMatrixEntryWindow::ActiveMatrixEntryWindow(gui::ShellServices& shell, QWid
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
   });
-  POSTINIT();
+  finishSetup();
 }
 
 ActiveMatrixEntryWindow::~ActiveMatrixEntryWindow() = default;
 
-void ActiveMatrixEntryWindow::POSTINIT() {
+void ActiveMatrixEntryWindow::finishSetup() {
   const problem::ActiveProblem& p = activeProblem();
   server_ = std::make_shared<ArrayServer>(matrixFields(p), matrixRows(p));
-  decimals_ = GETAOFDECS(p.nutrientNames, nutrientDefinitions());
+  decimals_ = loadNutrientDecimals(p.nutrientNames, nutrientDefinitions());
   grid_->use(server_);
 
   std::vector<grid::Column> columns;
@@ -161,7 +161,7 @@ void ActiveMatrixEntryWindow::POSTINIT() {
   grid_->setColumns(std::move(columns));
 
   grid::EditRules rules;
-  rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA1(text); };
+  rules.typing = [](const grid::CellContext&, const std::string& text) { return filterSignedNumber(text); };
   rules.end = [this](const grid::CellContext& ctx, const std::string& typed, bool changed) {
     if (!changed || ctx.column <= 1) return typed;
     changed_ = true;
@@ -198,16 +198,16 @@ int ActiveMatrixEntryWindow::rowDecimals(long recno) const {
 void ActiveMatrixEntryWindow::runCommand(const std::string& symbol) {
   using Method = void (ActiveMatrixEntryWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &ActiveMatrixEntryWindow::CUT},
-      {"COPY", &ActiveMatrixEntryWindow::COPY},
-      {"PASTE", &ActiveMatrixEntryWindow::PASTE},
-      {"GOTOP", &ActiveMatrixEntryWindow::GOTOP},
-      {"GOPREVIOUS", &ActiveMatrixEntryWindow::GOPREVIOUS},
-      {"GONEXT", &ActiveMatrixEntryWindow::GONEXT},
-      {"GOBOTTOM", &ActiveMatrixEntryWindow::GOBOTTOM},
+      {"CUT", &ActiveMatrixEntryWindow::cutSelection},
+      {"COPY", &ActiveMatrixEntryWindow::copySelection},
+      {"PASTE", &ActiveMatrixEntryWindow::pasteClipboard},
+      {"GOTOP", &ActiveMatrixEntryWindow::goToFirstRow},
+      {"GOPREVIOUS", &ActiveMatrixEntryWindow::goToPreviousRow},
+      {"GONEXT", &ActiveMatrixEntryWindow::goToNextRow},
+      {"GOBOTTOM", &ActiveMatrixEntryWindow::goToLastRow},
       {"NUTRIENTLINK", &ActiveMatrixEntryWindow::nutrientLink},
-      {"WIN_CALCULATOR", &ActiveMatrixEntryWindow::WIN_CALCULATOR},
-      {"CONTEXTHELP", &ActiveMatrixEntryWindow::CONTEXTHELP},
+      {"WIN_CALCULATOR", &ActiveMatrixEntryWindow::openCalculator},
+      {"CONTEXTHELP", &ActiveMatrixEntryWindow::showContextHelp},
       {"ABOUT", &ActiveMatrixEntryWindow::AboutIcon},
   };
   for (const auto& [name, method] : own) {
@@ -225,23 +225,23 @@ void ActiveMatrixEntryWindow::setGridFlag(GridFlag flag) {
 
 // ---- clipboard and Delete --------------------------------------------------------------------
 
-void ActiveMatrixEntryWindow::COPY() {
+void ActiveMatrixEntryWindow::copySelection() {
   if (server_) gridCopy(*grid_);
 }
 
-void ActiveMatrixEntryWindow::CUT() {
+void ActiveMatrixEntryWindow::cutSelection() {
   if (!server_ || !gridCut(*grid_)) return;
   changed_ = true;
   grid_->refresh();
 }
 
-void ActiveMatrixEntryWindow::PASTE() {
+void ActiveMatrixEntryWindow::pasteClipboard() {
   if (!server_ || !gridPaste(*grid_)) return;
   changed_ = true;
   grid_->refresh();
 }
 
-void ActiveMatrixEntryWindow::FDELETE() {
+void ActiveMatrixEntryWindow::deleteSelection() {
   if (!server_ || !gridClear(*grid_)) return;
   changed_ = true;
   grid_->refresh();
@@ -249,25 +249,25 @@ void ActiveMatrixEntryWindow::FDELETE() {
 
 // ---- navigation ------------------------------------------------------------------------------
 
-void ActiveMatrixEntryWindow::GOTOP() {
+void ActiveMatrixEntryWindow::goToFirstRow() {
   if (!server_) return;
   server_->goTop();
   grid_->refresh();
 }
 
-void ActiveMatrixEntryWindow::GOPREVIOUS() {
+void ActiveMatrixEntryWindow::goToPreviousRow() {
   if (!server_) return;
   if (server_->recNo() > 1) server_->skip(-1);
   grid_->refresh();
 }
 
-void ActiveMatrixEntryWindow::GONEXT() {
+void ActiveMatrixEntryWindow::goToNextRow() {
   if (!server_) return;
   if (server_->recNo() < server_->lastRec()) server_->skip(1);
   grid_->refresh();
 }
 
-void ActiveMatrixEntryWindow::GOBOTTOM() {
+void ActiveMatrixEntryWindow::goToLastRow() {
   if (!server_) return;
   server_->goBottom();
   grid_->refresh();
@@ -299,7 +299,7 @@ void ActiveMatrixEntryWindow::nutrientLink() {
   MacroValueEntry entry(this, macroPrompt(p.feedNames[static_cast<std::size_t>(column - 2)], macro),
                         oldText);
   prompter().runModal(entry);
-  const std::string newText = entry.CTXTVAL;
+  const std::string newText = entry.typedValueText;
   if (rt::AllTrim(newText).empty() || newText == oldText) return;
   names.erase(names.begin() + (chosen - 1));
   const std::vector<int> ticked = dialogs::chooseMany("Selec Affiliated Nut.", names);
@@ -328,9 +328,9 @@ void ActiveMatrixEntryWindow::nutrientLink() {
 
 // ---- tools -----------------------------------------------------------------------------------
 
-void ActiveMatrixEntryWindow::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
+void ActiveMatrixEntryWindow::openCalculator() { win::startExternal(win::ExternalProgram::Calculator); }
 
-void ActiveMatrixEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Active Matrix Writing"); }
+void ActiveMatrixEntryWindow::showContextHelp() { showWindowHelp(*this, "Active Matrix Writing"); }
 
 void ActiveMatrixEntryWindow::AboutIcon() {
   runSharedChildCommand(*this, "ABOUT");
@@ -359,7 +359,7 @@ void ActiveMatrixEntryWindow::lastCheck() {
   gridClipboard().clear();
 }
 
-bool ActiveMatrixEntryWindow::QUERYCLOSE() {
+bool ActiveMatrixEntryWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
     lastCheck();
@@ -367,7 +367,7 @@ bool ActiveMatrixEntryWindow::QUERYCLOSE() {
   return true;
 }
 
-void ActiveMatrixEntryWindow::RESIZE() {
+void ActiveMatrixEntryWindow::fitGridToWindow() {
   if (!grid_ || !surface()) return;
   // The grid keeps its place; 4 pixels stay free at the side and 120 below it.
   const QSize client = surface()->size();
@@ -375,7 +375,7 @@ void ActiveMatrixEntryWindow::RESIZE() {
   grid_->refresh();
 }
 
-void ActiveMatrixEntryWindow::surfaceResized() { RESIZE(); }
+void ActiveMatrixEntryWindow::surfaceResized() { fitGridToWindow(); }
 
 void registerActiveMatrixCommand(CommandRouter& router, gui::ShellServices& shell) {
   router.add("ACTIVEMATRIX_ENTRY", [&shell] {

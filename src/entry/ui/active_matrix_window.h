@@ -35,19 +35,19 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
 
   // Write-back while the window stays open (before the problem is saved).
   void lastCheck2() override;
-  void COPY();
-  void CUT();
-  void PASTE();
-  void FDELETE();
-  void CLEAR() { FDELETE(); }
-  void GOTOP();
-  void GOPREVIOUS();
-  void GONEXT();
-  void GOBOTTOM();
+  void copySelection();
+  void cutSelection();
+  void pasteClipboard();
+  void deleteSelection();
+  void clearCurrentCell() { deleteSelection(); }
+  void goToFirstRow();
+  void goToPreviousRow();
+  void goToNextRow();
+  void goToLastRow();
   // Interpolate: rescales the chosen nutrients of the current feed along a macro nutrient.
   void nutrientLink();
-  void WIN_CALCULATOR();
-  void CONTEXTHELP();
+  void openCalculator();
+  void showContextHelp();
   void AboutIcon();
   void runCommand(const std::string& symbol);
   gui::CommandSet* menu() const { return menu_; }
@@ -57,15 +57,15 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
   void setGridFlag(GridFlag flag) override;
 
  protected:
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
   void surfaceResized() override;
 
  private:
-  void POSTINIT();
+  void finishSetup();
   void lastCheck();
   void writeBack();
   int rowDecimals(long recno) const;
-  void RESIZE();
+  void fitGridToWindow();
 
   gui::ShellServices& shell_;
   ActiveMatrixBrowser* grid_ = nullptr;
@@ -77,7 +77,7 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
   bool closing_ = false;
 };
 
-// The value entry of Interpolate (MacroValueDialog) as a modal dialog of the prompter: `CTXTVAL` is the
+// The value entry of Interpolate (MacroValueDialog) as a modal dialog of the prompter: `typedValueText` is the
 // text entered with OK, or the current text after Cancel.
 class MacroValueEntry final : public ModalDialog {
  public:
@@ -86,7 +86,7 @@ class MacroValueEntry final : public ModalDialog {
   int execModal() override;
   const std::string& prompt() const { return prompt_; }
 
-  std::string CTXTVAL;
+  std::string typedValueText;
 
  private:
   QWidget* owner_;

@@ -38,9 +38,9 @@ class FramePane : public CompositePane {
  public:
   FramePane(PaneTable table, gui::ChildWindow* widget) : table_(table), widget_(widget) {}
   PaneTable table() const override { return table_; }
-  void CLOSE() override { widget_->close(); }
+  void closePane() override { widget_->close(); }
   gui::ChildWindow* widget() const { return widget_; }
-  virtual void ADDSOLUTION(int /*activePane*/) {}
+  virtual void showSolutionColumns(int /*activePane*/) {}
   // The control of the pane that takes the focus when the keyboard moves into the pane.
   virtual QWidget* focusTarget() const = 0;
   // Fills the pane again from the problem's table.
@@ -57,7 +57,7 @@ template <class Pane>
 class GridPane : public FramePane {
  public:
   GridPane(PaneTable table, Pane* pane) : FramePane(table, pane), pane_(pane) {}
-  bool ISACTIVE() const override { return pane_->ISACTIVE(); }
+  bool gridIsActive() const override { return pane_->gridIsActive(); }
   QWidget* focusTarget() const override { return pane_->grid(); }
   void takePendingEdit() override {
     if (pane_->grid()->isEditing()) pane_->grid()->commitEdit();
@@ -71,37 +71,37 @@ class GridPane : public FramePane {
 class FeedSlot final : public GridPane<FeedPaneWindow> {
  public:
   using GridPane::GridPane;
-  void refill() override { pane_->POSTINIT(false); }
+  void refill() override { pane_->finishSetup(false); }
 };
 
 class Nutrient2Slot final : public GridPane<NutrientSubForm2> {
  public:
   using GridPane::GridPane;
-  void ADDSOLUTION(int n) override { pane_->ADDSOLUTION(n); }
-  void refill() override { pane_->POSTINIT(); }
+  void showSolutionColumns(int n) override { pane_->showSolutionColumns(n); }
+  void refill() override { pane_->finishSetup(); }
 };
 
 class NutrientSlot final : public GridPane<NutrientPaneWindow> {
  public:
   using GridPane::GridPane;
-  void ADDSOLUTION(int n) override {
-    pane_->ADDSOLUTION(n);
-    pane_->CONMENU_ENABLE();
+  void showSolutionColumns(int n) override {
+    pane_->showSolutionColumns(n);
+    pane_->enableContextMenuItems();
   }
-  void refill() override { pane_->POSTINIT(); }
+  void refill() override { pane_->finishSetup(); }
 };
 
 class RatioSlot final : public GridPane<RatioPaneWindow> {
  public:
   using GridPane::GridPane;
-  void ADDSOLUTION(int n) override { pane_->ADDSOLUTION(n); }
+  void showSolutionColumns(int n) override { pane_->showSolutionColumns(n); }
   void refill() override { pane_->refill(); }
 };
 
 class GroupSlot final : public GridPane<GroupPaneWindow> {
  public:
   using GridPane::GridPane;
-  void ADDSOLUTION(int n) override { pane_->ADDSOLUTION(n); }
+  void showSolutionColumns(int n) override { pane_->showSolutionColumns(n); }
   void refill() override { pane_->refill(); }
 };
 
@@ -332,7 +332,7 @@ CompositeWindow::CompositeWindow(CompositeMember member, gui::ShellServices& she
   setCommands(std::move(menu));
   menu_->setChecked(ymbm::kAirDry, true);
   buildPanes();
-  POSTINIT();
+  finishSetup();
 }
 
 CompositeWindow::~CompositeWindow() = default;
@@ -428,9 +428,9 @@ std::vector<CompositePane*> CompositeWindow::ordered() const {
   return out;
 }
 
-void CompositeWindow::POSTINIT() {
+void CompositeWindow::finishSetup() {
   problem::ActiveProblem& p = activeProblem();
-  if (spec_.animalDescription && !p.animalDescriptionLines.empty()) SETANIDESCS();
+  if (spec_.animalDescription && !p.animalDescriptionLines.empty()) showAnimalDescriptionLabels();
   if (spec_.entryMode && mode_) {
     mode_->addItem(QStringLiteral("Air Dry"), problem::kAirDry);
     mode_->addItem(spec_.member == CompositeMember::FeedGroup ? QStringLiteral("DM based")
@@ -438,7 +438,7 @@ void CompositeWindow::POSTINIT() {
                    problem::kDryMatter);
     mode_->setCurrentIndex(p.entryMode == problem::kDryMatter ? 1 : 0);
     mode_->setEnabled(true);
-    SETFEEDMODE();
+    checkEntryModeItems();
   }
   if (!spec_.stateAfterRunOnly || p.solutionCount > 0) showSolutionState();
   menu_->setEnabled(ymbm::kSolution, p.enoughData);
@@ -463,15 +463,15 @@ void CompositeWindow::movePane(bool forward) {
   }
 }
 
-void CompositeWindow::NEXTPANE() { movePane(true); }
+void CompositeWindow::focusNextPane() { movePane(true); }
 
-void CompositeWindow::PREVIOUSPANE() { movePane(false); }
+void CompositeWindow::focusPreviousPane() { movePane(false); }
 
-void CompositeWindow::SETANIDESCS() {
+void CompositeWindow::showAnimalDescriptionLabels() {
   if (description_) description_->setLines(activeProblem().animalDescriptionLines);
 }
 
-void CompositeWindow::SETFEEDMODE() {
+void CompositeWindow::checkEntryModeItems() {
   const int mode = activeProblem().entryMode;
   if (mode != problem::kAirDry && mode != problem::kDryMatter) return;
   menu_->setChecked(ymbm::kAirDry, mode == problem::kAirDry);
@@ -486,7 +486,7 @@ void CompositeWindow::showSolutionState() { state_.showSolutionState(); }
 
 void CompositeWindow::resetSolutionState() { state_.resetSolutionState(); }
 
-void CompositeWindow::MI_ENADISABLE() { shell_.updateMenuState(); }
+void CompositeWindow::enableMenuCommands() { shell_.updateMenuState(); }
 
 void CompositeWindow::delRatio(const std::string& nutrient) {
   if (!ratio_) return;
@@ -537,7 +537,7 @@ void CompositeWindow::lastCheck() {
   if (spec_.placement == CompositePlacement::FullWidth) shell_.showNavigationPane(true);
 }
 
-bool CompositeWindow::QUERYCLOSE() {
+bool CompositeWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
     lastCheck();
@@ -564,7 +564,7 @@ void CompositeWindow::solveButton() {
       if (p.manualSolutionExists && feed_) feed_->availableRationCost();
       costsAndDifferences();
       if (p.manualSolutionExists) optimizer::availableNutrientValues(p);
-      if (FramePane* n = paneOf(PaneTable::Nutrients)) n->ADDSOLUTION(active);
+      if (FramePane* n = paneOf(PaneTable::Nutrients)) n->showSolutionColumns(active);
       if (p.manualSolutionExists) {
         optimizer::availableRatioValueList(p);
         optimizer::availableGroupValueList(p);
@@ -574,9 +574,9 @@ void CompositeWindow::solveButton() {
       if (p.manualSolutionExists) optimizer::availableRationCostOf(p);
       costsAndDifferences();
       if (p.manualSolutionExists) optimizer::availableNutrientValues(p);
-      if (nutrientSubForm_) nutrientSubForm_->CONMENU_ENABLE();
-      if (FramePane* n = paneOf(PaneTable::Nutrients)) n->ADDSOLUTION(active);
-      if (FramePane* r = paneOf(PaneTable::Ratios)) r->ADDSOLUTION(active);
+      if (nutrientSubForm_) nutrientSubForm_->enableContextMenuItems();
+      if (FramePane* n = paneOf(PaneTable::Nutrients)) n->showSolutionColumns(active);
+      if (FramePane* r = paneOf(PaneTable::Ratios)) r->showSolutionColumns(active);
       break;
     case CompositeMember::FeedGroup:
       if (p.manualSolutionExists && feed_) feed_->availableRationCost();
@@ -585,7 +585,7 @@ void CompositeWindow::solveButton() {
         optimizer::availableNutrientValues(p);
         optimizer::availableRatioValueList(p);
       }
-      if (FramePane* g = paneOf(PaneTable::Groups)) g->ADDSOLUTION(active);
+      if (FramePane* g = paneOf(PaneTable::Groups)) g->showSolutionColumns(active);
       // The group values of the available ration; the pane marks itself changed, so they are
       // written back with the next write-back.
       if (auto* g = dynamic_cast<FeedGroupSubForm*>(group_); g && p.manualSolutionExists) g->availableGroupValues();
@@ -593,7 +593,7 @@ void CompositeWindow::solveButton() {
     case CompositeMember::FourPane:
       costsAndDifferences();
       for (PaneTable t : {PaneTable::Nutrients, PaneTable::Groups, PaneTable::Ratios}) {
-        if (FramePane* pane = paneOf(t)) pane->ADDSOLUTION(active);
+        if (FramePane* pane = paneOf(t)) pane->showSolutionColumns(active);
       }
       break;
   }
@@ -602,7 +602,7 @@ void CompositeWindow::solveButton() {
       feed_->copyFeedRows();
       feed_->sortFeedEntry();
     }
-    feed_->POSTINIT(spec_.member != CompositeMember::FourPane);
+    feed_->finishSetup(spec_.member != CompositeMember::FourPane);
   }
   QApplication::processEvents();
 }
@@ -623,19 +623,19 @@ void CompositeWindow::selectMode(int mode) {
   p.entryModeChanged = true;
   flags_.feedsChanged = true;
   if (mode_) mode_->setCurrentIndex(mode == problem::kDryMatter ? 1 : 0);
-  SETFEEDMODE();
-  if (mode == problem::kDryMatter) feed_->CHANGEAFTODM();
-  else feed_->CHANGEDMTOAF();
+  checkEntryModeItems();
+  if (mode == problem::kDryMatter) feed_->convertAsFedToDryMatter();
+  else feed_->convertDryMatterToAsFed();
 }
 
-void CompositeWindow::CHANGEFMODE() { selectMode(toggledEntryMode(activeProblem().entryMode)); }
+void CompositeWindow::changeEntryMode() { selectMode(toggledEntryMode(activeProblem().entryMode)); }
 
-void CompositeWindow::CONTEXTHELP() {
+void CompositeWindow::showContextHelp() {
   helpTopic_ = compositeHelpTopic(spec_, activePaneNumber(ordered()));
   if (!helpTopic_.empty()) showWindowHelp(*this, helpTopic_);
 }
 
-void CompositeWindow::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
+void CompositeWindow::openCalculator() { win::startExternal(win::ExternalProgram::Calculator); }
 
 void CompositeWindow::AboutIcon() {
   runSharedChildCommand(*this, "ABOUT");
@@ -650,12 +650,12 @@ void CompositeWindow::runCommand(const std::string& symbol) {
   using Method = void (CompositeWindow::*)();
   static const std::pair<const char*, Method> own[] = {
       {"solveButton", &CompositeWindow::solveButton},
-      {"CHANGEFMODE", &CompositeWindow::CHANGEFMODE},
-      {"CONTEXTHELP", &CompositeWindow::CONTEXTHELP},
-      {"WIN_CALCULATOR", &CompositeWindow::WIN_CALCULATOR},
+      {"CHANGEFMODE", &CompositeWindow::changeEntryMode},
+      {"CONTEXTHELP", &CompositeWindow::showContextHelp},
+      {"WIN_CALCULATOR", &CompositeWindow::openCalculator},
       {"ABOUT", &CompositeWindow::AboutIcon},
-      {"NEXTPANE", &CompositeWindow::NEXTPANE},
-      {"PREVIOUSPANE", &CompositeWindow::PREVIOUSPANE},
+      {"NEXTPANE", &CompositeWindow::focusNextPane},
+      {"PREVIOUSPANE", &CompositeWindow::focusPreviousPane},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

@@ -82,9 +82,9 @@ class CompositeWindow final : public gui::ChildWindow,
 
   void resetSolutionState() override;
   void showSolutionState();
-  void MI_ENADISABLE() override;
+  void enableMenuCommands() override;
   // The problem's animal description into the description labels.
-  void SETANIDESCS() override;
+  void showAnimalDescriptionLabels() override;
   // A nutrient deleted in the nutrient pane: the ratio pane drops the rows naming it.
   void delRatio(const std::string& nutrient) override;
   // A pane is about to change other tables of the problem (nutrients added, requirements
@@ -95,27 +95,27 @@ class CompositeWindow final : public gui::ChildWindow,
   void costsAndDifferences();
   void solveButton();
   void lastCheck2() override;
-  void CHANGEFMODE();
+  void changeEntryMode();
   // A selection in the entry-mode box.
   void selectMode(int mode);
-  void CONTEXTHELP();
-  void WIN_CALCULATOR();
+  void showContextHelp();
+  void openCalculator();
   void AboutIcon();
   void producerDetailButton();
   // F6 and Shift+F6 (Window menu): the keyboard moves to the next or previous pane's grid.
-  void NEXTPANE();
-  void PREVIOUSPANE();
+  void focusNextPane();
+  void focusPreviousPane();
   void runCommand(const std::string& symbol);
 
  protected:
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
 
  private:
   void movePane(bool forward);
   void buildControls();
   void buildPanes();
-  void POSTINIT();
-  void SETFEEDMODE();
+  void finishSetup();
+  void checkEntryModeItems();
   void lastCheck();
   std::vector<CompositePane*> ordered() const;
   FramePane* paneOf(PaneTable table) const;

@@ -74,7 +74,7 @@ void EntryFrame::runFrameCommand(const std::string& symbol) {
   if (symbol == "WIN_CALCULATOR" || symbol == "PB_CALCULATOR") {
     win::startExternal(win::ExternalProgram::Calculator);
   } else if (symbol == "CONTEXTHELP") {
-    CONTEXTHELP();
+    showContextHelp();
   } else {
     runSharedChildCommand(window_, symbol);
   }

@@ -153,7 +153,7 @@ class EntryFrame : public gui::RowCommitter {
   // The cost fields from the problem's last solutions.
   virtual void costsAndDifferences();
   // Context Help: the help window on the window's own topic.
-  virtual void CONTEXTHELP() = 0;
+  virtual void showContextHelp() = 0;
   // Runs a command of the window's menus, toolbar, keys or state button by its method name.
   virtual void runCommand(const std::string& symbol) = 0;
 

@@ -88,9 +88,9 @@ void EvaluationWindow::basisClicked(bool dryMatter) {
   if (changeBasis(dryMatter)) {
     pane_->reload();
     paneSETMENU();
-    SETMENU();
+    updateWindowMenu();
   }
-  BUTTONSTATUSMESS();
+  showBasisCaptions();
 }
 
 bool EvaluationWindow::addFeeds(const char* pickerMode) {
@@ -99,25 +99,25 @@ bool EvaluationWindow::addFeeds(const char* pickerMode) {
   // The menus after the ration rows of the new feeds exist (Save As needs rows).
   panePOSTINIT();
   paneSETMENU();
-  SETMENU();
+  updateWindowMenu();
   return true;
 }
 
 void EvaluationWindow::afterFileStep() {
   setWindowTitle(QString::fromStdString(fileCaption()));
-  SETMENU();
+  updateWindowMenu();
   fileStepRan_ = true;
 }
 
 bool EvaluationWindow::runFrameCommand(const std::string& symbol) {
   if (symbol == "CUT") {
-    pane_->CUT();
+    pane_->cutSelection();
   } else if (symbol == "COPY") {
-    pane_->COPY();
+    pane_->copySelection();
   } else if (symbol == "PASTE") {
-    pane_->PASTE();
+    pane_->pasteClipboard();
   } else if (symbol == "FDELETE") {
-    pane_->FDELETE();
+    pane_->deleteSelection();
   } else if (symbol == "HELPABOUT") {
     runSharedChildCommand(*this, "ABOUT");
   } else {
@@ -141,7 +141,7 @@ bool EvaluationWindow::askAboutWork() {
   return false;
 }
 
-bool EvaluationWindow::QUERYCLOSE() {
+bool EvaluationWindow::confirmClose() {
   if (closing_) return true;
   // A save asked for and not done keeps the window open with its ration.
   if (!workMayGo()) return false;

@@ -48,12 +48,12 @@ class EvaluationWindow : public gui::ChildWindow, public RationPaneOwner {
   // Runs a command of the window's menus, toolbar or buttons by its method name.
   virtual void runCommand(const std::string& symbol) = 0;
   // The window menu and the pane's context menu by state.
-  virtual void SETMENU() = 0;
+  virtual void updateWindowMenu() = 0;
   virtual void paneSETMENU() = 0;
   // The ration pane rebuilt from the rows.
   virtual void panePOSTINIT() = 0;
   // The captions and tool tips that follow the entry basis.
-  virtual void BUTTONSTATUSMESS() = 0;
+  virtual void showBasisCaptions() = 0;
   // "Exit": the window closes, asking first.
   void exitButton() { close(); }
 
@@ -113,7 +113,7 @@ class EvaluationWindow : public gui::ChildWindow, public RationPaneOwner {
   bool printResults(QTextDocument& document, const std::string& caption, const QString& docName,
                     PrintSetup& setup);
 
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
   // A change of the ration offered for saving (a save asked for and not done keeps the window).
   bool askAboutWork() override;
 

@@ -67,11 +67,11 @@ void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks)
                         const std::string& clip) -> std::optional<std::string> {
         const FeedCellChange out = feedPaste(ctx.field, clip, boundsOf(ctx.server));
         if (out.refused) {
-          if (out.tone) ERRBEEP();
+          if (out.tone) playErrorTone();
           if (!out.message.empty()) errorBox(out.message, out.caption);
           return std::nullopt;
         }
-        if (out.tone) ERRBEEP();
+        if (out.tone) playErrorTone();
         if (!out.message.empty()) infoBox(out.message, out.caption);
         if (out.blankClipboard) gridClipboard().set(kBlank);
         if (out.blankLower) ctx.server.fieldPut("YMLLIMIT", kBlank);
@@ -83,7 +83,7 @@ void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks)
     columns.push_back(std::move(c));
   }
   columns.insert(columns.begin() + 5, limitMarkerColumn("YMICON", [](const grid::RowContext& r) {
-                    return GETPIX(feedRowAt(r.server, r.recno), activeProblem());
+                    return limitPicture(feedRowAt(r.server, r.recno), activeProblem());
                   }));
   grid.setColumns(std::move(columns));
 
@@ -97,7 +97,7 @@ void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks)
     if (!changed) return typed;
     const std::string before = ctx.server.fieldText(ctx.field);
     const FeedCellChange out = feedEditEnd(ctx.field, typed, before, boundsOf(ctx.server));
-    if (out.tone) ERRBEEP();
+    if (out.tone) playErrorTone();
     if (!out.message.empty()) infoBox(out.message, out.caption);
     if (out.blankLower) ctx.server.fieldPut("YMLLIMIT", kBlank);
     if (out.blankUpper) ctx.server.fieldPut("YMULIMIT", kBlank);
@@ -155,7 +155,7 @@ void showFeedFooters(FeedBrowser& grid, FeedPane pane) {
   }
 }
 
-void COLUMCAPS(FeedBrowser& grid) {
+void refreshColumnCaptions(FeedBrowser& grid) {
   const problem::ActiveProblem& p = activeProblem();
   for (const char* field : {"YMFIX", "YMLLIMIT", "YMULIMIT"}) {
     const int pos = grid.columnPos(field);

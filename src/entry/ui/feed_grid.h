@@ -25,7 +25,7 @@ void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks)
 // The footers as the solution state stands.
 void showFeedFooters(FeedBrowser& grid, FeedPane pane);
 // The fixed and limit captions after a change of the entry mode.
-void COLUMCAPS(FeedBrowser& grid);
+void refreshColumnCaptions(FeedBrowser& grid);
 // A row of the grid's server as the 15 cells of a feed row (cells the grid lacks are blank).
 problem::Row feedRowAt(const ArrayServer& server, long recno);
 

@@ -47,14 +47,14 @@ FeedPaneWindow::FeedPaneWindow(FeedPaneOwner& owner, FeedPane kind,
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
                                       gridPlace.height()));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { CLEAR(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { clearCurrentCell(); });
   context_ = new gui::CommandSet(this, feedContextMenu());
   context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
   });
-  POSTINIT(false);
+  finishSetup(false);
 }
 
 void FeedPaneWindow::copyFeedRows() { copy_ = activeProblem().feedEntry; }
@@ -68,11 +68,11 @@ void FeedPaneWindow::sortFeedEntry() {
   p.feedInStockByGridRow = std::move(sorted.stock);
 }
 
-void FeedPaneWindow::POSTINIT(bool refresh) {
+void FeedPaneWindow::finishSetup(bool refresh) {
   problem::ActiveProblem& p = activeProblem();
   std::vector<problem::Row> rows;
   if (kind_ == FeedPane::Compact) {
-    rows = ARRAYGET(p);
+    rows = compactFeedRows(p);
     if (p.solutionCount > 0) {
       rows = sortCompactRows(std::move(rows), p, p.feedInStockByGridRow);
     } else {
@@ -106,7 +106,7 @@ std::vector<problem::Row> FeedPaneWindow::gridRows() const {
   return fromArrayRows(server_->data());
 }
 
-void FeedPaneWindow::TRICKSERVER() {
+void FeedPaneWindow::commitOpenEdit() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (server_) {
     server_->commit();
@@ -114,12 +114,12 @@ void FeedPaneWindow::TRICKSERVER() {
   }
 }
 
-bool FeedPaneWindow::ISACTIVE() const { return grid_->isActive(); }
+bool FeedPaneWindow::gridIsActive() const { return grid_->isActive(); }
 
 void FeedPaneWindow::copyBack(bool closing) {
   problem::ActiveProblem& p = activeProblem();
   if (kind_ == FeedPane::Compact) {
-    TRICKSERVER();
+    commitOpenEdit();
     writeBackCompact(p, gridRows(), p.feedInStockByGridRow, closing ? 5 : 6);
   } else {
     writeBackFeeds(p, gridRows(), p.feedInStockByGridRow, false);
@@ -138,7 +138,7 @@ void FeedPaneWindow::lastCheck() {
   }
 }
 
-bool FeedPaneWindow::QUERYCLOSE() {
+bool FeedPaneWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
     lastCheck();
@@ -159,23 +159,23 @@ const std::vector<bool>* FeedPaneWindow::inStockFlags() const {
   return &activeProblem().feedInStockByGridRow;
 }
 
-void FeedPaneWindow::COPY() { gridCopy(*grid_); }
+void FeedPaneWindow::copySelection() { gridCopy(*grid_); }
 
-void FeedPaneWindow::CUT() {
+void FeedPaneWindow::cutSelection() {
   if (!gridCut(*grid_)) return;
   owner_.setFeedsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
-void FeedPaneWindow::PASTE() {
+void FeedPaneWindow::pasteClipboard() {
   if (!gridPaste(*grid_)) return;
   owner_.setFeedsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
-void FeedPaneWindow::CLEAR() {
+void FeedPaneWindow::clearCurrentCell() {
   if (!gridClear(*grid_)) return;
   owner_.setFeedsChanged(true);
   grid_->refresh();
@@ -206,7 +206,7 @@ void FeedPaneWindow::deleteButton() {
   removeFeed(activeProblem(), key, recno);
   if (activeProblem().enoughData && server_->lastRec() <= 1) {
     lastCheck2();
-    owner_.MI_ENADISABLE();
+    owner_.enableMenuCommands();
   }
   owner_.setFeedsChanged(true);
   owner_.resetSolutionState();
@@ -263,20 +263,20 @@ void FeedPaneWindow::convert(bool toDryMatter) {
     server_->commit();
   }
   server_->goTo(recno);
-  entry::COLUMCAPS(*grid_);
+  entry::refreshColumnCaptions(*grid_);
   if (out.changed) owner_.setFeedsChanged(true);
   grid_->refresh();
 }
 
-void FeedPaneWindow::CHANGEAFTODM() { convert(true); }
-void FeedPaneWindow::CHANGEDMTOAF() { convert(false); }
+void FeedPaneWindow::convertAsFedToDryMatter() { convert(true); }
+void FeedPaneWindow::convertDryMatterToAsFed() { convert(false); }
 
 void FeedPaneWindow::runCommand(const std::string& symbol) {
   using Method = void (FeedPaneWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &FeedPaneWindow::CUT},
-      {"COPY", &FeedPaneWindow::COPY},
-      {"PASTE", &FeedPaneWindow::PASTE},
+      {"CUT", &FeedPaneWindow::cutSelection},
+      {"COPY", &FeedPaneWindow::copySelection},
+      {"PASTE", &FeedPaneWindow::pasteClipboard},
       {"deleteButton", &FeedPaneWindow::deleteButton},
       {"FEEDSTOCKCHECK", &FeedPaneWindow::feedStockCheck},
       {"SAVEPRICECHANGES", &FeedPaneWindow::savePriceChanges},

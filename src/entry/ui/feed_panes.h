@@ -26,7 +26,7 @@ class FeedPaneOwner {
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
   // The main window's menus follow the problem (after a write-back that left too few feeds).
-  virtual void MI_ENADISABLE() = 0;
+  virtual void enableMenuCommands() = 0;
 };
 
 class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
@@ -40,30 +40,30 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
 
   // Rebuilds rows, server and grid; `refresh`: the caller has already copied and sorted the
   // rows (after a solution run).
-  void POSTINIT(bool refresh);
+  void finishSetup(bool refresh);
   // A fresh copy of the feed rows, and its order by the solution.
   void copyFeedRows();
   void sortFeedEntry();
   // Cost of the available ration from the pane's rows into manualSolutionCost.
   void availableRationCost();
   // Puts an open edit into the rows.
-  void TRICKSERVER();
-  bool ISACTIVE() const;
+  void commitOpenEdit();
+  bool gridIsActive() const;
   void lastCheck2() override;
   // The changed flag of the owner.
   void rowsChanged(bool on) { owner_.setFeedsChanged(on); }
 
-  void COPY();
-  void CUT();
-  void PASTE();
-  void CLEAR();
+  void copySelection();
+  void cutSelection();
+  void pasteClipboard();
+  void clearCurrentCell();
   void feedStockCheck();
   void deleteButton();
   void feedNutrientMiscView();
   void savePriceChanges();
   // The composite window changed the entry mode: the pane converts its amounts.
-  void CHANGEAFTODM();
-  void CHANGEDMTOAF();
+  void convertAsFedToDryMatter();
+  void convertDryMatterToAsFed();
   void runCommand(const std::string& symbol);
 
   void setGridFlag(GridFlag flag) override;
@@ -72,7 +72,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
  protected:
   FeedPaneWindow(FeedPaneOwner& owner, FeedPane kind, const gui::TemplateSpec& layout,
                  QRect gridPlace, QWidget* parent);
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
 
  private:
   void lastCheck();

@@ -157,33 +157,33 @@ FeedEntryWindow::FeedEntryWindow(gui::ShellServices& shell, QWidget* parent)
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(4, 55, 732, 244));
   followSize(grid_, units().toPixels(240, 100));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { CLEAR(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { clearCurrentCell(); });
 
   setMenu(kMenu, kToolbar, kKeys);
   setContextMenu(feedContextMenu(), grid_);
-  POSTINIT(false);
-  SETFEEDMODE();
+  finishSetup(false);
+  checkEntryModeItems();
   if (activeProblem().enoughData) menu_->setEnabled(9381, true);
 }
 
 void FeedEntryWindow::runCommand(const std::string& symbol) {
   using Method = void (FeedEntryWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &FeedEntryWindow::CUT},
-      {"COPY", &FeedEntryWindow::COPY},
-      {"PASTE", &FeedEntryWindow::PASTE},
+      {"CUT", &FeedEntryWindow::cutSelection},
+      {"COPY", &FeedEntryWindow::copySelection},
+      {"PASTE", &FeedEntryWindow::pasteClipboard},
       {"ADDFEED", &FeedEntryWindow::feedMaterialAdd},
       {"deleteButton", &FeedEntryWindow::deleteButton},
       {"FEEDSTOCKCHECK", &FeedEntryWindow::feedStockCheck},
       {"SAVEPRICECHANGES", &FeedEntryWindow::savePriceChanges},
       {"FEEDNUTRIENTMISC", &FeedEntryWindow::feedNutrientMiscView},
-      {"CHANGEFMODE", &FeedEntryWindow::CHANGEFMODE},
+      {"CHANGEFMODE", &FeedEntryWindow::changeEntryMode},
       {"solveButton", &FeedEntryWindow::solveButton},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
 
-void FeedEntryWindow::SETFEEDMODE() {
+void FeedEntryWindow::checkEntryModeItems() {
   const int mode = activeProblem().entryMode;
   if (mode != problem::kAirDry && mode != problem::kDryMatter) return;
   menu_->setChecked(9377, mode == problem::kAirDry);
@@ -214,11 +214,11 @@ void FeedEntryWindow::feedPriceSave() {
   enableFeedSave();
 }
 
-void FeedEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Data"); }
+void FeedEntryWindow::showContextHelp() { showWindowHelp(*this, "Feed Ingredient Data"); }
 
 FeedEntryWindow::~FeedEntryWindow() = default;
 
-void FeedEntryWindow::POSTINIT(bool refresh) {
+void FeedEntryWindow::finishSetup(bool refresh) {
   problem::ActiveProblem& p = activeProblem();
   if (mode_) mode_->setCurrentIndex(p.entryMode == problem::kDryMatter ? 1 : 0);
   costsAndDifferences();
@@ -252,9 +252,9 @@ void FeedEntryWindow::setupGrid() {
   grid_->setFocus();
 }
 
-void FeedEntryWindow::FOOTERS() { showFeedFooters(*grid_, FeedPane::Window); }
+void FeedEntryWindow::refreshFooters() { showFeedFooters(*grid_, FeedPane::Window); }
 
-void FeedEntryWindow::COLUMCAPS() { entry::COLUMCAPS(*grid_); }
+void FeedEntryWindow::refreshColumnCaptions() { entry::refreshColumnCaptions(*grid_); }
 
 void FeedEntryWindow::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::rowsChanged) changed_ = true;
@@ -370,13 +370,13 @@ void FeedEntryWindow::lastCheck() {
   gridClipboard().clear();
 }
 
-void FeedEntryWindow::COPY() { gridCopy(*grid_); }
+void FeedEntryWindow::copySelection() { gridCopy(*grid_); }
 
-void FeedEntryWindow::CUT() { afterGridEdit(*grid_, gridCut(*grid_)); }
+void FeedEntryWindow::cutSelection() { afterGridEdit(*grid_, gridCut(*grid_)); }
 
-void FeedEntryWindow::PASTE() { afterGridEdit(*grid_, gridPaste(*grid_)); }
+void FeedEntryWindow::pasteClipboard() { afterGridEdit(*grid_, gridPaste(*grid_)); }
 
-void FeedEntryWindow::CLEAR() { afterGridEdit(*grid_, gridClear(*grid_)); }
+void FeedEntryWindow::clearCurrentCell() { afterGridEdit(*grid_, gridClear(*grid_)); }
 
 void FeedEntryWindow::feedStockCheck() {
   if (!server_ || server_->recCount() == 0) return;
@@ -405,7 +405,7 @@ void FeedEntryWindow::convertMode(bool toDryMatter) {
   const int column = grid_->currentColumn();
   server_->replaceRows(toArrayRows(rows));
   server_->goTo(recno);
-  COLUMCAPS();
+  refreshColumnCaptions();
   if (out.changed) changed_ = true;
   grid_->setCurrentColumn(column);
   grid_->refresh();
@@ -426,11 +426,11 @@ void FeedEntryWindow::selectMode(int mode) {
   p.entryModeChanged = true;
   changed_ = true;
   if (mode_) mode_->setCurrentIndex(mode == problem::kDryMatter ? 1 : 0);
-  SETFEEDMODE();
+  checkEntryModeItems();
   convertMode(mode == problem::kDryMatter);
 }
 
-void FeedEntryWindow::CHANGEFMODE() {
+void FeedEntryWindow::changeEntryMode() {
   selectMode(activeProblem().entryMode == problem::kDryMatter ? problem::kAirDry
                                                               : problem::kDryMatter);
 }
@@ -449,7 +449,7 @@ void FeedEntryWindow::solveButton() {
   SortedFeeds sorted = sortFeedEntry(p);
   p.feedInStockByGridRow = std::move(sorted.stock);
   server_ = std::make_shared<ArrayServer>(getFeedStructure(p.nutrientSystem), toArrayRows(sorted.rows));
-  POSTINIT(true);
+  finishSetup(true);
   QApplication::processEvents();
 }
 

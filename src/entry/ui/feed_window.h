@@ -36,13 +36,13 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   // Write-back while the window stays open (Save, before a solution).
   void lastCheck2() override;
   // The clipboard commands and the stock toggle on the current cell.
-  void COPY();
-  void CUT();
-  void PASTE();
-  void CLEAR();
+  void copySelection();
+  void cutSelection();
+  void pasteClipboard();
+  void clearCurrentCell();
   void feedStockCheck();
   // The entry-mode toggle of the menu, and a selection in the mode box (1 or 2).
-  void CHANGEFMODE();
+  void changeEntryMode();
   void selectMode(int mode);
   // Solution: write back, run the least-cost optimizer, show the solution sorted.
   void solveButton();
@@ -54,7 +54,7 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   // Save Price Changes: the offer, and the question with the write into the reference matrix.
   void savePriceChanges();
   void feedPriceSave();
-  void CONTEXTHELP() override;
+  void showContextHelp() override;
   void runCommand(const std::string& symbol) override;
 
   // GridOwner
@@ -62,15 +62,15 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   const std::vector<bool>* inStockFlags() const override;
 
  protected:
-  bool QUERYCLOSE() override { return closeOnce(); }
+  bool confirmClose() override { return closeOnce(); }
 
  private:
-  void POSTINIT(bool refresh);
+  void finishSetup(bool refresh);
   void setupGrid();
-  void COLUMCAPS();
-  void FOOTERS();
+  void refreshColumnCaptions();
+  void refreshFooters();
   void lastCheck() override;
-  void SETFEEDMODE();
+  void checkEntryModeItems();
   void enableFeedSave();
   void closeMatrixForms();
   void addRoughageAndConcentrateFeeds();

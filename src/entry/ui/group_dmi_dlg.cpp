@@ -62,8 +62,8 @@ GroupPercentEntry::GroupPercentEntry(QWidget* owner, GroupDmiEntry& state)
     state_.rateChosen(box->itemText(index).toStdString());
     showState();
   });
-  if (state_.SINTYPE()) {
-    if (auto* b = control<QRadioButton>(kTypeButtons[*state_.SINTYPE() - 2])) b->setChecked(true);
+  if (state_.limitTypeColumn()) {
+    if (auto* b = control<QRadioButton>(kTypeButtons[*state_.limitTypeColumn() - 2])) b->setChecked(true);
   }
   showState();
   box->setFocus(Qt::OtherFocusReason);
@@ -84,7 +84,7 @@ void GroupPercentEntry::chooseType(int column) {
   if (auto* box = control("percentCombo")) box->setFocus(Qt::OtherFocusReason);
 }
 
-void GroupPercentEntry::EDITFOCUSCHANGE(const ControlEvent& event) {
+void GroupPercentEntry::editFocusChanged(const ControlEvent& event) {
   if (event.name != "percentCombo" || event.gained) return;
   state_.rateLeft();
   showState();

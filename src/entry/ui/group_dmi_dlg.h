@@ -15,7 +15,7 @@ class GroupPercentEntry : public gui::Dialog {
   GroupDmiEntry& state() const { return state_; }
 
  protected:
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 
  private:
   void showState();

@@ -41,7 +41,7 @@ bool isBoundField(std::string_view f) {
 
 // The other cells a change blanks, its tone and its message.
 void applyChange(ArrayServer& server, const FeedCellChange& out) {
-  if (out.tone) ERRBEEP();
+  if (out.tone) playErrorTone();
   if (!out.message.empty()) infoBox(out.message, out.caption);
   if (out.blankLower) server.fieldPut("YMGLLIMIT", kBlank);
   if (out.blankUpper) server.fieldPut("YMGULIMIT", kBlank);
@@ -61,7 +61,7 @@ problem::Row rowAt(const ArrayServer& server, long recno) {
 
 GroupGridOps::GroupGridOps(GroupGrid kind, FeedGroupBrowser* grid, GroupGridHooks hooks)
     : kind_(kind), grid_(grid), hooks_(std::move(hooks)) {
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
 }
 
 void GroupGridOps::load(const std::vector<problem::Row>& rows) {
@@ -100,7 +100,7 @@ void GroupGridOps::setupColumns() {
         const std::optional<FeedCellChange> out = groupPaste(ctx.field, clip, boundsOf(ctx.server));
         if (!out) return std::nullopt;
         if (out->refused) {
-          if (out->tone) ERRBEEP();
+          if (out->tone) playErrorTone();
           if (!out->message.empty()) errorBox(out->message, out->caption);
           return std::nullopt;
         }
@@ -161,7 +161,7 @@ void GroupGridOps::nameChanged(long recno) {
   renameGroup(activeProblem(), recno, name ? *name : std::string());
 }
 
-void GroupGridOps::TRICKSERVER() {
+void GroupGridOps::commitOpenEdit() {
   if (!server_) return;
   if (grid_->isEditing()) grid_->commitEdit();
   server_->skip(0);
@@ -172,9 +172,9 @@ void GroupGridOps::closeServer() {
   if (server_) server_->close();
 }
 
-void GroupGridOps::COPY() { gridCopy(*grid_); }
+void GroupGridOps::copySelection() { gridCopy(*grid_); }
 
-void GroupGridOps::CUT() {
+void GroupGridOps::cutSelection() {
   if (!gridCut(*grid_)) return;
   if (grid_->column(grid_->currentColumn()).name == "YMGNAME") nameChanged(grid_->currentRecord());
   if (hooks_.changed) hooks_.changed();
@@ -182,14 +182,14 @@ void GroupGridOps::CUT() {
   if (hooks_.stateReset) hooks_.stateReset();
 }
 
-void GroupGridOps::PASTE() {
+void GroupGridOps::pasteClipboard() {
   if (!gridPaste(*grid_)) return;
   if (hooks_.changed) hooks_.changed();
   grid_->refresh();
   if (hooks_.stateReset) hooks_.stateReset();
 }
 
-void GroupGridOps::FDELETE() {
+void GroupGridOps::deleteSelection() {
   if (!gridClear(*grid_)) return;
   if (grid_->column(grid_->currentColumn()).name == "YMGNAME") nameChanged(grid_->currentRecord());
   if (hooks_.changed) hooks_.changed();

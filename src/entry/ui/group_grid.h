@@ -40,13 +40,13 @@ class GroupGridOps {
   long rowCount() const;
 
   // Puts an open edit into the rows and redraws everything (the grid marks its owner changed).
-  void TRICKSERVER();
+  void commitOpenEdit();
   void closeServer();
 
-  void COPY();
-  void CUT();
-  void PASTE();
-  void FDELETE();
+  void copySelection();
+  void cutSelection();
+  void pasteClipboard();
+  void deleteSelection();
   void addButton() { doGroupDefine(true); }
   void groupDefine() { doGroupDefine(false); }
   void doGroupDefine(bool newGroup);

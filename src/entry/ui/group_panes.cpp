@@ -36,16 +36,16 @@ GroupPaneWindow::GroupPaneWindow(GroupPaneOwner& owner, GroupGrid kind,
   connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
     if (!context_->menus().empty()) context_->menus().front()->popup(grid->mapToGlobal(at));
   });
-  POSTINIT();
+  finishSetup();
 }
 
-void GroupPaneWindow::POSTINIT() {
+void GroupPaneWindow::finishSetup() {
   ops_->load(groupGridRows(activeProblem(), ops_->kind()));
   grid()->setFocus();
   addRoughageAndConcentrateFeeds();
 }
 
-bool GroupPaneWindow::ISACTIVE() const { return ops_->grid()->isActive(); }
+bool GroupPaneWindow::gridIsActive() const { return ops_->grid()->isActive(); }
 
 void GroupPaneWindow::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::rowsChanged) rowsChanged(true);
@@ -54,8 +54,8 @@ void GroupPaneWindow::setGridFlag(GridFlag flag) {
 void GroupPaneWindow::runCommand(const std::string& symbol) {
   using Method = void (GroupPaneWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &GroupPaneWindow::CUT},       {"COPY", &GroupPaneWindow::COPY},
-      {"PASTE", &GroupPaneWindow::PASTE},   {"addButton", &GroupPaneWindow::addButton},
+      {"CUT", &GroupPaneWindow::cutSelection},       {"COPY", &GroupPaneWindow::copySelection},
+      {"PASTE", &GroupPaneWindow::pasteClipboard},   {"addButton", &GroupPaneWindow::addButton},
       {"DEFINEGROUPS", &GroupPaneWindow::groupDefine}, {"deleteButton", &GroupPaneWindow::deleteButton},
       {"PERCENTGROUPENTRY", &GroupPaneWindow::percentGroupEntry},
   };
@@ -67,7 +67,7 @@ void GroupPaneWindow::runCommand(const std::string& symbol) {
   }
 }
 
-void GroupPaneWindow::ADDSOLUTION(int activePane) {
+void GroupPaneWindow::showSolutionColumns(int activePane) {
   GroupFill fill;
   fill.columns = ops_->kind() == GroupGrid::Compact ? SolutionColumns::SolutionOnly
                                                      : SolutionColumns::Full;
@@ -77,7 +77,7 @@ void GroupPaneWindow::ADDSOLUTION(int activePane) {
   if (activePane == position_) grid()->setFocus();
 }
 
-bool GroupPaneWindow::QUERYCLOSE() {
+bool GroupPaneWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
     lastCheck();
@@ -107,7 +107,7 @@ FeedGroupSubFormWindow::FeedGroupSubFormWindow(GroupPaneOwner& owner, QWidget* p
                       QRect(0, 0, 416, 88), 3, parent) {}
 
 void FeedGroupSubFormWindow::lastCheck2() {
-  TRICKSERVER();
+  commitOpenEdit();
   addRoughageAndConcentrateFeeds();
   if (!ops().server()) return;
   problem::ActiveProblem& p = activeProblem();

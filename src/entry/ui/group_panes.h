@@ -31,22 +31,22 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   gui::CommandSet* contextMenu() const { return context_; }
 
   // Puts an open edit into the rows and redraws them (which marks the owner's flag).
-  void TRICKSERVER() { ops_->TRICKSERVER(); }
-  bool ISACTIVE() const;
+  void commitOpenEdit() { ops_->commitOpenEdit(); }
+  bool gridIsActive() const;
   // Writes the rows into the problem's group rows; the owner sets groupChanged and clears its flag.
   virtual void lastCheck2() = 0;
   // The changed flag is the owner's.
   void rowsChanged(bool on) { owner_.setFeedGroupsChanged(on); }
   // After the owner's run: the solution columns; the grid takes the focus when `activePane` is
   // the pane's own position in its owner.
-  void ADDSOLUTION(int activePane);
+  void showSolutionColumns(int activePane);
   // Fills the grid again from the problem's group rows.
-  void refill() { POSTINIT(); }
+  void refill() { finishSetup(); }
 
-  void CUT() { ops_->CUT(); }
-  void COPY() { ops_->COPY(); }
-  void PASTE() { ops_->PASTE(); }
-  void FDELETE() { ops_->FDELETE(); }
+  void cutSelection() { ops_->cutSelection(); }
+  void copySelection() { ops_->copySelection(); }
+  void pasteClipboard() { ops_->pasteClipboard(); }
+  void deleteSelection() { ops_->deleteSelection(); }
   void addButton() { ops_->addButton(); }
   void groupDefine() { ops_->groupDefine(); }
   void deleteButton() { ops_->deleteButton(); }
@@ -59,13 +59,13 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
  protected:
   GroupPaneWindow(GroupPaneOwner& owner, GroupGrid kind, const gui::TemplateSpec& layout,
                   const char* gridName, QRect gridPlace, int position, QWidget* parent);
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
   // The write-back as the pane closes.
   virtual void lastCheck() = 0;
   GroupPaneOwner& owner() { return owner_; }
 
  private:
-  void POSTINIT();
+  void finishSetup();
 
   GroupPaneOwner& owner_;
   std::unique_ptr<GroupGridOps> ops_;

@@ -103,12 +103,12 @@ FeedGroupWindow::FeedGroupWindow(gui::ShellServices& shell, QWidget* parent)
 
   setMenu(kMenu, kToolbar, kKeys);
   setContextMenu(groupContextMenu(), grid);
-  POSTINIT();
+  finishSetup();
 }
 
 FeedGroupWindow::~FeedGroupWindow() = default;
 
-void FeedGroupWindow::POSTINIT() {
+void FeedGroupWindow::finishSetup() {
   problem::ActiveProblem& p = activeProblem();
   if (p.solutionCount > 0) showSolutionState();
   if (p.enoughData) menu_->setEnabled(11396, true);
@@ -123,9 +123,9 @@ void FeedGroupWindow::POSTINIT() {
 void FeedGroupWindow::runCommand(const std::string& symbol) {
   using Method = void (FeedGroupWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &FeedGroupWindow::CUT},
-      {"COPY", &FeedGroupWindow::COPY},
-      {"PASTE", &FeedGroupWindow::PASTE},
+      {"CUT", &FeedGroupWindow::cutSelection},
+      {"COPY", &FeedGroupWindow::copySelection},
+      {"PASTE", &FeedGroupWindow::pasteClipboard},
       {"addButton", &FeedGroupWindow::addButton},
       {"DEFINEGROUPS", &FeedGroupWindow::groupDefine},
       {"deleteButton", &FeedGroupWindow::deleteButton},
@@ -146,10 +146,10 @@ void FeedGroupWindow::costsAndDifferences() {
   setText(QStringLiteral("manualSolutionDifferenceEdit"), QString::fromStdString(h.availableChange));
 }
 
-void FeedGroupWindow::CONTEXTHELP() { showWindowHelp(*this, "Feed Ingredient Groups"); }
+void FeedGroupWindow::showContextHelp() { showWindowHelp(*this, "Feed Ingredient Groups"); }
 
 void FeedGroupWindow::writeBack() {
-  ops_->TRICKSERVER();
+  ops_->commitOpenEdit();
   problem::ActiveProblem& p = activeProblem();
   p.groupEntry = ops_->rows();
   trimGroupMatrix(p);

@@ -32,12 +32,12 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
 
   // Write-back while the window stays open (Save, before a solution).
   void lastCheck2() override;
-  void TRICKSERVER() { ops_->TRICKSERVER(); }
-  void CUT() { ops_->CUT(); }
-  void COPY() { ops_->COPY(); }
-  void PASTE() { ops_->PASTE(); }
-  void FDELETE() { ops_->FDELETE(); }
-  void CLEAR() { ops_->FDELETE(); }
+  void commitOpenEdit() { ops_->commitOpenEdit(); }
+  void cutSelection() { ops_->cutSelection(); }
+  void copySelection() { ops_->copySelection(); }
+  void pasteClipboard() { ops_->pasteClipboard(); }
+  void deleteSelection() { ops_->deleteSelection(); }
+  void clearCurrentCell() { ops_->deleteSelection(); }
   void addButton() { ops_->addButton(); }
   void groupDefine() { ops_->groupDefine(); }
   void deleteButton() { ops_->deleteButton(); }
@@ -46,17 +46,17 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
   void availableGroupValues() { ops_->availableGroupValues(); }
   // Solution: write back, run the least-cost optimizer, fill the solution columns.
   void solveButton();
-  void CONTEXTHELP() override;
+  void showContextHelp() override;
   void costsAndDifferences() override;
   void runCommand(const std::string& symbol) override;
 
   void setGridFlag(GridFlag flag) override;
 
  protected:
-  bool QUERYCLOSE() override { return closeOnce(); }
+  bool confirmClose() override { return closeOnce(); }
 
  private:
-  void POSTINIT();
+  void finishSetup();
   void lastCheck() override;
   void writeBack();
 

@@ -146,7 +146,7 @@ void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {
         const FeedCellChange out = nutrientPaste(ctx.field, clip, boundsOf(ctx.server),
                                                  ctx.server.fieldText("BMNAME"), pane);
         if (out.refused) {
-          if (out.tone) ERRBEEP();
+          if (out.tone) playErrorTone();
           if (out.message.empty()) return std::nullopt;
           if (out.caption == "Warning...") {
             warningBox(out.message, out.caption);
@@ -155,7 +155,7 @@ void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {
           }
           return std::nullopt;
         }
-        if (out.tone) ERRBEEP();
+        if (out.tone) playErrorTone();
         if (!out.message.empty()) infoBox(out.message, out.caption);
         if (out.blankClipboard) gridClipboard().set(kBlank);
         if (out.blankLower) ctx.server.fieldPut("BMLLIMIT", kBlank);
@@ -185,7 +185,7 @@ void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {
     const int decimals = hooks.decimals ? hooks.decimals(ctx.recno) : 4;
     const FeedCellChange out =
         nutrientEditEnd(ctx.field, typed, before, boundsOf(ctx.server), decimals);
-    if (out.tone) ERRBEEP();
+    if (out.tone) playErrorTone();
     if (!out.message.empty()) infoBox(out.message, out.caption);
     if (out.blankLower) ctx.server.fieldPut("BMLLIMIT", kBlank);
     if (out.blankUpper) ctx.server.fieldPut("BMULIMIT", kBlank);

@@ -16,7 +16,7 @@ namespace vexa::entry {
 struct NutrientGridHooks {
   std::function<void()> changed;         // a row changed (the owner's changed flag)
   std::function<void()> stateReset;      // the shown solution no longer matches the inputs
-  std::function<int(long recno)> decimals;  // AOFDECS of a record
+  std::function<int(long recno)> decimals;  // nutrientDecimals of a record
   bool pane = false;                     // the pane's captions and reserved-row wording
 };
 
@@ -31,7 +31,7 @@ void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks);
 std::vector<problem::Row> nutrientGridRows(const grid::Grid& grid);
 void setNutrientGridRows(grid::Grid& grid, const std::vector<problem::Row>& rows);
 
-// Widens the grid's DMI row by the safety margin `margin` (the dialog's EVALUE) and shows what
+// Widens the grid's DMI row by the safety margin `margin` (the dialog's marginText) and shows what
 // stops it: no margin, a refused margin, no DMI value (`noDmiText` under `noDmiCaption`). The
 // grid stands on the DMI row afterwards. True when the rows changed (the caller marks itself
 // changed).

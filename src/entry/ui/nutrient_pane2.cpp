@@ -46,21 +46,21 @@ NutrientSubForm2::NutrientSubForm2(NutrientPaneOwner& owner, QWidget* parent)
   grid_ = new SubNutrientBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(0, 0, 672, 214));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
   context_ = new gui::CommandSet(this, nutrientContextMenu());
   context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
   });
-  POSTINIT();
+  finishSetup();
 }
 
 NutrientSubForm2::~NutrientSubForm2() = default;
 
-void NutrientSubForm2::POSTINIT() {
+void NutrientSubForm2::finishSetup() {
   const problem::ActiveProblem& p = activeProblem();
-  GETAOFDECS();
+  loadNutrientDecimals();
   const NutrientMenuState s = openingMenuState(p, false, 0, true);
   if (s.contributions) context_->setEnabled(9601, true);
   if (s.description) context_->setEnabled(9598, true);
@@ -85,9 +85,9 @@ void NutrientSubForm2::POSTINIT() {
 void NutrientSubForm2::runCommand(const std::string& symbol) {
   using Method = void (NutrientSubForm2::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &NutrientSubForm2::CUT},
-      {"COPY", &NutrientSubForm2::COPY},
-      {"PASTE", &NutrientSubForm2::PASTE},
+      {"CUT", &NutrientSubForm2::cutSelection},
+      {"COPY", &NutrientSubForm2::copySelection},
+      {"PASTE", &NutrientSubForm2::pasteClipboard},
       {"ADDNUTRIENT", &NutrientSubForm2::nutrientAdd},
       {"deleteButton", &NutrientSubForm2::deleteButton},
       {"DMISAFETYMARGIN", &NutrientSubForm2::dmiSafetyMargin},
@@ -113,15 +113,15 @@ void NutrientSubForm2::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::rowsChanged) rowsChanged(true);
 }
 
-bool NutrientSubForm2::ISACTIVE() const { return grid_->isActive(); }
+bool NutrientSubForm2::gridIsActive() const { return grid_->isActive(); }
 
-void NutrientSubForm2::TRICKSERVER() {
+void NutrientSubForm2::commitOpenEdit() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (server_) server_->commit();
 }
 
-void NutrientSubForm2::GETAOFDECS() {
-  decimals_ = entry::GETAOFDECS(activeProblem().nutrientNames, nutrientDefinitions());
+void NutrientSubForm2::loadNutrientDecimals() {
+  decimals_ = entry::loadNutrientDecimals(activeProblem().nutrientNames, nutrientDefinitions());
 }
 
 void NutrientSubForm2::lastCheck2() {
@@ -134,7 +134,7 @@ void NutrientSubForm2::lastCheck() {
   gridClipboard().clear();
 }
 
-bool NutrientSubForm2::QUERYCLOSE() {
+bool NutrientSubForm2::confirmClose() {
   if (!closing_) {
     closing_ = true;
     lastCheck();
@@ -142,25 +142,25 @@ bool NutrientSubForm2::QUERYCLOSE() {
   return true;
 }
 
-void NutrientSubForm2::COPY() { gridCopy(*grid_); }
+void NutrientSubForm2::copySelection() { gridCopy(*grid_); }
 
-void NutrientSubForm2::CUT() {
+void NutrientSubForm2::cutSelection() {
   if (!gridCut(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
-void NutrientSubForm2::PASTE() {
+void NutrientSubForm2::pasteClipboard() {
   if (!gridPaste(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
-void NutrientSubForm2::CLEAR() { FDELETE(); }
+void NutrientSubForm2::clearCurrentCell() { deleteSelection(); }
 
-void NutrientSubForm2::FDELETE() {
+void NutrientSubForm2::deleteSelection() {
   if (!gridClear(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
@@ -175,20 +175,20 @@ void NutrientSubForm2::nutrientAdd() {
                                                     : dialogs::FeedProfile::Standard);
   if (result != 1) return;
   owner_.afterTablesChange();
-  TRICKSERVER();
+  commitOpenEdit();
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
   // The new nutrients stand at the end of the problem's table, as the grid will show them.
   for (std::size_t i = rows.size(); i < p.nutrientEntry.size(); ++i) rows.push_back(p.nutrientEntry[i]);
   setNutrientGridRows(*grid_, rows);
   rowsChanged(true);
-  owner_.MI_ENADISABLE();
-  GETAOFDECS();
+  owner_.enableMenuCommands();
+  loadNutrientDecimals();
   grid_->setFocus();
 }
 
 void NutrientSubForm2::deleteButton() {
   if (!server_ || server_->recCount() == 0) return;
-  TRICKSERVER();
+  commitOpenEdit();
   const long recno = grid_->currentRecord();
   const int column = grid_->currentColumn();
   const std::string name = rt::AllTrim(currentName(*grid_));
@@ -205,7 +205,7 @@ void NutrientSubForm2::deleteButton() {
     problem::ActiveProblem& p = activeProblem();
     if (p.enoughData && server_->lastRec() <= 1) {
       writeBackNutrients(p, nutrientGridRows(*grid_), false);
-      owner_.MI_ENADISABLE();
+      owner_.enableMenuCommands();
     }
     rowsChanged(true);
     owner_.resetSolutionState();
@@ -230,13 +230,13 @@ void NutrientSubForm2::feedsInRation() {
   dialogs::showContribution(this, name, server_->fieldText("BMACOZUM"));
 }
 
-void NutrientSubForm2::CONMENU_ENABLE() {
+void NutrientSubForm2::enableContextMenuItems() {
   const NutrientMenuState s = afterSolutionMenuState(activeProblem(), true);
   if (s.contributions) context_->setEnabled(9601, true);
   if (s.adjustment) context_->setEnabled(9599, true);
 }
 
-void NutrientSubForm2::ADDSOLUTION(int activePane) {
+void NutrientSubForm2::showSolutionColumns(int activePane) {
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
   fillSolution(rows, activeProblem(), optimizer::publishedTables().nutrientResult, true);
   const int column = grid_->currentColumn();
@@ -261,7 +261,7 @@ bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
   problem::ActiveProblem& p = activeProblem();
   // The question counts, and the merge keeps, what was typed in this pane since the owner's
   // last commit (the owner's commit does the same).
-  TRICKSERVER();
+  commitOpenEdit();
   if (owner_.nutrientsChanged()) {
     lastCheck2();
     p.nutrientChanged = true;
@@ -277,8 +277,8 @@ bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
   // The shown outcome belongs to the limits before the hand-over.
   owner_.resetSolutionState();
   if (!p.animalDescriptionLines.empty()) context_->setEnabled(9598, true);
-  GETAOFDECS();
-  owner_.MI_ENADISABLE();
+  loadNutrientDecimals();
+  owner_.enableMenuCommands();
   if (optimizer::actualDmiFromLimits(p) != 0) context_->setEnabled(9596, true);
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
   refreshFromTable(rows, p.nutrientEntry, !merges);
@@ -299,7 +299,7 @@ void NutrientSubForm2::showAdjustmentData() {
     infoBox(kNrcOnlyText, "Warning...");
     return;
   }
-  TRICKSERVER();
+  commitOpenEdit();
   const auto rows = adjustmentData(p, nutrientGridRows(*grid_), {});
   if (p.solutionCount == 0 || (p.modelTag != problem::kTagNrc01 && p.modelTag != problem::kTagNrcBeef)) {
     return;
@@ -312,8 +312,8 @@ void NutrientSubForm2::dmiSafetyMargin() {
   if (!server_ || server_->recCount() == 0) return;
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;
-  TRICKSERVER();
-  if (applyMarginToGrid(*grid_, dialog.EVALUE(), kNoDmiPaneText, "Warning...")) rowsChanged(true);
+  commitOpenEdit();
+  if (applyMarginToGrid(*grid_, dialog.marginText(), kNoDmiPaneText, "Warning...")) rowsChanged(true);
 }
 
 }  // namespace vexa::entry

@@ -28,7 +28,7 @@ class NutrientPaneOwner {
   // The ratio pane drops the rows naming a deleted nutrient.
   virtual void delRatio(const std::string& nutrient) = 0;
   // The main window's menus follow the problem.
-  virtual void MI_ENADISABLE() = 0;
+  virtual void enableMenuCommands() = 0;
   // Adding nutrients or handing requirements over changes other tables of the problem: the
   // owner's other panes write back before and are filled again after.
   virtual void beforeTablesChange() {}
@@ -48,23 +48,23 @@ class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter
   gui::CommandSet* contextMenu() const { return context_; }
   // The owner's changed flag.
   bool rowsChanged(bool on);
-  bool ISACTIVE() const;
-  void TRICKSERVER();
+  bool gridIsActive() const;
+  void commitOpenEdit();
   // Write-back while the owner stays open: always copies the rows.
   void lastCheck2() override;
-  void COPY();
-  void CUT();
-  void PASTE();
-  void CLEAR();
-  void FDELETE();
-  void GETAOFDECS();
+  void copySelection();
+  void cutSelection();
+  void pasteClipboard();
+  void clearCurrentCell();
+  void deleteSelection();
+  void loadNutrientDecimals();
   void nutrientAdd();
   void deleteButton();
   void feedsInRation();
-  void CONMENU_ENABLE();
+  void enableContextMenuItems();
   // The owner has solved: the solution cells from the published result; the grid takes the
   // focus when `activePane` is 1.
-  void ADDSOLUTION(int activePane);
+  void showSolutionColumns(int activePane);
   void nutrientReqCalc();
   bool runEstimate(RequirementModelKind kind);
   void showAnimalDefinition();
@@ -72,12 +72,12 @@ class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter
   void dmiSafetyMargin();
   void runCommand(const std::string& symbol);
   // Fills the grid again from the problem's nutrient rows.
-  void POSTINIT();
+  void finishSetup();
 
   void setGridFlag(GridFlag flag) override;
 
  protected:
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
 
  private:
   void lastCheck();

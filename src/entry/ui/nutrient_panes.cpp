@@ -93,23 +93,23 @@ NutrientPaneWindow::NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPa
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
                                       gridPlace.height()));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
   context_ = new gui::CommandSet(this, nutrientContextMenu());
   context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (!context_->menus().empty()) context_->menus().front()->popup(grid_->mapToGlobal(at));
   });
-  POSTINIT();
+  finishSetup();
 }
 
-void NutrientPaneWindow::GETAOFDECS() {
-  decimals_ = entry::GETAOFDECS(activeProblem().nutrientNames, nutrientDefinitions());
+void NutrientPaneWindow::loadNutrientDecimals() {
+  decimals_ = entry::loadNutrientDecimals(activeProblem().nutrientNames, nutrientDefinitions());
 }
 
-void NutrientPaneWindow::POSTINIT() {
+void NutrientPaneWindow::finishSetup() {
   const problem::ActiveProblem& p = activeProblem();
-  GETAOFDECS();
+  loadNutrientDecimals();
   const NutrientMenuState menu =
       openingMenuState(p, p.problemFileServer != nullptr, optimizer::actualDmiFromLimits(p), false);
   // The pane only ever enables items.
@@ -146,11 +146,11 @@ void NutrientPaneWindow::setupGrid() {
                        const std::string& clip) -> std::optional<std::string> {
         const FeedCellChange out = panePaste(ctx.field, clip, boundsOf(ctx.server), kind_);
         if (out.refused) {
-          if (out.tone) ERRBEEP();
+          if (out.tone) playErrorTone();
           if (!out.message.empty()) errorBox(out.message, out.caption);
           return std::nullopt;
         }
-        if (out.tone) ERRBEEP();
+        if (out.tone) playErrorTone();
         if (!out.message.empty()) infoBox(out.message, out.caption);
         if (out.blankClipboard) gridClipboard().set(kBlank);
         if (out.blankLower) ctx.server.fieldPut("BMLLIMIT", kBlank);
@@ -178,7 +178,7 @@ void NutrientPaneWindow::setupGrid() {
     const int decimals = i < decimals_.size() ? decimals_[i] : 4;
     const FeedCellChange out =
         nutrientEditEnd(ctx.field, rt::AllTrim(typed), before, boundsOf(ctx.server), decimals);
-    if (out.tone) ERRBEEP();
+    if (out.tone) playErrorTone();
     if (!out.message.empty()) infoBox(out.message, out.caption);
     if (out.blankLower) ctx.server.fieldPut("BMLLIMIT", kBlank);
     if (out.blankUpper) ctx.server.fieldPut("BMULIMIT", kBlank);
@@ -234,7 +234,7 @@ void NutrientPaneWindow::setRows(const std::vector<problem::Row>& rows, long cur
   if (column > 0) grid_->setCurrentColumn(column);
 }
 
-void NutrientPaneWindow::TRICKSERVER() {
+void NutrientPaneWindow::commitOpenEdit() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (server_) {
     server_->commit();
@@ -242,13 +242,13 @@ void NutrientPaneWindow::TRICKSERVER() {
   }
 }
 
-bool NutrientPaneWindow::ISACTIVE() const { return grid_->isActive(); }
+bool NutrientPaneWindow::gridIsActive() const { return grid_->isActive(); }
 
 void NutrientPaneWindow::lastCheck2() {
   if (!server_) return;
   problem::ActiveProblem& p = activeProblem();
   if (kind_ == NutrientPaneKind::Compact) {
-    TRICKSERVER();
+    commitOpenEdit();
     writeBackCompactNutrients(p, rows());
   } else {
     writeBackNutrients(p, rows(), false);
@@ -261,7 +261,7 @@ void NutrientPaneWindow::lastCheck() {
   server_->close();
 }
 
-bool NutrientPaneWindow::QUERYCLOSE() {
+bool NutrientPaneWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
     lastCheck();
@@ -273,13 +273,13 @@ void NutrientPaneWindow::ownerCommit() {
   // What the owner's commit does for this pane: the rows into the problem, the section marked.
   if (grid_->isEditing()) grid_->commitEdit();
   if (!owner_.nutrientsChanged()) return;
-  TRICKSERVER();
+  commitOpenEdit();
   lastCheck2();
   activeProblem().nutrientChanged = true;
   owner_.setNutrientsChanged(false);
 }
 
-void NutrientPaneWindow::ADDSOLUTION(int active) {
+void NutrientPaneWindow::showSolutionColumns(int active) {
   if (!server_) return;
   const problem::ActiveProblem& p = activeProblem();
   std::vector<problem::Row> now = rows();
@@ -293,7 +293,7 @@ void NutrientPaneWindow::ADDSOLUTION(int active) {
   if (active == 2) grid_->setFocus();
 }
 
-void NutrientPaneWindow::CONMENU_ENABLE() {
+void NutrientPaneWindow::enableContextMenuItems() {
   const NutrientMenuState s = afterSolutionMenuState(activeProblem(), false);
   if (s.contributions) context_->setEnabled(kContributions, true);
   if (s.adjustment) context_->setEnabled(kAdjustment, true);
@@ -309,17 +309,17 @@ void NutrientPaneWindow::changed() {
   owner_.resetSolutionState();
 }
 
-void NutrientPaneWindow::COPY() { gridCopy(*grid_); }
+void NutrientPaneWindow::copySelection() { gridCopy(*grid_); }
 
-void NutrientPaneWindow::CUT() {
+void NutrientPaneWindow::cutSelection() {
   if (gridCut(*grid_)) changed();
 }
 
-void NutrientPaneWindow::PASTE() {
+void NutrientPaneWindow::pasteClipboard() {
   if (gridPaste(*grid_)) changed();
 }
 
-void NutrientPaneWindow::FDELETE() {
+void NutrientPaneWindow::deleteSelection() {
   if (gridClear(*grid_)) changed();
 }
 
@@ -352,7 +352,7 @@ void NutrientPaneWindow::deleteButton() {
       } else {
         writeBackNutrients(p, rows(), true);
       }
-      owner_.MI_ENADISABLE();
+      owner_.enableMenuCommands();
     }
     rowsChanged(true);
     owner_.resetSolutionState();
@@ -377,8 +377,8 @@ void NutrientPaneWindow::nutrientAdd() {
     now.insert(now.end(), added.begin(), added.end());
     setRows(now, server_->recNo());
     rowsChanged(true);
-    owner_.MI_ENADISABLE();
-    GETAOFDECS();
+    owner_.enableMenuCommands();
+    loadNutrientDecimals();
   }
   grid_->setFocus();
 }
@@ -415,17 +415,17 @@ void NutrientPaneWindow::showAdjustmentData() {
 
 void NutrientPaneWindow::nutrientReqCalc() {
   if (activeProblem().nutrientSystem == problem::kStandardSystem) {
-    NRCSIMULAT();
+    estimateNrcRequirements();
   } else {
-    INRA_NUTREQEST();
+    estimateInraRequirements();
   }
 }
 
-void NutrientPaneWindow::NRCSIMULAT() {
+void NutrientPaneWindow::estimateNrcRequirements() {
   if (const std::optional<RequirementModelKind> model = chooseNrcModel()) runEstimate(*model);
 }
 
-void NutrientPaneWindow::INRA_NUTREQEST() {
+void NutrientPaneWindow::estimateInraRequirements() {
   if (const std::optional<RequirementModelKind> model = chooseInraModel()) runEstimate(*model);
 }
 
@@ -447,10 +447,10 @@ bool NutrientPaneWindow::runEstimate(RequirementModelKind model) {
   rowsChanged(true);
   if (!p.animalDescriptionLines.empty()) {
     context_->setEnabled(kDescription, true);
-    owner_.SETANIDESCS();
+    owner_.showAnimalDescriptionLabels();
   }
-  GETAOFDECS();
-  owner_.MI_ENADISABLE();
+  loadNutrientDecimals();
+  owner_.enableMenuCommands();
   if (optimizer::actualDmiFromLimits(p) != 0) context_->setEnabled(kMargins, true);
   std::vector<problem::Row> now = rows();
   refillPaneRows(kind_, now, p.nutrientEntry, replaced);
@@ -464,7 +464,7 @@ void NutrientPaneWindow::dmiSafetyMargin() {
   if (!server_ || server_->recCount() == 0) return;
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;
-  const std::string margin = dialog.EVALUE();
+  const std::string margin = dialog.marginText();
   if (rt::AllTrim(margin).empty()) {
     infoBox(kNoMarginText, "Warning...");
     return;
@@ -492,9 +492,9 @@ void NutrientPaneWindow::dmiSafetyMargin() {
 void NutrientPaneWindow::runCommand(const std::string& symbol) {
   using Method = void (NutrientPaneWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &NutrientPaneWindow::CUT},
-      {"COPY", &NutrientPaneWindow::COPY},
-      {"PASTE", &NutrientPaneWindow::PASTE},
+      {"CUT", &NutrientPaneWindow::cutSelection},
+      {"COPY", &NutrientPaneWindow::copySelection},
+      {"PASTE", &NutrientPaneWindow::pasteClipboard},
       {"deleteButton", &NutrientPaneWindow::deleteButton},
       {"ADDNUTRIENT", &NutrientPaneWindow::nutrientAdd},
       {"ANIMALDEFSHOW", &NutrientPaneWindow::showAnimalDefinition},

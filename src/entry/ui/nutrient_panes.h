@@ -29,9 +29,9 @@ class CompositeNutrientOwner {
   // The owner's solution-state button back to "No solution made".
   virtual void resetSolutionState() = 0;
   // The problem's animal description into the owner's labels.
-  virtual void SETANIDESCS() = 0;
+  virtual void showAnimalDescriptionLabels() = 0;
   // The main window's menus follow the problem.
-  virtual void MI_ENADISABLE() = 0;
+  virtual void enableMenuCommands() = 0;
   // Adding nutrients or handing requirements over changes other tables of the problem: the
   // owner's other panes write back before and are filled again after.
   virtual void beforeTablesChange() {}
@@ -51,33 +51,33 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   // The pane's rows as they stand (every field of the row store).
   std::vector<problem::Row> rows() const;
 
-  void POSTINIT();
-  void GETAOFDECS();
+  void finishSetup();
+  void loadNutrientDecimals();
   // Puts an open edit into the row store and tells its views.
-  void TRICKSERVER();
-  bool ISACTIVE() const;
+  void commitOpenEdit();
+  bool gridIsActive() const;
   // Commit: NutrientSubForm replaces the whole nutrient table, NutrientSubFormWindow writes cells 1 to 5
   // by position.
   void lastCheck2() override;
   void lastCheck();
   // The solution columns after a run of the owner; `active` is the number of the pane that
   // had the focus (the nutrient pane is 2).
-  void ADDSOLUTION(int active);
-  void CONMENU_ENABLE();
+  void showSolutionColumns(int active);
+  void enableContextMenuItems();
   void rowsChanged(bool on) { owner_.setNutrientsChanged(on); }
 
-  void COPY();
-  void CUT();
-  void PASTE();
-  void FDELETE();
+  void copySelection();
+  void cutSelection();
+  void pasteClipboard();
+  void deleteSelection();
   void deleteButton();
   void nutrientAdd();
   void showAnimalDefinition();
   void feedsInRation();
   void showAdjustmentData();
   void nutrientReqCalc();
-  void NRCSIMULAT();
-  void INRA_NUTREQEST();
+  void estimateNrcRequirements();
+  void estimateInraRequirements();
   void dmiSafetyMargin();
   void runCommand(const std::string& symbol);
 
@@ -90,7 +90,7 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
  protected:
   NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPaneKind kind,
                      const gui::TemplateSpec& layout, QRect gridPlace, QWidget* parent);
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
 
  private:
   void setupGrid();
@@ -111,7 +111,7 @@ class NutrientSubForm final : public NutrientPaneWindow {
   Q_OBJECT
  public:
   NutrientSubForm(CompositeNutrientOwner& owner, QWidget* parent);
-  void CLEAR() { FDELETE(); }
+  void clearCurrentCell() { deleteSelection(); }
 };
 
 class NutrientSubFormWindow final : public NutrientPaneWindow {

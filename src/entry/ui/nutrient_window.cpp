@@ -128,16 +128,16 @@ std::string currentName(const grid::Grid& grid) {
 
 // The program's reference matrix as feed key -> group, for the roughage NDF ratio.
 std::optional<std::vector<std::pair<std::string, std::string>>> matrixGroups() {
-  if (!problem::RMDATAFOPEN()) return std::nullopt;
+  if (!problem::openStandardReferenceMatrix()) return std::nullopt;
   std::vector<std::pair<std::string, std::string>> groups;
-  EncipheredTableServer& matrix = *problem::G_RMSRV;
+  EncipheredTableServer& matrix = *problem::referenceMatrixServer;
   dbf::Table& t = matrix.table();
   for (t.goTop(); !t.eof(); t.skip()) {
     if (t.deleted()) continue;
-    groups.emplace_back(rt::AllTrim(matrix.FIELDGET("YM_ADI").value_or("")),
-                        rt::AllTrim(matrix.FIELDGET("GRUBU").value_or("")));
+    groups.emplace_back(rt::AllTrim(matrix.readField("YM_ADI").value_or("")),
+                        rt::AllTrim(matrix.readField("GRUBU").value_or("")));
   }
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
   return groups;
 }
 
@@ -168,11 +168,11 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
     followSize(box, QSize(units().toPixelsX(160), box->height()));
   }
   followSize(grid_, units().toPixels(240, 100));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
 
   setMenu(kMenu, kToolbar, kKeys);
   setContextMenu(nutrientContextMenu(), grid_);
-  POSTINIT();
+  finishSetup();
 }
 
 NutrientEntryWindow::~NutrientEntryWindow() = default;
@@ -180,9 +180,9 @@ NutrientEntryWindow::~NutrientEntryWindow() = default;
 void NutrientEntryWindow::runCommand(const std::string& symbol) {
   using Method = void (NutrientEntryWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &NutrientEntryWindow::CUT},
-      {"COPY", &NutrientEntryWindow::COPY},
-      {"PASTE", &NutrientEntryWindow::PASTE},
+      {"CUT", &NutrientEntryWindow::cutSelection},
+      {"COPY", &NutrientEntryWindow::copySelection},
+      {"PASTE", &NutrientEntryWindow::pasteClipboard},
       {"ADDNUTRIENT", &NutrientEntryWindow::nutrientAdd},
       {"deleteButton", &NutrientEntryWindow::deleteButton},
       {"DMISAFETYMARGIN", &NutrientEntryWindow::dmiSafetyMargin},
@@ -195,7 +195,7 @@ void NutrientEntryWindow::runCommand(const std::string& symbol) {
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
 
-void NutrientEntryWindow::POSTINIT() {
+void NutrientEntryWindow::finishSetup() {
   problem::ActiveProblem& p = activeProblem();
   state_.showSolutionState();
   costsAndDifferences();
@@ -211,9 +211,9 @@ void NutrientEntryWindow::POSTINIT() {
   };
   setupNutrientGrid(*grid_, hooks);
   grid_->setFocus();
-  GETAOFDECS();
+  loadNutrientDecimals();
   enableOpening();
-  if (!p.animalDescriptionLines.empty()) SETANIDESCS();
+  if (!p.animalDescriptionLines.empty()) showAnimalDescriptionLabels();
 }
 
 void NutrientEntryWindow::enablePair(int windowItem, int contextItem) {
@@ -238,19 +238,19 @@ void NutrientEntryWindow::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::rowsChanged) changed_ = true;
 }
 
-void NutrientEntryWindow::GETAOFDECS() {
-  decimals_ = entry::GETAOFDECS(activeProblem().nutrientNames, nutrientDefinitions());
+void NutrientEntryWindow::loadNutrientDecimals() {
+  decimals_ = entry::loadNutrientDecimals(activeProblem().nutrientNames, nutrientDefinitions());
 }
 
-void NutrientEntryWindow::COPY() { gridCopy(*grid_); }
+void NutrientEntryWindow::copySelection() { gridCopy(*grid_); }
 
-void NutrientEntryWindow::CUT() { afterGridEdit(*grid_, gridCut(*grid_)); }
+void NutrientEntryWindow::cutSelection() { afterGridEdit(*grid_, gridCut(*grid_)); }
 
-void NutrientEntryWindow::PASTE() { afterGridEdit(*grid_, gridPaste(*grid_)); }
+void NutrientEntryWindow::pasteClipboard() { afterGridEdit(*grid_, gridPaste(*grid_)); }
 
-void NutrientEntryWindow::CLEAR() { FDELETE(); }
+void NutrientEntryWindow::clearCurrentCell() { deleteSelection(); }
 
-void NutrientEntryWindow::FDELETE() { afterGridEdit(*grid_, gridClear(*grid_)); }
+void NutrientEntryWindow::deleteSelection() { afterGridEdit(*grid_, gridClear(*grid_)); }
 
 void NutrientEntryWindow::nutrientAdd() {
   problem::ActiveProblem& p = activeProblem();
@@ -282,7 +282,7 @@ void NutrientEntryWindow::nutrientAdd() {
   for (auto it = failed.rbegin(); it != failed.rend(); ++it) p.removeNutrientAt(*it);
   changed_ = true;
   shell_.updateMenuState();
-  GETAOFDECS();
+  loadNutrientDecimals();
   server_->resetNotification();
   if (!failed.empty()) warningBox("Adding record failed...\n\nThen try again!", "Warning...");
   grid_->refresh();
@@ -335,7 +335,7 @@ void NutrientEntryWindow::feedsInRation() {
   dialogs::showContribution(this, name, server_->fieldText("BMACOZUM"));
 }
 
-void NutrientEntryWindow::CONMENU_ENABLE() {
+void NutrientEntryWindow::enableContextMenuItems() {
   const NutrientMenuState s = afterSolutionMenuState(activeProblem());
   if (s.contributions) enablePair(9579, 9601);
   if (s.description) enablePair(9576, 9598);
@@ -366,7 +366,7 @@ void NutrientEntryWindow::solveButton() {
     if (changed_) writeBack();
   };
   if (!solve(steps)) return;
-  CONMENU_ENABLE();
+  enableContextMenuItems();
   const problem::ActiveProblem& p = activeProblem();
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
   fillSolution(rows, p, optimizer::publishedTables().nutrientResult);
@@ -382,17 +382,17 @@ void NutrientEntryWindow::solveButton() {
 
 void NutrientEntryWindow::nutrientReqCalc() {
   if (activeProblem().nutrientSystem == problem::kStandardSystem) {
-    NRCSIMULAT();
+    estimateNrcRequirements();
   } else {
-    INRA_NUTREQEST();
+    estimateInraRequirements();
   }
 }
 
-void NutrientEntryWindow::NRCSIMULAT() {
+void NutrientEntryWindow::estimateNrcRequirements() {
   if (std::optional<RequirementModelKind> kind = chooseNrcModel()) runEstimate(*kind);
 }
 
-void NutrientEntryWindow::INRA_NUTREQEST() {
+void NutrientEntryWindow::estimateInraRequirements() {
   if (std::optional<RequirementModelKind> kind = chooseInraModel()) runEstimate(*kind);
 }
 
@@ -413,9 +413,9 @@ bool NutrientEntryWindow::runEstimate(RequirementModelKind kind) {
   state_.resetSolutionState();
   if (!p.animalDescriptionLines.empty()) {
     enablePair(9576, 9598);
-    SETANIDESCS();
+    showAnimalDescriptionLabels();
   }
-  GETAOFDECS();
+  loadNutrientDecimals();
   shell_.updateMenuState();
   if (optimizer::actualDmiFromLimits(p) != 0) enablePair(9571, 9596);
   // The grid follows the new table by position; a replaced table leaves no old record.
@@ -432,7 +432,7 @@ bool NutrientEntryWindow::runEstimate(RequirementModelKind kind) {
   return true;
 }
 
-void NutrientEntryWindow::SETANIDESCS() {
+void NutrientEntryWindow::showAnimalDescriptionLabels() {
   if (description_) description_->setLines(activeProblem().animalDescriptionLines, QStringLiteral("No animal description"));
 }
 
@@ -458,10 +458,10 @@ void NutrientEntryWindow::dmiSafetyMargin() {
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;
   if (grid_->isEditing()) grid_->commitEdit();
-  if (applyMarginToGrid(*grid_, dialog.EVALUE(), kNoDmiText, "Warning...")) changed_ = true;
+  if (applyMarginToGrid(*grid_, dialog.marginText(), kNoDmiText, "Warning...")) changed_ = true;
 }
 
-void NutrientEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Data"); }
+void NutrientEntryWindow::showContextHelp() { showWindowHelp(*this, "Nutrient Data"); }
 
 void registerNutrientCommands(CommandRouter& router, gui::ShellServices& shell) {
   router.add("NUTRIENT_ENTRY", [&shell] {

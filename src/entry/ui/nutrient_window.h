@@ -31,43 +31,43 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   ~NutrientEntryWindow() override;
 
   NutrientBrowser* grid() const { return grid_; }
-  const std::vector<int>& AOFDECS() const { return decimals_; }
+  const std::vector<int>& nutrientDecimals() const { return decimals_; }
 
   // Write-back while the window stays open (Save).
   void lastCheck2() override;
-  void COPY();
-  void CUT();
-  void PASTE();
-  void CLEAR();
-  void FDELETE();
-  void GETAOFDECS();
+  void copySelection();
+  void cutSelection();
+  void pasteClipboard();
+  void clearCurrentCell();
+  void deleteSelection();
+  void loadNutrientDecimals();
   void nutrientAdd();
   void deleteButton();
   void feedsInRation();
-  void CONMENU_ENABLE();
+  void enableContextMenuItems();
   void solveButton();
   // Requirement estimates.
   void nutrientReqCalc();
-  void NRCSIMULAT();
-  void INRA_NUTREQEST();
+  void estimateNrcRequirements();
+  void estimateInraRequirements();
   // Runs the model of `kind` and, when it handed rows over, finishes and refreshes the grid.
   bool runEstimate(RequirementModelKind kind);
-  void SETANIDESCS();
+  void showAnimalDescriptionLabels();
   void showAnimalDefinition();
   void animalDefinitionButton();
   void showAdjustmentData();
   void dmiSafetyMargin();
-  void CONTEXTHELP() override;
+  void showContextHelp() override;
   void runCommand(const std::string& symbol) override;
 
   // GridOwner
   void setGridFlag(GridFlag flag) override;
 
  protected:
-  bool QUERYCLOSE() override { return closeOnce(); }
+  bool confirmClose() override { return closeOnce(); }
 
  private:
-  void POSTINIT();
+  void finishSetup();
   void enableOpening();
   void lastCheck() override;
   void writeBack();

@@ -67,7 +67,7 @@ RatioGridWindow::RatioGridWindow(RatioGrid kind, const gui::TemplateSpec& layout
                                                   : QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
                                       gridPlace.height()));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
   context_ = new gui::CommandSet(this, kContextMenu);
   context_->setDispatcher([this](const std::string& symbol) { runGridCommand(symbol); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -78,11 +78,11 @@ RatioGridWindow::RatioGridWindow(RatioGrid kind, const gui::TemplateSpec& layout
 
 bool RatioGridWindow::runGridCommand(const std::string& symbol) {
   if (symbol == "CUT") {
-    CUT();
+    cutSelection();
   } else if (symbol == "COPY") {
-    COPY();
+    copySelection();
   } else if (symbol == "PASTE") {
-    PASTE();
+    pasteClipboard();
   } else if (symbol == "addButton") {
     addButton();
   } else if (symbol == "deleteButton") {
@@ -121,11 +121,11 @@ void RatioGridWindow::setupGrid() {
                        const std::string& clip) -> std::optional<std::string> {
         const FeedCellChange out = ratioPaste(ctx.field, clip, boundsOf(ctx.server));
         if (out.refused) {
-          if (out.tone) ERRBEEP();
+          if (out.tone) playErrorTone();
           if (!out.message.empty()) errorBox(out.message, out.caption);
           return std::nullopt;
         }
-        if (out.tone) ERRBEEP();
+        if (out.tone) playErrorTone();
         if (!out.message.empty()) infoBox(out.message, fixedWarningCaption(kind_));
         if (out.blankClipboard) gridClipboard().set(kBlank);
         if (out.blankLower) ctx.server.fieldPut("BMOLLIMIT", kBlank);
@@ -148,7 +148,7 @@ void RatioGridWindow::setupGrid() {
     if (!changed) return typed;
     const std::string before = ctx.server.fieldText(ctx.field);
     const FeedCellChange out = ratioEditEnd(ctx.field, typed, before, boundsOf(ctx.server));
-    if (out.tone) ERRBEEP();
+    if (out.tone) playErrorTone();
     if (!out.message.empty()) infoBox(out.message, fixedWarningCaption(kind_));
     if (out.blankLower) ctx.server.fieldPut("BMOLLIMIT", kBlank);
     if (out.blankUpper) ctx.server.fieldPut("BMOULIMIT", kBlank);
@@ -224,7 +224,7 @@ void RatioGridWindow::takeAvailable(int decimals) {
   markChanged();
 }
 
-void RatioGridWindow::TRICKSERVER() {
+void RatioGridWindow::commitOpenEdit() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (server_) {
     server_->skip(0);
@@ -232,7 +232,7 @@ void RatioGridWindow::TRICKSERVER() {
   }
 }
 
-bool RatioGridWindow::ISACTIVE() const { return grid_->isActive(); }
+bool RatioGridWindow::gridIsActive() const { return grid_->isActive(); }
 
 void RatioGridWindow::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::rowsChanged) markChanged();
@@ -244,21 +244,21 @@ void RatioGridWindow::afterEdit() {
   resetState();
 }
 
-void RatioGridWindow::COPY() { gridCopy(*grid_); }
+void RatioGridWindow::copySelection() { gridCopy(*grid_); }
 
-void RatioGridWindow::CUT() {
+void RatioGridWindow::cutSelection() {
   if (gridCut(*grid_)) afterEdit();
 }
 
-void RatioGridWindow::PASTE() {
+void RatioGridWindow::pasteClipboard() {
   if (gridPaste(*grid_)) afterEdit();
 }
 
-void RatioGridWindow::FDELETE() {
+void RatioGridWindow::deleteSelection() {
   if (gridClear(*grid_)) afterEdit();
 }
 
-bool RatioGridWindow::DODELETE() {
+bool RatioGridWindow::deleteCurrentRow() {
   if (!server_) return false;
   const long recno = grid_->currentRecord();
   if (recno < 1 || recno > server_->lastRec() || !server_->goTo(recno)) return false;
@@ -273,7 +273,7 @@ void RatioGridWindow::deleteButton() {
   if (grid_->isEditing()) grid_->commitEdit();
   const long recno = grid_->currentRecord();
   const int column = grid_->currentColumn();
-  if (DODELETE()) {
+  if (deleteCurrentRow()) {
     resetState();
     markChanged();
     if (server_->lastRec() > 0) server_->goTo(std::min(recno, server_->lastRec()));

@@ -35,17 +35,17 @@ class RatioGridWindow : public gui::ChildWindow, public GridOwner {
   std::vector<problem::Row> rows() const;
 
   // The refresh step: an open edit goes into the rows and every row is redrawn.
-  void TRICKSERVER();
-  bool ISACTIVE() const;
+  void commitOpenEdit();
+  bool gridIsActive() const;
 
-  void COPY();
-  void CUT();
-  void PASTE();
-  void FDELETE();
-  void CLEAR() { FDELETE(); }
-  // Delete Ratio: asks, then deletes the current row. DODELETE deletes without asking.
+  void copySelection();
+  void cutSelection();
+  void pasteClipboard();
+  void deleteSelection();
+  void clearCurrentCell() { deleteSelection(); }
+  // Delete Ratio: asks, then deletes the current row. deleteCurrentRow deletes without asking.
   void deleteButton();
-  bool DODELETE();
+  bool deleteCurrentRow();
   // Add Ratio: numerator and denominator through the chooser; true when a row was added.
   bool addButton();
   // Removes the rows naming a deleted nutrient (names compared exactly).

@@ -31,7 +31,7 @@ RatioPaneWindow::RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int posi
 void RatioPaneWindow::lastCheck2() {
   if (!server()) return;
   if (kind() == RatioGrid::Reduced) {
-    TRICKSERVER();
+    commitOpenEdit();
     writeBackReducedRatios(activeProblem(), rows());
   } else {
     server()->commit();
@@ -39,7 +39,7 @@ void RatioPaneWindow::lastCheck2() {
   }
 }
 
-bool RatioPaneWindow::QUERYCLOSE() {
+bool RatioPaneWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
     lastCheck2();
@@ -49,7 +49,7 @@ bool RatioPaneWindow::QUERYCLOSE() {
   return true;
 }
 
-void RatioPaneWindow::ADDSOLUTION(int activePane) {
+void RatioPaneWindow::showSolutionColumns(int activePane) {
   fillSolution(kind() == RatioGrid::Reduced ? SolutionColumns::SolutionOnly
                                             : SolutionColumns::Full);
   if (activePane == position_) grid()->setFocus();

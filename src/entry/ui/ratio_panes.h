@@ -31,14 +31,14 @@ class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
   void lastCheck2() override;
   // After the owner's run: the solution columns; the grid takes the focus when `activePane`
   // is the pane's own position in its owner.
-  void ADDSOLUTION(int activePane);
+  void showSolutionColumns(int activePane);
   // Fills the grid again from the problem's ratio table.
   void refill() { loadRows(); }
 
  protected:
   RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int position,
                   const gui::TemplateSpec& layout, QRect gridPlace, QWidget* parent);
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
   void markChanged() override { owner_.setRatiosChanged(true); }
   void resetState() override { owner_.resetSolutionState(); }
 

@@ -107,7 +107,7 @@ void RatioEntryWindow::runCommand(const std::string& symbol) {
 }
 
 void RatioEntryWindow::commitRows() {
-  TRICKSERVER();
+  commitOpenEdit();
   writeBackRatios(activeProblem(), rows());
   changed_ = false;
 }
@@ -145,7 +145,7 @@ void RatioEntryWindow::availableRatioValues() {
   takeAvailable(4);
 }
 
-void RatioEntryWindow::CONTEXTHELP() { showWindowHelp(*this, "Nutrient Ratios"); }
+void RatioEntryWindow::showContextHelp() { showWindowHelp(*this, "Nutrient Ratios"); }
 
 void openRatioWindow(gui::ShellServices& shell) {
   shell.openDataWindow(kRatioWindowName, gui::ShellServices::Opening::Single,

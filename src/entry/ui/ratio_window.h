@@ -29,11 +29,11 @@ class RatioEntryWindow final : public RatioGridWindow, public EntryFrame {
   void solveButton();
   // The available-ration values of the ratios (4 decimals) from the problem's evaluation.
   void availableRatioValues();
-  void CONTEXTHELP() override;
+  void showContextHelp() override;
   void runCommand(const std::string& symbol) override;
 
  protected:
-  bool QUERYCLOSE() override { return closeOnce(); }
+  bool confirmClose() override { return closeOnce(); }
   void markChanged() override { changed_ = true; }
   void resetState() override { resetSolutionState(); }
 

@@ -181,7 +181,7 @@ bool RationPane::refuseCell(long recno, int cell, const std::string& typed) {
       rationCellRefusal(cell, typed, owner_.amountsOnDryMatter(),
                         owner_.rationGrid().dryMatter(recno));
   if (!refusal) return false;
-  ERRBEEP();
+  playErrorTone();
   errorBox(*refusal);
   return true;
 }
@@ -203,19 +203,19 @@ void RationPane::afterClipboard(bool stored) {
   reload();
 }
 
-void RationPane::COPY() { gridCopy(*grid_); }
+void RationPane::copySelection() { gridCopy(*grid_); }
 
-void RationPane::CUT() {
+void RationPane::cutSelection() {
   clipboardRunning_ = true;
   afterClipboard(gridCut(*grid_));
 }
 
-void RationPane::PASTE() {
+void RationPane::pasteClipboard() {
   clipboardRunning_ = true;
   afterClipboard(gridPaste(*grid_));
 }
 
-void RationPane::FDELETE() {
+void RationPane::deleteSelection() {
   clipboardRunning_ = true;
   afterClipboard(gridClear(*grid_));
 }

@@ -57,14 +57,14 @@ class RationPane : public QWidget, public GridOwner {
   SampleMatBrowser* grid() const { return grid_; }
   gui::CommandSet* contextMenu() const { return context_; }
 
-  // POSTINIT: a new array server over the rows, the columns, the footers; the cursor goes to
+  // finishSetup: a new array server over the rows, the columns, the footers; the cursor goes to
   // the amount column.
   void rebuild();
   // The rows shown again after a step rewrote them, with the current row and column kept.
   void reload();
   // The footers of the three totals as the rows' RationGrid holds them.
   void showFooters();
-  // TRICKSERVER: a pending cell edit goes into the rows.
+  // commitOpenEdit: a pending cell edit goes into the rows.
   void flush();
 
   // Add Feed: the feed picker in `pickerMode` ("Ornk", "Nasem") appends library rows; true when
@@ -76,11 +76,11 @@ class RationPane : public QWidget, public GridOwner {
   // same column. False when the ration is empty or the answer was not Yes.
   bool deleteCurrentFeed(const std::function<void(long row)>& remove);
 
-  void COPY();
-  void CUT();
-  void PASTE();
-  void FDELETE();
-  void CLEAR() { FDELETE(); }
+  void copySelection();
+  void cutSelection();
+  void pasteClipboard();
+  void deleteSelection();
+  void clearCurrentCell() { deleteSelection(); }
 
   void setGridFlag(GridFlag flag) override;
 

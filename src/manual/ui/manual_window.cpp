@@ -181,7 +181,7 @@ ManualSolutionWindow::ManualSolutionWindow(gui::ShellServices& shell, std::funct
   feed_ = new ManualFeedBrowser(this, surface());
   feed_->setObjectName(QStringLiteral("BROWSER1"));
   feed_->setGeometry(units().toPixels(4, 3, 772, 281));
-  feed_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+  feed_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
   result_ = new grid::Grid(surface());
   result_->setObjectName(QStringLiteral("BROWSER2"));
   result_->setGeometry(units().toPixels(4, 288, 772, 77));
@@ -206,8 +206,8 @@ ManualSolutionWindow::ManualSolutionWindow(gui::ShellServices& shell, std::funct
   attach(feed_, feedContext_);
   attach(result_, resultContext_);
 
-  POSTINIT1();
-  POSTINIT2();
+  setUpFeedGrid();
+  setUpResultGrid();
   linkGrids();
   menu_->setEnabled(kAnimalDescriptionItem, !p.animalDescriptionLines.empty());
   feed_->setFocus();
@@ -215,7 +215,7 @@ ManualSolutionWindow::ManualSolutionWindow(gui::ShellServices& shell, std::funct
 
 ManualSolutionWindow::~ManualSolutionWindow() = default;
 
-void ManualSolutionWindow::POSTINIT1() {
+void ManualSolutionWindow::setUpFeedGrid() {
   problem::ActiveProblem& p = activeProblem();
   feedServer_ = std::make_shared<ArrayServer>(feedFields(p), toArray(feedRows(p)));
   feed_->use(feedServer_);
@@ -250,7 +250,7 @@ void ManualSolutionWindow::POSTINIT1() {
     // An amount is never negative: a minus that reached the cell (a paste) is refused with the
     // tone and the cell keeps its amount.
     if (typed.find('-') != std::string::npos) {
-      ERRBEEP();
+      playErrorTone();
       return ctx.server.fieldText(ctx.field);
     }
     state_.amountChanged();
@@ -259,7 +259,7 @@ void ManualSolutionWindow::POSTINIT1() {
   rules.afterStore = [this](const grid::CellContext& ctx) {
     feed_->model()->recordChanged(ctx.recno);
     // Automatic follows a committed edit, not the clipboard commands.
-    if (!clipboardRunning_ && ISAUTO_OPEN()) calculateRation();
+    if (!clipboardRunning_ && isAutomaticCalculationOn()) calculateRation();
   };
   feed_->setEditRules(std::move(rules));
   feed_->addRowColor({[](const grid::RowContext& r) { return !inStock(r.recno); }, kCyan,
@@ -269,7 +269,7 @@ void ManualSolutionWindow::POSTINIT1() {
   feed_->refresh();
 }
 
-void ManualSolutionWindow::POSTINIT2() {
+void ManualSolutionWindow::setUpResultGrid() {
   const problem::ActiveProblem& p = activeProblem();
   resultServer_ = std::make_shared<ArrayServer>(resultFields(p), toArray(resultRows(p)));
   result_->use(resultServer_);
@@ -320,13 +320,13 @@ void ManualSolutionWindow::linkGrids() {
 void ManualSolutionWindow::runCommand(const std::string& symbol) {
   using Method = void (ManualSolutionWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &ManualSolutionWindow::CUT},
-      {"COPY", &ManualSolutionWindow::COPY},
-      {"PASTE", &ManualSolutionWindow::PASTE},
+      {"CUT", &ManualSolutionWindow::cutSelection},
+      {"COPY", &ManualSolutionWindow::copySelection},
+      {"PASTE", &ManualSolutionWindow::pasteClipboard},
       {"FEEDSTOCKCHECK", &ManualSolutionWindow::feedStockCheck},
       {"AUTOCALC_TOGGLE", &ManualSolutionWindow::toggleAutoCalculation},
       {"ANIMALDEFSHOW", &ManualSolutionWindow::showAnimalDefinition},
-      {"WIN_CALCULATOR", &ManualSolutionWindow::WIN_CALCULATOR},
+      {"WIN_CALCULATOR", &ManualSolutionWindow::openCalculator},
       {"ABOUT", &ManualSolutionWindow::AboutIcon},
   };
   for (const auto& [name, method] : own) {
@@ -387,10 +387,10 @@ bool ManualSolutionWindow::calculateRation() {
   return true;
 }
 
-bool ManualSolutionWindow::ISAUTO_OPEN() const { return menu_->isChecked(kAutomaticItem); }
+bool ManualSolutionWindow::isAutomaticCalculationOn() const { return menu_->isChecked(kAutomaticItem); }
 
 void ManualSolutionWindow::toggleAutoCalculation() {
-  const bool on = !ISAUTO_OPEN();
+  const bool on = !isAutomaticCalculationOn();
   menu_->setChecked(kAutomaticItem, on);
   resultContext_->setChecked(kAutomaticContextItem, on);
 }
@@ -432,23 +432,23 @@ void ManualSolutionWindow::clipboardDone(bool stored) {
   feed_->refresh();
 }
 
-void ManualSolutionWindow::COPY() { gridCopy(*feed_); }
+void ManualSolutionWindow::copySelection() { gridCopy(*feed_); }
 
-void ManualSolutionWindow::CUT() {
+void ManualSolutionWindow::cutSelection() {
   clipboardRunning_ = true;
   const bool stored = gridCut(*feed_);
   clipboardRunning_ = false;
   clipboardDone(stored);
 }
 
-void ManualSolutionWindow::PASTE() {
+void ManualSolutionWindow::pasteClipboard() {
   clipboardRunning_ = true;
   const bool stored = gridPaste(*feed_);
   clipboardRunning_ = false;
   clipboardDone(stored);
 }
 
-void ManualSolutionWindow::FDELETE() {
+void ManualSolutionWindow::deleteSelection() {
   clipboardRunning_ = true;
   const bool stored = gridClear(*feed_);
   clipboardRunning_ = false;
@@ -469,7 +469,7 @@ void ManualSolutionWindow::feedStockCheck() {
 
 void ManualSolutionWindow::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void ManualSolutionWindow::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
+void ManualSolutionWindow::openCalculator() { win::startExternal(win::ExternalProgram::Calculator); }
 
 void ManualSolutionWindow::AboutIcon() {
   AboutDialog dialog(this);
@@ -490,7 +490,7 @@ void ManualSolutionWindow::lastCheck() {
   state_.lastCheck(activeProblem(), feedRowsNow());
 }
 
-bool ManualSolutionWindow::QUERYCLOSE() {
+bool ManualSolutionWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
     lastCheck();

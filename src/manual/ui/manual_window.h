@@ -55,17 +55,17 @@ class ManualSolutionWindow final : public gui::ChildWindow, public gui::RowCommi
   // Calculate; false when it did not run (its message was shown).
   bool calculateRation();
   void toggleAutoCalculation();
-  bool ISAUTO_OPEN() const;
+  bool isAutomaticCalculationOn() const;
   // Get Report; true when a report was written and handed to the main window.
   bool writeReport();
-  void CUT();
-  void COPY();
-  void PASTE();
-  void FDELETE();
-  void CLEAR() { FDELETE(); }
+  void cutSelection();
+  void copySelection();
+  void pasteClipboard();
+  void deleteSelection();
+  void clearCurrentCell() { deleteSelection(); }
   void feedStockCheck();
   void showAnimalDefinition();
-  void WIN_CALCULATOR();
+  void openCalculator();
   void AboutIcon();
   // Runs a command of the window's menus by its method name.
   void runCommand(const std::string& symbol);
@@ -78,11 +78,11 @@ class ManualSolutionWindow final : public gui::ChildWindow, public gui::RowCommi
   const std::vector<bool>* inStockFlags() const override;
 
  protected:
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
 
  private:
-  void POSTINIT1();
-  void POSTINIT2();
+  void setUpFeedGrid();
+  void setUpResultGrid();
   void linkGrids();
   void lastCheck();
   void clipboardDone(bool stored);

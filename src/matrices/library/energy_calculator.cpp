@@ -20,7 +20,7 @@ double number(const NutrientValue& row) { return rt::Val(rt::AllTrim(row.value))
 // A value too wide for 4 decimals is written with fewer; one whose whole part alone does not
 // fit is not written (the row keeps what it held).
 void write(NutrientValue& row, double v) {
-  const std::string text = fixedNumberText(MROUND(v, kDecimals), kWidth, kDecimals);
+  const std::string text = fixedNumberText(roundDecimals(v, kDecimals), kWidth, kDecimals);
   if (text.find('*') == std::string::npos) row.value = text;
 }
 
@@ -39,9 +39,9 @@ bool filledRow(NutrientValue* row) { return row && !isEmpty(*row); }
 
 }  // namespace
 
-double CALC_DP(double cp) { return 0.9 * cp - 3; }
+double digestibleProtein(double cp) { return 0.9 * cp - 3; }
 
-void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group) {
+void calculateEnergyValues(std::vector<NutrientValue>& rows, std::string_view group) {
   NutrientValue* cpRow = findRow(rows, "CP");
   NutrientValue* eeRow = findRow(rows, "EE");
   NutrientValue* cfRow = findRow(rows, "CF");
@@ -62,7 +62,7 @@ void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group) {
   const bool concentrate = group == "Concentrate";
 
   // Digestible crude protein.
-  if (emptyRow(dcpRow) && filledRow(cpRow)) write(*dcpRow, CALC_DP(number(*cpRow)));
+  if (emptyRow(dcpRow) && filledRow(cpRow)) write(*dcpRow, digestibleProtein(number(*cpRow)));
 
   // TDN: from the proximate analysis, else from ADF, else (concentrates) from crude fibre.
   bool tdnFromAnalysis = false;
@@ -75,7 +75,7 @@ void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group) {
           (0.0229 * CP + 0.0349 * EE + 0.0091 * CF + 0.00017 * NFE * NFE + 0.005 * NFE - 0.068) / 0.453;
       write(*tdnRow, DE / 0.04409);
       tdnFromAnalysis = true;
-      tdnRounded = MROUND(DE / 0.04409, kDecimals);
+      tdnRounded = roundDecimals(DE / 0.04409, kDecimals);
       if (emptyRow(deRow)) write(*deRow, DE);  // a typed DE is kept
     } else if (adfRow) {
       if (!isEmpty(*adfRow)) write(*tdnRow, 93.53 - 1.03 * number(*adfRow));
@@ -130,7 +130,7 @@ void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group) {
   if (emptyRow(nfcRow) && CP > 0 && EE > 0 && ASH > 0 && NDF > 0) write(*nfcRow, 100 - (NDF + CP + EE + ASH));
 }
 
-void DCAD_CALC(std::vector<NutrientValue>& rows) {
+void fillDcadValues(std::vector<NutrientValue>& rows) {
   const std::array<std::array<const char*, 2>, 4> names = {
       {{"POTASSIUM", "K"}, {"SODIUM", "Na"}, {"CHLORINE", "Cl"}, {"SULFUR", "S"}}};
   std::array<double, 4> v{};

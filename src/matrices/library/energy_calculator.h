@@ -19,7 +19,7 @@ struct NutrientValue {
 };
 
 // Digestible crude protein from crude protein, %: 0.9 x CP - 3.
-double CALC_DP(double cp);
+double digestibleProtein(double cp);
 
 // Fills the empty rows DCP, TDN, ME_RU, NE_M, NE_G, NE_L and NFC (and an empty DE when TDN
 // comes from the proximate analysis) of a list whose composition is % of DM, each formula on
@@ -27,13 +27,13 @@ double CALC_DP(double cp);
 // fat, fibre and ash; the forage ME equation takes g/kg), so a feed's TDN, ME and net energies
 // agree whatever its dry matter. `group`
 // "Concentrate" selects the concentrate formulas. Each value written is rounded to 4 decimals
-// (MROUND) and written right-aligned in 11 characters, with fewer decimals when it does not
+// (roundDecimals) and written right-aligned in 11 characters, with fewer decimals when it does not
 // fit; a value whose whole part alone is wider is not written.
-void CALC_NE_VALUES(std::vector<NutrientValue>& rows, std::string_view group);
+void calculateEnergyValues(std::vector<NutrientValue>& rows, std::string_view group);
 
 // Writes DCAD (mEq/kg DM) = 1000 x (K/39 + Na/23 - Cl/35.5 - S/16) when the list has a DCAD row
 // and potassium, sodium, chlorine and sulphur are all above 0 (g/kg; a "%" value is x 10).
-void DCAD_CALC(std::vector<NutrientValue>& rows);
+void fillDcadValues(std::vector<NutrientValue>& rows);
 
 // The formula sheet of the form's help button: the formulas above and when each applies, in
 // the order the calculator tries them.

@@ -262,10 +262,10 @@ std::vector<fs::path> writeExampleProblems(const fs::path& folder, std::string* 
   for (const ExampleProblem& e : examples) {
     std::error_code ec;
     if (fs::exists(win::findFileNoCase(folder, e.fileName), ec)) continue;
-    RecordImage empty{problem::DATAFILESTRUCT(), {}};
+    RecordImage empty{problem::rvdLayoutFields(), {}};
     problem::ProblemWriter writer(e.problem, empty);
     if (!writer.RESULT()) {
-      if (error) *error += e.fileName + ": " + writer.ERRORTEXT() + "\n";
+      if (error) *error += e.fileName + ": " + writer.errorText() + "\n";
       continue;
     }
     try {

@@ -17,7 +17,7 @@ std::string ligninNdfDigestibility(const std::string& ndfText, const std::string
   if (ndf <= 0 || ndfn <= 0 || lignin < 0 || lignin > ndfn) return {};
   // Taking the whole NDF instead of NDFn would credit the NDF-bound protein as digestible fibre.
   const double digestible = 0.75 * (ndfn - lignin) * (1 - std::pow(lignin / ndfn, 0.667)) / ndf;
-  return rt::AllTrim(rt::Str(MROUND(digestible, decimals), 11, decimals));
+  return rt::AllTrim(rt::Str(roundDecimals(digestible, decimals), 11, decimals));
 }
 
 }  // namespace vexa::matrices::library

@@ -45,7 +45,7 @@ inline constexpr struct CalfLiquidConstants {
 std::string rightAligned(const std::string& text) { return text.empty() ? text : rt::PadL(text, kValueWidth); }
 
 std::string formatted(double v, int decimals) {
-  return rt::AllTrim(rt::Str(MROUND(v, decimals), kValueWidth, decimals));
+  return rt::AllTrim(rt::Str(roundDecimals(v, decimals), kValueWidth, decimals));
 }
 
 // The degradable share of a feed's CP in % of CP: what the undegradable share (the library's
@@ -159,7 +159,7 @@ void calculate(std::vector<std::string>& record, const std::vector<const ColumnE
   std::vector<NutrientValue> list;
   for (std::size_t i = 0; i < columns.size(); ++i)
     list.push_back({columns[i]->shortName, columns[i]->unit, record[firstValue + i]});
-  CALC_NE_VALUES(list, record[3]);  // the feed group, GRUBU
+  calculateEnergyValues(list, record[3]);  // the feed group, GRUBU
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (columns[i]->source == Source::Calculated) record[firstValue + i] = rt::AllTrim(list[i].value);
   }
@@ -284,12 +284,12 @@ bool writeStartingTable(const fs::path& folder, MatrixKind kind, TableRole role,
     }
     if (!server->isOpen()) throw std::runtime_error(server->status());
     for (const auto& record : t.records) {
-      if (!server->APPEND()) throw std::runtime_error(file.string() + ": a record could not be added");
+      if (!server->appendBlankRecord()) throw std::runtime_error(file.string() + ": a record could not be added");
       for (std::size_t i = 0; i < record.size(); ++i) {
         if (record[i].empty()) continue;
         const int pos = static_cast<int>(i) + 1;
         if (crypt) {
-          crypt->FIELDPUT(pos, record[i]);
+          crypt->writeField(pos, record[i]);
         } else {
           server->table().put(pos, record[i]);
         }

@@ -15,9 +15,9 @@ void installBackupFolderDialog(QWidget* owner) {
   setFolderDialog([guarded](const std::string&) -> std::optional<std::string> {
     // An empty sub-folder: the entry shows the backup folder itself.
     BackupFolderDialog dialog(guarded.data(), std::string());
-    JQMOVEWINDOW(&dialog, std::nullopt, 0.0, 0.0);
-    if (prompter().runModal(dialog) != 1 || dialog.SFFTXTVAL.empty()) return std::nullopt;
-    return dialog.SFFTXTVAL;
+    moveWindowInsideOwner(&dialog, std::nullopt, 0.0, 0.0);
+    if (prompter().runModal(dialog) != 1 || dialog.chosenFolder.empty()) return std::nullopt;
+    return dialog.chosenFolder;
   });
 }
 

@@ -78,10 +78,10 @@ FeedFormDialog::FeedFormDialog(QWidget* owner, const gui::TemplateSpec& layout,
   }
   if (previous) QWidget::setTabOrder(previous, grid_);
 
-  // POSTINIT: "DM Based", the lists, the grid; Enter moves on through the key fields.
+  // finishSetup: "DM Based", the lists, the grid; Enter moves on through the key fields.
   setEnterNavigation(true);
   fillLists();
-  COLUMNFORMAT();
+  setUpColumns();
   showModel();
   if (QWidget* first = control(names_.firstKey)) first->setFocus(Qt::OtherFocusReason);
 }
@@ -90,7 +90,7 @@ FeedFormDialog::~FeedFormDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void FeedFormDialog::COLUMNFORMAT() {
+void FeedFormDialog::setUpColumns() {
   grid_->use(model_.rows());
   std::vector<grid::Column> columns;
   const int value = model_.valueField();
@@ -123,14 +123,14 @@ void FeedFormDialog::COLUMNFORMAT() {
       c.editable = true;
       c.rules.end = [this, value](const grid::CellContext& cell, const std::string& typed, bool changed) {
         if (!changed) return typed;
-        const FeedFormModel::Typed t = model_.CELLEDIT(cell.recno, typed);
+        const FeedFormModel::Typed t = model_.typedCellValue(cell.recno, typed);
         if (!t.refusal) return t.text;
         // A value that would lose digits or that no feed can have is refused: the row keeps its own.
         warningBox(*t.refusal);
         refusedEdit_ = true;
         return cell.server.fieldText(value);
       };
-      c.rules.typing = [](const grid::CellContext&, const std::string& text) { return CHGALPHA1(text); };
+      c.rules.typing = [](const grid::CellContext&, const std::string& text) { return filterSignedNumber(text); };
       c.rules.afterStore = [this](const grid::CellContext&) {
         if (!std::exchange(refusedEdit_, false)) model_.YYCHANGE(true);
       };
@@ -164,7 +164,7 @@ void FeedFormDialog::COLUMNFORMAT() {
   grid::CellStyle captionStyle;
   captionStyle.font = captionFont;
   grid_->setCaptionStyle(captionStyle);
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
   grid_->setCurrentColumn(value);
   model_.rows()->goTop();
   grid_->refresh();
@@ -233,15 +233,15 @@ void FeedFormDialog::saveAsButton() {
 
 void FeedFormDialog::reject() { cancelButton(); }
 
-void FeedFormDialog::FDELETE() {
-  if (model_.FDELETE(grid_->currentRecord(), grid_->currentColumn())) grid_->refresh();
+void FeedFormDialog::deleteSelection() {
+  if (model_.deleteSelection(grid_->currentRecord(), grid_->currentColumn())) grid_->refresh();
 }
 
 void FeedFormDialog::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::feedFormChanged) model_.YYCHANGE(true);
 }
 
-void FeedFormDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+void FeedFormDialog::editFocusChanged(const gui::ControlEvent& event) {
   const std::string name = ss(event.name);
   if (event.gained && *names_.codeField && name == names_.codeField) {
     if (QWidget* first = control(names_.firstKey)) first->setFocus(Qt::OtherFocusReason);
@@ -269,7 +269,7 @@ void FeedFormDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
   }
 }
 
-void FeedFormDialog::EDITCHANGE(const gui::ControlEvent& event) {
+void FeedFormDialog::editChanged(const gui::ControlEvent& event) {
   const std::string name = ss(event.name);
   const KeyField* k = model_.keyField(name);
   if (!k) return;
@@ -277,7 +277,7 @@ void FeedFormDialog::EDITCHANGE(const gui::ControlEvent& event) {
     // Only the characters of a number are kept as they are typed.
     editGuard_ = false;
     const std::string typed = ss(text(event.name));
-    const std::string kept = CHGALPHA1(typed);
+    const std::string kept = filterSignedNumber(typed);
     if (kept != typed) {
       if (auto* edit = qobject_cast<QLineEdit*>(event.control)) {
         edit->setText(qs(kept));
@@ -289,7 +289,7 @@ void FeedFormDialog::EDITCHANGE(const gui::ControlEvent& event) {
   model_.typeKey(name, ss(text(event.name)));
 }
 
-void FeedFormDialog::LISTBOXSELECT(const gui::ControlEvent& event) {
+void FeedFormDialog::listSelectionChanged(const gui::ControlEvent& event) {
   const std::string name = ss(event.name);
   if (!model_.keyField(name)) return;
   model_.chooseKey(name, ss(text(event.name)));

@@ -51,7 +51,7 @@ class FeedFormDialog : public gui::Dialog, public GridOwner {
   void cancelButton();
   void saveAsButton();
   // The Delete key in the grid.
-  void FDELETE();
+  void deleteSelection();
 
   // GridOwner
   void setGridFlag(GridFlag flag) override;
@@ -68,12 +68,12 @@ class FeedFormDialog : public gui::Dialog, public GridOwner {
   // Closes the dialog when the model says the form closes.
   void closeWhen(bool closes);
 
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
-  void EDITCHANGE(const gui::ControlEvent& event) override;
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
+  void editChanged(const gui::ControlEvent& event) override;
+  void listSelectionChanged(const gui::ControlEvent& event) override;
 
  private:
-  void COLUMNFORMAT();
+  void setUpColumns();
   void fillLists();
   void commitCell();
 

@@ -1,6 +1,6 @@
 #pragma once
 // FindReplaceDialog, "Find and Replace Dialog": a descriptive field of the matrix, the text
-// to find and its replacement. Result 1 after "&Do It" with SXFLD, SXFIND and SXREPLACE set
+// to find and its replacement. Result 1 after "&Do It" with SXFLD, SXFIND and replacementText set
 // (texts trimmed, none empty), 0 after "&Cancel". Shown with prompter().runModal.
 #include <QDialog>
 #include <functional>
@@ -23,14 +23,14 @@ class FindReplaceDialog : public QDialog, public ModalDialog {
   std::string dialogName() const override { return "FINDANDREPLACE_WIND"; }
   int execModal() override { return exec(); }
 
-  void LISTBOXSELECT();
-  void PB_OKEY();
+  void listSelectionChanged();
+  void okButton();
 
-  std::string SXFLD, SXFIND, SXREPLACE;
-  QComboBox* CB_SELFLD = nullptr;
-  QLineEdit* SLE_FIND = nullptr;
-  QLineEdit* SLE_REPLACE = nullptr;
-  QLabel* FT_FLDCAP = nullptr;
+  std::string SXFLD, SXFIND, replacementText;
+  QComboBox* fieldCombo = nullptr;
+  QLineEdit* findEdit = nullptr;
+  QLineEdit* replaceEdit = nullptr;
+  QLabel* fieldCaptionLabel = nullptr;
 
  private:
   const MatrixStore& store_;

@@ -299,9 +299,9 @@ MatrixEditorWindow::MatrixEditorWindow(std::unique_ptr<MatrixStore> store, std::
   mode_->setEnabled(store_->layout().editable);
 
   connect(search_, &QLineEdit::textChanged, this, [this] { searchButton(); });
-  connect(mode_, &QComboBox::currentIndexChanged, this, [this](int mode) { LISTBOXSELECT(mode); });
+  connect(mode_, &QComboBox::currentIndexChanged, this, [this](int mode) { listSelectionChanged(mode); });
   connect(grid_->view()->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int section) { CAPTIONCLICK(section + 1); });
+          [this](int section) { columnHeadingClicked(section + 1); });
   connect(find, &QPushButton::clicked, this, [this] { searchButton(); });
   connect(saveButtonWidget, &QPushButton::clicked, this, [this] { saveButton(); });
   connect(exitButtonWidget, &QPushButton::clicked, this, [this] { close(); });
@@ -356,7 +356,7 @@ void MatrixEditorWindow::buildGrid() {
     return value.text;
   };
   rules.typing = [this](const grid::CellContext& cell, const std::string& text) {
-    return store_->filtersTyping(cell.column) ? CHGALPHA1(text) : text;
+    return store_->filtersTyping(cell.column) ? filterSignedNumber(text) : text;
   };
   rules.afterStore = [this](const grid::CellContext& cell) {
     // A refused value put the cell's own text back: nothing changed.
@@ -449,18 +449,18 @@ void MatrixEditorWindow::dispatch(const std::string& s) {
   ArrayServer& srv = store_->server();
   if (s == "saveButton") saveButton();
   else if (s == "CLOSE") close();
-  else if (s == "CUT") CUT();
-  else if (s == "COPY") COPY();
-  else if (s == "PASTE") PASTE();
-  else if (s == "RMEDIT") RMEDIT(false);
-  else if (s == "FEED_ADD" || s == "FEED_INSERT") RMEDIT(true);
+  else if (s == "CUT") cutSelection();
+  else if (s == "COPY") copySelection();
+  else if (s == "PASTE") pasteClipboard();
+  else if (s == "RMEDIT") editFeed(false);
+  else if (s == "FEED_ADD" || s == "FEED_INSERT") editFeed(true);
   else if (s == "FEEDDELETE") feedDelete();
   else if (s == "FEEDSELECT") feedSelect();
   else if (s == "FEEDSHIFT") shiftFeedRow();
   else if (s == "NUTRIENTLINK") nutrientLink();
   else if (s == "COLMATHNUTRIENT") columnMathsOnNutrient();
-  else if (s == "DCAD_CALC") DCAD_CALC();
-  else if (s == "FINDANDREPLACE") FINDANDREPLACE();
+  else if (s == "DCAD_CALC") fillDcadValues();
+  else if (s == "FINDANDREPLACE") openFindAndReplace();
   else if (s == "GOTOP") srv.goTop();
   else if (s == "GOPREVIOUS") srv.skip(-1);
   else if (s == "GONEXT") srv.skip(1);
@@ -488,7 +488,7 @@ void MatrixEditorWindow::runOnMainWindow(const std::string& s) {
   }
 }
 
-void MatrixEditorWindow::LISTBOXSELECT(int mode) {
+void MatrixEditorWindow::listSelectionChanged(int mode) {
   applyEditMode(mode);
   grid_->setFocus();
 }
@@ -500,7 +500,7 @@ void MatrixEditorWindow::applyEditMode(int mode) {
 
 int MatrixEditorWindow::editMode() const { return mode_->currentIndex(); }
 
-void MatrixEditorWindow::CAPTIONCLICK(int pos) {
+void MatrixEditorWindow::columnHeadingClicked(int pos) {
   const int k = pos - store_->descriptiveFields();
   if (k < 1 || k > static_cast<int>(defs_.size())) return;
   infoBox(defs_[static_cast<std::size_t>(k - 1)].name, "Nutrient...");
@@ -533,7 +533,7 @@ bool MatrixEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* view = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (view && view->indexAt(mouse->position().toPoint()).isValid()) {
-      QMetaObject::invokeMethod(this, [this] { RMEDIT(false); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, [this] { editFeed(false); }, Qt::QueuedConnection);
       return true;
     }
   }
@@ -554,7 +554,7 @@ bool MatrixEditorWindow::askAboutWork() {
                                                       [this] { return save(); });
 }
 
-bool MatrixEditorWindow::QUERYCLOSE() {
+bool MatrixEditorWindow::confirmClose() {
   if (!workMayGo()) return false;
   if (saved_ && askYesNo("Backup RM and nutrient control database files?")) backUpReferenceMatrices(store_->kind());
   shell_.showNavigationPane(true);
@@ -577,7 +577,7 @@ void MatrixEditorWindow::searchButton() {
 
 void MatrixEditorWindow::feedDelete() {
   if (!askYesNo("The selected feed item is being deleted!")) return;
-  store_->DODELETE();
+  store_->deleteCurrentRow();
   grid_->refresh();
 }
 
@@ -594,35 +594,35 @@ void MatrixEditorWindow::shiftFeedRow() {
   grid_->refresh();
 }
 
-void MatrixEditorWindow::RMEDIT(bool newFeed) {
+void MatrixEditorWindow::editFeed(bool newFeed) {
   if (!feedFormsAvailable(store_->kind())) {
     infoBox(kNotAvailable);
     return;
   }
   const int column = grid_->currentColumn();
-  if (auto refusal = matrices::RMINDEDIT(*store_, newFeed)) errorBox(*refusal);
+  if (auto refusal = matrices::editFeedInForm(*store_, newFeed)) errorBox(*refusal);
   grid_->setCurrentColumn(column);
   grid_->refresh();
 }
 
-void MatrixEditorWindow::COPY() {
+void MatrixEditorWindow::copySelection() {
   const int pos = grid_->currentColumn();
   if (!store_->layout().editable || pos < 1 || !grid_->column(pos).editable) return;
   gridClipboard().set(store_->server().fieldText(pos));
   copiedColumn_ = pos;
 }
 
-void MatrixEditorWindow::CUT() {
+void MatrixEditorWindow::cutSelection() {
   const int pos = grid_->currentColumn();
   if (!store_->layout().editable || pos < 1 || !grid_->column(pos).editable) return;
-  COPY();
+  copySelection();
   store_->server().fieldPut(pos, rt::Space(store_->server().fieldLen(pos)));
   store_->server().commit();
   store_->RMCHANGE(true);
   grid_->refresh();
 }
 
-void MatrixEditorWindow::PASTE() {
+void MatrixEditorWindow::pasteClipboard() {
   const int pos = grid_->currentColumn();
   if (pos < 1 || !grid_->column(pos).editable || gridClipboard().empty()) return;
   std::optional<MatrixStore::Typed> v = store_->pasteValue(pos, *gridClipboard().value(), copiedColumn_);
@@ -653,11 +653,11 @@ void MatrixEditorWindow::nutrientLink() {
   }
   MacroValueDialog entry(this, macroPrompt(*store_, macro), currentText(*store_, macro));
   entry.execModal();
-  if (auto refusal = store_->typedValue(store_->server().fieldPos(macro), entry.CTXTVAL).refusal) {
+  if (auto refusal = store_->typedValue(store_->server().fieldPos(macro), entry.typedValueText).refusal) {
     warningBox(*refusal);
     return;
   }
-  const std::string newMacro = normalisedMacro(*store_, macro, entry.CTXTVAL);
+  const std::string newMacro = normalisedMacro(*store_, macro, entry.typedValueText);
   if (newMacro.empty()) return;
   fields.erase(fields.begin() + (m - 1));
   const std::vector<int> ticked = chooseMany("Select Affiliated Nut.", fields);
@@ -684,7 +684,7 @@ void MatrixEditorWindow::columnMathsOnNutrient() {
   for (int p = 1; p <= store_->server().fieldCount(); ++p) names.push_back(store_->server().fieldName(p));
   ColumnArithmeticDialog dialog(this, problem::matrixInfo(store_->kind()).tag, names);
   dialog.execModal();
-  const std::string op = dialog.COPERAT(), kind = dialog.CVTYPE(), value = rt::AllTrim(dialog.CVALUEX());
+  const std::string op = dialog.columnOperation(), kind = dialog.operandKind(), value = rt::AllTrim(dialog.operandValue());
   if (op.empty() || (kind != "N" && kind != "A")) return;
   const std::string field = store_->server().fieldName(pos);
   if (kind == "A" && rt::sameKey(value, field)) {
@@ -697,7 +697,7 @@ void MatrixEditorWindow::columnMathsOnNutrient() {
   grid_->setFocus();
 }
 
-void MatrixEditorWindow::DCAD_CALC() {
+void MatrixEditorWindow::fillDcadValues() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (!askYesNo("Anion-Cation Difference (DCAD) data will be calculated!")) return;
   std::vector<std::string> units;
@@ -713,17 +713,17 @@ std::string MatrixEditorWindow::columnHeading(const std::string& field) const {
   return field;
 }
 
-void MatrixEditorWindow::FINDANDREPLACE() {
+void MatrixEditorWindow::openFindAndReplace() {
   if (grid_->isEditing()) grid_->commitEdit();
   FindReplaceDialog dialog(this, *store_, [this](const std::string& field) { return columnHeading(field); });
   if (prompter().runModal(dialog) != 1) return;
-  if (auto refusal = replaceRefusal(*store_, dialog.SXFLD, dialog.SXFIND, dialog.SXREPLACE)) {
+  if (auto refusal = replaceRefusal(*store_, dialog.SXFLD, dialog.SXFIND, dialog.replacementText)) {
     warningBox(*refusal);
     return;
   }
-  const int changed = findAndReplace(*store_, dialog.SXFLD, dialog.SXFIND, dialog.SXREPLACE);
+  const int changed = findAndReplace(*store_, dialog.SXFLD, dialog.SXFIND, dialog.replacementText);
   grid_->refresh();
-  infoBox(replaceNotice(columnHeading(dialog.SXFLD), dialog.SXFIND, dialog.SXREPLACE, changed), "Message...");
+  infoBox(replaceNotice(columnHeading(dialog.SXFLD), dialog.SXFIND, dialog.replacementText, changed), "Message...");
   grid_->setFocus();
 }
 

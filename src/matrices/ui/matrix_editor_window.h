@@ -42,19 +42,19 @@ class MatrixEditorWindow : public gui::ChildWindow {
   void feedDelete();
   void feedSelect();
   void shiftFeedRow();
-  void RMEDIT(bool newFeed);
-  void CUT();
-  void COPY();
-  void PASTE();
+  void editFeed(bool newFeed);
+  void cutSelection();
+  void copySelection();
+  void pasteClipboard();
   void nutrientLink();
   void columnMathsOnNutrient();
-  void DCAD_CALC();
-  void FINDANDREPLACE();
+  void fillDcadValues();
+  void openFindAndReplace();
   // The edit-mode box: 0 "Excel" (typing opens the cell), 1 "Sensitive", 2 "Permanent".
-  void LISTBOXSELECT(int mode);
+  void listSelectionChanged(int mode);
   int editMode() const;
   // A click on the heading of grid column `pos` (from 1): a nutrient's long name.
-  void CAPTIONCLICK(int pos);
+  void columnHeadingClicked(int pos);
   // DW_CONT_MENU, the right-click menu.
   gui::CommandSet* contextMenu() const { return context_; }
   // GETCOLCAPNAME: the grid heading of a field.
@@ -66,7 +66,7 @@ class MatrixEditorWindow : public gui::ChildWindow {
   static inline std::function<std::vector<int>(const std::string&, const std::vector<std::string>&)> chooseMany;
 
  protected:
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
   // Changed rows offered for saving.
   bool askAboutWork() override;
   void showEvent(QShowEvent* event) override;

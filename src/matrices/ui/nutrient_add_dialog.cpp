@@ -64,7 +64,7 @@ NutrientAddDialog::NutrientAddDialog(QWidget* owner, const std::vector<std::stri
   bold.setBold(true);
   ok->setFont(bold);
   cancel->setFont(bold);
-  connect(ok, &QPushButton::clicked, this, [this] { PB_OK(); });
+  connect(ok, &QPushButton::clicked, this, [this] { okButton(); });
   connect(cancel, &QPushButton::clicked, this, [this] { cancelButton(); });
   auto* buttons = new QVBoxLayout;
   buttons->addStretch();
@@ -92,7 +92,7 @@ bool NutrientAddDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void NutrientAddDialog::PB_OK() {
+void NutrientAddDialog::okButton() {
   // The short name is normalised here too, in case OK is pressed with the focus still in it.
   if (edits_[kShort]->isEnabled())
     edits_[kShort]->setText(QString::fromStdString(normaliseShortName(edits_[kShort]->text().toStdString())));

@@ -28,7 +28,7 @@ class NutrientAddDialog : public QDialog, public ModalDialog {
   const NutrientEdit& edit() const { return result_; }
   QLineEdit* field(int i) const { return edits_[i]; }
 
-  void PB_OK();
+  void okButton();
   void cancelButton();
 
  protected:

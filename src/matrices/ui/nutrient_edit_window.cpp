@@ -28,7 +28,7 @@ NutrientEditWindow* NutrientEditWindow::open(MatrixKind kind, const char* captio
   std::optional<std::vector<NutrientDefinition>> rows = readDefinitions(kind);
   if (!rows && kind != MatrixKind::Nrc) {
     // A missing table of the program, INRA-2018 or NASEM-2021 matrix is created first.
-    if (!problem::CREATEDATAFILE(kind)) return nullptr;
+    if (!problem::createNutrientDefinitionTable(kind)) return nullptr;
     rows = readDefinitions(kind);
   }
   if (!rows) return nullptr;
@@ -154,7 +154,7 @@ void NutrientEditWindow::addButton() {
 }
 
 void NutrientEditWindow::entryButton() {
-  if (list_.INSBLNKREC()) refresh();
+  if (list_.insertBlankRow()) refresh();
 }
 
 void NutrientEditWindow::deleteButton() {
@@ -215,7 +215,7 @@ void NutrientEditWindow::saveButton() {
 
 void NutrientEditWindow::exitButton() { close(); }
 
-bool NutrientEditWindow::QUERYCLOSE() { return closing_ || workMayGo(); }
+bool NutrientEditWindow::confirmClose() { return closing_ || workMayGo(); }
 
 bool NutrientEditWindow::askAboutWork() {
   if (list_.rowsAdded()) {

@@ -46,7 +46,7 @@ class NutrientEditWindow : public gui::ChildWindow {
   void exitButton();
 
  protected:
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
   // Changed rows offered for saving.
   bool askAboutWork() override;
   // Return, Enter and F2 on a row of the grid open its property dialog, as a double click does.

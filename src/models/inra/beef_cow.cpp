@@ -112,8 +112,8 @@ void MIN_WIT_REQ(BeefCowResult& r) {
     r.CAABS = static_cast<float>(-3.35 + 2.9 * r.UFL);
     r.PABS = static_cast<float>(-1.71 + 2.22 * r.UFL);
   }
-  r.CA = static_cast<float>(MROUND(r.CAABS / kCaAbsorption, 2));
-  r.P_TOTAL = static_cast<float>(MROUND(r.PABS / kPAbsorption, 2));
+  r.CA = static_cast<float>(roundDecimals(r.CAABS / kCaAbsorption, 2));
+  r.P_TOTAL = static_cast<float>(roundDecimals(r.PABS / kPAbsorption, 2));
   r.VITA = late ? 60.0f * in.liveWeight : milking ? static_cast<float>(84.0 * BW) : 0.0f;
   r.VITD = late || milking ? static_cast<float>(5.7 * BW) : 0.0f;
   r.VITE = late ? static_cast<float>(1.6 * BW) : milking ? static_cast<float>(0.8 * BW) : 0.0f;
@@ -186,7 +186,7 @@ InraOutcome<BeefCowResult> runBeefCow(const BeefCowInput& in, rt::Date today) {
 
 InraOutcome<BeefCowResult> runBeefCow(const BeefCowInput& in) { return runBeefCow(in, appToday()); }
 
-std::vector<RequirementRow> REQ_BCOW(const BeefCowResult& r) {
+std::vector<RequirementRow> beefCowRequirementRows(const BeefCowResult& r) {
   return {
       // The model's intake estimate stays in the report and bounds nothing: what the animal
       // eats is bounded by its intake capacity, which forages and concentrates fill.
@@ -231,7 +231,7 @@ std::vector<std::string> beefCowBelowZeroNotes(const BeefCowResult& r) {
   return notes;
 }
 
-std::vector<std::string> DESC_BEEF_COW(const BeefCowResult& r) {
+std::vector<std::string> beefCowDescriptionLines(const BeefCowResult& r) {
   const BeefCowInput& in = r.input;
   return {
       "TYPE: BEEF COW",
@@ -247,7 +247,7 @@ std::vector<std::string> DESC_BEEF_COW(const BeefCowResult& r) {
 RequirementResult beefCowRequirements(const BeefCowInput& in) {
   const InraOutcome<BeefCowResult> run = runBeefCow(in);
   if (!run.ok()) return refusedResult(*run.error);
-  return handOverResult(REQ_BCOW(run.result), DESC_BEEF_COW(run.result));
+  return handOverResult(beefCowRequirementRows(run.result), beefCowDescriptionLines(run.result));
 }
 
 }  // namespace vexa::inra

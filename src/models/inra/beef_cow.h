@@ -67,9 +67,9 @@ bool beefCalvingDateAccepted(rt::Date calving, rt::Date today);
 // The message of a refused calving date.
 inline constexpr const char* kIncorrectBirthDate = "Incorrect date of birth entry";
 
-// The 19 requirement rows (REQ_BCOW) and the 7 description lines (DESC_BEEF_COW).
-std::vector<RequirementRow> REQ_BCOW(const BeefCowResult& r);
-std::vector<std::string> DESC_BEEF_COW(const BeefCowResult& r);
+// The 19 requirement rows (beefCowRequirementRows) and the 7 description lines (beefCowDescriptionLines).
+std::vector<RequirementRow> beefCowRequirementRows(const BeefCowResult& r);
+std::vector<std::string> beefCowDescriptionLines(const BeefCowResult& r);
 // The calcium and phosphorus needs computed below 0 (absorbable phosphorus of a dry or
 // late-pregnant cow under 8.57 UFL): the rows hand them over as 0, and the report says the
 // model's value was below 0 with these notes.

@@ -16,7 +16,7 @@ BeefCowDescription::BeefCowDescription()
              {"pregnancyDaysEdit", "Pregnancy (day)", 2, 0, 287},  // 41 weeks, a cow's longest gestation
              {"calfBirthWeightEdit", "Calf birth weight (kg)", 2, 20, 70}},
             false) {
-  // POSTINIT: the condition score and the calf birth weight have defaults.
+  // finishSetup: the condition score and the calf birth weight have defaults.
   edits.setText("conditionScoreEdit", " 2.50 ");
   edits.setText("calfBirthWeightEdit", " 47.00 ");
 }

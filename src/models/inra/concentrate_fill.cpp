@@ -336,7 +336,7 @@ void installConcentrateFillRounds() {
   optimizer::setInraSolveRounds([]() -> optimizer::RoundsEnd {
     const ConcentrateFill fill = solveWithConcentrateFill(fillAnimalOf(problem::activeProblem()));
     optimizer::setSolveNotes(concentrateFillNotes(fill));
-    if (fill.capacityBlocks) MESS(capacityMessage(fill));
+    if (fill.capacityBlocks) showMessage(capacityMessage(fill));
     // Its notes stand under the animal's description (solveNotes), so the report gets no part
     // after its own.
     return {fill.end, {}};

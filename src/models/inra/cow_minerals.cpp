@@ -18,7 +18,7 @@ CowMinerals cowMinerals(float W, float MY, float DMI, bool pregnancyAdds) {
   if (pregnancyAdds) m.CL = static_cast<float>(m.CL + 1.0);
   m.S = static_cast<float>(2.0 * DMI);
   m.MGAC = static_cast<float>(0.254 - 0.003 * (m.K / DMI));
-  m.MG = static_cast<float>(MROUND(m.MGABS / m.MGAC, 2));
+  m.MG = static_cast<float>(roundDecimals(m.MGABS / m.MGAC, 2));
   return m;
 }
 

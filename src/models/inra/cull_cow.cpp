@@ -53,8 +53,8 @@ void MIN_CALC(CullCowResult& r) {
   const double W = r.input.liveWeight;
   r.CAABS = static_cast<float>(0.015 * W);
   r.PABS = static_cast<float>(0.83 * r.DMI + 0.002 * W);
-  r.CA = static_cast<float>(MROUND(r.CAABS / kCaAbsorption, 1));
-  r.P = static_cast<float>(MROUND(r.PABS / kPAbsorption, 1));
+  r.CA = static_cast<float>(roundDecimals(r.CAABS / kCaAbsorption, 1));
+  r.P = static_cast<float>(roundDecimals(r.PABS / kPAbsorption, 1));
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ InraOutcome<CullCowResult> runCullCow(const CullCowInput& in) {
   return out;
 }
 
-std::vector<RequirementRow> REQ_CCOW(const CullCowResult& r) {
+std::vector<RequirementRow> cullCowRequirementRows(const CullCowResult& r) {
   const bool beef = r.beef();
   return {
       // The model's intake estimate stays in the report and bounds nothing: what the animal
@@ -104,7 +104,7 @@ std::vector<RequirementRow> REQ_CCOW(const CullCowResult& r) {
   };
 }
 
-std::vector<std::string> DESCCULL_COW(const CullCowResult& r) {
+std::vector<std::string> cullCowDescriptionLines(const CullCowResult& r) {
   const CullCowInput& in = r.input;
   return {
       "TYPE: " + in.breedType,
@@ -118,7 +118,7 @@ std::vector<std::string> DESCCULL_COW(const CullCowResult& r) {
 RequirementResult cullCowRequirements(const CullCowInput& in) {
   const InraOutcome<CullCowResult> run = runCullCow(in);
   if (!run.ok()) return refusedResult(*run.error);
-  return handOverResult(REQ_CCOW(run.result), DESCCULL_COW(run.result));
+  return handOverResult(cullCowRequirementRows(run.result), cullCowDescriptionLines(run.result));
 }
 
 }  // namespace vexa::inra

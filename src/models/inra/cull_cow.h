@@ -40,9 +40,9 @@ struct CullCowResult {
 // Checks the input, then runs IC_CALC, PROT_CALC and MIN_CALC.
 InraOutcome<CullCowResult> runCullCow(const CullCowInput& in);
 
-// The 9 requirement rows (REQ_CCOW) and the 5 description lines (DESCCULL_COW).
-std::vector<RequirementRow> REQ_CCOW(const CullCowResult& r);
-std::vector<std::string> DESCCULL_COW(const CullCowResult& r);
+// The 9 requirement rows (cullCowRequirementRows) and the 5 description lines (cullCowDescriptionLines).
+std::vector<RequirementRow> cullCowRequirementRows(const CullCowResult& r);
+std::vector<std::string> cullCowDescriptionLines(const CullCowResult& r);
 
 RequirementResult cullCowRequirements(const CullCowInput& in);
 

@@ -59,7 +59,7 @@ std::vector<std::string> CullCowDescription::gainItems() const { return itemText
 std::vector<std::string> CullCowDescription::scoreItems() const { return itemTexts(cullCowTable(dairy()).scores, 1); }
 std::vector<std::string> CullCowDescription::ageItems() const { return itemTexts(cullCowTable(dairy()).ages, 0); }
 
-void CullCowDescription::LISTBOXSELECT(int typeItem) {
+void CullCowDescription::listSelectionChanged(int typeItem) {
   type = typeItem;
   weight = gain = age = 0;
 }

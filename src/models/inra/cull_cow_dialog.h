@@ -37,7 +37,7 @@ class CullCowDescription : public dialogs::ModalLogic {
 
   // A new breed type: the weight, gain and age lists take that type's items and select their
   // first; the condition score and the size keep their selection.
-  void LISTBOXSELECT(int typeItem);
+  void listSelectionChanged(int typeItem);
 
   // OK: the exported fields; result 1.
   int okButton();

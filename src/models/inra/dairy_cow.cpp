@@ -124,8 +124,8 @@ void MIN_VIT_REQ(DairyCowResult& r) {
   const double pGrowth = A > 24 && A < 40 ? 4.76 - 0.112 * A : 0.0;
   const float Fp = static_cast<float>(1.0 + powE(19.1 - 5.46 * std::log(dgLog)));
   r.PABS = static_cast<float>(0.83 * r.DMI + 0.002 * W + 0.87 * MY + 7.38 / Fp + pGrowth);
-  r.CA = static_cast<float>(MROUND(r.CAABS / kCaAbsorption, 2));
-  r.P = static_cast<float>(MROUND(r.PABS / kPAbsorption, 2));
+  r.CA = static_cast<float>(roundDecimals(r.CAABS / kCaAbsorption, 2));
+  r.P = static_cast<float>(roundDecimals(r.PABS / kPAbsorption, 2));
 
   // Vitamins: late pregnancy first, then milk.
   const bool latePregnancy = r.DG >= 28, milking = in.milkYield > 0;
@@ -206,7 +206,7 @@ InraOutcome<DairyCowResult> runDairyCow(const DairyCowInput& in) {
   return out;
 }
 
-std::vector<RequirementRow> REQ_DAIRY_CATLE(const DairyCowResult& r) {
+std::vector<RequirementRow> dairyCowRequirementRows(const DairyCowResult& r) {
   return {
       // The model's DMI (live weight x 2.5 %) feeds only its faecal protein and mineral terms; it
       // is no intake prediction and bounds nothing. What the cow eats is bounded by her intake
@@ -234,7 +234,7 @@ std::vector<RequirementRow> REQ_DAIRY_CATLE(const DairyCowResult& r) {
   };
 }
 
-std::vector<std::string> DESC_LACT_COW(const DairyCowResult& r) {
+std::vector<std::string> dairyCowDescriptionLines(const DairyCowResult& r) {
   const DairyCowInput& in = r.input;
   return {
       in.lactationState == 1 ? "TYPE: PREGNANT/LACTATING COW" : "TYPE: DRY COW",
@@ -253,7 +253,7 @@ std::vector<std::string> DESC_LACT_COW(const DairyCowResult& r) {
 RequirementResult dairyCowRequirements(const DairyCowInput& in) {
   const InraOutcome<DairyCowResult> run = runDairyCow(in);
   if (!run.ok()) return refusedResult(*run.error);
-  return handOverResult(REQ_DAIRY_CATLE(run.result), DESC_LACT_COW(run.result));
+  return handOverResult(dairyCowRequirementRows(run.result), dairyCowDescriptionLines(run.result));
 }
 
 }  // namespace vexa::inra

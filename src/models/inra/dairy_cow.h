@@ -54,9 +54,9 @@ struct DairyCowResult {
 // MIN_VIT_REQ. A refused input or a value a step cannot use gives an error naming it.
 InraOutcome<DairyCowResult> runDairyCow(const DairyCowInput& in);
 
-// The 19 requirement rows (REQ_DAIRY_CATLE) and the 10 description lines (DESC_LACT_COW).
-std::vector<RequirementRow> REQ_DAIRY_CATLE(const DairyCowResult& r);
-std::vector<std::string> DESC_LACT_COW(const DairyCowResult& r);
+// The 19 requirement rows (dairyCowRequirementRows) and the 10 description lines (dairyCowDescriptionLines).
+std::vector<RequirementRow> dairyCowRequirementRows(const DairyCowResult& r);
+std::vector<std::string> dairyCowDescriptionLines(const DairyCowResult& r);
 
 // A transfer-mode run: the rows and lines, or no rows and the error's message as the note.
 RequirementResult dairyCowRequirements(const DairyCowInput& in);

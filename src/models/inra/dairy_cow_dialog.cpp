@@ -31,7 +31,7 @@ DairyCowDescription::DairyCowDescription()
              {"inseminationEdit", "Insem./Graft. (Week)", 1, 0, kLastLactationWeek},
              {"calfBirthWeightEdit", "Calf birth weight (kg)", 1, 20, 70}},
             false) {
-  // POSTINIT's start values; weight, milk yield and lactation week start empty.
+  // finishSetup's start values; weight, milk yield and lactation week start empty.
   edits.setText("ageEdit", " 40.0 ");
   edits.setText("conditionScoreEdit", "2.5");
   edits.setText("calfBirthWeightEdit", " 42.0 ");
@@ -53,10 +53,10 @@ const std::array<const char*, 5>& DairyCowDescription::activities() {
   return items;
 }
 
-const std::string& DairyCowDescription::EDITCHANGE(std::string_view name, std::string_view typed) {
+const std::string& DairyCowDescription::editChanged(std::string_view name, std::string_view typed) {
   if (std::find(typedSinceLeft_.begin(), typedSinceLeft_.end(), name) == typedSinceLeft_.end())
     typedSinceLeft_.emplace_back(name);
-  return edits.EDITCHANGE(name, typed);
+  return edits.editChanged(name, typed);
 }
 
 void DairyCowDescription::leave(std::string_view name) {
@@ -69,18 +69,18 @@ void DairyCowDescription::leave(std::string_view name) {
   changed = true;
 }
 
-void DairyCowDescription::LISTBOXSELECT(int parityItem, int activityItem) {
+void DairyCowDescription::listSelectionChanged(int parityItem, int activityItem) {
   parity = parityItem;
   activity = activityItem;
   changed = true;
 }
 
-void DairyCowDescription::BUTTONCLICK(bool lactatingChosen) {
+void DairyCowDescription::buttonClicked(bool lactatingChosen) {
   lactating = lactatingChosen;
   changed = true;
 }
 
-bool DairyCowDescription::ALLOK() {
+bool DairyCowDescription::allEditsValid() {
   if (!edits.check(kEdits)) return false;
   // An inseminated cow is pregnant from the insemination week to the lactation week, at most
   // the 41 weeks of a cow's gestation.
@@ -127,13 +127,13 @@ bool DairyCowDescription::lastCheck() {
     doCancel();
     return true;
   }
-  if (!ALLOK()) return false;
+  if (!allEditsValid()) return false;
   doSave();
   return true;
 }
 
 bool DairyCowDescription::saveButton() {
-  if (!ALLOK()) return false;
+  if (!allEditsValid()) return false;
   doSave();
   return true;
 }
@@ -144,7 +144,7 @@ bool DairyCowDescription::cancelButton() {
   return true;
 }
 
-bool DairyCowDescription::CLOSE() { return lastCheck(); }
+bool DairyCowDescription::requestClose() { return lastCheck(); }
 
 DairyCowInput dairyCowInput(const DairyCowDescription& d) {
   DairyCowInput in;

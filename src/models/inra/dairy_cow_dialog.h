@@ -24,18 +24,18 @@ class DairyCowDescription : public dialogs::ModalLogic {
 
   bool lactating = true;             // lactatingRadio on, dryCowRadio off
   int parity = 1, activity = 0;      // the selected item of each list, from 0
-  DescriptionEdits edits;            // the ten edits, in the order ALLOK tests them
+  DescriptionEdits edits;            // the ten edits, in the order allEditsValid tests them
   bool changed = false;              // an input was changed since the dialog opened
 
   // The user's changes: a typed change of an edit, leaving an edit, a list selection, a click
   // on "Lactating" or "Dry Cow".
-  const std::string& EDITCHANGE(std::string_view name, std::string_view typed);
+  const std::string& editChanged(std::string_view name, std::string_view typed);
   void leave(std::string_view name);
-  void LISTBOXSELECT(int parityItem, int activityItem);
-  void BUTTONCLICK(bool lactatingChosen);
+  void listSelectionChanged(int parityItem, int activityItem);
+  void buttonClicked(bool lactatingChosen);
 
   // Every edit filled and the weight above 0, else the focus goes to the first that is not.
-  bool ALLOK();
+  bool allEditsValid();
   void doSave();
   void doCancel();
   // Save: true when the dialog closes.
@@ -43,7 +43,7 @@ class DairyCowDescription : public dialogs::ModalLogic {
   // Cancel, and closing the window: true when the dialog closes (after No, or after Yes to a
   // description that passes Save's checks).
   bool cancelButton();
-  bool CLOSE();
+  bool requestClose();
 
   // Exported by doSave; dialogResult 1 after a save, 0 otherwise.
   int parityCode = 0, lactationState = 0, activityLevel = 0, dialogResult = 0;

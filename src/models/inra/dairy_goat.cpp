@@ -83,7 +83,7 @@ void ENERGY_REQ(DairyGoatResult& r) {
   r.NUFLACT = r.input.isAtPasture ? static_cast<float>(W * (0.00031 * r.NHD + 0.0039 * r.NVDUP + 0.0018 * r.NVDDOWN))
                                : 0.0f;
   r.NUFLPREG = 0;
-  const double monthsBeforeKidding = MROUND((150 - r.NDAYPREG) / 30.0, 3);
+  const double monthsBeforeKidding = roundDecimals((150 - r.NDAYPREG) / 30.0, 3);
   if (monthsBeforeKidding <= 2) {
     const double k = byLitter(r.NLITTERSIZE, 1.8, 3.0, 4.1);
     r.NUFLPREG = static_cast<float>(k * std::exp(0.034 * r.NDAYPREG) / 0.14 * 0.65 / 1760);
@@ -127,8 +127,8 @@ void MIN_VIT_REQ(DairyGoatResult& r) {
     r.NCAABS = static_cast<float>(r.NCAABS + 1.0);
     r.NPABS = static_cast<float>(r.NPABS + 0.4);
   }
-  r.NCA = static_cast<float>(MROUND(r.NCAABS / r.NCACOEF, 2));
-  r.NP = static_cast<float>(MROUND(r.NPABS / r.NPCOEF, 2));
+  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.NCACOEF, 2));
+  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.NPCOEF, 2));
   r.NMGABS = static_cast<float>(0.014 * W + 0.4 * gain + (late ? 0.05 : 0) + (milking ? 0.15 * MY : 0));
   r.NK = static_cast<float>(W * (milking ? 0.115 : 0.07) + 1.8 * gain + (late ? 0.3 : 0) + (milking ? 1.8 * MY : 0));
   r.NNA = static_cast<float>(0.015 * W + (milking ? 0.023 * W : 0) + 1.2 * gain + (late ? 0.3 : 0) +
@@ -137,7 +137,7 @@ void MIN_VIT_REQ(DairyGoatResult& r) {
                              (milking ? 0.3 : 0));
   r.NS = static_cast<float>(2.0 * r.NDMI + 2.7 * r.NDMI);
   r.NMGCOEF = static_cast<float>(0.456 - 0.004 * (r.NK / r.NDMI));
-  r.NMG = static_cast<float>(MROUND(r.NMGABS / r.NMGCOEF, 2));
+  r.NMG = static_cast<float>(roundDecimals(r.NMGABS / r.NMGCOEF, 2));
   r.NVITA = static_cast<float>(333 * W + (late ? 105 * W : 0) + (milking ? 178 * W : 0));
   r.NVITD = static_cast<float>(1000 * r.NDMI);
   r.NVITE = static_cast<float>(10 * W + (late ? 5 * W : 0) + (milking ? 6 * W : 0));
@@ -146,7 +146,7 @@ void MIN_VIT_REQ(DairyGoatResult& r) {
 // Intake capacity, UEM/day.
 void IC_CALC(DairyGoatResult& r) {
   if (r.NGESTNO == 0) {
-    r.NUEL = static_cast<float>(0.08 * std::pow(static_cast<double>(r.NLW), 0.75));
+    r.NUEM = static_cast<float>(0.08 * std::pow(static_cast<double>(r.NLW), 0.75));
     return;
   }
   const float week = r.NWOL;
@@ -166,8 +166,8 @@ void IC_CALC(DairyGoatResult& r) {
     if (fC <= 0) fC = 1.0;
   }
   const double W = r.NLW < 60 ? 60.0 : r.NLW;
-  r.NUEL = static_cast<float>((1.3 + 0.016 * (W - 60) + 0.24 * r.NMYCORR) * fL * fP * fC);
-  if (r.NUEL <= 0) r.NUEL = static_cast<float>(0.08 * std::pow(W, 0.75));
+  r.NUEM = static_cast<float>((1.3 + 0.016 * (W - 60) + 0.24 * r.NMYCORR) * fL * fP * fC);
+  if (r.NUEM <= 0) r.NUEM = static_cast<float>(0.08 * std::pow(W, 0.75));
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ float goatDmiCalc(float liveWeight, float milk, float concentrate) {
 
 float goatWeeksBeforeKidding(float daysOfGestation) {
   const float weeks = static_cast<float>((148 - daysOfGestation) / 7.0);
-  return static_cast<float>(MROUND(weeks, 1));
+  return static_cast<float>(roundDecimals(weeks, 1));
 }
 
 InraOutcome<DairyGoatResult> runDairyGoat(const DairyGoatInput& in) {
@@ -214,7 +214,7 @@ InraOutcome<DairyGoatResult> runDairyGoat(const DairyGoatInput& in) {
     return out;
   }
   IC_CALC(r);
-  out.error = firstNonFinite("IC_CALC", {{"NUEL", r.NUEL}});
+  out.error = firstNonFinite("IC_CALC", {{"NUEM", r.NUEM}});
   return out;
 }
 
@@ -224,7 +224,7 @@ std::vector<RequirementRow> goatRequirements(const DairyGoatResult& r) {
       // eats is bounded by its intake capacity, which forages and concentrates fill.
       emptyRow("DMI", kKgDay),
       emptyRow("DM", kPercent),
-      upperRow("UEM", kUemDay, valueCell(r.NUEL, 6, 2)),
+      upperRow("UEM", kUemDay, valueCell(r.NUEM, 6, 2)),
       lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
       lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
       emptyRow("RPB", kGDay),

@@ -54,7 +54,7 @@ struct DairyGoatResult {
   float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NMGABS = 0, NK = 0, NNA = 0, NCL = 0, NS = 0;
   float NMGCOEF = 0, NMG = 0, NVITA = 0, NVITD = 0, NVITE = 0;
   // IC_CALC, UEM/day (goats' feeds fill them by the sheep fill values)
-  float NUEL = 0;
+  float NUEM = 0;
 };
 
 // Checks the input, then runs DMI_CALC, ENERGY_REQ, PROT_REQ, MIN_VIT_REQ and IC_CALC.

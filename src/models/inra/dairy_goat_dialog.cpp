@@ -20,12 +20,12 @@ DairyGoatDescription::DairyGoatDescription()
              {"concentrateEdit", "Concent. amount (kg DM/day)", 3, 0, 3},
              {"crudeProteinEdit", "CP (g/kg DM)", 2, 0, 300}},
             true) {
-  // POSTINIT's defaults, trimmed as the typing filter leaves them.
-  edits.EDITCHANGE("milkFatEdit", " 38.00 ");
-  edits.EDITCHANGE("milkProteinEdit", " 34.00 ");
-  edits.EDITCHANGE("weightGainEdit", " 0.00 ");
-  edits.EDITCHANGE("concentrateEdit", " 0.00 ");
-  edits.EDITCHANGE("crudeProteinEdit", " 0.00 ");
+  // finishSetup's defaults, trimmed as the typing filter leaves them.
+  edits.editChanged("milkFatEdit", " 38.00 ");
+  edits.editChanged("milkProteinEdit", " 34.00 ");
+  edits.editChanged("weightGainEdit", " 0.00 ");
+  edits.editChanged("concentrateEdit", " 0.00 ");
+  edits.editChanged("crudeProteinEdit", " 0.00 ");
 }
 
 const std::array<const char*, 2>& DairyGoatDescription::grazingItems() {
@@ -43,7 +43,7 @@ const std::array<const char*, 4>& DairyGoatDescription::counts() {
   return items;
 }
 
-void DairyGoatDescription::LISTBOXSELECT(int grazingItem) {
+void DairyGoatDescription::listSelectionChanged(int grazingItem) {
   grazing = grazingItem;
   lastGrazingStatus = grazingItems()[static_cast<std::size_t>(grazingItem)];
 }

@@ -32,7 +32,7 @@ class DairyGoatDescription : public dialogs::ModalLogic {
   DescriptionEdits edits;
 
   // A grazing status chosen: the distances are enabled only at pasture.
-  void LISTBOXSELECT(int grazingItem);
+  void listSelectionChanged(int grazingItem);
   bool atPasture() const { return lastGrazingStatus == kPastureYes; }
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.

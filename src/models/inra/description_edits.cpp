@@ -31,7 +31,7 @@ void DescriptionEdits::setText(std::string_view name, std::string text) { texts_
 
 const NumericEdit& DescriptionEdits::edit(std::string_view name) const { return edits_[index(name)]; }
 
-const std::string& DescriptionEdits::EDITCHANGE(std::string_view name, std::string_view typed) {
+const std::string& DescriptionEdits::editChanged(std::string_view name, std::string_view typed) {
   std::string& text = texts_[index(name)];
   text = modelTyping(typed);
   return text;

@@ -33,7 +33,7 @@ class DescriptionEdits {
   void setText(std::string_view name, std::string text);
 
   // A change typed into an edit: the edit keeps the filtered text, which is returned.
-  const std::string& EDITCHANGE(std::string_view name, std::string_view typed);
+  const std::string& editChanged(std::string_view name, std::string_view typed);
   // The edit loses the focus: a text that is not blank becomes normalNumber(text, decimals). Tells
   // whether the text was rewritten.
   bool leave(std::string_view name);

@@ -131,8 +131,8 @@ void MIN_REQ(EweResult& r) {
   const float p3 = pregnant ? static_cast<float>((-0.03 * r.NWBL + 0.24) * r.NBWLIT - 0.04 * r.NWBL + 0.33) : 0.0f;
   const float p4 = static_cast<float>(1.5 * MY);
   r.NPABS = p1 + p2 + p3 + p4;
-  r.NCA = static_cast<float>(MROUND(r.NCAABS / r.NCACOEF, 2));
-  r.NP = static_cast<float>(MROUND(r.NPABS / r.NPCOEF, 2));
+  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.NCACOEF, 2));
+  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.NPCOEF, 2));
   const double g = r.NADG / 1000.0;
   r.NMGABS = static_cast<float>(0.014 * W + 0.4 * g + (pregnant ? 0.03 : 0) + (milking ? 0.18 * MY : 0));
   r.NK = static_cast<float>(W * (milking ? 0.115 : 0.07) + 1.8 * g + (pregnant ? 0.2 : 0) + (milking ? 1.4 * MY : 0));
@@ -142,7 +142,7 @@ void MIN_REQ(EweResult& r) {
                              (milking ? 0.15 : 0));
   r.NS = static_cast<float>(2.0 * r.NDMI + 2.7 * r.NDMI);
   r.NMGCOEF = static_cast<float>(0.456 - 0.004 * (r.NK / r.NDMI));
-  r.NMG = static_cast<float>(MROUND(r.NMGABS / r.NMGCOEF, 2));
+  r.NMG = static_cast<float>(roundDecimals(r.NMGABS / r.NMGCOEF, 2));
 }
 
 // Vitamins, IU/day.
@@ -166,7 +166,7 @@ float eweIntakeCapacity(const EweResult& r) {
   const float base = static_cast<float>((0.1 - 0.01 * r.NBCS) * std::pow(static_cast<double>(r.NLW), 0.75));
   if (r.NMY == 0 || r.NDAYPREG <= 100) return base;
   if (r.NWBL <= 6) return static_cast<float>(base + 0.0503 * r.NBWLIT - 0.152 * r.NLITTERSIZE);
-  const double w = MROUND(r.NDIM / 7.0, 0);
+  const double w = roundDecimals(r.NDIM / 7.0, 0);
   if (w >= 1 && w <= 3) return static_cast<float>(0.8 * (3 * r.NADGLIT + base));
   if (w > 3 && w <= 6) return static_cast<float>(3 * r.NADGLIT + base);
   if (w >= 7 && w <= 20) return static_cast<float>(base + (-0.027 * r.NDIM * r.NADGLIT + 3.244 * r.NADGLIT - 0.001 * r.NDIM));
@@ -200,18 +200,18 @@ InraOutcome<EweResult> runEwe(const EweInput& in) {
   }
   WIT_REQ(r);
   if ((out.error = firstNonFinite("WIT_REQ", {{"NVITA", r.NVITA}, {"NVITD", r.NVITD}, {"NVITE", r.NVITE}}))) return out;
-  r.NUEL = eweIntakeCapacity(r);
-  out.error = firstNonFinite("IC_CALC", {{"NUEL", r.NUEL}});
+  r.NUEM = eweIntakeCapacity(r);
+  out.error = firstNonFinite("IC_CALC", {{"NUEM", r.NUEM}});
   return out;
 }
 
-std::vector<RequirementRow> NREQ_SEWE(const EweResult& r) {
+std::vector<RequirementRow> eweRequirementRows(const EweResult& r) {
   return {
       // The model's intake estimate stays in the report and bounds nothing: what the animal
       // eats is bounded by its intake capacity, which forages and concentrates fill.
       emptyRow("DMI", kKgDay),
       emptyRow("DM", kPercent),
-      upperRow("UEM", kUemDay, valueCell(r.NUEL, 6, 2)),
+      upperRow("UEM", kUemDay, valueCell(r.NUEM, 6, 2)),
       lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
       lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
       emptyRow("RPB", kGDay),
@@ -232,7 +232,7 @@ std::vector<RequirementRow> NREQ_SEWE(const EweResult& r) {
   };
 }
 
-std::vector<std::string> DESC_SUCKLING_EWE(const EweResult& r) {
+std::vector<std::string> eweDescriptionLines(const EweResult& r) {
   return {
       "TYPE: LACTATING/SUCKLING SHEEP",
       "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 5, 3),

@@ -54,16 +54,16 @@ struct EweResult {
   float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NMGABS = 0, NK = 0, NNA = 0, NCL = 0, NS = 0;
   float NMGCOEF = 0, NMG = 0;
   // WIT_REQ, IU/day; IC_CALC, UEM/day (the sheep fill unit, in which a ewe's feeds fill her)
-  float NVITA = 0, NVITD = 0, NVITE = 0, NUEL = 0;
+  float NVITA = 0, NVITD = 0, NVITE = 0, NUEM = 0;
   bool pregnant() const { return NWBL > 0 && NWBL <= 6; }
 };
 
 // Checks the input, then runs MAINT_REQ, PROT_REQ, MIN_REQ, WIT_REQ and IC_CALC.
 InraOutcome<EweResult> runEwe(const EweInput& in);
 
-// The 20 requirement rows (NREQ_SEWE) and the 8 description lines (DESC_SUCKLING_EWE).
-std::vector<RequirementRow> NREQ_SEWE(const EweResult& r);
-std::vector<std::string> DESC_SUCKLING_EWE(const EweResult& r);
+// The 20 requirement rows (eweRequirementRows) and the 8 description lines (eweDescriptionLines).
+std::vector<RequirementRow> eweRequirementRows(const EweResult& r);
+std::vector<std::string> eweDescriptionLines(const EweResult& r);
 
 // The energy of walking, UFL/day: 0.62 and 6.69 kcal per kg and km walked on the flat and
 // climbed, 1760 kcal a UFL.

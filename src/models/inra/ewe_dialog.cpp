@@ -21,7 +21,7 @@ EweDescription::EweDescription()
              {"verticalDistanceEdit", "Vertical distance (km)", 2, 0, 3},
              {"horizontalDistanceEdit", "Horizontal distance (km)", 2, 0, 30}},
             false) {
-  // POSTINIT's defaults; the other edits start empty.
+  // finishSetup's defaults; the other edits start empty.
   edits.setText("weightGainEdit", " 0.00 ");
   edits.setText("litterSizeEdit", " 2.00 ");
   edits.setText("conditionScoreEdit", " 2.50 ");

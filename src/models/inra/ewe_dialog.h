@@ -24,7 +24,7 @@ class EweDescription : public dialogs::ModalLogic {
   DescriptionEdits edits;
 
   // A new grazing class; the distance edits are enabled only for "More".
-  void LISTBOXSELECT(int grazingClass) { grazing = grazingClass; }
+  void listSelectionChanged(int grazingClass) { grazing = grazingClass; }
   bool distancesEnabled() const { return grazing == 3; }
   // A ewe already lactating: milk yield or lactation days above 0.
   bool lactating() const { return edits.value("milkYieldEdit") > 0 || edits.value("lactationDaysEdit") > 0; }

@@ -121,8 +121,8 @@ void CALC_MIN_WIT(GrowFinishResult& r) {
   const double maturity = std::pow(static_cast<double>(r.A), 0.22) * std::pow(BW, -0.22);
   r.CAABS = static_cast<float>(0.015 * BW + 9.83 * maturity * ADG);
   r.PABS = static_cast<float>(0.025 * BW + (1.2 + 4.66 * maturity) * ADG);
-  r.CA = static_cast<float>(MROUND(r.CAABS / kCaAbsorption, 2));
-  r.P = static_cast<float>(MROUND(r.PABS / kPAbsorption, 2));
+  r.CA = static_cast<float>(roundDecimals(r.CAABS / kCaAbsorption, 2));
+  r.P = static_cast<float>(roundDecimals(r.PABS / kPAbsorption, 2));
   r.S = static_cast<float>(2 * r.DMI);
   r.K = static_cast<float>(1.6 * ADG + 0.07 * BW);
   r.MGABS = static_cast<float>(0.4 * ADG + 0.011 * BW);
@@ -132,7 +132,7 @@ void CALC_MIN_WIT(GrowFinishResult& r) {
   r.VITD = static_cast<float>(5.7 * BW);
   r.VITE = static_cast<float>(0.31 * BW);
   r.MGAC = static_cast<float>(0.254 - 0.003 * (r.K / r.DMI));
-  r.MG = static_cast<float>(MROUND(r.MGABS / r.MGAC, 2));
+  r.MG = static_cast<float>(roundDecimals(r.MGABS / r.MGAC, 2));
 }
 
 std::string gainText(float adg) { return descriptionValue(adg, 5, 2); }
@@ -203,7 +203,7 @@ InraOutcome<GrowFinishResult> runGrowFinish(const GrowFinishInput& in) {
   return out;
 }
 
-std::vector<RequirementRow> REQ_GROW_FINISH(const GrowFinishResult& r) {
+std::vector<RequirementRow> growFinishRequirementRows(const GrowFinishResult& r) {
   const bool ufv = r.UFVFLAG == 1;
   return {
       // The model's intake estimate stays in the report and bounds nothing: what the animal
@@ -233,7 +233,7 @@ std::vector<RequirementRow> REQ_GROW_FINISH(const GrowFinishResult& r) {
   };
 }
 
-std::vector<std::string> DESC_GROW_FINISH(const GrowFinishResult& r) {
+std::vector<std::string> growFinishDescriptionLines(const GrowFinishResult& r) {
   const GrowFinishInput& in = r.input;
   return {
       "TYPE: YOUNG/FATTENING CATTLE",
@@ -246,7 +246,7 @@ std::vector<std::string> DESC_GROW_FINISH(const GrowFinishResult& r) {
 RequirementResult growFinishRequirements(const GrowFinishInput& in) {
   const InraOutcome<GrowFinishResult> run = runGrowFinish(in);
   if (!run.ok()) return refusedResult(*run.error);
-  return handOverResult(REQ_GROW_FINISH(run.result), DESC_GROW_FINISH(run.result));
+  return handOverResult(growFinishRequirementRows(run.result), growFinishDescriptionLines(run.result));
 }
 
 }  // namespace vexa::inra

@@ -52,9 +52,9 @@ struct GrowFinishResult {
 // gain passes the empty-body gain, is outside the model's range and refused.
 InraOutcome<GrowFinishResult> runGrowFinish(const GrowFinishInput& in);
 
-// The 20 requirement rows (REQ_GROW_FINISH) and the 4 description lines (DESC_GROW_FINISH).
-std::vector<RequirementRow> REQ_GROW_FINISH(const GrowFinishResult& r);
-std::vector<std::string> DESC_GROW_FINISH(const GrowFinishResult& r);
+// The 20 requirement rows (growFinishRequirementRows) and the 4 description lines (growFinishDescriptionLines).
+std::vector<RequirementRow> growFinishRequirementRows(const GrowFinishResult& r);
+std::vector<std::string> growFinishDescriptionLines(const GrowFinishResult& r);
 
 RequirementResult growFinishRequirements(const GrowFinishInput& in);
 

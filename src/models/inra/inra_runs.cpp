@@ -40,8 +40,8 @@ RequirementResult runInraDairyCow(int mode) {
       mode, runDairyCow(dairyCowInput(dialog)),
       [](const DairyCowResult& r) {
         // The rounds that count the concentrates' fill take her substitution from her milk.
-        keepFillAnimal({true, r.MYPOT, r.input.parityCode == 1}, DESC_LACT_COW(r));
-        return handOverResult(REQ_DAIRY_CATLE(r), DESC_LACT_COW(r));
+        keepFillAnimal({true, r.MYPOT, r.input.parityCode == 1}, dairyCowDescriptionLines(r));
+        return handOverResult(dairyCowRequirementRows(r), dairyCowDescriptionLines(r));
       },
       [](const DairyCowResult& r) { return dairyCowReport(r, reports::reportStampNow()); }, kDairyCowReportFile);
 }
@@ -49,11 +49,11 @@ RequirementResult runInraDairyCow(int mode) {
 RequirementResult runInraGrowFinish(int mode) {
   ReferenceAnimalSelection animal;
   if (describeKept(animal) == 0) return {};
-  GrowFinishDescription dialog(animal.SRADES);
+  GrowFinishDescription dialog(animal.referenceAnimalCaption);
   if (describeKept(dialog) == 0) return {};
   return finishRun<GrowFinishResult>(
       mode, runGrowFinish(growFinishInput(animal.referenceAnimalType, dialog)),
-      [](const GrowFinishResult& r) { return handOverResult(REQ_GROW_FINISH(r), DESC_GROW_FINISH(r)); },
+      [](const GrowFinishResult& r) { return handOverResult(growFinishRequirementRows(r), growFinishDescriptionLines(r)); },
       [&dialog](const GrowFinishResult& r) { return growFinishReport(r, dialog.referenceAnimalText, reports::reportStampNow()); },
       kGrowFinishReportFile);
 }
@@ -64,11 +64,11 @@ RequirementResult runInraBeefCow(int mode) {
   const InraOutcome<BeefCowResult> run = runBeefCow(beefCowInput(dialog));
   // The calving date is refused with the model's own notice, like a cancel.
   if (!run.ok() && run.error->name == "calvingDateText") {
-    MESS(run.error->message);
+    showMessage(run.error->message);
     return {};
   }
   return finishRun<BeefCowResult>(
-      mode, run, [](const BeefCowResult& r) { return handOverResult(REQ_BCOW(r), DESC_BEEF_COW(r)); },
+      mode, run, [](const BeefCowResult& r) { return handOverResult(beefCowRequirementRows(r), beefCowDescriptionLines(r)); },
       [](const BeefCowResult& r) { return beefCowReport(r, reports::reportStampNow()); }, kBeefCowReportFile);
 }
 
@@ -77,7 +77,7 @@ RequirementResult runInraCullCow(int mode) {
   if (describeKept(dialog) == 0) return {};
   return finishRun<CullCowResult>(
       mode, runCullCow(cullCowInput(dialog)),
-      [](const CullCowResult& r) { return handOverResult(REQ_CCOW(r), DESCCULL_COW(r)); },
+      [](const CullCowResult& r) { return handOverResult(cullCowRequirementRows(r), cullCowDescriptionLines(r)); },
       [](const CullCowResult& r) { return cullCowReport(r, reports::reportStampNow()); }, kCullCowReportFile);
 }
 

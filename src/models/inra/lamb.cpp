@@ -71,12 +71,12 @@ InraOutcome<LambResult> runLamb(const LambInput& in) {
   r.NPDI = found->PDI;
   r.NCAABS = found->CAABS;
   r.NPABS = found->PABS;
-  r.NCA = static_cast<float>(MROUND(r.NCAABS / r.NCACOEF, 2));
-  r.NP = static_cast<float>(MROUND(r.NPABS / r.NPCOEF, 2));
+  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.NCACOEF, 2));
+  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.NPCOEF, 2));
   return out;
 }
 
-std::vector<RequirementRow> NREQ_LAMB(const LambResult& r) {
+std::vector<RequirementRow> lambRequirementRows(const LambResult& r) {
   return {
       lowerRow("DMI", kKgDay, r.NDMI, 5, 2),
       emptyRow("DM", kPercent),
@@ -90,7 +90,7 @@ std::vector<RequirementRow> NREQ_LAMB(const LambResult& r) {
   };
 }
 
-std::vector<std::string> DESC_LAMB(const LambResult& r) {
+std::vector<std::string> lambDescriptionLines(const LambResult& r) {
   return {
       "TYPE: GROWING/FATTENING LAMB",
       "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 5, 0),

@@ -43,8 +43,8 @@ struct LambResult {
 // Looks the pair up; a live weight not above 0 or a pair without a row is refused.
 InraOutcome<LambResult> runLamb(const LambInput& in);
 
-// The 9 requirement rows (NREQ_LAMB) and the 3 description lines (DESC_LAMB).
-std::vector<RequirementRow> NREQ_LAMB(const LambResult& r);
-std::vector<std::string> DESC_LAMB(const LambResult& r);
+// The 9 requirement rows (lambRequirementRows) and the 3 description lines (lambDescriptionLines).
+std::vector<RequirementRow> lambRequirementRows(const LambResult& r);
+std::vector<std::string> lambDescriptionLines(const LambResult& r);
 
 }  // namespace vexa::inra

@@ -16,7 +16,7 @@ std::vector<std::string> LambDescription::gainItems() const {
   return texts(lambGains(lambWeights()[static_cast<std::size_t>(weight)]));
 }
 
-void LambDescription::LISTBOXSELECT(int weightItem) {
+void LambDescription::listSelectionChanged(int weightItem) {
   weight = weightItem;
   gain = 0;
 }

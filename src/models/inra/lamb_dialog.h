@@ -19,7 +19,7 @@ class LambDescription : public dialogs::ModalLogic {
   int weight = 0, gain = 0;
 
   // A new live weight: the gain list takes the gains offered for it and selects the first.
-  void LISTBOXSELECT(int weightItem);
+  void listSelectionChanged(int weightItem);
 
   // OK: the shown weight and gain; result 1.
   int okButton();

@@ -26,7 +26,7 @@ int ReferenceAnimalSelection::okButton() {
   for (const ReferenceAnimalButton& b : referenceAnimalButtons()) {
     if (b.referenceAnimalType != checked) continue;
     referenceAnimalType = b.referenceAnimalType;
-    SRADES = b.text;
+    referenceAnimalCaption = b.text;
   }
   return 1;
 }

@@ -13,7 +13,7 @@ namespace vexa::inra {
 struct ReferenceAnimalButton {
   int referenceAnimalType;         // the reference animal's number
   const char* name;  // the radio button's control name
-  const char* text;  // its caption, which OK hands on as SRADES
+  const char* text;  // its caption, which OK hands on as referenceAnimalCaption
 };
 // In the order of their numbers: 1 to 9 under "Beef Cattle (UFV system)", 10 to 14 under
 // "Growing Cattle (UFL system)".
@@ -22,13 +22,13 @@ const std::array<ReferenceAnimalButton, kReferenceAnimals>& referenceAnimalButto
 class ReferenceAnimalSelection : public dialogs::ModalLogic {
  public:
   ReferenceAnimalSelection() : ModalLogic("INRA_TS_FORM") {}
-  // The checked reference animal (POSTINIT checks the first).
+  // The checked reference animal (finishSetup checks the first).
   int checked = 1;
-  // OK: referenceAnimalType and SRADES of the checked animal; result 1. Cancel: result 0, referenceAnimalType stays 0.
+  // OK: referenceAnimalType and referenceAnimalCaption of the checked animal; result 1. Cancel: result 0, referenceAnimalType stays 0.
   int okButton();
   int cancelButton() { return 0; }
   int referenceAnimalType = 0;
-  std::string SRADES;
+  std::string referenceAnimalCaption;
 };
 
 }  // namespace vexa::inra

@@ -64,7 +64,7 @@ std::string eweReport(const EweResult& r, const reports::ReportStamp& stamp) {
   report.line("MILK FAT CONTENT: ", r.NMFC, 8, 2, " (g/Lit)");
   report.line("MILK PROTEIN CONTENT: ", r.NMPC, 8, 2, " (g/Lit)");
   report.requirements();
-  report.intakeEnergyProtein(r.NDMI, r.NUEL, r.NUFL, r.NPDI);
+  report.intakeEnergyProtein(r.NDMI, r.NUEM, r.NUFL, r.NPDI);
   report.calciumPhosphorus(r.NCA, r.NCAABS, r.NP, r.NPABS);
   report.magnesium(r.NMG, r.NMGABS);
   report.line("SODIUM REQUIREMENT (Na): ", r.NNA, 8, 2, kReportGDay);
@@ -88,14 +88,14 @@ std::string lambReport(const LambResult& r, const reports::ReportStamp& stamp) {
 
 std::string dairyGoatReport(const DairyGoatResult& r, const reports::ReportStamp& stamp) {
   SmallRuminantReport report(kReportProgramTitle, "INRA-2018 NUTRIENT NEEDS REPORT", "LACTATING/SUCKLING GOAT: ", stamp);
-  report.line("AGE: ", MROUND(r.NAGEDAY / 30.416, 1), 8, 2, " (month)");
+  report.line("AGE: ", roundDecimals(r.NAGEDAY / 30.416, 1), 8, 2, " (month)");
   report.line("LIVE WEIGHT: ", r.NLW, 8, 2, " (kg)");
   report.text("REFERENCE BREED: ", r.input.referenceBreed);
   report.line("MILK YIELD:", r.NMY, 8, 2, " (Lit/Day)");
   report.line("MILK FAT CONTENT:", r.NMFC, 8, 2, " (g/Lit)");
   report.line("MILK PROTEIN CONTENT:", r.NMPC, 8, 2, " (g/Lit)");
   report.requirements();
-  report.intakeEnergyProtein(r.NDMI, r.NUEL, r.NUFL, r.NPDI);
+  report.intakeEnergyProtein(r.NDMI, r.NUEM, r.NUFL, r.NPDI);
   report.calciumPhosphorus(r.NCA, r.NCAABS, r.NP, r.NPABS);
   report.magnesium(r.NMG, r.NMGABS);
   report.line("SODIUM NEED (Na): ", r.NNA, 8, 2, kReportGDay);
@@ -112,7 +112,7 @@ std::string youngGoatReport(const YoungGoatResult& r, const reports::ReportStamp
   report.line("LIVE WEIGHT: ", r.NLW, 8, 3, " (Kg)");
   report.line("LIVE WEIGHT GAIN: ", r.NADG, 8, 3, kReportKgDay);
   report.requirements();
-  report.intakeEnergyProtein(r.NDMI, r.NUEL, r.NUFL, r.NPDI, 3);
+  report.intakeEnergyProtein(r.NDMI, r.NUEM, r.NUFL, r.NPDI, 3);
   report.calciumPhosphorus(r.NCA, r.NCAABS, r.NP, r.NPABS, 3);
   return report.finish(true);
 }

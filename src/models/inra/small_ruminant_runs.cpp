@@ -36,12 +36,12 @@ RequirementModelRun modelRun(std::function<std::optional<Input>()> describe, Kin
 
 RequirementModelRun eweModelRun(std::function<std::optional<EweInput>()> describe) {
   return modelRun(std::move(describe),
-                  Kind<EweInput, EweResult>{&runEwe, &NREQ_SEWE, &DESC_SUCKLING_EWE, &eweReport, kEweReportFile});
+                  Kind<EweInput, EweResult>{&runEwe, &eweRequirementRows, &eweDescriptionLines, &eweReport, kEweReportFile});
 }
 
 RequirementModelRun lambModelRun(std::function<std::optional<LambInput>()> describe) {
   return modelRun(std::move(describe),
-                  Kind<LambInput, LambResult>{&runLamb, &NREQ_LAMB, &DESC_LAMB, &lambReport, kLambReportFile});
+                  Kind<LambInput, LambResult>{&runLamb, &lambRequirementRows, &lambDescriptionLines, &lambReport, kLambReportFile});
 }
 
 RequirementModelRun dairyGoatModelRun(std::function<std::optional<DairyGoatInput>()> describe) {
@@ -52,7 +52,7 @@ RequirementModelRun dairyGoatModelRun(std::function<std::optional<DairyGoatInput
 
 RequirementModelRun youngGoatModelRun(std::function<std::optional<YoungGoatInput>()> describe) {
   std::vector<std::string> (*lines)(const YoungGoatResult&) = &describeGoat;
-  return modelRun(std::move(describe), Kind<YoungGoatInput, YoungGoatResult>{&runYoungGoat, &NREQ_GROWG, lines,
+  return modelRun(std::move(describe), Kind<YoungGoatInput, YoungGoatResult>{&runYoungGoat, &youngGoatRequirementRows, lines,
                                                                               &youngGoatReport, kYoungGoatReportFile});
 }
 

@@ -55,8 +55,8 @@ void MIN_CALC(YoungGoatResult& r) {
   const double maturity = std::pow(static_cast<double>(r.NBWADU), 0.28) * std::pow(W, -0.28);
   r.NCAABS = static_cast<float>(0.67 * r.NDMI + 0.01 * W + youngGoatGrowthCalcium(r.NBWADU, W, r.NADG));
   r.NPABS = static_cast<float>(0.3 + 0.905 * r.NDMI + 0.002 * W + (3.19 * maturity + 1.2) * r.NADG);
-  r.NCA = static_cast<float>(MROUND(r.NCAABS / r.NCAABSC, 2));
-  r.NP = static_cast<float>(MROUND(r.NPABS / r.NPABSC, 2));
+  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.NCAABSC, 2));
+  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.NPABSC, 2));
 }
 
 }  // namespace
@@ -87,18 +87,18 @@ InraOutcome<YoungGoatResult> runYoungGoat(const YoungGoatInput& in) {
   MIN_CALC(r);
   if ((out.error = firstNonFinite("MIN_CALC", {{"NCAABS", r.NCAABS}, {"NPABS", r.NPABS}, {"NCA", r.NCA}, {"NP", r.NP}})))
     return out;
-  r.NUEL = static_cast<float>(0.08 * std::pow(static_cast<double>(r.NLW), 0.75));  // ICAP
-  out.error = firstNonFinite("ICAP", {{"NUEL", r.NUEL}});
+  r.NUEM = static_cast<float>(0.08 * std::pow(static_cast<double>(r.NLW), 0.75));  // ICAP
+  out.error = firstNonFinite("ICAP", {{"NUEM", r.NUEM}});
   return out;
 }
 
-std::vector<RequirementRow> NREQ_GROWG(const YoungGoatResult& r) {
+std::vector<RequirementRow> youngGoatRequirementRows(const YoungGoatResult& r) {
   return {
       // The model's intake estimate stays in the report and bounds nothing: what the animal
       // eats is bounded by its intake capacity, which forages and concentrates fill.
       emptyRow("DMI", kKgDay),
       emptyRow("DM", kPercent),
-      upperRow("UEM", kUemDay, valueCell(r.NUEL, 6, 2)),
+      upperRow("UEM", kUemDay, valueCell(r.NUEM, 6, 2)),
       lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
       lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
       emptyRow("RPB", kGDay),

@@ -34,14 +34,14 @@ struct YoungGoatResult {
   // PROT_REQ, kg DM/day and g/day
   float NPDIK = 0, NPDIEFF = 0, NDMI = 0, NPDIDMI = 0, NPDILW = 0, NPDIMW = 0, NPDIMAINT = 0, NPDIGROW = 0, NPDI = 0;
   // MIN_CALC, g/day; ICAP, UEM/day
-  float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NUEL = 0;
+  float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NUEM = 0;
 };
 
 // Checks the input, then runs ENERGY_REQ2, PROT_REQ, MIN_CALC and ICAP.
 InraOutcome<YoungGoatResult> runYoungGoat(const YoungGoatInput& in);
 
-// The 10 requirement rows (NREQ_GROWG) and the 5 description lines (describeGoat of GOAT_GROW).
-std::vector<RequirementRow> NREQ_GROWG(const YoungGoatResult& r);
+// The 10 requirement rows (youngGoatRequirementRows) and the 5 description lines (describeGoat of GOAT_GROW).
+std::vector<RequirementRow> youngGoatRequirementRows(const YoungGoatResult& r);
 std::vector<std::string> describeGoat(const YoungGoatResult& r);
 
 // The kid's absorbable calcium of growth as the model has it: 6.75 x (adult weight)^0.28 x

@@ -83,7 +83,7 @@ constexpr Cell closedOff{false, Put::Off};
 constexpr Cell closedKept{false, Put::Keep};
 constexpr Cell kept{true, Put::Keep};  // open, its value unchanged ("No Grazing": not even opened)
 
-// The defaults of each type (ATYPESELECTED2), in the columns Calf, Heifer, Dry Cow, Lactating
+// The defaults of each type (applyTypeDefaults), in the columns Calf, Heifer, Dry Cow, Lactating
 // Cow. "Other" has no column: it changes nothing.
 struct TypeDefault {
   const char* control;
@@ -246,7 +246,7 @@ NasemAnimalEntry::NasemAnimalEntry() {
   buttons["trueProteinRadio"].on = true;
   buttons["rhaTrueProteinRadio"].on = true;
   shownType_ = type;
-  ATYPESELECTED();
+  applyTypeRules();
 }
 
 void NasemAnimalEntry::applyType(bool values) {
@@ -274,9 +274,9 @@ void NasemAnimalEntry::applyType(bool values) {
   }
 }
 
-void NasemAnimalEntry::ATYPESELECTED2() { applyType(true); }
+void NasemAnimalEntry::applyTypeDefaults() { applyType(true); }
 
-void NasemAnimalEntry::ATYPESELECTED() {
+void NasemAnimalEntry::applyTypeRules() {
   applyType(false);
   if (typeText() == "Lactating Cow") {
     buttons["trueProteinRadio"].on = true;
@@ -291,23 +291,23 @@ void NasemAnimalEntry::selectType(int index) {
   type = index;
   if (index == shownType_) return;
   shownType_ = index;
-  ATYPESELECTED2();
+  applyTypeDefaults();
 }
 
 void NasemAnimalEntry::selectBreed(int index) {
   if (index < 0 || index >= static_cast<int>(breeds().size())) return;
   breed = index;
   if (on("matureWeightFromBreedCheck")) {
-    edits["matureWeightEdit"].text = rt::Str(MW_FROM_BREED(breeds()[static_cast<std::size_t>(breed)]), 6, 2);
+    edits["matureWeightEdit"].text = rt::Str(matureWeightOfBreed(breeds()[static_cast<std::size_t>(breed)]), 6, 2);
   }
   if (on("calfWeightFromParityCheck") && !rt::IsBlank(text("matureWeightEdit"))) {
-    edits["calfBirthWeightEdit"].text = rt::Str(CBW_FROM_MW(rt::Val(text("matureWeightEdit"))), 6, 2);
+    edits["calfBirthWeightEdit"].text = rt::Str(calfBirthWeightFromMatureWeight(rt::Val(text("matureWeightEdit"))), 6, 2);
   }
 }
 
 void NasemAnimalEntry::clicked(const std::string& button) {
   if (button == "matureWeightFromBreedCheck" && on("matureWeightFromBreedCheck")) {
-    edits["matureWeightEdit"].text = rt::Str(MW_FROM_BREED(breeds()[static_cast<std::size_t>(breed)]), 7, 2);
+    edits["matureWeightEdit"].text = rt::Str(matureWeightOfBreed(breeds()[static_cast<std::size_t>(breed)]), 7, 2);
   } else if (button == "grazingRadio" && on("grazingRadio")) {
     buttons["noGrazingRadio"].on = false;
     topographyEnabled = true;
@@ -320,7 +320,7 @@ void NasemAnimalEntry::clicked(const std::string& button) {
     edits["oneWayTripsEdit"] = {kBlank, false};
   } else if (button == "calfWeightFromParityCheck" && on("calfWeightFromParityCheck") &&
              !rt::IsBlank(text("matureWeightEdit"))) {
-    edits["calfBirthWeightEdit"].text = rt::Str(CBW_FROM_MW(rt::Val(text("matureWeightEdit"))), 6, 1);
+    edits["calfBirthWeightEdit"].text = rt::Str(calfBirthWeightFromMatureWeight(rt::Val(text("matureWeightEdit"))), 6, 1);
   }
   // The protein radio pairs are exclusive within their groups.
   const std::pair<const char*, const char*> pairs[] = {{"crudeProteinRadio", "trueProteinRadio"},

@@ -77,10 +77,10 @@ class NasemAnimalEntry {
   // The 31 items of the animal definition (animalDefinitions), logical items as ".T." / ".F.".
   AnimalDefinition definition() const;
 
-  // The type defaults: ATYPESELECTED2 writes the values and states of the type's column,
-  // ATYPESELECTED only its states (and for a lactating cow true protein on both pairs).
-  void ATYPESELECTED2();
-  void ATYPESELECTED();
+  // The type defaults: applyTypeDefaults writes the values and states of the type's column,
+  // applyTypeRules only its states (and for a lactating cow true protein on both pairs).
+  void applyTypeDefaults();
+  void applyTypeRules();
 
  private:
   void applyType(bool values);

@@ -1,6 +1,6 @@
 #pragma once
-// The animal-description lines of the NASEM evaluation window (DESC_CALF, DESC_RHEIFER,
-// DESC_LCATLE, DESC_DRYCATLE): a type line, then labelled items of the animal definition. A
+// The animal-description lines of the NASEM evaluation window (calfDescriptionLines, heiferDescriptionLines,
+// lactatingCowDescriptionLines, dryCowDescriptionLines): a type line, then labelled items of the animal definition. A
 // calf gives 3 lines, a heifer and a dry cow 6, a lactating cow 9; any other type none.
 #include <string>
 #include <vector>

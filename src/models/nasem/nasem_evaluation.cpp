@@ -108,21 +108,21 @@ NasemEvaluationRun nasemCalculationRun(NasemSample& sample, const std::vector<in
     warn(*refusal);
     return run;
   }
-  if (!ration.USEDMIESTIMATION()) return run;
-  const std::optional<NasemModelInputs> inputs = ration.DM_AF_PRI_ARR_CALC();
+  if (!ration.applyIntakeChoice()) return run;
+  const std::optional<NasemModelInputs> inputs = ration.computeModelInputs();
   if (!inputs) return run;
   // Field k of a library row goes to the model as field k of the definitions: they must agree.
   const auto definitions = readNasemDefinitions();
   const auto libraryFields = definitions ? readNasemLibraryFields() : std::nullopt;
   if (!definitions || !libraryFields) return run;
-  const LibraryStructure structure = CREATESTRUCT(*definitions);
+  const LibraryStructure structure = buildMatrixFields(*definitions);
   if (auto mismatch = structureMismatch(structure, *libraryFields)) {
     errorBox(*mismatch);
     return run;
   }
   std::unique_ptr<Progress> alert =
       prompter().startProgress("Process message...", "File data is being read. Please wait!");
-  const NasemRun model = NASEM_2020(nasemInputFrom(sample.AANIMAL, *inputs, structure));
+  const NasemRun model = runNasem(nasemInputFrom(sample.animalValues, *inputs, structure));
   if (alert) alert->close();
   if (!model.ok()) {
     // A result that came out as no number is told by what the user can check, not by the
@@ -132,22 +132,22 @@ NasemEvaluationRun nasemCalculationRun(NasemSample& sample, const std::vector<in
     return run;
   }
   for (int s : sections) copySectionTables(model.result.tables, s, copies);
-  copies.ADS_MAC_NUTRIENTS = model.result.tables.ADS_MAC_NUTRIENTS;
-  copies.AMIN_WIT_REQ_DENSITY2 = model.result.tables.AMIN_WIT_REQ_DENSITY2;
+  copies.dietNutrientsTable = model.result.tables.dietNutrientsTable;
+  copies.vitaminsTable = model.result.tables.vitaminsTable;
   // The report ends with a note for each need below 0 that the rows hand over as 0.
   RequirementResult needs =
-      nasemRequirements(rt::AllTrim(sample.AANIMAL[0]), model.result.tables, inputs->totalDryMatter);
-  run.text = DOREPORT(sections, sample.AANIMAL[0], copies, appClock()) + needNotesText(needs.needNotes);
+      nasemRequirements(rt::AllTrim(sample.animalValues[0]), model.result.tables, inputs->totalDryMatter);
+  run.text = buildTextReport(sections, sample.animalValues[0], copies, appClock()) + needNotesText(needs.needNotes);
   // What the protein rows hand over and what they assume, for the animals that get rows.
   if (!needs.requirementTable.empty()) {
     reports::ReportText protein;
     reports::paragraph(protein,
-                       proteinHandoverText(proteinHandover(rt::AllTrim(sample.AANIMAL[0]), model.result.tables)),
+                       proteinHandoverText(proteinHandover(rt::AllTrim(sample.animalValues[0]), model.result.tables)),
                        3);
     run.text += protein.str();
   }
   run.file = win::tempDataFolder() / kReportFileName;
-  run.written = reports::RFILEANDTEXT(run.file, run.text);
+  run.written = reports::writeReportFile(run.file, run.text);
   if (run.written) {
     run.rows = std::move(needs.requirementTable);
     const problem::ActiveProblem& p = problem::activeProblem();

@@ -78,21 +78,21 @@ RationFibre rationFibre(const std::vector<ArrayRow>& library, const std::vector<
     }
     f.T += dm[i];
   }
-  f.T = MROUND(f.T, 3);
+  f.T = roundDecimals(f.T, 3);
   return f;
 }
 
 std::optional<std::vector<std::string>> forageNames() {
   if (!problem::openNasemReferenceMatrix()) return std::nullopt;
   std::vector<std::string> names;
-  EncipheredTableServer& library = *problem::G_RMSRV;
+  EncipheredTableServer& library = *problem::referenceMatrixServer;
   dbf::Table& t = library.table();
   for (t.goTop(); !t.eof(); t.skip()) {
-    if (rt::AllTrim(library.FIELDGET("FD_TYPE").value_or(std::string())) == "Forage") {
-      names.push_back(rt::AllTrim(library.FIELDGET("FD_NAME").value_or(std::string())));
+    if (rt::AllTrim(library.readField("FD_TYPE").value_or(std::string())) == "Forage") {
+      names.push_back(rt::AllTrim(library.readField("FD_NAME").value_or(std::string())));
     }
   }
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
   return names;
 }
 
@@ -110,6 +110,6 @@ FibreEstimate dmiFromAnimalAndFibre(const AnimalDefinition& a, const RationFibre
   return {dmi, {}};
 }
 
-std::string estimateText(double dmi) { return rt::AllTrim(rt::Str(MROUND(dmi, 3), 11, 3)); }
+std::string estimateText(double dmi) { return rt::AllTrim(rt::Str(roundDecimals(dmi, 3), 11, 3)); }
 
 }  // namespace vexa::nasem

@@ -1,7 +1,7 @@
 #pragma once
 // The two dry-matter intake estimates of the NASEM evaluation window for a lactating cow, from
-// the NASEM 2021 equations: from animal factors (DMI_ESTIMATE), and from animal and diet fibre
-// factors (DMI_ESTIMATE2). Items of the animal definition are read as numbers (empty 0).
+// the NASEM 2021 equations: from animal factors (estimateIntakeFromAnimal), and from animal and diet fibre
+// factors (estimateIntakeFromAnimalAndDiet). Items of the animal definition are read as numbers (empty 0).
 #include <optional>
 #include <string>
 #include <vector>

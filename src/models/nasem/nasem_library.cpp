@@ -17,20 +17,20 @@ std::string tableFieldName(const std::string& shortName) {
 
 }  // namespace
 
-int MASCAN(const std::vector<ArrayField>& fields, const std::string& name) {
+int countFieldsNamed(const std::vector<ArrayField>& fields, const std::string& name) {
   const std::string wanted = rt::AllTrim(name);
   return static_cast<int>(std::count_if(fields.begin(), fields.end(),
                                         [&](const ArrayField& f) { return f.name == wanted; }));
 }
 
-LibraryStructure CREATESTRUCT(const std::vector<NutrientDefinition>& definitions) {
+LibraryStructure buildMatrixFields(const std::vector<NutrientDefinition>& definitions) {
   LibraryStructure s;
   s.fields = {{"UID", 'C', 8, 0},       {"Fd_Index", 'N', 4, 0}, {"Fd_Name", 'C', 35, 0},
               {"Fd_Categry", 'C', 25, 0}, {"Fd_Type", 'C', 20, 0}, {"Fd_Conc", 'N', 11, 0},
               {"Fd_Price", 'N', 11, 0}};
   for (const NutrientDefinition& d : definitions) {
-    const std::string name = rt::AllTrim(d.ABRRE);
-    if (name.empty() || MASCAN(s.fields, name) > 0) continue;
+    const std::string name = rt::AllTrim(d.shortName);
+    if (name.empty() || countFieldsNamed(s.fields, name) > 0) continue;
     s.fields.push_back({name, 'N', 11, 4});
     s.units.push_back(rt::AllTrim(d.UNIT));
   }
@@ -49,8 +49,8 @@ std::optional<std::vector<NutrientDefinition>> readNasemDefinitions() {
 std::optional<std::vector<std::string>> readNasemLibraryFields() {
   if (!problem::openNasemReferenceMatrix()) return std::nullopt;
   std::vector<std::string> out;
-  for (const dbf::Field& f : problem::G_RMSRV->table().fields()) out.push_back(f.name);
-  problem::closeServer(problem::G_RMSRV);
+  for (const dbf::Field& f : problem::referenceMatrixServer->table().fields()) out.push_back(f.name);
+  problem::closeServer(problem::referenceMatrixServer);
   return out;
 }
 

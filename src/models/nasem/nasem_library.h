@@ -1,6 +1,6 @@
 #pragma once
 // The NASEM-2021 feed library as the evaluation window reads it beside sampleFeedMat: the field
-// list of the library rows (CREATESTRUCT: seven descriptive fields, then one number field per
+// list of the library rows (buildMatrixFields: seven descriptive fields, then one number field per
 // nutrient definition, named by its short name), the units of those fields, and the check that
 // the library's columns stand where that list puts them, compared by name.
 #include <optional>
@@ -12,7 +12,7 @@
 namespace vexa::nasem {
 
 struct NutrientDefinition {
-  std::string ABRRE;  // short name
+  std::string shortName;  // short name
   std::string UNIT;
 };
 
@@ -22,11 +22,11 @@ struct LibraryStructure {
 };
 inline constexpr int kDescriptiveFields = 7;
 
-// MASCAN: how many fields of the list are named `name` (trimmed, exact comparison).
-int MASCAN(const std::vector<ArrayField>& fields, const std::string& name);
-// CREATESTRUCT from the definition rows: an empty short name, or one already in the list, adds
+// countFieldsNamed: how many fields of the list are named `name` (trimmed, exact comparison).
+int countFieldsNamed(const std::vector<ArrayField>& fields, const std::string& name);
+// buildMatrixFields from the definition rows: an empty short name, or one already in the list, adds
 // no field.
-LibraryStructure CREATESTRUCT(const std::vector<NutrientDefinition>& definitions);
+LibraryStructure buildMatrixFields(const std::vector<NutrientDefinition>& definitions);
 
 // The definitions of NASEMBMDESC.DBF, and the field names of NASEMKUMAD.DBF; nothing when the
 // table could not be opened (its opener has said why).

@@ -346,7 +346,7 @@ std::optional<NasemError> PST_CALCULATIONS(NasemResult& m) {
   return std::nullopt;
 }
 
-NasemRun NASEM_2020(const NasemInput& input) {
+NasemRun runNasem(const NasemInput& input) {
   NasemRun run;
   if (auto e = checkInput(input)) {
     run.error = std::move(e);
@@ -354,8 +354,8 @@ NasemRun NASEM_2020(const NasemInput& input) {
   }
   NasemResult& m = run.result;
   setUpAnimal(input, m);
-  CREATE_FD_SERVER(input, m.Tbl_Feed, m.Tbl_Diet, m.notes);
-  CREATE_INF_SERVER(m.Tbl_Inf);
+  buildFeedAndDietTables(input, m.Tbl_Feed, m.Tbl_Diet, m.notes);
+  buildInfusionTable(m.Tbl_Inf);
 
   // The shares become fractions of the ration's dry matter that sum to 1.
   const double total = std::accumulate(input.Dt_FdShare.begin(), input.Dt_FdShare.end(), 0.0);

@@ -1,5 +1,5 @@
 #pragma once
-// NASEM_2020: evaluates one dairy ration for one animal by the NASEM 2021 dairy cattle model.
+// runNasem: evaluates one dairy ration for one animal by the NASEM 2021 dairy cattle model.
 // The input is checked first; then the feed, diet and infusion tables are built, the shares
 // normalised, and the stages run once each in a fixed order:
 //   PRE_CALCULATIONS  feed and diet preparation, calf intakes, dry-matter intake, diet totals,
@@ -16,7 +16,7 @@
 
 namespace vexa::nasem {
 
-NasemRun NASEM_2020(const NasemInput& input);
+NasemRun runNasem(const NasemInput& input);
 
 // The refusal of an input that the model cannot evaluate, or nothing when it can.
 std::optional<NasemError> checkInput(const NasemInput& input);

@@ -160,7 +160,7 @@ std::optional<FeedProtein> modelFeedProtein(const NeedsModel& model, double inta
   NasemInput in = modelInput(model, equal);
   if (in.Fd_LibRows.empty()) return std::nullopt;
   in.Trg_DMIn = intake > 0 ? intake : 20;
-  const NasemRun run = NASEM_2020(in);
+  const NasemRun run = runNasem(in);
   if (!run.ok()) return std::nullopt;
   const auto& rup = run.result.Tbl_Feed.num("Fd_RUP");
   const auto& rdp = run.result.Tbl_Feed.num("Fd_RDP");
@@ -203,7 +203,7 @@ std::optional<FeedEnergy> modelFeedEnergy(const NeedsModel& model, const std::ve
     for (double& share : in.Dt_FdShare) share = in.Trg_DMIn / static_cast<double>(in.Dt_FdShare.size());
   }
   // Every feed's base DE: the ration's feeds from its own run, the others from an equal mix.
-  const NasemRun run = NASEM_2020(in);
+  const NasemRun run = runNasem(in);
   if (!run.ok()) return std::nullopt;
   std::vector<double> deBase(model.feeds.size(), 0);
   double rationDE = 0;
@@ -222,7 +222,7 @@ std::optional<FeedEnergy> modelFeedEnergy(const NeedsModel& model, const std::ve
   }
   if (!equalMix) {
     NasemInput all = modelInput(model, std::vector<double>(model.feeds.size(), 1.0));
-    const NasemRun allRun = NASEM_2020(all);
+    const NasemRun allRun = runNasem(all);
     if (allRun.ok()) {
       const auto& de = allRun.result.Tbl_Feed.num("Fd_DE_base");
       std::size_t k = 0;
@@ -341,7 +341,7 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
       noteRaised();
       return out;
     }
-    const NasemRun run = NASEM_2020(modelInput(model, dm));
+    const NasemRun run = runNasem(modelInput(model, dm));
     if (!run.ok()) {
       out.why = "the model could not evaluate the solved ration";
       noteRaised();
@@ -457,13 +457,13 @@ namespace {
 class ServersKept {
  public:
   ServersKept()
-      : matrix_(std::move(problem::G_RMSRV)),
+      : matrix_(std::move(problem::referenceMatrixServer)),
         definitions_(std::move(problem::nutrientDescSrv)),
         offset_(problem::nutrientDefinitionOffset) {}
   ~ServersKept() {
-    problem::closeServer(problem::G_RMSRV);
+    problem::closeServer(problem::referenceMatrixServer);
     problem::closeServer(problem::nutrientDescSrv);
-    problem::G_RMSRV = std::move(matrix_);
+    problem::referenceMatrixServer = std::move(matrix_);
     problem::nutrientDescSrv = std::move(definitions_);
     problem::nutrientDefinitionOffset = offset_;
   }
@@ -490,13 +490,13 @@ std::optional<NeedsModel> problemNeedsModel(const AnimalDefinition& animal) {
   const ServersKept kept;
   const auto definitions = readNasemDefinitions();
   if (!definitions || !problem::openNasemReferenceMatrix()) return std::nullopt;
-  const LibraryStructure structure = CREATESTRUCT(*definitions);
-  dbf::Table& t = problem::G_RMSRV->table();
+  const LibraryStructure structure = buildMatrixFields(*definitions);
+  dbf::Table& t = problem::referenceMatrixServer->table();
   const problem::ActiveProblem& p = active();
   NasemModelInputs inputs;
   std::vector<int> libraryRowOf(p.feedNames.size(), -1);
   for (t.goTop(); !t.eof(); t.skip()) {
-    const ArrayRow row = dialogs::libraryRecordRow(*problem::G_RMSRV);
+    const ArrayRow row = dialogs::libraryRecordRow(*problem::referenceMatrixServer);
     const std::string* name = row.size() > 2 ? std::get_if<std::string>(&row[2]) : nullptr;
     if (!name) continue;
     for (std::size_t f = 0; f < p.feedNames.size(); ++f) {

@@ -109,7 +109,7 @@ void milkAllowanceTable(NasemResult& m) {
   auto row = [](const char* item, double value) {
     return Row{rt::PadR(item, 37), cells::number(value, 8, 2), rt::PadR("kg/d", 8)};
   };
-  ReportTable& t = m.tables.AANIMAL_DESCRIP3.emplace();
+  ReportTable& t = m.tables.allowableMilkTable.emplace();
   t.push_back(rule);
   t.push_back(Row{rt::PadR("Item", 37), rt::PadC("Value", 8), rt::PadR("Unit", 8)});
   t.push_back(rule);

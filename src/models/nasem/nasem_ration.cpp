@@ -29,20 +29,20 @@ std::string noDryMatterText(bool dmBase) {
 NasemRation::NasemRation()
     : grid_(problem::sampleRation, problem::sampleFeedMat, kNasemLibraryLayout) {}
 
-void NasemRation::POSTINIT() {
+void NasemRation::finishSetup() {
   grid_.addRowsForLibrary();
   if (problem::sampleAnimalDefined && grid_.count() > 0) {
     grid_.amountFooter = grid_.savedAmountText();
-    SETTOTINTAKE(grid_.amountFooter);
+    setTotalIntake(grid_.amountFooter);
     grid_.percentFooter = grid_.savedPercent();
-    CALCTOTPRIC();
-    CHKUSERSPECIFIED();
+    calculateCostFooter();
+    chooseUserSpecifiedIntake();
   } else {
     grid_.amountFooter = grid_.percentFooter = grid_.priceFooter = std::string(11, ' ');
   }
 }
 
-void NasemRation::SETTOTINTAKE(const std::string& total) {
+void NasemRation::setTotalIntake(const std::string& total) {
   if (dryMatterBasis) {
     totalDmiEdit = total;
     totalDryMatter = rt::Val(total);
@@ -55,9 +55,9 @@ void NasemRation::SETTOTINTAKE(const std::string& total) {
 
 void NasemRation::recalculateFooters() {
   const double total = grid_.totalAmounts();
-  SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
+  setTotalIntake(rt::Str(roundDecimals(total, 3), 11, 3));
   // The cost is the amounts times their prices: it follows every change of the amounts.
-  CALCTOTPRIC();
+  calculateCostFooter();
 }
 
 bool NasemRation::sharesOf(double total) {
@@ -72,14 +72,14 @@ bool NasemRation::sharesOf(double total) {
   return true;
 }
 
-bool NasemRation::CALCPRCDM() {
+bool NasemRation::computePercentages() {
   double total = rt::Val(grid_.amountFooter);
   if (total == 0) total = totalDryMatter;
   if (total == 0) total = grid_.sum(kRationAmount);
   return sharesOf(total);
 }
 
-bool NasemRation::CALCPRCAF() {
+bool NasemRation::computeAsFedPercentages() {
   double total = rt::Val(grid_.amountFooter);
   // Without a dry-matter percentage of the ration there is no as-fed total to derive.
   if (total == 0 && dryMatterPercent != 0) total = totalDryMatter / (dryMatterPercent / 100.0);
@@ -87,45 +87,45 @@ bool NasemRation::CALCPRCAF() {
   return sharesOf(total);
 }
 
-bool NasemRation::CALCACTDM() {
+bool NasemRation::computeAmountsFromPercentages() {
   double total = rt::Val(grid_.amountFooter);
   if (total == 0) total = totalDryMatter;
   const std::vector<ArrayRow> before = grid_.rows();
   if (!grid_.amountsFromSharesOrWarn(total)) return false;
   // An evaluation's intake that gives the amounts the ration has changes nothing to save.
   if (grid_.rows() != before) rowsChanged = true;
-  CALCTOTPRIC();
+  calculateCostFooter();
   return true;
 }
 
-void NasemRation::CONVTODM() {
+void NasemRation::convertAmountsToDryMatter() {
   if (grid_.count() == 0) return;
-  totalDryMatter = MROUND(grid_.convertAmounts(true), 3);
+  totalDryMatter = roundDecimals(grid_.convertAmounts(true), 3);
   rowsChanged = true;
-  CALCPRCDM();
-  CALCTOTPRIC();
+  computePercentages();
+  calculateCostFooter();
 }
 
-void NasemRation::CONVTOAF() {
+void NasemRation::convertAmountsToAsFed() {
   if (grid_.count() == 0) return;
-  const double total = MROUND(grid_.convertAmounts(false), 3);
+  const double total = roundDecimals(grid_.convertAmounts(false), 3);
   // An as-fed total of 0 (no feed with dry matter) leaves the ration's dry matter as it was.
   if (totalDryMatter != 0 && total != 0) {
-    dryMatterPercent = static_cast<float>(MROUND(totalDryMatter / total * 100, 2));
+    dryMatterPercent = static_cast<float>(roundDecimals(totalDryMatter / total * 100, 2));
   }
   totalAsFed = total;
   rowsChanged = true;
-  CALCPRCAF();
-  CALCTOTPRIC();
+  computeAsFedPercentages();
+  calculateCostFooter();
 }
 
 bool NasemRation::setBasis(bool dryMatter) {
   if (dryMatterBasis == dryMatter) return false;
   dryMatterBasis = dryMatter;
   if (dryMatter) {
-    CONVTODM();
+    convertAmountsToDryMatter();
   } else {
-    CONVTOAF();
+    convertAmountsToAsFed();
   }
   return true;
 }
@@ -145,19 +145,19 @@ bool NasemRation::animalAndFeeds() const {
 void NasemRation::hundredPercentButton() {
   if (!animalAndFeeds()) return;
   if (dryMatterBasis) {
-    CALCPRCDM();
+    computePercentages();
   } else {
-    CALCPRCAF();
+    computeAsFedPercentages();
   }
 }
 
 void NasemRation::dmiButton() {
   if (!animalAndFeeds()) return;
   // The as-fed basis has no total intake to spread: the button does nothing there.
-  if (dryMatterBasis) CALCACTDM();
+  if (dryMatterBasis) computeAmountsFromPercentages();
 }
 
-bool NasemRation::USEDMIESTIMATION() {
+bool NasemRation::applyIntakeChoice() {
   std::optional<double> chosen;
   switch (intake) {
     case IntakeChoice::UserSpecified:
@@ -177,19 +177,19 @@ bool NasemRation::USEDMIESTIMATION() {
   if (!chosen) return true;
   if (!dryMatterBasis) {
     dryMatterBasis = true;
-    CONVTODM();
+    convertAmountsToDryMatter();
   }
   totalDryMatter = *chosen;
   grid_.amountFooter = rt::Str(*chosen, 11, 3);
-  if (!CALCACTDM()) return false;
-  CALCPRCDM();
+  if (!computeAmountsFromPercentages()) return false;
+  computePercentages();
   // The total the ration now has is the one the total-intake field shows, as after every new
   // amount total.
-  SETTOTINTAKE(grid_.amountFooter);
+  setTotalIntake(grid_.amountFooter);
   return true;
 }
 
-std::optional<NasemModelInputs> NasemRation::DM_AF_PRI_ARR_CALC() {
+std::optional<NasemModelInputs> NasemRation::computeModelInputs() {
   NasemModelInputs in;
   in.sampleLibraryRows = problem::sampleFeedMat;
   for (long r = 1; r <= grid_.count(); ++r) in.feedPrices.push_back(grid_.number(r, kRationPrice));
@@ -219,7 +219,7 @@ std::optional<NasemModelInputs> NasemRation::DM_AF_PRI_ARR_CALC() {
   if (dryMatterBasis) {
     // The total evaluated, under the amounts and in the total-intake field alike.
     grid_.amountFooter = rt::Str(totalDryMatter, 11, 3);
-    SETTOTINTAKE(grid_.amountFooter);
+    setTotalIntake(grid_.amountFooter);
   }
   in.totalDryMatter = totalDryMatter;
   return in;
@@ -234,7 +234,7 @@ void NasemRation::estimatesOutOfDate() {
 void NasemRation::toDryMatterBasis() {
   if (dryMatterBasis) return;
   dryMatterBasis = true;
-  CONVTODM();
+  convertAmountsToDryMatter();
 }
 
 bool NasemRation::changeTotalDmi(const std::string& typed) {
@@ -249,7 +249,7 @@ bool NasemRation::changeTotalDmi(const std::string& typed) {
   }
   toDryMatterBasis();
   grid_.amountFooter = totalDmiEdit;
-  CALCACTDM();
+  computeAmountsFromPercentages();
   return true;
 }
 
@@ -257,7 +257,7 @@ bool NasemRation::deleteFeed(long n) {
   double total = 0;
   const bool deleted = grid_.deleteFeed(n, dryMatterBasis, &total);
   if (deleted) rowsChanged = true;
-  SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
+  setTotalIntake(rt::Str(roundDecimals(total, 3), 11, 3));
   return deleted;
 }
 
@@ -271,7 +271,7 @@ void NasemRation::stored(int cell) {
   // A stored amount also makes the shares those of the amounts (entry/ration_grid.h).
   const double total = grid_.footersAfterStore(cell, dryMatterBasis);
   if (cell == kRationAmount) {
-    SETTOTINTAKE(rt::Str(MROUND(total, 3), 11, 3));
+    setTotalIntake(rt::Str(roundDecimals(total, 3), 11, 3));
   }
 }
 

@@ -22,7 +22,7 @@ inline constexpr entry::RationGrid::LibraryLayout kNasemLibraryLayout{2, 3, 8};
 // Which total the evaluation uses: the typed one, or one of the two estimates.
 enum class IntakeChoice { None, UserSpecified, Estimate1, Estimate2 };
 
-// What DM_AF_PRI_ARR_CALC hands to the model.
+// What computeModelInputs hands to the model.
 struct NasemModelInputs {
   std::vector<ArrayRow> sampleLibraryRows;  // the library rows of the feeds
   std::vector<double> dryMatterAmounts;      // dry-matter amount of each feed, kg/day
@@ -61,23 +61,23 @@ class NasemRation {
   // The ration pane's changed flag.
   bool rowsChanged = false;
 
-  // POSTINIT of the pane: ration rows for new library rows; with an animal described and rows,
+  // finishSetup of the pane: ration rows for new library rows; with an animal described and rows,
   // the footers from the rows, the total intake and "User Specified"; else blank footers.
-  void POSTINIT();
-  void SETTOTINTAKE(const std::string& total);
-  void CHKUSERSPECIFIED() { intake = IntakeChoice::UserSpecified; }
+  void finishSetup();
+  void setTotalIntake(const std::string& total);
+  void chooseUserSpecifiedIntake() { intake = IntakeChoice::UserSpecified; }
   // Footers after a change of the amounts, percentages or prices.
   void recalculateFooters();
-  void CALCTOTPRC() { grid_.CALCTOTPRC(); }
-  void CALCTOTPRIC() { grid_.CALCTOTPRIC(dryMatterBasis); }
+  void calculatePercentFooter() { grid_.calculatePercentFooter(); }
+  void calculateCostFooter() { grid_.calculateCostFooter(dryMatterBasis); }
   // Percentages of the dry-matter total and of the as-fed total, amounts from percentages;
   // false after their warning (nothing changed).
-  bool CALCPRCDM();
-  bool CALCPRCAF();
-  bool CALCACTDM();
+  bool computePercentages();
+  bool computeAsFedPercentages();
+  bool computeAmountsFromPercentages();
   // The amounts to dry matter and to as fed.
-  void CONVTODM();
-  void CONVTOAF();
+  void convertAmountsToDryMatter();
+  void convertAmountsToAsFed();
   // A click on a basis button: converts and answers true when the basis changed.
   bool setBasis(bool dryMatter);
   // "Set to 100%" and "% of DMI" (warnings without an animal or feeds).
@@ -86,11 +86,11 @@ class NasemRation {
   // The intake choice applied at the start of an evaluation: the chosen total spread by the
   // shares on screen, which follow the amounts as they are typed, and shown in the total-intake
   // field; false when the grid refused.
-  bool USEDMIESTIMATION();
+  bool applyIntakeChoice();
   // The model inputs from the rows: the dry-matter amounts as the grid shows them, their total
   // and each one's share of it; nothing (after a warning) when the ration holds no dry matter,
   // since the model needs a positive total to share.
-  std::optional<NasemModelInputs> DM_AF_PRI_ARR_CALC();
+  std::optional<NasemModelInputs> computeModelInputs();
 
   // A change of the animal or of the ration puts both estimates out of date: their fields are
   // emptied and the choice goes back to "User Specified".

@@ -1,14 +1,14 @@
 #pragma once
 // REPORT_ARRAYS: the 21 report tables of a NASEM evaluation, built from the model's values
 // once its calculations are done. Each table starts from empty; per-feed rows follow the feed
-// and diet tables in ration order. The milk allowance table AANIMAL_DESCRIP3 is the last step
+// and diet tables in ration order. The milk allowance table allowableMilkTable is the last step
 // of PST_CALCULATIONS and is left as that step made it.
 #include "models/nasem/nasem_input.h"
 #include "models/nasem/nasem_result.h"
 
 namespace vexa::nasem {
 
-// Builds every table but AANIMAL_DESCRIP3 into m.tables, in the order the report describes.
+// Builds every table but allowableMilkTable into m.tables, in the order the report describes.
 // The animal input supplies the two display-only entries (percent first parity, age at first
 // calving).
 void REPORT_ARRAYS(const NasemAnimal& animal, NasemResult& m);
@@ -28,8 +28,8 @@ ReportTable buildProteinUse(const NasemResult& m);                              
 std::optional<ReportTable> buildMilkProteinPrediction(const NasemResult& m);     // 6.3
 ReportTable buildDuodenalFlows(const NasemResult& m);                            // 6.4
 ReportTable buildAminoAcidUse(const NasemResult& m);                             // 6.5
-// MIN_WIT_REP_ARR7: the mineral table (columns dropped by animal type) and the vitamin table.
-void MIN_WIT_REP_ARR7(const NasemResult& m, NasemReportTables& tables);          // 7.1, 7.2
+// buildMineralsAndVitamins: the mineral table (columns dropped by animal type) and the vitamin table.
+void buildMineralsAndVitamins(const NasemResult& m, NasemReportTables& tables);          // 7.1, 7.2
 ReportTable buildWaterManureMethane(const NasemResult& m);                       // 8.1
 ReportTable buildExcretion(const NasemResult& m);                                // 8.2
 ReportTable buildIngredientMacroMinerals(const NasemResult& m);                  // 9, first

@@ -178,9 +178,9 @@ ReportTable ingredientMinerals(const NasemResult& m, const std::array<const char
 
 }  // namespace
 
-void MIN_WIT_REP_ARR7(const NasemResult& m, NasemReportTables& tables) {
-  tables.AMIN_WIT_REQ_DENSITY = mineralTable(m);
-  tables.AMIN_WIT_REQ_DENSITY2 = vitaminTable(m);
+void buildMineralsAndVitamins(const NasemResult& m, NasemReportTables& tables) {
+  tables.mineralsTable = mineralTable(m);
+  tables.vitaminsTable = vitaminTable(m);
 }
 
 ReportTable buildWaterManureMethane(const NasemResult& m) {

@@ -15,27 +15,27 @@ using ReportTable = std::vector<ReportRow>;
 // and the milk-protein prediction table exist only for a lactating cow; for any other animal
 // type they are absent (not empty).
 struct NasemReportTables {
-  ReportTable AANIMAL_DESCRIP1;
-  ReportTable AANIMAL_DESCRIP2;
-  std::optional<ReportTable> AANIMAL_DESCRIP3;
-  ReportTable AMIN_WIT_REQ_DENSITY;
-  ReportTable AMIN_WIT_REQ_DENSITY2;
-  ReportTable ADS_MAC_NUTRIENTS;
-  ReportTable ADS_DIET_INGREDIENTS;
-  ReportTable AING_MAC_NUT_CONTRUB;
-  ReportTable AENERGY_SUPLAY;
-  ReportTable ANEL_ME_REQUIR;
-  ReportTable ANUTRI_CONTRIB_DE;
-  ReportTable AFASCITES_SUPPLY;
-  ReportTable AENVIRON_IMPACT;
-  ReportTable AENVIRON_IMPACT2;
-  ReportTable AING_MIN_CONTRUBUTION;
-  ReportTable AING_MIN_CONTRUBUTION2;
-  ReportTable APRT_AA_SUPP_REQUIR;
-  ReportTable APRT_AA_SUPP_REQUIR2;
-  std::optional<ReportTable> APRT_AA_SUPP_REQUIR3;
-  ReportTable APRT_AA_SUPP_REQUIR4;
-  ReportTable APRT_AA_SUPP_REQUIR5;
+  ReportTable animalInputsTable;
+  ReportTable enteredPerformanceTable;
+  std::optional<ReportTable> allowableMilkTable;
+  ReportTable mineralsTable;
+  ReportTable vitaminsTable;
+  ReportTable dietNutrientsTable;
+  ReportTable dietIngredientsTable;
+  ReportTable ingredientNutrientsTable;
+  ReportTable energySupplyTable;
+  ReportTable energyRequirementsTable;
+  ReportTable digestibleEnergyTable;
+  ReportTable fattyAcidsTable;
+  ReportTable waterManureMethaneTable;
+  ReportTable excretionTable;
+  ReportTable ingredientMacroMineralsTable;
+  ReportTable ingredientMicroMineralsTable;
+  ReportTable proteinSupplyTable;
+  ReportTable proteinUseTable;
+  std::optional<ReportTable> milkProteinPredictionTable;
+  ReportTable duodenalFlowsTable;
+  ReportTable aminoAcidUseTable;
 };
 
 // The report sections 1 to 9 and the tables each prints (or, for the milk-protein prediction

@@ -53,13 +53,13 @@ struct Mineral {
 };
 
 // Columns of the tables read.
-constexpr std::size_t kEnergyME = 2, kEnergyNEL = 3;  // ANEL_ME_REQUIR
-constexpr std::size_t kProteinCP = 3, kProteinMP = 4;  // APRT_AA_SUPP_REQUIR2
-constexpr std::size_t kSupplyValue = 2;                // APRT_AA_SUPP_REQUIR, kg/d
-constexpr std::size_t kMineralRequiredDensity = 3;     // AMIN_WIT_REQ_DENSITY, % of DM
-constexpr std::size_t kMineralAbsorbed = 4;            // AMIN_WIT_REQ_DENSITY, g/100 g
-constexpr std::size_t kMineralRequired = 5;            // AMIN_WIT_REQ_DENSITY, g/d
-constexpr std::size_t kVitaminRequired = 4;            // AMIN_WIT_REQ_DENSITY2, IU/d
+constexpr std::size_t kEnergyME = 2, kEnergyNEL = 3;  // energyRequirementsTable
+constexpr std::size_t kProteinCP = 3, kProteinMP = 4;  // proteinUseTable
+constexpr std::size_t kSupplyValue = 2;                // proteinSupplyTable, kg/d
+constexpr std::size_t kMineralRequiredDensity = 3;     // mineralsTable, % of DM
+constexpr std::size_t kMineralAbsorbed = 4;            // mineralsTable, g/100 g
+constexpr std::size_t kMineralRequired = 5;            // mineralsTable, g/d
+constexpr std::size_t kVitaminRequired = 4;            // vitaminsTable, IU/d
 constexpr double kGramsPerKg = 1000;
 
 // The dietary need of a mineral, g/d: the required absorbed amount over the diet's absorption
@@ -80,8 +80,8 @@ std::vector<std::string> nutrientsWithoutNeed() { return {"NDF", "ADF", "NFC", "
 
 ProteinHandover proteinHandover(const std::string& type, const NasemReportTables& tables) {
   ProteinHandover h;
-  const ReportTable& use = tables.APRT_AA_SUPP_REQUIR2;
-  const ReportTable& supply = tables.APRT_AA_SUPP_REQUIR;
+  const ReportTable& use = tables.proteinUseTable;
+  const ReportTable& supply = tables.proteinSupplyTable;
   h.mpRequired_g = cellNumber(use, "Total Required at User Entred, g/d", kProteinMP);
   const double cpSupply = cellNumber(use, "Supply, g/d", kProteinCP);
   const double mpSupply = cellNumber(use, "Supply, g/d", kProteinMP);
@@ -164,8 +164,8 @@ RequirementResult nasemRequirements(const std::string& type, const NasemReportTa
   rows.push_back(makeRequirementRow("DMI", "Kg/day", cell(DMI, 5, 2), none, none));
   rows.push_back(makeRequirementRow("DM", "%", none, none, none));
   const std::string energyTotal = "Total Req. User Entred";
-  const double ME = cellNumber(tables.ANEL_ME_REQUIR, energyTotal, kEnergyME);
-  const double NEL = cellNumber(tables.ANEL_ME_REQUIR, energyTotal, kEnergyNEL);
+  const double ME = cellNumber(tables.energyRequirementsTable, energyTotal, kEnergyME);
+  const double NEL = cellNumber(tables.energyRequirementsTable, energyTotal, kEnergyNEL);
   if (calf) {
     lower("ME_RU", "Mcal/day", ME, 6, 2);
   } else {
@@ -205,10 +205,10 @@ RequirementResult nasemRequirements(const std::string& type, const NasemReportTa
   for (const Mineral& m : minerals) {
     const RequirementCell upper = m.cap == 0 ? none : cell(DMI * m.cap * 1000, 5, 1);
     rows.push_back(makeRequirementRow(
-        m.name, "g/day", none, cell(mineralNeed(tables.AMIN_WIT_REQ_DENSITY, m.element, DF), 5, 1),
+        m.name, "g/day", none, cell(mineralNeed(tables.mineralsTable, m.element, DF), 5, 1),
         upper));
   }
-  const ReportTable& vitamins = tables.AMIN_WIT_REQ_DENSITY2;
+  const ReportTable& vitamins = tables.vitaminsTable;
   lower("VIT-A", "IU/day", cellAt(vitamins, 7, kVitaminRequired), 6, 0);
   lower("VIT-D", "IU/day", cellAt(vitamins, 8, kVitaminRequired), 6, 0);
   lower("VIT-E", "IU/day", cellAt(vitamins, 9, kVitaminRequired), 5, 0);

@@ -1,6 +1,6 @@
 #pragma once
-// The requirement rows the NASEM evaluation window hands to the active problem (REQ_LCATLE,
-// REQ_DRYCATLE, REQ_RHEIFER, REQ_CALF): what the described animal needs per day, as the
+// The requirement rows the NASEM evaluation window hands to the active problem (lactatingCowRequirementRows,
+// dryCowRequirementRows, heiferRequirementRows, calfRequirementRows): what the described animal needs per day, as the
 // evaluation's report prints it, so that a problem solved to these rows meets the animal's needs
 // and not the supply of the ration that happened to be evaluated.
 //

@@ -52,7 +52,7 @@ struct NasemResult {
 #include "models/nasem/nasem_variables.def"
 #undef NASEM_VAR
 
-  // The report tables; the milk allowance table AANIMAL_DESCRIP3 (rows of item, value, unit)
+  // The report tables; the milk allowance table allowableMilkTable (rows of item, value, unit)
   // comes from the last step of the main stage, for a lactating cow only, the others from
   // REPORT_ARRAYS.
   NasemReportTables tables;

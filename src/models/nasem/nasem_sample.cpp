@@ -32,14 +32,14 @@ const entry::SampleFileTexts kNsmTexts{".NSM",
 
 }  // namespace
 
-NasemSample::NasemSample() : files_(kNsmTexts, LVGCHANGE), caption(files_.caption) {
+NasemSample::NasemSample() : files_(kNsmTexts, hasUnsavedChanges), caption(files_.caption) {
   files_.hooks.endCheck = [this] { paneLastCheck(); };
   files_.hooks.mayWrite = [] { return problem::sampleAnimalDefined; };
   files_.hooks.animalRecords = [this](const std::string& file, entry::SampleAnimalRecords& out) {
-    return animalRecords(file, ration.dryMatterBasis, ADESCLINES, AANIMAL, out);
+    return animalRecords(file, ration.dryMatterBasis, animalDescriptionLines, animalValues, out);
   };
   files_.hooks.read = [this](const entry::SampleFileContent& c) { readSampleProblem(c); };
-  files_.hooks.readLibrary = [this](const std::function<void()>& endWait) { return READFMATERIAL(endWait); };
+  files_.hooks.readLibrary = [this](const std::function<void()>& endWait) { return readFeedLibraryRecords(endWait); };
   files_.hooks.clear = [this] { clearSample(); };
   files_.hooks.afterClose = [this] {
     if (hooks.clearReport) hooks.clearReport();
@@ -61,92 +61,92 @@ void NasemSample::clearSample() {
   problem::sampleAnimalDefined = false;
   problem::sampleRation.clear();
   problem::sampleFeedMat.clear();
-  ADESCLINES.clear();
-  LVGCHANGE = false;
+  animalDescriptionLines.clear();
+  hasUnsavedChanges = false;
 }
 
 void NasemSample::paneLastCheck() {
   if (hooks.flushPane) hooks.flushPane();
-  if (ration.rowsChanged) LVGCHANGE = true;
+  if (ration.rowsChanged) hasUnsavedChanges = true;
   ration.rowsChanged = false;
 }
 
-bool NasemSample::FILEOPEN() { return files_.FILEOPEN(); }
+bool NasemSample::openFileFromDialog() { return files_.openFileFromDialog(); }
 
-bool NasemSample::DOOPENFILE(const std::string& path, bool askUnsaved) {
-  return files_.DOOPENFILE(path, askUnsaved);
+bool NasemSample::openFileAtPath(const std::string& path, bool askUnsaved) {
+  return files_.openFileAtPath(path, askUnsaved);
 }
 
 void NasemSample::readSampleProblem(const entry::SampleFileContent& content) {
   kept.forget();
   const NsmContent c = nsmContent(content);
   problem::sampleRation = c.ration;
-  ADESCLINES = c.lines;
+  animalDescriptionLines = c.lines;
   if (c.dmBase) {
     ration.dryMatterBasis = *c.dmBase;
   } else {
     ration.dryMatterBasis = true;
-    LVGCHANGE = true;
+    hasUnsavedChanges = true;
   }
-  problem::sampleAnimalDefined = !ADESCLINES.empty() && !c.values.empty();
+  problem::sampleAnimalDefined = !animalDescriptionLines.empty() && !c.values.empty();
   if (!c.values.empty()) {
-    AANIMAL = {};
-    for (std::size_t i = 0; i < AANIMAL.size() && i < c.values.size(); ++i) AANIMAL[i] = c.values[i];
+    animalValues = {};
+    for (std::size_t i = 0; i < animalValues.size() && i < c.values.size(); ++i) animalValues[i] = c.values[i];
   }
 }
 
-bool NasemSample::READFMATERIAL(const std::function<void()>& beforeTelling) {
+bool NasemSample::readFeedLibraryRecords(const std::function<void()>& beforeTelling) {
   if (!problem::openNasemReferenceMatrix()) {
     problem::sampleFeedMat.clear();
     return false;
   }
   std::vector<ArrayRow>& rows = problem::sampleRation;
   const dialogs::RationLibraryMatch match =
-      dialogs::matchRationRows(*problem::G_RMSRV, "FD_INDEX", "FD_NAME", rows);
-  if (match.renamed) LVGCHANGE = true;
-  ARECNOS.clear();
+      dialogs::matchRationRows(*problem::referenceMatrixServer, "FD_INDEX", "FD_NAME", rows);
+  if (match.renamed) hasUnsavedChanges = true;
+  libraryRecordNumbers.clear();
   for (long recNo : match.recNos) {
-    if (recNo != 0) ARECNOS.push_back(recNo);
+    if (recNo != 0) libraryRecordNumbers.push_back(recNo);
   }
   const std::vector<std::string> missing = dialogs::keepMatchedRows(match, rows);
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
   if (!missing.empty() && beforeTelling) beforeTelling();
   dialogs::tellFeedsNotInLibrary(missing, "NASEMKUMAD.DBF");
   return true;
 }
 
-bool NasemSample::FILESAVE() { return files_.FILESAVE(); }
+bool NasemSample::saveFile() { return files_.saveFile(); }
 
 bool NasemSample::sampleFeedSave() { return files_.sampleFeedSave(); }
 
-bool NasemSample::FILESAVEAS() { return files_.FILESAVEAS(); }
+bool NasemSample::saveFileAs() { return files_.saveFileAs(); }
 
-bool NasemSample::FILECLOSE() { return files_.FILECLOSE(); }
+bool NasemSample::closeFile() { return files_.closeFile(); }
 
-bool NasemSample::FILENEW2() { return files_.FILENEW(); }
+bool NasemSample::startNewNsmFile() { return files_.startNewFile(); }
 
-bool NasemSample::DATAFILECREATE(const fs::path& path) {
-  return entry::SampleFiles::DATAFILECREATE(path, nsmFields());
+bool NasemSample::createDataFile(const fs::path& path) {
+  return entry::SampleFiles::createDataFile(path, nsmFields());
 }
 
 bool NasemSample::lastCheck() { return files_.closeWindow(); }
 
 void NasemSample::defineAnimal(const AnimalDefinition& animal) {
-  LVGCHANGE = true;
-  AANIMAL = animal;
-  ADESCLINES = descriptionLines(animal);
+  hasUnsavedChanges = true;
+  animalValues = animal;
+  animalDescriptionLines = descriptionLines(animal);
   problem::sampleAnimalDefined = true;
   ration.estimatesOutOfDate();
   kept.forget();
 }
 
-NasemMenuState NasemSample::SETMENU() const {
+NasemMenuState NasemSample::updateWindowMenu() const {
   NasemMenuState s;
   const bool animal = problem::sampleAnimalDefined;
   const bool rows = !problem::sampleRation.empty() || !problem::sampleFeedMat.empty();
   s.close = fileOpen();
   s.saveAs = fileOpen() && animal && !problem::sampleRation.empty();
-  s.addFeed = animal || !ADESCLINES.empty();
+  s.addFeed = animal || !animalDescriptionLines.empty();
   s.save = s.saveAs || s.addFeed;
   s.feedMatrix = rows;
   s.deleteFeed = rows;

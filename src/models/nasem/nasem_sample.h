@@ -24,7 +24,7 @@ namespace vexa::nasem {
 inline constexpr const char* kBuiltCaption = "NASEM-2021 Ration Evaluation Module";
 inline constexpr const char* kNoAnimalDefinitionText = "Animal defination is not made...";
 
-// Which items of the window menu SETMENU enables.
+// Which items of the window menu updateWindowMenu enables.
 using NasemMenuState = entry::EvaluationMenuState;
 
 class NasemSample {
@@ -47,9 +47,9 @@ class NasemSample {
 
   Hooks hooks;
   NasemRation ration;
-  AnimalDefinition AANIMAL{};
-  std::vector<std::string> ADESCLINES;
-  bool LVGCHANGE = false;
+  AnimalDefinition animalValues{};
+  std::vector<std::string> animalDescriptionLines;
+  bool hasUnsavedChanges = false;
   // The requirement rows "Transfer NRQ. to LP Module" hands over (on while there are some).
   entry::KeptRequirements kept;
 
@@ -60,7 +60,7 @@ class NasemSample {
   // The window's caption, kept by the file commands.
   std::string& caption;
   // The library record of each ration row after a file was read (0: not found).
-  std::vector<long> ARECNOS;
+  std::vector<long> libraryRecordNumbers;
 
   // The file commands of the window.
   entry::SampleFiles& files() { return files_; }
@@ -68,29 +68,29 @@ class NasemSample {
   std::filesystem::path openFile() const { return files_.openFile(); }
   bool fileOpen() const { return files_.fileOpen(); }
 
-  bool FILEOPEN();
+  bool openFileFromDialog();
   // Opens and reads a file; `askUnsaved`: an unsaved ration with no file open is asked about
   // first (the user's Open; the program's own opens have settled it).
-  bool DOOPENFILE(const std::string& path, bool askUnsaved = true);
+  bool openFileAtPath(const std::string& path, bool askUnsaved = true);
   // Writes when changed; true when nothing is left unsaved.
-  bool FILESAVE();
-  bool FILESAVEAS();
+  bool saveFile();
+  bool saveFileAs();
   // False when the close stopped (a save the user asked for failed).
-  bool FILECLOSE();
-  bool FILENEW2();
+  bool closeFile();
+  bool startNewNsmFile();
   // Runs a File command of the window's menu by its method name (New is "FILENEW2"); false
   // when `symbol` is none of them.
   bool runFileCommand(std::string_view symbol) { return files_.runCommand(symbol, "FILENEW2"); }
   // Closing the window: false keeps it open (a save the user asked for failed).
   bool lastCheck();
-  // The pane's commit: a pending edit into the rows, its changed flag into LVGCHANGE.
+  // The pane's commit: a pending edit into the rows, its changed flag into hasUnsavedChanges.
   void paneLastCheck();
   // Writes the state into the open file.
   bool sampleFeedSave();
   // The library rows of the ration just read, by feed index; `beforeTelling` runs before the
   // dropped feeds are told (the wait window closes).
-  bool READFMATERIAL(const std::function<void()>& beforeTelling = {});
-  NasemMenuState SETMENU() const;
+  bool readFeedLibraryRecords(const std::function<void()>& beforeTelling = {});
+  NasemMenuState updateWindowMenu() const;
   // The ration pane's context menu: every item on with rows, adding always.
   entry::RationPaneMenuState paneSETMENU() const;
   // A confirmed animal entry (animalDefinitions): the definition replaces the window's, the
@@ -101,7 +101,7 @@ class NasemSample {
 
   // Creates an empty ".NSM" table (an existing file is replaced only when the new one is
   // complete); false after the message.
-  static bool DATAFILECREATE(const std::filesystem::path& path);
+  static bool createDataFile(const std::filesystem::path& path);
 
  private:
   void readSampleProblem(const entry::SampleFileContent& content);

@@ -108,7 +108,7 @@ void vitaminRequirements(NasemResult& m);
 void aminoAcidRequirementsAtEnteredMilk(NasemResult& m);
 // Methane, wet manure, volatile solids, N and minerals excreted, manure water.
 void methaneAndExcretion(NasemResult& m);
-// The milk allowance table AANIMAL_DESCRIP3 of a lactating cow.
+// The milk allowance table allowableMilkTable of a lactating cow.
 void milkAllowanceTable(NasemResult& m);
 
 // --- Equations -----------------------------------------------------------------------------

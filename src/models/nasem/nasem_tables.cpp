@@ -135,7 +135,7 @@ std::vector<NutrientColumn> nutrientColumns(const std::vector<std::string>& shor
   return out;
 }
 
-void CREATE_FD_SERVER(const NasemInput& input, NasemTable& feed, NasemTable& diet,
+void buildFeedAndDietTables(const NasemInput& input, NasemTable& feed, NasemTable& diet,
                       std::vector<std::string>& notes) {
   feed = NasemTable("Tbl_Feed");
   for (const auto& key : feedKeyColumns()) {
@@ -186,7 +186,7 @@ void CREATE_FD_SERVER(const NasemInput& input, NasemTable& feed, NasemTable& die
   diet.resize(rows);
 }
 
-void CREATE_INF_SERVER(NasemTable& inf) {
+void buildInfusionTable(NasemTable& inf) {
   inf = NasemTable("Tbl_Inf");
   const auto& columns = infusionColumns();
   inf.addText(columns.front());

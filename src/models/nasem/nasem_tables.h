@@ -34,16 +34,16 @@ struct NutrientColumn {
 };
 std::vector<NutrientColumn> nutrientColumns(const std::vector<std::string>& shortNames);
 
-// CREATE_FD_SERVER: builds the feed table over the rows and the diet table of as many records,
+// buildFeedAndDietTables: builds the feed table over the rows and the diet table of as many records,
 // all diet cells 0. A computed column whose name is already a library column is not added a
 // second time (the stages then write the library column); a note for each such name is
 // appended to `notes`.
-void CREATE_FD_SERVER(const NasemInput& input, NasemTable& feed, NasemTable& diet,
+void buildFeedAndDietTables(const NasemInput& input, NasemTable& feed, NasemTable& diet,
                       std::vector<std::string>& notes);
 
-// CREATE_INF_SERVER: builds the infusion table, seven records named after the sites, every
+// buildInfusionTable: builds the infusion table, seven records named after the sites, every
 // numeric cell 0.
-void CREATE_INF_SERVER(NasemTable& inf);
+void buildInfusionTable(NasemTable& inf);
 
 // True when the text, with surrounding blanks removed, equals `what`.
 bool sameText(std::string_view text, std::string_view what);

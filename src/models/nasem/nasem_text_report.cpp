@@ -96,57 +96,57 @@ void section(ReportText& out, int number, bool lactating, const NasemReportTable
       out.blankLine();
       out.title("1.- Animal Inputs");
       out.title("1.1.- Physiological State/Management");
-      out.table(t.AANIMAL_DESCRIP1, 90, {1, 3, 0});
+      out.table(t.animalInputsTable, 90, {1, 3, 0});
       out.blankLine();
       out.title("1.2.- Entered Performance");
-      out.table(t.AANIMAL_DESCRIP2, 90, {1, 3, 0});
-      if (lactating && t.AANIMAL_DESCRIP3) {
+      out.table(t.enteredPerformanceTable, 90, {1, 3, 0});
+      if (lactating && t.allowableMilkTable) {
         out.blankLine();
         out.title("1.3.- Predicted Production Variables");
-        out.table(*t.AANIMAL_DESCRIP3, 90, {1, 3, 0});
+        out.table(*t.allowableMilkTable, 90, {1, 3, 0});
       }
       break;
     case 2:
       out.blankLine();
       out.title("2.- Diet Summary (DM Based)");
       out.title("2.1.- Macro Nutrients");
-      out.table(t.ADS_MAC_NUTRIENTS, 90, {1, 3, 0});
+      out.table(t.dietNutrientsTable, 90, {1, 3, 0});
       out.blankLine();
       out.title("2.2.- Diet Ingredients");
-      out.table(t.ADS_DIET_INGREDIENTS, 90, {1, 3, -2, 0});
+      out.table(t.dietIngredientsTable, 90, {1, 3, -2, 0});
       break;
     case 3:
       out.blankLine();
       out.title("3.- Ingredient Macro Nutrient Contrubution (DM Basis)");
-      out.table(t.AING_MAC_NUT_CONTRUB, 120, {1, 4, -2, 0});
+      out.table(t.ingredientNutrientsTable, 120, {1, 4, -2, 0});
       break;
     case 4:
       out.blankLine();
       out.title("4.- Energy");
       out.title("4.1.- Energy Supply");
-      out.table(t.AENERGY_SUPLAY, 90, {1, 3, 0});
+      out.table(t.energySupplyTable, 90, {1, 3, 0});
       out.blankLine();
       out.title("4.2.- NE and ME Requirements");
-      out.table(t.ANEL_ME_REQUIR, 90, {1, 4, -3, 0});
+      out.table(t.energyRequirementsTable, 90, {1, 4, -3, 0});
       out.blankLine();
       out.title("4.3.- Nutrient Contrubution to DE");
-      out.table(t.ANUTRI_CONTRIB_DE, 120, {1, 5, 0});
+      out.table(t.digestibleEnergyTable, 120, {1, 5, 0});
       break;
     case 5:
       out.blankLine();
       out.title("5.- Fatty Acid Supply");
-      out.table(t.AFASCITES_SUPPLY, 90, {1, 4, 0});
+      out.table(t.fattyAcidsTable, 90, {1, 4, 0});
       break;
     case 6:
       out.blankLine();
       out.title("6.- Protein and Amino Acid Supply and Requirements");
       out.title("6.1.- Protein Supply");
-      out.table(t.APRT_AA_SUPP_REQUIR, 90, {1, 3, 15, 0});
+      out.table(t.proteinSupplyTable, 90, {1, 3, 15, 0});
       out.footnote({"(a) MP and ME use are calculate using Target MP to NP efficiencies and",
                     " Predicted ME to NE efficiencies at user entred imputs and production."});
       out.blankLine();
       out.title("6.2.- NP, CP and MP Supply and Use, g/d ");
-      out.table(t.APRT_AA_SUPP_REQUIR2, 90,
+      out.table(t.proteinUseTable, 90,
                 lactating ? std::vector<int>{1, 3, 11, 16, 0} : std::vector<int>{1, 3, 10, 15, 0});
       out.footnote({"(a) MP efficiency of 0.69 use for all function except for endogeous  urinary "
                     "and pregnancy",
@@ -158,7 +158,7 @@ void section(ReportText& out, int number, bool lactating, const NasemReportTable
       // The milk-protein prediction table travels with this section but is not printed.
       out.blankLine();
       out.title("6.4.- Duodenal AA Flows, g/d (a)");
-      out.table(t.APRT_AA_SUPP_REQUIR4, 135, {1, 6, 0}, 3);
+      out.table(t.duodenalFlowsTable, 135, {1, 6, 0}, 3);
       out.footnote({"(a)\tAll flows include a correction to account for incomplete recovery of AA",
                     " during a 24-h hydrolysis, except 'Total: 24h Hydr'; Target supply "
                     "calculated using target",
@@ -166,7 +166,7 @@ void section(ReportText& out, int number, bool lactating, const NasemReportTable
       out.blankLine();
       out.title("6.5.- Partition of EAA utilization (g/d) and efficiency of utilization of EAA "
                 "(a)");
-      out.table(t.APRT_AA_SUPP_REQUIR5, 135, {1, 5, 0});
+      out.table(t.aminoAcidUseTable, 135, {1, 5, 0});
       out.footnote({"(a) Corrected for incomplete recovery of AA during a 24-h hydrolysis."});
       out.footnote({"(b) Efficiencies for Urine endogenous and gestation are 1 and 0.33.",
                     " Combined efficiencies calculated from MP supply for other functions. a "
@@ -177,30 +177,30 @@ void section(ReportText& out, int number, bool lactating, const NasemReportTable
       out.blankLine();
       out.title("Report 7.- Mineral and Vitamin supply and Requirements");
       out.title("7.1.- Mineral");
-      out.table(t.AMIN_WIT_REQ_DENSITY, 120, {1, 5, 7, 15, 18, 0});
+      out.table(t.mineralsTable, 120, {1, 5, 7, 15, 18, 0});
       out.footnote({"(a) For S, Co, I, and Se required is based on diet concentration and not "
                     "absorbed amounts"});
       out.blankLine();
       out.title("7.2.- Vitamin Supply and Requirements");
-      out.table(t.AMIN_WIT_REQ_DENSITY2, 90, {1, 4, 6, 10, 12, 0});
+      out.table(t.vitaminsTable, 90, {1, 4, 6, 10, 12, 0});
       break;
     case 8:
       out.blankLine();
       out.title("Report 8.- Environmental Inpact");
       out.title("8.1.-Water, Volatile Solids and Methane");
-      out.table(t.AENVIRON_IMPACT, 90, {1, 3, 9, 0});
+      out.table(t.waterManureMethaneTable, 90, {1, 3, 9, 0});
       out.blankLine();
       out.title("8.2.- Nitrogen and Mineral Excreation");
-      out.table(t.AENVIRON_IMPACT2, 90, {1, 5, 7, 15, 17, 0});
+      out.table(t.excretionTable, 90, {1, 5, 7, 15, 17, 0});
       break;
     case 9:
       out.blankLine();
       out.title("9.- Ingredient Mineral Contrubution");
       out.title("9.2- Ingredient Macro Mineral Contrubution");
-      out.table(t.AING_MIN_CONTRUBUTION, 120, {1, 4, -2, 0});
+      out.table(t.ingredientMacroMineralsTable, 120, {1, 4, -2, 0});
       out.blankLine();
       out.title("9.2- Ingredient Micro Mineral Contrubution");
-      out.table(t.AING_MIN_CONTRUBUTION2, 120, {1, 4, -2, 0});
+      out.table(t.ingredientMicroMineralsTable, 120, {1, 4, -2, 0});
       break;
     default:
       break;
@@ -214,7 +214,7 @@ std::vector<std::string> tableLines(const ReportTable& table, int width,
   return linesOf(table, width, plainRows, 0);
 }
 
-std::string DOREPORT(const std::vector<int>& sections, std::string_view animalType,
+std::string buildTextReport(const std::vector<int>& sections, std::string_view animalType,
                      const NasemReportTables& tables, const Clock& clock) {
   ReportText out;
   head(out, clock);

@@ -1,5 +1,5 @@
 #pragma once
-// DOREPORT: the NASEM text report of an evaluation, built from the report tables of the chosen
+// buildTextReport: the NASEM text report of an evaluation, built from the report tables of the chosen
 // sections. Four head lines (program, module, date and time), then each chosen section from 1 to
 // 9 in that order, whatever the order of the list: title lines, its tables row by row (a table
 // line is 3 blanks and the joined row, padded or cut to the section's width of 90, 120 or 135),
@@ -19,7 +19,7 @@ namespace vexa::nasem {
 // `sections` numbers 1 to 9 (others are ignored); `animalType` is the first item of the animal
 // definition ("Lactating Cow" adds sub-section 1.3 and a footnote of 6.2); only the tables of the
 // listed sections are read. The date and time come from `clock`.
-std::string DOREPORT(const std::vector<int>& sections, std::string_view animalType,
+std::string buildTextReport(const std::vector<int>& sections, std::string_view animalType,
                      const NasemReportTables& tables, const Clock& clock);
 
 // One table as report lines (no line ends): each row joined, with one blank between cells except

@@ -24,7 +24,7 @@ namespace vexa::nasem {
 
 inline constexpr int kAnimDescWidth = entry::kAnimDescWidth;
 
-// DATAFILESTRUCT of a ".NSM" file.
+// The table layout (fields) of a ".NSM" file.
 std::vector<dbf::Field> nsmFields();
 
 // What a file holds for the window (readSampleProblem).
@@ -53,8 +53,8 @@ std::optional<std::string> animalRecords(const std::string& file, bool dmBase,
 void writeNsm(RecordImage& image, const std::vector<ArrayRow>& ration, const AnimalRecords& animal,
               bool hasLines);
 
-// The file name FILENEW2 makes of a typed name: a ".NSM" at its end (any case, after at least
-// one character) dropped, the rest made safe (CHRCONT), ".NSM" appended: "Cow1.nsm" -> "Cow1.NSM",
+// The file name startNewNsmFile makes of a typed name: a ".NSM" at its end (any case, after at least
+// one character) dropped, the rest made safe (sanitizeFileStem), ".NSM" appended: "Cow1.nsm" -> "Cow1.NSM",
 // ".NSM" -> "_NSM.NSM", "my:ration?" -> "my_ration_.NSM".
 std::string newSampleFileName(const std::string& typed);
 // The path Save As makes of a chosen one: the file name made safe and upper-cased as a file

@@ -70,7 +70,7 @@ CattleTypeDialog::CattleTypeDialog(int mode) : ModalLogic("CATTLETYPESELECTW"), 
   reportEnabled = false;
 }
 
-void CattleTypeDialog::BUTTONCLICK(std::string_view name) {
+void CattleTypeDialog::buttonClicked(std::string_view name) {
   if (const int t = buttonOf(kTypeButtons, name)) {
     type = t;
     if (mode_ != 2) return;
@@ -128,7 +128,7 @@ void RangedEdits::setEnabled(std::string_view name, bool on) { states_[index(nam
 bool RangedEdits::isEmpty(std::string_view name) const { return blank(text(name)); }
 double RangedEdits::value(std::string_view name) const { return numberOf(text(name)); }
 
-const std::string& RangedEdits::EDITCHANGE(std::string_view name, std::string_view typed) {
+const std::string& RangedEdits::editChanged(std::string_view name, std::string_view typed) {
   State& s = states_[index(name)];
   s.text = modelTyping(typed);
   s.changed = true;
@@ -215,7 +215,7 @@ GrowingCattleDialog::GrowingCattleDialog()
   edits.requestFocus(energyConcentrationEdit);
 }
 
-void GrowingCattleDialog::BUTTONCLICK(std::string_view name) {
+void GrowingCattleDialog::buttonClicked(std::string_view name) {
   if (const int b = buttonOf(kSizeButtons, name)) size = b;
 }
 
@@ -300,7 +300,7 @@ void CowDialog::showStatus(int selected, bool focus) {
   }
 }
 
-void CowDialog::BUTTONCLICK(std::string_view name) {
+void CowDialog::buttonClicked(std::string_view name) {
   if (const int b = buttonOf(kStatusButtons, name)) showStatus(b, true);
 }
 

@@ -5,8 +5,8 @@
 // one after the other and hands the entered animal to the estimate (requirement_estimate.h).
 //
 // The windows (models/nrc1989/ui) show this state and hand it every user event: a typed text
-// (EDITCHANGE), an edit left or entered (leave, enter), a click on a radio button
-// (BUTTONCLICK), OK (okButton) and Cancel (cancelButton). A scripted prompter fills the same state
+// (editChanged), an edit left or entered (leave, enter), a click on a radio button
+// (buttonClicked), OK (okButton) and Cancel (cancelButton). A scripted prompter fills the same state
 // in tests, as a user would. Each input dialog remembers its texts in the active problem
 // (nrc89GrowingEntries, nrc89LactatingEntries, nrc89BullEntries) on OK and recalls them when it opens.
 #include <optional>
@@ -41,7 +41,7 @@ class CattleTypeDialog : public dialogs::ModalLogic {
   // A click on a button by control name (the three type buttons, summaryRadio, detailedRadio): it is
   // selected; in report mode the bull forces "Summary" and disables both report buttons, and
   // the other two types enable them again.
-  void BUTTONCLICK(std::string_view name);
+  void buttonClicked(std::string_view name);
   // OK: animalType and reportKind from the selection; result 1.
   int okButton();
   // Cancel, Escape, the close box: animalType 0, reportKind 1; result 0.
@@ -87,7 +87,7 @@ class RangedEdits {
 
   // A typed change: the edit keeps `modelTyping` of it (digits, points, a minus; "," becomes
   // ".") and counts as changed. Returns the kept text.
-  const std::string& EDITCHANGE(std::string_view name, std::string_view typed);
+  const std::string& editChanged(std::string_view name, std::string_view typed);
   // The edit is left: an empty edit with a `whenEmpty` text gets it; a changed, non-empty text
   // that is not a number or lies outside the bounds asks for the focus back (false, text kept)
   // and leaves the message naming the field and its range (`takeRefusal`), which the window
@@ -163,7 +163,7 @@ class GrowingCattleDialog : public InputDialog {
   GrowingCattleDialog();
 
   int size = 0;  // the selected size button, 1 to 4 (0 none)
-  void BUTTONCLICK(std::string_view name);
+  void buttonClicked(std::string_view name);
   // OK: every edit passes its range check, weight, gain and a size are given; then the
   // exported values are set, nrc89GrowingEntries and animalBlockChanged are written, result 1. Otherwise the
   // first failing control gets the focus and the dialog stays open; an edit out of its range
@@ -196,7 +196,7 @@ class CowDialog : public InputDialog {
   CowDialog();
 
   int status = 0;  // the selected status button, 1 to 3 (0 none)
-  void BUTTONCLICK(std::string_view name);
+  void buttonClicked(std::string_view name);
   // An edit gains the focus: a status edit that does not belong to the selected status sends
   // the focus on (to the status button, or to the other status edit).
   void enter(std::string_view name);

@@ -1,4 +1,4 @@
-// OUTPUT4: the protein detail that follows the growing cattle and cow reports in the detailed
+// writeDetailedSection: the protein detail that follows the growing cattle and cow reports in the detailed
 // kind: the terms of the protein computation in seven blocks, one labelled line each.
 #include "common/number_cells.h"
 #include "models/nrc1989/report.h"
@@ -24,7 +24,7 @@ void share(ReportText& out, const char* label, double percent, int labelWidth = 
 
 }  // namespace
 
-void OUTPUT4(const Nrc1989Result& r, ReportText& out) {
+void writeDetailedSection(const Nrc1989Result& r, ReportText& out) {
   out.blank();
   amount(out, "ABSORBED SCURF PROTEIN:", r.NABSSCURFP);
   amount(out, "ABSORBED URINARY PROTEIN:", r.NABSURINEP);

@@ -1,5 +1,5 @@
-// The report frame and the requirement sections of growing cattle (OUTPUT1), a pregnant or
-// lactating cow (OUTPUT2) and an adult bull (OUTPUT3). Labels, typing slips and Turkish words
+// The report frame and the requirement sections of growing cattle (writeGrowingCattleSection), a pregnant or
+// lactating cow (writeCowSection) and an adult bull (writeBullSection). Labels, typing slips and Turkish words
 // are the report's own wording.
 #include "models/nrc1989/report.h"
 
@@ -99,7 +99,7 @@ void proteinAndMinerals(const Nrc1989Result& r, const ProteinWording& w, ReportT
 
 }  // namespace
 
-void OUTPUT1(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) {
+void writeGrowingCattleSection(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) {
   head({'S', "OPTIMAL & MANUAL RATION FORMULATION PROGRAM", "DAILY NUTRIENT REQUIREMENT REPORT",
         "TYPE: YOUNG CATTLE"},
        stamp, out);
@@ -122,7 +122,7 @@ void OUTPUT1(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) 
   closing(r, out);
 }
 
-void OUTPUT2(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) {
+void writeCowSection(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) {
   head({'V', "OPTIMAL & MANUAL RATION FORMULATION PROGRAM", "NUTRIENT REQUIREMENTS REPORT",
         "TYPE: PREGNANT & LACTATING COW"},
        stamp, out);
@@ -147,7 +147,7 @@ void OUTPUT2(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) 
   closing(r, out);
 }
 
-void OUTPUT3(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) {
+void writeBullSection(const Nrc1989Result& r, const ReportStamp& stamp, ReportText& out) {
   head({'V', "OPTIMAL & MANUAL RATION PREPARATION PROGRAM", "NUTRIENT REQUIREMENTS REPORT",
         "TYPE: ADULT BULL"},
        stamp, out);
@@ -172,15 +172,15 @@ std::string requirementReport(const Nrc1989Result& r, const ReportStamp& stamp) 
   const bool detailed = r.IREPKIND == kDetailedReport;
   switch (r.IANIMALTYPE) {
     case kGrowingCattle:
-      OUTPUT1(r, stamp, out);
-      if (detailed) OUTPUT4(r, out);
+      writeGrowingCattleSection(r, stamp, out);
+      if (detailed) writeDetailedSection(r, out);
       break;
     case kCow:
-      OUTPUT2(r, stamp, out);
-      if (detailed) OUTPUT4(r, out);
+      writeCowSection(r, stamp, out);
+      if (detailed) writeDetailedSection(r, out);
       break;
     default:
-      OUTPUT3(r, stamp, out);  // never followed by the protein detail
+      writeBullSection(r, stamp, out);  // never followed by the protein detail
       break;
   }
   reports::needNotes(out, requirementRows(r).needNotes);

@@ -13,15 +13,15 @@ inline constexpr const char* kReportFileName = "FENQ_SBIH.TXT";
 
 using reports::ReportStamp;
 
-// The report of a finished run: OUTPUT1 (growing cattle), OUTPUT2 (cow) or OUTPUT3 (bull);
-// for growing cattle and cows in the detailed kind OUTPUT4 follows.
+// The report of a finished run: writeGrowingCattleSection (growing cattle), writeCowSection (cow) or writeBullSection (bull);
+// for growing cattle and cows in the detailed kind writeDetailedSection follows.
 std::string requirementReport(const Nrc1989Result& r, const ReportStamp& stamp);
 
-// The sections, each appending its lines. OUTPUT1 to OUTPUT3 end with a blank line and "<>"
-// only in the summary kind; OUTPUT4 always ends with them.
-void OUTPUT1(const Nrc1989Result& r, const ReportStamp& stamp, reports::ReportText& out);
-void OUTPUT2(const Nrc1989Result& r, const ReportStamp& stamp, reports::ReportText& out);
-void OUTPUT3(const Nrc1989Result& r, const ReportStamp& stamp, reports::ReportText& out);
-void OUTPUT4(const Nrc1989Result& r, reports::ReportText& out);
+// The sections, each appending its lines. writeGrowingCattleSection to writeBullSection end with a blank line and "<>"
+// only in the summary kind; writeDetailedSection always ends with them.
+void writeGrowingCattleSection(const Nrc1989Result& r, const ReportStamp& stamp, reports::ReportText& out);
+void writeCowSection(const Nrc1989Result& r, const ReportStamp& stamp, reports::ReportText& out);
+void writeBullSection(const Nrc1989Result& r, const ReportStamp& stamp, reports::ReportText& out);
+void writeDetailedSection(const Nrc1989Result& r, reports::ReportText& out);
 
 }  // namespace vexa::nrc1989

@@ -1,5 +1,5 @@
-// Requirement rows (REQ_GROW_BULL, REQ_DAIRY) and animal-description lines (DESC_GROWING,
-// DESC_BULL, DESC_DAIRY) of the NRC-1989 model.
+// Requirement rows (growingAndBullRequirementRows, cowRequirementRows) and animal-description lines (growingCattleDescriptionLines,
+// adultBullDescriptionLines, cowDescriptionLines) of the NRC-1989 model.
 #include "models/nrc1989/requirement_rows.h"
 
 #include <algorithm>
@@ -65,10 +65,10 @@ std::string breedTypeText(int breedType) {
   }
 }
 
-std::vector<RequirementRow> REQ_GROW_BULL(const Nrc1989Result& r) { return requirementRowsOf(r, false); }
-std::vector<RequirementRow> REQ_DAIRY(const Nrc1989Result& r) { return requirementRowsOf(r, true); }
+std::vector<RequirementRow> growingAndBullRequirementRows(const Nrc1989Result& r) { return requirementRowsOf(r, false); }
+std::vector<RequirementRow> cowRequirementRows(const Nrc1989Result& r) { return requirementRowsOf(r, true); }
 
-std::vector<std::string> DESC_GROWING(const Nrc1989Result& r) {
+std::vector<std::string> growingCattleDescriptionLines(const Nrc1989Result& r) {
   std::vector<std::string> lines = {
       "TYPE: YOUNG CATTLE",
       "ENERGY CONC.(Fed/NRC Est.): " + number(r.NENERGYCONC, 2),
@@ -79,7 +79,7 @@ std::vector<std::string> DESC_GROWING(const Nrc1989Result& r) {
   return lines;
 }
 
-std::vector<std::string> DESC_BULL(const Nrc1989Result& r) {
+std::vector<std::string> adultBullDescriptionLines(const Nrc1989Result& r) {
   return {
       "TYPE: ADULT BULL",
       "ENERGY CONC.(Fed/NRC Est.): " + number(r.NENERGYCONC, 2),
@@ -87,7 +87,7 @@ std::vector<std::string> DESC_BULL(const Nrc1989Result& r) {
   };
 }
 
-std::vector<std::string> DESC_DAIRY(const Nrc1989Result& r) {
+std::vector<std::string> cowDescriptionLines(const Nrc1989Result& r) {
   return {
       "TYPE: PREGNANT/LACT. COW",
       "ENERGY CONC.(Fed./NRC Est.): " + number(r.NENERGYCONC, 2),
@@ -104,15 +104,15 @@ std::vector<std::string> DESC_DAIRY(const Nrc1989Result& r) {
 RequirementResult requirementRows(const Nrc1989Result& r) {
   RequirementResult result;
   if (r.IANIMALTYPE == kCow) {
-    result.requirementTable = REQ_DAIRY(r);
-    result.animalDescriptionLines = DESC_DAIRY(r);
+    result.requirementTable = cowRequirementRows(r);
+    result.animalDescriptionLines = cowDescriptionLines(r);
   } else {
-    result.requirementTable = REQ_GROW_BULL(r);
+    result.requirementTable = growingAndBullRequirementRows(r);
     if (result.requirementTable.empty()) {
       result.note = noRequiredDietNote(r.NNEM, r.NNEG, r.NDMI);
       return result;
     }
-    result.animalDescriptionLines = r.IANIMALTYPE == kGrowingCattle ? DESC_GROWING(r) : DESC_BULL(r);
+    result.animalDescriptionLines = r.IANIMALTYPE == kGrowingCattle ? growingCattleDescriptionLines(r) : adultBullDescriptionLines(r);
   }
   // A need computed below 0 (bacterial protein covering more than the RUP need) is handed
   // over as 0.

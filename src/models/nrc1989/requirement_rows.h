@@ -18,14 +18,14 @@ inline constexpr const char* kNrc1989Tag = "NRC_DC_89";
 // bacterial protein covers more than the need) is the lower limit 0. ME_RU, NE_M and NE_G of
 // growing cattle and bulls are the diet concentrations that cover NNEM and NNEG within NDMI,
 // times NDMI (requiredDietEnergy); with no such diet up to 4 Mcal ME/kg DM there are no rows.
-std::vector<RequirementRow> REQ_GROW_BULL(const Nrc1989Result& r);
-std::vector<RequirementRow> REQ_DAIRY(const Nrc1989Result& r);
+std::vector<RequirementRow> growingAndBullRequirementRows(const Nrc1989Result& r);
+std::vector<RequirementRow> cowRequirementRows(const Nrc1989Result& r);
 
 // The description lines of each kind: 5 of growing cattle, 3 of a bull, 9 of a cow (with the
 // NE_L ratio in force and the weight change as computed).
-std::vector<std::string> DESC_GROWING(const Nrc1989Result& r);
-std::vector<std::string> DESC_BULL(const Nrc1989Result& r);
-std::vector<std::string> DESC_DAIRY(const Nrc1989Result& r);
+std::vector<std::string> growingCattleDescriptionLines(const Nrc1989Result& r);
+std::vector<std::string> adultBullDescriptionLines(const Nrc1989Result& r);
+std::vector<std::string> cowDescriptionLines(const Nrc1989Result& r);
 
 // The rows and lines of the run's animal kind with decimalsChanged and the tag; without rows, only the
 // note that no diet covers the energy needs.

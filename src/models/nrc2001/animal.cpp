@@ -88,8 +88,8 @@ Nrc2001Input inputReadForType(const Nrc2001Input& input) {
 void DERIVEDINPUTS(const Nrc2001Input& in, Nrc2001Result& r) {
   r.DAYSPREG = in.DAYSPREG;
   r.SBW = static_cast<float>(kShrunkPerLive * in.BW);
-  r.MW = in.MWFROMBREED ? static_cast<float>(MW_FROM_BREED(in.BREED)) : in.MW;
-  r.CBW = in.CBWFROMMW ? static_cast<float>(CBW_FROM_MW(r.MW)) : in.CBW;
+  r.MW = in.MWFROMBREED ? static_cast<float>(matureWeightOfBreed(in.BREED)) : in.MW;
+  r.CBW = in.CBWFROMMW ? static_cast<float>(calfBirthWeightFromMatureWeight(r.MW)) : in.CBW;
   r.DIETTDNFRAC = static_cast<float>(in.DIETTDN / kAnimal.tdnPercent);
 }
 
@@ -147,7 +147,7 @@ std::optional<Nrc2001Error> checkNrc2001Input(const Nrc2001Input& input) {
   if (in.MW < 0) return refused("MW", "The adult weight must not be negative.");
   Nrc2001Result derived;
   DERIVEDINPUTS(in, derived);
-  if (!(derived.MW > 0) && MW_FROM_BREED(in.BREED) <= 0)
+  if (!(derived.MW > 0) && matureWeightOfBreed(in.BREED) <= 0)
     return refused("MW", "The adult weight must be above 0 kg, or the breed must be known.");
   const PregnancyValues preg = pregnancyRequirements(in.DAYSPREG, derived.CBW);
   if (!(derived.SBW > preg.CW))

@@ -34,13 +34,13 @@ AnimalValue word(const AnimalDialogValues& v, std::string_view control,
 
 }  // namespace
 
-std::vector<std::string> DESC_CALF(const std::vector<AnimalValue>& a) {
+std::vector<std::string> calfDescriptionLines(const std::vector<AnimalValue>& a) {
   return {"Type: Calf/Veal", line("Live Weight (Kg): ", a, 2),
           line("Desired Weight Gain (g/day): ", a, 4),
           line("Environmental Temperature (oC): ", a, 3)};
 }
 
-std::vector<std::string> DESC_RHEIFER(const std::vector<AnimalValue>& a) {
+std::vector<std::string> heiferDescriptionLines(const std::vector<AnimalValue>& a) {
   return {"Type: Breeding Heifer",
           line("Age (month): ", a, 2, true),
           line("Genotype: ", a, 12, true),
@@ -50,7 +50,7 @@ std::vector<std::string> DESC_RHEIFER(const std::vector<AnimalValue>& a) {
           line("Number of Days in Pregnancy: ", a, 4)};
 }
 
-std::vector<std::string> DESC_LCATLE(const std::vector<AnimalValue>& a) {
+std::vector<std::string> lactatingCowDescriptionLines(const std::vector<AnimalValue>& a) {
   return {"Type: Pregnant/Lactating Cow",
           line("Age (month): ", a, 2),
           line("Genotype: ", a, 12),
@@ -63,7 +63,7 @@ std::vector<std::string> DESC_LCATLE(const std::vector<AnimalValue>& a) {
           line("Number of Lactations: ", a, 27)};
 }
 
-std::vector<std::string> DESC_DRYCATLE(const std::vector<AnimalValue>& a) {
+std::vector<std::string> dryCowDescriptionLines(const std::vector<AnimalValue>& a) {
   return {"Type: Dry Cow",
           line("Genotype: ", a, 12, true),
           line("Age (Month): ", a, 2, true),
@@ -75,9 +75,9 @@ std::vector<std::string> DESC_DRYCATLE(const std::vector<AnimalValue>& a) {
 bool animalFromDialog(const AnimalDialogValues& v, AnimalInputs& inputs) {
   const std::string type = rt::AllTrim(v.text(ctl::animalTypeCombo));
   if (type == "Calf/Veal") {
-    inputs.ACALF = {std::string("Young Calf"), v.text(ctl::calfWeightEdit), v.text(ctl::calfTemperatureEdit),
+    inputs.calfValues = {std::string("Young Calf"), v.text(ctl::calfWeightEdit), v.text(ctl::calfTemperatureEdit),
                     v.text(ctl::desiredGainEdit)};
-    inputs.ADESC = DESC_CALF(inputs.ACALF);
+    inputs.animalDescriptionLines = calfDescriptionLines(inputs.calfValues);
     return true;
   }
   const char* typeWord = type == "Breeding Heifer" ? "Replacement Heifer"
@@ -116,7 +116,7 @@ bool animalFromDialog(const AnimalDialogValues& v, AnimalInputs& inputs) {
   if (type == "Breeding Heifer") {
     at(24) = v.text(ctl::desiredGainEdit);
     at(25) = v.checked(ctl::gainFromModelCheck);
-    inputs.ADESC = DESC_RHEIFER(a);
+    inputs.animalDescriptionLines = heiferDescriptionLines(a);
   } else if (type == "Lactating Cow") {
     at(26) = v.text(ctl::daysInMilkEdit);
     at(27) = v.text(ctl::lactationNumberEdit);
@@ -125,11 +125,11 @@ bool animalFromDialog(const AnimalDialogValues& v, AnimalInputs& inputs) {
     at(30) = v.text(ctl::milkProteinEdit);
     at(31) = v.checked(ctl::trueProteinRadio);
     at(32) = v.text(ctl::lactoseEdit);
-    inputs.ADESC = DESC_LCATLE(a);
+    inputs.animalDescriptionLines = lactatingCowDescriptionLines(a);
   } else {
-    inputs.ADESC = DESC_DRYCATLE(a);
+    inputs.animalDescriptionLines = dryCowDescriptionLines(a);
   }
-  inputs.AANIMAL = std::move(a);
+  inputs.animalValues = std::move(a);
   return true;
 }
 
@@ -163,7 +163,7 @@ bool describesCalf(const std::vector<std::string>& lines) {
 }
 
 const std::vector<AnimalValue>& inputsOf(const AnimalInputs& inputs) {
-  return describesCalf(inputs.ADESC) ? inputs.ACALF : inputs.AANIMAL;
+  return describesCalf(inputs.animalDescriptionLines) ? inputs.calfValues : inputs.animalValues;
 }
 
 std::array<std::string, 12> descriptionTexts(const std::vector<std::string>& lines) {

@@ -1,10 +1,10 @@
 #pragma once
 // The animal of the NRC-2001 evaluation window ("New Defination"): the values that the animal
 // dialog confirmed, read by the names of its controls, become the animal inputs of the
-// evaluation (ACALF for a young calf, AANIMAL for a replacement heifer, a lactating cow or a
-// dry cow) and the description lines ADESC (DESC_CALF, DESC_RHEIFER, DESC_LCATLE,
-// DESC_DRYCATLE). Both input arrays stay side by side; the first description line decides
-// which one is meant: ACALF when it contains "Calf/Veal", else AANIMAL.
+// evaluation (calfValues for a young calf, animalValues for a replacement heifer, a lactating cow or a
+// dry cow) and the description lines animalDescriptionLines (calfDescriptionLines, heiferDescriptionLines, lactatingCowDescriptionLines,
+// dryCowDescriptionLines). Both input arrays stay side by side; the first description line decides
+// which one is meant: calfValues when it contains "Calf/Veal", else animalValues.
 #include <array>
 #include <string>
 #include <string_view>
@@ -31,16 +31,16 @@ inline constexpr const char* kAnimalDialogCaption = "Animal, Environment and Man
 inline constexpr const char* kCalfMark = "Calf/Veal";
 
 struct AnimalInputs {
-  std::vector<AnimalValue> ACALF;    // 4 positions once a calf was described
-  std::vector<AnimalValue> AANIMAL;  // 32 positions once another animal was described
-  std::vector<std::string> ADESC;    // the description lines, at most 10
+  std::vector<AnimalValue> calfValues;    // 4 positions once a calf was described
+  std::vector<AnimalValue> animalValues;  // 32 positions once another animal was described
+  std::vector<std::string> animalDescriptionLines;    // the description lines, at most 10
 };
 
 // The lines of each type from its input array.
-std::vector<std::string> DESC_CALF(const std::vector<AnimalValue>& calf);
-std::vector<std::string> DESC_RHEIFER(const std::vector<AnimalValue>& animal);
-std::vector<std::string> DESC_LCATLE(const std::vector<AnimalValue>& animal);
-std::vector<std::string> DESC_DRYCATLE(const std::vector<AnimalValue>& animal);
+std::vector<std::string> calfDescriptionLines(const std::vector<AnimalValue>& calf);
+std::vector<std::string> heiferDescriptionLines(const std::vector<AnimalValue>& animal);
+std::vector<std::string> lactatingCowDescriptionLines(const std::vector<AnimalValue>& animal);
+std::vector<std::string> dryCowDescriptionLines(const std::vector<AnimalValue>& animal);
 
 // animalDefinitions after the dialog's OK: the array of the chosen type made anew from the values
 // (the other array kept), and the lines of that type. False, with nothing changed, when the

@@ -51,7 +51,7 @@ constexpr Spec kSpecs[] = {
     {calfWeightEdit, 1, Kind::Edit, 1},
     {calfTemperatureEdit, 1, Kind::SignedEdit, 1},
     {calfFeedingCombo, 1, Kind::List},
-    {TABCONTROL1_PAGE2, 2, Kind::Page},
+    {yieldPage, 2, Kind::Page},
     {breedCombo, 2, Kind::List},
     {matureWeightEdit, 2, Kind::Edit, 0},
     {matureWeightFromBreedCheck, 2, Kind::Check},
@@ -63,14 +63,14 @@ constexpr Spec kSpecs[] = {
     {trueProteinRadio, 2, Kind::Radio},
     {milkProteinEdit, 2, Kind::Edit, 2},
     {lactoseEdit, 2, Kind::Edit, 2},
-    {TABCONTROL1_PAGE3, 3, Kind::Page},
+    {managementPage, 3, Kind::Page},
     {temperatureEdit, 3, Kind::SignedEdit, 0},
     {previousTemperatureEdit, 3, Kind::SignedEdit, 0},
     {windSpeedEdit, 3, Kind::Edit, 0},
     {notGrazingRadio, 3, Kind::Radio},
     {grazingRadio, 3, Kind::Radio},
     {topographyCombo, 3, Kind::List},
-    {ODCFIXEDTEXT5, 3, Kind::Label},
+    {distanceTextLabel, 3, Kind::Label},
     {distanceEdit, 3, Kind::Edit, 0},
     {oneWayTripsEdit, 3, Kind::Edit, 0},
     {coatConditionCombo, 3, Kind::List},
@@ -170,7 +170,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   for (const Spec& s : kSpecs) controls_[s.name];
   const problem::ActiveProblem& p = problem::activeProblem();
 
-  // Page 1 (its POSTINIT).
+  // Page 1 (its finishSetup).
   at(animalTypeCombo).items.assign(kDialogTypes.begin(), kDialogTypes.end());
   at(animalTypeCombo).item = kTypeLactating;
   setText(calvingAgeEdit, "24");
@@ -182,8 +182,8 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   for (const char* n : {desiredGainEdit, gainFromModelCheck, calfWeightEdit, calfTemperatureEdit, calfFeedingCombo})
     at(n).enabled = false;
   if (!p.nrc01AnimalEntries.empty()) loadPage1();
-  NSELTYPE = at(animalTypeCombo).item;
-  NOPENTYPE = NSELTYPE;
+  selectedType = at(animalTypeCombo).item;
+  openingType = selectedType;
 
   // Page 2.
   at(breedCombo).items = kBreeds;
@@ -213,14 +213,14 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   at(roughageNdfCombo).items = {"15", "16", "17", "18", "19"};
   at(roughageNdfCombo).item = 3;
   setText(rationFatEdit, "3");
-  at(ODCFIXEDTEXT5).text = kPastureDistance;
+  at(distanceTextLabel).text = kPastureDistance;
   for (const char* n : {previousTemperatureEdit, windSpeedEdit, topographyCombo, distanceEdit, oneWayTripsEdit})
     at(n).enabled = false;
   if (!p.nrc01EnvironmentEntries.empty()) loadPage3();
 
-  // The dialog's POSTINIT: page 1 in front, the enable rules of the type shown.
+  // The dialog's finishSetup: page 1 in front, the enable rules of the type shown.
   page = 1;
-  ATYPESELECTED();
+  applyTypeRules();
 }
 
 const DialogControl& AnimalDialog::control(std::string_view name) const {
@@ -250,8 +250,8 @@ const std::vector<const char*>& AnimalDialog::controlNames() {
 bool AnimalDialog::takesInput(std::string_view name) const {
   const int pg = pageOf(name);
   if (pg == 0 || !control(name).enabled) return false;
-  if (pg == 2) return control(TABCONTROL1_PAGE2).enabled;
-  if (pg == 3) return control(TABCONTROL1_PAGE3).enabled;
+  if (pg == 2) return control(yieldPage).enabled;
+  if (pg == 3) return control(managementPage).enabled;
   return true;
 }
 
@@ -284,13 +284,13 @@ void AnimalDialog::setText(std::string_view name, std::string_view text) {
 
 // --- user events ---------------------------------------------------------------------------
 
-void AnimalDialog::EDITCHANGE(std::string_view name, std::string_view text) {
+void AnimalDialog::editChanged(std::string_view name, std::string_view text) {
   const Spec* s = specOf(name);
   if (!s || !takesInput(name)) return;
   if (s->kind == Kind::Edit || s->kind == Kind::SignedEdit || s->kind == Kind::ComboEdit) setText(name, text);
 }
 
-void AnimalDialog::EDITFOCUSCHANGE(std::string_view name, bool gained) {
+void AnimalDialog::editFocusChanged(std::string_view name, bool gained) {
   const Spec* s = specOf(name);
   if (!s || gained) return;
   DialogControl& c = at(name);
@@ -307,7 +307,7 @@ void AnimalDialog::EDITFOCUSCHANGE(std::string_view name, bool gained) {
   }
 }
 
-void AnimalDialog::BUTTONCLICK(std::string_view name) {
+void AnimalDialog::buttonClicked(std::string_view name) {
   if (!takesInput(name)) return;
   auto choose = [this](const char* on, const char* off) {
     at(on).checked = true;
@@ -320,12 +320,12 @@ void AnimalDialog::BUTTONCLICK(std::string_view name) {
   } else if (name == matureWeightFromBreedCheck) {
     DialogControl& box = at(name);
     box.checked = !box.checked;
-    if (box.checked) setText(matureWeightEdit, rt::Str(MW_FROM_BREED(selectedText(breedCombo)), 6, 0));
+    if (box.checked) setText(matureWeightEdit, rt::Str(matureWeightOfBreed(selectedText(breedCombo)), 6, 0));
   } else if (name == birthWeightFromMatureCheck) {
     DialogControl& box = at(name);
     box.checked = !box.checked;
     if (box.checked && !rt::IsBlank(control(matureWeightEdit).text))
-      setText(calfBirthWeightEdit, rt::Str(CBW_FROM_MW(rt::Val(control(matureWeightEdit).text)), 6, 1));
+      setText(calfBirthWeightEdit, rt::Str(calfBirthWeightFromMatureWeight(rt::Val(control(matureWeightEdit).text)), 6, 1));
   } else if (name == crudeProteinRadio) {
     choose(crudeProteinRadio, trueProteinRadio);
     setText(milkProteinEdit, kCrudeProteinPreset);
@@ -352,12 +352,12 @@ void AnimalDialog::select(std::string_view name, int item) {
   if (s->kind == Kind::ComboEdit) c.text = c.items[static_cast<std::size_t>(item - 1)];
 }
 
-void AnimalDialog::TYPECHANGED() {
+void AnimalDialog::animalTypeChanged() {
   const int selected = control(animalTypeCombo).item;
-  if (selected == NSELTYPE) return;
-  NSELTYPE = selected;
-  ATYPESELECTED2();
-  if (NSELTYPE != NOPENTYPE) return;
+  if (selected == selectedType) return;
+  selectedType = selected;
+  applyTypeDefaults();
+  if (selectedType != openingType) return;
   // Back on the type the dialog opened with: what was accepted last comes back.
   const problem::ActiveProblem& p = problem::activeProblem();
   if (!p.nrc01AnimalEntries.empty()) loadPage1();
@@ -367,15 +367,15 @@ void AnimalDialog::TYPECHANGED() {
 
 void AnimalDialog::breedSelect() {
   const std::string breed = selectedText(breedCombo);
-  if (control(matureWeightFromBreedCheck).checked) setText(matureWeightEdit, rt::Str(MW_FROM_BREED(breed), 6, 2));
+  if (control(matureWeightFromBreedCheck).checked) setText(matureWeightEdit, rt::Str(matureWeightOfBreed(breed), 6, 2));
   if (control(birthWeightFromMatureCheck).checked && !rt::IsBlank(control(matureWeightEdit).text))
-    setText(calfBirthWeightEdit, rt::Str(CBW_FROM_MW(rt::Val(control(matureWeightEdit).text)), 6, 2));
+    setText(calfBirthWeightEdit, rt::Str(calfBirthWeightFromMatureWeight(rt::Val(control(matureWeightEdit).text)), 6, 2));
 }
 
 // --- type rules ----------------------------------------------------------------------------
 
-void AnimalDialog::ATYPESELECTED() { typeRules(false); }
-void AnimalDialog::ATYPESELECTED2() { typeRules(true); }
+void AnimalDialog::applyTypeRules() { typeRules(false); }
+void AnimalDialog::applyTypeDefaults() { typeRules(true); }
 
 void AnimalDialog::typeRules(bool presets) {
   const std::string type = typeText();
@@ -402,7 +402,7 @@ void AnimalDialog::typeRules(bool presets) {
     at(gainFromModelCheck).enabled = false;
     for (const char* n : kCowFields) at(n).enabled = false;
     at(daysInMilkEdit).enabled = at(lactationNumberEdit).enabled = false;
-    at(TABCONTROL1_PAGE2).enabled = at(TABCONTROL1_PAGE3).enabled = false;
+    at(yieldPage).enabled = at(managementPage).enabled = false;
     if (presets) {
       presetPage1();  // a desired gain typed before stays
       presetCalf();
@@ -413,7 +413,7 @@ void AnimalDialog::typeRules(bool presets) {
       if (presets) presetCalf();
       for (const char* n : kCalfFields) at(n).enabled = false;
     }
-    at(TABCONTROL1_PAGE2).enabled = at(TABCONTROL1_PAGE3).enabled = true;
+    at(yieldPage).enabled = at(managementPage).enabled = true;
     for (const char* n : kCowFields) at(n).enabled = true;
     at(daysInMilkEdit).enabled = at(lactationNumberEdit).enabled = lactating;
     at(desiredGainEdit).enabled = at(gainFromModelCheck).enabled = heifer;
@@ -424,7 +424,7 @@ void AnimalDialog::typeRules(bool presets) {
 
     // Step 2: the milk fields of page 2 and the pasture fields of page 3.
     for (const char* n : kMilkFields) at(n).enabled = lactating;
-    at(ODCFIXEDTEXT5).text = lactating ? kPastureDistance : kTravelledDistance;
+    at(distanceTextLabel).text = lactating ? kPastureDistance : kTravelledDistance;
     if (control(grazingRadio).checked) at(oneWayTripsEdit).enabled = lactating;
     if (presets) {
       setText(milkYieldEdit, "");

@@ -6,9 +6,9 @@
 // or the NRC-2001 evaluation window reads the controls.
 //
 // The window (models/nrc2001/ui/nrc2001_animal_window.h) shows this state and hands every user event to
-// it: a typed text (EDITCHANGE), a field left (EDITFOCUSCHANGE), a click on a check box or a
-// radio button (BUTTONCLICK), a list selection (select). A change of the animal type or of the
-// breed is worked out after the selection event has returned: the window posts TYPECHANGED or
+// it: a typed text (editChanged), a field left (editFocusChanged), a click on a check box or a
+// radio button (buttonClicked), a list selection (select). A change of the animal type or of the
+// breed is worked out after the selection event has returned: the window posts animalTypeChanged or
 // breedSelect, and a test calls them after `select`. OK and Cancel are okButton and cancelButton.
 // A scripted prompter fills the same state in tests, as a user would.
 //
@@ -63,7 +63,7 @@ inline constexpr const char* windSpeedEdit = "windSpeedEdit";                   
 inline constexpr const char* notGrazingRadio = "notGrazingRadio";                  // does not graze
 inline constexpr const char* grazingRadio = "grazingRadio";                        // grazing
 inline constexpr const char* topographyCombo = "topographyCombo";                  // topography
-inline constexpr const char* ODCFIXEDTEXT5 = "ODCFIXEDTEXT5";                      // label of the distance
+inline constexpr const char* distanceTextLabel = "ODCFIXEDTEXT5";                      // label of the distance
 inline constexpr const char* distanceEdit = "distanceEdit";                        // distance, m
 inline constexpr const char* oneWayTripsEdit = "oneWayTripsEdit";                  // one-way trips a day
 inline constexpr const char* coatConditionCombo = "coatConditionCombo";            // skin and hair
@@ -74,8 +74,8 @@ inline constexpr const char* roughageNdfCombo = "roughageNdfCombo";             
 inline constexpr const char* rationFatEdit = "rationFatEdit";                      // ration crude fat
 inline constexpr const char* nightCoolingCombo = "nightCoolingCombo";              // cooler at night
 // The two pages that are switched as a whole.
-inline constexpr const char* TABCONTROL1_PAGE2 = "TABCONTROL1_PAGE2";
-inline constexpr const char* TABCONTROL1_PAGE3 = "TABCONTROL1_PAGE3";
+inline constexpr const char* yieldPage = "TABCONTROL1_PAGE2";
+inline constexpr const char* managementPage = "TABCONTROL1_PAGE3";
 }  // namespace ctl
 
 // The texts of the animal-type list, item 1 to 4.
@@ -124,17 +124,17 @@ class AnimalDialog : public dialogs::ModalLogic {
   // An edit's text changed (typed or pasted): the numeric edits keep digits, points (a ","
   // becomes ".") and a minus sign, which OK refuses outside the temperatures; the TDN box takes
   // any text.
-  void EDITCHANGE(std::string_view name, std::string_view text);
+  void editChanged(std::string_view name, std::string_view text);
   // A field gained or lost the focus; on leaving, its number text is normalised (normalNumber); a text
   // that is not a number stays as typed.
-  void EDITFOCUSCHANGE(std::string_view name, bool gained);
+  void editFocusChanged(std::string_view name, bool gained);
   // A click on a check box or radio button (the rules turn it over or select it).
-  void BUTTONCLICK(std::string_view name);
+  void buttonClicked(std::string_view name);
   // The user selected item `item` (from 1) of a list.
   void select(std::string_view name, int item);
   // After a selection of the animal type: the rules and presets of a new type, and back on
   // the opening type the remembered inputs of all three pages.
-  void TYPECHANGED();
+  void animalTypeChanged();
   // After a selection of the breed: the weights that follow the breed when their boxes are ticked.
   void breedSelect();
   // OK: true when every required field of the type is filled and every number the type reads
@@ -151,8 +151,8 @@ class AnimalDialog : public dialogs::ModalLogic {
   int result() const { return result_; }
 
   // --- the steps of the design, public for the window and the tests ----------------------------
-  void ATYPESELECTED();   // enable rules of the shown type
-  void ATYPESELECTED2();  // the same, with the presets of the type
+  void applyTypeRules();   // enable rules of the shown type
+  void applyTypeDefaults();  // the same, with the presets of the type
   void rememberEntries();         // writes nrc01AnimalEntries to P3 from the controls
   void loadPage1();     // page 1 from nrc01AnimalEntries
   void loadPage2();     // page 2 from nrc01BreedMilkEntries
@@ -171,8 +171,8 @@ class AnimalDialog : public dialogs::ModalLogic {
 
   std::string caption_;
   std::map<std::string, DialogControl, std::less<>> controls_;
-  int NSELTYPE = 0;
-  int NOPENTYPE = 0;
+  int selectedType = 0;
+  int openingType = 0;
   std::string focus_;
   int result_ = 0;
 };

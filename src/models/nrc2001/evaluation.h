@@ -1,5 +1,5 @@
 #pragma once
-// The NRC (2001) dairy ration evaluation, NRC_DAIRYCATLE_2001: one concrete ration of feeds of
+// The NRC (2001) dairy ration evaluation, evaluateNrc2001Ration: one concrete ration of feeds of
 // the NRC-2001 feed library, its dry-matter intake and one animal in; the animal's
 // requirements, the energy and protein the ration supplies, their balances and the
 // requirement rows out.
@@ -221,9 +221,9 @@ struct EvalResult {
   std::vector<RequirementRow> requirementTable;
   float estimateDmi = 0;  // the predicted intake, set by an intake-estimate report of an adult
   // Why the run built no requirement rows (a predicted intake or a limit below 0), else empty.
-  std::string ROWSNOTE;
+  std::string noRowsReason;
   // One note per need the model computed below 0 and the rows hand over as 0.
-  std::vector<std::string> ROWNOTES;
+  std::vector<std::string> needNotes;
 
   // Every number field of the steps (a field that two steps write is declared once).
   float AGE = 0, BW = 0, ADG = 0, CALFBW = 0, CALFTEMP = 0, MW = 0, CBW = 0, MILK = 0, MILKFAT = 0,
@@ -277,7 +277,7 @@ struct EvalOutcome {
 // their fixed order (a young calf: the calf model, then the minerals; every other type the
 // thirteen steps from pregnancy to the fibre limits), then the report (evaluation_report.h)
 // and the requirement rows.
-EvalOutcome NRC_DAIRYCATLE_2001(const EvalInput& input);
+EvalOutcome evaluateNrc2001Ration(const EvalInput& input);
 
 // ---------------------------------------------------------------------------------------------
 // The steps, each reading and writing the result. Called by the run in its order; tests call
@@ -299,12 +299,12 @@ void RESERVESCOMPUTATIONS(EvalResult& r);
 void DIETEVALTWOCOMPUTATIONS(EvalResult& r);
 void NDF_ADF_NFC_REQUIREMENTS(EvalResult& r);
 // The requirement rows of the animal type into requirementTable (none for an unknown type, and none when
-// the predicted intake or a limit is below 0: ROWSNOTE then says why).
-void SETREQUIRARRAY(EvalResult& r);
-void REQ_CALF(EvalResult& r);
-void REQ_DRYCATLE(EvalResult& r);
-void REQ_LCATLE(EvalResult& r);
-void REQ_RHEIFER(EvalResult& r);
+// the predicted intake or a limit is below 0: noRowsReason then says why).
+void fillRequirementRows(EvalResult& r);
+void fillCalfRequirementRows(EvalResult& r);
+void fillDryCowRequirementRows(EvalResult& r);
+void fillLactatingCowRequirementRows(EvalResult& r);
+void fillHeiferRequirementRows(EvalResult& r);
 
 // Named rules of the steps that tests check on their own.
 // The outlook text of the condition score for the total energy balance and CSDAYS.

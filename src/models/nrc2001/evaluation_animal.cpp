@@ -85,8 +85,8 @@ void GETANIDESCS(const std::vector<AnimalValue>& a, EvalResult& r) {
   r.LCBWMW = flag(e(11));
   r.SBREED = text(e(12));
   // The breed's mature weight first, so that the birth weight follows it.
-  if (r.LMWBREED) r.MW = static_cast<float>(std::lround(MW_FROM_BREED(r.SBREED)));
-  if (r.LCBWMW) r.CBW = static_cast<float>(CBW_FROM_MW(r.MW));
+  if (r.LMWBREED) r.MW = static_cast<float>(std::lround(matureWeightOfBreed(r.SBREED)));
+  if (r.LCBWMW) r.CBW = static_cast<float>(calfBirthWeightFromMatureWeight(r.MW));
   r.TEMP = real(e(13));
   r.PREVTEMP = real(e(14));
   r.WINDSPEED = real(e(15));
@@ -185,7 +185,7 @@ std::optional<EvalError> checkEvaluationInput(const EvalInput& input, const Eval
                              {"MILKLACT", r.MILKLACT, kPercentAtMost, "The milk lactose (%)"}}))
       return e;
   }
-  if (!(r.MW > 0) && !(MW_FROM_BREED(r.SBREED) > 0))
+  if (!(r.MW > 0) && !(matureWeightOfBreed(r.SBREED) > 0))
     return refused("MW", "The mature weight must be above 0 kg, or the breed \"" + r.SBREED +
                              "\" one whose mature weight is known.");
   if (r.ADG < 0) {

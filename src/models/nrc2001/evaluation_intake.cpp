@@ -44,7 +44,7 @@ void DRYMATTERINTAKECOMPUTATIONS(EvalResult& r) {
 // energy allows, the target gain's retained energy, NE, net protein, MP and ME for growth.
 void GROWTHCOMPUTATIONS(EvalResult& r) {
   const GrowthConstants& k = kGrowth;
-  const double mw = r.MW > 0 ? double(r.MW) : MW_FROM_BREED(r.SBREED);  // the run refuses 0
+  const double mw = r.MW > 0 ? double(r.MW) : matureWeightOfBreed(r.SBREED);  // the run refuses 0
   r.SRWRATIO = f(k.referenceWeight / (kShrunkPerLive * mw));
   r.EQSBW = f((double(r.SBW) - r.CONCWT) * r.SRWRATIO);
   r.SWGNE = f(k.allowCoef * powerOrZero(r.NEGGROWTH, k.allowNegExp) * powerOrZero(r.EQSBW, k.allowWeightExp));

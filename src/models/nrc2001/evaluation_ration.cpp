@@ -83,7 +83,7 @@ RationRowRead rationRowFromRecord(const EncipheredTableServer& library, double d
   return readRationRow(
       library.label(),
       [&library](const char* name) -> std::optional<ArrayValue> {
-        std::optional<std::string> value = library.FIELDGET(std::string_view(name));
+        std::optional<std::string> value = library.readField(std::string_view(name));
         if (!value) return std::nullopt;
         return ArrayValue(std::move(*value));
       },

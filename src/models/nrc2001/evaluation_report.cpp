@@ -66,10 +66,10 @@ std::string heading() {
 
 }  // namespace
 
-void REPORT(EvalResult& r) {
+void writeEvaluationReport(EvalResult& r) {
   r.SREPORT = heading();
   if (r.LACTUAL) {
-    REPORTACTUAL(r);
+    writeIntakeEstimateSection(r);
     return;
   }
   if (r.AREPOPTS.empty()) {
@@ -78,19 +78,19 @@ void REPORT(EvalResult& r) {
   }
   if (asked(r, 1)) {
     if (r.SANITYPE == kYoungCalf)
-      REPORTCALF(r);
+      writeCalfSection(r);
     else
-      REPORTSUM(r);
+      writeSummarySection(r);
     if (std::all_of(r.AREPOPTS.begin(), r.AREPOPTS.end(), [](int option) { return option == 1; })) return;
   }
-  REPORTDETAIL(r);
+  writeDetailSections(r);
 }
 
-void REPORTDETAIL(EvalResult& r) {
+void writeDetailSections(EvalResult& r) {
   using Section = void (*)(EvalResult&);
-  static constexpr Section kSections[] = {REPORTENANDPRSUPPLY, REPORTDAASUPLY, REPORTDMIREQ, REPORTMAINT,
-                                          REPORTGROWTH,        REPORTTWANDADG, REPORTPREGNANCY,
-                                          REPORTLACTATION,     REPORTRESERVES, REPORTMINWIT};
+  static constexpr Section kSections[] = {writeEnergyProteinSupplySection, writeAminoAcidSection, writeIntakeSection, writeMaintenanceSection,
+                                          writeGrowthSection,        writeTargetWeightsSection, writePregnancySection,
+                                          writeLactationSection,     writeReservesSection, writeMineralsVitaminsSection};
   for (int option = 2; option <= 11; ++option)
     if (asked(r, option)) kSections[option - 2](r);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The evaluation report: the text SREPORT that the run builds from the results after its last
-// step. REPORT writes the heading and the sections that the report options (AREPOPTS) and the
+// step. writeEvaluationReport writes the heading and the sections that the report options (AREPOPTS) and the
 // intake-estimate flag (LACTUAL) ask for; each section builds its own text and appends it to
 // SREPORT once, so a section called twice is written twice. Lines end in CR LF and their widths
 // are counted in characters.
@@ -16,25 +16,25 @@ namespace vexa::nrc2001 {
 // Builds SREPORT from nothing. The heading carries the date and time of appClock()'s wall
 // time. An intake-estimate run writes the actual-ration section alone; a report run with no
 // option leaves SREPORT empty.
-void REPORT(EvalResult& r);
+void writeEvaluationReport(EvalResult& r);
 // The detail sections of options 2 to 11 that AREPOPTS holds, in number order.
-void REPORTDETAIL(EvalResult& r);
+void writeDetailSections(EvalResult& r);
 
 // The sections, each appending to SREPORT.
-void REPORTSUM(EvalResult& r);
+void writeSummarySection(EvalResult& r);
 // The short report of an intake-estimate run; besides SREPORT it sets estimateDmi to the
 // predicted intake of a lactating cow, a dry cow or a replacement heifer.
-void REPORTACTUAL(EvalResult& r);
-void REPORTCALF(EvalResult& r);
-void REPORTENANDPRSUPPLY(EvalResult& r);
-void REPORTDAASUPLY(EvalResult& r);
-void REPORTDMIREQ(EvalResult& r);
-void REPORTMAINT(EvalResult& r);
-void REPORTGROWTH(EvalResult& r);
-void REPORTTWANDADG(EvalResult& r);
-void REPORTPREGNANCY(EvalResult& r);
-void REPORTLACTATION(EvalResult& r);
-void REPORTRESERVES(EvalResult& r);
-void REPORTMINWIT(EvalResult& r);
+void writeIntakeEstimateSection(EvalResult& r);
+void writeCalfSection(EvalResult& r);
+void writeEnergyProteinSupplySection(EvalResult& r);
+void writeAminoAcidSection(EvalResult& r);
+void writeIntakeSection(EvalResult& r);
+void writeMaintenanceSection(EvalResult& r);
+void writeGrowthSection(EvalResult& r);
+void writeTargetWeightsSection(EvalResult& r);
+void writePregnancySection(EvalResult& r);
+void writeLactationSection(EvalResult& r);
+void writeReservesSection(EvalResult& r);
+void writeMineralsVitaminsSection(EvalResult& r);
 
 }  // namespace vexa::nrc2001

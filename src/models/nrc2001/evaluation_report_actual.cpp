@@ -85,7 +85,7 @@ void youngCalf(const EvalResult& r, Pairs& p) {
 
 }  // namespace
 
-void REPORTACTUAL(EvalResult& r) {
+void writeIntakeEstimateSection(EvalResult& r) {
   Pairs p;
   const std::string& type = ANIMALTYPE(r);
   if (type == kLactatingCow) {

@@ -15,7 +15,7 @@ using namespace names;
 
 // The calf model fills no body-composition lists and no energy table, so a young calf's report
 // has no such section.
-void REPORTRESERVES(EvalResult& r) {
+void writeReservesSection(EvalResult& r) {
   if (ANIMALTYPE(r) == kYoungCalf) return;
   SectionText s;
   const auto text = [&](const char* label, float x, int length, int decimals) { s.value(label, N(x, length, decimals), 80); };
@@ -62,7 +62,7 @@ void REPORTRESERVES(EvalResult& r) {
   s.appendTo(r);
 }
 
-void REPORTTWANDADG(EvalResult& r) {
+void writeTargetWeightsSection(EvalResult& r) {
   struct Target {
     const char* label;
     float ageMonths, weight;

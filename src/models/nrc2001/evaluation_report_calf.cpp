@@ -9,7 +9,7 @@
 
 namespace vexa::nrc2001 {
 
-void REPORTCALF(EvalResult& r) {
+void writeCalfSection(EvalResult& r) {
   using namespace report;
   using namespace names;
   SectionText s;

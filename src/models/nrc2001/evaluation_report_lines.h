@@ -25,7 +25,7 @@ using reports::text::M;
 using reports::text::N;
 using reports::text::R;
 
-// A value rounded by MROUND and held again in single precision, as the fields hold numbers.
+// A value rounded by roundDecimals and held again in single precision, as the fields hold numbers.
 inline float rounded(float x, int decimals) { return static_cast<float>(M(x, decimals)); }
 
 class SectionText {

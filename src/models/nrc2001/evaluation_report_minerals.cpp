@@ -144,7 +144,7 @@ void table(const EvalResult& r, const Table& t, bool absorbable, SectionText& s)
 
 }  // namespace
 
-void REPORTMINWIT(EvalResult& r) {
+void writeMineralsVitaminsSection(EvalResult& r) {
   SectionText s;
   s.line("MINERAL REQUIREMENTS:");
   s.blank(60);

@@ -18,7 +18,7 @@ bool heifer(const EvalResult& r) { return ANIMALTYPE(r) == kReplacementHeifer; }
 
 }  // namespace
 
-void REPORTDMIREQ(EvalResult& r) {
+void writeIntakeSection(EvalResult& r) {
   SectionText s;
   s.line("DRY MATERIAL INTAKE (DMI):");
   s.blank(60);
@@ -30,7 +30,7 @@ void REPORTDMIREQ(EvalResult& r) {
   s.appendTo(r);
 }
 
-void REPORTMAINT(EvalResult& r) {
+void writeMaintenanceSection(EvalResult& r) {
   SectionText s;
   const auto inner = [&](const char* label, float x, int length, int decimals) {
     s.value(label, N(x, length, decimals), 60, 10);
@@ -81,7 +81,7 @@ void REPORTMAINT(EvalResult& r) {
   s.appendTo(r);
 }
 
-void REPORTGROWTH(EvalResult& r) {
+void writeGrowthSection(EvalResult& r) {
   SectionText s;
   const auto text = [&](const char* label, float x, int length, int decimals) { s.value(label, N(x, length, decimals), 80); };
   // The energy that the dry matter left for growth carries at one of the ration's
@@ -153,7 +153,7 @@ void REPORTGROWTH(EvalResult& r) {
   s.appendTo(r);
 }
 
-void REPORTPREGNANCY(EvalResult& r) {
+void writePregnancySection(EvalResult& r) {
   SectionText s;
   s.line("PREGNANCY REQUIREMENTS:");
   s.blank(60);
@@ -178,7 +178,7 @@ void REPORTPREGNANCY(EvalResult& r) {
   s.appendTo(r);
 }
 
-void REPORTLACTATION(EvalResult& r) {
+void writeLactationSection(EvalResult& r) {
   SectionText s;
   s.line("LACTATION REQUIREMENTS:");
   s.blank(65);

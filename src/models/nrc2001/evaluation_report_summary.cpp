@@ -205,7 +205,7 @@ void rationSummary(const EvalResult& r, SectionText& s) {
 
 }  // namespace
 
-void REPORTSUM(EvalResult& r) {
+void writeSummarySection(EvalResult& r) {
   SectionText s;
   titleAndDescription(r, s);
   balanceTable(r, s);

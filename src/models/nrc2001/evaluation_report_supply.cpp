@@ -39,7 +39,7 @@ std::array<float, 3> feedEnergy(const RationRow& feed) {
 }  // namespace
 
 // The calf model fills no per-feed supply, so a young calf's report has no such section.
-void REPORTENANDPRSUPPLY(EvalResult& r) {
+void writeEnergyProteinSupplySection(EvalResult& r) {
   if (ANIMALTYPE(r) == kYoungCalf) return;
   SectionText s;
   const std::string rule1 = D(U'-', 120), rule2 = D(U'-', 66);
@@ -95,7 +95,7 @@ void REPORTENANDPRSUPPLY(EvalResult& r) {
   s.appendTo(r);
 }
 
-void REPORTDAASUPLY(EvalResult& r) {
+void writeAminoAcidSection(EvalResult& r) {
   struct AminoAcid {
     const char* label;
     float (*flow)(const EvalResult&);

@@ -84,7 +84,7 @@ void cowRows(EvalResult& r, bool lactating) {
 }  // namespace
 
 int forageNdfShare(double forageNdfKg, double dmi) {
-  return dmi > 0 ? static_cast<int>(MROUND(forageNdfKg / dmi * 100, 0)) : 0;
+  return dmi > 0 ? static_cast<int>(roundDecimals(forageNdfKg / dmi * 100, 0)) : 0;
 }
 
 void NDF_ADF_NFC_REQUIREMENTS(EvalResult& r) {
@@ -102,16 +102,16 @@ void NDF_ADF_NFC_REQUIREMENTS(EvalResult& r) {
   }
   const ForageBand& forage = forageBand(f);
   nfcUpper = std::max(nfcUpper, forage.nfcUpperAtLeast);
-  r.NDFMIN = static_cast<float>(MROUND(d * forage.ndf / 100, 2));
-  r.ADFMIN = static_cast<float>(MROUND(d * forage.adf / 100, 2));
-  r.NFCMAX = static_cast<float>(MROUND(d * nfcUpper / 100, 2));
-  r.NFCMIN = static_cast<float>(MROUND(d * nfcLower / 100, 2));
+  r.NDFMIN = static_cast<float>(roundDecimals(d * forage.ndf / 100, 2));
+  r.ADFMIN = static_cast<float>(roundDecimals(d * forage.adf / 100, 2));
+  r.NFCMAX = static_cast<float>(roundDecimals(d * nfcUpper / 100, 2));
+  r.NFCMIN = static_cast<float>(roundDecimals(d * nfcLower / 100, 2));
 }
 
-void REQ_LCATLE(EvalResult& r) { cowRows(r, true); }
-void REQ_DRYCATLE(EvalResult& r) { cowRows(r, false); }
+void fillLactatingCowRequirementRows(EvalResult& r) { cowRows(r, true); }
+void fillDryCowRequirementRows(EvalResult& r) { cowRows(r, false); }
 
-void REQ_RHEIFER(EvalResult& r) {
+void fillHeiferRequirementRows(EvalResult& r) {
   const double d = r.PREDDMI;
   const NutrientLimits l = nutrientLimits(totalsOf(r), d, false, false);
   std::vector<RequirementRow>& rows = r.requirementTable;
@@ -129,7 +129,7 @@ void REQ_RHEIFER(EvalResult& r) {
 
 // A young calf: the calf path predicts no intake, so the intake given to the model is the
 // "DMI" cell and the base of the upper limits; the mineral totals are dietary already.
-void REQ_CALF(EvalResult& r) {
+void fillCalfRequirementRows(EvalResult& r) {
   const double d = r.DMI;
   const NutrientLimits l = nutrientLimits(totalsOf(r), d, false, true);
   std::vector<RequirementRow>& rows = r.requirementTable;
@@ -142,24 +142,24 @@ void REQ_CALF(EvalResult& r) {
   appendMineralsAndVitamins(rows, l, kCowMinerals);
 }
 
-void SETREQUIRARRAY(EvalResult& r) {
+void fillRequirementRows(EvalResult& r) {
   r.requirementTable.clear();
   const bool calf = r.SANITYPE == kYoungCalf;
   if (!calf && r.PREDDMI < 0) {
-    r.ROWSNOTE = "The predicted dry matter intake is below 0 (the diet's energy is too low for the animal): "
+    r.noRowsReason = "The predicted dry matter intake is below 0 (the diet's energy is too low for the animal): "
                  "no requirements are handed over.";
     return;
   }
   if (calf)
-    REQ_CALF(r);
+    fillCalfRequirementRows(r);
   else if (r.SANITYPE == kReplacementHeifer)
-    REQ_RHEIFER(r);
+    fillHeiferRequirementRows(r);
   else if (r.SANITYPE == kLactatingCow)
-    REQ_LCATLE(r);
+    fillLactatingCowRequirementRows(r);
   else if (r.SANITYPE == kDryCow)
-    REQ_DRYCATLE(r);
+    fillDryCowRequirementRows(r);
   // A need computed below 0 (microbial protein covering the RUP need) is handed over as 0.
-  r.ROWNOTES = zeroNegativeNeeds(r.requirementTable);
+  r.needNotes = zeroNegativeNeeds(r.requirementTable);
 }
 
 }  // namespace vexa::nrc2001

@@ -121,7 +121,7 @@ std::optional<EvalError> runSteps(std::span<const Step> order, EvalResult& r) {
 
 }  // namespace
 
-EvalOutcome NRC_DAIRYCATLE_2001(const EvalInput& input) {
+EvalOutcome evaluateNrc2001Ration(const EvalInput& input) {
   EvalOutcome out;
   EvalResult& r = out.result;
   r.DMI = static_cast<float>(input.DMI);
@@ -148,8 +148,8 @@ EvalOutcome NRC_DAIRYCATLE_2001(const EvalInput& input) {
 
   // The report; on an intake-estimate run of an adult type it also hands on the predicted
   // intake in estimateDmi.
-  REPORT(r);
-  SETREQUIRARRAY(r);
+  writeEvaluationReport(r);
+  fillRequirementRows(r);
   return out;
 }
 

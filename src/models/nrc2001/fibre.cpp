@@ -36,7 +36,7 @@ constexpr std::array<ForageClass, 5> kForageClasses = {{{19, 25, 17, 44},
                                                          {16, 31, 20, 38},
                                                          {15, 33, 21, 36}}};
 
-float kgPerDay(double dmi, double pct) { return static_cast<float>(MROUND(dmi * pct / 100, 2)); }
+float kgPerDay(double dmi, double pct) { return static_cast<float>(roundDecimals(dmi * pct / 100, 2)); }
 
 }  // namespace
 
@@ -49,8 +49,8 @@ FibreLimits fibreLimits(double milk, double forageNdf, double dmi) {
     minNfc = c.minNfc;
     milkNfc = c.milkNfc;
     maxEe = c.maxEe;
-    f.EEMIN = static_cast<float>(MROUND(kMinEePct / 100 * dmi * 1000, 2));
-    f.EEMAX = static_cast<float>(MROUND(maxEe / 100 * dmi * 1000, 2));
+    f.EEMIN = static_cast<float>(roundDecimals(kMinEePct / 100 * dmi * 1000, 2));
+    f.EEMAX = static_cast<float>(roundDecimals(maxEe / 100 * dmi * 1000, 2));
   }
   for (const ForageClass& c : kForageClasses)
     if (forageNdf == c.forageNdf) {

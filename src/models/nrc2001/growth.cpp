@@ -19,7 +19,7 @@ void GROWTHCOMPUTATIONS(const Nrc2001Input& in, Nrc2001Result& r) {
   const GrowthConstants& k = kGrowth;
   // Without a mature weight the breed's stands in for it (the input check makes one of them
   // positive).
-  const double mature = r.MW > 0 ? double(r.MW) : MW_FROM_BREED(in.BREED);
+  const double mature = r.MW > 0 ? double(r.MW) : matureWeightOfBreed(in.BREED);
   r.SRWRATIO = static_cast<float>(k.referenceWeight / (kShrunkPerLive * mature));
   r.EQSBW = static_cast<float>((double(r.SBW) - r.CW) * r.SRWRATIO);
   r.EQEBW = static_cast<float>(k.emptyPerShrunk * r.EQSBW);

@@ -42,7 +42,7 @@ std::vector<AnimalValue> makInputs(const std::vector<std::string>& items) {
 std::optional<std::string> makAnimalRecords(const std::string& file, bool dmBase,
                                             const AnimalInputs& animal,
                                             entry::SampleAnimalRecords& out) {
-  return entry::sampleAnimalRecords(file, dmBase, animal.ADESC, makItems(inputsOf(animal)), out);
+  return entry::sampleAnimalRecords(file, dmBase, animal.animalDescriptionLines, makItems(inputsOf(animal)), out);
 }
 
 }  // namespace vexa::nrc2001

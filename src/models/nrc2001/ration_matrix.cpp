@@ -19,14 +19,14 @@ std::string libraryFieldOf(const ArrayField& field) {
 
 }  // namespace
 
-int MASCAN(const std::vector<ArrayField>& fields, const std::string& name) {
+int countFieldsNamed(const std::vector<ArrayField>& fields, const std::string& name) {
   const std::string trimmed = rt::AllTrim(name);
   int count = 0;
   for (const ArrayField& f : fields) count += f.name == trimmed ? 1 : 0;
   return count;
 }
 
-RationMatrix CREATESTRUCT(const std::vector<MatrixDefinition>& definitions) {
+RationMatrix buildMatrixFields(const std::vector<MatrixDefinition>& definitions) {
   RationMatrix m;
   if (definitions.empty()) return m;
   m.fields = {{"Code", 'N', 4, 0},
@@ -35,8 +35,8 @@ RationMatrix CREATESTRUCT(const std::vector<MatrixDefinition>& definitions) {
               {"EnEqClass", 'C', 20, 0},
               {"ForageDesc", 'C', 20, 0}};
   for (const MatrixDefinition& d : definitions) {
-    const std::string name = rt::AllTrim(d.ABRRE);
-    if (name.empty() || MASCAN(m.fields, name) > 0) continue;
+    const std::string name = rt::AllTrim(d.shortName);
+    if (name.empty() || countFieldsNamed(m.fields, name) > 0) continue;
     m.fields.push_back({name, 'N', 11, 4});
     m.nutrientUnitColumn.push_back(rt::AllTrim(d.UNIT));
   }

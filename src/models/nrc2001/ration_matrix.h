@@ -1,6 +1,6 @@
 #pragma once
 // The nutrient matrix of a sample ration's feeds as the viewer Nrc2001FeedMatrixViewer shows it, with no
-// window: the field list (CREATESTRUCT: the five key fields, then one N 11 4 field per short
+// window: the field list (buildMatrixFields: the five key fields, then one N 11 4 field per short
 // name of ONRC01BMDESC.DBF that is not blank and not yet in the list, with its unit) and one row
 // per library row of sampleFeedMat in ration order. Every column takes its value from the library
 // row by field name, so a definition the library has no field for shows an empty column
@@ -17,7 +17,7 @@ inline constexpr int kFixedColumns = 5;
 
 // A row of ONRC01BMDESC.DBF: short name and unit, trimmed.
 struct MatrixDefinition {
-  std::string ABRRE;
+  std::string shortName;
   std::string UNIT;
 };
 
@@ -27,10 +27,10 @@ struct RationMatrix {
   std::vector<ArrayRow> rows;
 };
 
-// MASCAN: how many fields of the list have exactly the trimmed name.
-int MASCAN(const std::vector<ArrayField>& fields, const std::string& name);
+// countFieldsNamed: how many fields of the list have exactly the trimmed name.
+int countFieldsNamed(const std::vector<ArrayField>& fields, const std::string& name);
 // The field list of the definitions; empty without definitions.
-RationMatrix CREATESTRUCT(const std::vector<MatrixDefinition>& definitions);
+RationMatrix buildMatrixFields(const std::vector<MatrixDefinition>& definitions);
 // The rows of the library rows under the list's fields (a library field of the definition's
 // short name, compared as the table stores names: upper case, at most 10 characters).
 std::vector<ArrayRow> matrixRows(const RationMatrix& structure, const std::vector<ArrayRow>& library,

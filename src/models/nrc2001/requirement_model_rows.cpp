@@ -64,10 +64,10 @@ std::string num(double v, int w, int d) { return descriptionNumber(v, w, d); }
 
 }  // namespace
 
-std::vector<RequirementRow> REQ_LCATLE(const Nrc2001Input& in, Nrc2001Result& r) { return cowRows(in, r, true); }
-std::vector<RequirementRow> REQ_DRYCATLE(const Nrc2001Input& in, Nrc2001Result& r) { return cowRows(in, r, false); }
+std::vector<RequirementRow> lactatingCowRequirementRows(const Nrc2001Input& in, Nrc2001Result& r) { return cowRows(in, r, true); }
+std::vector<RequirementRow> dryCowRequirementRows(const Nrc2001Input& in, Nrc2001Result& r) { return cowRows(in, r, false); }
 
-std::vector<RequirementRow> REQ_RHEIFER(const Nrc2001Input&, Nrc2001Result& r) {
+std::vector<RequirementRow> heiferRequirementRows(const Nrc2001Input&, Nrc2001Result& r) {
   const NutrientLimits l = nutrientLimits(totalsOf(r), r.DMI, false, false);
   std::vector<RequirementRow> rows;
   rows.push_back(makeRequirementRow("DMI", "Kg/Day", cell(r.DMI, 5, 2), blank(), blank()));
@@ -85,7 +85,7 @@ std::vector<RequirementRow> REQ_RHEIFER(const Nrc2001Input&, Nrc2001Result& r) {
 }
 
 // A young calf's mineral totals are dietary already: they are the lower limits as they stand.
-std::vector<RequirementRow> REQ_CALF(const Nrc2001Input&, Nrc2001Result& r) {
+std::vector<RequirementRow> calfRequirementRows(const Nrc2001Input&, Nrc2001Result& r) {
   const NutrientLimits l = nutrientLimits(totalsOf(r), r.DMI, false, true);
   std::vector<RequirementRow> rows;
   rows.push_back(makeRequirementRow("DMI", "Kg/Day", cell(r.DMI, 5, 2, 4), blank(), blank()));
@@ -100,7 +100,7 @@ std::vector<RequirementRow> REQ_CALF(const Nrc2001Input&, Nrc2001Result& r) {
   return rows;
 }
 
-std::vector<std::string> DESC_LCATLE(const Nrc2001Input& in, const Nrc2001Result& r) {
+std::vector<std::string> lactatingCowDescriptionLines(const Nrc2001Input& in, const Nrc2001Result& r) {
   return {"TYPE: PREGNANT/LACT. COW",
           "AGE (month): " + num(in.AGE, 5, 0),
           "GENOTTYPE: " + rt::AllTrim(in.BREED),
@@ -111,12 +111,12 @@ std::vector<std::string> DESC_LCATLE(const Nrc2001Input& in, const Nrc2001Result
           "NUMBER OF LACTATIONS: " + num(in.LACTNUM, 2, 0)};
 }
 
-std::vector<std::string> DESC_DRYCATLE(const Nrc2001Input& in, const Nrc2001Result& r) {
+std::vector<std::string> dryCowDescriptionLines(const Nrc2001Input& in, const Nrc2001Result& r) {
   return {"TYPE: PREGNANT/DRY COW", "AGE (month): " + num(in.AGE, 5, 0), "LIVE WEIGHT (Kg): " + num(in.BW, 5, 0),
           "DAYS IN PREGNANCY: " + num(r.DAYSPREG, 5, 0), "GENOTYPE: " + rt::LTrim(in.BREED)};
 }
 
-std::vector<std::string> DESC_RHEIFER(const Nrc2001Input& in, Nrc2001Result& r, float& adg) {
+std::vector<std::string> heiferDescriptionLines(const Nrc2001Input& in, Nrc2001Result& r, float& adg) {
   if (adg == 0 && r.TARGETADG != 0) adg = static_cast<float>(r.TARGETADG * 1000.0);
   return {"TYPE: BREEDING HEIFER",
           "AGE (month): " + num(in.AGE, 5, 0),
@@ -126,7 +126,7 @@ std::vector<std::string> DESC_RHEIFER(const Nrc2001Input& in, Nrc2001Result& r, 
           "LW GAIN (g/Day): " + num(adg, 5, 0)};
 }
 
-std::vector<std::string> DESC_CALF(const Nrc2001Input& in) {
+std::vector<std::string> calfDescriptionLines(const Nrc2001Input& in) {
   return {"TYPE: CALF/VEAL", "LIVE WEIGHT (Kg): " + num(in.CALFBW, 5, 0), "LW GAIN (g/Day): " + num(in.ADG, 5, 0)};
 }
 
@@ -135,18 +135,18 @@ RequirementResult requirementRows(const Nrc2001Input& in, Nrc2001Result r) {
   const Nrc2001Input read = inputReadForType(in);
   std::vector<RequirementRow> rows;
   if (read.ANIMALTYPE == kLactatingCow) {
-    rows = REQ_LCATLE(read, r);
-    out.animalDescriptionLines = DESC_LCATLE(read, r);
+    rows = lactatingCowRequirementRows(read, r);
+    out.animalDescriptionLines = lactatingCowDescriptionLines(read, r);
   } else if (read.ANIMALTYPE == kDryCow) {
-    rows = REQ_DRYCATLE(read, r);
-    out.animalDescriptionLines = DESC_DRYCATLE(read, r);
+    rows = dryCowRequirementRows(read, r);
+    out.animalDescriptionLines = dryCowDescriptionLines(read, r);
   } else if (read.ANIMALTYPE == kReplacementHeifer) {
-    rows = REQ_RHEIFER(read, r);
+    rows = heiferRequirementRows(read, r);
     float adg = read.ADG;
-    out.animalDescriptionLines = DESC_RHEIFER(read, r, adg);
+    out.animalDescriptionLines = heiferDescriptionLines(read, r, adg);
   } else if (read.ANIMALTYPE == kYoungCalf) {
-    rows = REQ_CALF(read, r);
-    out.animalDescriptionLines = DESC_CALF(read);
+    rows = calfRequirementRows(read, r);
+    out.animalDescriptionLines = calfDescriptionLines(read);
   } else {
     return out;
   }

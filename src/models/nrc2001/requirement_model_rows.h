@@ -19,14 +19,14 @@ inline constexpr const char* kNrc2001Tag = "NRC_DC_01";
 RequirementResult requirementRows(const Nrc2001Input& in, Nrc2001Result r);
 
 // The builders and description methods, each for its own type.
-std::vector<RequirementRow> REQ_LCATLE(const Nrc2001Input& in, Nrc2001Result& r);
-std::vector<RequirementRow> REQ_DRYCATLE(const Nrc2001Input& in, Nrc2001Result& r);
-std::vector<RequirementRow> REQ_RHEIFER(const Nrc2001Input& in, Nrc2001Result& r);
-std::vector<RequirementRow> REQ_CALF(const Nrc2001Input& in, Nrc2001Result& r);
-std::vector<std::string> DESC_LCATLE(const Nrc2001Input& in, const Nrc2001Result& r);
-std::vector<std::string> DESC_DRYCATLE(const Nrc2001Input& in, const Nrc2001Result& r);
+std::vector<RequirementRow> lactatingCowRequirementRows(const Nrc2001Input& in, Nrc2001Result& r);
+std::vector<RequirementRow> dryCowRequirementRows(const Nrc2001Input& in, Nrc2001Result& r);
+std::vector<RequirementRow> heiferRequirementRows(const Nrc2001Input& in, Nrc2001Result& r);
+std::vector<RequirementRow> calfRequirementRows(const Nrc2001Input& in, Nrc2001Result& r);
+std::vector<std::string> lactatingCowDescriptionLines(const Nrc2001Input& in, const Nrc2001Result& r);
+std::vector<std::string> dryCowDescriptionLines(const Nrc2001Input& in, const Nrc2001Result& r);
 // Fills ADG (g/day) from the target gain when none was given.
-std::vector<std::string> DESC_RHEIFER(const Nrc2001Input& in, Nrc2001Result& r, float& adg);
-std::vector<std::string> DESC_CALF(const Nrc2001Input& in);
+std::vector<std::string> heiferDescriptionLines(const Nrc2001Input& in, Nrc2001Result& r, float& adg);
+std::vector<std::string> calfDescriptionLines(const Nrc2001Input& in);
 
 }  // namespace vexa::nrc2001

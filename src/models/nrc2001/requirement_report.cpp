@@ -146,7 +146,7 @@ float gramsPerDay(float kgPerDay) { return static_cast<float>(kgPerDay * 1000.0)
 
 }  // namespace
 
-std::string OUTPUT1(const Nrc2001Input& in, const Nrc2001Result& r) {
+std::string writeGrowingCattleSection(const Nrc2001Input& in, const Nrc2001Result& r) {
   RequirementReport t(kCalfFrame);
   // A young calf's run reads neither breed nor birth weight: both lines stay without a value.
   t.item("GENOTYPE: ", "");
@@ -198,7 +198,7 @@ void cowRequirements(RequirementReport& t, const Nrc2001Result& r, const CowWord
 
 }  // namespace
 
-std::string OUTPUT2(const Nrc2001Input& in, const Nrc2001Result& r) {
+std::string writeCowSection(const Nrc2001Input& in, const Nrc2001Result& r) {
   RequirementReport t(kLactatingFrame);
   t.item("AGE (Month): ", in.AGE, 5, 0);
   t.item("LIVE WEIGHT (Kg): ", in.BW, 5, 0);
@@ -217,7 +217,7 @@ std::string OUTPUT2(const Nrc2001Input& in, const Nrc2001Result& r) {
   return t.str();
 }
 
-std::string OUTPUT3(const Nrc2001Input& in, const Nrc2001Result& r) {
+std::string writeBullSection(const Nrc2001Input& in, const Nrc2001Result& r) {
   RequirementReport t(kDryFrame);
   t.item("GENOTYPE: ", in.BREED);
   t.item("AGE (month): ", in.AGE, 5, 0);
@@ -231,7 +231,7 @@ std::string OUTPUT3(const Nrc2001Input& in, const Nrc2001Result& r) {
   return t.str();
 }
 
-std::string OUTPUT4(const Nrc2001Input& in, const Nrc2001Result& r) {
+std::string writeDetailedSection(const Nrc2001Input& in, const Nrc2001Result& r) {
   RequirementReport t(kHeiferFrame);
   // With no desired gain entered, the model's target gain stands in for it, in g/day.
   const float adg = in.ADG == 0 && r.TARGETADG != 0 ? gramsPerDay(r.TARGETADG) : in.ADG;
@@ -265,10 +265,10 @@ std::string OUTPUT4(const Nrc2001Input& in, const Nrc2001Result& r) {
 
 std::string requirementReport(const Nrc2001Input& in, const Nrc2001Result& r) {
   std::string text;
-  if (in.ANIMALTYPE == kYoungCalf) text = OUTPUT1(in, r);
-  else if (in.ANIMALTYPE == kLactatingCow) text = OUTPUT2(in, r);
-  else if (in.ANIMALTYPE == kDryCow) text = OUTPUT3(in, r);
-  else if (in.ANIMALTYPE == kReplacementHeifer) text = OUTPUT4(in, r);
+  if (in.ANIMALTYPE == kYoungCalf) text = writeGrowingCattleSection(in, r);
+  else if (in.ANIMALTYPE == kLactatingCow) text = writeCowSection(in, r);
+  else if (in.ANIMALTYPE == kDryCow) text = writeBullSection(in, r);
+  else if (in.ANIMALTYPE == kReplacementHeifer) text = writeDetailedSection(in, r);
   else return {};
   ReportText notes;
   reports::needNotes(notes, requirementRows(in, r).needNotes);

@@ -75,7 +75,7 @@ RationArray rationArrayOf(const entry::RationGrid& grid, const std::vector<Array
     a.intake = rt::Val(grid.amountFooter);
     return a;
   }
-  a.intake = MROUND(intake, 3);
+  a.intake = roundDecimals(intake, 3);
   // No dry matter at all: no share is divided by 0; the model refuses the ration.
   for (double fed : dryMatter) {
     a.dryMatterShares.push_back(a.intake > 0 ? static_cast<float>(fed / a.intake * 100) : 0.0);
@@ -90,7 +90,7 @@ double asFedTotalFor(double estimate, const RationArray& array) {
     if (dm == 0) continue;
     total += static_cast<float>(array.dryMatterShares[i] / 100 * estimate) / (dm / 100);
   }
-  return MROUND(total, 3);
+  return roundDecimals(total, 3);
 }
 
 }  // namespace vexa::nrc2001

@@ -1,5 +1,5 @@
 #pragma once
-// What the evaluation run of the NRC-2001 evaluation window hands to NRC_DAIRYCATLE_2001, with
+// What the evaluation run of the NRC-2001 evaluation window hands to evaluateNrc2001Ration, with
 // no window: the eleven report options and their states by animal type (openReportOptions, "Select
 // All", reportOption), the ration array with the ration's dry-matter intake and, on the as-fed
 // base, each feed's share of the dry matter, and the as-fed total that puts an intake estimate

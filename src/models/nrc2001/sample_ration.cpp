@@ -15,7 +15,7 @@ void warn(const char* text) { infoBox(text, kWarningCaption); }
 
 SampleRation::SampleRation() : grid_(problem::sampleRation, problem::sampleFeedMat, kNrcLibraryLayout) {}
 
-void SampleRation::POSTINIT(bool animalDescribed) {
+void SampleRation::finishSetup(bool animalDescribed) {
   grid_.addRowsForLibrary();
   if (animalDescribed && grid_.count() > 0) {
     grid_.amountFooter = grid_.savedAmountText();
@@ -23,7 +23,7 @@ void SampleRation::POSTINIT(bool animalDescribed) {
   } else {
     grid_.amountFooter = grid_.percentFooter = kBlank;
   }
-  CALCTOTPRIC();
+  calculateCostFooter();
 }
 
 std::string SampleRation::typed(long row, int cell, const std::string& text) {
@@ -34,13 +34,13 @@ std::string SampleRation::typed(long row, int cell, const std::string& text) {
 
 void SampleRation::stored(int cell) { grid_.footersAfterStore(cell, DMBASE); }
 
-void SampleRation::CALCTOTDM() { grid_.totalAmounts(); }
+void SampleRation::computeAmountTotal() { grid_.totalAmounts(); }
 
-void SampleRation::CALCTOTPRC() { grid_.CALCTOTPRC(); }
+void SampleRation::calculatePercentFooter() { grid_.calculatePercentFooter(); }
 
-void SampleRation::CALCTOTPRIC() { grid_.CALCTOTPRIC(DMBASE); }
+void SampleRation::calculateCostFooter() { grid_.calculateCostFooter(DMBASE); }
 
-bool SampleRation::CALCPRCDM() {
+bool SampleRation::computePercentages() {
   const double total = rt::Val(grid_.amountFooter);
   if (total == 0) {
     warn(kFirstEnterAmountsText);
@@ -53,7 +53,7 @@ bool SampleRation::CALCPRCDM() {
   return true;
 }
 
-bool SampleRation::CALCACTDM() { return spreadTotal(rt::Val(grid_.amountFooter)); }
+bool SampleRation::computeAmountsFromPercentages() { return spreadTotal(rt::Val(grid_.amountFooter)); }
 
 bool SampleRation::spreadTotal(double total) {
   // No amount of a ration is below 0: a total below 0 is no total.
@@ -63,7 +63,7 @@ bool SampleRation::spreadTotal(double total) {
   // An evaluation's intake estimate that gives the amounts the ration has changes nothing
   // to save.
   if (grid_.rows() != before) rowsChanged = true;
-  CALCTOTPRIC();
+  calculateCostFooter();
   return true;
 }
 
@@ -71,13 +71,13 @@ void SampleRation::convert(bool toDryMatter) {
   if (grid_.count() == 0) return;
   grid_.convertAmounts(toDryMatter);
   rowsChanged = true;
-  CALCPRCDM();
-  CALCTOTPRIC();
+  computePercentages();
+  calculateCostFooter();
 }
 
-void SampleRation::CONVTODM() { convert(true); }
+void SampleRation::convertAmountsToDryMatter() { convert(true); }
 
-void SampleRation::CONVTOAF() { convert(false); }
+void SampleRation::convertAmountsToAsFed() { convert(false); }
 
 bool SampleRation::setBase(bool dryMatter) {
   if (DMBASE == dryMatter) return false;

@@ -43,7 +43,7 @@ class SampleRation {
   // The pane's rebuild: a ration row for each library row beyond the ration; with an animal
   // described and rows, the amount and percent footers from the rows (savedAmountText, savedPercent),
   // else blank; the cost footer always.
-  void POSTINIT(bool animalDescribed);
+  void finishSetup(bool animalDescribed);
 
   // What a typed value stores in an amount (3 decimals), percent or price cell (2): commas
   // become points, signs and other characters go (normalQuantity). Marks the pane changed.
@@ -51,16 +51,16 @@ class SampleRation {
   // The footers after a value was stored in a cell (typed, cut, pasted or cleared).
   void stored(int cell);
 
-  // CALCTOTDM, CALCTOTPRC, CALCTOTPRIC: the amount, percent and cost footers from the rows.
-  void CALCTOTDM();
-  void CALCTOTPRC();
-  void CALCTOTPRIC();
+  // computeAmountTotal, calculatePercentFooter, calculateCostFooter: the amount, percent and cost footers from the rows.
+  void computeAmountTotal();
+  void calculatePercentFooter();
+  void calculateCostFooter();
 
   // "&% 100": every percentage from the amounts and the amount footer; false after the
   // warning (no total).
-  bool CALCPRCDM();
+  bool computePercentages();
   // "% of &DMI": every amount from its percentage and the amount footer.
-  bool CALCACTDM();
+  bool computeAmountsFromPercentages();
   // Every amount as its percentage of `total`, and the amount footer `total` (3 decimals),
   // both or neither: false after the warning (a total of 0, percentages not making 100).
   bool spreadTotal(double total);
@@ -68,9 +68,9 @@ class SampleRation {
   // The base switch: every amount converted, the footers and percentages recomputed. False
   // when the base was already the one asked for (nothing happens).
   bool setBase(bool dryMatter);
-  // CONVTODM, CONVTOAF: the amounts to dry matter or to as fed (nothing for an empty ration).
-  void CONVTODM();
-  void CONVTOAF();
+  // convertAmountsToDryMatter, convertAmountsToAsFed: the amounts to dry matter or to as fed (nothing for an empty ration).
+  void convertAmountsToDryMatter();
+  void convertAmountsToAsFed();
 
   // Deletes ration row n from both arrays; then the amount total, the percentages and the cost,
   // without a warning when no amount is left. False when there is no such row.

@@ -25,14 +25,14 @@ const entry::SampleFileTexts kMakTexts{kMakExtension,
 
 }  // namespace
 
-SampleWindow::SampleWindow() : files(kMakTexts, VGCHANGE) {
+SampleWindow::SampleWindow() : files(kMakTexts, hasUnsavedChanges) {
   files.hooks.endCheck = [this] { lastCheck(); };
   files.hooks.mayWrite = [this] { return animalDescribed(); };
   files.hooks.animalRecords = [this](const std::string& file, entry::SampleAnimalRecords& out) {
     return makAnimalRecords(file, ration.DMBASE, animal, out);
   };
   files.hooks.read = [this](const entry::SampleFileContent& c) { readSampleProblem(c); };
-  files.hooks.readLibrary = [this](const std::function<void()>& endWait) { return READFMATERIAL(endWait); };
+  files.hooks.readLibrary = [this](const std::function<void()>& endWait) { return readFeedLibraryRecords(endWait); };
   files.hooks.clear = [this] { clearSample(); };
   files.hooks.afterClose = [this] {
     SREPORT.clear();
@@ -50,13 +50,13 @@ SampleWindow::SampleWindow() : files(kMakTexts, VGCHANGE) {
 }
 
 bool SampleWindow::animalDescribed() const {
-  return problem::sampleAnimalDefined && !animal.ADESC.empty();
+  return problem::sampleAnimalDefined && !animal.animalDescriptionLines.empty();
 }
 
 void SampleWindow::lastCheck() {
   if (hooks.flushPane) hooks.flushPane();
   if (!ration.rowsChanged) return;
-  VGCHANGE = true;
+  hasUnsavedChanges = true;
   ration.rowsChanged = false;
 }
 
@@ -64,9 +64,9 @@ bool SampleWindow::animalDefinitions() {
   AnimalDialog dialog(kAnimalDialogCaption);
   if (prompter().runModal(dialog) != 1 || dialog.result() != 1) return false;
   AnimalInputs described = animal;
-  if (!animalFromDialog(dialog, described) || described.ADESC.empty()) return false;
+  if (!animalFromDialog(dialog, described) || described.animalDescriptionLines.empty()) return false;
   animal = std::move(described);
-  VGCHANGE = true;
+  hasUnsavedChanges = true;
   problem::sampleAnimalDefined = true;
   // The rows of the earlier animal are not this one's.
   kept.forget();
@@ -87,7 +87,7 @@ bool SampleWindow::totalChangeButton() {
   if (!total) return false;
   if (hooks.flushPane) hooks.flushPane();
   if (!ration.spreadTotal(rt::Val(*total))) return false;
-  VGCHANGE = true;
+  hasUnsavedChanges = true;
   return true;
 }
 
@@ -134,10 +134,10 @@ bool SampleWindow::calculationRun(const std::vector<int>& options) {
   input.ration = array.rows;
   input.DMI = array.intake;
   input.animal = inputsOf(animal);
-  input.descLines = animal.ADESC;
+  input.descLines = animal.animalDescriptionLines;
   input.reportParts = options;
   input.intakeEstimate = actualFlag;
-  const EvalOutcome outcome = NRC_DAIRYCATLE_2001(input);
+  const EvalOutcome outcome = evaluateNrc2001Ration(input);
   if (!outcome.ok()) {
     // A refused ration or input, or a step that came out not finite: the window stays as it was.
     // A step whose result came out as no number names the model's own variable and step: the
@@ -152,14 +152,14 @@ bool SampleWindow::calculationRun(const std::vector<int>& options) {
   SREPORT = result.SREPORT;
   if (result.requirementTable.empty()) {
     // No rows: nothing can be handed over, whether or not a problem is open.
-    if (problem::activeProblem().problemFileServer && !rt::IsBlank(result.ROWSNOTE)) {
-      infoBox(result.ROWSNOTE, kWarningCaption);
+    if (problem::activeProblem().problemFileServer && !rt::IsBlank(result.noRowsReason)) {
+      infoBox(result.noRowsReason, kWarningCaption);
     }
   } else if (problem::activeProblem().problemFileServer) {
     kept.keep(result.requirementTable);
   }
   // A calf's "Calculate" reports the actual ration only: its amounts stay.
-  if (actualFlag && !describesCalf(animal.ADESC)) applyIntakeEstimate(result.estimateDmi, array);
+  if (actualFlag && !describesCalf(animal.animalDescriptionLines)) applyIntakeEstimate(result.estimateDmi, array);
   return true;
 }
 
@@ -173,7 +173,7 @@ bool SampleWindow::applyIntakeEstimate(double estimate, const RationArray& array
 }
 
 std::optional<bool> SampleWindow::nutrientRequirementTransfer() {
-  return kept.handOver(animal.ADESC, entry::nrcEvaluationTexts());
+  return kept.handOver(animal.animalDescriptionLines, entry::nrcEvaluationTexts());
 }
 
 void SampleWindow::readSampleProblem(const entry::SampleFileContent& c) {
@@ -183,29 +183,29 @@ void SampleWindow::readSampleProblem(const entry::SampleFileContent& c) {
     ration.DMBASE = *c.dmBase;
   } else {
     ration.DMBASE = true;
-    VGCHANGE = true;
+    hasUnsavedChanges = true;
   }
-  animal.ADESC = c.lines;
+  animal.animalDescriptionLines = c.lines;
   const std::vector<AnimalValue> inputs = makInputs(c.items);
-  problem::sampleAnimalDefined = !animal.ADESC.empty() && !inputs.empty();
+  problem::sampleAnimalDefined = !animal.animalDescriptionLines.empty() && !inputs.empty();
   if (inputs.empty()) return;
   const auto* type = std::get_if<std::string>(&inputs.front());
   if (type && *type == kYoungCalf) {
-    animal.ACALF = inputs;
+    animal.calfValues = inputs;
   } else {
-    animal.AANIMAL = inputs;
+    animal.animalValues = inputs;
   }
 }
 
-bool SampleWindow::READFMATERIAL(const std::function<void()>& beforeTelling) {
-  if (!problem::NRCFLIBOPEN()) return false;
+bool SampleWindow::readFeedLibraryRecords(const std::function<void()>& beforeTelling) {
+  if (!problem::openNrc2001ReferenceMatrix()) return false;
   std::vector<ArrayRow>& rows = problem::sampleRation;
   const dialogs::RationLibraryMatch match =
-      dialogs::matchRationRows(*problem::G_RMSRV, "CODE", "FEEDNAME", rows);
-  if (match.renamed) VGCHANGE = true;
+      dialogs::matchRationRows(*problem::referenceMatrixServer, "CODE", "FEEDNAME", rows);
+  if (match.renamed) hasUnsavedChanges = true;
   // A feed the library no longer holds leaves the ration on screen, and the user is told.
   const std::vector<std::string> missing = dialogs::keepMatchedRows(match, rows);
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
   if (!missing.empty() && beforeTelling) beforeTelling();
   dialogs::tellFeedsNotInLibrary(missing, "ONRC01KUMAD.DBF");
   return true;
@@ -216,8 +216,8 @@ void SampleWindow::clearSample() {
   problem::sampleAnimalDefined = false;
   problem::sampleRation.clear();
   problem::sampleFeedMat.clear();
-  animal.ADESC.clear();
-  VGCHANGE = false;
+  animal.animalDescriptionLines.clear();
+  hasUnsavedChanges = false;
 }
 
 bool SampleWindow::closeWindow() { return files.closeWindow(); }
@@ -227,7 +227,7 @@ WindowMenuState SampleWindow::menuState(bool fileOpen) const {
   const bool described = animalDescribed();
   if (fileOpen) {
     s.close = true;
-    s.save = VGCHANGE && described;
+    s.save = hasUnsavedChanges && described;
     s.saveAs = described && !problem::sampleRation.empty();
   }
   if (described) s.addFeed = s.save = true;

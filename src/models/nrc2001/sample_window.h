@@ -1,6 +1,6 @@
 #pragma once
 // The NRC-2001 ration evaluation window SampleEvaluationWindow with no window: its ration, the animal
-// (inputs and description lines), the changed flag VGCHANGE, the end check that carries the
+// (inputs and description lines), the changed flag hasUnsavedChanges, the end check that carries the
 // ration pane's flag into it, "&Change Tot. Amount", and the states of the window menu and of
 // the ration pane's context menu. The window supplies what only it can do through the hooks.
 //
@@ -36,14 +36,14 @@ inline constexpr const char* kEstimateNotAboveZeroText =
     "The model estimates no dry matter intake above 0 for this animal: the feed amounts are "
     "left as they are.";
 
-// Which items of the window menu SETMENU enables, and of the ration pane's context menu.
+// Which items of the window menu updateWindowMenu enables, and of the ration pane's context menu.
 using WindowMenuState = entry::EvaluationMenuState;
 using PaneMenuState = entry::RationPaneMenuState;
 
 class SampleWindow {
  public:
   struct Hooks {
-    // TRICKSERVER: the ration pane writes a pending cell edit into the rows.
+    // commitOpenEdit: the ration pane writes a pending cell edit into the rows.
     std::function<void()> flushPane;
     // TotalChangeWindow: the accepted total (totAmount), nothing after Cancel.
     std::function<std::optional<std::string>()> askTotal;
@@ -62,7 +62,7 @@ class SampleWindow {
   Hooks hooks;
   SampleRation ration;
   AnimalInputs animal;
-  bool VGCHANGE = false;
+  bool hasUnsavedChanges = false;
   // The open ".MAK" file and the file commands.
   entry::SampleFiles files;
 
@@ -75,7 +75,7 @@ class SampleWindow {
 
   bool animalDescribed() const;
 
-  // lastCheck: a pending cell edit into the rows, and the pane's changed flag into VGCHANGE.
+  // lastCheck: a pending cell edit into the rows, and the pane's changed flag into hasUnsavedChanges.
   void lastCheck();
 
   // animalDefinitions: the animal dialog Nrc2001AnimalWindow captioned "Animal, Environment and Management
@@ -110,30 +110,30 @@ class SampleWindow {
 
   // The File commands: Open, New, Save, Save As, Close (entry/sample_files.h) and the opening
   // of a file named on the command line.
-  bool DOOPENFILE(const std::string& path, bool askUnsaved = true) {
-    return files.DOOPENFILE(path, askUnsaved);
+  bool openFileAtPath(const std::string& path, bool askUnsaved = true) {
+    return files.openFileAtPath(path, askUnsaved);
   }
-  bool FILEOPEN() { return files.FILEOPEN(); }
-  bool FILENEW() { return files.FILENEW(); }
-  bool FILESAVE() { return files.FILESAVE(); }
-  bool FILESAVEAS() { return files.FILESAVEAS(); }
-  bool FILECLOSE() { return files.FILECLOSE(); }
+  bool openFileFromDialog() { return files.openFileFromDialog(); }
+  bool startNewFile() { return files.startNewFile(); }
+  bool saveFile() { return files.saveFile(); }
+  bool saveFileAs() { return files.saveFileAs(); }
+  bool closeFile() { return files.closeFile(); }
   // readSampleProblem: the ration rows, the base, the description lines and the inputs of a file read
   // (a record 1 without its base item gives the dry-matter base and marks the window changed).
   void readSampleProblem(const entry::SampleFileContent& content);
-  // READFMATERIAL: the library record of every ration row by its code from ONRC01KUMAD.DBF,
+  // readFeedLibraryRecords: the library record of every ration row by its code from ONRC01KUMAD.DBF,
   // names brought up to date, rows of codes the library lacks dropped (the window then
   // changed). False when the library cannot be opened: the lists stay as they were.
   // `beforeTelling` runs before the dropped feeds are told (the wait window closes).
-  bool READFMATERIAL(const std::function<void()>& beforeTelling = {});
+  bool readFeedLibraryRecords(const std::function<void()>& beforeTelling = {});
 
   // The window menu and the pane's context menu by state; the window menu with or without a
   // file open.
-  WindowMenuState SETMENU() const { return menuState(files.fileOpen()); }
+  WindowMenuState updateWindowMenu() const { return menuState(files.fileOpen()); }
   WindowMenuState menuState(bool fileOpen) const;
   PaneMenuState paneSETMENU() const;
 
-  // The window closes (QUERYCLOSE): the end check runs and a change is offered for saving;
+  // The window closes (confirmClose): the end check runs and a change is offered for saving;
   // then the ration, the description lines and the library rows are emptied and the file
   // closed. False keeps the window open: a save the user asked for did not happen.
   bool closeWindow();

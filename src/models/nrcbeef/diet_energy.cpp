@@ -20,14 +20,14 @@ float dietME(float rationTDN) { return f32(dietDE(rationTDN) * 0.82); }
 float NEMA_CALC(float rationTDN, float& km) {
   const double ME = dietME(rationTDN);
   const float NEma = f32(dietNEmaFromME(ME));
-  km = f32(MROUND(NEma / ME, 4));
+  km = f32(roundDecimals(NEma / ME, 4));
   return NEma;
 }
 
 float NEGA_CALC(float rationTDN, float& kg) {
   const double ME = dietME(rationTDN);
   const float NEga = f32(dietNEgaFromME(ME));
-  kg = f32(MROUND(NEga / ME, 4));
+  kg = f32(roundDecimals(NEga / ME, 4));
   return NEga;
 }
 

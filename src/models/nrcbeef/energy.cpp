@@ -125,12 +125,12 @@ float totalNeRequirementCalc(BeefResult& r, float m, float g) {
   } else {
     r.k = f32(0.65 + 0.247 * (r.q - 0.63));
   }
-  return f32(MROUND(double(r.MEreq) * r.k, 4));
+  return f32(roundDecimals(double(r.MEreq) * r.k, 4));
 }
 
 float neRequirementNemPlusNeg(const BeefResult& r, float a, float b, float c) {
   const double ratio = (a - double(r.DMmaintenance)) / r.DMmaintenance;
-  return f32(MROUND((b + ratio * c) / (1 + ratio), 4));
+  return f32(roundDecimals((b + ratio * c) / (1 + ratio), 4));
 }
 
 }  // namespace vexa::nrcbeef

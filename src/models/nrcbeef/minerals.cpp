@@ -74,7 +74,7 @@ void MIN_REQUIRS_P(BeefResult& r) { r.PReq = factorialRequirement(r, kPhosphorus
 
 void VMIN_REQUIRS(BeefResult& r) {
   const MineralColumn& c = mineralColumn(r.in);
-  const auto grams = [&](double percent) { return f32(MROUND(percent * r.DMI / 100 * 1000, 2)); };
+  const auto grams = [&](double percent) { return f32(roundDecimals(percent * r.DMI / 100 * 1000, 2)); };
   r.magnesium = grams(c.magnesium);
   r.potassium = grams(c.potassium);
   r.sodium = grams(c.sodium);

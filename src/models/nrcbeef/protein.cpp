@@ -31,7 +31,7 @@ void PROTEIN_REQUIRS(BeefResult& r) {
   if (in.animalType == kMilkingCow && r.milkYield > 0) r.MPreq = f32(double(r.MPreq) + r.MPl);
 
   // Microbial crude protein: the yield of TDN, less when the diet lacks effective fibre.
-  r.eNDFpercent = f32(MROUND(r.eNDFintake / double(r.DMI) * 100, 4));
+  r.eNDFpercent = f32(roundDecimals(r.eNDFintake / double(r.DMI) * 100, 4));
   r.eNDFfactor = eNDFProteinFactor(r.eNDFpercent);
   r.MCP = f32(in.microbialYield * (r.TDNintake * 1000.0) * r.eNDFfactor);
   r.microbialMP = f32(r.MCP * 0.64);
@@ -39,7 +39,7 @@ void PROTEIN_REQUIRS(BeefResult& r) {
   r.RUPreq = f32((double(r.MPreq) - r.microbialMP) / 0.8);
   r.RDPreq = r.MCP;
   r.CPreq = f32(double(r.RUPreq) + r.RDPreq);
-  r.CPshare = f32(MROUND(r.CPreq / (double(r.DMI) * 1000), 4));
+  r.CPshare = f32(roundDecimals(r.CPreq / (double(r.DMI) * 1000), 4));
 }
 
 }  // namespace vexa::nrcbeef

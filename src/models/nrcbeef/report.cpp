@@ -98,7 +98,7 @@ void requirements(const BeefResult& r, const RequirementWording& w, ReportText& 
   if (w.neg) value(out, w.neg, N(r.NEgReq, 5, 2), " Mcal/Day");
   value(out, w.endf, N(r.eNDFintake, 5, 2), " Kg/Day");
   value(out, w.cp, N(r.CPreq, w.cpWidth, w.cpDecimals), " g/Day");
-  value(out, w.cpShare, N(MROUND(r.CPshare * 100.0, 2), 5, 2), " %");
+  value(out, w.cpShare, N(roundDecimals(r.CPshare * 100.0, 2), 5, 2), " %");
   value(out, w.mp, N(r.MPreq, 5, 0), " g/Day");
   value(out, "RUMEN DEGRADABLE PROTEIN (RDP):", N(r.RDPreq, 5, 0), " g/Day");
   value(out, "RUMEN UNDEGRADABLE PROTEIN (RUP):", N(r.RUPreq, 5, 0), " g/Day");
@@ -136,7 +136,7 @@ const char* cowType(const BeefResult& r) {
 
 }  // namespace
 
-void OUTPUT1(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
+void writeGrowingCattleSection(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   head(out, stamp, "NUTRIENT REQUIREMENTS REPORT");
   definition(out, "TYPE: YOUNG & FATTENING CATTLE");
   definition(out, "AGE (month): ", ageMonths(r));
@@ -151,7 +151,7 @@ void OUTPUT1(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   expectedValues(r, "WEIGHT INCREASE:", "RUMEN PH LEVEL:", false, out);
 }
 
-void OUTPUT2(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
+void writeCowSection(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   head(out, stamp, "DAILY NUTRIENT REQUIREMENT REPORT");
   definition(out, "TYPE: ", cowType(r));
   definition(out, "AGE (month): ", ageMonths(r));
@@ -179,7 +179,7 @@ void OUTPUT2(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   expectedValues(r, "DAILY WEIGHT GAIN:", "RUMEN PH LEVEL:", true, out);
 }
 
-void OUTPUT3(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
+void writeBullSection(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   head(out, stamp, "NUTRIENT REQUIREMENT REPORT");
   definition(out, "TYPE: ", r.in.daysPregnant > 0 ? "PREGNANT BREEDING HEIFER" : "BREEDING HEIFER");
   definition(out, "AGE (month): ", ageMonths(r));
@@ -196,7 +196,7 @@ void OUTPUT3(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   expectedValues(r, "WEIGHT GAIN:", "RUMEN PH LEVEL:", true, out);
 }
 
-void OUTPUT4(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
+void writeDetailedSection(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   head(out, stamp, "NUTRIENT REQUIREMENTS REPORT");
   definition(out, "TYPE: ", "BREEDING BULL");
   definition(out, "GENDER: ", r.in.genderText);
@@ -217,17 +217,17 @@ std::string requirementReport(const BeefResult& r, const ReportStamp& stamp) {
   ReportText out;
   switch (r.in.animalType) {
     case kGrowingFinishing:
-      OUTPUT1(r, stamp, out);
+      writeGrowingCattleSection(r, stamp, out);
       break;
     case kMilkingCow:
     case kDryCow:
-      OUTPUT2(r, stamp, out);
+      writeCowSection(r, stamp, out);
       break;
     case kBreedingHeifer:
-      OUTPUT3(r, stamp, out);
+      writeBullSection(r, stamp, out);
       break;
     default:
-      OUTPUT4(r, stamp, out);
+      writeDetailedSection(r, stamp, out);
       break;
   }
   reports::needNotes(out, requirementRows(r).needNotes);

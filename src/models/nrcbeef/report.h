@@ -11,13 +11,13 @@ namespace vexa::nrcbeef {
 // The file a report-mode run writes into the Temp_Data folder.
 inline constexpr const char* kReportFileName = "FENQ_SBIH.TXT";
 
-// The report of the run's animal type: OUTPUT1 growing cattle, OUTPUT2 cows, OUTPUT3 breeding
-// heifers, OUTPUT4 breeding bulls.
+// The report of the run's animal type: writeGrowingCattleSection growing cattle, writeCowSection cows, writeBullSection breeding
+// heifers, writeDetailedSection breeding bulls.
 std::string requirementReport(const BeefResult& r, const reports::ReportStamp& stamp);
 
-void OUTPUT1(const BeefResult& r, const reports::ReportStamp& stamp, reports::ReportText& out);
-void OUTPUT2(const BeefResult& r, const reports::ReportStamp& stamp, reports::ReportText& out);
-void OUTPUT3(const BeefResult& r, const reports::ReportStamp& stamp, reports::ReportText& out);
-void OUTPUT4(const BeefResult& r, const reports::ReportStamp& stamp, reports::ReportText& out);
+void writeGrowingCattleSection(const BeefResult& r, const reports::ReportStamp& stamp, reports::ReportText& out);
+void writeCowSection(const BeefResult& r, const reports::ReportStamp& stamp, reports::ReportText& out);
+void writeBullSection(const BeefResult& r, const reports::ReportStamp& stamp, reports::ReportText& out);
+void writeDetailedSection(const BeefResult& r, const reports::ReportStamp& stamp, reports::ReportText& out);
 
 }  // namespace vexa::nrcbeef

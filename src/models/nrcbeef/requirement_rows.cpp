@@ -1,4 +1,4 @@
-// Requirement rows (RR_GROW_FINISH, RR_BEEF_COW, RR_PREG_RHEIFER, RR_GBREED_BULL) and the
+// Requirement rows (growFinishRequirementRows, beefCowRequirementRows, breedingHeiferRequirementRows, breedingBullRequirementRows) and the
 // animal-description lines (DESC_*) of the beef model.
 #include "models/nrcbeef/requirement_rows.h"
 
@@ -49,12 +49,12 @@ std::string bareNumber(double value, int width, int decimals) {
   return rt::AllTrim(widenedNumberText(value, width, decimals));
 }
 
-std::vector<RequirementRow> RR_GROW_FINISH(const BeefResult& r) { return rowsOf(r, true, false); }
-std::vector<RequirementRow> RR_BEEF_COW(const BeefResult& r) { return rowsOf(r, false, false); }
-std::vector<RequirementRow> RR_PREG_RHEIFER(const BeefResult& r) { return rowsOf(r, true, true); }
-std::vector<RequirementRow> RR_GBREED_BULL(const BeefResult& r) { return rowsOf(r, true, true); }
+std::vector<RequirementRow> growFinishRequirementRows(const BeefResult& r) { return rowsOf(r, true, false); }
+std::vector<RequirementRow> beefCowRequirementRows(const BeefResult& r) { return rowsOf(r, false, false); }
+std::vector<RequirementRow> breedingHeiferRequirementRows(const BeefResult& r) { return rowsOf(r, true, true); }
+std::vector<RequirementRow> breedingBullRequirementRows(const BeefResult& r) { return rowsOf(r, true, true); }
 
-std::vector<std::string> DESC_GROW_FINISH(const BeefResult& r) {
+std::vector<std::string> growFinishDescriptionLines(const BeefResult& r) {
   return {
       "TYPE: YOUNG/FATTENING CATTLE",
       "GENDER: " + rt::AllTrim(r.in.genderText),
@@ -67,7 +67,7 @@ std::vector<std::string> DESC_GROW_FINISH(const BeefResult& r) {
   };
 }
 
-std::vector<std::string> DESC_BEEF_COW(const BeefResult& r) {
+std::vector<std::string> beefCowDescriptionLines(const BeefResult& r) {
   return {
       "TYPE: PREGNANT/LACTATING/DRY COW",
       "AGE (month): " + ageMonths(r),
@@ -86,7 +86,7 @@ std::vector<std::string> DESC_BEEF_COW(const BeefResult& r) {
   };
 }
 
-std::vector<std::string> DESC_PREG_RHEIFERS(const BeefResult& r) {
+std::vector<std::string> breedingHeiferDescriptionLines(const BeefResult& r) {
   return {
       "TYPE: PREGNANT BREEDING HEIFER",
       "LIVE WEIGHT (Kg): " + bareNumber(r.in.liveWeight, 5, 0),
@@ -99,7 +99,7 @@ std::vector<std::string> DESC_PREG_RHEIFERS(const BeefResult& r) {
   };
 }
 
-std::vector<std::string> DESC_BREED_BULL(const BeefResult& r) {
+std::vector<std::string> breedingBullDescriptionLines(const BeefResult& r) {
   return {
       "TYPE: BREEDING BULL",
       "AGE (month): " + ageMonths(r),
@@ -114,21 +114,21 @@ RequirementResult requirementRows(const BeefResult& r) {
   RequirementResult result;
   switch (r.in.animalType) {
     case kGrowingFinishing:
-      result.requirementTable = RR_GROW_FINISH(r);
-      result.animalDescriptionLines = DESC_GROW_FINISH(r);
+      result.requirementTable = growFinishRequirementRows(r);
+      result.animalDescriptionLines = growFinishDescriptionLines(r);
       break;
     case kMilkingCow:
     case kDryCow:
-      result.requirementTable = RR_BEEF_COW(r);
-      result.animalDescriptionLines = DESC_BEEF_COW(r);
+      result.requirementTable = beefCowRequirementRows(r);
+      result.animalDescriptionLines = beefCowDescriptionLines(r);
       break;
     case kBreedingHeifer:
-      result.requirementTable = RR_PREG_RHEIFER(r);
-      result.animalDescriptionLines = DESC_PREG_RHEIFERS(r);
+      result.requirementTable = breedingHeiferRequirementRows(r);
+      result.animalDescriptionLines = breedingHeiferDescriptionLines(r);
       break;
     default:
-      result.requirementTable = RR_GBREED_BULL(r);
-      result.animalDescriptionLines = DESC_BREED_BULL(r);
+      result.requirementTable = breedingBullRequirementRows(r);
+      result.animalDescriptionLines = breedingBullDescriptionLines(r);
       break;
   }
   // A need computed below 0 (microbial protein covering the RUP need) is handed over as 0.

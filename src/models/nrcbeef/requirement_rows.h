@@ -16,16 +16,16 @@ inline constexpr const char* kNrcBeefTag = "NRC_BC_01";
 // E_NDF, CP, RDP, RUP, the six minerals and two vitamins lower limits), 17 of a cow (no NE_G),
 // 18 of a heifer and of a bull (E_NDF after RUP). ME_RU, NE_M and NE_G are the required diet
 // concentrations times DMI; a run with requiredDietFound false has no rows to hand over.
-std::vector<RequirementRow> RR_GROW_FINISH(const BeefResult& r);
-std::vector<RequirementRow> RR_BEEF_COW(const BeefResult& r);
-std::vector<RequirementRow> RR_PREG_RHEIFER(const BeefResult& r);
-std::vector<RequirementRow> RR_GBREED_BULL(const BeefResult& r);
+std::vector<RequirementRow> growFinishRequirementRows(const BeefResult& r);
+std::vector<RequirementRow> beefCowRequirementRows(const BeefResult& r);
+std::vector<RequirementRow> breedingHeiferRequirementRows(const BeefResult& r);
+std::vector<RequirementRow> breedingBullRequirementRows(const BeefResult& r);
 
 // The description lines of each type (8, 13, 8 and 6).
-std::vector<std::string> DESC_GROW_FINISH(const BeefResult& r);
-std::vector<std::string> DESC_BEEF_COW(const BeefResult& r);
-std::vector<std::string> DESC_PREG_RHEIFERS(const BeefResult& r);
-std::vector<std::string> DESC_BREED_BULL(const BeefResult& r);
+std::vector<std::string> growFinishDescriptionLines(const BeefResult& r);
+std::vector<std::string> beefCowDescriptionLines(const BeefResult& r);
+std::vector<std::string> breedingHeiferDescriptionLines(const BeefResult& r);
+std::vector<std::string> breedingBullDescriptionLines(const BeefResult& r);
 
 // The rows and lines of the run's animal type with decimalsChanged, the tag and NE.
 RequirementResult requirementRows(const BeefResult& r);

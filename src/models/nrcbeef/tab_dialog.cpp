@@ -168,7 +168,7 @@ BeefTabDialog::BeefTabDialog() : ModalLogic("BC_GROWFINISH_TAB"), caption_(nrcbc
   focus_.clear();
 }
 
-int BeefTabDialog::type() const { return GETBCTYPE(caption_); }
+int BeefTabDialog::type() const { return typeNumberOfCaption(caption_); }
 bool BeefTabDialog::hasPage4() const { return caption_ != "Young/Fattening" && caption_ != "Breeding Bull"; }
 std::vector<int> BeefTabDialog::tabs() const { return hasPage4() ? std::vector<int>{1, 4, 2, 3} : std::vector<int>{1, 2, 3}; }
 const char* BeefTabDialog::tabCaption(int page) {
@@ -407,19 +407,19 @@ void BeefTabDialog::page4Init() {
   }
 }
 
-void BeefTabDialog::SETP4VALUES() {
+void BeefTabDialog::setPage4FromBreeds() {
   if (caption_ == "Milking Cow" || caption_ == "Dry Cow" || caption_ == "Breeding Heifer") page4Init();
 }
 
 // --- events ----------------------------------------------------------------------------------
 
-void BeefTabDialog::EDITCHANGE(std::string_view name, std::string_view text) {
+void BeefTabDialog::editChanged(std::string_view name, std::string_view text) {
   const Spec* s = specOf(name);
   if (!s || !control(name).enabled) return;
   if (s->kind == Kind::Edit || s->kind == Kind::SignedEdit || s->kind == Kind::ComboEdit) setText(name, text);
 }
 
-void BeefTabDialog::EDITFOCUSCHANGE(std::string_view name) {
+void BeefTabDialog::editFocusChanged(std::string_view name) {
   const Spec* s = specOf(name);
   if (!s) return;
   BeefControl& c = at(name);
@@ -443,7 +443,7 @@ void BeefTabDialog::EDITFOCUSCHANGE(std::string_view name) {
   }
 }
 
-void BeefTabDialog::BUTTONCLICK(std::string_view name) {
+void BeefTabDialog::buttonClicked(std::string_view name) {
   const Spec* s = specOf(name);
   if (!s || s->kind != Kind::Radio || !control(name).enabled) return;
   if (s->page == 1) {
@@ -477,7 +477,7 @@ void BeefTabDialog::select(std::string_view name, int item) {
   const bool ready = (control("pureBreedRadio").checked && firstBreedChoice() > 0) ||
                      (control("dualCrossbreedRadio").checked && firstBreedChoice() > 0 && secondBreedChoice() > 0) ||
                      (control("tripleCrossbreedRadio").checked && firstBreedChoice() > 0 && secondBreedChoice() > 0 && thirdBreedChoice() > 0);
-  if (ready) SETP4VALUES();
+  if (ready) setPage4FromBreeds();
 }
 
 void BeefTabDialog::liveWeightEstimateButton() {
@@ -485,7 +485,7 @@ void BeefTabDialog::liveWeightEstimateButton() {
   prompter().runModal(estimate);
   if (estimate.result() == 1 && !rt::IsBlank(estimate.bodyLengthEdit) && !rt::IsBlank(estimate.heartGirthEdit)) {
     const double L = rt::Val(estimate.bodyLengthEdit), C = rt::Val(estimate.heartGirthEdit);
-    const double W = MROUND(L * (C * C) / 10850.0, 1);
+    const double W = roundDecimals(L * (C * C) / 10850.0, 1);
     setText("liveWeightEdit", rt::Str(W, 9, 1));
   }
   page = 1;
@@ -507,7 +507,7 @@ bool BeefTabDialog::settleAll() {
   for (const Spec& s : kSpecs) {
     if (s.kind == Kind::Edit || s.kind == Kind::SignedEdit || s.kind == Kind::ComboEdit) {
       if (s.page == 4 && !hasPage4()) continue;
-      if (control(s.name).enabled) EDITFOCUSCHANGE(s.name);
+      if (control(s.name).enabled) editFocusChanged(s.name);
     }
   }
   return focus_.empty();
@@ -674,20 +674,20 @@ std::optional<BeefPageValues> describeBeef(int mode) {
 
 // --- LiveWeightEstimateWindow --------------------------------------------------------------------------
 
-void LiveWeightDialog::EDITCHANGE(std::string_view name, std::string_view text) {
+void LiveWeightDialog::editChanged(std::string_view name, std::string_view text) {
   if (name == "bodyLengthEdit") bodyLengthEdit = modelTyping(text);
   else if (name == "heartGirthEdit") heartGirthEdit = modelTyping(text);
 }
 
-void LiveWeightDialog::EDITFOCUSCHANGE(std::string_view name) {
+void LiveWeightDialog::editFocusChanged(std::string_view name) {
   if (name == "bodyLengthEdit") bodyLengthEdit = modelLeaving(bodyLengthEdit, 1);
   else if (name == "heartGirthEdit") heartGirthEdit = modelLeaving(heartGirthEdit, 1);
 }
 
 bool LiveWeightDialog::okButton() {
   // Both edits normalised first: letters never reach the estimate.
-  EDITFOCUSCHANGE("bodyLengthEdit");
-  EDITFOCUSCHANGE("heartGirthEdit");
+  editFocusChanged("bodyLengthEdit");
+  editFocusChanged("heartGirthEdit");
   static constexpr ModelInput kMeasures[] = {{"bodyLengthEdit", "Body length", 40, 300, "cm"},
                                              {"heartGirthEdit", "Chest circum.", 40, 350, "cm"}};
   const auto textOf = [this](std::string_view control) -> const std::string& {

@@ -6,8 +6,8 @@
 // computes nothing: after OK `values()` gives the pages as the model reads them.
 //
 // The window (models/nrcbeef/ui/tab_window.h) shows this state and hands it every user event:
-// a typed text (EDITCHANGE), a field left (EDITFOCUSCHANGE), a click on a radio button
-// (BUTTONCLICK), a list selection (select), the live-weight button (liveWeightEstimateButton), OK (okButton)
+// a typed text (editChanged), a field left (editFocusChanged), a click on a radio button
+// (buttonClicked), a list selection (select), the live-weight button (liveWeightEstimateButton), OK (okButton)
 // and Cancel (cancelButton). A scripted prompter fills the same state in tests, as a user would.
 // LiveWeightEstimateWindow, the live-weight estimate, is the small dialog liveWeightEstimateButton shows.
 #include <map>
@@ -45,7 +45,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   BeefTabDialog();
 
   const std::string& caption() const { return caption_; }
-  // GETBCTYPE of the caption.
+  // typeNumberOfCaption of the caption.
   int type() const;
   // Page 4 ("Continue...") is shown for cows and heifers only.
   bool hasPage4() const;
@@ -70,18 +70,18 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // --- user events ---------------------------------------------------------------------------
   // A typed text: the edits keep digits, points (a "," becomes ".") and a minus, which OK
   // refuses outside the temperatures; a typed combo box keeps the text as typed.
-  void EDITCHANGE(std::string_view name, std::string_view text);
+  void editChanged(std::string_view name, std::string_view text);
   // A field left: normalised with its decimals (normalNumber); a gain above 2.0 warns and is cleared.
-  void EDITFOCUSCHANGE(std::string_view name);
+  void editFocusChanged(std::string_view name);
   // A radio button clicked: the breeding system or the grazing switch; animalBlockChanged is set.
-  void BUTTONCLICK(std::string_view name);
+  void buttonClicked(std::string_view name);
   // The user selected item `item` (from 1) of a list; a breed list stores G_NRCBC_SECn and may
   // set page 4 again.
   void select(std::string_view name, int item);
   // "Live weight estimate": LiveWeightEstimateWindow through prompter().runModal, then L x C x C / 10850.
   void liveWeightEstimateButton();
   // Page 4 set again from the breeds (cows and heifers only).
-  void SETP4VALUES();
+  void setPage4FromBreeds();
   // OK: every field is read as leaving it would leave it, then the required fields are tested
   // in order; the first missing one's page is shown and it gets the focus (false). Then every
   // number the animal uses must lie in the range a real animal can have: the first that does
@@ -131,9 +131,9 @@ class LiveWeightDialog : public dialogs::ModalLogic {
 
   std::string bodyLengthEdit, heartGirthEdit;  // body length, chest circumference
   // A typed text: digits, points (a "," becomes ".") and a minus, which OK refuses.
-  void EDITCHANGE(std::string_view name, std::string_view text);
+  void editChanged(std::string_view name, std::string_view text);
   // A field left: normalNumber with 1 decimal.
-  void EDITFOCUSCHANGE(std::string_view name);
+  void editFocusChanged(std::string_view name);
   // OK: both edits normalised; an empty chest circumference, then an empty body length, asks
   // for the focus (false), and so does a measure no animal has, with the message naming it
   // and its range; otherwise result 1.

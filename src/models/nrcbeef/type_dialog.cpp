@@ -10,7 +10,7 @@ std::string& nrcbcAnimalType() {
   return caption;
 }
 
-int GETBCTYPE(std::string_view caption) {
+int typeNumberOfCaption(std::string_view caption) {
   const std::string trimmed = rt::AllTrim(std::string(caption));
   for (std::size_t i = 0; i < kBeefTypes.size(); ++i)
     if (trimmed == kBeefTypes[i].caption) return static_cast<int>(i) + 1;
@@ -23,7 +23,7 @@ BeefTypeDialog::BeefTypeDialog() : ModalLogic("BC_ANIMALTYPE_SELECT") {
   selected = last >= 1 && last <= static_cast<int>(kBeefTypes.size()) ? last : 1;
 }
 
-void BeefTypeDialog::BUTTONCLICK(std::string_view name) {
+void BeefTypeDialog::buttonClicked(std::string_view name) {
   for (std::size_t i = 0; i < kBeefTypes.size(); ++i)
     if (name == kBeefTypes[i].button) selected = static_cast<int>(i) + 1;
 }

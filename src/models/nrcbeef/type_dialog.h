@@ -1,7 +1,7 @@
 #pragma once
 // BeefAnimalTypeChooser, "Animal Type Selection", the first dialog of a beef estimate, as plain state:
 // one of five animal types, the type of the last beef estimate preselected. Its window is
-// models/nrcbeef/ui/type_window.h. `GETBCTYPE` turns a type caption back into its number.
+// models/nrcbeef/ui/type_window.h. `typeNumberOfCaption` turns a type caption back into its number.
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,19 +26,19 @@ inline constexpr std::array<BeefType, 5> kBeefTypes = {{{"Young/Fattening", "you
                                                         {"Breeding Bull", "breedingBullRadio"}}};
 
 // The type number of a caption (blanks around it ignored); 0 for any other text.
-int GETBCTYPE(std::string_view caption);
+int typeNumberOfCaption(std::string_view caption);
 
 class BeefTypeDialog : public dialogs::ModalLogic {
  public:
   static constexpr const char* kCaption = "Animal Type Selection";
 
-  // POSTINIT: nrcbcAnimalType empties; nrcBeefAnimalType 1 to 5 of the active problem is selected,
+  // finishSetup: nrcbcAnimalType empties; nrcBeefAnimalType 1 to 5 of the active problem is selected,
   // otherwise "Young/Fattening".
   BeefTypeDialog();
 
   int selected = 1;  // the selected radio button, 1 to 5
   // A click on a radio button by control name.
-  void BUTTONCLICK(std::string_view name);
+  void buttonClicked(std::string_view name);
   // OK: animalType and nrcbcAnimalType from the selection; result 1.
   int okButton();
   // Cancel: animalType 0, nrcbcAnimalType stays empty; result 0.

@@ -57,11 +57,11 @@ std::string trimmedText(const QString& s) { return rt::AllTrim(s.toStdString());
 std::vector<std::string> loadOperationCodes() {
   TableServer server(operations::operationsTablePath(), false);
   if (server.isOpen() && server->recCount() == 0) {
-    if (server.APPEND()) {
+    if (server.appendBlankRecord()) {
       operations::writeBaseOperation(server.table());
       server->commit();
     } else {
-      MESS2("Adding records to the Base Operation database failed...");
+      showErrorAlias("Adding records to the Base Operation database failed...");
     }
   }
   server.close();
@@ -77,7 +77,7 @@ std::vector<std::string> loadOperationCodes() {
 void setOperationPath() {
   ProgramFolders& f = programFolders();
   const OperationState& op = operation();
-  f.searchPath = f.G_ENVPATH + ";" + f.G_PRGPATH.string() + ";" + op.operationPath.string() + ";" +
+  f.searchPath = f.startPathVariable + ";" + f.programFolderPath.string() + ";" + op.operationPath.string() + ";" +
                  op.problemFolder.string();
 }
 
@@ -109,12 +109,12 @@ OperationEntryDialog::OperationEntryDialog(QWidget* owner) : Dialog(owner, kTemp
   if (auto* ok = control<QPushButton>(QStringLiteral("okButton"))) ok->setDefault(true);
   // The dialog has no frame of its own: placed by the program rather than left to the window
   // manager, it stands where Qt believes it is, and the drop-down lists open at their boxes.
-  JQMOVEWINDOW(this, 3);
+  moveWindowInsideOwner(this, 3);
   setAttribute(Qt::WA_Moved);
-  POSTINIT();
+  finishSetup();
 }
 
-void OperationEntryDialog::POSTINIT() {
+void OperationEntryDialog::finishSetup() {
   attempts_ = 0;
   operationCodes_ = loadOperationCodes();
   auto* ops = control<QComboBox>(QStringLiteral("operationSelectCombo"));
@@ -132,7 +132,7 @@ void OperationEntryDialog::POSTINIT() {
 
 bool OperationEntryDialog::unlocked() const { return padlockOpen(*this); }
 
-void OperationEntryDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+void OperationEntryDialog::editFocusChanged(const gui::ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("passwordEdit")) return;
   if (!rt::IsBlank(text(event.name).toStdString())) return;
   const QWidget* edit = event.control;
@@ -154,7 +154,7 @@ void OperationEntryDialog::okButton() {
   showPadlock(*this, logonOk_);
   if (!logonOk_) {
     if (attempts_ < kAttemptsBeforeEnd) {
-      ERRMESS("Invalid password!");
+      showError("Invalid password!");
       ++attempts_;
       auto* edit = control<QLineEdit>(pwName);
       edit->setText(QString(15, QLatin1Char(' ')));
@@ -173,20 +173,20 @@ void OperationEntryDialog::okButton() {
   }
   logonId_ = user;
   setOperationPath();
-  CRYPTCONTROL();
+  encipherPlainMatrices();
   endDialog(1);
 }
 
 void OperationEntryDialog::cancelButton() { endDialog(0); }
 
-void OperationEntryDialog::CRYPTCONTROL() {
+void OperationEntryDialog::encipherPlainMatrices() {
   gui::ProgressWindow progress(this);
   progress.removeStop();
   progress.start();
-  problem::REFMATCRYPT();
-  problem::REFMATCRYPT2();
-  problem::REFMATCRYPT3();
-  problem::REFMATCRYPT4();
+  problem::encipherStandardMatrix();
+  problem::encipherNrc2001Matrix();
+  problem::encipherInraMatrix();
+  problem::encipherNasemMatrix();
   progress.finish();
 }
 

@@ -20,9 +20,9 @@ class OperationEntryDialog : public gui::Dialog {
   explicit OperationEntryDialog(QWidget* owner = nullptr);
 
   // The last OK found the password right.
-  bool LOGONOK() const { return logonOk_; }
+  bool passwordAccepted() const { return logonOk_; }
   // The user who logged on, as the users table stores the name.
-  const std::string& LOGONID() const { return logonId_; }
+  const std::string& loggedOnUser() const { return logonId_; }
   // Wrong passwords so far.
   int attempts() const { return attempts_; }
   // Whether the open padlock shows.
@@ -32,12 +32,12 @@ class OperationEntryDialog : public gui::Dialog {
   void cancelButton();
 
  protected:
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 
  private:
-  void POSTINIT();
+  void finishSetup();
   // Enciphers the chosen operation's reference matrices that still hold plain values.
-  void CRYPTCONTROL();
+  void encipherPlainMatrices();
 
   std::vector<std::string> operationCodes_;
   int attempts_ = 0;

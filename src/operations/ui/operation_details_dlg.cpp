@@ -77,7 +77,7 @@ OperationDetailDialog::OperationDetailDialog(QWidget* owner, bool editBase)
     if (auto* e = control<QLineEdit>(f.edit)) e->setMaxLength(f.width);
   }
 
-  // POSTINIT
+  // finishSetup
   QWidget* focus = control("operationCodeEdit");
   if (editBase) {
     if (const auto base = logic_.baseRecord()) {

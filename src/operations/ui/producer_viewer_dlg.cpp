@@ -57,7 +57,7 @@ OperationRationDetail::OperationRationDetail(QWidget* owner, const std::filesyst
   palette.setBrush(QPalette::Base, QBrush(ViewerBackgroundPicture()));
   list->viewport()->setPalette(palette);
   list->viewport()->setAutoFillBackground(true);
-  AUTOSIZE(list);
+  fitColumnsToContents(list);
 }
 
 }  // namespace vexa::operations

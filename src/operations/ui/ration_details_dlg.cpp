@@ -64,7 +64,7 @@ DataFileDetail::DataFileDetail(QWidget* owner, const std::string& caption)
   bind("cancelButton", &DataFileDetail::cancelButton);
   setEnterNavigation(true);
 
-  // POSTINIT
+  // finishSetup
   if (!caption.empty()) setWindowTitle(q(caption));
   setText("operationCodeEdit", q(operation().currentOperationCode));
   if (auto* box = control<QComboBox>("databaseCombo")) {
@@ -89,7 +89,7 @@ void DataFileDetail::setDetails(const RationDetails& d) {
   dataFileName = d.dataFileName;
 }
 
-void DataFileDetail::SETDFILE() {
+void DataFileDetail::showRegisterMode() {
   logic_.setRegisterMode();
   setText("rationCodeEdit", q(rationCodeField));
   setText("rationNameEdit", q(rationNameField));
@@ -104,7 +104,7 @@ void DataFileDetail::SETDFILE() {
   focusLater(control("rationCodeEdit"));
 }
 
-void DataFileDetail::EDITFOCUSCHANGE(const ControlEvent& event) {
+void DataFileDetail::editFocusChanged(const ControlEvent& event) {
   if (event.gained) {
     if (event.name == QLatin1String("operationCodeEdit")) focusLater(control("rationCodeEdit"));
     return;

@@ -1,7 +1,7 @@
 #pragma once
 // DataFileDetail, "Open New Data File": the ration details of a problem file (code, name,
 // database, feeding period, file name). The New command shows it before a new problem file is
-// made; the ration register dialog shows it in the register mode (SETDFILE) for a file that has
+// made; the ration register dialog shows it in the register mode (showRegisterMode) for a file that has
 // no register record. Its rules are RationDetailsLogic; it writes nothing to the register.
 #include <optional>
 #include <string>
@@ -20,7 +20,7 @@ class DataFileDetail : public gui::Dialog {
 
   // Register mode: shows the exported fields set by the creator, fixes the file name and the
   // database.
-  void SETDFILE();
+  void showRegisterMode();
   void okButton();
   void cancelButton();
 
@@ -30,7 +30,7 @@ class DataFileDetail : public gui::Dialog {
   void setDetails(const RationDetails& d);
 
  protected:
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
   // Return in the file-name edit presses OK (after the file name's own check).
   void keyPressEvent(QKeyEvent* event) override;
 

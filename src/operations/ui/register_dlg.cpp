@@ -74,7 +74,7 @@ AddRationCodeDialog::AddRationCodeDialog(QWidget* owner, RationRegisterLogic::Mo
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);
 
-  // POSTINIT
+  // finishSetup
   started_ = logic_.start();
   if (!started_) return;
   std::vector<ArrayField> structure;
@@ -144,7 +144,7 @@ void AddRationCodeDialog::addToForm() {
   if (row < 1 || row > static_cast<long>(logic_.rows().size())) return;
   DataFileDetail details(this, "Ration Information Intro");
   details.setDetails(logic_.detailsOf(static_cast<std::size_t>(row - 1)));
-  details.SETDFILE();
+  details.showRegisterMode();
   if (prompter().runModal(details) != 1) return;
   logic_.complete(static_cast<std::size_t>(row - 1), details.details());
   fillServer();

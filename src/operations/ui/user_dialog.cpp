@@ -48,7 +48,7 @@ constexpr const char* kWrongCurrent = "The current password is not right!";
 // Letters of the new passwords are upper-cased as they are typed.
 void upperCaseAsTyped(QLineEdit* edit) {
   QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
-    const QString upper = QString::fromStdString(TRUPPERJQ(typed.toStdString()));
+    const QString upper = QString::fromStdString(upperTurkish(typed.toStdString()));
     if (upper == typed) return;
     const int cursor = edit->cursorPosition();
     edit->setText(upper);
@@ -75,10 +75,10 @@ UserAccountDialog::UserAccountDialog(QWidget* owner, const std::string& caption,
   installDialogHelp(*this, "Users");
   bind("okButton", &UserAccountDialog::okButton);
   bind("cancelButton", &UserAccountDialog::cancelButton);
-  POSTINIT(caption, addUser);
+  finishSetup(caption, addUser);
 }
 
-void UserAccountDialog::POSTINIT(const std::string& caption, bool addUser) {
+void UserAccountDialog::finishSetup(const std::string& caption, bool addUser) {
   setWindowTitle(QString::fromStdString(caption));
   addUser_ = addUser;
   for (const QString& f : {kCurrent, kNew, kRetype}) setText(f, QString());
@@ -132,7 +132,7 @@ void UserAccountDialog::lockedOut() {
   restart(wrong ? QString::fromUtf8(kWrongCurrent) : QStringLiteral("Enter the current password!"));
 }
 
-void UserAccountDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+void UserAccountDialog::editFocusChanged(const gui::ControlEvent& event) {
   if (restarting_) return;
   if (!event.gained) {
     // The current password is checked once the user leaves it: the padlock shows whether the
@@ -183,7 +183,7 @@ void UserAccountDialog::okButton() {
     return;
   }
   const std::string newPassword = text(kNew).toStdString();
-  if (TRUPPERJQ(rt::RTrim(newPassword)) != TRUPPERJQ(rt::RTrim(text(kRetype).toStdString()))) {
+  if (upperTurkish(rt::RTrim(newPassword)) != upperTurkish(rt::RTrim(text(kRetype).toStdString()))) {
     prompter().message("Warning...", kPasswordsDiffer, MsgButtons::Ok, MsgIcon::Information);
     focusField(kNew);
     return;
@@ -200,7 +200,7 @@ void UserAccountDialog::okButton() {
                : operations::changeUser(op.currentUserId, name, newPassword);
   switch (result) {
     case operations::UserChange::Done:
-      if (!addUser_) op.currentUserId = TRUPPERJQ(rt::AllTrim(name));
+      if (!addUser_) op.currentUserId = upperTurkish(rt::AllTrim(name));
       endDialog(1);
       return;
     case operations::UserChange::NameTaken:

@@ -30,10 +30,10 @@ class UserAccountDialog : public gui::Dialog {
   void cancelButton();
 
  protected:
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 
  private:
-  void POSTINIT(const std::string& caption, bool addUser);
+  void finishSetup(const std::string& caption, bool addUser);
   // Back to the start: the four fields empty, the padlock closed, the focus on the current
   // password with `tip` beside it.
   void restart(const QString& tip = QStringLiteral("Enter the current password!"));

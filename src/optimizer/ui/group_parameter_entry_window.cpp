@@ -55,12 +55,12 @@ GroupParameterEntryWindow::GroupParameterEntryWindow(QWidget* owner)
   setControlToolTip(QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
   bind("okButton", &GroupParameterEntryWindow::okButton);
   bind("cancelButton", &GroupParameterEntryWindow::cancelButton);
-  bind("percentRadio", &GroupParameterEntryWindow::BUTTONCLICK);
-  bind("mixerRadio", &GroupParameterEntryWindow::BUTTONCLICK);
-  POSTINIT();
+  bind("percentRadio", &GroupParameterEntryWindow::buttonClicked);
+  bind("mixerRadio", &GroupParameterEntryWindow::buttonClicked);
+  finishSetup();
 }
 
-void GroupParameterEntryWindow::POSTINIT() {
+void GroupParameterEntryWindow::finishSetup() {
   setText(QStringLiteral("animalCountEdit"), q(entry_.animals));
   setText(QStringLiteral("currencyEdit"), q(entry_.currency));
   setText(QStringLiteral("weightUnitEdit"), q(entry_.weightUnit));
@@ -72,12 +72,12 @@ void GroupParameterEntryWindow::POSTINIT() {
   control<QRadioButton>(QStringLiteral("detailedRadio"))->setChecked(true);
 }
 
-void GroupParameterEntryWindow::BUTTONCLICK() {
+void GroupParameterEntryWindow::buttonClicked() {
   const bool mixer = control<QRadioButton>(QStringLiteral("mixerRadio"))->isChecked();
   control<QComboBox>(QStringLiteral("mixerCapacityCombo"))->setEnabled(mixer);
 }
 
-void GroupParameterEntryWindow::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+void GroupParameterEntryWindow::editFocusChanged(const gui::ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("animalCountEdit")) return;
   if (!host().valueChanged(event.control)) return;
   entry_.animals = s(text(QStringLiteral("animalCountEdit")));
@@ -85,7 +85,7 @@ void GroupParameterEntryWindow::EDITFOCUSCHANGE(const gui::ControlEvent& event) 
   setText(QStringLiteral("animalCountEdit"), q(entry_.animals));
 }
 
-void GroupParameterEntryWindow::EDITCHANGE(const gui::ControlEvent& event) {
+void GroupParameterEntryWindow::editChanged(const gui::ControlEvent& event) {
   if (event.name == QLatin1String("animalCountEdit") || event.name == QLatin1String("weightUnitEdit") ||
       event.name == QLatin1String("currencyEdit")) {
     entry_.edited();

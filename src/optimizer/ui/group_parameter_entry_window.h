@@ -22,12 +22,12 @@ class GroupParameterEntryWindow : public gui::Dialog {
   void cancelButton();
 
  protected:
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
-  void EDITCHANGE(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
+  void editChanged(const gui::ControlEvent& event) override;
 
  private:
-  void POSTINIT();
-  void BUTTONCLICK();
+  void finishSetup();
+  void buttonClicked();
   void readControls();
 
   ReportParameterEntry entry_;

@@ -46,9 +46,9 @@ Dialog::Dialog(QWidget* owner, const TemplateSpec& layout)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(host->units().toPixels(layout.width, layout.height));
-  host->onFocusChange([this](const ControlEvent& e) { EDITFOCUSCHANGE(e); });
-  host->onEditChange([this](const ControlEvent& e) { EDITCHANGE(e); });
-  host->onListSelect([this](const ControlEvent& e) { LISTBOXSELECT(e); });
+  host->onFocusChange([this](const ControlEvent& e) { editFocusChanged(e); });
+  host->onEditChange([this](const ControlEvent& e) { editChanged(e); });
+  host->onListSelect([this](const ControlEvent& e) { listSelectionChanged(e); });
   pageKeys_ = new PageKeys(this);
 }
 

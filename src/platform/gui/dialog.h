@@ -53,9 +53,9 @@ class Dialog : public QDialog, public vexa::ModalDialog, public ControlAccess {
 
  protected:
   // Dialog-wide events; the defaults do nothing.
-  virtual void EDITFOCUSCHANGE(const ControlEvent& event) { (void)event; }
-  virtual void EDITCHANGE(const ControlEvent& event) { (void)event; }
-  virtual void LISTBOXSELECT(const ControlEvent& event) { (void)event; }
+  virtual void editFocusChanged(const ControlEvent& event) { (void)event; }
+  virtual void editChanged(const ControlEvent& event) { (void)event; }
+  virtual void listSelectionChanged(const ControlEvent& event) { (void)event; }
 
   void keyPressEvent(QKeyEvent* event) override;
   // A dialog that has not put the focus anywhere itself opens with it in its first field (not

@@ -63,9 +63,9 @@ void PointerTracker::track(const QPoint& globalPos) {
     }
   }
   if (found != underPointer_) {
-    if (auto* left = dynamic_cast<HoverAware*>(underPointer_.data())) left->MOUSEEXIT();
+    if (auto* left = dynamic_cast<HoverAware*>(underPointer_.data())) left->mouseExited();
     underPointer_ = found;
-    if (auto* entered = dynamic_cast<HoverAware*>(found)) entered->MOUSEENTER();
+    if (auto* entered = dynamic_cast<HoverAware*>(found)) entered->mouseEntered();
   }
   tracking_ = false;
 }

@@ -13,8 +13,8 @@ namespace vexa::gui {
 class HoverAware {
  public:
   virtual ~HoverAware() = default;
-  virtual void MOUSEENTER() = 0;
-  virtual void MOUSEEXIT() = 0;
+  virtual void mouseEntered() = 0;
+  virtual void mouseExited() = 0;
 };
 
 class PointerTracker : public QObject {
@@ -28,7 +28,7 @@ class PointerTracker : public QObject {
   bool enabled() const { return enabled_; }
   // Tells the controls about a pointer at that screen position: the control found there (none
   // over a part that is no control) becomes the tracked one; the one tracked before gets
-  // MOUSEEXIT, the new one MOUSEENTER. A handler that moves the pointer or changes the cursor
+  // mouseExited, the new one mouseEntered. A handler that moves the pointer or changes the cursor
   // causes no nested tracking.
   void track(const QPoint& globalPos);
   QWidget* controlUnderPointer() const { return underPointer_; }

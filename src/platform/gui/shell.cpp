@@ -505,7 +505,7 @@ bool ChildWindow::askBeforeClose() {
 bool ChildWindow::workMayGo() { return std::exchange(workAnswered_, false) || askAboutWork(); }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
-  if (!QUERYCLOSE()) {
+  if (!confirmClose()) {
     event->ignore();
     return;
   }

@@ -143,13 +143,13 @@ class ChildWindow : public QMdiSubWindow, public ControlAccess {
 
  protected:
   // Asked before the window closes; false keeps it open.
-  virtual bool QUERYCLOSE() { return true; }
+  virtual bool confirmClose() { return true; }
   // The surface has its new size (the window resized, its scroll area laid out anew).
   virtual void surfaceResized() {}
   // The window's question about unsaved work (none by default): true when the window may
   // close, its work saved or let go.
   virtual bool askAboutWork() { return true; }
-  // For QUERYCLOSE: the question about unsaved work, unless it was answered ahead.
+  // For confirmClose: the question about unsaved work, unless it was answered ahead.
   bool workMayGo();
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;

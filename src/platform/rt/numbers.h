@@ -6,7 +6,7 @@
 
 namespace vexa::rt {
 
-// The program's one rounding (MROUND of the common helpers): half away from zero at `decimals`
+// The program's one rounding (roundDecimals of the common helpers): half away from zero at `decimals`
 // digits (a negative count rounds to tens, hundreds), a value within 1e-10 below a half
 // counting as the half, on both sides of zero: Round(1.005, 2) == 1.01 (1.005 is held as
 // 1.00499999...), Round(-0.125, 2) == -0.13, Round(2.5, 0) == 3. NaN and infinity stay.

@@ -38,7 +38,7 @@ bool IsBlank(std::string_view s);
 
 // Plain (not Turkish-aware) case mapping of ASCII and the Latin letters (Latin-1 and Latin
 // Extended-A): Upper("istanbul") is "ISTANBUL", Upper("ı") is "I", Lower("İ") is "i".
-// Letters without a one-character partner (ß, ŉ) stay. For the Turkish rule use TRUPPERJQ.
+// Letters without a one-character partner (ß, ŉ) stay. For the Turkish rule use upperTurkish.
 std::string Upper(std::string_view s);
 std::string Lower(std::string_view s);
 char32_t upperChar(char32_t c);

@@ -119,7 +119,7 @@ constexpr ThemePicture kThemePictures[] = {
 
 }  // namespace
 
-std::unique_ptr<gui::CommandSet> STANDARDPADMENU(QWidget* owner) {
+std::unique_ptr<gui::CommandSet> buildEditorMenu(QWidget* owner) {
   auto set = std::make_unique<gui::CommandSet>(owner, kPadMenu, kPadToolbar, kPadAccelerators);
   for (const ThemePicture& p : kThemePictures) {
     QAction* a = set->toolbarAction(p.commandId);
@@ -135,7 +135,7 @@ std::unique_ptr<gui::CommandSet> STANDARDPADMENU(QWidget* owner) {
   return set;
 }
 
-std::unique_ptr<gui::CommandSet> ED_CONT_MENU(QWidget* owner) {
+std::unique_ptr<gui::CommandSet> buildEditorContextMenu(QWidget* owner) {
   return std::make_unique<gui::CommandSet>(owner, kContextMenu);
 }
 

@@ -30,14 +30,14 @@ ViewerActions actionsOf(gui::ShellServices& shell) {
 
 ViewerActions viewerActions(ReportEditors& editors) {
   ViewerActions actions;
-  actions.REPORTPAD = [&editors] { editors.REPORTPAD(); };
+  actions.showReportInEditor = [&editors] { editors.showReportInEditor(); };
   addExportActions(actions);
   return actions;
 }
 
 void registerCommands(CommandRouter& router, gui::ShellServices& shell) {
   setPdfPrinter(&printPagePdf);
-  router.add("CURRENTVIEWER", [&shell] { CURRENTVIEWER(actionsOf(shell)); });
+  router.add("CURRENTVIEWER", [&shell] { showCurrentReport(actionsOf(shell)); });
   // Both reports are written after every child window has closed (data windows write their
   // rows back first, so the active-matrix report shows what was typed).
   router.add("ASFEDPRICELIST", [&shell] {

@@ -1,6 +1,6 @@
 #pragma once
 // The report commands of the main window: Report > Feed Ingredient Prices (ASFEDPRICELIST),
-// Report > Active Matrix (ACTIVEMATRIXREPORT) and Results > Observe in Editor/Viewer (CURRENTVIEWER),
+// Report > Active Matrix (ACTIVEMATRIXREPORT) and Results > Observe in Editor/Viewer (showCurrentReport),
 // with the HTML, spreadsheet and PDF exports behind the viewer choice. The PDF is printed
 // in-process with Qt.
 #include "reports/current_report.h"

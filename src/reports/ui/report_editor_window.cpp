@@ -43,7 +43,7 @@ ReportTextEdit::ReportTextEdit(QWidget* parent, std::function<void()> onEscape, 
   setAcceptRichText(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  menu_ = ED_CONT_MENU(this);
+  menu_ = buildEditorContextMenu(this);
   menu_->setDispatcher(std::move(onCommand));
 }
 
@@ -120,16 +120,16 @@ PageMarginDialog::PageMarginDialog(QWidget* owner) : gui::Dialog(owner, kMarginL
   const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
   setControlFont(QStringLiteral("PBOK"), bold);
   setControlFont(QStringLiteral("PBCANCEL"), bold);
-  bind("PBOK", &PageMarginDialog::PBOK);
-  bind("PBCANCEL", &PageMarginDialog::PBCANCEL);
+  bind("PBOK", &PageMarginDialog::okClicked);
+  bind("PBCANCEL", &PageMarginDialog::cancelClicked);
 }
 
-void PageMarginDialog::PBOK() { endDialog(1); }
-void PageMarginDialog::PBCANCEL() { endDialog(0); }
+void PageMarginDialog::okClicked() { endDialog(1); }
+void PageMarginDialog::cancelClicked() { endDialog(0); }
 QString PageMarginDialog::leftText() const { return text(QStringLiteral("SLELM")); }
 QString PageMarginDialog::rightText() const { return text(QStringLiteral("SLERM")); }
 
-QFont CREATEFONT(int width, int height) {
+QFont makeEditorFont(int width, int height) {
   QFont f(gui::mapFontFamily(QStringLiteral("Courier New")));
   f.setStyleHint(QFont::Monospace);
   f.setFixedPitch(true);
@@ -147,43 +147,43 @@ ReportEditorWindow::ReportEditorWindow(const std::string& path, const std::files
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  ruler_ = new RulerBand(content, &NWIDTH);
+  ruler_ = new RulerBand(content, &pageWidth);
   layout->addWidget(ruler_);
-  ODCRICHEDIT = new ReportTextEdit(
-      content, [this] { CLOSE(); }, [this](const std::string& symbol) { runCommand(symbol); });
-  layout->addWidget(ODCRICHEDIT, 1);
+  reportTextEdit = new ReportTextEdit(
+      content, [this] { requestClose(); }, [this](const std::string& symbol) { runCommand(symbol); });
+  layout->addWidget(reportTextEdit, 1);
   setWidget(content);
-  connect(ODCRICHEDIT, &QTextEdit::textChanged, this, &ReportEditorWindow::EDITCHANGE);
-  // POSTINIT
-  NLEFTMARGIN = 0;
-  NRIGHTMARGIN = 14400;
-  ODCRICHEDIT->document()->setModified(false);
-  INITAPPEARANCE();
+  connect(reportTextEdit, &QTextEdit::textChanged, this, &ReportEditorWindow::editChanged);
+  // finishSetup
+  pageLeftMargin = 0;
+  pageRightMargin = 14400;
+  reportTextEdit->document()->setModified(false);
+  applyPageWidth();
   // The page edge on the ruler, in pixels of this screen.
-  const double pixels = static_cast<double>(NWIDTH) / kTwipsPerInch * logicalDpiX();
-  NWIDTH = static_cast<long>(pixels * kPageEdgeFactor);
-  const QFont font = CREATEFONT(14, 14);
-  ODCRICHEDIT->setFont(font);
-  ODCRICHEDIT->document()->setDefaultFont(font);
+  const double pixels = static_cast<double>(pageWidth) / kTwipsPerInch * logicalDpiX();
+  pageWidth = static_cast<long>(pixels * kPageEdgeFactor);
+  const QFont font = makeEditorFont(14, 14);
+  reportTextEdit->setFont(font);
+  reportTextEdit->document()->setDefaultFont(font);
   updateCaption();
 }
 
 ReportEditorWindow::~ReportEditorWindow() = default;
 
-void ReportEditorWindow::INITAPPEARANCE() {
-  NWIDTH = 14400;
+void ReportEditorWindow::applyPageWidth() {
+  pageWidth = 14400;
   // Lines wrap at the page width of 10 inches.
-  ODCRICHEDIT->setLineWrapMode(QTextEdit::FixedPixelWidth);
-  ODCRICHEDIT->setLineWrapColumnOrWidth(static_cast<int>(NWIDTH / kTwipsPerInch * logicalDpiX()));
+  reportTextEdit->setLineWrapMode(QTextEdit::FixedPixelWidth);
+  reportTextEdit->setLineWrapColumnOrWidth(static_cast<int>(pageWidth / kTwipsPerInch * logicalDpiX()));
 }
 
-void ReportEditorWindow::updateCaption() { setWindowTitle(q(document_.CFNAME())); }
+void ReportEditorWindow::updateCaption() { setWindowTitle(q(document_.shortFileName())); }
 
 void ReportEditorWindow::setText(const LoadedText& text) {
   loading_ = true;
   if (text.rich) {
-    ODCRICHEDIT->clear();
-    QTextCursor c(ODCRICHEDIT->document());
+    reportTextEdit->clear();
+    QTextCursor c(reportTextEdit->document());
     const int dpi = logicalDpiX();
     bool first = true;
     for (const RtfParagraph& para : text.rtf.paragraphs) {
@@ -201,7 +201,7 @@ void ReportEditorWindow::setText(const LoadedText& text) {
       }
       for (const RtfRun& run : para.runs) {
         QTextCharFormat cf;
-        QFont f(run.family.empty() ? ODCRICHEDIT->font().family()
+        QFont f(run.family.empty() ? reportTextEdit->font().family()
                                    : gui::mapFontFamily(q(run.family)));
         f.setPointSizeF(run.points > 0 ? run.points : 10);
         f.setBold(run.bold);
@@ -213,20 +213,20 @@ void ReportEditorWindow::setText(const LoadedText& text) {
       }
     }
   } else {
-    ODCRICHEDIT->setPlainText(q(text.plain));
+    reportTextEdit->setPlainText(q(text.plain));
   }
-  ODCRICHEDIT->document()->setModified(false);
-  ODCRICHEDIT->moveCursor(QTextCursor::Start);
+  reportTextEdit->document()->setModified(false);
+  reportTextEdit->moveCursor(QTextCursor::Start);
   loading_ = false;
   setLCHANGE(false);
 }
 
-std::string ReportEditorWindow::plainText() const { return s(ODCRICHEDIT->toPlainText()); }
+std::string ReportEditorWindow::plainText() const { return s(reportTextEdit->toPlainText()); }
 
 RtfDocument ReportEditorWindow::richText() const {
   RtfDocument doc;
   const int dpi = logicalDpiX();
-  for (QTextBlock b = ODCRICHEDIT->document()->begin(); b.isValid(); b = b.next()) {
+  for (QTextBlock b = reportTextEdit->document()->begin(); b.isValid(); b = b.next()) {
     RtfParagraph para;
     const QTextBlockFormat bf = b.blockFormat();
     const Qt::Alignment a = bf.alignment();
@@ -257,60 +257,60 @@ RtfDocument ReportEditorWindow::richText() const {
   return doc;
 }
 
-void ReportEditorWindow::EDITCHANGE() {
-  if (loading_ || !ODCRICHEDIT->document()->isModified()) return;
+void ReportEditorWindow::editChanged() {
+  if (loading_ || !reportTextEdit->document()->isModified()) return;
   setLCHANGE(true);
   emit edited(this);
 }
 
 bool ReportEditorWindow::runCommand(const std::string& symbol) {
   static const std::map<std::string, void (ReportEditorWindow::*)()> plain = {
-      {"CUT", &ReportEditorWindow::CUT},
-      {"COPY", &ReportEditorWindow::COPY},
-      {"PASTE", &ReportEditorWindow::PASTE},
-      {"SELECTALL", &ReportEditorWindow::SELECTALL},
-      {"SETFONT", &ReportEditorWindow::SETFONT},
-      {"SETMARGINS", &ReportEditorWindow::SETMARGINS},
-      {"FILEPRINT", &ReportEditorWindow::FILEPRINT},
-      {"WIN_CALCULATOR", &ReportEditorWindow::WIN_CALCULATOR},
-      {"CLOSEALL", &ReportEditorWindow::CLOSEALL}};
+      {"CUT", &ReportEditorWindow::cutSelection},
+      {"COPY", &ReportEditorWindow::copySelection},
+      {"PASTE", &ReportEditorWindow::pasteClipboard},
+      {"SELECTALL", &ReportEditorWindow::selectAllText},
+      {"SETFONT", &ReportEditorWindow::chooseEditorFont},
+      {"SETMARGINS", &ReportEditorWindow::editPageMargins},
+      {"FILEPRINT", &ReportEditorWindow::printFile},
+      {"WIN_CALCULATOR", &ReportEditorWindow::openCalculator},
+      {"CLOSEALL", &ReportEditorWindow::requestCloseAllEditors}};
   if (auto it = plain.find(symbol); it != plain.end()) {
     (this->*(it->second))();
   } else if (symbol == "CLOSE") {
-    CLOSE();
+    requestClose();
   } else if (symbol == "RTFSAVE") {
-    RTFSAVE();
+    saveFile();
   } else if (symbol == "RTFSAVEAS") {
-    RTFSAVEAS();
+    saveFileAs();
   } else if (symbol == "EDIT_ARRANGE_LEFT") {
-    RTFALIGN(1);
+    alignParagraph(1);
   } else if (symbol == "EDIT_ARRANGE_RIGHT") {
-    RTFALIGN(2);
+    alignParagraph(2);
   } else if (symbol == "EDIT_ARRANGE_CENTER") {
-    RTFALIGN(3);
+    alignParagraph(3);
   } else {
     return false;
   }
   return true;
 }
 
-void ReportEditorWindow::CUT() { ODCRICHEDIT->cut(); }
-void ReportEditorWindow::COPY() { ODCRICHEDIT->copy(); }
-void ReportEditorWindow::PASTE() { ODCRICHEDIT->paste(); }
-void ReportEditorWindow::SELECTALL() { ODCRICHEDIT->selectAll(); }
+void ReportEditorWindow::cutSelection() { reportTextEdit->cut(); }
+void ReportEditorWindow::copySelection() { reportTextEdit->copy(); }
+void ReportEditorWindow::pasteClipboard() { reportTextEdit->paste(); }
+void ReportEditorWindow::selectAllText() { reportTextEdit->selectAll(); }
 
-void ReportEditorWindow::RTFALIGN(int alignment) {
+void ReportEditorWindow::alignParagraph(int alignment) {
   const Qt::Alignment a = alignment == 2   ? Qt::AlignRight
                           : alignment == 3 ? Qt::AlignHCenter
                                            : Qt::AlignLeft;
-  QTextCursor c = ODCRICHEDIT->textCursor();
+  QTextCursor c = reportTextEdit->textCursor();
   QTextBlockFormat bf;
   bf.setAlignment(a);
   c.mergeBlockFormat(bf);
 }
 
-void ReportEditorWindow::SETFONT() {
-  const QFont current = ODCRICHEDIT->font();
+void ReportEditorWindow::chooseEditorFont() {
+  const QFont current = reportTextEdit->font();
   FontChoice now;
   now.family = s(current.family());
   now.pointSize =
@@ -323,50 +323,50 @@ void ReportEditorWindow::SETFONT() {
   f.setPointSizeF(chosen->pointSize > 0 ? chosen->pointSize : 10);
   f.setBold(chosen->bold);
   f.setItalic(chosen->italic);
-  ODCRICHEDIT->setFont(f);
-  ODCRICHEDIT->document()->setDefaultFont(f);
-  QTextCursor all(ODCRICHEDIT->document());
+  reportTextEdit->setFont(f);
+  reportTextEdit->document()->setDefaultFont(f);
+  QTextCursor all(reportTextEdit->document());
   all.select(QTextCursor::Document);
   QTextCharFormat cf;
   cf.setFont(f);
   all.mergeCharFormat(cf);
 }
 
-void ReportEditorWindow::SETMARGINS() {
+void ReportEditorWindow::editPageMargins() {
   PageMarginDialog dialog(this);
   if (prompter().runModal(dialog) != 1) return;
   const long left = static_cast<long>(rt::Val(s(dialog.leftText())));
   const long right = static_cast<long>(rt::Val(s(dialog.rightText())));
-  NLEFTMARGIN = left * kTwipsPerInch;
-  NRIGHTMARGIN = right * kTwipsPerInch;
+  pageLeftMargin = left * kTwipsPerInch;
+  pageRightMargin = right * kTwipsPerInch;
   const int dpi = logicalDpiX();
   QTextBlockFormat bf;
   bf.setLeftMargin(static_cast<double>(left) * dpi);
   bf.setRightMargin(static_cast<double>(10 - right) * dpi);
   bf.setTextIndent(0);
-  QTextCursor c = ODCRICHEDIT->textCursor();
+  QTextCursor c = reportTextEdit->textCursor();
   c.mergeBlockFormat(bf);
 }
 
-void ReportEditorWindow::FILEPRINT() {
+void ReportEditorWindow::printFile() {
   const auto setup = prompter().choosePrinter("Print", printSetup_ ? *printSetup_ : PrintSetup{});
   if (!setup) return;
-  gui::printDocument(*ODCRICHEDIT->document(), *setup, q(CFNAME()), logicalDpiY());
+  gui::printDocument(*reportTextEdit->document(), *setup, q(shortFileName()), logicalDpiY());
 }
 
-bool ReportEditorWindow::RTFSAVE() {
-  const bool saved = document_.RTFSAVE(*this);
+bool ReportEditorWindow::saveFile() {
+  const bool saved = document_.saveFile(*this);
   updateCaption();
   return saved;
 }
 
-bool ReportEditorWindow::RTFSAVEAS() {
-  const bool saved = document_.RTFSAVEAS(*this) == EditorDocument::SaveAs::Saved;
+bool ReportEditorWindow::saveFileAs() {
+  const bool saved = document_.saveFileAs(*this) == EditorDocument::SaveAs::Saved;
   updateCaption();
   return saved;
 }
 
-void ReportEditorWindow::WIN_CALCULATOR() { win::startExternal(win::ExternalProgram::Calculator); }
+void ReportEditorWindow::openCalculator() { win::startExternal(win::ExternalProgram::Calculator); }
 
 bool ReportEditorWindow::lastCheck() {
   const bool mayClose = document_.lastCheck(*this);
@@ -374,11 +374,11 @@ bool ReportEditorWindow::lastCheck() {
   return mayClose;
 }
 
-void ReportEditorWindow::CLOSEALL() { emit closeAllRequested(); }
+void ReportEditorWindow::requestCloseAllEditors() { emit closeAllRequested(); }
 
-bool ReportEditorWindow::CLOSE() { return close(); }
+bool ReportEditorWindow::requestClose() { return close(); }
 
-bool ReportEditorWindow::QUERYCLOSE() { return workMayGo(); }
+bool ReportEditorWindow::confirmClose() { return workMayGo(); }
 
 bool ReportEditorWindow::askAboutWork() { return lastCheck(); }
 

@@ -22,7 +22,7 @@ class CommandSet;
 
 namespace vexa::reports {
 
-// The text area: Escape runs the window's closing step; its context menu is ED_CONT_MENU. A
+// The text area: Escape runs the window's closing step; its context menu is buildEditorContextMenu. A
 // paste takes only text or HTML from the clipboard (gui::TextEdit).
 class ReportTextEdit : public gui::TextEdit {
   Q_OBJECT
@@ -64,15 +64,15 @@ class PageMarginDialog : public gui::Dialog {
 
  public:
   explicit PageMarginDialog(QWidget* owner);
-  void PBOK();
-  void PBCANCEL();
+  void okClicked();
+  void cancelClicked();
   QString leftText() const;
   QString rightText() const;
 };
 
 // The editor's font: "Courier New" (the installed fixed-pitch stand-in) with a character cell
 // of width x height pixels, normal weight, fixed pitch.
-QFont CREATEFONT(int width, int height);
+QFont makeEditorFont(int width, int height);
 
 class ReportEditorWindow : public gui::ChildWindow, private EditorText {
   Q_OBJECT
@@ -84,14 +84,14 @@ class ReportEditorWindow : public gui::ChildWindow, private EditorText {
          QWidget* parent = nullptr);
   ~ReportEditorWindow() override;
 
-  long NWIDTH = 14400;  // page width: twips while set up, then the page edge in pixels
-  long NLEFTMARGIN = 0;
-  long NRIGHTMARGIN = 14400;
-  ReportTextEdit* ODCRICHEDIT = nullptr;
+  long pageWidth = 14400;  // page width: twips while set up, then the page edge in pixels
+  long pageLeftMargin = 0;
+  long pageRightMargin = 14400;
+  ReportTextEdit* reportTextEdit = nullptr;
 
-  const std::string& CFNAME() const { return document_.CFNAME(); }
+  const std::string& shortFileName() const { return document_.shortFileName(); }
   EditorDocument& document() { return document_; }
-  bool LCHANGE() const { return document_.LCHANGE(); }
+  bool hasUnsavedChanges() const { return document_.hasUnsavedChanges(); }
   void setLCHANGE(bool changed) { document_.setLCHANGE(changed); }
 
   // Shows a loaded document (the opener sets the text, then the window counts as unchanged).
@@ -103,21 +103,21 @@ class ReportEditorWindow : public gui::ChildWindow, private EditorText {
   // Runs the operation named by a menu command when this window has it; false otherwise.
   bool runCommand(const std::string& symbol);
 
-  void CUT();
-  void COPY();
-  void PASTE();
-  void SELECTALL();
-  void RTFALIGN(int alignment);  // 1 left, 2 right, 3 centre
-  void SETFONT();
-  void SETMARGINS();
-  void FILEPRINT();
-  bool RTFSAVE();
-  bool RTFSAVEAS();
-  void WIN_CALCULATOR();
+  void cutSelection();
+  void copySelection();
+  void pasteClipboard();
+  void selectAllText();
+  void alignParagraph(int alignment);  // 1 left, 2 right, 3 centre
+  void chooseEditorFont();
+  void editPageMargins();
+  void printFile();
+  bool saveFile();
+  bool saveFileAs();
+  void openCalculator();
   bool lastCheck();
-  void CLOSEALL();
+  void requestCloseAllEditors();
   // The closing step: the save question, then the window goes. False when it stays open.
-  bool CLOSE();
+  bool requestClose();
 
   // The printer choice the print dialog starts from (set by the printer-settings command).
   void setPrintSetup(const PrintSetup* setup) { printSetup_ = setup; }
@@ -128,14 +128,14 @@ class ReportEditorWindow : public gui::ChildWindow, private EditorText {
   void closeAllRequested();
 
  protected:
-  bool QUERYCLOSE() override;
+  bool confirmClose() override;
   // A changed text offered for saving (Yes, No, Cancel).
   bool askAboutWork() override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void INITAPPEARANCE();
-  void EDITCHANGE();
+  void applyPageWidth();
+  void editChanged();
   void updateCaption();
 
   EditorDocument document_;

@@ -50,13 +50,13 @@ void ReportEditors::enableSave(bool on) {
   if (menu && menu->symbolOf(kPadSave) == "RTFSAVE") menu->setEnabled(kPadSave, on);
 }
 
-void ReportEditors::REPORTPAD() {
+void ReportEditors::showReportInEditor() {
   if (!nasemReport()) {
     if (hooks_.closeDataWindows) hooks_.closeDataWindows();
-    if (!windows_.empty()) CLOSINGCHILD2();
+    if (!windows_.empty()) closeReportEditors();
   }
   rationItem_ = hooks_.rationItem ? hooks_.rationItem() : 0;
-  auto menu = STANDARDPADMENU(shell_);
+  auto menu = buildEditorMenu(shell_);
   // Commands run once the menu has finished with the click: a command may put the main menu
   // back, which drops this one.
   menu->setDispatcher([this](const std::string& symbol) {
@@ -67,13 +67,13 @@ void ReportEditors::REPORTPAD() {
   const std::string& file = currentReport().reportFile;
   std::error_code ec;
   if (file.empty() || !fs::is_regular_file(file, ec)) {
-    RE_FILENEW();
+    startNewEditorFile();
   } else {
-    RE_NEWEDITWINDOW(file);
+    openEditorWindow(file);
   }
 }
 
-bool ReportEditors::RE_NEWEDITWINDOW(const std::string& path, bool readOnly) {
+bool ReportEditors::openEditorWindow(const std::string& path, bool readOnly) {
   (void)readOnly;
   // The document is read first, so that a file that cannot be read leaves no window behind.
   const auto text = loadEditorText(path);
@@ -82,12 +82,12 @@ bool ReportEditors::RE_NEWEDITWINDOW(const std::string& path, bool readOnly) {
   window->setPrintSetup(&printSetup_);
   shell_->addChild(window);
   connect(window, &ReportEditorWindow::edited, this, [this] { enableSave(true); });
-  connect(window, &ReportEditorWindow::closing, this, [this](ReportEditorWindow* w) { RE_REMOVECHILD(w); });
+  connect(window, &ReportEditorWindow::closing, this, [this](ReportEditorWindow* w) { removeEditorWindow(w); });
   // A window that goes without its closing step (the main window ends) leaves the list too.
   connect(window, &QObject::destroyed, this, [this, window] { std::erase(windows_, window); });
   connect(window, &ReportEditorWindow::closeAllRequested, this,
           [this] { QTimer::singleShot(0, this, [this] { closeAll(); }); });
-  RE_ADDCHILD(window);
+  addEditorWindow(window);
   window->setText(*text);
   if (!nasemReport()) {
     window->resize(shell_->mdiArea()->viewport()->size());
@@ -99,17 +99,17 @@ bool ReportEditors::RE_NEWEDITWINDOW(const std::string& path, bool readOnly) {
   return true;
 }
 
-void ReportEditors::RE_FILENEW() {
+void ReportEditors::startNewEditorFile() {
   ++newDocuments_;
   const std::string name = "Untitled" + rt::AllTrim(rt::Str(static_cast<double>(newDocuments_), 2));
   if (windows_.size() >= kMaxEditors) {
     infoBox(kMemoryText, "Warning..");
     return;
   }
-  RE_NEWEDITWINDOW(name);
+  openEditorWindow(name);
 }
 
-bool ReportEditors::RE_FILEOPEN() {
+bool ReportEditors::openEditorFileFromDialog() {
   const fs::path folder = dataFolder();
   FileRequest request;
   request.caption = "Open...";
@@ -120,58 +120,58 @@ bool ReportEditors::RE_FILEOPEN() {
                      {"All Files (*.*)", "*.*"}};
   const auto chosen = prompter().openFile(request);
   if (!chosen || chosen->empty()) return false;
-  const std::string name = GETFILENAME(*chosen);
+  const std::string name = afterLastSeparator(*chosen);
   for (ReportEditorWindow* w : windows_) {
-    if (w->CFNAME() == name) {
+    if (w->shortFileName() == name) {
       infoBox("This file is currently open...", "Warning...");
       return false;
     }
   }
-  return RE_DOOPENFILE(*chosen, false);
+  return openEditorFile(*chosen, false);
 }
 
-bool ReportEditors::RE_DOOPENFILE(const std::string& path, bool readOnly) {
+bool ReportEditors::openEditorFile(const std::string& path, bool readOnly) {
   const std::string ending = rt::Upper(rt::Right(path, 4));
   if (rt::Len(path) > 3 && (ending == ".RTF" || ending == ".TXT")) {
     if (windows_.size() >= kMaxEditors) {
       infoBox(kMemoryText, "Warning...");
       return false;
     }
-    return RE_NEWEDITWINDOW(path, readOnly);
+    return openEditorWindow(path, readOnly);
   }
-  errorBox(GETFILENAME(path) + " not an " VEXA_PROGRAM_NAME " report file...");
+  errorBox(afterLastSeparator(path) + " not an " VEXA_PROGRAM_NAME " report file...");
   return false;
 }
 
-void ReportEditors::DROP(const std::vector<std::string>& files) {
+void ReportEditors::openDroppedFiles(const std::vector<std::string>& files) {
   for (const auto& f : files) {
     std::error_code ec;
-    if (fs::exists(f, ec)) RE_DOOPENFILE(f, false);
+    if (fs::exists(f, ec)) openEditorFile(f, false);
   }
 }
 
-void ReportEditors::FILEPRINTERSETUP() {
+void ReportEditors::setUpPrinter() {
   if (auto setup = prompter().choosePrinter("Printer Settings", printSetup_)) printSetup_ = *setup;
 }
 
-void ReportEditors::RE_CONTEXTHELP() {
+void ReportEditors::showEditorHelp() {
   if (hooks_.showHelp) hooks_.showHelp("Report Editor");
 }
 
-void ReportEditors::RE_ADDCHILD(ReportEditorWindow* window) {
+void ReportEditors::addEditorWindow(ReportEditorWindow* window) {
   if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) {
     windows_.push_back(window);
   }
 }
 
-void ReportEditors::RE_REMOVECHILD(ReportEditorWindow* window) {
+void ReportEditors::removeEditorWindow(ReportEditorWindow* window) {
   const auto it = std::find(windows_.begin(), windows_.end(), window);
   if (it == windows_.end()) return;
   windows_.erase(it);
-  if (windows_.empty()) RETURNTOMAIN();
+  if (windows_.empty()) returnToMainMenu();
 }
 
-void ReportEditors::CLOSINGCHILD2() {
+void ReportEditors::closeReportEditors() {
   const std::vector<QPointer<ReportEditorWindow>> ending(windows_.begin(), windows_.end());
   for (const auto& w : ending) {
     if (w) w->hide();
@@ -187,13 +187,13 @@ void ReportEditors::CLOSINGCHILD2() {
 
 void ReportEditors::closeAll() {
   // Each window runs its own closing step; the main menu comes back when the last has gone.
-  CLOSINGCHILD2();
+  closeReportEditors();
 }
 
-void ReportEditors::RETURNTOMAIN() {
+void ReportEditors::returnToMainMenu() {
   shell_->setCommands(hooks_.mainMenu ? hooks_.mainMenu() : nullptr);
   editorMenu_ = false;
-  if (hooks_.MI_ENADISABLE) hooks_.MI_ENADISABLE();
+  if (hooks_.enableMenuCommands) hooks_.enableMenuCommands();
   if (hooks_.postMenuExEdit) hooks_.postMenuExEdit();
   newDocuments_ = 0;
   windows_.clear();
@@ -202,13 +202,13 @@ void ReportEditors::RETURNTOMAIN() {
 void ReportEditors::dispatch(const std::string& symbol) {
   if (ReportEditorWindow* w = activeEditor(); w && w->runCommand(symbol)) return;
   if (symbol == "RE_FILENEW") {
-    RE_FILENEW();
+    startNewEditorFile();
   } else if (symbol == "RE_FILEOPEN") {
-    RE_FILEOPEN();
+    openEditorFileFromDialog();
   } else if (symbol == "FILEPRINTERSETUP") {
-    FILEPRINTERSETUP();
+    setUpPrinter();
   } else if (symbol == "RE_CONTEXTHELP") {
-    RE_CONTEXTHELP();
+    showEditorHelp();
   } else if (symbol == "WINDOWCASCADE" && !(hooks_.mainCommand && hooks_.mainCommand(symbol))) {
     shell_->cascadeChildren();
   } else if (symbol == "WINDOWTILE" && !(hooks_.mainCommand && hooks_.mainCommand(symbol))) {

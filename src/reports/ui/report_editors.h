@@ -2,7 +2,7 @@
 // The main window's side of the report editor: it opens editor windows for the current
 // report, for new documents and for chosen or dropped files, keeps the list of open editor
 // windows, closes them all on request, and switches the main window between its main menu and
-// the editor menu STANDARDPADMENU. The main window owns one ReportEditors and tells it, through
+// the editor menu buildEditorMenu. The main window owns one ReportEditors and tells it, through
 // Hooks, how to do the few things that belong to the main window itself.
 #include <QObject>
 #include <QPointer>
@@ -34,9 +34,9 @@ class ReportEditors : public QObject {
   struct Hooks {
     // Closes the main window's data windows (each writes its rows back).
     std::function<void()> closeDataWindows;
-    // The main menu EMPTYSHELLMENU, made new each time it comes back.
+    // The main menu buildMainMenu, made new each time it comes back.
     std::function<std::unique_ptr<gui::CommandSet>()> mainMenu;
-    std::function<void()> MI_ENADISABLE;
+    std::function<void()> enableMenuCommands;
     std::function<void()> postMenuExEdit;
     // Current item number of the ration-code combo box of the main toolbar.
     std::function<int()> rationItem;
@@ -53,24 +53,24 @@ class ReportEditors : public QObject {
 
   // Shows the current report in a new editor window under the editor menu (a new empty
   // document when there is no report file); other child windows close first.
-  void REPORTPAD();
+  void showReportInEditor();
   // Opens an editor window for the file; false (and no window) when it cannot be read.
-  bool RE_NEWEDITWINDOW(const std::string& path, bool readOnly = false);
-  void RE_FILENEW();
-  bool RE_FILEOPEN();
-  bool RE_DOOPENFILE(const std::string& path, bool readOnly);
+  bool openEditorWindow(const std::string& path, bool readOnly = false);
+  void startNewEditorFile();
+  bool openEditorFileFromDialog();
+  bool openEditorFile(const std::string& path, bool readOnly);
   // Files dropped on the main window, in order.
-  void DROP(const std::vector<std::string>& files);
-  void FILEPRINTERSETUP();
-  void RE_CONTEXTHELP();
+  void openDroppedFiles(const std::vector<std::string>& files);
+  void setUpPrinter();
+  void showEditorHelp();
 
   // The open editor windows in opening order.
-  const std::vector<ReportEditorWindow*>& CHILDWINDOWS() const { return windows_; }
-  void RE_ADDCHILD(ReportEditorWindow* window);
-  void RE_REMOVECHILD(ReportEditorWindow* window);
+  const std::vector<ReportEditorWindow*>& editorWindows() const { return windows_; }
+  void addEditorWindow(ReportEditorWindow* window);
+  void removeEditorWindow(ReportEditorWindow* window);
   // Ends every editor window, each with its own save question.
-  void CLOSINGCHILD2();
-  void RETURNTOMAIN();
+  void closeReportEditors();
+  void returnToMainMenu();
 
   // True while the editor menu is the main window's menu.
   bool editorMenuShown() const { return editorMenu_; }

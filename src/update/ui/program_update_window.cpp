@@ -144,14 +144,14 @@ ProgramUpdateWindow::ProgramUpdateWindow(QWidget* owner) : Dialog(owner, kTempla
   getUpdated_ = fbMenu_->addAction(QStringLiteral("&Get Updated..."));
   getUpdated_->setObjectName(QStringLiteral("FTPGETFILE"));
   connect(getUpdated_, &QAction::triggered, this, [this] {
-    if (!busy_) FTPGETFILE();
+    if (!busy_) downloadSelectedFile();
   });
   lbMenu_ = new QMenu(QStringLiteral("File"), this);
   lbMenu_->setObjectName(QStringLiteral("LBMENU"));
   deleteSetup_ = lbMenu_->addAction(QStringLiteral("&Delete Setup File..."));
   deleteSetup_->setObjectName(QStringLiteral("DELETEFILE"));
   connect(deleteSetup_, &QAction::triggered, this, [this] {
-    if (!busy_) DELETEFILE();
+    if (!busy_) deleteSelectedFile();
   });
   connect(fileBox(), &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { fbMenu_->popup(fileBox()->viewport()->mapToGlobal(at)); });
@@ -168,14 +168,14 @@ ProgramUpdateWindow::ProgramUpdateWindow(QWidget* owner) : Dialog(owner, kTempla
   showRemoteFolder(kDefaultRemoteFolder);
   showConnectedState();
   iniFile_ = ftpSettingsFile();
-  if (win::fileExists(iniFile_)) READSETUP();
+  if (win::fileExists(iniFile_)) loadSettings();
   const fs::path setup = win::setupFolder();
   if (!win::folderExists(setup)) win::createFolderTree(setup);
   __FILLLOCALBOX(setup.string(), true);
 }
 
 ProgramUpdateWindow::~ProgramUpdateWindow() {
-  if (connected_ && conn_) conn_->CLOSEREMOTE();
+  if (connected_ && conn_) conn_->closeConnection();
 }
 
 QTreeWidget* ProgramUpdateWindow::localBox() const { return control<QTreeWidget>("localFileList"); }
@@ -189,7 +189,7 @@ fs::path ProgramUpdateWindow::programFile() const {
 
 // --- settings ---------------------------------------------------------------------------------
 
-void ProgramUpdateWindow::READSETUP() {
+void ProgramUpdateWindow::loadSettings() {
   const FtpSettings s = readFtpSettings(iniFile_);
   setText("userEdit", q(s.user));
   setText("passwordEdit", q(s.password));
@@ -227,7 +227,7 @@ void ProgramUpdateWindow::showConnectedState() {
 void ProgramUpdateWindow::connectButton() {
   if (connected_ || busy_) return;
   const bool http = control<QCheckBox>("useHttpCheck")->isChecked();
-  conn_ = http ? makeMYHTTP() : makeMYFTP([this](int status) { INTERNETSTATUS(status); });
+  conn_ = http ? makeMYHTTP() : makeMYFTP([this](int status) { showInternetStatus(status); });
   const std::string user = rt::RTrim(text("userEdit").toStdString());
   const std::string password = rt::RTrim(text("passwordEdit").toStdString());
   const std::string server = rt::RTrim(text("serverEdit").toStdString());
@@ -240,7 +240,7 @@ void ProgramUpdateWindow::connectButton() {
     return;
   }
   showStatus("Connecting to server...");
-  conn_->PROXY(rt::RTrim(text("proxyEdit").toStdString()));
+  conn_->setProxy(rt::RTrim(text("proxyEdit").toStdString()));
   const auto closeAfter = qScopeGuard([this] { endIfCloseAsked(); });
   // Connect and listing run under the wait window: its Cancel, or the window's close, ends
   // them; a server that trickles is ended by the stall rule.
@@ -249,46 +249,46 @@ void ProgramUpdateWindow::connectButton() {
   {
     const TransferWait::Scope wait(conn_->wait(), kAlertCaption,
                                    "Connecting to " + server + " ...");
-    connected_ = conn_->CONNECTREMOTE(server, user, password);
+    connected_ = conn_->connectToServer(server, user, password);
     if (connected_) __FILLFILEBOX(folder);
   }
   setBusy(false);
   tellHeldErrors();
-  if (!connected_) RAISEFTPERROR();
-  const int code = conn_->ERROR();
+  if (!connected_) showConnectionError();
+  const int code = conn_->errorCode();
   if (!connected_ || net::isInterruption(code)) {
     // As with the server down: no connection.
     disconnectButton();
     if (code == net::kCancelled) showStatus("Cancelled");
     return;
   }
-  if (folder.empty()) showRemoteFolder(conn_->GETCURDIR());
+  if (folder.empty()) showRemoteFolder(conn_->currentRemoteFolder());
   showStatus("Connected");
 }
 
 void ProgramUpdateWindow::disconnectButton() {
   if (busy_) return;
-  if (connected_) conn_->CLOSEREMOTE();
+  if (connected_) conn_->closeConnection();
   connected_ = false;
   showConnectedState();
   showStatus("Disconnected");
   __FILLFILEBOX({});
 }
 
-void ProgramUpdateWindow::INTERNETSTATUS(int status) {
+void ProgramUpdateWindow::showInternetStatus(int status) {
   if (const auto text = internetStatusText(status)) {
     showStatus(*text);
     QApplication::processEvents();
   }
 }
 
-int ProgramUpdateWindow::RAISEFTPERROR() {
-  const int code = conn_ ? conn_->ERROR() : 0;
+int ProgramUpdateWindow::showConnectionError() {
+  const int code = conn_ ? conn_->errorCode() : 0;
   // A transfer the user cancelled needs no error box.
   if (code > 0 && code != net::kCancelled) {
     // The connection's text, or the number's own when it gave none.
     const Told told{std::string(conn_->isHttp() ? "HTTP" : "FTP") + " error " + std::to_string(code),
-                    INETERRORMSG(conn_->error())};
+                    updateWindowErrorText(conn_->error())};
     if (conn_->wait().isOpen()) {
       // The transfer's wait window still stands: told once it has closed, and once only.
       if (std::find(heldErrors_.begin(), heldErrors_.end(), told) == heldErrors_.end())
@@ -308,7 +308,7 @@ void ProgramUpdateWindow::tellHeldErrors() {
 
 // --- transfer ---------------------------------------------------------------------------------
 
-void ProgramUpdateWindow::FTPGETFILE() {
+void ProgramUpdateWindow::downloadSelectedFile() {
   if (!connected_) {
     prompter().message("Error...", "Connection could not be established...", MsgButtons::Ok, MsgIcon::None);
     return;
@@ -316,7 +316,7 @@ void ProgramUpdateWindow::FTPGETFILE() {
   const auto closeAfter = qScopeGuard([this] { endIfCloseAsked(); });
   // The entry is taken first: with none selected nothing happens.
   std::uint64_t size = 0;
-  const std::string name = CURRENTREMOTEFILE(false, &size);
+  const std::string name = selectedRemoteFile(false, &size);
   if (name.empty()) return;
   std::string message;
   if (isUpToDate(message)) {
@@ -324,8 +324,8 @@ void ProgramUpdateWindow::FTPGETFILE() {
                        MsgButtons::Ok, MsgIcon::None);
     return;
   }
-  if (!GETLOWLEVEL(name, size)) {
-    RAISEFTPERROR();
+  if (!downloadFile(name, size)) {
+    showConnectionError();
     return;
   }
   __FILLLOCALBOX();
@@ -336,7 +336,7 @@ void ProgramUpdateWindow::FTPGETFILE() {
   win::startExternal(win::ExternalProgram::ShellOpen, {folder});
 }
 
-bool ProgramUpdateWindow::GETLOWLEVEL(const std::string& name, std::uint64_t size) {
+bool ProgramUpdateWindow::downloadFile(const std::string& name, std::uint64_t size) {
   showStatus("Retrieving file...");
   setBusy(true);
   Received received;
@@ -365,8 +365,8 @@ bool ProgramUpdateWindow::GETLOWLEVEL(const std::string& name, std::uint64_t siz
   return true;
 }
 
-void ProgramUpdateWindow::DELETEFILE() {
-  const std::string name = CURRENTLOCALFILE();
+void ProgramUpdateWindow::deleteSelectedFile() {
+  const std::string name = selectedLocalFile();
   if (name.empty()) return;
   std::error_code ec;
   if (fs::remove(fs::path(localPath_) / name, ec)) {
@@ -454,18 +454,18 @@ void ProgramUpdateWindow::__FILLFILEBOX(const std::string& folder, bool selectFi
   if (connected_) {
     n = currentItemNo(fileBox());
     bool interrupted = false;
-    if (!folder.empty() && !conn_->SETCURDIR(folder)) {
-      RAISEFTPERROR();
+    if (!folder.empty() && !conn_->changeRemoteFolder(folder)) {
+      showConnectionError();
       // Cancelled or stalled: the listing is not asked for.
-      interrupted = net::isInterruption(conn_->ERROR());
+      interrupted = net::isInterruption(conn_->errorCode());
     }
-    showRemoteFolder(conn_->GETCURDIR());
+    showRemoteFolder(conn_->currentRemoteFolder());
     remoteList_.clear();
     if (!interrupted) {
-      if (remoteDir_.empty()) RAISEFTPERROR();
-      remoteList_ = conn_->DIRECTORY("*.*");
+      if (remoteDir_.empty()) showConnectionError();
+      remoteList_ = conn_->listFolder("*.*");
       // A listing that failed is told, not shown as an empty folder.
-      if (remoteList_.empty()) RAISEFTPERROR();
+      if (remoteList_.empty()) showConnectionError();
     }
     kept = keptRows(remoteList_, kSetupFile);
     if (selectFirst) n = 1;
@@ -481,14 +481,14 @@ void ProgramUpdateWindow::__FILLLOCALBOX(const std::string& folder, bool selectF
   std::string path = folder.empty() ? localPath_ : folder;
   if (!win::folderExists(path)) path = localPath_;
   showLocalFolder(path);
-  localList_ = OURDIRAPI((fs::path(path) / "*.*").string());
+  localList_ = listLocalFolder((fs::path(path) / "*.*").string());
   const Listing kept = keptRows(localList_, kSetupFile);
   if (selectFirst) n = 1;
   n = std::min<int>(n, static_cast<int>(kept.size()));
   fill(localBox(), local_, kept, n);
 }
 
-std::string ProgramUpdateWindow::CURRENTLOCALFILE(bool folders, std::uint64_t* size) const {
+std::string ProgramUpdateWindow::selectedLocalFile(bool folders, std::uint64_t* size) const {
   const int n = currentItemNo(localBox());
   if (n <= 0) return {};
   const std::string name = local_.entries[static_cast<std::size_t>(n - 1)].sortName;
@@ -498,7 +498,7 @@ std::string ProgramUpdateWindow::CURRENTLOCALFILE(bool folders, std::uint64_t* s
   return name;
 }
 
-std::string ProgramUpdateWindow::CURRENTREMOTEFILE(bool folders, std::uint64_t* size) const {
+std::string ProgramUpdateWindow::selectedRemoteFile(bool folders, std::uint64_t* size) const {
   const int n = currentItemNo(fileBox());
   if (n <= 0) return {};
   const std::string name = remote_.entries[static_cast<std::size_t>(n - 1)].sortName;
@@ -512,7 +512,7 @@ bool ProgramUpdateWindow::isUpToDate(std::string& message) const {
   UpToDateFacts facts;
   facts.localListHasEntry = localBox()->topLevelItemCount() > 0;
   const fs::path program = programFile();
-  if (const auto rows = OURDIRAPI(program.string()); !rows.empty() && rows.front().name == program.filename().string())
+  if (const auto rows = listLocalFolder(program.string()); !rows.empty() && rows.front().name == program.filename().string())
     facts.programDate = rows.front().date;
   const int n = currentItemNo(fileBox());
   if (n > 0) {
@@ -520,7 +520,7 @@ bool ProgramUpdateWindow::isUpToDate(std::string& message) const {
     facts.remoteDate = remote_.entries[static_cast<std::size_t>(n - 1)].sortDate;
   }
   const fs::path setup = win::setupFolder() / kSetupFile;
-  for (const ListingRow& row : OURDIRAPI((win::setupFolder() / "*.EXE").string())) {
+  for (const ListingRow& row : listLocalFolder((win::setupFolder() / "*.EXE").string())) {
     if (row.name == kSetupFile) facts.setupFileDate = row.date;
   }
   facts.setupFilePath = setup.string();
@@ -550,7 +550,7 @@ void ProgramUpdateWindow::exitButton() {
 }
 
 void ProgramUpdateWindow::getUpdatesButton() {
-  if (connected_ && !busy_) FTPGETFILE();
+  if (connected_ && !busy_) downloadSelectedFile();
 }
 
 void ProgramUpdateWindow::reject() {
@@ -561,7 +561,7 @@ void ProgramUpdateWindow::reject() {
     return;
   }
   if (connected_) {
-    conn_->CLOSEREMOTE();
+    conn_->closeConnection();
     connected_ = false;
   }
   endDialog(0);
@@ -574,7 +574,7 @@ void ProgramUpdateWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (connected_) {
-    conn_->CLOSEREMOTE();
+    conn_->closeConnection();
     connected_ = false;
   }
   Dialog::closeEvent(event);
@@ -593,7 +593,7 @@ void ProgramUpdateWindow::endIfCloseAsked() {
   if (!closeAsked_ || busy_) return;
   closeAsked_ = false;
   if (connected_) {
-    conn_->CLOSEREMOTE();
+    conn_->closeConnection();
     connected_ = false;
   }
   endDialog(0);

@@ -43,26 +43,26 @@ class ProgramUpdateWindow : public gui::Dialog, private DownloadView {
   void getUpdatesButton();
 
   // The settings file's values into the fields.
-  void READSETUP();
+  void loadSettings();
   // Get Updated: the selected remote file, when the program is not up to date, downloaded.
-  void FTPGETFILE();
+  void downloadSelectedFile();
   // The download of `name` (`size` bytes) into the listed local folder; true when received.
-  bool GETLOWLEVEL(const std::string& name, std::uint64_t size);
+  bool downloadFile(const std::string& name, std::uint64_t size);
   // Delete Setup File: the selected local file erased.
-  void DELETEFILE();
+  void deleteSelectedFile();
   // The selected entry of a list: a folder ("[name]") only when folders are wanted, else a
   // file with its size.
-  std::string CURRENTLOCALFILE(bool folders = false, std::uint64_t* size = nullptr) const;
-  std::string CURRENTREMOTEFILE(bool folders = false, std::uint64_t* size = nullptr) const;
+  std::string selectedLocalFile(bool folders = false, std::uint64_t* size = nullptr) const;
+  std::string selectedRemoteFile(bool folders = false, std::uint64_t* size = nullptr) const;
   // Shows the connection's last error, captioned by the protocol in use ("FTP error " or
   // "HTTP error " + number), and answers its number. A cancelled transfer is told nothing; an
   // error met while a transfer's wait window stands is told once that window has closed, so
   // that no message stands behind it.
-  int RAISEFTPERROR();
+  int showConnectionError();
   // The up-to-date test of the selected remote entry.
   bool isUpToDate(std::string& message) const;
   // A state of the FTP connection, told in the status line.
-  void INTERNETSTATUS(int status);
+  void showInternetStatus(int status);
 
   void __FILLFILEBOX(const std::string& folder, bool selectFirst = true);
   void __FILLLOCALBOX(const std::string& folder = {}, bool selectFirst = true);
@@ -74,10 +74,10 @@ class ProgramUpdateWindow : public gui::Dialog, private DownloadView {
   std::string showStatus() const;
   void showStatus(const std::string& text);
 
-  bool ISCONNECTED() const { return connected_; }
+  bool isConnected() const { return connected_; }
   bool busy() const { return busy_; }
-  const Listing& LOCALLIST() const { return localList_; }
-  const Listing& REMOTELIST() const { return remoteList_; }
+  const Listing& localListing() const { return localList_; }
+  const Listing& remoteListing() const { return remoteList_; }
   // The file of the program whose date the up-to-date test reads (the running program).
   std::filesystem::path programFile() const;
   void setProgramFile(std::filesystem::path file) { programFile_ = std::move(file); }

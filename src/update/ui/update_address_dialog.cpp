@@ -31,28 +31,28 @@ UpdateAddressDialog::UpdateAddressDialog(QWidget* owner) : Dialog(owner, kTempla
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   const QFont bold = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
   for (const char* name : {"PBSAVE", "PBCLOSE", "FIXEDTEXT1"}) setControlFont(name, bold);
-  bind("PBSAVE", &UpdateAddressDialog::PBSAVE);
-  bind("PBCLOSE", &UpdateAddressDialog::PBCLOSE);
-  bind("cancelButton", &UpdateAddressDialog::PBCLOSE);
-  // POSTINIT: the stored address, when there is one (no address is built in).
-  setText("SLEDOWNLOADPATH", QString::fromStdString(MYAPPOBJECT().UPDATEURL()));
+  bind("PBSAVE", &UpdateAddressDialog::saveClicked);
+  bind("PBCLOSE", &UpdateAddressDialog::closeClicked);
+  bind("cancelButton", &UpdateAddressDialog::closeClicked);
+  // finishSetup: the stored address, when there is one (no address is built in).
+  setText("SLEDOWNLOADPATH", QString::fromStdString(updateApp().updateUrl()));
   if (QWidget* edit = control("SLEDOWNLOADPATH")) edit->setFocus();
 }
 
-std::string UpdateAddressDialog::WEBSITE() const {
+std::string UpdateAddressDialog::enteredAddress() const {
   return rt::AllTrim(text("SLEDOWNLOADPATH").toStdString());
 }
 
-bool UpdateAddressDialog::SAVEDATA() {
-  if (MYAPPOBJECT().UPDATEURL(WEBSITE())) return true;
+bool UpdateAddressDialog::saveUpdateAddress() {
+  if (updateApp().updateUrl(enteredAddress())) return true;
   errorBox("The update address could not be written to " +
            win::profilePath(kUpdateIni).string() +
            ".\nIt is used for this start only.");
   return false;
 }
 
-void UpdateAddressDialog::PBSAVE() {
-  SAVEDATA();
+void UpdateAddressDialog::saveClicked() {
+  saveUpdateAddress();
   endDialog(1);
 }
 

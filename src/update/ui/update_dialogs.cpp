@@ -20,9 +20,9 @@ class QtUpdateUi final : public UpdateUi {
   }
   void offerDownload(UpdateCheckConnection& http, const std::string& file, std::uint64_t size) override {
     UpdateDownloadDialog dialog(nullptr);
-    dialog.DLL(file);
-    dialog.HTTP(http);
-    dialog.FILESIZE(size);
+    dialog.setSetupFileName(file);
+    dialog.setConnection(http);
+    dialog.setFileSize(size);
     prompter().runModal(dialog);
   }
   void yield() override { QApplication::processEvents(); }

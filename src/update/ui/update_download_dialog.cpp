@@ -35,13 +35,13 @@ UpdateDownloadDialog::UpdateDownloadDialog(QWidget* owner) : Dialog(owner, kTemp
   const QFont bold = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
   setControlFont("PBYES", bold);
   setControlFont("PBNO", bold);
-  bind("PBYES", &UpdateDownloadDialog::PBYES);
-  bind("PBNO", &UpdateDownloadDialog::PBNO);
-  // POSTINIT: the address the file comes from.
-  setText("FTDOWNLOADSITE", QString::fromStdString(MYAPPOBJECT().UPDATEURL()));
+  bind("PBYES", &UpdateDownloadDialog::yesClicked);
+  bind("PBNO", &UpdateDownloadDialog::noClicked);
+  // finishSetup: the address the file comes from.
+  setText("FTDOWNLOADSITE", QString::fromStdString(updateApp().updateUrl()));
 }
 
-void UpdateDownloadDialog::DLL(const std::string& name) {
+void UpdateDownloadDialog::setSetupFileName(const std::string& name) {
   dll_ = name;
   setText("FTDLL", QString::fromStdString(name + " is not up to date.\n" +
                                           "Do you wish to get the latest version?"));
@@ -51,19 +51,19 @@ void UpdateDownloadDialog::showStatus(const std::string& text) {
   setText("statusLabel", QString::fromStdString(text));
 }
 
-void UpdateDownloadDialog::PBYES() {
+void UpdateDownloadDialog::yesClicked() {
   if (busy_) return;
   busy_ = true;
   control("PBYES")->setEnabled(false);
   control("PBNO")->setEnabled(false);
   setText("FTDLL", QString::fromStdString("Copying " + dll_ + "...."));
-  YIELD();
-  GETLOWLEVEL();
+  runPendingEvents();
+  downloadFile();
   busy_ = false;
-  ENDDIALOG(1);
+  closeConnectionAndEnd(1);
 }
 
-bool UpdateDownloadDialog::GETLOWLEVEL() {
+bool UpdateDownloadDialog::downloadFile() {
   if (!http_) return false;
   control("statusLabel")->show();
   const bool received = downloadSetupFile(*http_, dll_, size_, *this,
@@ -72,8 +72,8 @@ bool UpdateDownloadDialog::GETLOWLEVEL() {
   return received;
 }
 
-void UpdateDownloadDialog::ENDDIALOG(int result) {
-  if (http_) http_->CLOSEREMOTE();
+void UpdateDownloadDialog::closeConnectionAndEnd(int result) {
+  if (http_) http_->closeConnection();
   endDialog(result);
 }
 
@@ -81,7 +81,7 @@ void UpdateDownloadDialog::reject() {
   // Escape answers No; while the file comes in it cancels the transfer, and the dialog ends
   // when the transfer has stopped.
   if (busy_) cancelTransfer();
-  else PBNO();
+  else noClicked();
 }
 
 void UpdateDownloadDialog::closeEvent(QCloseEvent* event) {

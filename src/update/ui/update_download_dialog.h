@@ -23,17 +23,17 @@ class UpdateDownloadDialog : public gui::Dialog, private DownloadView {
   explicit UpdateDownloadDialog(QWidget* owner);
 
   // The setup file's name; the question names it.
-  void DLL(const std::string& name);
-  void HTTP(UpdateCheckConnection& http) { http_ = &http; }
-  void FILESIZE(std::uint64_t size) { size_ = size; }
+  void setSetupFileName(const std::string& name);
+  void setConnection(UpdateCheckConnection& http) { http_ = &http; }
+  void setFileSize(std::uint64_t size) { size_ = size; }
   void showStatus(const std::string& text);
 
-  void PBYES();
-  void PBNO() { ENDDIALOG(0); }
+  void yesClicked();
+  void noClicked() { closeConnectionAndEnd(0); }
   // The download; true when the file was received.
-  bool GETLOWLEVEL();
+  bool downloadFile();
   // Closes the connection and ends the dialog.
-  void ENDDIALOG(int result);
+  void closeConnectionAndEnd(int result);
 
   bool busy() const { return busy_; }
   void reject() override;

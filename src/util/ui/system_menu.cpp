@@ -4,7 +4,7 @@
 
 namespace vexa {
 
-void SYSTEMMENUCLOSE(QWidget* window, bool enable) {
+void setSystemMenuCloseEnabled(QWidget* window, bool enable) {
   if (!window) return;
   if (systemMenuCloseEnabled(window) == enable) return;
   const bool visible = window->isVisible();

@@ -1,5 +1,5 @@
 #pragma once
-// SYSTEMMENUCLOSE: greys or enables a window's Close command (the close box of its frame), as
+// setSystemMenuCloseEnabled: greys or enables a window's Close command (the close box of its frame), as
 // a dialog does that must be ended through its own buttons.
 class QWidget;
 
@@ -8,7 +8,7 @@ namespace vexa {
 // `enable` true gives the window its close box back, false greys it. Nothing happens for an
 // absent window. The window keeps its other frame buttons; a visible window is shown again
 // with the new frame.
-void SYSTEMMENUCLOSE(QWidget* window, bool enable = true);
+void setSystemMenuCloseEnabled(QWidget* window, bool enable = true);
 
 // Whether the window's Close command is enabled.
 bool systemMenuCloseEnabled(const QWidget* window);

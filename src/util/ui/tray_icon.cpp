@@ -33,8 +33,8 @@ class SystemTrayBackend final : public TrayBackend {
 
  private:
   void update(const TrayRecord& record) {
-    icon_.setIcon((record.flags & NIF_ICON) ? record.icon : QIcon());
-    icon_.setToolTip((record.flags & NIF_TIP) ? QString::fromStdString(record.tip) : QString());
+    icon_.setIcon((record.flags & kTrayIconFlag) ? record.icon : QIcon());
+    icon_.setToolTip((record.flags & kTrayTipFlag) ? QString::fromStdString(record.tip) : QString());
   }
   QSystemTrayIcon icon_;
 };
@@ -58,15 +58,15 @@ TrayIcon::TrayIcon(QWidget* window, std::optional<QIcon> icon,
       record_(std::make_unique<TrayRecord>()) {
   backend_->activated = [this](TrayMouse action) { clicked(action); };
   if (!window) return;
-  WINDOW(window);
-  ICON(icon ? std::move(icon) : std::optional<QIcon>(window->windowIcon()));
-  TOOLTIP(tooltip ? std::move(tooltip) : std::optional<std::string>(window->windowTitle().toStdString()));
-  MESSAGE(message);
+  ownerWindow(window);
+  trayIcon(icon ? std::move(icon) : std::optional<QIcon>(window->windowIcon()));
+  trayTooltip(tooltip ? std::move(tooltip) : std::optional<std::string>(window->windowTitle().toStdString()));
+  trayMessage(message);
 }
 
-TrayIcon::~TrayIcon() { DESTROY(); }
+TrayIcon::~TrayIcon() { removeTrayIcon(); }
 
-void TrayIcon::SHOW() {
+void TrayIcon::showTrayIcon() {
   if (!record_ || !backend_->available()) return;
   if (visible_) {
     backend_->modify(*record_);
@@ -76,53 +76,53 @@ void TrayIcon::SHOW() {
   }
 }
 
-void TrayIcon::HIDE() {
+void TrayIcon::hideTrayIcon() {
   if (!visible_) return;
   backend_->remove(*record_);
   visible_ = false;
 }
 
-void TrayIcon::REFRESH() {
-  if (visible_) SHOW();
+void TrayIcon::refreshTrayIcon() {
+  if (visible_) showTrayIcon();
 }
 
-void TrayIcon::DESTROY() {
-  if (visible_) HIDE();
+void TrayIcon::removeTrayIcon() {
+  if (visible_) hideTrayIcon();
   record_.reset();
 }
 
-QWidget* TrayIcon::WINDOW(QWidget* window) {
-  if (!window) HIDE();
+QWidget* TrayIcon::ownerWindow(QWidget* window) {
+  if (!window) hideTrayIcon();
   window_ = window;
   if (record_) record_->window = window;
-  REFRESH();
+  refreshTrayIcon();
   return window_;
 }
 
-const std::optional<QIcon>& TrayIcon::ICON(std::optional<QIcon> icon) {
+const std::optional<QIcon>& TrayIcon::trayIcon(std::optional<QIcon> icon) {
   icon_ = std::move(icon);
   if (record_) {
     record_->icon = icon_.value_or(QIcon());
-    record_->flags = icon_ ? (record_->flags | NIF_ICON) : (record_->flags & ~NIF_ICON);
+    record_->flags = icon_ ? (record_->flags | kTrayIconFlag) : (record_->flags & ~kTrayIconFlag);
   }
-  REFRESH();
+  refreshTrayIcon();
   return icon_;
 }
 
-const std::string& TrayIcon::TOOLTIP(std::optional<std::string> text) {
+const std::string& TrayIcon::trayTooltip(std::optional<std::string> text) {
   tooltip_ = text ? rt::Left(*text, kMaxTip) : std::string();
   if (record_) {
     record_->tip = tooltip_;
-    record_->flags = text ? (record_->flags | NIF_TIP) : (record_->flags & ~NIF_TIP);
+    record_->flags = text ? (record_->flags | kTrayTipFlag) : (record_->flags & ~kTrayTipFlag);
   }
-  REFRESH();
+  refreshTrayIcon();
   return tooltip_;
 }
 
-std::uint32_t TrayIcon::MESSAGE(std::optional<std::uint32_t> message) {
+std::uint32_t TrayIcon::trayMessage(std::optional<std::uint32_t> message) {
   message_ = message.value_or(kDefaultMessage);
   if (record_) record_->message = message_;
-  REFRESH();
+  refreshTrayIcon();
   return message_;
 }
 

@@ -2,13 +2,13 @@
 // TrayIcon puts an icon with a tooltip into the desktop's notification area on behalf of
 // an owner window, and keeps a shown icon up to date when its icon, tooltip, window or message
 // changes. A mouse action on the icon is posted to the owner as a TrayMessageEvent carrying
-// MESSAGE (0x8002 unless another is given) and the action.
+// trayMessage (0x8002 unless another is given) and the action.
 //
 // The notification area is reached through a TrayBackend (QSystemTrayIcon by default; a test
 // gives one that records the calls). It holds a record like the shell's: window, icon,
-// tooltip (at most 63 characters), message and the flags saying which of them are set. SHOW
+// tooltip (at most 63 characters), message and the flags saying which of them are set. showTrayIcon
 // adds the icon, or updates it when shown already; without a notification area it shows
-// nothing and ISVISIBLE stays false.
+// nothing and isIconShown stays false.
 #include <QEvent>
 #include <QIcon>
 #include <QPointer>
@@ -24,13 +24,13 @@ namespace vexa {
 enum class TrayMouse { LeftClick, DoubleClick, RightClick, MiddleClick };
 
 // Flags of the record: which parts are given.
-inline constexpr unsigned NIF_MESSAGE = 1;
-inline constexpr unsigned NIF_ICON = 2;
-inline constexpr unsigned NIF_TIP = 4;
+inline constexpr unsigned kTrayMessageFlag = 1;
+inline constexpr unsigned kTrayIconFlag = 2;
+inline constexpr unsigned kTrayTipFlag = 4;
 
 struct TrayRecord {
   QWidget* window = nullptr;
-  unsigned flags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  unsigned flags = kTrayMessageFlag | kTrayIconFlag | kTrayTipFlag;
   std::uint32_t message = 0;
   QIcon icon;
   std::string tip;  // at most 63 characters
@@ -56,7 +56,7 @@ class TrayMessageEvent : public QEvent {
   TrayMessageEvent(std::uint32_t message, TrayMouse action)
       : QEvent(eventType()), message_(message), action_(action) {}
   static QEvent::Type eventType();
-  std::uint32_t MESSAGE() const { return message_; }
+  std::uint32_t trayMessage() const { return message_; }
   TrayMouse action() const { return action_; }
 
  private:
@@ -79,28 +79,28 @@ class TrayIcon {
   TrayIcon(const TrayIcon&) = delete;
   TrayIcon& operator=(const TrayIcon&) = delete;
 
-  void SHOW();
-  void HIDE();
-  void REFRESH();
+  void showTrayIcon();
+  void hideTrayIcon();
+  void refreshTrayIcon();
   // Removes the icon and drops the record; the object shows nothing afterwards.
-  void DESTROY();
+  void removeTrayIcon();
 
-  QWidget* WINDOW() const { return window_; }
+  QWidget* ownerWindow() const { return window_; }
   // A null window hides the icon.
-  QWidget* WINDOW(QWidget* window);
-  QWidget* OWNER() const { return WINDOW(); }
-  QWidget* OWNER(QWidget* window) { return WINDOW(window); }
-  const std::optional<QIcon>& ICON() const { return icon_; }
-  const std::optional<QIcon>& ICON(std::optional<QIcon> icon);
-  const std::string& TOOLTIP() const { return tooltip_; }
+  QWidget* ownerWindow(QWidget* window);
+  QWidget* owner() const { return ownerWindow(); }
+  QWidget* owner(QWidget* window) { return ownerWindow(window); }
+  const std::optional<QIcon>& trayIcon() const { return icon_; }
+  const std::optional<QIcon>& trayIcon(std::optional<QIcon> icon);
+  const std::string& trayTooltip() const { return tooltip_; }
   // No text clears the tip; a longer text is cut to 63 characters.
-  const std::string& TOOLTIP(std::optional<std::string> text);
-  std::uint32_t MESSAGE() const { return message_; }
+  const std::string& trayTooltip(std::optional<std::string> text);
+  std::uint32_t trayMessage() const { return message_; }
   // No number gives 0x8002.
-  std::uint32_t MESSAGE(std::optional<std::uint32_t> message);
-  bool ISVISIBLE() const { return visible_; }
+  std::uint32_t trayMessage(std::optional<std::uint32_t> message);
+  bool isIconShown() const { return visible_; }
 
-  // The record as the notification area gets it; null after DESTROY.
+  // The record as the notification area gets it; null after removeTrayIcon.
   const TrayRecord* record() const { return record_.get(); }
 
  private:

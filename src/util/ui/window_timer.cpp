@@ -26,16 +26,16 @@ WindowTimer::WindowTimer(QObject* owner, int interval) : owner_(owner) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
 }
 
-WindowTimer::~WindowTimer() { STOP(); }
+WindowTimer::~WindowTimer() { stop(); }
 
-bool WindowTimer::START() {
+bool WindowTimer::start() {
   if (running_ || !owner_) return false;
   timer_.start(interval_);
   running_ = timer_.isActive();
   return running_;
 }
 
-WindowTimer& WindowTimer::STOP() {
+WindowTimer& WindowTimer::stop() {
   if (running_) {
     timer_.stop();
     running_ = false;
@@ -43,27 +43,27 @@ WindowTimer& WindowTimer::STOP() {
   return *this;
 }
 
-QObject* WindowTimer::OWNER(QObject* owner) {
+QObject* WindowTimer::owner(QObject* owner) {
   if (!owner) return owner_;
   const bool wasRunning = running_;
-  STOP();
+  stop();
   owner_ = owner;
-  if (wasRunning) START();
+  if (wasRunning) start();
   return owner_;
 }
 
-int WindowTimer::INTERVAL(int milliseconds) {
+int WindowTimer::interval(int milliseconds) {
   if (!validInterval(milliseconds)) return interval_;
   const bool wasRunning = running_;
-  STOP();
+  stop();
   interval_ = milliseconds;
-  if (wasRunning) START();
+  if (wasRunning) start();
   return interval_;
 }
 
 void WindowTimer::tick() {
   if (!owner_) {
-    STOP();
+    stop();
     return;
   }
   VltTimerEvent event(id_);

@@ -3,8 +3,8 @@
 // VltTimerEvent carrying the timer's ID. Each timer takes its own id from one counter for the
 // whole run (the first timer of a run has 2032), so timers never collide on one owner.
 //
-// The timer is stopped after construction; START starts it, STOP stops it. Writing OWNER or
-// INTERVAL keeps the running state: a running timer restarts with the new owner or interval.
+// The timer is stopped after construction; start starts it, stop stops it. Writing owner or
+// interval keeps the running state: a running timer restarts with the new owner or interval.
 // An interval outside 0 to 65535 ms is refused (never wrapped), and so is an absent owner.
 // When the owner is destroyed the timer stops, as a window's timers end with the window.
 #include <QEvent>
@@ -37,17 +37,17 @@ class WindowTimer {
   WindowTimer& operator=(const WindowTimer&) = delete;
 
   // True only when this call started the timer (false when it ran already or has no owner).
-  bool START();
-  WindowTimer& STOP();
+  bool start();
+  WindowTimer& stop();
 
-  QObject* OWNER() const { return owner_; }
+  QObject* owner() const { return owner_; }
   // A null owner changes nothing; returns the owner now set.
-  QObject* OWNER(QObject* owner);
-  int INTERVAL() const { return interval_; }
+  QObject* owner(QObject* owner);
+  int interval() const { return interval_; }
   // An interval outside 0 to 65535 changes nothing; returns the interval now set.
-  int INTERVAL(int milliseconds);
+  int interval(int milliseconds);
   std::uint16_t ID() const { return id_; }
-  bool RUNNING() const { return running_; }
+  bool running() const { return running_; }
   // The timer underneath, for a look at its state.
   const QTimer& qtimer() const { return timer_; }
 

@@ -26,11 +26,11 @@ class FakeHost : public BarHost {
 
   Size clientSize() const override { return client; }
   void invalidate() override { ++invalidations; }
-  void drawHeader(const NavBarHeader& h) override { draws.push_back("header:" + h.NAMESYM()); }
+  void drawHeader(const NavBarHeader& h) override { draws.push_back("header:" + h.elementName()); }
   void drawItem(const NavBarItem& i, bool hilite) override {
-    draws.push_back("item:" + i.NAMESYM() + (hilite ? ":1" : ":0"));
+    draws.push_back("item:" + i.elementName() + (hilite ? ":1" : ":0"));
   }
-  void drawArrow(const NavBarArrow& a) override { draws.push_back("arrow:" + a.NAMESYM()); }
+  void drawArrow(const NavBarArrow& a) override { draws.push_back("arrow:" + a.elementName()); }
   void setMouseCapture(bool on) override { captured = on; }
   Size arrowSize() const override { return {16, 16}; }
   bool themeActive() const override { return themed; }
@@ -39,9 +39,9 @@ class FakeHost : public BarHost {
     if (c == SysColor::BtnFace) return btnFace;
     return defaultSystemColor(c);
   }
-  void notifyHeaderChanged(NavBarHeader& h) override { events.push_back("header:" + h.NAMESYM()); }
-  void notifyItemClicked(NavBarItem& i) override { events.push_back("click:" + i.NAMESYM()); }
-  void notifyItemChanged(NavBarItem& i) override { events.push_back("change:" + i.NAMESYM()); }
+  void notifyHeaderChanged(NavBarHeader& h) override { events.push_back("header:" + h.elementName()); }
+  void notifyItemClicked(NavBarItem& i) override { events.push_back("click:" + i.elementName()); }
+  void notifyItemChanged(NavBarItem& i) override { events.push_back("change:" + i.elementName()); }
 
   Size measureLabel(const std::string& caption, int width) const override {
     const int perLine = std::max(1, width / kCharWidth);
@@ -67,7 +67,7 @@ class FakeHost : public BarHost {
 inline std::unique_ptr<NavBarHeader> makeHeader(
     const std::string& name, const std::vector<std::pair<std::string, std::string>>& items, int image = 1) {
   auto h = std::make_unique<NavBarHeader>(name, "Group " + name);
-  for (const auto& [itemName, caption] : items) h->ADDITEM(std::make_unique<NavBarItem>(itemName, caption, image));
+  for (const auto& [itemName, caption] : items) h->addItem(std::make_unique<NavBarItem>(itemName, caption, image));
   return h;
 }
 

@@ -15,8 +15,8 @@ using test::makeHeader;
 std::set<std::pair<int, int>> pixelsOf(const std::vector<PixelRect>& runs) {
   std::set<std::pair<int, int>> out;
   for (const PixelRect& r : runs)
-    for (int x = r.LEFT; x <= r.RIGHT; ++x)
-      for (int y = r.TOP; y <= r.BOTTOM; ++y) out.insert({x, y});
+    for (int x = r.leftX; x <= r.rightX; ++x)
+      for (int y = r.topY; y <= r.bottomY; ++y) out.insert({x, y});
   return out;
 }
 
@@ -33,11 +33,11 @@ TEST(GeometryTest, HeaderFaceAndEdgesCoverTheAreaButTheLowerLeftCorner) {
   auto lower = pixelsOf(polylinePixels(e.lowerRight));
   painted.insert(lower.begin(), lower.end());
   // The face fill covers left..right-1, top..bottom-1.
-  for (int x = r.LEFT; x < r.RIGHT; ++x)
-    for (int y = r.TOP; y < r.BOTTOM; ++y) painted.insert({x, y});
-  for (int x = r.LEFT; x <= r.RIGHT; ++x)
-    for (int y = r.TOP; y <= r.BOTTOM; ++y)
-      EXPECT_EQ(painted.count({x, y}), (x == r.LEFT && y == r.BOTTOM) ? 0u : 1u) << x << "," << y;
+  for (int x = r.leftX; x < r.rightX; ++x)
+    for (int y = r.topY; y < r.bottomY; ++y) painted.insert({x, y});
+  for (int x = r.leftX; x <= r.rightX; ++x)
+    for (int y = r.topY; y <= r.bottomY; ++y)
+      EXPECT_EQ(painted.count({x, y}), (x == r.leftX && y == r.bottomY) ? 0u : 1u) << x << "," << y;
   // The light line holds the upper-right corner, the dark one the lower-right.
   EXPECT_EQ(pixelsOf(polylinePixels(e.upperLeft)).count({10, 0}), 1u);
   EXPECT_EQ(lower.count({10, 5}), 1u);
@@ -45,7 +45,7 @@ TEST(GeometryTest, HeaderFaceAndEdgesCoverTheAreaButTheLowerLeftCorner) {
 
 TEST(GeometryTest, ItemFrameIsClosedOnePixelOutsideTheImage) {
   NavBarItem item("I", "cap", 1);
-  item.AREA(PixelRect(10, 10, 42, 42));
+  item.area(PixelRect(10, 10, 42, 42));
   const PixelRect f = itemFrameRect(item);
   EXPECT_EQ(f, PixelRect(9, 9, 43, 43));
   const EdgeLines e = itemFrameEdges(f);
@@ -60,28 +60,28 @@ TEST(GeometryTest, ItemFrameIsClosedOnePixelOutsideTheImage) {
 TEST(GeometryTest, HeaderTextRectangle) {
   FakeHost host;
   NavBarModel bar(&host);
-  bar.IMAGELIST(ImageListInfo{32, 32});
-  auto& plain = bar.ADDHEADER(makeHeader("A", {}));
-  auto& pictured = bar.ADDHEADER(std::make_unique<NavBarHeader>("B", "B", std::any(), 2));
-  bar.HEADERHEIGHT(22);
-  bar.ACTIVEHEADER("A");
+  bar.imageList(ImageListInfo{32, 32});
+  auto& plain = bar.addHeader(makeHeader("A", {}));
+  auto& pictured = bar.addHeader(std::make_unique<NavBarHeader>("B", "B", std::any(), 2));
+  bar.headerHeight(22);
+  bar.activeHeaderName("A");
   EXPECT_EQ(headerTextRect(plain), PixelRect(2, 2, 197, 19));
-  plain.PRESS(true);
+  plain.setPressed(true);
   EXPECT_EQ(headerTextRect(plain), PixelRect(3, 3, 198, 20));
   EXPECT_EQ(headerImagePos(plain), (Point{3, 3}));
   // The standard look ignores the icon; the others leave room for it.
-  const PixelRect b = pictured.AREA();
-  EXPECT_EQ(headerTextRect(pictured), PixelRect(b.LEFT + 2, b.TOP + 2, b.RIGHT - 2, b.BOTTOM - 2));
-  bar.STYLE(Style::VLTSTYLE);
-  EXPECT_EQ(headerTextRect(pictured), PixelRect(b.LEFT + 34, b.TOP + 2, b.RIGHT - 2, b.BOTTOM - 2));
-  bar.SMALLIMAGELIST(ImageListInfo{16, 16});
-  EXPECT_EQ(headerTextRect(pictured).LEFT, b.LEFT + 18);
+  const PixelRect b = pictured.area();
+  EXPECT_EQ(headerTextRect(pictured), PixelRect(b.leftX + 2, b.topY + 2, b.rightX - 2, b.bottomY - 2));
+  bar.style(Style::VLTSTYLE);
+  EXPECT_EQ(headerTextRect(pictured), PixelRect(b.leftX + 34, b.topY + 2, b.rightX - 2, b.bottomY - 2));
+  bar.smallImageList(ImageListInfo{16, 16});
+  EXPECT_EQ(headerTextRect(pictured).leftX, b.leftX + 18);
 }
 
 TEST(GeometryTest, NewLookGradientEnds) {
   FakeHost host;
   NavBarModel bar(&host);
-  bar.STYLE(Style::NEWSTYLE);  // items (20, 144, 255), hilite (238, 149, 21)
+  bar.style(Style::NEWSTYLE);  // items (20, 144, 255), hilite (238, 149, 21)
   const Rgb white{255, 255, 255}, items{20, 144, 255}, hilite{238, 149, 21};
   struct Case {
     bool emphasised, pressed;
@@ -103,10 +103,10 @@ TEST(GeometryTest, NewLookGradientEnds) {
 class ItemGeometryTest : public ::testing::Test {
  protected:
   void build(Style style) {
-    bar.STYLE(style);
-    bar.IMAGELIST(ImageListInfo{32, 32});
-    bar.ADDHEADER(makeHeader("G", {{"A", "Nutrient Data"}, {"B", "Optimal"}, {"C", ""}, {"D", "end"}}));
-    bar.ACTIVEHEADER("G");  // inside (0, 22, 199, 299)
+    bar.style(style);
+    bar.imageList(ImageListInfo{32, 32});
+    bar.addHeader(makeHeader("G", {{"A", "Nutrient Data"}, {"B", "Optimal"}, {"C", ""}, {"D", "end"}}));
+    bar.activeHeaderName("G");  // inside (0, 22, 199, 299)
   }
   NavBarItem& item(const char* n) { return *bar.findItem(n); }
   FakeHost host;
@@ -118,36 +118,36 @@ TEST_F(ItemGeometryTest, VltBandCoversImageAndGapAcrossTheWidth) {
   // A: image 27..59, label from 62: band from 26 to 63 (exclusive), across x -1..199.
   EXPECT_EQ(itemBackgroundRect(item("A"), Style::VLTSTYLE), PixelRect(-1, 26, 199, 63));
   // Without a caption the band covers the image only.
-  const PixelRect c = item("C").AREA();
-  EXPECT_EQ(itemBackgroundRect(item("C"), Style::VLTSTYLE), PixelRect(-1, c.TOP - 1, 199, c.BOTTOM + 1));
-  item("A").PRESS(true);
+  const PixelRect c = item("C").area();
+  EXPECT_EQ(itemBackgroundRect(item("C"), Style::VLTSTYLE), PixelRect(-1, c.topY - 1, 199, c.bottomY + 1));
+  item("A").setPressed(true);
   EXPECT_EQ(itemImagePos(item("A"), Style::VLTSTYLE), (Point{83, 28}));
   EXPECT_EQ(itemImagePos(item("A"), Style::STDSTYLE), (Point{83, 27}));
 }
 
 TEST_F(ItemGeometryTest, NewStyleBoxesOfNeighbouringItemsShareABorderRow) {
   build(Style::NEWSTYLE);
-  const NavBarHeader& g = *bar.GETACTIVEHEADER();
+  const NavBarHeader& g = *bar.activeHeader();
   // Rows of items with a caption are label spacing apart, which the boxes fill exactly.
-  for (int i = 1; i < g.ITEMCOUNT(); ++i) {
-    if (!g.GETITEM(i)->hasCaption()) continue;
-    const auto upper = itemBoxOutline(itemBackgroundRect(*g.GETITEM(i), Style::NEWSTYLE));
-    const auto lower = itemBoxOutline(itemBackgroundRect(*g.GETITEM(i + 1), Style::NEWSTYLE));
+  for (int i = 1; i < g.itemCount(); ++i) {
+    if (!g.itemAtPosition(i)->hasCaption()) continue;
+    const auto upper = itemBoxOutline(itemBackgroundRect(*g.itemAtPosition(i), Style::NEWSTYLE));
+    const auto lower = itemBoxOutline(itemBackgroundRect(*g.itemAtPosition(i + 1), Style::NEWSTYLE));
     EXPECT_EQ(upper[2].y, lower[0].y) << i;  // bottom line of one = top line of the next
   }
   EXPECT_EQ(itemBackgroundRect(item("A"), Style::NEWSTYLE), PixelRect(-1, 26, 199, 60));
 }
 
 TEST_F(ItemGeometryTest, NewStyleDrawsEveryLaidOutItem) {
-  bar.STYLE(Style::NEWSTYLE);
-  bar.IMAGELIST(ImageListInfo{32, 32});
+  bar.style(Style::NEWSTYLE);
+  bar.imageList(ImageListInfo{32, 32});
   std::vector<std::pair<std::string, std::string>> items;
   for (int i = 0; i < 12; ++i) items.push_back({"I" + std::to_string(i), "item"});
-  bar.ADDHEADER(makeHeader("G", items));
-  bar.ACTIVEHEADER("G");
-  const NavBarHeader& g = *bar.GETACTIVEHEADER();
+  bar.addHeader(makeHeader("G", items));
+  bar.activeHeaderName("G");
+  const NavBarHeader& g = *bar.activeHeader();
   // Rows of 35 pixels from y 27: eight rows start above the bottom 299.
-  EXPECT_EQ(g.LASTVISIBLEITEM(), 8);
+  EXPECT_EQ(g.lastVisibleItem(), 8);
   const ItemRange range = drawnItems(g);
   EXPECT_EQ(range.first, 1);
   EXPECT_EQ(range.last, 8);
@@ -156,10 +156,10 @@ TEST_F(ItemGeometryTest, NewStyleDrawsEveryLaidOutItem) {
 TEST_F(ItemGeometryTest, RedrawRectangleHoldsFrameBandAndLabel) {
   build(Style::VLTSTYLE);
   const PixelRect r = itemRedrawRect(item("A"));
-  EXPECT_LE(r.TOP, itemFrameRect(item("A")).TOP);
-  EXPECT_GE(r.BOTTOM, item("A").LABELAREA().BOTTOM);
-  EXPECT_LE(r.LEFT, -1);
-  EXPECT_GE(r.RIGHT, 199);
+  EXPECT_LE(r.topY, itemFrameRect(item("A")).topY);
+  EXPECT_GE(r.bottomY, item("A").labelArea().bottomY);
+  EXPECT_LE(r.leftX, -1);
+  EXPECT_GE(r.rightX, 199);
 }
 
 }  // namespace

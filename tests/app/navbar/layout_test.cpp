@@ -13,36 +13,36 @@ using test::makeHeader;
 TEST(HeaderLayoutTest, HeadersAboveTheOpenOneStackFromTopOthersFromBottom) {
   FakeHost host;  // 200 x 300
   NavBarModel bar(&host);
-  for (const char* name : {"A", "B", "C"}) bar.ADDHEADER(makeHeader(name, {}));
-  bar.ACTIVEHEADER("B");
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("A")->AREA(), PixelRect(0, 0, 199, 21));
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("B")->AREA(), PixelRect(0, 22, 199, 43));
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("C")->AREA(), PixelRect(0, 278, 199, 299));
-  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect(0, 44, 199, 277));
+  for (const char* name : {"A", "B", "C"}) bar.addHeader(makeHeader(name, {}));
+  bar.activeHeaderName("B");
+  EXPECT_EQ(bar.headerNamed("A")->area(), PixelRect(0, 0, 199, 21));
+  EXPECT_EQ(bar.headerNamed("B")->area(), PixelRect(0, 22, 199, 43));
+  EXPECT_EQ(bar.headerNamed("C")->area(), PixelRect(0, 278, 199, 299));
+  EXPECT_EQ(bar.itemAreaRect(), PixelRect(0, 44, 199, 277));
   EXPECT_EQ(bar.itemsBottom(), 278);
 
-  bar.ACTIVEHEADER("C");
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("C")->AREA(), PixelRect(0, 44, 199, 65));
-  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect(0, 66, 199, 299));
+  bar.activeHeaderName("C");
+  EXPECT_EQ(bar.headerNamed("C")->area(), PixelRect(0, 44, 199, 65));
+  EXPECT_EQ(bar.itemAreaRect(), PixelRect(0, 66, 199, 299));
 }
 
 TEST(HeaderLayoutTest, UnknownOpenHeaderStacksEverythingFromTheTop) {
   FakeHost host;
   NavBarModel bar(&host);
-  for (const char* name : {"A", "B"}) bar.ADDHEADER(makeHeader(name, {{"X", "x"}}));
-  bar.ACTIVEHEADER("NONE");
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("B")->AREA(), PixelRect(0, 22, 199, 43));
-  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect());
-  EXPECT_EQ(bar.GETITEMFROMPOINT({100, 100}), nullptr);
-  EXPECT_EQ(bar.GETHEADERFROMSYMBOL("A")->LASTVISIBLEITEM(), -1);
+  for (const char* name : {"A", "B"}) bar.addHeader(makeHeader(name, {{"X", "x"}}));
+  bar.activeHeaderName("NONE");
+  EXPECT_EQ(bar.headerNamed("B")->area(), PixelRect(0, 22, 199, 43));
+  EXPECT_EQ(bar.itemAreaRect(), PixelRect());
+  EXPECT_EQ(bar.itemAtPoint({100, 100}), nullptr);
+  EXPECT_EQ(bar.headerNamed("A")->lastVisibleItem(), -1);
 }
 
 TEST(HeaderLayoutTest, EmptyBarLaysOutNothing) {
   FakeHost host;
   NavBarModel bar(&host);
-  bar.RECALC();
-  EXPECT_EQ(bar.GETHEADERFROMPOINT({0, 0}), nullptr);
-  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect());
+  bar.layOut();
+  EXPECT_EQ(bar.headerAtPoint({0, 0}), nullptr);
+  EXPECT_EQ(bar.itemAreaRect(), PixelRect());
 }
 
 TEST(HeaderLayoutTest, HeaderWithAnIconRaisesTheHeaderHeight) {
@@ -60,31 +60,31 @@ TEST(HeaderLayoutTest, HeaderWithAnIconRaisesTheHeaderHeight) {
   for (const Case& c : cases) {
     FakeHost host;
     NavBarModel bar(&host);
-    bar.IMAGELIST(c.large);
-    bar.SMALLIMAGELIST(c.small);
-    bar.ADDHEADER(std::make_unique<NavBarHeader>("H", "Header", std::any(), c.imageIndex));
-    EXPECT_EQ(bar.HEADERHEIGHT(), c.height) << c.imageIndex;
+    bar.imageList(c.large);
+    bar.smallImageList(c.small);
+    bar.addHeader(std::make_unique<NavBarHeader>("H", "Header", std::any(), c.imageIndex));
+    EXPECT_EQ(bar.headerHeight(), c.height) << c.imageIndex;
   }
 }
 
 TEST(HeaderLayoutTest, NegativeHeaderHeightIsIgnored) {
   NavBarModel bar;
-  bar.HEADERHEIGHT(-1);
-  EXPECT_EQ(bar.HEADERHEIGHT(), 22);
-  bar.HEADERHEIGHT(0);
-  EXPECT_EQ(bar.HEADERHEIGHT(), 0);
+  bar.headerHeight(-1);
+  EXPECT_EQ(bar.headerHeight(), 22);
+  bar.headerHeight(0);
+  EXPECT_EQ(bar.headerHeight(), 0);
 }
 
 TEST(HeaderLayoutTest, InsertHeaderGoesBeforeTheNamedOneOrAtTheEnd) {
   NavBarModel bar;
-  bar.ADDHEADER(makeHeader("A", {}));
-  bar.ADDHEADER(makeHeader("C", {}));
-  bar.INSERTHEADER(makeHeader("B", {}), "C");
-  bar.INSERTHEADER(makeHeader("D", {}), "NOSUCH");
+  bar.addHeader(makeHeader("A", {}));
+  bar.addHeader(makeHeader("C", {}));
+  bar.insertHeader(makeHeader("B", {}), "C");
+  bar.insertHeader(makeHeader("D", {}), "NOSUCH");
   std::string order;
-  for (int i = 0; i < bar.headerCount(); ++i) order += bar.header(i).NAMESYM();
+  for (int i = 0; i < bar.headerCount(); ++i) order += bar.header(i).elementName();
   EXPECT_EQ(order, "ABCD");
-  EXPECT_EQ(bar.header(1).CONTROL(), &bar);
+  EXPECT_EQ(bar.header(1).owningBar(), &bar);
 }
 
 // One open group in a 200 x 300 bar: inside rectangle (0, 22, 199, 299), icons 32 x 32, item
@@ -99,12 +99,12 @@ class ItemLayoutTest : public ::testing::Test {
         {"D", "Optimal"},            // 42 pixels
         {"E", "Manual"},             // 36 pixels
         {"F", "X"}};
-    bar.IMAGELIST(ImageListInfo{32, 32});
-    bar.ADDHEADER(makeHeader("G", {all.begin(), all.begin() + itemCount}));
-    bar.ACTIVEHEADER("G");
+    bar.imageList(ImageListInfo{32, 32});
+    bar.addHeader(makeHeader("G", {all.begin(), all.begin() + itemCount}));
+    bar.activeHeaderName("G");
   }
-  NavBarItem& item(const char* name) { return *bar.GETITEMFROMSYMBOL(name); }
-  NavBarHeader& group() { return *bar.GETHEADERFROMSYMBOL("G"); }
+  NavBarItem& item(const char* name) { return *bar.itemNamed(name); }
+  NavBarHeader& group() { return *bar.headerNamed("G"); }
 
   FakeHost host;
   NavBarModel bar{&host};
@@ -112,7 +112,7 @@ class ItemLayoutTest : public ::testing::Test {
 
 TEST_F(ItemLayoutTest, IconsCentredCaptionsWrappedAndCentredBelow) {
   build(6);
-  EXPECT_EQ(bar.GETINSIDERECT(), PixelRect(0, 22, 199, 299));
+  EXPECT_EQ(bar.itemAreaRect(), PixelRect(0, 22, 199, 299));
   struct Case {
     const char* name;
     PixelRect area;
@@ -127,84 +127,84 @@ TEST_F(ItemLayoutTest, IconsCentredCaptionsWrappedAndCentredBelow) {
       {"F", {83, 294, 115, 326}, {96, 329, 102, 342}},  // cut off at the bottom
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(item(c.name).AREA(), c.area) << c.name;
-    EXPECT_EQ(item(c.name).LABELAREA(), c.label) << c.name;
+    EXPECT_EQ(item(c.name).area(), c.area) << c.name;
+    EXPECT_EQ(item(c.name).labelArea(), c.label) << c.name;
   }
-  EXPECT_EQ(group().LASTVISIBLEITEM(), 6);
-  EXPECT_TRUE(group().ISDOWNARROW());
-  EXPECT_FALSE(group().ISUPARROW());
-  EXPECT_EQ(group().DOWNARROW().AREA(), PixelRect(178, 278, 194, 294));
-  EXPECT_EQ(group().UPARROW().AREA(), PixelRect());
-  EXPECT_EQ(item("A").TOTALHEIGHT(), 32 + 3 + 13);
-  EXPECT_EQ(item("C").TOTALHEIGHT(), 32);
+  EXPECT_EQ(group().lastVisibleItem(), 6);
+  EXPECT_TRUE(group().downArrowShown());
+  EXPECT_FALSE(group().upArrowShown());
+  EXPECT_EQ(group().downArrow().area(), PixelRect(178, 278, 194, 294));
+  EXPECT_EQ(group().upArrow().area(), PixelRect());
+  EXPECT_EQ(item("A").totalHeight(), 32 + 3 + 13);
+  EXPECT_EQ(item("C").totalHeight(), 32);
 }
 
 TEST_F(ItemLayoutTest, ItemsThatFitShowNoArrow) {
   build(5);  // the last label ends at 288, above the bottom 299
-  EXPECT_EQ(group().LASTVISIBLEITEM(), 5);
-  EXPECT_FALSE(group().ISDOWNARROW());
-  EXPECT_FALSE(group().ISUPARROW());
+  EXPECT_EQ(group().lastVisibleItem(), 5);
+  EXPECT_FALSE(group().downArrowShown());
+  EXPECT_FALSE(group().upArrowShown());
 }
 
 TEST_F(ItemLayoutTest, LayoutStopsAtTheFirstItemCrossingTheBottom) {
   build(6);
   host.client = {200, 250};  // inside bottom 249: E (240..288) crosses it
-  bar.RECALC();
-  EXPECT_EQ(group().LASTVISIBLEITEM(), 5);
-  EXPECT_TRUE(group().ISDOWNARROW());
+  bar.layOut();
+  EXPECT_EQ(group().lastVisibleItem(), 5);
+  EXPECT_TRUE(group().downArrowShown());
 }
 
 TEST_F(ItemLayoutTest, ScrollingDownMovesTheListByOneItem) {
   build(6);
-  ASSERT_TRUE(bar.SCROLLDOWN());
-  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 2);
-  EXPECT_EQ(item("B").AREA(), PixelRect(83, 27, 115, 59));
-  EXPECT_TRUE(group().ISUPARROW());
-  EXPECT_EQ(group().UPARROW().AREA(), PixelRect(178, 27, 194, 43));
+  ASSERT_TRUE(bar.scrollDown());
+  EXPECT_EQ(group().firstVisibleItem(), 2);
+  EXPECT_EQ(item("B").area(), PixelRect(83, 27, 115, 59));
+  EXPECT_TRUE(group().upArrowShown());
+  EXPECT_EQ(group().upArrow().area(), PixelRect(178, 27, 194, 43));
   EXPECT_GT(host.invalidations, 0);
   // From B on everything fits: the down arrow goes and a further step is refused.
-  EXPECT_FALSE(group().ISDOWNARROW());
-  EXPECT_FALSE(bar.SCROLLDOWN());
-  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 2);
-  ASSERT_TRUE(bar.SCROLLUP());
-  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 1);
-  EXPECT_FALSE(group().ISUPARROW());
-  EXPECT_FALSE(bar.SCROLLUP());  // the first item is the top
-  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 1);
+  EXPECT_FALSE(group().downArrowShown());
+  EXPECT_FALSE(bar.scrollDown());
+  EXPECT_EQ(group().firstVisibleItem(), 2);
+  ASSERT_TRUE(bar.scrollUp());
+  EXPECT_EQ(group().firstVisibleItem(), 1);
+  EXPECT_FALSE(group().upArrowShown());
+  EXPECT_FALSE(bar.scrollUp());  // the first item is the top
+  EXPECT_EQ(group().firstVisibleItem(), 1);
 }
 
 TEST_F(ItemLayoutTest, LastItemCutOffByOnePixelStillScrolls) {
   build(5);
   // E's label ends at 288: with the inside bottom at 287 it is cut off by one pixel.
   host.client = {200, 288};
-  bar.RECALC();
-  EXPECT_EQ(group().LASTVISIBLEITEM(), 5);
-  EXPECT_TRUE(group().ISDOWNARROW());
-  EXPECT_TRUE(group().SCROLLDOWN());
-  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 2);
+  bar.layOut();
+  EXPECT_EQ(group().lastVisibleItem(), 5);
+  EXPECT_TRUE(group().downArrowShown());
+  EXPECT_TRUE(group().scrollDown());
+  EXPECT_EQ(group().firstVisibleItem(), 2);
 
   host.client = {200, 289};  // fully inside now
-  group().FIRSTVISIBLEITEM(1);
-  bar.RECALC();
-  EXPECT_FALSE(group().ISDOWNARROW());
-  EXPECT_FALSE(group().SCROLLDOWN());
-  EXPECT_EQ(group().FIRSTVISIBLEITEM(), 1);
+  group().firstVisibleItem(1);
+  bar.layOut();
+  EXPECT_FALSE(group().downArrowShown());
+  EXPECT_FALSE(group().scrollDown());
+  EXPECT_EQ(group().firstVisibleItem(), 1);
 }
 
 TEST_F(ItemLayoutTest, NoScrollWithoutAnOpenHeader) {
   build(6);
-  bar.ACTIVEHEADER("NONE");
-  EXPECT_FALSE(bar.SCROLLDOWN());
-  EXPECT_FALSE(bar.SCROLLUP());
+  bar.activeHeaderName("NONE");
+  EXPECT_FALSE(bar.scrollDown());
+  EXPECT_FALSE(bar.scrollUp());
 }
 
 TEST_F(ItemLayoutTest, NewStyleLaysItemsOutInFullWidthRows) {
-  bar.STYLE(Style::NEWSTYLE);  // item spacing 0
+  bar.style(Style::NEWSTYLE);  // item spacing 0
   build(3);
-  EXPECT_EQ(item("A").AREA(), PixelRect(5, 27, 194, 59));
-  EXPECT_EQ(item("A").LABELAREA(), PixelRect(47, 27, 194, 59));
-  EXPECT_EQ(item("B").AREA(), PixelRect(5, 62, 194, 94));
-  EXPECT_EQ(item("C").AREA(), PixelRect(5, 97, 194, 129));
+  EXPECT_EQ(item("A").area(), PixelRect(5, 27, 194, 59));
+  EXPECT_EQ(item("A").labelArea(), PixelRect(47, 27, 194, 59));
+  EXPECT_EQ(item("B").area(), PixelRect(5, 62, 194, 94));
+  EXPECT_EQ(item("C").area(), PixelRect(5, 97, 194, 129));
 }
 
 TEST_F(ItemLayoutTest, ItemHitTest) {
@@ -228,64 +228,64 @@ TEST_F(ItemLayoutTest, ItemHitTest) {
       {"F", {100, 299}, true},   // cut-off item, inside the item area
       {"F", {100, 300}, false},  // in its image box but below the item area
   };
-  for (const Case& c : cases) EXPECT_EQ(item(c.name).HITTEST(c.p), c.hit) << c.name << " " << c.p.x << "," << c.p.y;
-  EXPECT_EQ(bar.GETITEMFROMPOINT({100, 61}), &item("A"));
-  EXPECT_EQ(bar.GETITEMFROMPOINT({10, 40}), nullptr);
+  for (const Case& c : cases) EXPECT_EQ(item(c.name).hitTest(c.p), c.hit) << c.name << " " << c.p.x << "," << c.p.y;
+  EXPECT_EQ(bar.itemAtPoint({100, 61}), &item("A"));
+  EXPECT_EQ(bar.itemAtPoint({10, 40}), nullptr);
 }
 
 TEST_F(ItemLayoutTest, HiddenItemsAreNotHit) {
   build(6);
-  bar.SCROLLDOWN();
+  bar.scrollDown();
   // A kept its old rectangles but lies above the first visible item now.
-  EXPECT_EQ(bar.GETITEMFROMPOINT({100, 30}), &item("B"));
-  EXPECT_EQ(bar.GETITEMFROMSYMBOL("A")->AREA(), PixelRect(83, 27, 115, 59));
+  EXPECT_EQ(bar.itemAtPoint({100, 30}), &item("B"));
+  EXPECT_EQ(bar.itemNamed("A")->area(), PixelRect(83, 27, 115, 59));
 }
 
 TEST(HeaderItemsTest, ItemListBasics) {
   NavBarHeader h("H", "Header");
-  EXPECT_EQ(h.ITEMCOUNT(), 0);
-  EXPECT_EQ(h.FIRSTVISIBLEITEM(), -1);
-  EXPECT_EQ(h.GETITEM(1), nullptr);
-  auto& first = h.ADDITEM(std::make_unique<NavBarItem>("X", "one", 1));
-  EXPECT_EQ(h.FIRSTVISIBLEITEM(), 1);
-  h.FIRSTVISIBLEITEM(1);
-  h.ADDITEM(std::make_unique<NavBarItem>("X", "two", 1));
-  EXPECT_EQ(h.FIRSTVISIBLEITEM(), 1);
-  EXPECT_EQ(h.GETITEMFROMSYMBOL("X"), &first);  // the first of two with one name
-  EXPECT_EQ(h.GETITEM(0), nullptr);
-  EXPECT_EQ(h.GETITEM(3), nullptr);
-  EXPECT_EQ(h.GETITEM(2)->CAPTION(), "two");
-  EXPECT_EQ(first.HEADER(), &h);
+  EXPECT_EQ(h.itemCount(), 0);
+  EXPECT_EQ(h.firstVisibleItem(), -1);
+  EXPECT_EQ(h.itemAtPosition(1), nullptr);
+  auto& first = h.addItem(std::make_unique<NavBarItem>("X", "one", 1));
+  EXPECT_EQ(h.firstVisibleItem(), 1);
+  h.firstVisibleItem(1);
+  h.addItem(std::make_unique<NavBarItem>("X", "two", 1));
+  EXPECT_EQ(h.firstVisibleItem(), 1);
+  EXPECT_EQ(h.itemNamed("X"), &first);  // the first of two with one name
+  EXPECT_EQ(h.itemAtPosition(0), nullptr);
+  EXPECT_EQ(h.itemAtPosition(3), nullptr);
+  EXPECT_EQ(h.itemAtPosition(2)->caption(), "two");
+  EXPECT_EQ(first.header(), &h);
 }
 
 TEST(HeaderItemsTest, ScrollUpStepsByOneAndStopsAtTheTop) {
   NavBarHeader h("H");
-  for (const char* n : {"a", "b", "c"}) h.ADDITEM(std::make_unique<NavBarItem>(n, n));
-  h.FIRSTVISIBLEITEM(3);
-  EXPECT_TRUE(h.SCROLLUP());
-  EXPECT_EQ(h.FIRSTVISIBLEITEM(), 2);
-  EXPECT_TRUE(h.SCROLLUP());
-  EXPECT_FALSE(h.SCROLLUP());
-  EXPECT_EQ(h.FIRSTVISIBLEITEM(), 1);
+  for (const char* n : {"a", "b", "c"}) h.addItem(std::make_unique<NavBarItem>(n, n));
+  h.firstVisibleItem(3);
+  EXPECT_TRUE(h.scrollUp());
+  EXPECT_EQ(h.firstVisibleItem(), 2);
+  EXPECT_TRUE(h.scrollUp());
+  EXPECT_FALSE(h.scrollUp());
+  EXPECT_EQ(h.firstVisibleItem(), 1);
 }
 
 TEST(HeaderItemsTest, ItemCaptionsAndEnablingReachAnyGroup) {
   FakeHost host;
   NavBarModel bar(&host);
-  bar.ADDHEADER(makeHeader("A", {{"A1", "one"}}));
-  bar.ADDHEADER(makeHeader("B", {{"B1", "two"}}));
-  bar.ACTIVEHEADER("A");
+  bar.addHeader(makeHeader("A", {{"A1", "one"}}));
+  bar.addHeader(makeHeader("B", {{"B1", "two"}}));
+  bar.activeHeaderName("A");
   const int before = host.invalidations;
-  bar.SETITEMCAPTION("B1", "new");
-  EXPECT_EQ(bar.findItem("B1")->CAPTION(), "new");
+  bar.setItemCaption("B1", "new");
+  EXPECT_EQ(bar.findItem("B1")->caption(), "new");
   EXPECT_GT(host.invalidations, before);
-  EXPECT_EQ(bar.GETITEMFROMSYMBOL("B1"), nullptr);  // only the open group
+  EXPECT_EQ(bar.itemNamed("B1"), nullptr);  // only the open group
   EXPECT_TRUE(bar.setItemEnabled("B1", false));
-  EXPECT_FALSE(bar.findItem("B1")->ISENABLED());
+  EXPECT_FALSE(bar.findItem("B1")->isEnabled());
   EXPECT_FALSE(bar.setItemEnabled("NOSUCH", false));
   // Disabling an item repaints the bar at once.
   const int beforeDisable = host.invalidations;
-  bar.findItem("A1")->DISABLE();
+  bar.findItem("A1")->disable();
   EXPECT_EQ(host.invalidations, beforeDisable + 1);
 }
 

@@ -14,17 +14,17 @@ TEST(StyleTest, NewBarHasTheStandardStyleAndDefaults) {
   FakeHost host;
   host.btnFace = {200, 201, 202};
   NavBarModel bar(&host);
-  EXPECT_EQ(bar.STYLE(), Style::STDSTYLE);
-  EXPECT_EQ(bar.BACKGROUNDCOLOR(), (Rgb{127, 127, 127}));
-  EXPECT_EQ(bar.HILITEBACKGROUNDCOLOR(), (Rgb{200, 201, 202}));
-  EXPECT_FALSE(bar.ITEMSBACKGROUNDCOLOR().has_value());
-  EXPECT_EQ(bar.HEADERHEIGHT(), 22);
-  EXPECT_EQ(bar.ITEMTOPSPACE(), 5);
-  EXPECT_EQ(bar.LABELSPACING(), 3);
-  EXPECT_EQ(bar.ITEMSPACING(), 6);
-  EXPECT_FALSE(bar.ISITEMSBOXED());
-  EXPECT_EQ(bar.IMAGEWIDTH(), 0);
-  EXPECT_EQ(bar.VERTICALITEMSPACE(), 6);
+  EXPECT_EQ(bar.style(), Style::STDSTYLE);
+  EXPECT_EQ(bar.backgroundColor(), (Rgb{127, 127, 127}));
+  EXPECT_EQ(bar.highlightBackgroundColor(), (Rgb{200, 201, 202}));
+  EXPECT_FALSE(bar.itemsBackgroundColor().has_value());
+  EXPECT_EQ(bar.headerHeight(), 22);
+  EXPECT_EQ(bar.itemTopSpace(), 5);
+  EXPECT_EQ(bar.labelSpacing(), 3);
+  EXPECT_EQ(bar.itemSpacing(), 6);
+  EXPECT_FALSE(bar.itemsBoxed());
+  EXPECT_EQ(bar.imageWidth(), 0);
+  EXPECT_EQ(bar.verticalItemSpace(), 6);
 }
 
 TEST(StyleTest, NewStyleLightening) {
@@ -44,76 +44,76 @@ TEST(StyleTest, ColourValueBytesAreRedGreenBlue) {
 TEST(StyleTest, NewStyleSetsColoursSpacingAndBoxes) {
   FakeHost host;
   NavBarModel bar(&host);
-  auto& header = bar.ADDHEADER(makeHeader("A", {{"A1", "one"}}));
-  header.GRADIENTCOLOR({1, 2, 3});
-  header.GETITEM(1)->GRADIENTCOLOR({4, 5, 6});
+  auto& header = bar.addHeader(makeHeader("A", {{"A1", "one"}}));
+  header.gradientColor({1, 2, 3});
+  header.itemAtPosition(1)->gradientColor({4, 5, 6});
   const int before = host.invalidations;
-  EXPECT_EQ(bar.STYLE(Style::NEWSTYLE), Style::NEWSTYLE);
+  EXPECT_EQ(bar.style(Style::NEWSTYLE), Style::NEWSTYLE);
   EXPECT_GT(host.invalidations, before);
-  EXPECT_EQ(bar.ITEMSBACKGROUNDCOLOR(), (Rgb{20, 144, 255}));
-  EXPECT_EQ(bar.BACKGROUNDCOLOR(), (Rgb{20, 144, 255}));
-  EXPECT_EQ(bar.HILITEBACKGROUNDCOLOR(), (Rgb{238, 149, 21}));
-  EXPECT_EQ(header.GRADIENTCOLOR(), (Rgb{247, 194, 95}));
-  EXPECT_EQ(header.GETITEM(1)->GRADIENTCOLOR(), (Rgb{255, 255, 255}));
-  EXPECT_EQ(bar.ITEMSPACING(), 0);
-  EXPECT_TRUE(bar.ISITEMSBOXED());
+  EXPECT_EQ(bar.itemsBackgroundColor(), (Rgb{20, 144, 255}));
+  EXPECT_EQ(bar.backgroundColor(), (Rgb{20, 144, 255}));
+  EXPECT_EQ(bar.highlightBackgroundColor(), (Rgb{238, 149, 21}));
+  EXPECT_EQ(header.gradientColor(), (Rgb{247, 194, 95}));
+  EXPECT_EQ(header.itemAtPosition(1)->gradientColor(), (Rgb{255, 255, 255}));
+  EXPECT_EQ(bar.itemSpacing(), 0);
+  EXPECT_TRUE(bar.itemsBoxed());
 
   // A header added afterwards keeps its own gradient colour.
   auto later = makeHeader("B", {});
-  later->GRADIENTCOLOR({9, 9, 9});
-  EXPECT_EQ(bar.ADDHEADER(std::move(later)).GRADIENTCOLOR(), (Rgb{9, 9, 9}));
+  later->gradientColor({9, 9, 9});
+  EXPECT_EQ(bar.addHeader(std::move(later)).gradientColor(), (Rgb{9, 9, 9}));
 
   // Going back sets only what the standard style sets.
-  bar.STYLE(Style::STDSTYLE);
-  EXPECT_EQ(bar.BACKGROUNDCOLOR(), (Rgb{127, 127, 127}));
-  EXPECT_EQ(bar.HILITEBACKGROUNDCOLOR(), (Rgb{238, 149, 21}));
-  EXPECT_EQ(bar.ITEMSBACKGROUNDCOLOR(), (Rgb{20, 144, 255}));
-  EXPECT_EQ(bar.ITEMSPACING(), 0);
-  EXPECT_TRUE(bar.ISITEMSBOXED());
+  bar.style(Style::STDSTYLE);
+  EXPECT_EQ(bar.backgroundColor(), (Rgb{127, 127, 127}));
+  EXPECT_EQ(bar.highlightBackgroundColor(), (Rgb{238, 149, 21}));
+  EXPECT_EQ(bar.itemsBackgroundColor(), (Rgb{20, 144, 255}));
+  EXPECT_EQ(bar.itemSpacing(), 0);
+  EXPECT_TRUE(bar.itemsBoxed());
 }
 
 TEST(StyleTest, NewStyleWithoutThemes) {
   FakeHost host;
   host.themed = false;
   NavBarModel bar(&host);
-  bar.STYLE(Style::NEWSTYLE);
-  EXPECT_EQ(bar.ITEMSBACKGROUNDCOLOR(), (Rgb{125, 165, 224}));
+  bar.style(Style::NEWSTYLE);
+  EXPECT_EQ(bar.itemsBackgroundColor(), (Rgb{125, 165, 224}));
 }
 
 TEST(StyleTest, ThemeTimerReappliesTheStyleOverTheOwnersColours) {
   FakeHost host;
   NavBarModel bar(&host);
-  bar.STYLE(Style::VLTSTYLE);
-  bar.BACKGROUNDCOLOR({127, 127, 127});
-  bar.HILITEBACKGROUNDCOLOR({127, 127, 127});
+  bar.style(Style::VLTSTYLE);
+  bar.backgroundColor({127, 127, 127});
+  bar.highlightBackgroundColor({127, 127, 127});
   host.btnFace = {50, 60, 70};  // the desktop changed its colours
-  bar.TIMER();
-  EXPECT_EQ(bar.STYLE(), Style::VLTSTYLE);
-  EXPECT_EQ(bar.BACKGROUNDCOLOR(), (Rgb{50, 60, 70}));
-  EXPECT_EQ(bar.HILITEBACKGROUNDCOLOR(), (Rgb{50, 60, 70}));
+  bar.reapplyStyle();
+  EXPECT_EQ(bar.style(), Style::VLTSTYLE);
+  EXPECT_EQ(bar.backgroundColor(), (Rgb{50, 60, 70}));
+  EXPECT_EQ(bar.highlightBackgroundColor(), (Rgb{50, 60, 70}));
 }
 
 TEST(StyleTest, HiliteBackgroundAndOpenHeaderChangeWithoutRepaint) {
   FakeHost host;
   NavBarModel bar(&host);
-  bar.ADDHEADER(makeHeader("A", {}));
+  bar.addHeader(makeHeader("A", {}));
   const int before = host.invalidations;
-  bar.HILITEBACKGROUNDCOLOR({1, 1, 1});
-  bar.ACTIVEHEADER("A");
+  bar.highlightBackgroundColor({1, 1, 1});
+  bar.activeHeaderName("A");
   EXPECT_EQ(host.invalidations, before);
-  bar.ITEMSPACING(8);
+  bar.itemSpacing(8);
   EXPECT_EQ(host.invalidations, before + 1);
 }
 
 TEST(StyleTest, HeaderColoursFollowTheDesktopUntilSet) {
   FakeHost host;
   NavBarModel bar(&host);
-  auto& h = bar.ADDHEADER(makeHeader("A", {}));
-  EXPECT_EQ(h.TEXTCOLOR(), defaultSystemColor(SysColor::BtnText));
-  EXPECT_EQ(h.HILITECOLOR(), defaultSystemColor(SysColor::Highlight));
-  h.TEXTCOLOR({1, 2, 3});
-  EXPECT_EQ(h.TEXTCOLOR(), (Rgb{1, 2, 3}));
-  EXPECT_EQ(h.GRADIENTCOLOR(), (Rgb{247, 194, 95}));
+  auto& h = bar.addHeader(makeHeader("A", {}));
+  EXPECT_EQ(h.textColor(), defaultSystemColor(SysColor::BtnText));
+  EXPECT_EQ(h.highlightColor(), defaultSystemColor(SysColor::Highlight));
+  h.textColor({1, 2, 3});
+  EXPECT_EQ(h.textColor(), (Rgb{1, 2, 3}));
+  EXPECT_EQ(h.gradientColor(), (Rgb{247, 194, 95}));
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
       params.reportKind = optimizer::kDetailReport;
       return std::optional<optimizer::ReportParameters>(params);
     });
-    reports::SETACTVIEWER(reports::kNoViewer);  // the report shows in the program's editor
+    reports::setActiveViewer(reports::kNoViewer);  // the report shows in the program's editor
     gui::installPasteGuard(qApp);
     // The windows of the selection dialogs, as the program's start installs them: the audit
     // opens each dialog state the sweep reaches in its window.
@@ -242,7 +242,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
     window.reset();
     settle();
     resetProgramState();
-    reports::SETACTVIEWER(reports::kNoViewer);
+    reports::setActiveViewer(reports::kNoViewer);
     gridClipboard().clear();
     QApplication::clipboard()->setMimeData(new QMimeData);
     window = std::make_unique<MainWindow>();
@@ -340,7 +340,7 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   void expectExampleReads() {
     problem::ActiveProblem read;
     problem::ProblemReader reader(loadImage(example_), read, false);
-    EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    EXPECT_EQ(reader.readStatus, 1) << reader.errorText;
     EXPECT_GE(read.feedNames.size(), 2u);
     EXPECT_GE(read.nutrientNames.size(), 2u);
   }
@@ -350,10 +350,10 @@ class ActionSweep : public ShellTest, public ::testing::WithParamInterface<Sweep
   // No. No window may stay, and the example still reads.
   void closeAndExit() {
     if (window) {
-      for (reports::ReportEditorWindow* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
+      for (reports::ReportEditorWindow* editor : window->reportEditors().editorWindows()) editor->setLCHANGE(false);
       window->closeChildWindows();
       settle();
-      EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+      EXPECT_TRUE(window->reportEditors().editorWindows().empty());
       EXPECT_TRUE(windowsNow().empty()) << "a child window did not close";
       QAction* exit = menu().action(cmd::ID_EXIT);
       ASSERT_TRUE(exit && exit->isEnabled());

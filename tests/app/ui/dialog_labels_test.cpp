@@ -165,7 +165,7 @@ template <class Window, class State, class Prepare>
 DialogCase picker(const char* name, Prepare prepare) {
   return {name, [=](const Check& check) {
             State state;
-            ASSERT_TRUE(state.POSTINIT()) << name;
+            ASSERT_TRUE(state.finishSetup()) << name;
             Window w(nullptr, state);
             prepare(state, w);
             check(w);
@@ -437,7 +437,7 @@ std::vector<DialogCase> allDialogs() {
       {"AddNutrientDialog",
        [](const Check& check) {
          NutrientPicker state(FeedProfile::Standard);
-         ASSERT_TRUE(state.POSTINIT());
+         ASSERT_TRUE(state.finishSetup());
          AddNutrientDialog w(nullptr, state);
          check(w);
        }},

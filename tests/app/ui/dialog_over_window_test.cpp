@@ -45,11 +45,11 @@ TEST_F(DialogOverWindow, WindowCloseIsRefusedWhileTheWindowsDialogStands) {
                                                                                   : problem::MatrixKind::Program);
   window->resize(1100, 700);
   window->show();
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
   settle();
   trigger(menu(), cmd::ID_NUTRIENT_DATA);
   QPointer<entry::NutrientEntryWindow> nutrients =
-      dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+      dynamic_cast<entry::NutrientEntryWindow*>(window->dataWindowOfClass(entry::kNutrientWindowName));
   ASSERT_NE(nutrients, nullptr);
   const std::size_t before = problem::activeProblem().nutrientNames.size();
 

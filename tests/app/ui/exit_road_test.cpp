@@ -103,7 +103,7 @@ class ExitRoad : public test::SmallRationWindowTest,
     if (!item) return nullptr;
     item->trigger();
     QApplication::processEvents();
-    auto* w = dynamic_cast<entry::EvaluationWindow*>(window->GETDATAWINDOW(c.windowName));
+    auto* w = dynamic_cast<entry::EvaluationWindow*>(window->dataWindowOfClass(c.windowName));
     if (!w) return nullptr;
     if (c.animal) {
       prompter.modal(c.animal());
@@ -135,7 +135,7 @@ class ExitRoad : public test::SmallRationWindowTest,
                             const std::vector<ArrayRow>& ration) {
     EXPECT_TRUE(window->isVisible());
     ASSERT_FALSE(w.isNull()) << "the evaluation window closed";
-    EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), w.data());
+    EXPECT_EQ(window->dataWindowOfClass(GetParam().windowName), w.data());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(problem::sampleRation, ration);
     EXPECT_NE(problem::activeProblem().problemFileServer, nullptr);
@@ -146,7 +146,7 @@ class ExitRoad : public test::SmallRationWindowTest,
   std::string firstFeedInFile() const {
     problem::ActiveProblem read;
     problem::ProblemReader reader(loadImage(file_), read, false);
-    EXPECT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    EXPECT_EQ(reader.readStatus, 1) << reader.errorText;
     return read.feedNames.empty() ? std::string() : read.feedNames[0];
   }
 
@@ -196,7 +196,7 @@ TEST_P(ExitRoad, NoToTheExitKeepsEveryWindowAndTheQuestionsFollowAYes) {
   const std::vector<std::string> all = prompter.messages();
   const std::vector<std::string> asked(all.begin() + static_cast<long>(before) + 1, all.end());
   EXPECT_EQ(asked, (std::vector<std::string>{kExitQuestion, kWindowQuestion, kProblemQuestion}));
-  EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(GetParam().windowName), nullptr);
   EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr);
 }
 
@@ -283,7 +283,7 @@ TEST_P(ExitRoad, ACancelToTheProblemAtFileCloseKeepsTheWindowAnsweredBeforeIt) {
   const std::vector<ArrayRow> ration = problem::sampleRation;
   const std::size_t before = prompter.messages().size();
 
-  window->MI_ENADISABLE();  // the menu follows the problem open under the window
+  window->enableMenuCommands();  // the menu follows the problem open under the window
   QAction* close = menu().action(cmd::ID_CLOSE);
   ASSERT_TRUE(close && close->isEnabled());
   prompter.answer(Answer::No).answer(Answer::Cancel);
@@ -336,7 +336,7 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
     problem::ActiveProblem written;
     std::string error;
     fs::remove(file_);
-    ASSERT_TRUE(problem::writeProblemCopy(file_, problem::DATAFILESTRUCT(), written, error))
+    ASSERT_TRUE(problem::writeProblemCopy(file_, problem::rvdLayoutFields(), written, error))
         << error;
     p.problemFileServer = std::make_shared<TableServer>(file_, true);
     const std::string stored = p.feedNames.at(0);
@@ -345,7 +345,7 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
     const QPointer<entry::EvaluationWindow> w = openOnViewWithEdits();
     ASSERT_FALSE(w.isNull());
     const std::vector<ArrayRow> ration = problem::sampleRation;
-    window->MI_ENADISABLE();  // the menu follows the problem open under the window
+    window->enableMenuCommands();  // the menu follows the problem open under the window
     QAction* road = menu().action(c.exit ? cmd::ID_EXIT : cmd::ID_CLOSE);
     ASSERT_TRUE(road && road->isEnabled());
     // The exit's own question Yes (on that road), No to the window's ration, then `problem`.
@@ -382,7 +382,7 @@ TEST_P(ExitRoad, TheProblemsQuestionHasACancelThatKeepsEverything) {
     const std::vector<std::string> all = prompter.messages();
     EXPECT_EQ(std::count(all.begin() + static_cast<long>(asked), all.end(), c.question), 1);
     EXPECT_EQ(window->isVisible(), !c.exit) << "the exit did not end the program, or Close did";
-    EXPECT_EQ(window->GETDATAWINDOW(GetParam().windowName), nullptr) << "the window stayed";
+    EXPECT_EQ(window->dataWindowOfClass(GetParam().windowName), nullptr) << "the window stayed";
     EXPECT_EQ(problem::activeProblem().problemFileServer, nullptr) << "the problem stayed open";
     EXPECT_EQ(firstFeedInFile(), c.last == Answer::Yes ? "Renamed feed" : stored);
   }
@@ -404,14 +404,14 @@ TEST_P(ExitWithEditor, ACancelInTheEditorsQuestionKeepsTheWindowAnsweredBeforeIt
   const std::vector<ArrayRow> ration = problem::sampleRation;
   // The report editor opens beside the window, as a report shown in it does.
   reports::nasemReport() = true;
-  window->reportEditors().REPORTPAD();
+  window->reportEditors().showReportInEditor();
   reports::nasemReport() = false;
   QApplication::processEvents();
-  ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  const QPointer<reports::ReportEditorWindow> editor = window->reportEditors().CHILDWINDOWS().front();
-  ASSERT_EQ(window->GETDATAWINDOW(GetParam().windowName), w.data());
-  editor->ODCRICHEDIT->setPlainText(QStringLiteral("Notes on the ration"));
-  ASSERT_TRUE(editor->LCHANGE());
+  ASSERT_EQ(window->reportEditors().editorWindows().size(), 1u);
+  const QPointer<reports::ReportEditorWindow> editor = window->reportEditors().editorWindows().front();
+  ASSERT_EQ(window->dataWindowOfClass(GetParam().windowName), w.data());
+  editor->reportTextEdit->setPlainText(QStringLiteral("Notes on the ration"));
+  ASSERT_TRUE(editor->hasUnsavedChanges());
   std::vector<std::string> activeWhenAsked;
   prompter.onMessage([&](const ScriptedPrompter::Shown&) {
     QMdiSubWindow* active = window->mdiArea()->activeSubWindow();
@@ -425,8 +425,8 @@ TEST_P(ExitWithEditor, ACancelInTheEditorsQuestionKeepsTheWindowAnsweredBeforeIt
   expectEverythingKept(w, ration);
   ASSERT_FALSE(editor.isNull()) << "the editor closed after its Cancel";
   EXPECT_TRUE(editor->isVisible());
-  EXPECT_EQ(editor->ODCRICHEDIT->toPlainText(), QStringLiteral("Notes on the ration"));
-  EXPECT_TRUE(editor->LCHANGE());
+  EXPECT_EQ(editor->reportTextEdit->toPlainText(), QStringLiteral("Notes on the ration"));
+  EXPECT_TRUE(editor->hasUnsavedChanges());
   ASSERT_EQ(activeWhenAsked.size(), 3u);
   EXPECT_EQ(activeWhenAsked[1], "window");
   EXPECT_EQ(activeWhenAsked[2], "editor");

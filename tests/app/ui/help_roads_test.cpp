@@ -167,7 +167,7 @@ TEST_F(HelpRoads, EachPaneOfTheCombinedWindowsOpensItsOwnPage) {
       settle();
       ASSERT_TRUE(g->isActive()) << "the grid did not take the focus";
       const std::string page = pageAfter(help);
-      EXPECT_EQ(page, HELPPAGE(w->lastHelpTopic()));
+      EXPECT_EQ(page, helpPageOf(w->lastHelpTopic()));
       seen.insert(page);
     }
     EXPECT_EQ(seen, pages);
@@ -175,7 +175,7 @@ TEST_F(HelpRoads, EachPaneOfTheCombinedWindowsOpensItsOwnPage) {
 }
 
 TEST_F(HelpRoads, TheReportEditorsContextHelpOpensItsPage) {
-  window->reportEditors().REPORTPAD();
+  window->reportEditors().showReportInEditor();
   settle();
   gui::CommandSet* set = nullptr;
   for (gui::CommandSet* s : window->findChildren<gui::CommandSet*>()) {
@@ -184,7 +184,7 @@ TEST_F(HelpRoads, TheReportEditorsContextHelpOpensItsPage) {
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->commandForKey(QKeySequence(QStringLiteral("F3"))), 9263);
   EXPECT_EQ(pageAfter(set->action(9263)), "report_editor.html");
-  for (reports::ReportEditorWindow* editor : window->reportEditors().CHILDWINDOWS()) editor->setLCHANGE(false);
+  for (reports::ReportEditorWindow* editor : window->reportEditors().editorWindows()) editor->setLCHANGE(false);
 }
 
 // F1 in the dialogs of the settings, the users, the operations and a new ration opens the

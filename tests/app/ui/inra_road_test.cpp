@@ -149,7 +149,7 @@ class InraRoad : public FirstStartTest {
   }
   entry::FeedEntryWindow* feedWindow() {
     trigger(menu(), cmd::ID_FEED_DATA);
-    return dynamic_cast<entry::FeedEntryWindow*>(window->GETDATAWINDOW(entry::kFeedWindowName));
+    return dynamic_cast<entry::FeedEntryWindow*>(window->dataWindowOfClass(entry::kFeedWindowName));
   }
 };
 
@@ -194,7 +194,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
     std::vector<std::string> saved;
     for (m->goTop(); !m->eof(); m->skip()) {
       std::string row;
-      for (const char* f : {"INR_FKOD", "GRUBU", "YM_ADI", "CUT_PRES", "FIATI", "DM"}) row += rt::AllTrim(*m.FIELDGET(f)) + "|";
+      for (const char* f : {"INR_FKOD", "GRUBU", "YM_ADI", "CUT_PRES", "FIATI", "DM"}) row += rt::AllTrim(*m.readField(f)) + "|";
       saved.push_back(row);
     }
     EXPECT_EQ(saved, (std::vector<std::string>{"CX0010|Oilseed meals|Soybean meal 48||0.45|88.00|",
@@ -233,7 +233,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
 
   // The nutrients UFL and PDI from the INRA definitions beside DMI and DM, and their limits.
   trigger(menu(), cmd::ID_NUTRIENT_DATA);
-  auto* nutrients = dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  auto* nutrients = dynamic_cast<entry::NutrientEntryWindow*>(window->dataWindowOfClass(entry::kNutrientWindowName));
   ASSERT_NE(nutrients, nullptr);
   prompter.modal(pickNutrients({"UFL", "PDI"}));
   trigger(*nutrients->commands(), 9568);
@@ -264,7 +264,7 @@ TEST_F(InraRoad, FromTheEmptyMatrixToASolvedRationAndItsReport) {
   EXPECT_NE(text.find("Optimum Solution Found."), std::string::npos) << text;
   EXPECT_NE(text.find("FE0010-Maize silage"), std::string::npos);
   EXPECT_NE(text.find("UFL"), std::string::npos);
-  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(window->reportEditors().editorWindows().size(), 1u);
   EXPECT_TRUE(saveWindowPicture(*window, "inra_road_report.png"));
   for (const auto& message : prompter.messages()) EXPECT_EQ(message.find("not available"), std::string::npos) << message;
 }

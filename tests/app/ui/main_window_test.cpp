@@ -71,8 +71,8 @@ class ShellWindow : public test::WindowTest {
  protected:
   bool navEnabled(const std::string& name) {
     for (const auto& group : navbar::navigationGroups()) {
-      auto* header = window->navigationBar()->bar().GETHEADERFROMSYMBOL(group.name);
-      if (auto* item = header ? header->GETITEMFROMSYMBOL(name) : nullptr) return item->ISENABLED();
+      auto* header = window->navigationBar()->bar().headerNamed(group.name);
+      if (auto* item = header ? header->itemNamed(name) : nullptr) return item->isEnabled();
     }
     return false;
   }
@@ -116,16 +116,16 @@ TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {
   const std::size_t before = prompter.shown().size();
   nrc->trigger();
   QApplication::processEvents();
-  EXPECT_NE(window->GETDATAWINDOW("SAMPLE_EVAL_WIND"), nullptr);  // the evaluation window
+  EXPECT_NE(window->dataWindowOfClass("SAMPLE_EVAL_WIND"), nullptr);  // the evaluation window
   window->closeChildWindows();
-  window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
+  window->navigationPane()->navigationItemClicked("NRC_NUT_REQ_REP");
   QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), before + 1);
   // A disabled command does nothing, by any way.
   EXPECT_FALSE(menu().trigger(app::ID_MATRIX_WRITING));
   EXPECT_EQ(prompter.shown().size(), before + 1);
   // A name the window does not know does nothing.
-  window->navigationPane()->OLBITEMCLICKED("NO_SUCH_COMMAND");
+  window->navigationPane()->navigationItemClicked("NO_SUCH_COMMAND");
   QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), before + 1);
 }
@@ -169,7 +169,7 @@ TEST_F(ShellWindow, StartStateOfMenuAndBar) {
     EXPECT_TRUE(menu().isEnabled(id)) << id;
   }
   EXPECT_FALSE(menu().toolbarAction(app::ID_SAVE)->isEnabled());
-  EXPECT_EQ(window->navigationBar()->bar().ACTIVEHEADER(), "ACTIVE_PROBLEM_ENTRIES");
+  EXPECT_EQ(window->navigationBar()->bar().activeHeaderName(), "ACTIVE_PROBLEM_ENTRIES");
   for (const char* on : {"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP", "ASFEDPRICELIST"}) {
     EXPECT_TRUE(navEnabled(on)) << on;
   }
@@ -177,13 +177,13 @@ TEST_F(ShellWindow, StartStateOfMenuAndBar) {
     EXPECT_FALSE(navEnabled(off)) << off;
   }
   EXPECT_EQ(window->windowTitle().toStdString(), app::closedCaption("Base"));
-  ASSERT_NE(window->OCB(), nullptr);
-  EXPECT_EQ(window->OCB()->itemText(0), "< Ration code >");
+  ASSERT_NE(window->rationCodeCombo(), nullptr);
+  EXPECT_EQ(window->rationCodeCombo()->itemText(0), "< Ration code >");
 }
 
 TEST_F(ShellWindow, MenuAndBarFollowTheProblem) {
   openProblem(2, 2, 2, 2);
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
   EXPECT_TRUE(menu().isEnabled(app::ID_CLOSE));
   EXPECT_TRUE(menu().isEnabled(app::ID_OPTIMAL));
   EXPECT_TRUE(menu().toolbarAction(app::ID_OPTIMAL)->isEnabled());
@@ -192,7 +192,7 @@ TEST_F(ShellWindow, MenuAndBarFollowTheProblem) {
   EXPECT_TRUE(problem::activeProblem().enoughData);
 
   problem::activeProblem().activeMatrix.assign(2, problem::Cells(1, "1"));
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
   EXPECT_FALSE(menu().isEnabled(app::ID_OPTIMAL));
   EXPECT_TRUE(menu().isEnabled(app::ID_MATRIX_REPORT));
   EXPECT_TRUE(navEnabled("OPTIMAL_SOLUTION"));  // the bar leaves it as it was
@@ -201,7 +201,7 @@ TEST_F(ShellWindow, MenuAndBarFollowTheProblem) {
 
 TEST_F(ShellWindow, CloseAsksForAChangedProblemAndEmptiesIt) {
   openProblem(2, 2, 2, 2);
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
   problem::activeProblem().nutrientChanged = true;
   problem::activeProblem().entryModeChanged = true;
   prompter.answer(Answer::No);
@@ -236,7 +236,7 @@ TEST_F(ShellWindow, CloseKeepsTheProblemWhenTheSaveFails) {
   // The open table is no problem file: the writer refuses it, and Close must not throw the
   // changes away.
   openProblem(2, 2, 2, 2);
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
   problem::activeProblem().feedChanged = true;
   prompter.answer(Answer::Yes);
   window->command("FILECLOSE");
@@ -247,16 +247,16 @@ TEST_F(ShellWindow, CloseKeepsTheProblemWhenTheSaveFails) {
 
 TEST_F(ShellWindow, BusyGuardKeepsTheProblemWhileAStepRuns) {
   openProblem(2, 2, 2, 2);
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
   {
     BusyScope solving;
     EXPECT_EQ(window->command("FILECLOSE"), CommandRouter::Outcome::Busy);
     EXPECT_EQ(window->command("FILEOPEN"), CommandRouter::Outcome::Busy);
-    EXPECT_FALSE(window->QUERYCLOSE());
+    EXPECT_FALSE(window->confirmClose());
     // Picking a ration code opens a problem: refused too.
-    window->OCB()->addItem(QStringLiteral("   1.- X"), QStringLiteral("X.RVD"));
-    window->OCB()->setCurrentIndex(1);
-    emit window->OCB()->activated(1);
+    window->rationCodeCombo()->addItem(QStringLiteral("   1.- X"), QStringLiteral("X.RVD"));
+    window->rationCodeCombo()->setCurrentIndex(1);
+    emit window->rationCodeCombo()->activated(1);
   }
   EXPECT_NE(problem::activeProblem().problemFileServer, nullptr);
   EXPECT_EQ(problem::activeProblem().feedNames.size(), 2u);
@@ -286,7 +286,7 @@ TEST_F(ShellWindow, ExitOffersToSaveAChangedProblem) {
   openProblem(2, 2, 2, 2);
   problem::activeProblem().entryModeChanged = true;
   prompter.answer(Answer::Yes).answer(Answer::No);
-  EXPECT_TRUE(window->QUERYCLOSE());
+  EXPECT_TRUE(window->confirmClose());
   ASSERT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(prompter.messages()[1],
             "The data in TEST.RVD file has changed!\n\nDo you want to save the changes?");
@@ -299,7 +299,7 @@ TEST_F(ShellWindow, ExitStaysWhenTheSaveFails) {
   openProblem(2, 2, 2, 2);
   problem::activeProblem().feedChanged = true;
   prompter.answer(Answer::Yes).answer(Answer::Yes);
-  EXPECT_FALSE(window->QUERYCLOSE());
+  EXPECT_FALSE(window->confirmClose());
   EXPECT_NE(problem::activeProblem().problemFileServer, nullptr);
   EXPECT_GE(prompter.messages().size(), 3u);
 }
@@ -308,15 +308,15 @@ TEST_F(ShellWindow, SavedPositionIsAppliedAndSaved) {
   {
     SettingsFile store(win::programFolder(), "Vexa_Qlv27E");
     ASSERT_TRUE(store.RESULT());
-    store.PUTSTR("ORScrPos", "100,50,800,600");
+    store.writeSetting("ORScrPos", "100,50,800,600");
     store.closeStore();
   }
-  window->RESETSHELLPOSITION();
+  window->resetWindowPosition();
   EXPECT_EQ(window->frameGeometry(), QRect(100, 50, 800, 600));
   window->move(-20, 30);
-  window->SAVESCREENSIZEPOS();
+  window->saveWindowPosition();
   SettingsFile store(win::programFolder(), "Vexa_Qlv27E");
-  EXPECT_EQ(store.GETSTR("ORScrPos"), "0,30,800,600");
+  EXPECT_EQ(store.readSetting("ORScrPos"), "0,30,800,600");
   store.closeStore();
   EXPECT_EQ(prompter.shown().back().text, "Window sizes saved...");
 }
@@ -325,9 +325,9 @@ TEST_F(ShellWindow, ExitSavesThePositionWhenTheSettingSaysSo) {
   settings().savePositionOnExit = true;
   window->setGeometry(40, 60, 700, 500);
   prompter.answer(Answer::No);
-  EXPECT_FALSE(window->QUERYCLOSE());
+  EXPECT_FALSE(window->confirmClose());
   SettingsFile store(win::programFolder(), "Vexa_Qlv27E");
-  EXPECT_EQ(store.GETSTR("ORScrPos"), "40,60,700,500");
+  EXPECT_EQ(store.readSetting("ORScrPos"), "40,60,700,500");
   store.closeStore();
 }
 
@@ -340,7 +340,7 @@ class FakeEntryWindow : public gui::ChildWindow, public gui::RowCommitter {
   void lastCheck2() override { ++*commits_; }
 
  protected:
-  bool QUERYCLOSE() override {
+  bool confirmClose() override {
     lastCheck2();
     return true;
   }
@@ -358,29 +358,29 @@ TEST_F(ShellWindow, WindowCommandsBringAnOpenWindowForwardOrCloseTheOthers) {
   gui::ChildWindow* feeds =
       window->openDataWindow("BFEED_ENTRY_WIN", MainWindow::Opening::Single, make("BFEED_ENTRY_WIN"));
   ASSERT_NE(feeds, nullptr);
-  EXPECT_EQ(window->GETDATAWINDOW("BFEED_ENTRY_WIN"), feeds);
-  EXPECT_EQ(window->GETDATAWINDOW("BNUTRIENT_ENTRY_WIN"), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass("BFEED_ENTRY_WIN"), feeds);
+  EXPECT_EQ(window->dataWindowOfClass("BNUTRIENT_ENTRY_WIN"), nullptr);
   // The same class again: no second window, the notice instead.
   EXPECT_EQ(window->openDataWindow("BFEED_ENTRY_WIN", MainWindow::Opening::Single, make("X")), feeds);
   EXPECT_EQ(prompter.shown().back().kind, "notice");
   EXPECT_EQ(prompter.shown().back().text, "Allready open!");
-  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+  EXPECT_EQ(window->dataWindows().size(), 1u);
   // Saving asks the window for its rows.
-  window->WHOCHANGES();
+  window->commitWindowChanges();
   EXPECT_EQ(commits, 1);
   // Another class: the open one commits and closes first.
   window->openDataWindow("FENQ_COMPACT_WIN", MainWindow::Opening::FullWidth,
                          make("FENQ_COMPACT_WIN"));
   QApplication::processEvents();
   EXPECT_EQ(commits, 2);
-  EXPECT_EQ(window->GETDATAWINDOW("BFEED_ENTRY_WIN"), nullptr);
-  ASSERT_NE(window->GETDATAWINDOW("FENQ_COMPACT_WIN"), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass("BFEED_ENTRY_WIN"), nullptr);
+  ASSERT_NE(window->dataWindowOfClass("FENQ_COMPACT_WIN"), nullptr);
   // The four-pane window needs the full width.
-  EXPECT_FALSE(window->SHOWLEFTPANE());
+  EXPECT_FALSE(window->leftPaneVisible());
   EXPECT_TRUE(window->navigationPane()->isHidden());
-  window->CLOSEWINDOWSEXIST();
+  window->closeAllWindows();
   QApplication::processEvents();
-  EXPECT_TRUE(window->GETDATAWINDOWS().empty());
+  EXPECT_TRUE(window->dataWindows().empty());
 }
 
 void settle() {
@@ -405,7 +405,7 @@ TEST_F(ShellWindow, AfterAChildWindowClosesTheKeyboardHasAPlace) {
   settle();
   EXPECT_EQ(QApplication::focusWidget(), window->navigationBar());
 
-  window->SHOWLEFTPANE(false);
+  window->leftPaneVisible(false);
   gui::ChildWindow* again = window->openDataWindow(
       "BFEED_ENTRY_WIN", MainWindow::Opening::Single, [&] { return new FakeEntryWindow("BFEED_ENTRY_WIN", &commits); });
   QApplication::processEvents();
@@ -418,25 +418,25 @@ TEST_F(ShellWindow, AfterAChildWindowClosesTheKeyboardHasAPlace) {
 TEST_F(ShellWindow, ReportEditorTakesTheMenuAndGivesItBack) {
   window->show();
   settings().viewInPad = true;
-  window->OCB()->addItem(QStringLiteral("   1.- A"), QStringLiteral("A.RVD"));
-  window->OCB()->setCurrentIndex(window->OCB()->count() - 1);  // an entry the register lacks
+  window->rationCodeCombo()->addItem(QStringLiteral("   1.- A"), QStringLiteral("A.RVD"));
+  window->rationCodeCombo()->setCurrentIndex(window->rationCodeCombo()->count() - 1);  // an entry the register lacks
   window->command("CURRENTVIEWER");
-  ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  ASSERT_EQ(window->reportEditors().editorWindows().size(), 1u);
   EXPECT_TRUE(window->reportEditors().editorMenuShown());
   EXPECT_EQ(window->commands()->symbolOf(reports::kPadSave), "RTFSAVE");
   // The editor is no data window: data-window commands leave it alone.
-  EXPECT_TRUE(window->GETDATAWINDOWS().empty());
+  EXPECT_TRUE(window->dataWindows().empty());
   // The menu state waits for the main menu.
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
   EXPECT_EQ(window->commands()->symbolOf(reports::kPadSave), "RTFSAVE");
-  window->CLOSEWINDOWSEXIST();
+  window->closeAllWindows();
   QApplication::processEvents();
-  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+  EXPECT_TRUE(window->reportEditors().editorWindows().empty());
   EXPECT_FALSE(window->reportEditors().editorMenuShown());
   EXPECT_EQ(window->commands()->symbolOf(app::ID_NEW), "NEWFILE");
   EXPECT_FALSE(menu().isEnabled(app::ID_CLOSE));
-  ASSERT_NE(window->OCB(), nullptr);
-  EXPECT_EQ(window->OCB()->currentIndex(), 0);
+  ASSERT_NE(window->rationCodeCombo(), nullptr);
+  EXPECT_EQ(window->rationCodeCombo()->currentIndex(), 0);
 }
 
 TEST_F(ShellWindow, NavigationPaneSitsLeftAndFitsTheBar) {
@@ -445,20 +445,20 @@ TEST_F(ShellWindow, NavigationPaneSitsLeftAndFitsTheBar) {
   QApplication::processEvents();
   NavigationPane* pane = window->navigationPane();
   EXPECT_EQ(pane->width(), 158);
-  EXPECT_EQ(window->POSTYPE(), app::PosType::PIXEL);
+  EXPECT_EQ(window->paneSizeUnit(), app::PosType::PIXEL);
   EXPECT_EQ(window->navigationBar()->geometry(), QRect(2, 2, pane->width() - 4, pane->height() - 4));
   window->resize(1200, 600);
   QApplication::processEvents();
   EXPECT_EQ(pane->width(), 158);
-  window->SHOWLEFTPANE(false);
+  window->leftPaneVisible(false);
   EXPECT_TRUE(pane->isHidden());
-  window->SHOWLEFTPANE(true);
+  window->leftPaneVisible(true);
   EXPECT_FALSE(pane->isHidden());
   // A drag past the client area is ignored; one within it sets both sizes.
-  window->ONVERTSPLITBARMOVE(-500);
+  window->verticalSplitBarMoved(-500);
   EXPECT_EQ(window->leftSize(), 158);
-  window->ONVERTSPLITBARMOVE(42);
-  EXPECT_EQ(window->LEFTSIZEPIXEL(), 200);
+  window->verticalSplitBarMoved(42);
+  EXPECT_EQ(window->leftPanePixels(), 200);
   EXPECT_EQ(pane->width(), 200);
 }
 
@@ -468,7 +468,7 @@ TEST_F(ShellTest, StartOnAnEmptyHomeLogsInAndShowsTheMainWindow) {
   prompter.modal(test::typePasswords({"mv57"}));
   QtStartupHost host;
   app::ProgramStartup application;
-  ASSERT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::Started);
+  ASSERT_EQ(application.start(host, {"vexa"}), app::ProgramStartup::Result::Started);
   MainWindow* w = host.window();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
@@ -480,9 +480,9 @@ TEST_F(ShellTest, StartOnAnEmptyHomeLogsInAndShowsTheMainWindow) {
   EXPECT_EQ(w->windowTitle().toStdString(), app::closedCaption("Base"));
   // The example rations of the register come with their problem files, so the box lists them
   // after its first entry.
-  ASSERT_EQ(w->OCB()->count(), 5);
-  EXPECT_EQ(w->OCB()->itemText(4).toStdString(), operations::rationEntryText(4, "EXAMPLE MILK"));
-  EXPECT_EQ(w->OCB()->itemData(4).toString().toStdString(), "EXAMPLE MILK RATION.RVD");
+  ASSERT_EQ(w->rationCodeCombo()->count(), 5);
+  EXPECT_EQ(w->rationCodeCombo()->itemText(4).toStdString(), operations::rationEntryText(4, "EXAMPLE MILK"));
+  EXPECT_EQ(w->rationCodeCombo()->itemData(4).toString().toStdString(), "EXAMPLE MILK RATION.RVD");
   EXPECT_TRUE(test::saveWindowPicture(*w, "main_window.png"));
 }
 
@@ -490,13 +490,13 @@ TEST_F(ShellTest, StartWithASavedPositionPlacesTheWindow) {
   makeTables();
   {
     SettingsFile store(win::programFolder(), "Vexa_Qlv27E");
-    store.PUTSTR("ORScrPos", "100,50,800,600");
+    store.writeSetting("ORScrPos", "100,50,800,600");
     store.closeStore();
   }
   prompter.modal(test::typePasswords({"MV57"}));
   QtStartupHost host;
   app::ProgramStartup application;
-  ASSERT_EQ(application.START(host, {"vexa", "\"/nowhere/Milk.rvd\""}),
+  ASSERT_EQ(application.start(host, {"vexa", "\"/nowhere/Milk.rvd\""}),
             app::ProgramStartup::Result::Started);
   EXPECT_EQ(host.window()->frameGeometry(), QRect(100, 50, 800, 600));
   // The problem file of the command line reached its opener, which did not find it.
@@ -512,7 +512,7 @@ TEST_F(ShellTest, CancelledLoginEndsTheStart) {
   });
   QtStartupHost host;
   app::ProgramStartup application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
+  EXPECT_EQ(application.start(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
   EXPECT_EQ(host.window(), nullptr);
 }
 
@@ -520,7 +520,7 @@ TEST_F(ShellTest, FourthWrongPasswordEndsTheStart) {
   prompter.modal(test::typePasswords({"a", "b", "c", "d", "MV57"}));
   QtStartupHost host;
   app::ProgramStartup application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
+  EXPECT_EQ(application.start(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
   EXPECT_EQ(host.window(), nullptr);
   EXPECT_EQ(prompter.messages(), std::vector<std::string>(3, "Invalid password!"));
 }
@@ -530,7 +530,7 @@ TEST_F(ShellTest, SecondStartWarnsAndEnds) {
   ASSERT_TRUE(first.acquired());
   QtStartupHost host;
   app::ProgramStartup application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::SecondCopy);
+  EXPECT_EQ(application.start(host, {"vexa"}), app::ProgramStartup::Result::SecondCopy);
   EXPECT_EQ(host.window(), nullptr);
   EXPECT_EQ(prompter.messages().size(), 1u);
 }

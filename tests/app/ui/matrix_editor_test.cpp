@@ -88,8 +88,8 @@ TEST_F(MatrixEditor, ClosingWithChangesSavesOnYesThenOffersTheBackup) {
   EXPECT_EQ(messages[1], "Changes saved to the Reference Matrix...");
   EXPECT_EQ(messages[2], "Backup RM and nutrient control database files?");
   EXPECT_TRUE(problem::openMatrixTable(problem::MatrixKind::Program));
-  EXPECT_EQ(rt::AllTrim(*problem::G_RMSRV->FIELDGET("YM_ADI")), "Barley");
-  problem::closeServer(problem::G_RMSRV);
+  EXPECT_EQ(rt::AllTrim(*problem::referenceMatrixServer->readField("YM_ADI")), "Barley");
+  problem::closeServer(problem::referenceMatrixServer);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ std::optional<nasem::NasemResult> evaluateSolved(const nasem::AnimalDefinition& 
     in.Fd_Price.push_back(0);
     in.Trg_DMIn += kg;
   }
-  const nasem::NasemRun run = nasem::NASEM_2020(in);
+  const nasem::NasemRun run = nasem::runNasem(in);
   if (!run.ok()) return std::nullopt;
   return run.result;
 }
@@ -127,7 +127,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
 
   // Feed Ingredient Data: the six feeds picked from the matrix, their prices and most a day.
   trigger(menu(), cmd::ID_FEED_DATA);
-  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(window->GETDATAWINDOW(entry::kFeedWindowName));
+  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(window->dataWindowOfClass(entry::kFeedWindowName));
   ASSERT_NE(feeds, nullptr);
   prompter.modal(pickFeeds(dialogs::FeedPicker::Mode::Standard, feedNames()));
   trigger(*feeds->commands(), 9368);
@@ -148,7 +148,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   // Nutrient Data: the nutrients the model sets needs for, and fibre bands of the problem's own
   // (28 % NDF at least, 42 % NFC at most of the intake the window will hand over).
   trigger(menu(), cmd::ID_NUTRIENT_DATA);
-  auto* nutrients = dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  auto* nutrients = dynamic_cast<entry::NutrientEntryWindow*>(window->dataWindowOfClass(entry::kNutrientWindowName));
   ASSERT_NE(nutrients, nullptr);
   prompter.modal(pickNutrients({"NE_L", "CP", "RDP", "RUP", "NDF", "NFC", "CALCIUM", "PHOSPHORUS"}));
   trigger(*nutrients->commands(), 9568);
@@ -164,7 +164,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
 
   // Solution > NASEM-2021 Dairy: a 650 kg cow giving 38 kg of milk, the same feeds, the report.
   trigger(menu(), cmd::ID_NASEM2021);
-  auto* w = dynamic_cast<nasem::NasemSampleWindow*>(window->GETDATAWINDOW(nasem::kNasemWindowName));
+  auto* w = dynamic_cast<nasem::NasemSampleWindow*>(window->dataWindowOfClass(nasem::kNasemWindowName));
   ASSERT_NE(w, nullptr);
   prompter.modal(nasem::ui_test::animalDialog([](nasem::NasemAnimalWindow& d) {
     nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("bodyWeightEdit")), QStringLiteral("650"));
@@ -173,7 +173,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   w->control<QPushButton>(QStringLiteral("animalDefinitionButton"))->click();
   settle();
   ASSERT_TRUE(problem::sampleAnimalDefined) << ::testing::PrintToString(prompter.messages());
-  const nasem::AnimalDefinition cow = w->sample().AANIMAL;
+  const nasem::AnimalDefinition cow = w->sample().animalValues;
   EXPECT_EQ(rt::Val(cow[5]), 650);
   EXPECT_EQ(rt::Val(cow[20]), 38);
   prompter.modal(nasem::ui_test::pickFeeds(feedNames()));
@@ -193,7 +193,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
   w->control<QPushButton>(QStringLiteral("reportButton"))->click();
   settle();
-  const std::string evaluation = w->SREPTEXT();
+  const std::string evaluation = w->evaluationReportText();
   ASSERT_FALSE(evaluation.empty()) << ::testing::PrintToString(prompter.messages());
   EXPECT_NE(evaluation.find("PROTEIN HANDED OVER: CP "), std::string::npos);
 
@@ -267,7 +267,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   }
   EXPECT_NE(text.find("The model's balances of this ration (supply - need):"), std::string::npos);
 
-  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(window->reportEditors().editorWindows().size(), 1u);
   EXPECT_TRUE(saveWindowPicture(*window, "nasem_road_report.png"));
 
 }

@@ -23,7 +23,7 @@ namespace {
 using navbar::Rgb;
 using navbar::PixelRect;
 
-QPoint centreOf(const PixelRect& r) { return QPoint((r.LEFT + r.RIGHT) / 2, (r.TOP + r.BOTTOM) / 2); }
+QPoint centreOf(const PixelRect& r) { return QPoint((r.leftX + r.rightX) / 2, (r.topY + r.bottomY) / 2); }
 
 void send(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
   QMouseEvent e(type, QPointF(at), QPointF(w.mapToGlobal(at)), button, held, Qt::NoModifier);
@@ -53,9 +53,9 @@ class NavigationBarTest : public ::testing::Test {
   QPoint itemPoint(const char* name) {
     const navbar::NavBarItem* item = bar.bar().findItem(name);
     EXPECT_NE(item, nullptr) << name;
-    return centreOf(item->AREA());
+    return centreOf(item->area());
   }
-  QPoint headerPoint(const char* name) { return centreOf(bar.bar().GETHEADERFROMSYMBOL(name)->AREA()); }
+  QPoint headerPoint(const char* name) { return centreOf(bar.bar().headerNamed(name)->area()); }
 
   NavigationBar bar;
   std::vector<std::string> clicked;
@@ -69,19 +69,19 @@ TEST_F(NavigationBarTest, PaneContentsAtStart) {
   std::vector<std::string> enabled;
   for (int i = 0; i < b.headerCount(); ++i) {
     const navbar::NavBarHeader& h = b.header(i);
-    for (int j = 1; j <= h.ITEMCOUNT(); ++j, ++items)
-      if (h.GETITEM(j)->ISENABLED()) enabled.push_back(h.GETITEM(j)->NAMESYM());
+    for (int j = 1; j <= h.itemCount(); ++j, ++items)
+      if (h.itemAtPosition(j)->isEnabled()) enabled.push_back(h.itemAtPosition(j)->elementName());
   }
   EXPECT_EQ(items, 16);
   EXPECT_EQ(enabled, (std::vector<std::string>{"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP", "ASFEDPRICELIST"}));
-  EXPECT_EQ(b.ACTIVEHEADER(), "ACTIVE_PROBLEM_ENTRIES");
-  EXPECT_EQ(b.STYLE(), navbar::Style::VLTSTYLE);
-  EXPECT_EQ(b.ITEMSPACING(), 8);
-  EXPECT_EQ(b.BACKGROUNDCOLOR(), (Rgb{127, 127, 127}));
-  EXPECT_EQ(b.HILITEBACKGROUNDCOLOR(), (Rgb{127, 127, 127}));
+  EXPECT_EQ(b.activeHeaderName(), "ACTIVE_PROBLEM_ENTRIES");
+  EXPECT_EQ(b.style(), navbar::Style::VLTSTYLE);
+  EXPECT_EQ(b.itemSpacing(), 8);
+  EXPECT_EQ(b.backgroundColor(), (Rgb{127, 127, 127}));
+  EXPECT_EQ(b.highlightBackgroundColor(), (Rgb{127, 127, 127}));
   EXPECT_EQ(bar.imageList().size(), 19);
   EXPECT_FALSE(bar.imageList()[18].isNull());  // the four-pane item's picture, index 19
-  EXPECT_EQ(b.findItem("QUADRUPLEWINDOW")->IMAGEINDEX(), 19);
+  EXPECT_EQ(b.findItem("QUADRUPLEWINDOW")->imageIndex(), 19);
 }
 
 TEST_F(NavigationBarTest, ClickOnAnEnabledItemRunsItsCommand) {
@@ -107,7 +107,7 @@ TEST_F(NavigationBarTest, OpeningAnotherGroupAndRunningItsCommand) {
   QObject::connect(&bar, &NavigationBar::headerChanged, [&](const QString& name) { opened << name; });
   click(bar, headerPoint("SOLUTIONS"));
   EXPECT_EQ(opened, QStringList{"SOLUTIONS"});
-  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "SOLUTIONS");
+  EXPECT_EQ(bar.bar().activeHeaderName(), "SOLUTIONS");
   bar.grab();
   click(bar, itemPoint("NRCSAMPLEFEED"));
   click(bar, itemPoint("OPTIMAL_SOLUTION"));  // disabled until a problem is open
@@ -135,14 +135,14 @@ TEST_F(NavigationBarTest, TheKeyboardMovesOpensGroupsAndRunsItems) {
   QStringList opened;
   QObject::connect(&bar, &NavigationBar::headerChanged, [&](const QString& name) { opened << name; });
   for (int i = 0; i < 3; ++i) QTest::keyClick(&bar, Qt::Key_Right);
-  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "SOLUTIONS");
+  EXPECT_EQ(bar.bar().activeHeaderName(), "SOLUTIONS");
   EXPECT_EQ(opened, (QStringList{"DUAL_WINDOWS", "MULTIPLE_WINDOWS", "SOLUTIONS"}));
   QTest::keyClick(&bar, Qt::Key_Down);
   QTest::keyClick(&bar, Qt::Key_Down);
   QTest::keyClick(&bar, Qt::Key_Enter);
   EXPECT_EQ(clicked, (std::vector<std::string>{"FEED_ENTRY", "NRCSAMPLEFEED"}));
   QTest::keyClick(&bar, Qt::Key_Left);
-  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "MULTIPLE_WINDOWS");
+  EXPECT_EQ(bar.bar().activeHeaderName(), "MULTIPLE_WINDOWS");
   const auto shot = test::artifactDir() / "navbar_keyboard.png";
   std::filesystem::create_directories(shot.parent_path());
   EXPECT_TRUE(bar.grab().save(QString::fromStdString(shot.string())));
@@ -152,12 +152,12 @@ TEST_F(NavigationBarTest, TheKeyboardMovesOpensGroupsAndRunsItems) {
 TEST_F(NavigationBarTest, TheKeyboardScrollsAShortPane) {
   bar.resize(200, 250);
   bar.grab();
-  const navbar::NavBarHeader& open = *bar.bar().GETACTIVEHEADER();
+  const navbar::NavBarHeader& open = *bar.bar().activeHeader();
   bar.setFocus();
   for (int i = 0; i < 5; ++i) QTest::keyClick(&bar, Qt::Key_Down);
   EXPECT_EQ(bar.focusItem(), "FEEDGROUP_ENTRY");
-  EXPECT_GE(open.LASTVISIBLEITEM(), 5);
-  EXPECT_GT(open.FIRSTVISIBLEITEM(), 1);
+  EXPECT_GE(open.lastVisibleItem(), 5);
+  EXPECT_GT(open.firstVisibleItem(), 1);
 }
 
 // A screen reader finds the groups as tabs with their items, each named, its state as the bar
@@ -190,7 +190,7 @@ TEST_F(NavigationBarTest, GroupsAndItemsAreInTheAccessibilityTree) {
   EXPECT_TRUE(nrc->state().invisible) << "its group is closed";
   ASSERT_NE(nrc->actionInterface(), nullptr);
   nrc->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(bar.bar().ACTIVEHEADER(), "SOLUTIONS");
+  EXPECT_EQ(bar.bar().activeHeaderName(), "SOLUTIONS");
   EXPECT_EQ(clicked, (std::vector<std::string>{"NRCSAMPLEFEED"}));
   EXPECT_TRUE(solution->state().selected);
   EXPECT_FALSE(entries->state().selected);
@@ -201,13 +201,13 @@ TEST_F(NavigationBarTest, HoverAndPressChangeTheLook) {
   bar.grab();
   const navbar::NavBarItem& item = *bar.bar().findItem("FEED_ENTRY");
   const QPoint at = itemPoint("FEED_ENTRY");
-  const QPoint label(centreOf(item.LABELAREA()));
+  const QPoint label(centreOf(item.labelArea()));
   // Hover over the label of an enabled item: caption in the selection colour, underlined.
   const QImage before = bar.grab().toImage();
   hover(bar, label);
   EXPECT_EQ(bar.bar().hotItem(), "FEED_ENTRY");
   const QImage hot = bar.grab().toImage();
-  const QRect labelRect(item.LABELAREA().LEFT, item.LABELAREA().TOP, item.LABELAREA().WIDTH(), item.LABELAREA().HEIGHT());
+  const QRect labelRect(item.labelArea().leftX, item.labelArea().topY, item.labelArea().width(), item.labelArea().height());
   const QColor highlight = bar.palette().color(QPalette::Highlight);
   bool hasHighlightText = false;
   for (int x = labelRect.left(); x <= labelRect.right(); ++x)
@@ -219,9 +219,9 @@ TEST_F(NavigationBarTest, HoverAndPressChangeTheLook) {
   // Pressed: the icon moves one pixel down.
   press(bar, at);
   EXPECT_TRUE(item.isPressed());
-  EXPECT_EQ(navbar::itemImagePos(item, navbar::Style::VLTSTYLE).y, item.AREA().TOP + 1);
+  EXPECT_EQ(navbar::itemImagePos(item, navbar::Style::VLTSTYLE).y, item.area().topY + 1);
   const QImage pressed = bar.grab().toImage();
-  const QRect iconRect(item.AREA().LEFT, item.AREA().TOP, 32, 33);
+  const QRect iconRect(item.area().leftX, item.area().topY, 32, 33);
   EXPECT_NE(hot.copy(iconRect), pressed.copy(iconRect));
   release(bar, at);
   EXPECT_FALSE(item.isPressed());
@@ -235,14 +235,14 @@ TEST_F(NavigationBarTest, HoverAndPressChangeTheLook) {
 TEST_F(NavigationBarTest, ShortPaneScrollsWithTheArrows) {
   bar.resize(200, 250);
   bar.grab();
-  const navbar::NavBarHeader& open = *bar.bar().GETACTIVEHEADER();
-  ASSERT_TRUE(open.ISDOWNARROW());
-  click(bar, centreOf(open.DOWNARROW().AREA()));
-  EXPECT_EQ(open.FIRSTVISIBLEITEM(), 2);
+  const navbar::NavBarHeader& open = *bar.bar().activeHeader();
+  ASSERT_TRUE(open.downArrowShown());
+  click(bar, centreOf(open.downArrow().area()));
+  EXPECT_EQ(open.firstVisibleItem(), 2);
   QWheelEvent wheel(QPointF(100, 100), QPointF(bar.mapToGlobal(QPoint(100, 100))), QPoint(), QPoint(0, 120),
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&bar, &wheel);
-  EXPECT_EQ(open.FIRSTVISIBLEITEM(), 1);
+  EXPECT_EQ(open.firstVisibleItem(), 1);
 }
 
 TEST_F(NavigationBarTest, PaletteChangeReappliesTheStyleASecondLater) {
@@ -253,14 +253,14 @@ TEST_F(NavigationBarTest, PaletteChangeReappliesTheStyleASecondLater) {
   QApplication::setPalette(changed);
   QApplication::processEvents();
   EXPECT_TRUE(bar.themeRefreshPending());
-  EXPECT_EQ(bar.bar().BACKGROUNDCOLOR(), (Rgb{127, 127, 127}));  // not yet
-  bar.TIMER();  // what the one-shot timer runs
+  EXPECT_EQ(bar.bar().backgroundColor(), (Rgb{127, 127, 127}));  // not yet
+  bar.reapplyStyle();  // what the one-shot timer runs
   EXPECT_FALSE(bar.themeRefreshPending());
-  EXPECT_EQ(bar.bar().BACKGROUNDCOLOR(), (Rgb{10, 20, 30}));
-  EXPECT_EQ(bar.bar().HILITEBACKGROUNDCOLOR(), (Rgb{10, 20, 30}));
+  EXPECT_EQ(bar.bar().backgroundColor(), (Rgb{10, 20, 30}));
+  EXPECT_EQ(bar.bar().highlightBackgroundColor(), (Rgb{10, 20, 30}));
   QApplication::setPalette(old);
   QApplication::processEvents();
-  bar.TIMER();
+  bar.reapplyStyle();
 }
 
 TEST_F(NavigationBarTest, Screenshot) {
@@ -269,8 +269,8 @@ TEST_F(NavigationBarTest, Screenshot) {
   EXPECT_EQ(pixel(image, {5, 300}), QColor(127, 127, 127));
   EXPECT_EQ(pixel(image, {100, 10}), face);
   const navbar::NavBarHeader& last = bar.bar().header(4);
-  EXPECT_EQ(last.AREA().BOTTOM, 599);
-  EXPECT_EQ(pixel(image, {100, last.AREA().TOP + 5}), face);
+  EXPECT_EQ(last.area().bottomY, 599);
+  EXPECT_EQ(pixel(image, {100, last.area().topY + 5}), face);
 
   // Beside it, the same pane with a problem open, the pointer on an item and another group
   // pressed, and a short pane with scroll arrows.
@@ -283,12 +283,12 @@ TEST_F(NavigationBarTest, Screenshot) {
 
   NavigationBar shortBar;
   fillNavigationBar(shortBar);
-  shortBar.bar().ACTIVEHEADER("DUAL_WINDOWS");
+  shortBar.bar().activeHeaderName("DUAL_WINDOWS");
   shortBar.resize(200, 250);
   shortBar.show();
   const QImage shortImage = shortBar.grab().toImage();
-  const navbar::NavBarHeader& dual = *shortBar.bar().GETACTIVEHEADER();
-  EXPECT_TRUE(dual.ISDOWNARROW());
+  const navbar::NavBarHeader& dual = *shortBar.bar().activeHeader();
+  EXPECT_TRUE(dual.downArrowShown());
 
   QImage sheet(620, 600, QImage::Format_RGB32);
   sheet.fill(Qt::white);

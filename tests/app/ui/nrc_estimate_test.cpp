@@ -44,7 +44,7 @@ using problem::activeProblem;
 ScriptedPrompter::ModalAction chooseModel(const char* box) {
   return [box](ModalDialog& m) {
     auto& choice = dynamic_cast<dialogs::NrcModelChoice&>(m);
-    if (*box) choice.BUTTONCLICK(box);
+    if (*box) choice.buttonClicked(box);
     return choice.okButton();
   };
 }
@@ -66,8 +66,8 @@ ScriptedPrompter::ModalAction describeCow(std::optional<nrc2001::Nrc2001Input>* 
              {ageEdit, "48"}, {liveWeightEdit, "650"}, {gestationDaysEdit, "220"}, {conditionScoreEdit, score},
              {daysInMilkEdit, "120"}, {lactationNumberEdit, "2"}, {matureWeightEdit, "680"}, {calfBirthWeightEdit, "43"},
              {milkYieldEdit, "35"}, {milkFatEdit, "3.5"}}) {
-      d.EDITCHANGE(name, text);
-      d.EDITFOCUSCHANGE(name, false);
+      d.editChanged(name, text);
+      d.editFocusChanged(name, false);
     }
     if (d.okButton() && seen) *seen = nrc2001::readAnimal(d);
     return d.result();
@@ -80,8 +80,8 @@ class NrcEstimate : public test::SmallRationWindowTest {
     SmallRationWindowTest::SetUp();
     nrc2001::installRequirementEstimate();
     clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 9, 5, 7);
-    reports::SETACTVIEWER(reports::kViewerPad);
-    window->MI_ENADISABLE();
+    reports::setActiveViewer(reports::kViewerPad);
+    window->enableMenuCommands();
   }
   void TearDown() override {
     installRequirementModel(RequirementModelKind::NrcDairy2001, {});
@@ -92,7 +92,7 @@ class NrcEstimate : public test::SmallRationWindowTest {
   entry::NutrientEntryWindow* openNutrients() {
     menu().action(cmd::ID_NUTRIENT_DATA)->trigger();
     QApplication::processEvents();
-    return dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+    return dynamic_cast<entry::NutrientEntryWindow*>(window->dataWindowOfClass(entry::kNutrientWindowName));
   }
   // The nutrient window's &NRC-NRQ Estimates.
   void estimate(entry::NutrientEntryWindow& w) {
@@ -129,11 +129,11 @@ TEST_F(NrcEstimate, TheCommandsAreAvailable) {
          item->trigger();
        }},
       {"navigation item NRC-NRQ Estimates",
-       [this] { window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP"); }},
+       [this] { window->navigationPane()->navigationItemClicked("NRC_NUT_REQ_REP"); }},
   };
   for (const auto& [what, trigger] : roads) {
     SCOPED_TRACE(what);
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
     const std::size_t before = prompter.shown().size();
     prompter.modal(cancel());
     trigger();
@@ -189,13 +189,13 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   });
   ASSERT_TRUE(menu().trigger(cmd::ID_NEW));
   QApplication::processEvents();
-  window->CLOSEWINDOWSEXIST();
+  window->closeAllWindows();
   const fs::path file = win::dataFolder() / "COW1.RVD";
   {
     auto server = activeProblem().problemFileServer;
     activeProblem() = optimizer::testing::smallRation();
     activeProblem().problemFileServer = server;
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
@@ -247,20 +247,20 @@ TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
          ASSERT_TRUE(item && item->isEnabled());
          item->trigger();
        }},
-      {"navigation item NRC-NRQ Estimates", [this] { window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP"); }},
+      {"navigation item NRC-NRQ Estimates", [this] { window->navigationPane()->navigationItemClicked("NRC_NUT_REQ_REP"); }},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.what);
-    window->reportEditors().CLOSINGCHILD2();
+    window->reportEditors().closeReportEditors();
     QApplication::processEvents();
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
     fs::remove(reportFile());
     ASSERT_NE(openNutrients(), nullptr);
     activeProblem().modelTag = "NRC_DC_89";
     std::optional<nrc2001::Nrc2001Input> seen;
     bool nutrientsOpenAtTheChoice = false;
     prompter.modal([&](ModalDialog& m) {
-      nutrientsOpenAtTheChoice = window->GETDATAWINDOW(entry::kNutrientWindowName) != nullptr;
+      nutrientsOpenAtTheChoice = window->dataWindowOfClass(entry::kNutrientWindowName) != nullptr;
       return chooseModel("CB_NRC01")(m);
     });
     prompter.modal(describeCow(&seen));
@@ -271,8 +271,8 @@ TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
     EXPECT_EQ(text, expectedReport(*seen));
     EXPECT_NE(text.find("NUTRIENT REQUIREMENTS REPORT-NRC2001"), std::string::npos);
     EXPECT_NE(text.find("AVERAGE PREGNANCY LW GAIN: "), std::string::npos) << "220 days pregnant";
-    ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-    EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), "FENQ_SBIH.TXT");
+    ASSERT_EQ(window->reportEditors().editorWindows().size(), 1u);
+    EXPECT_EQ(window->reportEditors().editorWindows()[0]->shortFileName(), "FENQ_SBIH.TXT");
     EXPECT_EQ(reports::currentReport().reportFile, reportFile().string());
     EXPECT_EQ(reports::currentReport().reportText, text);
     EXPECT_EQ(activeProblem().modelTag, "NRC_DC_89") << "a report leaves the tag alone";
@@ -288,25 +288,25 @@ TEST_F(NrcEstimate, TheReportShowsWithEveryViewer) {
   for (const unsigned viewer : {reports::kViewerPad, reports::kViewerHtml, reports::kViewerPdf,
                                 reports::kViewerExcel}) {
     SCOPED_TRACE(viewer);
-    window->reportEditors().CLOSINGCHILD2();
+    window->reportEditors().closeReportEditors();
     QApplication::processEvents();
-    window->MI_ENADISABLE();
-    reports::SETACTVIEWER(viewer);
+    window->enableMenuCommands();
+    reports::setActiveViewer(viewer);
     const std::size_t shownBefore = prompter.shown().size();
     prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(nullptr));
     QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
     QApplication::processEvents();
-    ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-    EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), "FENQ_SBIH.TXT");
-    EXPECT_NE(window->reportEditors().CHILDWINDOWS()[0]->ODCRICHEDIT->toPlainText().toStdString().find(
+    ASSERT_EQ(window->reportEditors().editorWindows().size(), 1u);
+    EXPECT_EQ(window->reportEditors().editorWindows()[0]->shortFileName(), "FENQ_SBIH.TXT");
+    EXPECT_NE(window->reportEditors().editorWindows()[0]->reportTextEdit->toPlainText().toStdString().find(
                   "NUTRIENT REQUIREMENTS REPORT-NRC2001"),
               std::string::npos);
     for (std::size_t i = shownBefore; i < prompter.shown().size(); ++i) {
       EXPECT_NE(prompter.shown()[i].kind, "open") << "a file picker over old exports";
     }
-    EXPECT_EQ(reports::GETACTVIEWER(), viewer);
+    EXPECT_EQ(reports::activeViewer(), viewer);
   }
 }
 
@@ -324,7 +324,7 @@ TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
   item->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(fs::exists(reportFile()));
-  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+  EXPECT_TRUE(window->reportEditors().editorWindows().empty());
   EXPECT_TRUE(prompter.messages().empty());
   // A refused input is said by the dialog's OK, naming the field and its range; no report is
   // written.
@@ -343,7 +343,7 @@ TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
   item->trigger();
   QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), shown + 1) << "only the choice";
-  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+  EXPECT_TRUE(window->reportEditors().editorWindows().empty());
   // Nothing of the problem changed, the remembered inputs of the refused OK aside.
   problem::ActiveProblem after = activeProblem();
   after.nrc01AnimalEntries = before.nrc01AnimalEntries;

@@ -41,7 +41,7 @@ class NutrientEditor : public WindowTest {
         d.field(i)->setText(i == 1 ? QStringLiteral("new n") : QStringLiteral("3"));
         emit d.field(i)->textEdited(d.field(i)->text());
       }
-      d.PB_OK();
+      d.okButton();
       return d.QDialog::result();
     };
     editor.nutrientEdit();
@@ -83,7 +83,7 @@ TEST_F(NutrientEditor, EditThroughTheDialogRefusesAUsedShortNameWhateverItsCase)
     emit d.field(1)->textEdited(d.field(1)->text());
     d.field(2)->setText(QStringLiteral("g"));
     d.field(3)->setText(QStringLiteral("2"));
-    d.PB_OK();
+    d.okButton();
     return d.QDialog::result();
   };
   editor->nutrientEdit();
@@ -196,7 +196,7 @@ TEST_F(NutrientEditor, AMenuCommandWhileTheBackupQuestionIsOpenWaits) {
   EXPECT_TRUE(editorDuringBox) << "no command closed the editor while its question was open";
   EXPECT_TRUE(opened.empty()) << "a command ran under the question: " << ::testing::PrintToString(opened);
   EXPECT_EQ(window->findChild<NutrientEditWindow*>(), nullptr) << "the save ended and closed the editor";
-  EXPECT_TRUE(window->GETDATAWINDOWS().empty()) << "no command ran";
+  EXPECT_TRUE(window->dataWindows().empty()) << "no command ran";
   EXPECT_EQ(window->currentStatus().toStdString(), kBusyText);
   // Once the box is gone the commands run again.
   EXPECT_EQ(window->command("RMSELECT_PRG"), CommandRouter::Outcome::Ran);

@@ -76,9 +76,9 @@ TEST_F(SaveAsOnce, TheProblemFileAsksOnceAndItsStatusGoesWithItsWindow) {
       matrices::library::writeExampleProblems(win::dataFolder(), &error);
   ASSERT_TRUE(error.empty()) << error;
   ASSERT_GE(examples.size(), 2u);
-  ASSERT_TRUE(window->DOOPENFILE(examples[0].string()));
+  ASSERT_TRUE(window->openFileAtPath(examples[0].string()));
   QApplication::processEvents();
-  ASSERT_FALSE(window->GETDATAWINDOWS().empty()) << "the first entry window";
+  ASSERT_FALSE(window->dataWindows().empty()) << "the first entry window";
   const std::string before = test::readFile(examples[1]);
 
   answerWith(examples[1]);
@@ -97,7 +97,7 @@ TEST_F(SaveAsOnce, TheProblemFileAsksOnceAndItsStatusGoesWithItsWindow) {
   // Another window taken up: the text of the one before goes.
   ASSERT_EQ(window->command("NUTRIENT_ENTRY"), CommandRouter::Outcome::Ran);
   QApplication::processEvents();
-  ASSERT_NE(window->GETDATAWINDOW("BNUTRIENT_ENTRY_WIN"), nullptr);
+  ASSERT_NE(window->dataWindowOfClass("BNUTRIENT_ENTRY_WIN"), nullptr);
   EXPECT_EQ(window->currentStatus().toStdString(), "");
   window->closeChildWindows();
 }
@@ -107,9 +107,9 @@ TEST_F(SaveAsOnce, TheReportEditorAsksOnce) {
   test::writeFile(existing, "old text\r\n");
   settings().viewInPad = true;
   window->command("CURRENTVIEWER");
-  ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
-  reports::ReportEditorWindow* editor = window->reportEditors().CHILDWINDOWS().front();
-  editor->ODCRICHEDIT->setPlainText(QStringLiteral("A new note"));
+  ASSERT_EQ(window->reportEditors().editorWindows().size(), 1u);
+  reports::ReportEditorWindow* editor = window->reportEditors().editorWindows().front();
+  editor->reportTextEdit->setPlainText(QStringLiteral("A new note"));
 
   answerWith(existing);
   QAction* saveAs = window->commands()->action(reports::kPadSaveAs);

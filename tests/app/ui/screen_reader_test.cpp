@@ -58,7 +58,7 @@ class ScreenReaderTest : public SmallRationWindowTest {
                                                                                         : problem::MatrixKind::Program);
     window->resize(1100, 700);
     window->show();
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
     settle();
   }
 

@@ -23,14 +23,14 @@ class SettingsDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     settings() = AppSettings{};
-    programFolders().G_PRGPATH = win::programFolder();
+    programFolders().programFolderPath = win::programFolder();
     std::filesystem::create_directories(win::programFolder());
   }
   void TearDown() override { settings() = AppSettings{}; }
 
   static std::string stored(const char* field) {
     SettingsFile store(win::programFolder(), "Vexa_Qlv27E");
-    const std::string value = store.GETSTR(field);
+    const std::string value = store.readSetting(field);
     store.closeStore();
     return value;
   }

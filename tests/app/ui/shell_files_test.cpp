@@ -73,7 +73,7 @@ class ShellFiles : public test::WindowTest {
     for (const auto& [code, file] : operations::rationCodeFileList()) operations::removeRationRecords(file);
     window = std::make_unique<MainWindow>();
   }
-  QComboBox* box() { return window->OCB(); }
+  QComboBox* box() { return window->rationCodeCombo(); }
   // A problem made with New, given the sample problem's feeds, nutrients and groups, saved and
   // closed: its file.
   fs::path savedSampleProblem(const char* code, const char* name) {
@@ -83,7 +83,7 @@ class ShellFiles : public test::WindowTest {
     const fs::path file = openFile();
     problem::ActiveProblem& p = problem::activeProblem();
     auto server = p.problemFileServer;
-    window->CLOSEWINDOWSEXIST();
+    window->closeAllWindows();
     p = problem::fixture::sampleProblem(3, 4, 1, 1);
     p.problemFileServer = server;
     EXPECT_TRUE(menu().trigger(app::ID_SAVE));
@@ -153,7 +153,7 @@ TEST_F(ShellFiles, ReopenedProblemClosedWithoutAnEditAsksNothing) {
   prompter.path(file.string());
   ASSERT_TRUE(menu().trigger(app::ID_OPEN));
   QApplication::processEvents();
-  ASSERT_NE(window->GETDATAWINDOW(entry::kFeedWindowName), nullptr);
+  ASSERT_NE(window->dataWindowOfClass(entry::kFeedWindowName), nullptr);
   window->command("NUTRIENT_ENTRY");
   QApplication::processEvents();
   ASSERT_TRUE(menu().trigger(app::ID_CLOSE));
@@ -179,16 +179,16 @@ TEST_F(ShellFiles, OpeningAProblemShowsItsFirstEntryWindow) {
   prompter.modal(newRation("MILK2", "cow2.rvd"));
   ASSERT_TRUE(menu().trigger(app::ID_NEW));
   QApplication::processEvents();
-  EXPECT_NE(window->GETDATAWINDOW(entry::kNutrientWindowName), nullptr);
-  EXPECT_EQ(window->GETDATAWINDOW(entry::kFeedWindowName), nullptr);
+  EXPECT_NE(window->dataWindowOfClass(entry::kNutrientWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(entry::kFeedWindowName), nullptr);
   ASSERT_TRUE(menu().trigger(app::ID_CLOSE));
 
   const fs::path file = savedSampleProblem("MILK4", "cow4.rvd");
   prompter.path(file.string());
   ASSERT_TRUE(menu().trigger(app::ID_OPEN));
   QApplication::processEvents();
-  EXPECT_NE(window->GETDATAWINDOW(entry::kFeedWindowName), nullptr);
-  EXPECT_EQ(window->GETDATAWINDOW(entry::kNutrientWindowName), nullptr);
+  EXPECT_NE(window->dataWindowOfClass(entry::kFeedWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(entry::kNutrientWindowName), nullptr);
 }
 
 TEST_F(ShellFiles, SaveAsMakesTheCopyTheOpenProblem) {
@@ -221,7 +221,7 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
   const std::string nrcTitle = window->windowTitle().toStdString();
   problem::ActiveProblem& p = problem::activeProblem();
   auto server = p.problemFileServer;
-  window->CLOSEWINDOWSEXIST();
+  window->closeAllWindows();
   p = problem::fixture::sampleProblem(3, 4, 1, 1);
   p.problemFileServer = server;
   p.setAllChanged();
@@ -257,7 +257,7 @@ TEST_F(ShellFiles, NewInraProblemSavesTheOpenNrcProblemUnderItsOwnSystem) {
   EXPECT_EQ(window->windowTitle().toStdString(), app::openCaption(openFile()));
 
   // The NRC problem reads back as it was saved, under its own system.
-  window->CLOSEWINDOWSEXIST();
+  window->closeAllWindows();
   prompter.path(nrcFile.string());
   ASSERT_TRUE(menu().trigger(app::ID_OPEN));
   QApplication::processEvents();
@@ -393,7 +393,7 @@ TEST_F(ShellFiles, SelectAMatrixChecksOneAndSwitchesTheMatrixCommands) {
   settings().viewInPad = true;
   window->command("CURRENTVIEWER");
   ASSERT_TRUE(window->reportEditors().editorMenuShown());
-  window->CLOSEWINDOWSEXIST();
+  window->closeAllWindows();
   QApplication::processEvents();
   ASSERT_FALSE(window->reportEditors().editorMenuShown());
   EXPECT_TRUE(menu().isChecked(app::ID_MATRIX_INRA));
@@ -461,7 +461,7 @@ TEST_F(ShellStart, CommandLineProblemOpensInTheMainWindow) {
   EXPECT_EQ(w->windowTitle().toStdString(), app::openCaption(file));
   // The ration's entry, after the first start's example rations (whose files this test does
   // not write: they stay registered, marked).
-  EXPECT_EQ(w->OCB()->currentText().toStdString(), operations::rationEntryText(5, "DAIRY"));
+  EXPECT_EQ(w->rationCodeCombo()->currentText().toStdString(), operations::rationEntryText(5, "DAIRY"));
   EXPECT_TRUE(w->commands()->isEnabled(app::ID_OPTIMAL));
 
   // The solution reports ask for their parameters in the windowed dialog.
@@ -489,7 +489,7 @@ TEST_F(ShellStart, ReadyMatrixSettingRebuildsTheMatrixOfAProblemOpened) {
         asked.push_back(caption);
         return problem::MatchAnswer{};
       });
-  w->DOOPENFILE(file.string());
+  w->openFileAtPath(file.string());
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.front(), "Feed Ingredients Matching");
 }

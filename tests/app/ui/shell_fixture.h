@@ -35,7 +35,7 @@ namespace vexa::test {
 
 inline void resetProgramState() {
   resetProcessState();
-  programFolders().G_PRGPATH = win::programFolder();
+  programFolders().programFolderPath = win::programFolder();
   operation().customDataRoot = win::dataRoot();
   operation().problemFolder = win::dataFolder();
 }
@@ -161,7 +161,7 @@ class StartTest : public ShellTest {
  protected:
   MainWindow* start(const std::vector<std::string>& args) {
     prompter.modal(typePasswords({"mv57"}));
-    EXPECT_EQ(application.START(host, args), app::ProgramStartup::Result::Started);
+    EXPECT_EQ(application.start(host, args), app::ProgramStartup::Result::Started);
     return host.window();
   }
 

@@ -38,23 +38,23 @@ TEST_F(ShellOptimal, RunsTheOptimizerAndShowsItsReport) {
   ASSERT_TRUE(fs::exists(report));
   EXPECT_EQ(reports::currentReport().reportFile, report.string());
   EXPECT_FALSE(reports::currentReport().newSolutionReport);
-  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(window->reportEditors().editorWindows().size(), 1u);
   EXPECT_FALSE(shellBusy());
 }
 
 TEST_F(ShellOptimal, ReportShowsInTheOwnEditorWhenNoViewerIsChosen) {
-  reports::SETACTVIEWER(reports::kNoViewer);  // a new settings store chooses none
+  reports::setActiveViewer(reports::kNoViewer);  // a new settings store chooses none
   window->command("OPTIMAL_SOLUTION");
-  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(window->reportEditors().editorWindows().size(), 1u);
 }
 
 TEST_F(ShellOptimal, ReportBecomesTheHtmlExportWithTheHtmlViewer) {
   std::vector<fs::path> opened;
   const auto previous = reports::setExportOpener([&](const fs::path& f) { opened.push_back(f); });
-  reports::SETACTVIEWER(reports::kViewerHtml);
+  reports::setActiveViewer(reports::kViewerHtml);
   window->command("OPTIMAL_SOLUTION");
   reports::setExportOpener(previous);
-  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+  EXPECT_TRUE(window->reportEditors().editorWindows().empty());
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].parent_path(), sysDataPath() / "Html_Out");
   EXPECT_TRUE(fs::is_regular_file(opened[0]));
@@ -66,47 +66,47 @@ TEST_F(ShellOptimal, NothingIsShownWhenTheRunWritesNoReport) {
   settings().viewInPad = true;
   window->command("OPTIMAL_SOLUTION");
   EXPECT_EQ(problem::activeProblem().optimumState, "");
-  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+  EXPECT_TRUE(window->reportEditors().editorWindows().empty());
 }
 
 // Solution > Optimal and Results > Observe in Editor/Viewer reached as a user reaches them:
 // the menu item, the toolbar button and the navigation item. The report editor replaces the
 // main menu, so the command must run after the click, with the clicked item still alive.
 TEST_F(ShellOptimal, TheMenuToolbarAndNavigationRoadsShowTheReportInTheOwnEditor) {
-  reports::SETACTVIEWER(reports::kNoViewer);
+  reports::setActiveViewer(reports::kNoViewer);
   using Trigger = std::function<void(MainWindow&)>;
   const std::vector<std::pair<const char*, Trigger>> roads = {
       {"menu item", [](MainWindow& w) { w.commands()->action(app::ID_OPTIMAL)->trigger(); }},
       {"toolbar button",
        [](MainWindow& w) { w.commands()->toolbarAction(app::ID_OPTIMAL)->trigger(); }},
       {"navigation item",
-       [](MainWindow& w) { w.navigationPane()->OLBITEMCLICKED("OPTIMAL_SOLUTION"); }},
+       [](MainWindow& w) { w.navigationPane()->navigationItemClicked("OPTIMAL_SOLUTION"); }},
   };
   for (const auto& [road, trigger] : roads) {
     SCOPED_TRACE(road);
-    window->reportEditors().CLOSINGCHILD2();
+    window->reportEditors().closeReportEditors();
     QApplication::processEvents();
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
     QPointer<QAction> item = window->commands()->action(app::ID_OPTIMAL);
     ASSERT_TRUE(item && item->isEnabled());
     trigger(*window);
-    EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty()) << "ran inside the click";
+    EXPECT_TRUE(window->reportEditors().editorWindows().empty()) << "ran inside the click";
     EXPECT_FALSE(item.isNull());
     QApplication::processEvents();
-    EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+    EXPECT_EQ(window->reportEditors().editorWindows().size(), 1u);
     EXPECT_EQ(problem::activeProblem().optimumState, "E");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // Back in the main menu, Results > Observe in Editor/Viewer opens the same report again.
-  window->reportEditors().CLOSINGCHILD2();
+  window->reportEditors().closeReportEditors();
   QApplication::processEvents();
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
   QAction* viewer = window->commands()->action(app::ID_VIEWER);
   ASSERT_NE(viewer, nullptr);
   ASSERT_TRUE(viewer->isEnabled());
   viewer->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(window->reportEditors().editorWindows().size(), 1u);
 }
 
 // An INRA problem is solved by the INRA run: its parameters are asked, its report is written
@@ -134,7 +134,7 @@ TEST_F(ShellOptimal, InraProblemsRunTheInraOptimizer) {
   EXPECT_NE(text.find("F003-Soybean meal"), std::string::npos);
   EXPECT_NE(text.find("Nutrien(s):"), std::string::npos);
   EXPECT_EQ(reports::currentReport().reportFile, (home.path() / "Dairy.TXT").string());
-  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(window->reportEditors().editorWindows().size(), 1u);
   for (const auto& message : prompter.messages()) EXPECT_NE(message, kNotAvailableText);
 }
 

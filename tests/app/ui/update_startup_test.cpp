@@ -1,4 +1,4 @@
-// The update check on the road of the start: ProgramStartup::START with the program's own dialogs,
+// The update check on the road of the start: ProgramStartup::start with the program's own dialogs,
 // answered by a scripted prompter, against a local HTTP server.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ class UpdateAtStart : public test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    update::MYAPPOBJECT().UPDATEURL("");
+    update::updateApp().updateUrl("");
     fs::remove(win::windowsFolder() / update::kUpdateIni);
     test::writeFile(root() / update::kSetupFile, std::string(4000, 'n'));
     server_ = std::make_unique<test::LocalServer>(
@@ -36,7 +36,7 @@ class UpdateAtStart : public test::ShellTest {
   void updateSetting(bool on) {
     makeTables();
     SettingsFile store(win::programFolder(), kProgramId);
-    store.PUTSTR("ORPrgUpd", on ? "1" : "0");
+    store.writeSetting("ORPrgUpd", on ? "1" : "0");
     store.closeStore();
   }
   static ScriptedPrompter::ModalAction cancelLogin() {
@@ -58,23 +58,23 @@ TEST_F(UpdateAtStart, NoAddressAsksForItThenChecksTheServer) {
     dialogs.push_back(d.dialogName());
     auto& dialog = dynamic_cast<update::UpdateAddressDialog&>(d);
     dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH")->setText(QString::fromStdString(typed));
-    dialog.PBSAVE();
+    dialog.saveClicked();
     return dialog.result();
   });
   prompter.modal([&](ModalDialog& d) {
     dialogs.push_back(d.dialogName());
     auto& dialog = dynamic_cast<update::UpdateDownloadDialog&>(d);
-    dialog.PBNO();
+    dialog.noClicked();
     return dialog.result();
   });
   prompter.modal(cancelLogin());
   QtStartupHost host;
   app::ProgramStartup application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
+  EXPECT_EQ(application.start(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
   // The address dialog came before the download offer, both before the login.
   EXPECT_EQ(dialogs, (std::vector<std::string>{"dlgSetUpdateURL", "CopyNewDLL"}));
   EXPECT_TRUE(prompter.exhausted());
-  EXPECT_EQ(update::XGETINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni),
+  EXPECT_EQ(update::readTrimmedProfileString(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni),
             "http://" + server_->hostPort());
   EXPECT_EQ(test::readFile(log()), "HEAD /Fenq27E-setup.exe auth=no\n");
   EXPECT_FALSE(fs::exists(win::setupFolder() / update::kSetupFile));
@@ -82,14 +82,14 @@ TEST_F(UpdateAtStart, NoAddressAsksForItThenChecksTheServer) {
 
 TEST_F(UpdateAtStart, AStoredAddressIsNormalisedAndUsedWithoutAsking) {
   updateSetting(true);
-  ASSERT_TRUE(update::PUTINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni,
+  ASSERT_TRUE(update::putProfileString(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni,
                                    " http://" + server_->hostPort() + "// "));
   test::writeFile(win::setupFolder() / update::kSetupFile, std::string(4000, 'o'));
   prompter.modal(cancelLogin());
   QtStartupHost host;
   app::ProgramStartup application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
-  EXPECT_EQ(update::XGETINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni),
+  EXPECT_EQ(application.start(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
+  EXPECT_EQ(update::readTrimmedProfileString(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni),
             "http://" + server_->hostPort());
   EXPECT_EQ(test::readFile(log()), "HEAD /Fenq27E-setup.exe auth=no\n");
   ASSERT_FALSE(prompter.shown().empty());
@@ -101,12 +101,12 @@ TEST_F(UpdateAtStart, AStoredAddressIsNormalisedAndUsedWithoutAsking) {
 
 TEST_F(UpdateAtStart, SettingOffAsksNothingAndSendsNothing) {
   updateSetting(false);
-  ASSERT_TRUE(update::PUTINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni,
+  ASSERT_TRUE(update::putProfileString(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni,
                                    "http://" + server_->hostPort()));
   prompter.modal(cancelLogin());
   QtStartupHost host;
   app::ProgramStartup application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
+  EXPECT_EQ(application.start(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
   EXPECT_FALSE(fs::exists(log()));
   for (const auto& s : prompter.shown()) EXPECT_NE(s.kind, "notice") << s.text;
 }
@@ -118,7 +118,7 @@ TEST_F(UpdateAtStart, ASlowServerNeverHoldsTheStart) {
   test::LocalServer slow("http_server.py", {"--root", root().string(), "--log", log().string(),
                                             "--no-head", "--rate", "2"});
   ASSERT_TRUE(slow.started());
-  ASSERT_TRUE(update::PUTINISTRING(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni,
+  ASSERT_TRUE(update::putProfileString(update::kUpdateSection, update::kUpdateKey, update::kUpdateIni,
                                    "http://" + slow.hostPort()));
   const auto began = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration loginAfter{};
@@ -128,7 +128,7 @@ TEST_F(UpdateAtStart, ASlowServerNeverHoldsTheStart) {
   });
   QtStartupHost host;
   app::ProgramStartup application;
-  EXPECT_EQ(application.START(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
+  EXPECT_EQ(application.start(host, {"vexa"}), app::ProgramStartup::Result::LoginCancelled);
   EXPECT_GT(loginAfter.count(), 0);
   EXPECT_LT(loginAfter, std::chrono::seconds(20));
   // The file was being read when the time ran out; no download was offered.

@@ -79,7 +79,7 @@ TEST_F(UpdateWindowRoad, HelpUpdateProgramConnectsByHttpAndGetsTheSetupFile) {
         QString::fromStdString("http://" + server.hostPort()));
     w.findChild<QCheckBox*>("useHttpCheck")->setChecked(true);
     w.connectButton();
-    EXPECT_TRUE(w.ISCONNECTED());
+    EXPECT_TRUE(w.isConnected());
     EXPECT_EQ(w.showStatus(), "Connected");
     EXPECT_EQ(w.fileBox()->topLevelItemCount(), 1);
     w.show();

@@ -106,7 +106,7 @@ TEST_F(SolvedFeedWindow, FirstStartSizeShowsTheSolutionColumnsWhole) {
   QApplication::processEvents();
   ASSERT_EQ(window->command("FEED_ENTRY"), CommandRouter::Outcome::Ran);
   QApplication::processEvents();
-  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(window->GETDATAWINDOW("BFEED_ENTRY_WIN"));
+  auto* feeds = dynamic_cast<entry::FeedEntryWindow*>(window->dataWindowOfClass("BFEED_ENTRY_WIN"));
   ASSERT_NE(feeds, nullptr);
   QApplication::processEvents();
   const fs::path shot = test::artifactDir() / "first_start_solved_feeds.png";
@@ -171,7 +171,7 @@ class SmallScreen : public test::SmallRationWindowTest,
     EXPECT_EQ(window->command(command), CommandRouter::Outcome::Ran);
     QApplication::processEvents();
     QApplication::processEvents();
-    return window->GETDATAWINDOW(className);
+    return window->dataWindowOfClass(className);
   }
 };
 

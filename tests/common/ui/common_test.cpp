@@ -19,14 +19,14 @@ TEST(MessageBoxes, CaptionsIconsAndTheRecordedAnswers) {
   ScriptedPrompter p;
   p.answer(Answer::Yes);
   EXPECT_TRUE(askYesNo("Overwrite?"));
-  ERRMESS("There is no MATKUMAD7.DBF file..!");
-  ERRMESS("", "empty caption stays empty");
-  ERRMESS("Own caption", "text");
+  showError("There is no MATKUMAD7.DBF file..!");
+  showError("", "empty caption stays empty");
+  showError("Own caption", "text");
   showWarning("Careful");
-  MESS(5);
-  MESS(2.5);
-  MESS("plain text");
-  MESS2("second error");
+  showMessage(5);
+  showMessage(2.5);
+  showMessage("plain text");
+  showErrorAlias("second error");
   showWarningNoBeep("second warning");
   const auto& s = p.shown();
   ASSERT_EQ(s.size(), 10u);
@@ -46,7 +46,7 @@ TEST(MessageBoxes, CaptionsIconsAndTheRecordedAnswers) {
   EXPECT_EQ(s[7].text, "plain text");
   EXPECT_EQ(s[8].caption, "Error...");
   EXPECT_EQ(s[9].caption, "Warning...");
-  ERRBEEP();
+  playErrorTone();
   EXPECT_EQ(p.beeps(), 1);
   EXPECT_TRUE(p.exhausted());
 }
@@ -94,9 +94,9 @@ TEST(WindowPlacement, JQMOVEWINDOWPlacesAChildInTheMdiArea) {
   child->resize(200, 100);
   child->show();
   const QSize free = area.viewport()->size() - child->size();
-  EXPECT_EQ(JQMOVEWINDOW(child, 1), QPoint(0, 0));
+  EXPECT_EQ(moveWindowInsideOwner(child, 1), QPoint(0, 0));
   EXPECT_EQ(child->pos(), QPoint(0, 0));
-  const QPoint p = JQMOVEWINDOW(child, 2, 10, 10);
+  const QPoint p = moveWindowInsideOwner(child, 2, 10, 10);
   EXPECT_EQ(p, QPoint(free.width() - 10, 10));
   EXPECT_EQ(child->pos(), p);
 }
@@ -104,14 +104,14 @@ TEST(WindowPlacement, JQMOVEWINDOWPlacesAChildInTheMdiArea) {
 TEST(WindowPlacement, FrameBoxesAndScreenSize) {
   QWidget w;
   w.setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  MDITODIALOG(&w);
+  removeFrameBoxes(&w);
   EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
-  MDITODIALOG(&w, true);
+  removeFrameBoxes(&w, true);
   EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_FALSE(FULLWINSIZE().isEmpty());
+  EXPECT_FALSE(screenSize().isEmpty());
 }
 
 TEST(CancelOnEscapeLineEdit, EscapeCallsTheOwnersCancelHandlerOnce) {
@@ -161,21 +161,21 @@ TEST(LSTVIEW, OnlyAClickOnTheCheckBoxTogglesIt) {
   EXPECT_FALSE(view._GETCHECKBOXATPOSITION(onBox));
 }
 
-TEST(AUTOSIZE, ColumnsTakeTheWiderOfContentsAndCaption) {
+TEST(fitColumnsToContents, ColumnsTakeTheWiderOfContentsAndCaption) {
   QTreeWidget view;
   view.setColumnCount(2);
   view.setHeaderLabels({"A very long caption for a column", "B"});
   new QTreeWidgetItem(&view, {"x", "a much longer cell text than the caption"});
   view.setColumnWidth(0, 5);
   view.setColumnWidth(1, 5);
-  AUTOSIZE(&view);
+  fitColumnsToContents(&view);
   const QFontMetrics fm(view.font());
   EXPECT_GE(view.columnWidth(0), fm.horizontalAdvance("A very long caption for a column"));
   EXPECT_GE(view.columnWidth(1), fm.horizontalAdvance("a much longer cell text than the caption"));
   EXPECT_LT(view.columnWidth(0), fm.horizontalAdvance("A very long caption for a column") + 40);
 }
 
-TEST(ISCHECKED, TellsTheCheckMarkOfAMenuCommand) {
+TEST(isCommandChecked, TellsTheCheckMarkOfAMenuCommand) {
   static constexpr gui::MenuItemSpec kMenu[] = {
       {gui::MenuKind::Popup, 0, 1, "&Matrices", "", "M", ""},
       {gui::MenuKind::Popup, 1, 2, "&Select", "", "S", ""},
@@ -185,9 +185,9 @@ TEST(ISCHECKED, TellsTheCheckMarkOfAMenuCommand) {
   QWidget owner;
   gui::CommandSet set(&owner, kMenu);
   set.setChecked(10549, true);
-  EXPECT_TRUE(ISCHECKED(set, 10549));
-  EXPECT_FALSE(ISCHECKED(set, 10547));
-  EXPECT_TRUE(ISCHECKED(set.menus()[0], 10549));
-  EXPECT_FALSE(ISCHECKED(set.menus()[0], 10547));
-  EXPECT_FALSE(ISCHECKED(set.menus()[0], 999));
+  EXPECT_TRUE(isCommandChecked(set, 10549));
+  EXPECT_FALSE(isCommandChecked(set, 10547));
+  EXPECT_TRUE(isCommandChecked(set.menus()[0], 10549));
+  EXPECT_FALSE(isCommandChecked(set.menus()[0], 10547));
+  EXPECT_FALSE(isCommandChecked(set.menus()[0], 999));
 }

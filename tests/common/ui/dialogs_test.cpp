@@ -27,7 +27,7 @@ TEST(CountingProgressWindow, CountsStepsAndStopEndsTheWork) {
   int work = 0;
   while (!w->stopPressed()) {
     ++work;
-    w->COUNTER();
+    w->countStep();
     if (work == 1) {
       EXPECT_EQ(w->line(), "iteration: 1");
     }
@@ -45,13 +45,13 @@ TEST(CountingProgressWindow, CountsStepsAndStopEndsTheWork) {
 
 TEST(CountingProgressWindow, FileReadingTextAndAWindowThatCannotBeStopped) {
   auto* w = new CountingProgressWindow(nullptr);
-  w->CAPANDMESSCHANGE();
+  w->showFileReadingMessage();
   EXPECT_EQ(w->windowTitle(), "Process message...");
   EXPECT_EQ(w->line(), "File data is being read. Please wait!");
-  w->COUNTER();
+  w->countStep();
   EXPECT_EQ(w->line(), "iteration: 1");
   EXPECT_NE(w->control("stopButton"), nullptr);
-  w->DDESTROY();
+  w->removeStopButton();
   EXPECT_EQ(w->control("stopButton"), nullptr);
   w->stopButton();
   EXPECT_FALSE(w->stopPressed());
@@ -63,7 +63,7 @@ TEST(WaitMessageWindow, ShowsItsTextUntilTheCallerChangesIt) {
   auto* w = new WaitMessageWindow(nullptr);
   EXPECT_EQ(w->windowTitle(), "Transaction Message...");
   EXPECT_EQ(w->message(), "Process are being carried out. Please wait!.");
-  EXPECT_EQ(w->AMESS("Matrix is being written"), "Matrix is being written");
+  EXPECT_EQ(w->setMessageLine("Matrix is being written"), "Matrix is being written");
   EXPECT_EQ(w->message(), "Matrix is being written");
   w->start();
   EXPECT_FALSE(w->close());  // only the caller closes it
@@ -75,8 +75,8 @@ class Tracked : public QLabel, public gui::HoverAware {
  public:
   Tracked(QWidget* parent, std::vector<std::string>* log, const char* name)
       : QLabel(parent), log_(log), name_(name) {}
-  void MOUSEENTER() override { log_->push_back(std::string("enter ") + name_); }
-  void MOUSEEXIT() override { log_->push_back(std::string("exit ") + name_); }
+  void mouseEntered() override { log_->push_back(std::string("enter ") + name_); }
+  void mouseExited() override { log_->push_back(std::string("exit ") + name_); }
 
  private:
   std::vector<std::string>* log_;
@@ -117,7 +117,7 @@ TEST(MacroValueDialog, ATypedNumberIsNormalisedWhenTheEditIsLeft) {
   MacroValueDialog d(nullptr, "Crude protein:", "    12.0000");
   EXPECT_EQ(d.windowTitle(), "Macro Nutrient New Value Entry");
   EXPECT_EQ(d.text("FIXEDTEXT1"), "Crude protein:");
-  EXPECT_EQ(d.CTXTVAL, "    12.0000");
+  EXPECT_EQ(d.typedValueText, "    12.0000");
   QWidget* edit = d.control("MBM_EDIT");
   test::gainFocus(edit);
   test::loseFocus(edit);
@@ -129,14 +129,14 @@ TEST(MacroValueDialog, ATypedNumberIsNormalisedWhenTheEditIsLeft) {
   test::loseFocus(edit);
   EXPECT_EQ(d.text("MBM_EDIT"), "     1.5000");
   d.control<QPushButton>("okButton")->click();
-  EXPECT_EQ(d.CTXTVAL, "     1.5000");
+  EXPECT_EQ(d.typedValueText, "     1.5000");
 }
 
 TEST(MacroValueDialog, OkCopiesTheEditAsItStands) {
   MacroValueDialog d(nullptr, "Value:", "1");
   test::typeText(d.control("MBM_EDIT"), "2,5");
   d.okButton();
-  EXPECT_EQ(d.CTXTVAL, "12,5");
+  EXPECT_EQ(d.typedValueText, "12,5");
 }
 
 TEST(MacroValueDialog, CancelByButtonOrEscapeKeepsTheValuePassedIn) {
@@ -149,7 +149,7 @@ TEST(MacroValueDialog, CancelByButtonOrEscapeKeepsTheValuePassedIn) {
     } else {
       d.control<QPushButton>("cancelButton")->click();
     }
-    EXPECT_EQ(d.CTXTVAL, "   3.0000");
+    EXPECT_EQ(d.typedValueText, "   3.0000");
     EXPECT_EQ(d.result(), 0);
     EXPECT_FALSE(d.isVisible());
   }
@@ -221,28 +221,28 @@ TEST(ColumnArithmetic, TheOperandIsANumberOrAPickedColumn) {
   // A column name typed without using the list is read as a number: no digits, 11 blanks.
   EXPECT_EQ(c.focusLost("HP"), std::string(11, ' '));
   EXPECT_FALSE(c.operate("+", std::string(11, ' ')));
-  EXPECT_EQ(c.COPERAT, "");
+  EXPECT_EQ(c.columnOperation, "");
   // Picked from the list: a column.
   c.pickFromList();
   EXPECT_EQ(c.focusLost("HP"), "HP");
-  EXPECT_EQ(c.CVTYPE, "A");
+  EXPECT_EQ(c.operandKind, "A");
   EXPECT_TRUE(c.operate("+", "HP"));
-  EXPECT_EQ(c.COPERAT, "+");
-  EXPECT_EQ(c.CVALUEX, "HP");
+  EXPECT_EQ(c.columnOperation, "+");
+  EXPECT_EQ(c.operandValue, "HP");
   // A number typed after a column was recognised is a number again.
   EXPECT_EQ(c.focusLost("12,5"), "    12.5000");
-  EXPECT_EQ(c.CVTYPE, "N");
+  EXPECT_EQ(c.operandKind, "N");
   EXPECT_TRUE(c.operate("--", "    12.5000"));
-  EXPECT_EQ(c.COPERAT, "-");
-  EXPECT_EQ(c.CVALUEX, "12.5000");
+  EXPECT_EQ(c.columnOperation, "-");
+  EXPECT_EQ(c.operandValue, "12.5000");
   // A button pressed before the box was left checks the typed text first.
   EXPECT_TRUE(c.operate("*", "7,25", true));
-  EXPECT_EQ(c.CVALUEX, "7.2500");
-  EXPECT_EQ(c.CVTYPE, "N");
+  EXPECT_EQ(c.operandValue, "7.2500");
+  EXPECT_EQ(c.operandKind, "N");
   c.cancel();
-  EXPECT_EQ(c.CVTYPE, "U");
-  EXPECT_EQ(c.COPERAT, "");
-  EXPECT_EQ(c.CVALUEX, "");
+  EXPECT_EQ(c.operandKind, "U");
+  EXPECT_EQ(c.columnOperation, "");
+  EXPECT_EQ(c.operandValue, "");
 }
 
 TEST(ColumnArithmetic, ApplyingAnOperationToACell) {
@@ -266,9 +266,9 @@ TEST(ColumnArithmeticDialog, PickingAColumnAndPressingPlus) {
   test::loseFocus(box);
   d.control<QPushButton>("plusButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(d.CVTYPE(), "A");
-  EXPECT_EQ(d.COPERAT(), "+");
-  EXPECT_EQ(d.CVALUEX(), "HP");
+  EXPECT_EQ(d.operandKind(), "A");
+  EXPECT_EQ(d.columnOperation(), "+");
+  EXPECT_EQ(d.operandValue(), "HP");
 }
 
 TEST(ColumnArithmeticDialog, TypingANumberAndPressingTimes) {
@@ -279,9 +279,9 @@ TEST(ColumnArithmeticDialog, TypingANumberAndPressingTimes) {
   test::loseFocus(box);
   EXPECT_EQ(box->currentText(), "    12.5000");
   d.control<QPushButton>("multiplyButton")->click();
-  EXPECT_EQ(d.CVTYPE(), "N");
-  EXPECT_EQ(d.COPERAT(), "*");
-  EXPECT_EQ(d.CVALUEX(), "12.5000");
+  EXPECT_EQ(d.operandKind(), "N");
+  EXPECT_EQ(d.columnOperation(), "*");
+  EXPECT_EQ(d.operandValue(), "12.5000");
 }
 
 TEST(ColumnArithmeticDialog, ATypedNameIsNoNumberAndTheButtonStays) {
@@ -293,12 +293,12 @@ TEST(ColumnArithmeticDialog, ATypedNameIsNoNumberAndTheButtonStays) {
   EXPECT_EQ(box->currentText(), std::string(11, ' ').c_str());
   d.control<QPushButton>("divideButton")->click();
   EXPECT_TRUE(d.isVisible());  // an empty operand ends nothing
-  EXPECT_EQ(d.COPERAT(), "");
+  EXPECT_EQ(d.columnOperation(), "");
   d.control<QPushButton>("minusButton")->setText("--");
   test::typeText(box->lineEdit(), "3");
   d.minusButton();
-  EXPECT_EQ(d.COPERAT(), "-");  // the button captioned "--"
-  EXPECT_EQ(d.CVALUEX(), "3.0000");
+  EXPECT_EQ(d.columnOperation(), "-");  // the button captioned "--"
+  EXPECT_EQ(d.operandValue(), "3.0000");
 }
 
 TEST(ColumnArithmeticDialog, CancelAndNoMatrix) {
@@ -306,9 +306,9 @@ TEST(ColumnArithmeticDialog, CancelAndNoMatrix) {
   EXPECT_EQ(none.control<QComboBox>("CBVALAP")->count(), 0);
   none.control<QPushButton>("cancelButton")->click();
   EXPECT_EQ(none.result(), 0);
-  EXPECT_EQ(none.CVTYPE(), "U");
-  EXPECT_EQ(none.COPERAT(), "");
-  EXPECT_EQ(none.CVALUEX(), "");
+  EXPECT_EQ(none.operandKind(), "U");
+  EXPECT_EQ(none.columnOperation(), "");
+  EXPECT_EQ(none.operandValue(), "");
 }
 
 // ---- About box and folder dialog ---------------------------------------------------------
@@ -353,7 +353,7 @@ TEST(BackupFolderDialog, OpensOnTheBackupFolder) {
   EXPECT_EQ(d.windowTitle(), "RM File (dBF) Backup/Import");
   EXPECT_EQ(d.text("backupFolderEdit").toStdString(), base);
   d.okButton();
-  EXPECT_EQ(d.SFFTXTVAL, base);
+  EXPECT_EQ(d.chosenFolder, base);
   EXPECT_EQ(d.result(), 1);
 }
 
@@ -380,11 +380,11 @@ TEST(BackupFolderDialog, AnEmptyEntryKeepsTheDialogOpenAndCancelReturnsNothing) 
   d.setText("backupFolderEdit", "   ");
   d.control<QPushButton>("okButton")->click();
   EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(d.SFFTXTVAL, "");
+  EXPECT_EQ(d.chosenFolder, "");
   d.setText("backupFolderEdit", "/somewhere");
   d.control<QPushButton>("cancelButton")->click();
   EXPECT_FALSE(d.isVisible());
-  EXPECT_EQ(d.SFFTXTVAL, "");
+  EXPECT_EQ(d.chosenFolder, "");
   EXPECT_EQ(d.result(), 0);
 }
 
@@ -394,7 +394,7 @@ TEST(BackupFolderDialog, TheTwoTextFormSetsTheCaptions) {
   p.path(std::nullopt);
   BackupFolderDialog d(nullptr, "", "Reference Matrix Backup");
   EXPECT_EQ(d.windowTitle(), "Reference Matrix Backup");
-  d.control<controls::PathEditWithButton>("backupFolderEdit")->MOUSEBUTTONDOUBLECLICK();
+  d.control<controls::PathEditWithButton>("backupFolderEdit")->runDoubleClickAction();
   EXPECT_EQ(p.shown()[0].caption, "Select RM File Backup Directory");
   BackupFolderDialog plain(nullptr);
   EXPECT_EQ(plain.text("backupFolderEdit"), "");
@@ -417,7 +417,7 @@ TEST(SharedDialogs, Screenshots) {
   BackupFolderDialog folder(nullptr, "");
   save(folder, "backup_folder_dialog.png");
   auto* progress = new CountingProgressWindow(nullptr);
-  progress->COUNTER();
+  progress->countStep();
   save(*progress, "counting_progress_window.png");
   progress->finish();
   auto* wait = new WaitMessageWindow(nullptr);

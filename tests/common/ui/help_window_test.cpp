@@ -27,7 +27,7 @@ class HelpWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
   HelpWindow* open(const char* topic) {
-    HelpWindow* w = HELPOPEN(topic, owner_.get());
+    HelpWindow* w = openHelpOnTopic(topic, owner_.get());
     QApplication::processEvents();
     return w;
   }

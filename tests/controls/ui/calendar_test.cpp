@@ -38,8 +38,8 @@ struct DateWindow {
 
 QPoint centreOfDay(const MonthCalendar& cal, Date day) {
   const CalendarGeometry g = cal.grid();
-  const CalRect r = g.cell(CURRENTROWNUMBER(day, cal.FIRSTDAYOFWEEK()),
-                           CURRENTCOLUMNNUMBER(day, cal.FIRSTDAYOFWEEK()));
+  const CalRect r = g.cell(rowOfDate(day, cal.firstDayOfWeek()),
+                           columnOfCurrentDate(day, cal.firstDayOfWeek()));
   return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
@@ -60,32 +60,32 @@ TEST(CalendarDialog, OpensOnTodayOrTheEditsDateBelowTheEdit) {
     auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
     EXPECT_EQ(dlg.dialogName(), "dlgPECalendar");
     EXPECT_EQ(dlg.windowTitle(), "Calendar");
-    EXPECT_EQ(dlg.OCALENDAR()->CURRENTDATE(), d(2024, 6, 15));  // empty edit: today
-    EXPECT_EQ(dlg.OCALENDAR()->FIRSTDAYOFWEEK(), 1);           // the edit's first day
+    EXPECT_EQ(dlg.monthCalendar()->currentDate(), d(2024, 6, 15));  // empty edit: today
+    EXPECT_EQ(dlg.monthCalendar()->firstDayOfWeek(), 1);           // the edit's first day
     const QPoint below = w.edit->mapToGlobal(QPoint(0, w.edit->height()));
     EXPECT_EQ(dlg.pos(), below);
     return 0;
   });
-  w.edit->SHOWCALENDAR();
+  w.edit->showCalendar();
 
   w.edit->setText("03/02/2023");
-  w.edit->LALIGNCALENDARLEFT = false;
-  w.edit->FIRSTDAYOFTHEWEEK = 2;
+  w.edit->alignCalendarLeft = false;
+  w.edit->firstDayOfWeek = 2;
   p.modal([&](ModalDialog& dialog) {
     auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
-    EXPECT_EQ(dlg.OCALENDAR()->CURRENTDATE(), d(2023, 2, 3));
-    EXPECT_EQ(dlg.OCALENDAR()->FIRSTDAYOFWEEK(), 2);
+    EXPECT_EQ(dlg.monthCalendar()->currentDate(), d(2023, 2, 3));
+    EXPECT_EQ(dlg.monthCalendar()->firstDayOfWeek(), 2);
     const QPoint below = w.edit->mapToGlobal(QPoint(w.edit->width(), w.edit->height()));
     const QRect screen = dlg.screen()->availableGeometry();
     EXPECT_EQ(dlg.pos().x(), std::min(below.x(), screen.right() + 1 - dlg.width()));
     EXPECT_EQ(dlg.pos().y(), below.y());
     return 0;
   });
-  w.edit->SHOWCALENDAR();
+  w.edit->showCalendar();
   EXPECT_EQ(w.edit->text(), "03/02/2023");  // nothing chosen, nothing written
 
   // A picture of the dialog below its edit, weeks from Monday.
-  w.edit->LALIGNCALENDARLEFT = true;
+  w.edit->alignCalendarLeft = true;
   p.modal([&](ModalDialog& dialog) {
     auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
     dlg.show();
@@ -99,7 +99,7 @@ TEST(CalendarDialog, OpensOnTodayOrTheEditsDateBelowTheEdit) {
     shot.save(QString::fromStdString((test::artifactDir() / "calendar_dialog.png").string()));
     return 0;
   });
-  w.edit->SHOWCALENDAR();
+  w.edit->showCalendar();
 }
 
 TEST(CalendarDialog, EscapeEnterAndDoubleClick) {
@@ -111,37 +111,37 @@ TEST(CalendarDialog, EscapeEnterAndDoubleClick) {
   QApplication::setActiveWindow(&w.window);
   p.modal([&](ModalDialog& dialog) {
     auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
-    key(dlg.OCALENDAR(), Qt::Key_Right);
-    key(dlg.OCALENDAR(), Qt::Key_Escape);
-    EXPECT_TRUE(dlg.DSELECTED.isEmpty());
+    key(dlg.monthCalendar(), Qt::Key_Right);
+    key(dlg.monthCalendar(), Qt::Key_Escape);
+    EXPECT_TRUE(dlg.selectedDate.isEmpty());
     return 0;
   });
-  w.edit->SHOWCALENDAR();
+  w.edit->showCalendar();
   EXPECT_EQ(w.edit->text(), "10/05/2024");
   EXPECT_EQ(QApplication::focusWidget(), w.edit);
 
   p.modal([&](ModalDialog& dialog) {
     auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
-    key(dlg.OCALENDAR(), Qt::Key_Down);
-    key(dlg.OCALENDAR(), Qt::Key_Return);  // the press does nothing
-    EXPECT_TRUE(dlg.DSELECTED.isEmpty());
-    key(dlg.OCALENDAR(), Qt::Key_Return, true);
-    EXPECT_EQ(dlg.DSELECTED, d(2024, 5, 17));
+    key(dlg.monthCalendar(), Qt::Key_Down);
+    key(dlg.monthCalendar(), Qt::Key_Return);  // the press does nothing
+    EXPECT_TRUE(dlg.selectedDate.isEmpty());
+    key(dlg.monthCalendar(), Qt::Key_Return, true);
+    EXPECT_EQ(dlg.selectedDate, d(2024, 5, 17));
     return 1;
   });
-  w.edit->SHOWCALENDAR();
+  w.edit->showCalendar();
   EXPECT_EQ(w.edit->text(), "17/05/2024");
   EXPECT_TRUE(w.edit->isModified());
 
   p.modal([&](ModalDialog& dialog) {
     auto& dlg = dynamic_cast<CalendarDialog&>(dialog);
-    MonthCalendar* cal = dlg.OCALENDAR();
+    MonthCalendar* cal = dlg.monthCalendar();
     cal->resize(250, 150);
     test::doubleClick(cal, centreOfDay(*cal, d(2024, 5, 29)));
-    EXPECT_EQ(dlg.DSELECTED, d(2024, 5, 29));
+    EXPECT_EQ(dlg.selectedDate, d(2024, 5, 29));
     return 1;
   });
-  w.edit->SHOWCALENDAR();
+  w.edit->showCalendar();
   EXPECT_EQ(w.edit->text(), "29/05/2024");
 }
 
@@ -150,55 +150,55 @@ TEST(Calendar, YearEditMonthMenuAndKeys) {
   clock.setLocalTime(d(2024, 2, 29));
   MonthCalendar cal;
   cal.resize(250, 150);
-  cal.FIRSTDAYOFTHEWEEK(2);
+  cal.firstDayOfWeek(2);
   cal.show();
-  EXPECT_EQ(cal.CURRENTDATE(), d(2024, 2, 29));
+  EXPECT_EQ(cal.currentDate(), d(2024, 2, 29));
   EXPECT_EQ(cal.titleText(), "February 2024");
-  EXPECT_EQ(cal.CURRENTDATE(Date()), d(2024, 2, 29));  // never the empty date
-  EXPECT_EQ(cal.FIRSTDAYOFTHEWEEK(0), 2);             // 0 is no day: unchanged
+  EXPECT_EQ(cal.currentDate(Date()), d(2024, 2, 29));  // never the empty date
+  EXPECT_EQ(cal.firstDayOfWeek(0), 2);             // 0 is no day: unchanged
 
   for (const char* bad : {"abc", "3050"}) {
-    cal.EDITYEAR();
-    ASSERT_NE(cal.OYEARSLE(), nullptr);
-    EXPECT_EQ(cal.OYEARSLE()->text(), "2024");
-    cal.OYEARSLE()->setText(bad);
+    cal.openYearEdit();
+    ASSERT_NE(cal.yearEdit(), nullptr);
+    EXPECT_EQ(cal.yearEdit()->text(), "2024");
+    cal.yearEdit()->setText(bad);
     QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(&cal, &in);
-    EXPECT_EQ(cal.OYEARSLE(), nullptr) << bad;
-    EXPECT_EQ(cal.CURRENTDATE(), d(2024, 2, 29)) << bad;
+    EXPECT_EQ(cal.yearEdit(), nullptr) << bad;
+    EXPECT_EQ(cal.currentDate(), d(2024, 2, 29)) << bad;
   }
   // Spun twice, then a day clicked: the year moves first, then the click maps to that month.
-  cal.EDITYEAR();
-  cal.OYEARSPINNER()->stepBy(1);
-  EXPECT_EQ(cal.OYEARSLE()->text(), "2025");
-  cal.OYEARSPINNER()->stepBy(1);
-  EXPECT_EQ(cal.OYEARSLE()->text(), "2026");
+  cal.openYearEdit();
+  cal.yearSpinner()->stepBy(1);
+  EXPECT_EQ(cal.yearEdit()->text(), "2025");
+  cal.yearSpinner()->stepBy(1);
+  EXPECT_EQ(cal.yearEdit()->text(), "2026");
   test::mouseClick(&cal, centreOfDay(cal, d(2026, 2, 10)));
-  EXPECT_EQ(cal.CURRENTDATE(), d(2026, 2, 10));
-  EXPECT_EQ(cal.OYEARSLE(), nullptr);
+  EXPECT_EQ(cal.currentDate(), d(2026, 2, 10));
+  EXPECT_EQ(cal.yearEdit(), nullptr);
 
-  cal.EDITMONTH();
+  cal.openMonthMenu();
   ASSERT_NE(cal.monthMenu(), nullptr);
   ASSERT_EQ(cal.monthMenu()->actions().size(), 12);
   EXPECT_EQ(cal.monthMenu()->actions()[3]->text(),
             QLocale::system().standaloneMonthName(4, QLocale::LongFormat));
   cal.monthMenu()->actions()[3]->trigger();
-  EXPECT_EQ(cal.CURRENTDATE(), d(2026, 4, 10));
+  EXPECT_EQ(cal.currentDate(), d(2026, 4, 10));
 
   const int before = cal.fullRepaints();
   key(&cal, Qt::Key_Tab);  // the calendar takes every key; Tab changes nothing
-  EXPECT_EQ(cal.CURRENTDATE(), d(2026, 4, 10));
+  EXPECT_EQ(cal.currentDate(), d(2026, 4, 10));
   key(&cal, Qt::Key_Home);
-  EXPECT_EQ(cal.CURRENTDATE(), d(2026, 4, 1));
+  EXPECT_EQ(cal.currentDate(), d(2026, 4, 1));
   EXPECT_EQ(cal.fullRepaints(), before);  // in the month: only the cells
   key(&cal, Qt::Key_PageDown);
-  EXPECT_EQ(cal.CURRENTDATE(), d(2026, 5, 1));
+  EXPECT_EQ(cal.currentDate(), d(2026, 5, 1));
   EXPECT_EQ(cal.fullRepaints(), before + 1);
   // The arrows of the title.
   test::mouseClick(&cal, QPoint(5, 12));
-  EXPECT_EQ(cal.CURRENTDATE(), d(2026, 4, 1));
-  test::mouseClick(&cal, QPoint(cal.grid().GRIDRIGHT - 5, 12));
-  EXPECT_EQ(cal.CURRENTDATE(), d(2026, 5, 1));
+  EXPECT_EQ(cal.currentDate(), d(2026, 4, 1));
+  test::mouseClick(&cal, QPoint(cal.grid().gridRight - 5, 12));
+  EXPECT_EQ(cal.currentDate(), d(2026, 5, 1));
   cal.grab().save(QString::fromStdString((test::artifactDir() / "calendar_may_2026.png").string()));
 }
 

@@ -30,10 +30,10 @@ TEST(FormattedEdit, TypingIntoANumericEditFollowsTheFilter) {
   test::pressKey(&edit, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
   EXPECT_EQ(edit.text(), "      7.25");  // pasting goes nowhere
   test::doubleClick(&edit, QPoint(5, 5));
-  EXPECT_TRUE(edit.LREPLACEALL);
+  EXPECT_TRUE(edit.replaceOnNextKey);
   test::typeText(&edit, "-3");
   EXPECT_EQ(edit.text(), "     -3.00");
-  EXPECT_EQ(edit.ZEROPAD(), "-000003.00");
+  EXPECT_EQ(edit.zeroPaddedText(), "-000003.00");
   // A digit that does not fit is refused with a tone.
   edit.setText("1234567.00");
   edit.setCursorPosition(3);
@@ -66,7 +66,7 @@ TEST(FormattedEdit, WhatIsTypedIsTheNumberEntered) {
     edit.setNumericField(NumericField{10, 2});
     edit.setText(c.start);
     edit.setCursorPosition(c.caret);
-    edit.LREPLACEALL = c.replaceAll;
+    edit.replaceOnNextKey = c.replaceAll;
     test::typeText(&edit, c.typed);
     EXPECT_EQ(edit.text().toStdString(), c.shown) << c.typed << " from caret " << c.caret;
   }
@@ -78,7 +78,7 @@ TEST(FormattedEdit, ShiftWithACaretKeyExtendsTheSelection) {
   FormattedEdit edit;
   edit.setNumericField(NumericField{10, 2});
   edit.setText("    123.50");
-  edit.LREPLACEALL = false;
+  edit.replaceOnNextKey = false;
   edit.setCursorPosition(7);
   test::pressKey(&edit, Qt::Key_Left, Qt::ShiftModifier);
   test::pressKey(&edit, Qt::Key_Left, Qt::ShiftModifier);
@@ -94,9 +94,9 @@ TEST(FormattedEdit, WithoutAFieldItIsAPlainEdit) {
   FormattedEdit edit;
   test::typeText(&edit, "abc,1");
   EXPECT_EQ(edit.text(), "abc,1");
-  edit.DISABLE();
+  edit.disable();
   EXPECT_TRUE(edit.isReadOnly());
-  edit.ENABLE();
+  edit.enable();
   EXPECT_FALSE(edit.isReadOnly());
 }
 
@@ -125,9 +125,9 @@ TEST(PictureButton, DrawsItsPictureUncutNeverStretched) {
     QPainter p(&up);
     p.fillRect(0, 0, 5, 5, Qt::blue);
   }
-  b.HBITMAPUP = up;
-  b.HBITMAPDOWN = QPixmap(22, 21);
-  b.HBITMAPDOWN.fill(Qt::green);
+  b.upPicture = up;
+  b.downPicture = QPixmap(22, 21);
+  b.downPicture.fill(Qt::green);
   b.resize(10, 8);
   QImage shot = b.grab().toImage();
   EXPECT_EQ(shot.size(), QSize(10, 8));
@@ -136,10 +136,10 @@ TEST(PictureButton, DrawsItsPictureUncutNeverStretched) {
   // Two-state: the first click leaves it pressed, the second releases it.
   b.setTwoState(true);
   test::mouseClick(&b, QPoint(2, 2));
-  EXPECT_TRUE(b.LDOWN());
+  EXPECT_TRUE(b.drawnDown());
   EXPECT_EQ(QColor(b.grab().toImage().pixel(1, 1)), QColor(Qt::green));
   test::mouseClick(&b, QPoint(2, 2));
-  EXPECT_FALSE(b.LDOWN());
+  EXPECT_FALSE(b.drawnDown());
 }
 
 TEST(FilePath, AFolderAndTheNameToAppend) {
@@ -187,14 +187,14 @@ TEST(PathEdit, TheFolderDialogWritesTheFolderAndTheName) {
   ScriptedPrompter p;
   p.path(std::string("/Data")).path(std::string("/")).path(std::nullopt);
   PathEdit edit;
-  edit.NDIALOGTYPE = 2;
-  edit.SFDIALOGCAPTION = "Select a folder";
-  edit.SDBFNAME = "X.DBF";
-  edit.MOUSEBUTTONDOUBLECLICK();
+  edit.dialogType = 2;
+  edit.folderDialogCaption = "Select a folder";
+  edit.folderFileName = "X.DBF";
+  edit.runDoubleClickAction();
   EXPECT_EQ(edit.text(), "/Data/X.DBF");
-  edit.MOUSEBUTTONDOUBLECLICK();
+  edit.runDoubleClickAction();
   EXPECT_EQ(edit.text(), "/X.DBF");
-  edit.MOUSEBUTTONDOUBLECLICK();  // cancelled
+  edit.runDoubleClickAction();  // cancelled
   EXPECT_EQ(edit.text(), "/X.DBF");
   ASSERT_EQ(p.shown().size(), 3u);
   EXPECT_EQ(p.shown()[0].kind, "folder");
@@ -204,12 +204,12 @@ TEST(PathEdit, TheFolderDialogWritesTheFolderAndTheName) {
 TEST(PathEdit, FileDialogsByTypeWithTheirFilters) {
   RequestRecorder r;
   PathEdit edit;
-  edit.MOUSEBUTTONDOUBLECLICK();  // type 1: open, default filter
+  edit.runDoubleClickAction();  // type 1: open, default filter
   EXPECT_EQ(edit.text(), "/picked/open.DBF");
-  edit.XFILTER = "*.DBF";
+  edit.fileFilter = "*.DBF";
   for (int type : {0, 3}) {
-    edit.NDIALOGTYPE = type;
-    edit.MOUSEBUTTONDOUBLECLICK();
+    edit.dialogType = type;
+    edit.runDoubleClickAction();
   }
   ASSERT_EQ(r.requests.size(), 3u);
   EXPECT_EQ(r.requests[0].first, "open");
@@ -234,9 +234,9 @@ TEST(PathEditWithButton, TheButtonSitsAtTheRightEndAndRespectsReadOnly) {
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->geometry(), QRect(182, 20, 30, 23));
   EXPECT_EQ(edit->width(), 170);
-  EXPECT_EQ(button->OSLE, edit);
-  EXPECT_FALSE(button->HBITMAPUP.isNull());
-  edit->NDIALOGTYPE = 2;
+  EXPECT_EQ(button->ownerEdit, edit);
+  EXPECT_FALSE(button->upPicture.isNull());
+  edit->dialogType = 2;
   edit->setReadOnly(true);
   button->click();
   EXPECT_TRUE(p.shown().empty());  // the button of a read-only edit does nothing

@@ -44,7 +44,7 @@ TEST(SearchEdit, HandsItsTextToTheOwner) {
   edit->setGeometry(10, 10, 200, 24);
   edit->attachButton();
   owner.show();
-  EXPECT_EQ(edit->SYMMETHOD, "sleSearch");
+  EXPECT_EQ(edit->searchMethodName, "sleSearch");
   ASSERT_NE(edit->button(), nullptr);
   edit->setText("barley");
   test::mouseClick(edit->button(), QPoint(3, 3));
@@ -60,53 +60,53 @@ TEST(SearchEdit, HandsItsTextToTheOwner) {
 
   QWidget plain;  // an owner without the method: nothing happens
   auto* other = new SearchEdit(&plain);
-  EXPECT_FALSE(other->MOUSEBUTTONDOUBLECLICK());
+  EXPECT_FALSE(other->runDoubleClickAction());
 }
 
 TEST(TimerEdit, StylesOnTheProgramClock) {
   ManualClock clock;
   clock.setLocalTime(rt::Date::fromYmd(2024, 6, 15), 23, 0, 0);
   TimerDisplayEdit edit;
-  edit.STYLE(2);
-  edit.START();
+  edit.displayStyle(2);
+  edit.start();
   EXPECT_EQ(edit.text(), "0");
   clock.advance(119s);
-  edit.TIMER();
+  edit.showTime();
   EXPECT_EQ(edit.text(), "1");
   clock.advance(1s);
-  edit.TIMER();
+  edit.showTime();
   EXPECT_EQ(edit.text(), "2");
-  edit.RESET();
+  edit.resetElapsed();
   EXPECT_FALSE(edit.running());
   EXPECT_EQ(edit.text(), "0");
 
-  edit.STYLE(3);
-  edit.START();
+  edit.displayStyle(3);
+  edit.start();
   clock.advance(30s);
-  edit.START();  // a second start keeps the first start time
+  edit.start();  // a second start keeps the first start time
   clock.advance(60s);
-  edit.TIMER();
+  edit.showTime();
   EXPECT_EQ(edit.text(), "1.50");
   EXPECT_DOUBLE_EQ(edit.elapsedSeconds(), 90.0);
-  edit.STOP();
+  edit.stop();
   clock.advance(600s);  // stopped: no time counts
-  edit.START();
+  edit.start();
   clock.advance(30s);
-  edit.STYLE(1);
-  edit.TIMER();
+  edit.displayStyle(1);
+  edit.showTime();
   EXPECT_EQ(edit.text(), "120");
-  edit.RESET();
+  edit.resetElapsed();
 
   // Twenty hours, across midnight.
-  edit.START();
+  edit.start();
   clock.advance(20h);
-  edit.TIMER();
+  edit.showTime();
   EXPECT_EQ(edit.text(), "72000");
-  edit.STYLE(0);
-  edit.TIMER();
+  edit.displayStyle(0);
+  edit.showTime();
   EXPECT_EQ(edit.text(), "19:14:00");
-  edit.STYLE(9);
-  edit.TIMER();
+  edit.displayStyle(9);
+  edit.showTime();
   EXPECT_EQ(edit.text(), "19:14:00");  // an unknown style writes nothing
   EXPECT_EQ(edit.timer().interval(), 500);
   edit.resize(120, 24);
@@ -122,10 +122,10 @@ TEST(MaskedEdit, KeysThroughTheWidget) {
   auto* date = new MaskedEdit(&window, "D");
   auto* plain = new MaskedEdit(&window, "X");
   for (auto* e : {number, date, plain}) layout->addWidget(e);
-  number->SETLEN(10, 2);
+  number->setWidthAndDecimals(10, 2);
   test::typeText(number, "1234,5");
   EXPECT_EQ(number->text(), "1,234.5");
-  EXPECT_EQ(number->CBUFFER(), "1234.5");
+  EXPECT_EQ(number->unformattedText(), "1234.5");
   EXPECT_EQ(number->cursorPosition(), 7);
   number->setCursorPosition(0);
   test::pressKey(number, Qt::Key_Delete);
@@ -156,16 +156,16 @@ TEST(SmartEdit, TheFirstCharacterReplacesAndEnterMovesOn) {
   for (QWidget* w : std::initializer_list<QWidget*>{first, second, button, third}) layout->addWidget(w);
   window.show();
   QApplication::setActiveWindow(&window);
-  EXPECT_EQ(AXCONTROLS(&window), (std::vector<QWidget*>{first, second, button, third}));
+  EXPECT_EQ(surfaceControls(&window), (std::vector<QWidget*>{first, second, button, third}));
 
   first->setText("123");
   first->setCursorPosition(1);
   test::pressKey(first, Qt::Key_Left);  // no character: nothing emptied, not armed
   EXPECT_EQ(first->text(), "123");
-  EXPECT_FALSE(first->LEMPTIED);
+  EXPECT_FALSE(first->firstKeyTaken);
   test::typeText(first, "5");
   EXPECT_EQ(first->text(), "5");  // the old content is gone, no blank left
-  EXPECT_TRUE(first->LEMPTIED);
+  EXPECT_TRUE(first->firstKeyTaken);
   test::typeText(first, "6");
   EXPECT_EQ(first->text(), "56");
 

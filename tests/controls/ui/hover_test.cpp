@@ -21,13 +21,13 @@ std::function<void()> g_onEnter;
 class LoggedLink : public HyperlinkLabel {
  public:
   LoggedLink(QWidget* parent, const char* name) : HyperlinkLabel(parent), name_(name) {}
-  void MOUSEENTER() override {
-    HyperlinkLabel::MOUSEENTER();
+  void mouseEntered() override {
+    HyperlinkLabel::mouseEntered();
     g_log->push_back(std::string("enter ") + name_);
     if (g_onEnter) g_onEnter();
   }
-  void MOUSEEXIT() override {
-    HyperlinkLabel::MOUSEEXIT();
+  void mouseExited() override {
+    HyperlinkLabel::mouseExited();
     g_log->push_back(std::string("exit ") + name_);
   }
 

@@ -50,7 +50,7 @@ TEST(Hyperlink, LooksLikeALink) {
   link.resize(link.sizeHint());
   link.show();
   link.grab().save(QString::fromStdString((test::artifactDir() / "hyperlink.png").string()));
-  link.MOUSEEXIT();  // without an enter first: no hand, no harm
+  link.mouseExited();  // without an enter first: no hand, no harm
   EXPECT_FALSE(link.testAttribute(Qt::WA_SetCursor));
 }
 
@@ -58,11 +58,11 @@ TEST(Hyperlink, APressOpensTheLinkOrTheCaptionOnce) {
   RecordingOpener opener;
   ScriptedPrompter prompter;
   HyperlinkLabel link(nullptr, "https://example.org/caption");
-  link.LINK = "   ";  // blank: the caption is opened
+  link.linkAddress = "   ";  // blank: the caption is opened
   press(link);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.opened().empty(); }, 10000));
   EXPECT_EQ(opener.opened(), "https://example.org/caption\n");
-  link.LINK = "/home/u/report.html";
+  link.linkAddress = "/home/u/report.html";
   press(link);
   ASSERT_TRUE(QTest::qWaitFor([&] { return opener.opened().size() > 28; }, 10000));
   EXPECT_EQ(opener.opened(), "https://example.org/caption\n/home/u/report.html\n");
@@ -77,7 +77,7 @@ TEST(Hyperlink, ATargetThatCannotBeOpenedIsSaid) {
   RecordingOpener opener;
   ScriptedPrompter prompter;
   HyperlinkLabel link(nullptr, "Feed library");
-  link.LINK = "bad:target";
+  link.linkAddress = "bad:target";
   press(link);
   // The opener is watched with every other desktop opener (the program's prompter looks at them
   // a few times a second); the test waits for it to answer.

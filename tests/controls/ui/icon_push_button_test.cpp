@@ -82,7 +82,7 @@ TEST(IconPushButton, TheFourButtonsInEachLook) {
   const Look looks[] = {
       {"released", [](IconPushButton&) {}, false, false},
       {"pressed", [](IconPushButton& b) { b.setDown(true); emit b.pressed(); }, true, true},
-      {"disabled", [](IconPushButton& b) { b.DISABLE(); }, true, true},
+      {"disabled", [](IconPushButton& b) { b.disable(); }, true, true},
       {"focused", [](IconPushButton& b) {
          QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
          QApplication::sendEvent(&b, &in);
@@ -124,38 +124,38 @@ TEST(IconPushButton, TheFourButtonsInEachLook) {
 TEST(IconPushButton, IconsAndRepaints) {
   IconPushButton button(nullptr, "Go");
   button.resize(80, 23);
-  EXPECT_TRUE(button.LNEVERDRAWN());
-  button.ICONDOWN(gui::ICOHELPDOWN());  // only the down icon: it is the up icon as well
+  EXPECT_TRUE(button.neverDrawn());
+  button.setIconDown(gui::ICOHELPDOWN());  // only the down icon: it is the up icon as well
   ASSERT_TRUE(button.iconUp());
   EXPECT_EQ(button.iconUp()->cacheKey(), button.iconDown()->cacheKey());
   EXPECT_FALSE(button.iconDisabled());
   const int beforePaint = button.repaintRequests();
-  button.ICONUP(gui::ICOOKUP());  // before the first paint: no repaint
+  button.setIconUp(gui::ICOOKUP());  // before the first paint: no repaint
   EXPECT_EQ(button.repaintRequests(), beforePaint);
   button.show();
   (void)button.grab();
-  EXPECT_FALSE(button.LNEVERDRAWN());
+  EXPECT_FALSE(button.neverDrawn());
   const int afterPaint = button.repaintRequests();
-  button.ICONUP(gui::ICOOKUP());  // released and enabled: the up icon shows, one repaint
+  button.setIconUp(gui::ICOOKUP());  // released and enabled: the up icon shows, one repaint
   EXPECT_EQ(button.repaintRequests(), afterPaint + 1);
-  button.ICONDOWN(gui::ICOOKDOWN());  // not visible now: none
-  button.ICONDISABLED(gui::ICOOKDISABLED());
+  button.setIconDown(gui::ICOOKDOWN());  // not visible now: none
+  button.setIconDisabled(gui::ICOOKDISABLED());
   EXPECT_EQ(button.repaintRequests(), afterPaint + 1);
 
   EXPECT_EQ(button.layout().iconSize, 19);
   EXPECT_EQ(button.layout().iconX, 4);
-  button.LEFTICONBORDER(10);
+  button.setLeftIconBorder(10);
   EXPECT_EQ(button.layout().iconX, 10);
   EXPECT_EQ(button.layout().text.left, 23);  // the caption stays
   EXPECT_EQ(button.repaintRequests(), afterPaint + 1);  // no repaint for the border
 
-  button.DISABLE();
-  EXPECT_TRUE(button.LDISABLED());
+  button.disable();
+  EXPECT_TRUE(button.isDisabled());
   EXPECT_EQ(button.layout().icon, ButtonIcon::Disabled);
   const int disabled = button.repaintRequests();
-  button.DISABLE();  // already disabled: no repaint
+  button.disable();  // already disabled: no repaint
   EXPECT_EQ(button.repaintRequests(), disabled);
-  button.ENABLE();
+  button.enable();
   EXPECT_EQ(button.repaintRequests(), disabled + 1);
 }
 
@@ -166,7 +166,7 @@ TEST(IconPushButton, CaptionColour) {
   font.setPointSize(14);
   font.setBold(true);
   button.setFont(font);
-  button.BUTTONTEXTCOLOR(0x0000FF);  // red as 0x00BBGGRR
+  button.setTextColour(0x0000FF);  // red as 0x00BBGGRR
   button.show();
   const QImage shot = button.grab().toImage();
   bool red = false;
@@ -177,5 +177,5 @@ TEST(IconPushButton, CaptionColour) {
     }
   }
   EXPECT_TRUE(red);
-  EXPECT_EQ(button.BUTTONTEXTCOLOR(0), 0u);  // 0: the system colour again
+  EXPECT_EQ(button.setTextColour(0), 0u);  // 0: the system colour again
 }

@@ -16,7 +16,7 @@ namespace {
 
 struct Tabs {
   Tabs() {
-    for (const char* name : {"Animal", "Feeds", "Nutrients"}) tabs.APPENDTAB(new QLabel(name), name);
+    for (const char* name : {"Animal", "Feeds", "Nutrients"}) tabs.appendTab(new QLabel(name), name);
     tabs.resize(360, 120);
     tabs.show();
   }
@@ -29,7 +29,7 @@ struct Tabs {
 
 TEST(XTabControl, AClickOnALockedTabIsSwallowed) {
   Tabs t;
-  t.tabs.PREVENTSELECTION(2);
+  t.tabs.lockTab(2);
   t.click(2);
   EXPECT_EQ(t.tabs.currentIndex(), 0);
   t.click(1);
@@ -38,11 +38,11 @@ TEST(XTabControl, AClickOnALockedTabIsSwallowed) {
   const QRect last = t.tabs.tabBar()->tabRect(2);
   test::mouseClick(t.tabs.tabBar(), QPoint(last.right() + 20, last.center().y()));
   EXPECT_EQ(t.tabs.currentIndex(), 1);
-  t.tabs.ALLOWSELECTION(2);
+  t.tabs.unlockTab(2);
   t.click(2);
   EXPECT_EQ(t.tabs.currentIndex(), 2);
-  EXPECT_TRUE(t.tabs.selectable(7));  // a tab of no APPENDTAB counts as selectable
-  t.tabs.PREVENTSELECTION(7);         // and changes nothing
+  EXPECT_TRUE(t.tabs.selectable(7));  // a tab of no appendTab counts as selectable
+  t.tabs.lockTab(7);         // and changes nothing
   t.tabs.grab().save(QString::fromStdString((test::artifactDir() / "lockable_tab_widget.png").string()));
 }
 
@@ -67,7 +67,7 @@ TEST(XTabControl, KeysAndTheWheelTurnNoTab) {
 
 TEST(XTabControl, TheProgramsSelectionIsNeverLocked) {
   Tabs t;
-  t.tabs.PREVENTSELECTION(0).PREVENTSELECTION(2);
+  t.tabs.lockTab(0).lockTab(2);
   t.tabs.setCurrentIndex(2);
   EXPECT_EQ(t.tabs.currentIndex(), 2);
   t.tabs.setCurrentIndex(0);

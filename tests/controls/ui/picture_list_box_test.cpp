@@ -36,12 +36,12 @@ struct Filled {
     box = new PictureListBox(&window);
     layout->addWidget(box);
     layout->addWidget(other);
-    box->NBITMAPWIDTH = 36;
-    box->NBITMAPHEIGHT = 36;
-    box->ADDNODE("Barley (bitmap)", std::string("barley"), solid(36, 36, Qt::darkGreen), 1);
-    box->ADDNODE("Maize silage (icon)", std::string("maize"), QIcon(gui::ICOOKUP()), 2);
-    box->ADDNODE("Soybean meal (file)", std::string("soy"), {}, 4, picture);
-    box->ADDNODE("Two lines;of text", std::string("two"), {}, 0);
+    box->imageBoxWidth = 36;
+    box->imageBoxHeight = 36;
+    box->addNode("Barley (bitmap)", std::string("barley"), solid(36, 36, Qt::darkGreen), 1);
+    box->addNode("Maize silage (icon)", std::string("maize"), QIcon(gui::ICOOKUP()), 2);
+    box->addNode("Soybean meal (file)", std::string("soy"), {}, 4, picture);
+    box->addNode("Two lines;of text", std::string("two"), {}, 0);
     window.resize(260, 240);
     window.show();
     // Focus changes reach the widgets only in the active window.
@@ -59,15 +59,15 @@ TEST(BitmapListBox, DrawsItsRows) {
   const QString picture = QString::fromStdString((home.path() / "soy.png").string());
   ASSERT_TRUE(solid(36, 36, Qt::darkYellow).save(picture));
   Filled f(picture);
-  f.box->MULTILINE = true;
+  f.box->multiLine = true;
   f.box->setActiveIndex(1);
   f.other->setFocus();
   save(f.window, "picture_list_box_unfocused.png");
   f.box->setFocus();
   f.box->setCurrentRow(2);
   save(f.window, "picture_list_box_focused.png");
-  EXPECT_EQ(f.box->NACTIVEINDEX(), 2);  // the selected caret row became the active row
-  EXPECT_EQ(std::any_cast<std::string>(f.box->GETACTIVEVALUE()), "soy");
+  EXPECT_EQ(f.box->activeIndex(), 2);  // the selected caret row became the active row
+  EXPECT_EQ(std::any_cast<std::string>(f.box->activeValue()), "soy");
 
   // The ground below the rows is light grey; another list keeps the usual colour.
   QListWidget plain;
@@ -79,8 +79,8 @@ TEST(BitmapListBox, RowGeometry) {
   PictureListBox box;
   QPixmap red(32, 32);
   red.fill(Qt::red);
-  const auto iconId = box.ADDNODE("icon", 1, QIcon(red), 2);
-  box.ADDNODE("first;second", 2, {}, 0);
+  const auto iconId = box.addNode("icon", 1, QIcon(red), 2);
+  box.addNode("first;second", 2, {}, 0);
   (void)iconId;
   QImage image(200, 80, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -92,7 +92,7 @@ TEST(BitmapListBox, RowGeometry) {
   EXPECT_NE(QColor(image.pixel(43, 12)), QColor(Qt::red));
   EXPECT_NE(QColor(image.pixel(44, 11)), QColor(Qt::red));
 
-  box.MULTILINE = true;
+  box.multiLine = true;
   image.fill(Qt::white);
   const QRect row1(10, 30, 150, 16);
   box.drawRow(painter, row1, 1, false, false);
@@ -150,15 +150,15 @@ TEST(BitmapListBox, KeysAndDoubleClick) {
   veto = false;
   test::pressKey(&box, Qt::Key_Delete);
   EXPECT_EQ(box.count(), 3);
-  EXPECT_EQ(box.ALISTBOX().size(), 3u);
-  EXPECT_EQ(std::any_cast<std::string>(box.GETACTIVEVALUE()), "soy");  // the row that followed
-  // REMOVENODE of another row's id takes that row, never the active one.
-  const std::int32_t lastId = box.ALISTBOX().back().id;
-  box.REMOVENODE(lastId);
+  EXPECT_EQ(box.allNodes().size(), 3u);
+  EXPECT_EQ(std::any_cast<std::string>(box.activeValue()), "soy");  // the row that followed
+  // removeNode of another row's id takes that row, never the active one.
+  const std::int32_t lastId = box.allNodes().back().id;
+  box.removeNode(lastId);
   EXPECT_EQ(box.count(), 2);
-  EXPECT_EQ(box.item(1)->data(Qt::UserRole).toInt(), box.ALISTBOX()[1].id);
-  box.LISTCLEAR();
+  EXPECT_EQ(box.item(1)->data(Qt::UserRole).toInt(), box.allNodes()[1].id);
+  box.clearNodes();
   EXPECT_EQ(box.count(), 0);
-  EXPECT_TRUE(box.EMPTY());
-  EXPECT_EQ(box.ADDNODE("again", 0), 6);
+  EXPECT_TRUE(box.isEmpty());
+  EXPECT_EQ(box.addNode("again", 0), 6);
 }

@@ -15,9 +15,9 @@ namespace {
 // A window that answers its timer controls from a script.
 class OwnerWindow : public QWidget, public VltTimerOwner {
  public:
-  std::optional<bool> ONVLTTIMER(RepeatingTimerControl& control) override {
+  std::optional<bool> timerTicked(RepeatingTimerControl& control) override {
     calls.push_back(&control);
-    runningDuringCall = control.RUNNING();
+    runningDuringCall = control.running();
     if (answers.empty()) return std::nullopt;
     const auto a = answers.front();
     answers.pop_front();
@@ -42,33 +42,33 @@ TEST(VltTimerControl, TheOwnerDecidesWhetherTheTimerRunsOn) {
   window.show();
   control->show();
   EXPECT_FALSE(control->isVisible());
-  EXPECT_EQ(control->TIMER().INTERVAL(), 100);
-  EXPECT_FALSE(control->RUNNING());
-  control->START();
-  EXPECT_TRUE(control->RUNNING());
+  EXPECT_EQ(control->timer().interval(), 100);
+  EXPECT_FALSE(control->running());
+  control->start();
+  EXPECT_TRUE(control->running());
 
   window.answers = {std::nullopt, true, false};
-  tick(*control, control->TIMER().ID());
+  tick(*control, control->timer().ID());
   EXPECT_FALSE(window.runningDuringCall);  // stopped while the owner works
-  EXPECT_TRUE(control->RUNNING());         // no answer: runs on
-  tick(*control, control->TIMER().ID());
-  EXPECT_TRUE(control->RUNNING());
-  tick(*control, control->TIMER().ID());
-  EXPECT_FALSE(control->RUNNING());  // false stops it
+  EXPECT_TRUE(control->running());         // no answer: runs on
+  tick(*control, control->timer().ID());
+  EXPECT_TRUE(control->running());
+  tick(*control, control->timer().ID());
+  EXPECT_FALSE(control->running());  // false stops it
   EXPECT_EQ(window.calls.size(), 3u);
   EXPECT_EQ(window.calls[0], control);
-  tick(*control, static_cast<std::uint16_t>(control->TIMER().ID() + 100));  // not its timer
+  tick(*control, static_cast<std::uint16_t>(control->timer().ID() + 100));  // not its timer
   EXPECT_EQ(window.calls.size(), 3u);
-  control->START();
-  EXPECT_TRUE(control->RUNNING());
+  control->start();
+  EXPECT_TRUE(control->running());
 }
 
 TEST(VltTimerControl, WithoutAnOwnerTheTimerRunsOn) {
   QWidget plain;
   auto* control = new RepeatingTimerControl(&plain);
-  control->START();
-  tick(*control, control->TIMER().ID());
-  EXPECT_TRUE(control->RUNNING());
-  control->STOP();
-  EXPECT_FALSE(control->RUNNING());
+  control->start();
+  tick(*control, control->timer().ID());
+  EXPECT_TRUE(control->running());
+  control->stop();
+  EXPECT_FALSE(control->running());
 }

@@ -39,7 +39,7 @@ TEST(WinTipOfDay, PagesThroughThreeTips) {
   EXPECT_EQ(d.control("SHOWONSTARTUP")->toolTip(), "Show the tip of the day when the program starts");
   d.setTips(threeTips());
   p.modal([&](ModalDialog&) {
-    EXPECT_EQ(d.LASTTIP(), 1u);
+    EXPECT_EQ(d.lastTip(), 1u);
     EXPECT_EQ(d.text("TIPHEADING"), "Kuru madde");
     EXPECT_FALSE(enabled(d, "PBPREVIOUS"));
     EXPECT_TRUE(enabled(d, "PBNEXT"));
@@ -58,39 +58,39 @@ TEST(WinTipOfDay, PagesThroughThreeTips) {
     d.control<QPushButton>("PBCLOSE")->click();
     return 0;
   });
-  d.SHOW();
-  EXPECT_EQ(d.LASTTIP(), 3u);
-  EXPECT_TRUE(d.SHOWONSTARTUP());  // the creator reads the start-up box afterwards
+  d.showNextTipModal();
+  EXPECT_EQ(d.lastTip(), 3u);
+  EXPECT_TRUE(d.showOnStartup());  // the creator reads the start-up box afterwards
 
   // Shown again from tip 3: it opens on tip 1.
   p.modal([&](ModalDialog&) {
     EXPECT_EQ(d.text("TIPHEADING"), "Kuru madde");
     return 0;
   });
-  d.SHOW();
-  EXPECT_EQ(d.LASTTIP(), 1u);
+  d.showNextTipModal();
+  EXPECT_EQ(d.lastTip(), 1u);
 }
 
 TEST(WinTipOfDay, OneTipAndAnEmptyList) {
   ScriptedPrompter p;
   TipOfTheDayDialog one;
   one.setTips({{"Tek", "Bir tüyo", false}});
-  one.NEXTTIP();
+  one.moveToNextTip();
   EXPECT_FALSE(enabled(one, "PBNEXT"));
   EXPECT_FALSE(enabled(one, "PBPREVIOUS"));
   EXPECT_FALSE(one.control("PBMORE")->isVisibleTo(&one));
 
   TipOfTheDayDialog empty;
   empty.setTips({});
-  empty.NEXTTIP();
-  empty.PREVIOUSTIP();
+  empty.moveToNextTip();
+  empty.moveToPreviousTip();
   EXPECT_EQ(empty.text("TIPHEADING"), "Did you know?");
   EXPECT_EQ(empty.text("TIPTEXT"), "");
-  EXPECT_EQ(empty.LASTTIP(), 0u);
+  EXPECT_EQ(empty.lastTip(), 0u);
 
   TipOfTheDayDialog before;
   before.setTips(threeTips());
-  before.PREVIOUSTIP();  // before any tip: none shown
+  before.moveToPreviousTip();  // before any tip: none shown
   EXPECT_EQ(before.text("TIPHEADING"), "Did you know?");
 }
 
@@ -107,18 +107,18 @@ TEST(WinTipOfDay, TipsFromATableClosedOnClosing) {
       d.endDialog(0);
       return 0;
     });
-    d.SHOW();
+    d.showNextTipModal();
     EXPECT_EQ(d.table(), nullptr);  // closed
     EXPECT_EQ(d.takeTable(), nullptr);
   }
   TipOfTheDayDialog kept;
-  kept.CLOSESERVER = false;
+  kept.closeTableOnEnd = false;
   kept.setTable(tipTable(home.path() / "kept.dbf", 2));
   p.modal([&](ModalDialog&) {
     kept.endDialog(0);
     return 0;
   });
-  kept.SHOW();
+  kept.showNextTipModal();
   auto table = kept.takeTable();
   ASSERT_NE(table, nullptr);  // still open, handed back
   EXPECT_EQ(table->recCount(), 2);

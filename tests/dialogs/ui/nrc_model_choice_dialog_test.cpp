@@ -42,18 +42,18 @@ TEST(NrcReportDlg, BoxesActAsOneChoice) {
   EXPECT_FALSE(box(w, "CB_NRC96")->isChecked());
   QTest::mouseClick(w.findChild<QWidget*>("okButton"), Qt::LeftButton);
   EXPECT_EQ(w.result(), 1);
-  EXPECT_EQ(state.ISTYPE(), 2);
+  EXPECT_EQ(state.chosenModel(), 2);
 
   // The close box cancels: the choice made by the OK before is given up.
   NrcModelChoiceDialog second(nullptr, state);
   second.show();
   QApplication::processEvents();
   QTest::mouseClick(box(second, "CB_NRC96"), Qt::LeftButton);
-  ASSERT_EQ(state.ISTYPE(), 2);
+  ASSERT_EQ(state.chosenModel(), 2);
   EXPECT_TRUE(second.close());
   EXPECT_FALSE(second.isVisible());
   EXPECT_EQ(second.result(), 0);
-  EXPECT_EQ(state.ISTYPE(), 0);
+  EXPECT_EQ(state.chosenModel(), 0);
 }
 
 // Mouse clicks as a user makes them, through the dialog's window (the window finds the box under
@@ -91,7 +91,7 @@ TEST(NrcReportDlg, RealClicksAlwaysLeaveExactlyOneModel) {
     click(w.findChild<QWidget*>("okButton"));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), 1);
-    EXPECT_EQ(state.ISTYPE(), c.type);
+    EXPECT_EQ(state.chosenModel(), c.type);
   }
 }
 
@@ -122,7 +122,7 @@ TEST(NrcReportDlg, TheAccessibilityToggleKeepsOneChoice) {
     EXPECT_EQ(checked(), after) << name;
   }
   QTest::mouseClick(w.findChild<QWidget*>("okButton"), Qt::LeftButton);
-  EXPECT_EQ(state.ISTYPE(), 2);
+  EXPECT_EQ(state.chosenModel(), 2);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void choose(QComboBox* box, const QString& entry) {
 
 TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
   dialogs::FeedPicker state;
-  ASSERT_TRUE(state.POSTINIT());
+  ASSERT_TRUE(state.finishSetup());
   dialogs::MatrixFeedPickerWindow d(nullptr, state);
   EXPECT_EQ(d.windowTitle(), "Add Feed Ingredient");
   EXPECT_EQ(d.grid()->server()->recCount(), 0) << "no group chosen yet";
@@ -79,7 +79,7 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
 // instead of being typed into the search text; a search that finds nothing keeps the line.
 TEST_F(PickingTest, FeedPickerEnterInTheSearchGoesToTheRowFound) {
   dialogs::FeedPicker state;
-  ASSERT_TRUE(state.POSTINIT());
+  ASSERT_TRUE(state.finishSetup());
   dialogs::MatrixFeedPickerWindow d(nullptr, state);
   choose(d.control<QComboBox>("groupCombo"), "All");
   d.show();
@@ -109,7 +109,7 @@ TEST_F(PickingTest, FeedPickerEnterInTheSearchGoesToTheRowFound) {
 // move, Tab leaves the list for the buttons and Space on "Add... " adds the ticked feeds.
 TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
   dialogs::FeedPicker state;
-  ASSERT_TRUE(state.POSTINIT());
+  ASSERT_TRUE(state.finishSetup());
   dialogs::MatrixFeedPickerWindow d(nullptr, state);
   choose(d.control<QComboBox>("groupCombo"), "All");
   ASSERT_EQ(d.grid()->server()->recCount(), 5);
@@ -147,7 +147,7 @@ TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
 
 TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
   dialogs::InraFeedPicker state;
-  ASSERT_TRUE(state.POSTINIT());
+  ASSERT_TRUE(state.finishSetup());
   dialogs::InraFeedPickerWindow d(nullptr, state);
   auto* groups = d.control<QComboBox>("groupCombo");
   EXPECT_FALSE(groups->isEnabled());
@@ -178,7 +178,7 @@ TEST_F(PickingTest, NutrientPickerWindowsClickSpaceAndClose) {
   for (dialogs::FeedProfile profile : {dialogs::FeedProfile::Standard, dialogs::FeedProfile::Inra}) {
     problem::activeProblem() = problem::ActiveProblem();
     dialogs::NutrientPicker state(profile);
-    ASSERT_TRUE(state.POSTINIT());
+    ASSERT_TRUE(state.finishSetup());
     dialogs::AddNutrientDialog d(nullptr, state);
     d.show();
     clickRow(*d.grid(), 2, 3);
@@ -194,9 +194,9 @@ TEST_F(PickingTest, NutrientPickerWindowsClickSpaceAndClose) {
     prompter.answer(Answer::No);
     d.control<QPushButton>("cancelButton")->click();
     EXPECT_EQ(prompter.messages().size(), 1u);
-    EXPECT_EQ(state.NRESULT, 0);
+    EXPECT_EQ(state.dialogResult, 0);
     EXPECT_TRUE(problem::activeProblem().nutrientNames.empty());
-    EXPECT_FALSE(problem::G_RMSRV || problem::nutrientDescSrv);
+    EXPECT_FALSE(problem::referenceMatrixServer || problem::nutrientDescSrv);
   }
 }
 

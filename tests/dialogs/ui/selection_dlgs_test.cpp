@@ -52,7 +52,7 @@ TEST(ChooserWindows, ClicksAndSpaceFollowTheSingleChoiceRule) {
   clickRow(*d.grid(), 3, 3);
   clickRow(*d.grid(), 5, 3);
   d.control<QPushButton>("okButton")->click();
-  EXPECT_EQ(state.NSELECTED, 5);
+  EXPECT_EQ(state.chosenPosition, 5);
   EXPECT_EQ(d.result(), 1);
 
   dialogs::SingleChoice again("Denominator Selection", kNames);
@@ -63,7 +63,7 @@ TEST(ChooserWindows, ClicksAndSpaceFollowTheSingleChoiceRule) {
   QApplication::processEvents();
   QTest::keyClick(d2.grid()->view(), Qt::Key_Space);
   d2.okButton();
-  EXPECT_EQ(again.NSELECTED, 2);
+  EXPECT_EQ(again.chosenPosition, 2);
 }
 
 TEST(ChooserWindows, MarkTopBottomCollectsTheTickedRows) {
@@ -140,7 +140,7 @@ TEST(GroupWindows, AssignmentEndsOnlyByOkOrSkip) {
   d.control<QComboBox>("groupSelectCombo")->setCurrentIndex(1);
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.NSELECTED, 2u);
+  EXPECT_EQ(state.chosenPosition, 2u);
 }
 
 TEST(MarginWindow, TypedCommaIsAPointAndANegativeMarginIsRefused) {
@@ -161,7 +161,7 @@ TEST(MarginWindow, TypedCommaIsAPointAndANegativeMarginIsRefused) {
   QTest::keyClicks(box->lineEdit(), "7,5");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.EVALUE(), "      7.500");
+  EXPECT_EQ(state.marginText(), "      7.500");
 }
 
 TEST(Notice, StandsForHalfASecondOfTheProgramClock) {
@@ -239,14 +239,14 @@ TEST(MatchWindow, ListsSortedAndAnswersWithTheCallersPosition) {
   box->setCurrentIndex(1);
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.NSELECTED, 1);
+  EXPECT_EQ(state.chosenPosition, 1);
 
   dialogs::NameMatch other("BARLEY", {"b", "A"});
   dialogs::NameMatchDialog escape(nullptr, other);
   escape.show();
   QTest::keyClick(&escape, Qt::Key_Escape);
   EXPECT_EQ(escape.result(), 0);
-  EXPECT_EQ(other.NSELECTED, 0);
+  EXPECT_EQ(other.chosenPosition, 0);
 }
 
 // OK keeps the dialog while no name of the list is chosen, and says why: nothing chosen, or a
@@ -276,7 +276,7 @@ TEST(MatchWindow, OkSaysWhyItRefusesATypedName) {
   ok->click();
   EXPECT_EQ(prompter.messages().size(), said);
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.NSELECTED, 2);
+  EXPECT_EQ(state.chosenPosition, 2);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class MatrixWindow : public test::SmallRationWindowTest {
     p.activeMatrix[4][1] = n4(1.5);
     p.activeMatrix[3][1] = n4(0.8);
     app::nutrientDesc = {{1, "CA", 2}, {2, "CP", 6}};
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
   void TearDown() override {
     app::nutrientDesc.clear();
@@ -56,7 +56,7 @@ class MatrixWindow : public test::SmallRationWindowTest {
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
     QApplication::processEvents();
-    return dynamic_cast<ActiveMatrixEntryWindow*>(window->GETDATAWINDOW(kMatrixWindowName));
+    return dynamic_cast<ActiveMatrixEntryWindow*>(window->dataWindowOfClass(kMatrixWindowName));
   }
   void run(ActiveMatrixEntryWindow& w, int id) {
     QAction* a = w.menu()->action(id);
@@ -79,14 +79,14 @@ class MatrixWindow : public test::SmallRationWindowTest {
       EXPECT_EQ(c.caption(), "Macro Nutrient Sel.");
       offered.push_back(c.names());
       for (std::size_t i = 0; i < c.names().size(); ++i) {
-        if (c.names()[i] == macro) c.CELLCLICKED(static_cast<int>(i + 1));
+        if (c.names()[i] == macro) c.rowClicked(static_cast<int>(i + 1));
       }
       return c.okButton();
     });
     prompter.modal([value](ModalDialog& d) {
       auto& e = dynamic_cast<MacroValueEntry&>(d);
       prompts.push_back(e.prompt());
-      e.CTXTVAL = value;
+      e.typedValueText = value;
       return 1;
     });
     if (!toTheEnd) return;
@@ -135,7 +135,7 @@ TEST_F(MatrixWindow, OpensFromTheMenuOverACopyOfTheMatrix) {
   EXPECT_FALSE(w->changed());
   // A second opening shows the same window.
   EXPECT_EQ(open(), w);
-  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+  EXPECT_EQ(window->dataWindows().size(), 1u);
   EXPECT_TRUE(savePicture(*w, "active_matrix_window.png"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(MatrixWindow, SaveWritesBackOnceAndKeepsTheWindowOpen) {
   EXPECT_TRUE(activeProblem().matChanged);
   EXPECT_FALSE(w->changed());
   EXPECT_TRUE(gridClipboard().empty());
-  EXPECT_EQ(window->GETDATAWINDOW(kMatrixWindowName), w);
+  EXPECT_EQ(window->dataWindowOfClass(kMatrixWindowName), w);
   // A second save without edits writes nothing.
   activeProblem().matChanged = false;
   activeProblem().activeMatrix[4][1] = n4(9);
@@ -217,7 +217,7 @@ TEST_F(MatrixWindow, ClosingWritesBackOnlyWhenChanged) {
   gridClipboard().set("5");
   const auto before = activeProblem().activeMatrix;
   run(*w, 9440);  // Close without a change
-  EXPECT_EQ(window->GETDATAWINDOW(kMatrixWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(kMatrixWindowName), nullptr);
   EXPECT_EQ(activeProblem().activeMatrix, before);
   EXPECT_FALSE(activeProblem().matChanged);
   EXPECT_TRUE(gridClipboard().empty());
@@ -281,7 +281,7 @@ TEST_F(MatrixWindow, InterpolateStopsWithoutAChange) {
   w->rowsChanged(false);
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::SingleChoice&>(d);
-    c.CELLCLICKED(3);  // NEL
+    c.rowClicked(3);  // NEL
     return c.okButton();
   });
   run(*w, 9453);

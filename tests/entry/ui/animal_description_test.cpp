@@ -69,12 +69,12 @@ class AnimalDescription : public test::SmallRationWindowTest {
   }
 
   gui::ChildWindow* open(int command) {
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
     QAction* item = menu().action(command);
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
     QApplication::processEvents();
-    const auto windows = window->GETDATAWINDOWS();
+    const auto windows = window->dataWindows();
     return windows.empty() ? nullptr : windows.back();
   }
 
@@ -270,7 +270,7 @@ TEST_F(AnimalDescription, AShorterDescriptionReplacesTheLongerOne) {
   auto* w = dynamic_cast<NutrientEntryWindow*>(open(cmd::ID_NUTRIENT_DATA));
   ASSERT_NE(w, nullptr);
   activeProblem().animalDescriptionLines = {"TYPE: BREEDING BULL", "AGE (month): 36"};
-  w->SETANIDESCS();
+  w->showAnimalDescriptionLabels();
   QApplication::processEvents();
   expectReadable(*w, activeProblem().animalDescriptionLines);
   EXPECT_EQ(w->findChild<QLabel*>("descriptionLine3Label"), nullptr);

@@ -55,7 +55,7 @@ class Composite : public test::SmallRationWindowTest {
   void SetUp() override {
     SmallRationWindowTest::SetUp();
     activeProblem().parameterItems = {"1", "1", "TL", "Kg"};
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
   void TearDown() override {
     gridClipboard().clear();
@@ -68,7 +68,7 @@ class Composite : public test::SmallRationWindowTest {
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
     QApplication::processEvents();
-    for (gui::ChildWindow* w : window->GETDATAWINDOWS()) {
+    for (gui::ChildWindow* w : window->dataWindows()) {
       if (auto* c = dynamic_cast<CompositeWindow*>(w)) return c;
     }
     return nullptr;
@@ -132,13 +132,13 @@ TEST_F(Composite, EachCommandOpensItsWindowOnce) {
     }
     EXPECT_EQ(w->menu()->isEnabled(ymbm::kSolution), true);
     EXPECT_EQ(open(c.command), w);  // brought forward, not made twice
-    EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
-    EXPECT_EQ(window->SHOWLEFTPANE(), c.member != CompositeMember::FourPane);
+    EXPECT_EQ(window->dataWindows().size(), 1u);
+    EXPECT_EQ(window->leftPaneVisible(), c.member != CompositeMember::FourPane);
     // Closed without an edit: nothing is written back, no section is marked.
     const problem::ActiveProblem before = activeProblem();
     w->close();
     QApplication::processEvents();
-    EXPECT_TRUE(window->SHOWLEFTPANE());
+    EXPECT_TRUE(window->leftPaneVisible());
     EXPECT_EQ(activeProblem().feedEntry, before.feedEntry);
     EXPECT_FALSE(activeProblem().feedChanged || activeProblem().nutrientChanged ||
                  activeProblem().ratioChanged || activeProblem().groupChanged);
@@ -275,7 +275,7 @@ TEST_F(Composite, TheOptimumMarkGoesWhenTheProblemChangedElsewhere) {
   ASSERT_TRUE(nutrients && nutrients->isEnabled());
   nutrients->trigger();
   QApplication::processEvents();
-  auto* other = window->GETDATAWINDOW("BNUTRIENT_ENTRY_WIN");
+  auto* other = window->dataWindowOfClass("BNUTRIENT_ENTRY_WIN");
   ASSERT_NE(other, nullptr);
   auto* grid = other->findChild<grid::Grid*>();
   ASSERT_NE(grid, nullptr);
@@ -326,7 +326,7 @@ TEST_F(Composite, APendingEditGoesBackOnSaveAndOnClose) {
   EXPECT_EQ(rt::Val(p.nutrientEntry[2][problem::nutrientCell::LOWER]), 300);
   EXPECT_TRUE(p.nutrientChanged);
   EXPECT_FALSE(p.ratioChanged);
-  EXPECT_TRUE(window->SHOWLEFTPANE());
+  EXPECT_TRUE(window->leftPaneVisible());
 }
 
 TEST_F(Composite, NotEnoughDataWritesBackOnlyInTheFourPaneWindow) {
@@ -416,7 +416,7 @@ TEST_F(Composite, F3OpensThePanesPageAndTheHelpMenuShowsEachKeyOnce) {
     ASSERT_NE(g, nullptr);
     const std::string page = test::pageAfterKey(*window, *w, g->view(), Qt::Key_F3);
     EXPECT_FALSE(page.empty()) << "F3 opened no help window";
-    EXPECT_EQ(page, HELPPAGE(w->lastHelpTopic()));
+    EXPECT_EQ(page, helpPageOf(w->lastHelpTopic()));
     // The page of a pane of the window, not the window's own.
     const CompositeSpec& spec = compositeSpec(c.member);
     EXPECT_TRUE(std::any_of(spec.panes.begin(), spec.panes.end(),
@@ -459,7 +459,7 @@ TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {
     p = optimizer::testing::smallRation();
     p.parameterItems = {"1", "1", "TL", "Kg"};
     p.problemFileServer = std::make_shared<TableServer>(file_, true);
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
 }
 

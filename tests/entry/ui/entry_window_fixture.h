@@ -29,7 +29,7 @@ class EntryWindowTest : public WindowTest {
     const std::filesystem::path file = home.path() / "Dairy.RVD";
     writeFile(file, "");
     p.problemFileServer = std::make_shared<TableServer>(file, true);
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
   void TearDown() override {
     gridClipboard().clear();
@@ -44,7 +44,7 @@ class EntryWindowTest : public WindowTest {
     EXPECT_TRUE(action && action->isEnabled());
     if (action) action->trigger();
     QApplication::processEvents();
-    return dynamic_cast<W*>(window->GETDATAWINDOW(name));
+    return dynamic_cast<W*>(window->dataWindowOfClass(name));
   }
 
   // The window alone at its layout size, saved in the artifact folder.

@@ -30,7 +30,7 @@ class TestOwner : public QWidget, public FeedPaneOwner {
   void setFeedsChanged(bool on) override { changed = on; }
   bool feedsChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
-  void MI_ENADISABLE() override { ++menuUpdates; }
+  void enableMenuCommands() override { ++menuUpdates; }
   bool changed = false;
   int resets = 0;
   int menuUpdates = 0;
@@ -126,7 +126,7 @@ TEST_F(FeedPanes, RebuiltAfterASolutionWithItsFooters) {
   ASSERT_NE(optimizer::runLeastCost(true), 0);
   pane->copyFeedRows();
   pane->sortFeedEntry();
-  pane->POSTINIT(true);
+  pane->finishSetup(true);
   EXPECT_NE(pane->grid()->footer(footerPos), "");
   // The diff-II footer waits for a saved solution and a run; none is saved here.
   EXPECT_EQ(pane->grid()->footer(pane->grid()->columnPos("YMKCFARKI")), "");

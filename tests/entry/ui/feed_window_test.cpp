@@ -65,7 +65,7 @@ TEST_F(FeedWindow, OpensFromTheMenuOverACopyOfTheFeedRows) {
   EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution made");
   // A second opening shows the same window.
   EXPECT_EQ(open(), w);
-  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+  EXPECT_EQ(window->dataWindows().size(), 1u);
 }
 
 TEST_F(FeedWindow, TypedValuesFollowTheRulesAndGoBackByKeyOnSave) {
@@ -104,7 +104,7 @@ TEST_F(FeedWindow, TypedValuesFollowTheRulesAndGoBackByKeyOnSave) {
   EXPECT_EQ(activeProblem().feedEntry[static_cast<std::size_t>(k)][feedCell::PRICE], "     12.500");
   EXPECT_TRUE(activeProblem().feedChanged);
   EXPECT_FALSE(w->changed());
-  EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), w);
+  EXPECT_EQ(window->dataWindowOfClass(kFeedWindowName), w);
 }
 
 TEST_F(FeedWindow, PasteIsCheckedAgainstTheRow) {
@@ -115,14 +115,14 @@ TEST_F(FeedWindow, PasteIsCheckedAgainstTheRow) {
   w->grid()->server()->goTo(hay);
   w->grid()->setCurrentColumn(pos(*w, "YMLLIMIT"));
   gridClipboard().set(n3(5));
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_EQ(prompter.messages().back(), "Incompatible data entry...");
   EXPECT_EQ(rt::AllTrim(cell(*w, hay, "YMLLIMIT")), "");
   gridClipboard().set("abc");
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
   gridClipboard().set("  2.5");
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_EQ(cell(*w, hay, "YMLLIMIT"), "  2.5");
   // A feed amount or price has no minus: typed or pasted, it is refused with the tone and
   // the cell keeps its value (the minus used to vanish, or the paste said "not a number").
@@ -133,7 +133,7 @@ TEST_F(FeedWindow, PasteIsCheckedAgainstTheRow) {
   EXPECT_EQ(w->grid()->model()->typing(price, "-5"), "5");
   EXPECT_EQ(prompter.beeps(), beeps + 1);
   gridClipboard().set(n3(-2));
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_EQ(cell(*w, hay, "YMLLIMIT"), "  2.5");
   EXPECT_EQ(prompter.beeps(), beeps + 2);
   EXPECT_EQ(prompter.messages().size(), messages);
@@ -143,7 +143,7 @@ TEST_F(FeedWindow, WithoutTheDmNutrientTheModeStays) {
   activeProblem().nutrientNames[0] = "DRY";
   FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
-  w->CHANGEFMODE();
+  w->changeEntryMode();
   EXPECT_EQ(prompter.messages().back(), "DM rate is not on the list yet...");
   EXPECT_EQ(activeProblem().entryMode, problem::kDryMatter);
   EXPECT_EQ(w->findChild<QComboBox*>("entryModeCombo")->currentText(), "DM Based");
@@ -206,7 +206,7 @@ TEST_F(FeedWindow, AnsweringNoToThePriceSaveGreysBothItems) {
   w->close();
   QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), shown);
-  EXPECT_EQ(window->GETDATAWINDOW(kFeedWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(kFeedWindowName), nullptr);
   EXPECT_EQ(activeProblem().feedEntry[0][feedCell::PRICE], n3(0.3));
 }
 

@@ -34,7 +34,7 @@ class TestOwner : public QWidget, public GroupPaneOwner {
   // The composite windows' commit: the pane refreshes and writes back when it has changes.
   void lastCheck2(GroupPaneWindow& pane) {
     if (!changed) return;
-    pane.TRICKSERVER();
+    pane.commitOpenEdit();
     pane.lastCheck2();
     activeProblem().groupChanged = true;
     changed = false;
@@ -191,8 +191,8 @@ TEST_F(GroupPanes, ColumnsAfterTheOwnersRun) {
   auto full = make<FeedGroupSubForm>();
   auto reduced = make<FeedGroupSubFormWindow>();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
-  full->ADDSOLUTION(3);
-  reduced->ADDSOLUTION(3);
+  full->showSolutionColumns(3);
+  reduced->showSolutionColumns(3);
   EXPECT_EQ(cell(*full, 1, "YMGACOZUM"), n3(10));
   EXPECT_EQ(cell(*full, 1, "YMGYZDKMT"), rt::Str(50, 11, 2));
   EXPECT_EQ(cell(*reduced, 2, "YMGACOZUM"), n3(10));

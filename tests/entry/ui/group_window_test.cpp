@@ -95,7 +95,7 @@ TEST_F(GroupWindow, OpensFromTheMenuOverACopyOfTheGroupRows) {
   EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution made");
   EXPECT_TRUE(w->menu()->isEnabled(11396));
   EXPECT_EQ(open(), w);
-  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+  EXPECT_EQ(window->dataWindows().size(), 1u);
   // Closing unchanged leaves the rows as they were.
   w->close();
   QApplication::processEvents();
@@ -141,13 +141,13 @@ TEST_F(GroupWindow, TypingNamingAndTheClipboard) {
   EXPECT_EQ(p.groupNames[1], "Grains, all");
   // Paste: a name is no amount; Delete blanks a name, which blanks the list entry too.
   current(*w, 2, "YMGNAME");
-  w->COPY();
+  w->copySelection();
   current(*w, 2, "YMGFIX");
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_TRUE(rt::IsBlank(cell(*w, 2, "YMGFIX")));
   EXPECT_EQ(prompter.messages().back(), kNotNumberText);
   current(*w, 2, "YMGNAME");
-  w->FDELETE();
+  w->deleteSelection();
   EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", ""}));
   EXPECT_EQ(p.groupMat.size(), 2u);
   EXPECT_TRUE(w->changed());
@@ -212,7 +212,7 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   p.parameterItems = prms;
   p.feedChanged = p.nutrientChanged = p.ratioChanged = p.matChanged = p.parametersChanged = p.groupChanged = true;
   ASSERT_TRUE(menu().trigger(app::ID_SAVE));
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
 
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
@@ -220,11 +220,11 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   prompter.modal(pickFeeds({1, 3}, "Hay+Soy"));
   w->addButton();
   ASSERT_TRUE(menu().trigger(app::ID_SAVE));
-  EXPECT_EQ(window->GETDATAWINDOW(kGroupWindowName), w);
+  EXPECT_EQ(window->dataWindowOfClass(kGroupWindowName), w);
 
   problem::ActiveProblem saved;
   problem::ProblemReader reader(loadImage(server->path()), saved, false);
-  ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+  ASSERT_EQ(reader.readStatus, 1) << reader.errorText;
   EXPECT_EQ(saved.groupNames,
             (std::vector<std::string>{"Roughage Act.", "Concentrate Act.", "Hay+Soy"}));
   ASSERT_EQ(saved.groupEntry.size(), 3u);
@@ -242,7 +242,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
   current(*w, 1, "YMGNAME");
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
-    EXPECT_EQ(d.SINTYPE(), 2);
+    EXPECT_EQ(d.limitTypeColumn(), 2);
     d.rateChosen("25.00");
     d.okButton();
     return d.RESULT;
@@ -278,7 +278,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
 TEST_F(GroupWindow, DmiDialogPicture) {
   activeProblem().nutrientEntry[1][problem::nutrientCell::FIXED] = n3(18.5);
   GroupDmiEntry state(3);
-  ASSERT_TRUE(state.POSTINIT());
+  ASSERT_TRUE(state.finishSetup());
   state.rateTyped("12,5");
   state.rateLeft();
   GroupPercentEntry dialog(nullptr, state);

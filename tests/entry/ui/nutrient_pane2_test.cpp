@@ -37,7 +37,7 @@ class TestOwner : public QWidget, public NutrientPaneOwner {
   bool nutrientsChanged() const override { return nutrientsChangedFlag; }
   void resetSolutionState() override { ++resets; }
   void delRatio(const std::string& nutrient) override { deleted.push_back(nutrient); }
-  void MI_ENADISABLE() override { ++menuUpdates; }
+  void enableMenuCommands() override { ++menuUpdates; }
 
   bool nutrientsChangedFlag = false;
   int resets = 0;
@@ -119,7 +119,7 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   ASSERT_TRUE(pane->grid()->editCell(5, pos("BMLLIMIT"), "5"));
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.BUTTONCLICK("CB_NRC01");
+    c.buttonClicked("CB_NRC01");
     return c.okButton();
   });
   prompter.answer(Answer::No);
@@ -143,7 +143,7 @@ TEST_F(NutrientPane, AHandOverResetsTheOwnersStateButton) {
   });
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.BUTTONCLICK("CB_NRC01");
+    c.buttonClicked("CB_NRC01");
     return c.okButton();
   });
   prompter.answer(Answer::Yes);
@@ -171,8 +171,8 @@ TEST_F(NutrientPane, DeletingANutrientTellsTheOwnerAboutItsRatios) {
 TEST_F(NutrientPane, TheOwnersSolutionFillsThePane) {
   pane->lastCheck2();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
-  pane->CONMENU_ENABLE();
-  pane->ADDSOLUTION(2);
+  pane->enableContextMenuItems();
+  pane->showSolutionColumns(2);
   EXPECT_EQ(rt::Val(cell(2, "BMACOZUM")), 20);
   EXPECT_EQ(cell(3, "BMACOZUM"), activeProblem().nutrientEntry[2][nutrientCell::SOLUTION]);
   EXPECT_TRUE(pane->contextMenu()->isEnabled(9601));

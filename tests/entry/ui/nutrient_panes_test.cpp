@@ -42,8 +42,8 @@ class TestOwner : public QWidget, public CompositeNutrientOwner {
   void setNutrientsChanged(bool on) override { changed = on; }
   bool nutrientsChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
-  void SETANIDESCS() override { ++descriptions; }
-  void MI_ENADISABLE() override { ++menuUpdates; }
+  void showAnimalDescriptionLabels() override { ++descriptions; }
+  void enableMenuCommands() override { ++menuUpdates; }
   bool changed = false;
   int resets = 0;
   int descriptions = 0;
@@ -124,7 +124,7 @@ class NutrientPanes : public test::ShellTest {
   void chooseNrc(int istype) {
     prompter.modal([istype](ModalDialog& d) {
       auto& choice = dynamic_cast<dialogs::NrcModelChoice&>(d);
-      if (!choice.isChecked(istype)) choice.BUTTONCLICK(dialogs::kNrcModelBoxes[static_cast<std::size_t>(istype - 1)].name);
+      if (!choice.isChecked(istype)) choice.buttonClicked(dialogs::kNrcModelBoxes[static_cast<std::size_t>(istype - 1)].name);
       return choice.okButton();
     });
   }
@@ -132,7 +132,7 @@ class NutrientPanes : public test::ShellTest {
     prompter.modal([margin](ModalDialog& d) {
       auto& dialog = dynamic_cast<dialogs::SafetyMargin&>(d);
       dialog.boxText = margin;
-      dialog.EDITFOCUSCHANGE();
+      dialog.editFocusChanged();
       return 1;
     });
   }
@@ -157,10 +157,10 @@ TEST_F(NutrientPanes, EachPaneAfterASolve) {
   }
   ASSERT_NE(optimizer::runLeastCost(true), 0);
   activeProblem().optimumState = "E";
-  sub->ADDSOLUTION(1);
-  compact->ADDSOLUTION(1);
-  sub->CONMENU_ENABLE();
-  compact->CONMENU_ENABLE();
+  sub->showSolutionColumns(1);
+  compact->showSolutionColumns(1);
+  sub->enableContextMenuItems();
+  compact->enableContextMenuItems();
   for (NutrientPaneWindow* pane : {static_cast<NutrientPaneWindow*>(sub.get()),
                                    static_cast<NutrientPaneWindow*>(compact.get())}) {
     EXPECT_EQ(cell(*pane, "DMI", nutrientCell::SOLUTION), n3(20));
@@ -221,31 +221,31 @@ TEST_F(NutrientPanes, ClipboardFollowsTheLimitRules) {
     pane->grid()->setCurrentColumn(pane->grid()->columnPos(field));
   };
   at("CA", "BMLLIMIT");
-  pane->COPY();
+  pane->copySelection();
   // The same value as an upper limit of CA is refused, with this pane's words.
   at("CA", "BMULIMIT");
-  pane->PASTE();
+  pane->pasteClipboard();
   EXPECT_EQ(cell(*pane, "CA", nutrientCell::UPPER), kB);
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "Incompatible Data entry...");
   // Into P it goes as it is.
   owner.changed = false;
   at("P", "BMULIMIT");
-  pane->PASTE();
+  pane->pasteClipboard();
   EXPECT_EQ(cell(*pane, "P", nutrientCell::UPPER), n3(5));
   EXPECT_TRUE(owner.changed);
   // Text that is no number is refused.
   gridClipboard().set("abc");
   at("P", "BMFIX");
-  pane->PASTE();
+  pane->pasteClipboard();
   EXPECT_EQ(cell(*pane, "P", nutrientCell::FIXED), kB);
   EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
   // Cut on the name column does nothing; on a limit it blanks the cell.
   at("P", "BMNAME");
-  pane->CUT();
+  pane->cutSelection();
   EXPECT_EQ(rt::AllTrim(cell(*pane, "P", nutrientCell::NAME)), "P");
   at("CA", "BMLLIMIT");
-  pane->FDELETE();
+  pane->deleteSelection();
   EXPECT_EQ(cell(*pane, "CA", nutrientCell::LOWER), kB);
 }
 
@@ -262,8 +262,8 @@ TEST_F(NutrientPanes, MarkersOnlyAfterAnOptimum) {
   activeProblem().solutionCount = 1;
   activeProblem().optimumState = "E";
   optimizer::publishedTables().nutrientResult = {{n3(25), kB}, {n3(20), kB}, {n3(15), kB}, {n3(10), kB}};
-  pane->POSTINIT();
-  pane->ADDSOLUTION(0);
+  pane->finishSetup();
+  pane->showSolutionColumns(0);
   auto mark = [&](int row) {
     const QVariant v = pane->grid()->model()->data(pane->grid()->model()->index(row, 5), Qt::DecorationRole);
     if (v.isNull()) return 0;
@@ -286,8 +286,8 @@ TEST_F(NutrientPanes, SolutionColumnsFromThePublishedTable) {
   auto compact = make<NutrientSubFormWindow>();
   activeProblem().solutionCount = 1;
   optimizer::publishedTables().nutrientResult = {{n3(0), n3(1)}, {"*12.345", n3(2)}, {n3(3), n3(3)}};
-  sub->ADDSOLUTION(0);
-  compact->ADDSOLUTION(2);
+  sub->showSolutionColumns(0);
+  compact->showSolutionColumns(2);
   for (NutrientPaneWindow* pane : {static_cast<NutrientPaneWindow*>(sub.get()),
                                    static_cast<NutrientPaneWindow*>(compact.get())}) {
     const auto rows = pane->rows();
@@ -299,7 +299,7 @@ TEST_F(NutrientPanes, SolutionColumnsFromThePublishedTable) {
   // The second run: previous solution and Diff-I; both zero gives a blank Diff-I.
   activeProblem().solutionCount = 2;
   optimizer::publishedTables().nutrientResult = {{n3(0), n3(1)}, {n3(12), n3(2)}, {n3(4), n3(3)}};
-  sub->ADDSOLUTION(0);
+  sub->showSolutionColumns(0);
   const auto rows = sub->rows();
   EXPECT_EQ(rows[0][nutrientCell::PREVIOUS_CHANGE], kB);
   EXPECT_EQ(rows[2][nutrientCell::PREVIOUS], "*12.345");
@@ -382,7 +382,7 @@ TEST_F(NutrientPanes, ThreeNutrientsMergeByExactName) {
   auto pane = make<NutrientSubForm>();
   pane->grid()->server()->goTo(2);
   chooseNrc(2);
-  pane->NRCSIMULAT();
+  pane->estimateNrcRequirements();
   // Nothing was limited: no question; "CA" found no nutrient of its name, and the notice says so.
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_NE(prompter.messages()[0].find("were not taken over: CA.\n"), std::string::npos)
@@ -571,7 +571,7 @@ TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
       const auto at = std::find(names.begin(), names.end(), "CP");
       picker.toggle(static_cast<long>(at - names.begin()) + 1);
       picker.addButton();
-      return picker.NRESULT;
+      return picker.dialogResult;
     });
     pane->nutrientAdd();
     ASSERT_EQ(pane->rows().size(), 3u);
@@ -604,9 +604,9 @@ TEST_F(NutrientPanes, MarginsWidenAroundTheMeanEachTime) {
   EXPECT_TRUE(owner.changed);
   marginOf("5");
   pane->dmiSafetyMargin();
-  const double mean = MROUND((19.048 + 21.0) / 2, 3);
-  EXPECT_EQ(cell(*pane, "DMI", nutrientCell::LOWER), n3(MROUND(mean / 1.05, 3)));
-  EXPECT_EQ(cell(*pane, "DMI", nutrientCell::UPPER), n3(MROUND(mean * 1.05, 3)));
+  const double mean = roundDecimals((19.048 + 21.0) / 2, 3);
+  EXPECT_EQ(cell(*pane, "DMI", nutrientCell::LOWER), n3(roundDecimals(mean / 1.05, 3)));
+  EXPECT_EQ(cell(*pane, "DMI", nutrientCell::UPPER), n3(roundDecimals(mean * 1.05, 3)));
   EXPECT_EQ(activeProblem().nutrientEntry[0][nutrientCell::LOWER], n3(18));  // the problem waits for a commit
 }
 

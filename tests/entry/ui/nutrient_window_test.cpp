@@ -58,7 +58,7 @@ class NutrientWindow : public test::EntryWindowTest {
   void chooseDairy2001() {
     prompter.modal([](ModalDialog& d) {
       auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-      c.BUTTONCLICK("CB_NRC01");
+      c.buttonClicked("CB_NRC01");
       return c.okButton();
     });
   }
@@ -86,14 +86,14 @@ TEST_F(NutrientWindow, OpensFromTheMenuOverACopyOfTheNutrientRows) {
   // The problem keeps its rows of 11 cells until a write-back.
   EXPECT_EQ(activeProblem().nutrientEntry[0].size(), 11u);
   EXPECT_EQ(open(), w);
-  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+  EXPECT_EQ(window->dataWindows().size(), 1u);
 }
 
 TEST_F(NutrientWindow, TypedValuesFollowTheDecimalsAndTheReservedRows) {
   setNutrientDefinitionSource([] { return std::vector<NutrientDecimals>{{"CA", 2}, {"NEL", 0}}; });
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->AOFDECS(), (std::vector<int>{4, 4, 4, 0, 2}));
+  EXPECT_EQ(w->nutrientDecimals(), (std::vector<int>{4, 4, 4, 0, 2}));
   ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "12,345"));
   EXPECT_EQ(cell(*w, 5, "BMLLIMIT"), n3(12.34));
   ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMFIX"), "0.1235"));
@@ -112,11 +112,11 @@ TEST_F(NutrientWindow, TypedValuesFollowTheDecimalsAndTheReservedRows) {
   // Paste obeys the same refusal, and refuses text that is not a number.
   select(*w, 1, "BMFIX");
   gridClipboard().set(n3(3));
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_EQ(cell(*w, 1, "BMFIX"), kB);
   select(*w, 5, "BMFIX");
   gridClipboard().set("abc");
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
   EXPECT_EQ(cell(*w, 5, "BMFIX"), kB);
   EXPECT_TRUE(w->changed());
@@ -147,7 +147,7 @@ TEST_F(NutrientWindow, ANegativeLimitIsKeptTypedAndPasted) {
   EXPECT_EQ(cell(*w, 6, "BMLLIMIT"), n3(-150));
   select(*w, 6, "BMULIMIT");
   gridClipboard().set(n3(-100));
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_EQ(cell(*w, 6, "BMULIMIT"), n3(-100));
   EXPECT_TRUE(prompter.messages().empty()) << prompter.messages().front();
   window->closeChildWindows();
@@ -176,7 +176,7 @@ TEST_F(NutrientWindow, WriteBackByPositionOnSaveAndClose) {
   activeProblem().nutrientChanged = false;
   window->commitChildWindows();
   EXPECT_FALSE(activeProblem().nutrientChanged);
-  EXPECT_EQ(window->GETDATAWINDOW(kNutrientWindowName), w);
+  EXPECT_EQ(window->dataWindowOfClass(kNutrientWindowName), w);
 }
 
 TEST_F(NutrientWindow, UnchangedCloseLeavesTheRowsAsRead) {
@@ -186,7 +186,7 @@ TEST_F(NutrientWindow, UnchangedCloseLeavesTheRowsAsRead) {
   QApplication::processEvents();
   EXPECT_EQ(activeProblem().nutrientEntry[0].size(), 11u);
   EXPECT_FALSE(activeProblem().nutrientChanged);
-  EXPECT_EQ(window->GETDATAWINDOW(kNutrientWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(kNutrientWindowName), nullptr);
 }
 
 TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInStep) {
@@ -226,7 +226,7 @@ TEST_F(NutrientWindow, OneRowLeftWritesBackAtOnceAndDisablesSolving) {
   p.nutrientUnits = {"", ""};
   p.nutrientEntry = {p.nutrientEntry[2], p.nutrientEntry[3]};
   p.activeMatrix = {p.activeMatrix[2], p.activeMatrix[3]};
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
   ASSERT_TRUE(p.enoughData);
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
@@ -507,7 +507,7 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
       auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
       m.boxText = refused;
       EXPECT_FALSE(m.okButton());
-      EXPECT_EQ(m.EVALUE(), "") << "the old margin is kept";
+      EXPECT_EQ(m.marginText(), "") << "the old margin is kept";
       return m.cancelButton();
     });
     w->dmiSafetyMargin();
@@ -550,7 +550,7 @@ TEST_F(NutrientWindow, WithoutAProblemFileNoEstimateItemIsEnabled) {
     activeProblem().nutrientSystem = c.system;
     window->command("NUTRIENT_ENTRY");
     QApplication::processEvents();
-    auto* w = dynamic_cast<NutrientEntryWindow*>(window->GETDATAWINDOW(kNutrientWindowName));
+    auto* w = dynamic_cast<NutrientEntryWindow*>(window->dataWindowOfClass(kNutrientWindowName));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->menu()->isEnabled(9573), c.nrc);
     EXPECT_EQ(w->menu()->isEnabled(9574), c.inra);
@@ -559,7 +559,7 @@ TEST_F(NutrientWindow, WithoutAProblemFileNoEstimateItemIsEnabled) {
     window->closeChildWindows();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(window->GETDATAWINDOW(kNutrientWindowName), nullptr);
+    ASSERT_EQ(window->dataWindowOfClass(kNutrientWindowName), nullptr);
   }
 }
 

@@ -145,8 +145,8 @@ TEST_F(RatioPanes, SolutionColumnsAfterTheOwnersRun) {
   auto sub = make<RatioSubForm>();
   auto compact = make<RatioSubFormWindow>();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
-  sub->ADDSOLUTION(2);
-  compact->ADDSOLUTION(2);
+  sub->showSolutionColumns(2);
+  compact->showSolutionColumns(2);
   const auto& table = optimizer::publishedTables().ratioResult;
   for (RatioPaneWindow* pane : {static_cast<RatioPaneWindow*>(sub.get()),
                                 static_cast<RatioPaneWindow*>(compact.get())}) {

@@ -48,7 +48,7 @@ class RatioWindow : public test::EntryWindowTest {
     for (int pick : {numerator, denominator}) {
       prompter.modal([pick](ModalDialog& d) {
         auto& s = dynamic_cast<dialogs::SingleChoice&>(d);
-        if (pick > 0) s.CELLCLICKED(pick);
+        if (pick > 0) s.rowClicked(pick);
         return s.okButton();
       });
     }
@@ -69,7 +69,7 @@ TEST_F(RatioWindow, OpensFromTheMenuOverAPaddedCopyOfTheRatios) {
   EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
   EXPECT_EQ(w->findChild<QLineEdit*>("solutionCostEdit")->toolTip(), "Solution Cost");
   EXPECT_EQ(open(), w);
-  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+  EXPECT_EQ(window->dataWindows().size(), 1u);
   // Closing without an edit leaves the table as it was.
   const auto before = activeProblem().ratioEntry;
   w->close();
@@ -112,22 +112,22 @@ TEST_F(RatioWindow, PasteIsCheckedAgainstTheRow) {
   w->grid()->server()->goTo(2);
   w->grid()->setCurrentColumn(pos(*w, "BMOLLIMIT"));
   gridClipboard().set(num(1));
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_EQ(prompter.messages().back(), "Incompatible data entry...");
   EXPECT_EQ(cell(*w, 2, "BMOLLIMIT"), kBlank);
   gridClipboard().set("abc");
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
   gridClipboard().set(num(0.5));
-  w->PASTE();
+  w->pasteClipboard();
   EXPECT_EQ(cell(*w, 2, "BMOLLIMIT"), num(0.5));
   // Copy on a name column does nothing; Delete blanks a limit.
   w->grid()->setCurrentColumn(pos(*w, "BMONAME1"));
   gridClipboard().clear();
-  w->COPY();
+  w->copySelection();
   EXPECT_FALSE(gridClipboard().value());
   w->grid()->setCurrentColumn(pos(*w, "BMOULIMIT"));
-  w->FDELETE();
+  w->deleteSelection();
   EXPECT_EQ(rt::AllTrim(cell(*w, 2, "BMOULIMIT")), "");
 }
 

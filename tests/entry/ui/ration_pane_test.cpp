@@ -113,7 +113,7 @@ TEST(RationPane, TextsThatAreNoPlainNumberAreRefusedWithTheModelDialogsMessage) 
         grid->setCurrentColumn(c.cell);
         grid->server()->goTo(1);
         gridClipboard().set(c.typed);
-        pane.PASTE();
+        pane.pasteClipboard();
       } else {
         grid->editCell(1, c.cell, c.typed);
       }

@@ -41,7 +41,7 @@ class ManualWindow : public test::WindowTest {
     const std::filesystem::path file = home.path() / "Dairy.RVD";
     test::writeFile(file, "");
     activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
   void TearDown() override {
     gridClipboard().clear();
@@ -55,7 +55,7 @@ class ManualWindow : public test::WindowTest {
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
     QApplication::processEvents();
-    return dynamic_cast<ManualSolutionWindow*>(window->GETDATAWINDOW(kManualWindowName));
+    return dynamic_cast<ManualSolutionWindow*>(window->dataWindowOfClass(kManualWindowName));
   }
   // A command of one of the window's menus as the user chooses it.
   static void choose(gui::CommandSet* set, int id) {
@@ -90,7 +90,7 @@ TEST_F(ManualWindow, OpensFromSolutionManualWithBothGridsLinedUp) {
   EXPECT_EQ(feedCell(*w, 1, kAmountCell), n3(10));
   // A second Solution > Manual shows the same window.
   EXPECT_EQ(open(), w);
-  EXPECT_EQ(window->GETDATAWINDOWS().size(), 1u);
+  EXPECT_EQ(window->dataWindows().size(), 1u);
 }
 
 // The desktop's Close key (Ctrl+W) closes the window from its grid, as it closes the others.
@@ -109,7 +109,7 @@ TEST_F(ManualWindow, TheCloseKeyClosesTheWindow) {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(kManualWindowName), nullptr);
 }
 
 TEST_F(ManualWindow, CalculateFillsTheResultRowsAndKeepsTheColumn) {
@@ -155,7 +155,7 @@ TEST_F(ManualWindow, AutomaticChecksBothItemsAndRecalculatesAfterAnEditNotAfterC
   ManualSolutionWindow* w = open();
   ASSERT_NE(w, nullptr);
   choose(w->resultContextMenu(), kAutomaticContextItem);
-  EXPECT_TRUE(w->ISAUTO_OPEN());
+  EXPECT_TRUE(w->isAutomaticCalculationOn());
   EXPECT_TRUE(w->menu()->isChecked(kAutomaticItem));
   EXPECT_TRUE(w->resultContextMenu()->isChecked(kAutomaticContextItem));
   // An amount has no minus: refused with the tone, the amount stays.
@@ -239,7 +239,7 @@ TEST_F(ManualWindow, GetReportAfterACancelAndAChangedAmountCalculatesAgain) {
   optimizer::setReportParameterAsker([&answer] { return answer; });
   choose(w->menu(), 9979);  // Get Report: calculates, then the dialog is cancelled
   EXPECT_TRUE(w->calculation());
-  EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), w);
+  EXPECT_EQ(window->dataWindowOfClass(kManualWindowName), w);
   ASSERT_TRUE(w->feedGrid()->editCell(1, 2, "20"));
   optimizer::ReportParameters params;
   params.animalCountTrimmed = "25";
@@ -256,7 +256,7 @@ TEST_F(ManualWindow, GetReportAfterACancelAndAChangedAmountCalculatesAgain) {
   EXPECT_EQ(reports::reportTables().costStatusText, "Daily Cost = 11.145 PA TL/Day");
   EXPECT_EQ(reports::currentReport().reportText, text);
   EXPECT_FALSE(reports::currentReport().newSolutionReport);
-  EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(kManualWindowName), nullptr);
   EXPECT_EQ(activeProblem().manualFeedAmounts[0], n3(20));
 }
 
@@ -273,14 +273,14 @@ TEST_F(ManualWindow, AReportFileThatCannotBeWrittenKeepsTheWindowOpen) {
   });
   choose(w->menu(), 9979);
   EXPECT_NE(prompter.messages().back().find("Error creating report file!"), std::string::npos);
-  EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), w);
+  EXPECT_EQ(window->dataWindowOfClass(kManualWindowName), w);
   EXPECT_EQ(feedCell(*w, 1, kAmountCell), n3(20));
 }
 
 TEST_F(ManualWindow, AProblemWithoutActiveMatrixRowsGetsAMessageInsteadOfAWindow) {
   activeProblem().activeMatrix.clear();
   window->command("MANUAL_SOLUTION");
-  EXPECT_EQ(window->GETDATAWINDOW(kManualWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(kManualWindowName), nullptr);
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_EQ(prompter.messages().back(), kNoActiveMatrixText);
 }

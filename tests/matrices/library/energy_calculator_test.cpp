@@ -97,7 +97,7 @@ TEST(EnergyCalculator, FillsTheEmptyRowsFromTheFirstFormulaThatApplies) {
   };
   for (const Case& c : cases) {
     std::vector<NutrientValue> rows = list(c.given);
-    CALC_NE_VALUES(rows, c.group);
+    calculateEnergyValues(rows, c.group);
     EXPECT_EQ(valuesOf(rows), c.expected) << c.what;
   }
 }
@@ -122,7 +122,7 @@ TEST(EnergyCalculator, AWetSilageAndAConcentrateGetTheirDryMattersEnergy) {
   silage["NFC"] = "    39.0000";   // 100 - (45 + 8 + 3 + 5)
   silage["DCP"] = "     4.2000";   // 0.9 x 8 - 3
   std::vector<NutrientValue> rows = list(silageIn);
-  CALC_NE_VALUES(rows, "Roughage");
+  calculateEnergyValues(rows, "Roughage");
   EXPECT_EQ(valuesOf(rows), silage);
 
   const Values concentrateIn = {{"DM", "89"}, {"CP", "17"}, {"CF", "8"}, {"EE", "4"}, {"ASH", "5"},
@@ -134,7 +134,7 @@ TEST(EnergyCalculator, AWetSilageAndAConcentrateGetTheirDryMattersEnergy) {
   concentrate["ME_RU"] = "     2.8779";
   concentrate["NE_L"] = "     1.8478";  // 0.0245 x 80.3204 - 0.12
   rows = list(concentrateIn);
-  CALC_NE_VALUES(rows, "Concentrate");
+  calculateEnergyValues(rows, "Concentrate");
   EXPECT_EQ(valuesOf(rows), concentrate);
 }
 
@@ -161,7 +161,7 @@ TEST(EnergyCalculator, DcadFromTheMineralsWhenAllFourAreThere) {
        "  5.0000"},
   };
   for (auto& c : cases) {
-    DCAD_CALC(c.rows);
+    fillDcadValues(c.rows);
     EXPECT_EQ(c.rows.back().value, c.expected);
   }
 }

@@ -45,7 +45,7 @@ TEST_F(Examples, EachExampleOpensSolvesToAnOptimumAndGlpkAgreesOnTheCost) {
     problem::ActiveProblem& p = problem::activeProblem();
     p.reset();
     problem::ProblemReader reader(loadImage(file), p, false);
-    ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    ASSERT_EQ(reader.readStatus, 1) << reader.errorText;
     EXPECT_GE(p.feedNames.size(), 8u);
     EXPECT_EQ(p.nutrientSystem, problem::kStandardSystem);
 
@@ -87,7 +87,7 @@ TEST_F(Examples, EachExampleSolvesToAPlausibleRation) {
     problem::ActiveProblem& p = problem::activeProblem();
     p.reset();
     problem::ProblemReader reader(loadImage(win::dataFolder() / c.file), p, false);
-    ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    ASSERT_EQ(reader.readStatus, 1) << reader.errorText;
     ASSERT_EQ(optimizer::runLeastCost(true), 1);
     ASSERT_EQ(p.optimumState, "E");
     ASSERT_EQ(p.groupNames.front(), "Roughage Act.");

@@ -40,7 +40,7 @@ std::vector<std::map<std::string, std::string>> readMatrix(const fs::path& file)
   for (t.goTop(); !t.eof(); t.skip()) {
     std::map<std::string, std::string> r;
     for (int pos = 1; pos <= t.fieldCount(); ++pos)
-      r[rt::Upper(t.fields()[pos - 1].name)] = rt::AllTrim(*server.FIELDGET(pos));
+      r[rt::Upper(t.fields()[pos - 1].name)] = rt::AllTrim(*server.readField(pos));
     records.push_back(std::move(r));
   }
   return records;
@@ -230,7 +230,7 @@ TEST_F(FirstStart, EveryFeedEveryBlankAndEveryDefinitionRow) {
     int shortened = 0;
     for (std::size_t row = 0; row < records.size(); ++row) {
       const std::string& name = records[row].at(nameField);
-      EXPECT_TRUE(names.insert(TRUPPERJQ(name)).second) << "twice: " << name;
+      EXPECT_TRUE(names.insert(upperTurkish(name)).second) << "twice: " << name;
       EXPECT_LE(rt::Len(name), kind == MatrixKind::Program ? 30 : 35);
       if (name != csv.cell(row, "Fd_Name")) ++shortened;
     }

@@ -34,7 +34,7 @@ TEST(BackupFolderDialog, BackupAsksInTheFolderEntryProposingTheBackupFolder) {
     caption = d.windowTitle().toStdString();
     proposed = d.text("backupFolderEdit").toStdString();
     EXPECT_EQ(d.parentWidget(), &owner);
-    d.SFFTXTVAL = chosen.string();
+    d.chosenFolder = chosen.string();
     return 1;
   });
   EXPECT_TRUE(backUpReferenceMatrix({"MATKUMAD7.DBF", "FENQBMDESC7.DBF"}, operation, defaultFolderChooser()));

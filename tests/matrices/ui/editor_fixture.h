@@ -72,7 +72,7 @@ inline void writeMatrixTable(problem::MatrixKind kind, const std::vector<std::st
     for (const auto& [field, value] : row) {
       const int pos = s->fieldPos(field);
       if (s->fields()[static_cast<std::size_t>(pos - 1)].type == dbf::FieldType::Numeric) s->putNumber(field, rt::Val(value));
-      else s.FIELDPUT(field, value);
+      else s.writeField(field, value);
     }
   }
   s.close();

@@ -48,7 +48,7 @@ std::vector<std::string> tableRows(MatrixKind kind, const std::vector<const char
       const int pos = s->fieldPos(f);
       row += s->fields()[static_cast<std::size_t>(pos - 1)].type == dbf::FieldType::Numeric
                  ? std::to_string(static_cast<long>(s->getNumber(f)))
-                 : rt::AllTrim(*s.FIELDGET(f));
+                 : rt::AllTrim(*s.readField(f));
     }
     out.push_back(row);
   }
@@ -381,7 +381,7 @@ TEST_F(SystemFeedForms, AnInraFeedTypedIntoTheGridKeepsItsTextsAndItsGroup) {
             (std::vector<std::string>{"FF0010|Dry weed|Alfalfa hay|||",
                                       "FF0011|Dry weed|Meadow hay|1st cut, field dried|Flowering|85.00"}));
   dialogs::InraFeedPicker picker;
-  ASSERT_TRUE(picker.POSTINIT());
+  ASSERT_TRUE(picker.finishSetup());
   picker.chooseType("Roughage");
   picker.chooseGroup("Dry weed");
   ArrayServer& list = *picker.list();
@@ -390,7 +390,7 @@ TEST_F(SystemFeedForms, AnInraFeedTypedIntoTheGridKeepsItsTextsAndItsGroup) {
   EXPECT_EQ(rt::AllTrim(list.fieldText("YMNAME")), "Meadow hay");
   EXPECT_EQ(rt::AllTrim(list.fieldText("CUTPRES")), "1st cut, field dried");
   EXPECT_EQ(rt::AllTrim(list.fieldText("INRKODU")), "FF0011");
-  picker.CLOSESERVER();
+  picker.closePickerTables();
 }
 
 // The editor's grid takes no typing on the NRC-2001 matrix: the calf energies that the starting
@@ -426,7 +426,7 @@ TEST_F(SystemFeedForms, CalfEnergiesOfAStartingMilkFeedAreWrittenThroughTheForm)
   for (s->goTop(); !s->eof(); s->skip()) {
     if (static_cast<long>(s->getNumber("CODE")) != code) continue;
     found = true;
-    for (const auto& [field, value] : typed) EXPECT_EQ(rt::AllTrim(*s.FIELDGET(field)), std::string(value) + "000") << field;
+    for (const auto& [field, value] : typed) EXPECT_EQ(rt::AllTrim(*s.readField(field)), std::string(value) + "000") << field;
   }
   EXPECT_TRUE(found);
 }

@@ -62,8 +62,8 @@ std::vector<std::string> tableRows() {
   std::vector<std::string> out;
   EncipheredTableServer s(problem::matrixTablePath(currentFolder(), MatrixKind::Program), true, true);
   for (s->goTop(); !s->eof(); s->skip()) {
-    out.push_back(std::to_string(static_cast<int>(s->getNumber("KOD"))) + " " + rt::AllTrim(*s.FIELDGET("YM_ADI")) +
-                  " " + rt::AllTrim(*s.FIELDGET("GRUBU")) + " " + rt::AllTrim(*s.FIELDGET("CP")));
+    out.push_back(std::to_string(static_cast<int>(s->getNumber("KOD"))) + " " + rt::AllTrim(*s.readField("YM_ADI")) +
+                  " " + rt::AllTrim(*s.readField("GRUBU")) + " " + rt::AllTrim(*s.readField("CP")));
   }
   return out;
 }
@@ -191,12 +191,12 @@ TEST_F(FeedForms, SelectedFeedFormHighlightsChangedValues) {
   EXPECT_TRUE(savePicture(dialog, "feed_write_save_as_plain_dialog_changed.png"));
   // Delete on the name column leaves it; on the actual value it clears it.
   dialog.grid()->setCurrentColumn(2);
-  dialog.FDELETE();
+  dialog.deleteSelection();
   EXPECT_EQ(model->data(model->index(1, 1)).toString().trimmed(), QStringLiteral("Nutrient CP"));
   dialog.grid()->setCurrentColumn(6);
   rows->server().goTop();
   form.rows()->goTo(2);
-  dialog.FDELETE();
+  dialog.deleteSelection();
   EXPECT_EQ(form.value(2), kBlank);
   // Closing from the frame asks; No closes without handing anything over.
   prompter.answer(Answer::No);

@@ -24,22 +24,22 @@ MatrixStore feedNames() {
 TEST(FindReplaceWindow, DoItNeedsAFieldAndHandsBackTheTrimmedTexts) {
   const MatrixStore store = feedNames();
   FindReplaceDialog w(nullptr, store, [](const std::string& field) { return field; });
-  ASSERT_NE(w.CB_SELFLD, nullptr);
-  EXPECT_GT(w.CB_SELFLD->count(), 0);
-  w.SLE_FIND->setText(QStringLiteral("  Arpa "));
-  w.SLE_REPLACE->setText(QStringLiteral("Arpa, ezme"));
+  ASSERT_NE(w.fieldCombo, nullptr);
+  EXPECT_GT(w.fieldCombo->count(), 0);
+  w.findEdit->setText(QStringLiteral("  Arpa "));
+  w.replaceEdit->setText(QStringLiteral("Arpa, ezme"));
   w.show();
   const std::filesystem::path shot = test::artifactDir() / "find_replace_dialog.png";
   std::filesystem::create_directories(shot.parent_path());
   EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
-  w.PB_OKEY();  // no field chosen yet: the dialog stays
+  w.okButton();  // no field chosen yet: the dialog stays
   EXPECT_EQ(w.result(), 0);
-  ASSERT_GT(w.CB_SELFLD->count(), 1);
-  w.CB_SELFLD->setCurrentIndex(1);
-  w.PB_OKEY();
+  ASSERT_GT(w.fieldCombo->count(), 1);
+  w.fieldCombo->setCurrentIndex(1);
+  w.okButton();
   EXPECT_EQ(w.result(), 1);
   EXPECT_EQ(w.SXFIND, "Arpa");
-  EXPECT_EQ(w.SXREPLACE, "Arpa, ezme");
+  EXPECT_EQ(w.replacementText, "Arpa, ezme");
   EXPECT_FALSE(w.SXFLD.empty());
 }
 

@@ -150,11 +150,11 @@ TEST_F(EditorWindow, FindAndReplaceOffersColumnCaptionsAndCountsTheRows) {
   QStringList offered;
   prompter.modal([&](ModalDialog& d) {
     auto& dialog = dynamic_cast<matrices::FindReplaceDialog&>(d);
-    for (int i = 0; i < dialog.CB_SELFLD->count(); ++i) offered << dialog.CB_SELFLD->itemText(i);
-    choose(dialog.CB_SELFLD, QStringLiteral("Group"));
-    EXPECT_EQ(dialog.SLE_FIND->text(), QStringLiteral("Cereal"));
-    dialog.SLE_REPLACE->setText(QStringLiteral("Cereals"));
-    dialog.PB_OKEY();
+    for (int i = 0; i < dialog.fieldCombo->count(); ++i) offered << dialog.fieldCombo->itemText(i);
+    choose(dialog.fieldCombo, QStringLiteral("Group"));
+    EXPECT_EQ(dialog.findEdit->text(), QStringLiteral("Cereal"));
+    dialog.replaceEdit->setText(QStringLiteral("Cereals"));
+    dialog.okButton();
     return dialog.result();
   });
   click(*editor->contextMenu(), 18046);
@@ -269,7 +269,7 @@ TEST_F(EditorWindow, HeadingsTellTheNutrientsLongName) {
   EXPECT_EQ(prompter.shown().back().caption, "Nutrient...");
   EXPECT_EQ(QString::fromStdString(prompter.shown().back().text), nutrientTip);
   before = shownCount();
-  editor->CAPTIONCLICK(2);  // a descriptive heading
+  editor->columnHeadingClicked(2);  // a descriptive heading
   EXPECT_EQ(shownCount(), before);
   closeEditor(editor);
 }

@@ -129,7 +129,7 @@ TEST(InraBeefCow, NeedBelowZeroIsHandedOverAsZeroWithANote) {
   EXPECT_LT(r.UFL, 8.57);
   EXPECT_NEAR(r.PABS, -2.58, 0.005);
   EXPECT_LT(r.P_TOTAL, 0);
-  const std::vector<RequirementRow> rows = REQ_BCOW(r);
+  const std::vector<RequirementRow> rows = beefCowRequirementRows(r);
   ASSERT_EQ(rows.size(), 19u);
   EXPECT_EQ(rt::AllTrim(rows[9][0]), "P");
   EXPECT_EQ(rows[9][3], "      0.000");
@@ -157,13 +157,13 @@ TEST(InraBeefCow, NeedBelowZeroIsHandedOverAsZeroWithANote) {
 
 TEST(InraBeefCow, RowsAndLines) {
   const BeefCowResult r = run(test::sucklingBeefCow());
-  const std::vector<RequirementRow> rows = REQ_BCOW(r);
+  const std::vector<RequirementRow> rows = beefCowRequirementRows(r);
   test::expectRows(rows, {"DMI", "DM", "UEB", "UFL", "PDI", "RPB", "DCAD", "CA", "CAABS", "P", "PABS", "NA",
                          "K", "CL", "S", "MG", "VITA", "VITD", "VITE"},
                    r.IC);
   EXPECT_EQ(rows[0][2], blankRequirementCell());  // the intake estimate bounds nothing
-  EXPECT_EQ(DESC_BEEF_COW(r).size(), 7u);
-  EXPECT_EQ(DESC_BEEF_COW(r)[6], "NUMBER OF LACTATIONS (Parity): More than one");
+  EXPECT_EQ(beefCowDescriptionLines(r).size(), 7u);
+  EXPECT_EQ(beefCowDescriptionLines(r)[6], "NUMBER OF LACTATIONS (Parity): More than one");
 }
 
 // The calving date must lie in this year up to this month, or in the last year; today comes

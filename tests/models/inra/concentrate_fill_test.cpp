@@ -111,7 +111,7 @@ class ConcentrateFillRation : public vexa::test::ProcessStateTest {
   static DairyCowResult handOverCow(const DairyCowInput& cow) {
     const InraOutcome<DairyCowResult> run = runDairyCow(cow);
     EXPECT_TRUE(run.ok());
-    keepFillAnimal({true, run.result.MYPOT, cow.parityCode == 1}, DESC_LACT_COW(run.result));
+    keepFillAnimal({true, run.result.MYPOT, cow.parityCode == 1}, dairyCowDescriptionLines(run.result));
     handOver(dairyCowRequirements(cow));
     return run.result;
   }
@@ -219,7 +219,7 @@ TEST_F(ConcentrateFillRation, SheepGoatAndBullStayWithinTheirCapacity) {
   };
   const Case cases[] = {
       {"ewe", eweRequirements(test::referenceEwe()), "UEM", eweIntakeCapacity(runEwe(test::referenceEwe()).result)},
-      {"dairy goat", dairyGoatRequirements(test::lactatingGoat()), "UEM", runDairyGoat(test::lactatingGoat()).result.NUEL},
+      {"dairy goat", dairyGoatRequirements(test::lactatingGoat()), "UEM", runDairyGoat(test::lactatingGoat()).result.NUEM},
       {"growing bull", growFinishRequirements(test::growingBull()), "UEB", runGrowFinish(test::growingBull()).result.IC},
   };
   for (const Case& c : cases) {

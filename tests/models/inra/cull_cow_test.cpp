@@ -33,7 +33,7 @@ TEST(InraCullCow, BeefBreedAt600Kg) {
   EXPECT_NEAR(r.PABS, 9.878, 0.0005);
   EXPECT_FLOAT_EQ(r.CA, 22.5f);
   EXPECT_FLOAT_EQ(r.P, 16.5f);
-  const std::vector<RequirementRow> rows = REQ_CCOW(r);
+  const std::vector<RequirementRow> rows = cullCowRequirementRows(r);
   ASSERT_EQ(rows.size(), 9u);
   EXPECT_EQ(rows[0][3], blankRequirementCell());  // the intake estimate bounds nothing
   EXPECT_EQ(rows[2][4], "     12.300");
@@ -66,8 +66,8 @@ TEST(InraCullCow, DairyBreedCapacityIsTheDairyCowsWithoutMilk) {
   EXPECT_NEAR(mid.IC, 14.25, 1e-4);
   EXPECT_NEAR(mid.DMI, 12.11, 0.005);
   EXPECT_NEAR(mid.PDI_INTAKE, 228.93, 0.005);
-  EXPECT_EQ(REQ_CCOW(mid)[0][3], blankRequirementCell());
-  EXPECT_EQ(REQ_CCOW(mid)[2][4], "     14.250");
+  EXPECT_EQ(cullCowRequirementRows(mid)[0][3], blankRequirementCell());
+  EXPECT_EQ(cullCowRequirementRows(mid)[2][4], "     14.250");
   struct Case {
     float weight, score, capacity;
   };
@@ -97,7 +97,7 @@ TEST(InraCullCow, RowsAreNamedByTheEnergyUnit) {
   };
   for (const Case& c : cases) {
     const CullCowResult r = run(c.in);
-    const std::vector<RequirementRow> rows = REQ_CCOW(r);
+    const std::vector<RequirementRow> rows = cullCowRequirementRows(r);
     test::expectRows(rows, {"DMI", "DM", c.capacity, c.energy, "PDI", "RPB", "DCAD", "CAABS", "PABS"});
     EXPECT_EQ(rt::AllTrim(rows[2][1]), c.capacityUnit);
     EXPECT_EQ(rt::AllTrim(rows[3][1]), c.energyUnit);
@@ -109,7 +109,7 @@ TEST(InraCullCow, RowsAreNamedByTheEnergyUnit) {
 }
 
 TEST(InraCullCow, DescriptionLines) {
-  const std::vector<std::string> lines = DESCCULL_COW(run(test::dairyCullCow()));
+  const std::vector<std::string> lines = cullCowDescriptionLines(run(test::dairyCullCow()));
   const std::vector<std::string> expected = {"TYPE: Dairy breed", "AGE (year): 5", "LIVE WEIGHT (Kg): 600",
                                              "LIVE WEIGHT GAIN (Kg): 1.00", "CONDITION SCORE: 3"};
   EXPECT_EQ(lines, expected);

@@ -37,7 +37,7 @@ TEST(InraDairyCow, OpenCowKeepsZeroWeeksAndItsSodiumCases) {
   EXPECT_EQ(m.PDI_PREG, 0);
   EXPECT_FLOAT_EQ(m.IG, static_cast<float>(0.8 + 0.2 * (1 - std::exp(-10.0))));
   EXPECT_FLOAT_EQ(m.NA, static_cast<float>(0.023 * 650 + 0.45 * 35));
-  EXPECT_EQ(DESC_LACT_COW(m)[8], "PREGNANCY DURATION (Weeks): 0");
+  EXPECT_EQ(dairyCowDescriptionLines(m)[8], "PREGNANCY DURATION (Weeks): 0");
   EXPECT_GT(m.CAABS, 0);
 
   DairyCowInput dry = milking;
@@ -102,7 +102,7 @@ TEST(InraDairyCow, DryCowWithMilkYieldKeepsTheMilkTermsButNotTheLactationEnergy)
   EXPECT_FLOAT_EQ(d.VITA, 110.0f * 650);
   EXPECT_FLOAT_EQ(d.K, m.K);
   EXPECT_FLOAT_EQ(d.MYPOT, m.MYPOT);
-  EXPECT_EQ(DESC_LACT_COW(d)[0], "TYPE: DRY COW");
+  EXPECT_EQ(dairyCowDescriptionLines(d)[0], "TYPE: DRY COW");
 }
 
 TEST(InraDairyCow, CapacityWeightTermStartsAt600Kg) {
@@ -150,7 +150,7 @@ TEST(InraDairyCow, FirstLactationCurveUsesItsOwnRate) {
 
 TEST(InraDairyCow, RowsAndTheirCells) {
   const DairyCowResult r = run(test::multiparousCow());
-  const std::vector<RequirementRow> rows = REQ_DAIRY_CATLE(r);
+  const std::vector<RequirementRow> rows = dairyCowRequirementRows(r);
   test::expectRows(rows, {"DMI", "DM", "UEL", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS", "NA", "K", "CL",
                          "S", "MG", "DCAD", "VITA", "VITD", "VITE"},
                    r.IC);

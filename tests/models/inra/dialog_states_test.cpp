@@ -38,7 +38,7 @@ TEST(InraDialogs, ReferenceAnimalSelection) {
     for (int click : c.clicks) d.checked = click;
     EXPECT_EQ(c.ok ? d.okButton() : d.cancelButton(), c.result);
     EXPECT_EQ(d.referenceAnimalType, c.type);
-    EXPECT_EQ(d.SRADES, c.text);
+    EXPECT_EQ(d.referenceAnimalCaption, c.text);
   }
 }
 
@@ -47,16 +47,16 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   GrowFinishDescription d("Dairy Heifer (6-24 months)");
   EXPECT_EQ(d.edits.focus, "ageEdit");
   // A comma is kept as the program's decimal point; leaving writes two decimals, trimmed.
-  EXPECT_EQ(d.edits.EDITCHANGE("weightGainEdit", "1a,5"), "1.5");
+  EXPECT_EQ(d.edits.editChanged("weightGainEdit", "1a,5"), "1.5");
   d.edits.leave("weightGainEdit");
   EXPECT_EQ(d.edits.text("weightGainEdit"), "1.50");
-  d.edits.EDITCHANGE("weightGainEdit", "-1.005");  // a minus is kept, so that OK refuses it
+  d.edits.editChanged("weightGainEdit", "-1.005");  // a minus is kept, so that OK refuses it
   EXPECT_EQ(d.edits.text("weightGainEdit"), "-1.005");
-  d.edits.EDITCHANGE("weightGainEdit", "1.005");  // the third decimal is cut on leaving
+  d.edits.editChanged("weightGainEdit", "1.005");  // the third decimal is cut on leaving
   d.edits.leave("weightGainEdit");
   EXPECT_EQ(d.edits.text("weightGainEdit"), "1.00");
   // OK stops at the first empty edit, saying which and what it takes, keeping what was typed.
-  d.edits.EDITCHANGE("ageEdit", "12");
+  d.edits.editChanged("ageEdit", "12");
   d.edits.leave("ageEdit");
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "weightEdit");
@@ -77,7 +77,7 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
     f.edits.setText("ageEdit", "12.00");
     f.edits.setText("weightEdit", "350.00");
     f.edits.setText("weightGainEdit", "1.20");
-    f.edits.EDITCHANGE(r.edit, r.text);
+    f.edits.editChanged(r.edit, r.text);
     EXPECT_FALSE(f.okButton()) << r.text;
     EXPECT_EQ(f.edits.focus, r.edit);
     EXPECT_EQ(prompter.messages().back(), r.message);
@@ -103,14 +103,14 @@ TEST(InraDialogs, BeefCowDescription) {
   EXPECT_EQ(BeefCowDescription::activities()[static_cast<std::size_t>(d.activity)], std::string("Inside"));
   EXPECT_FALSE(d.okButton());  // only the score and the calf's weight have defaults
   EXPECT_EQ(d.edits.focus, "liveWeightEdit");
-  EXPECT_EQ(d.edits.EDITCHANGE("liveWeightEdit", "-12a,5"), "-12.5");  // the minus stays for OK to refuse
-  d.edits.EDITCHANGE("liveWeightEdit", "612a,5");
+  EXPECT_EQ(d.edits.editChanged("liveWeightEdit", "-12a,5"), "-12.5");  // the minus stays for OK to refuse
+  d.edits.editChanged("liveWeightEdit", "612a,5");
   d.edits.leave("liveWeightEdit");
   EXPECT_EQ(d.edits.text("liveWeightEdit"), "     612.50");  // right-aligned in 11
-  d.edits.EDITCHANGE("weightGainEdit", "0,8");
+  d.edits.editChanged("weightGainEdit", "0,8");
   d.edits.leave("weightGainEdit");
   EXPECT_EQ(d.edits.text("weightGainEdit"), "      0.800");
-  for (const char* edit : {"milkYieldEdit", "pregnancyDaysEdit"}) d.edits.EDITCHANGE(edit, "0");
+  for (const char* edit : {"milkYieldEdit", "pregnancyDaysEdit"}) d.edits.editChanged(edit, "0");
   // No date: OK refuses it, naming the field and its window.
   ManualClock clock;
   clock.setLocalTime(test::testToday());
@@ -134,7 +134,7 @@ DairyCowDescription filledCow() {
   DairyCowDescription d;
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
            {"weightEdit", "650"}, {"milkYieldEdit", "35"}, {"lactationWeekEdit", "20"}}) {
-    d.EDITCHANGE(edit, text);
+    d.editChanged(edit, text);
     d.leave(edit);
   }
   return d;
@@ -146,10 +146,10 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_FALSE(d.changed);
   EXPECT_FALSE(d.saveButton());
   EXPECT_EQ(d.edits.focus, "weightEdit");
-  d.EDITCHANGE("weightEdit", "650");
+  d.editChanged("weightEdit", "650");
   EXPECT_FALSE(d.saveButton());
   EXPECT_EQ(d.edits.focus, "milkYieldEdit");
-  d.EDITCHANGE("milkYieldEdit", "35");
+  d.editChanged("milkYieldEdit", "35");
   EXPECT_FALSE(d.saveButton());
   EXPECT_EQ(d.edits.focus, "lactationWeekEdit");
   EXPECT_EQ(d.dialogResult, 0);
@@ -157,8 +157,8 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_EQ(prompter.messages()[0], "Weight (kg) must lie between 350 and 1000; it is empty.");
   EXPECT_EQ(prompter.messages()[1], "Milk yield (kg/day) must lie between 0 and 80; it is empty.");
   // Typing is filtered; leaving writes one decimal, right-aligned.
-  EXPECT_EQ(d.EDITCHANGE("lactationWeekEdit", "2a3"), "23");
-  EXPECT_EQ(d.EDITCHANGE("milkFatEdit", "38,5"), "38.5");
+  EXPECT_EQ(d.editChanged("lactationWeekEdit", "2a3"), "23");
+  EXPECT_EQ(d.editChanged("milkFatEdit", "38,5"), "38.5");
   d.leave("milkFatEdit");
   EXPECT_EQ(d.edits.text("milkFatEdit"), "       38.5");
   ASSERT_TRUE(d.saveButton());
@@ -201,17 +201,17 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
   for (const Case& c : dairy) {
     SCOPED_TRACE(c.text);
     DairyCowDescription d = filledCow();
-    d.EDITCHANGE(c.edit, c.text);
+    d.editChanged(c.edit, c.text);
     EXPECT_FALSE(d.saveButton());
     EXPECT_EQ(d.dialogResult, 0);
     EXPECT_EQ(prompter.messages().back(), c.message);
     EXPECT_EQ(d.edits.text(c.edit), c.text);
   }
   DairyCowDescription early = filledCow();
-  early.EDITCHANGE("lactationWeekEdit", "5");  // before the default insemination week: refused in the dialog
+  early.editChanged("lactationWeekEdit", "5");  // before the default insemination week: refused in the dialog
   EXPECT_FALSE(early.saveButton());
   EXPECT_EQ(early.edits.focus, "inseminationEdit");
-  early.EDITCHANGE("inseminationEdit", "0");
+  early.editChanged("inseminationEdit", "0");
   EXPECT_TRUE(early.saveButton());
 
   const Case beef[] = {
@@ -223,7 +223,7 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
     BeefCowDescription d;
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"liveWeightEdit", "650"}, {"weightGainEdit", "0.3"}, {"milkYieldEdit", "8"}, {"pregnancyDaysEdit", "60"}})
-      d.edits.EDITCHANGE(edit, text);
+      d.edits.editChanged(edit, text);
     d.calfBirthDateEdit = "10/04/24";
     return d;
   };
@@ -231,7 +231,7 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
   for (const Case& c : beef) {
     SCOPED_TRACE(c.text);
     BeefCowDescription d = filledBeef();
-    d.edits.EDITCHANGE(c.edit, c.text);
+    d.edits.editChanged(c.edit, c.text);
     EXPECT_FALSE(d.okButton());
     EXPECT_EQ(d.edits.focus, c.edit);
     EXPECT_EQ(prompter.messages().back(), c.message);
@@ -247,8 +247,8 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
 TEST(InraDialogs, DairyCowListsAndButtons) {
   ScriptedPrompter prompter;
   DairyCowDescription d = filledCow();
-  d.LISTBOXSELECT(0, 2);  // "First birth", "In the pasture: flat land"
-  d.BUTTONCLICK(false);
+  d.listSelectionChanged(0, 2);  // "First birth", "In the pasture: flat land"
+  d.buttonClicked(false);
   ASSERT_TRUE(d.saveButton());
   EXPECT_EQ(d.parityCode, 1);
   EXPECT_EQ(d.activityLevel, 3);
@@ -268,7 +268,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     // Clearing an edit and leaving it empty is no change.
     ScriptedPrompter prompter;
     DairyCowDescription d;
-    d.EDITCHANGE("ageEdit", "");
+    d.editChanged("ageEdit", "");
     d.leave("ageEdit");
     EXPECT_EQ(d.edits.text("ageEdit"), "");
     EXPECT_FALSE(d.changed);
@@ -280,7 +280,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     ScriptedPrompter prompter;
     prompter.answer(Answer::No);
     DairyCowDescription d = filledCow();
-    d.LISTBOXSELECT(1, 3);
+    d.listSelectionChanged(1, 3);
     EXPECT_TRUE(d.cancelButton());
     EXPECT_EQ(d.dialogResult, 0);
     EXPECT_EQ(prompter.messages(), std::vector<std::string>{kSaveDescriptionQuestion});
@@ -291,12 +291,12 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     ScriptedPrompter prompter;
     prompter.answer(Answer::Yes).answer(Answer::Yes);
     DairyCowDescription d;
-    d.LISTBOXSELECT(1, 1);
+    d.listSelectionChanged(1, 1);
     EXPECT_FALSE(d.cancelButton());
     EXPECT_EQ(d.dialogResult, 0);
     EXPECT_EQ(d.edits.focus, "weightEdit");
     DairyCowDescription f = filledCow();
-    EXPECT_TRUE(f.CLOSE());
+    EXPECT_TRUE(f.requestClose());
     EXPECT_EQ(f.dialogResult, 1);
     EXPECT_EQ(f.liveWeight, "650.0");
   }
@@ -317,7 +317,7 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   EXPECT_NEAR(d.netEnergyNeed, 6.59293, 1e-5);
 
   CullCowDescription dairy;
-  dairy.LISTBOXSELECT(1);
+  dairy.listSelectionChanged(1);
   dairy.weight = 2;  // 600
   dairy.gain = 2;    // 1.0
   dairy.score = 4;   // 2.5
@@ -336,7 +336,7 @@ TEST(InraDialogs, CullCowTypeSwitchResetsWeightGainAndAge) {
   d.score = 6;
   d.age = 5;
   d.size = 3;
-  d.LISTBOXSELECT(1);
+  d.listSelectionChanged(1);
   EXPECT_EQ(d.weightItems().back(), "800");
   EXPECT_EQ(d.weightItems()[static_cast<std::size_t>(d.weight)], "500");
   EXPECT_EQ(d.gain, 0);
@@ -344,7 +344,7 @@ TEST(InraDialogs, CullCowTypeSwitchResetsWeightGainAndAge) {
   EXPECT_EQ(d.score, 6);
   EXPECT_EQ(d.size, 3);
   d.weight = 4;
-  d.LISTBOXSELECT(0);
+  d.listSelectionChanged(0);
   EXPECT_EQ(d.weightItems().size(), 10u);
   EXPECT_EQ(d.weight, 0);
   EXPECT_EQ(d.gain, 0);
@@ -361,20 +361,20 @@ TEST(InraDialogs, OkNamesTheFirstRefusedEditInTheOrderOfTheScreen) {
   // Runs OK over a dialog with the texts typed; answers the edit focused.
   const auto grow = [](Texts texts) {
     GrowFinishDescription d("Dairy Heifer (6-24 months)");
-    for (const auto& [edit, text] : texts) d.edits.EDITCHANGE(edit, text);
+    for (const auto& [edit, text] : texts) d.edits.editChanged(edit, text);
     EXPECT_FALSE(d.okButton());
     return d.edits.focus;
   };
   const auto beef = [](Texts texts) {
     BeefCowDescription d;
     d.calfBirthDateEdit = "10/04/24";
-    for (const auto& [edit, text] : texts) d.edits.EDITCHANGE(edit, text);
+    for (const auto& [edit, text] : texts) d.edits.editChanged(edit, text);
     EXPECT_FALSE(d.okButton());
     return d.edits.focus;
   };
   const auto dairy = [](Texts texts) {
     DairyCowDescription d = filledCow();
-    for (const auto& [edit, text] : texts) d.EDITCHANGE(edit, text);
+    for (const auto& [edit, text] : texts) d.editChanged(edit, text);
     EXPECT_FALSE(d.saveButton());
     return d.edits.focus;
   };

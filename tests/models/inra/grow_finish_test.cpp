@@ -134,7 +134,7 @@ TEST(InraGrowFinish, GainAboveOneKgChoosesUfvRowsAndQ) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gain);
     const GrowFinishResult r = run(animal(c.reference, c.weight, c.gain));
-    const std::vector<RequirementRow> rows = REQ_GROW_FINISH(r);
+    const std::vector<RequirementRow> rows = growFinishRequirementRows(r);
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_EQ(rows[2][0], std::string(c.capacity) + std::string(12, ' '));
     EXPECT_EQ(rows[2][1], std::string(c.capacityUnit) + std::string(4, ' '));
@@ -164,7 +164,7 @@ TEST(InraGrowFinish, PdiEfficiencyByLiveWeight) {
 
 TEST(InraGrowFinish, RowsCarryTheirValuesWithTheirDecimals) {
   const GrowFinishResult r = run(test::growingBull());
-  const std::vector<RequirementRow> rows = REQ_GROW_FINISH(r);
+  const std::vector<RequirementRow> rows = growFinishRequirementRows(r);
   test::expectRows(rows, {"DMI", "DM", "UEB", "UFV", "PDI", "RPB", "CA", "CAABS", "P", "PABS",
                           "NA", "CL", "K", "MG", "S", "VITA", "VITD", "VITE", "EB", "DCAD"});
   const std::string blank = blankRequirementCell();
@@ -183,7 +183,7 @@ TEST(InraGrowFinish, RowsCarryTheirValuesWithTheirDecimals) {
 }
 
 TEST(InraGrowFinish, DescriptionLines) {
-  const std::vector<std::string> lines = DESC_GROW_FINISH(run(test::growingBull()));
+  const std::vector<std::string> lines = growFinishDescriptionLines(run(test::growingBull()));
   const std::vector<std::string> expected = {"TYPE: YOUNG/FATTENING CATTLE", "AGE (month): 14",
                                              "LIVE WEIGHT (Kg): 400", "WEIGHT GAIN (Kg/Day): 1.500"};
   EXPECT_EQ(lines, expected);

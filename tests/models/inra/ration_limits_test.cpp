@@ -100,7 +100,7 @@ TEST_F(InraRationLimits, SheepAndGoatCapacityBindsOnTheSheepFillUnit) {
   };
   const Case cases[] = {
       {"ewe", eweRequirements(test::referenceEwe()), eweIntakeCapacity(runEwe(test::referenceEwe()).result)},
-      {"dairy goat", dairyGoatRequirements(test::lactatingGoat()), runDairyGoat(test::lactatingGoat()).result.NUEL},
+      {"dairy goat", dairyGoatRequirements(test::lactatingGoat()), runDairyGoat(test::lactatingGoat()).result.NUEM},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.animal);

@@ -28,7 +28,7 @@ int saveCow(ModalDialog& d) {
   auto& cow = dynamic_cast<DairyCowDescription&>(d);
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
            {"weightEdit", "650"}, {"milkYieldEdit", "35"}, {"lactationWeekEdit", "20"}})
-    cow.EDITCHANGE(edit, text);
+    cow.editChanged(edit, text);
   return cow.saveButton() ? 1 : 0;
 }
 
@@ -36,7 +36,7 @@ int describeBeefCow(ModalDialog& d, const char* date) {
   auto& cow = dynamic_cast<BeefCowDescription&>(d);
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
            {"liveWeightEdit", "650"}, {"weightGainEdit", "0.3"}, {"milkYieldEdit", "8"}, {"pregnancyDaysEdit", "60"}})
-    cow.edits.EDITCHANGE(edit, text);
+    cow.edits.editChanged(edit, text);
   cow.calfBirthDateEdit = date;
   return cow.okButton() ? 1 : 0;
 }
@@ -215,7 +215,7 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
 
   prompter.modal([](ModalDialog& d) {
     auto& cull = dynamic_cast<CullCowDescription&>(d);
-    cull.LISTBOXSELECT(1);
+    cull.listSelectionChanged(1);
     cull.weight = 2;
     cull.size = 1;
     return cull.okButton();
@@ -247,8 +247,8 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"liveWeightEdit", "60"}, {"adultWeightEdit", "65"}, {"milkYieldEdit", "2"}, {"lactationDaysEdit", "30"}, {"timeToBirthEdit", "0"},
              {"litterGainEdit", "0.5"}, {"verticalDistanceEdit", "0.2"}, {"horizontalDistanceEdit", "3"}})
-      ewe.edits.EDITCHANGE(edit, text);
-    ewe.LISTBOXSELECT(3);
+      ewe.edits.editChanged(edit, text);
+    ewe.listSelectionChanged(3);
     ewe.weaned = true;
     return ewe.okButton() ? 1 : 0;
   });
@@ -260,7 +260,7 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
     EXPECT_EQ(again.edits.trimmed("horizontalDistanceEdit"), "3");
     EXPECT_TRUE(again.distancesEnabled());
     EXPECT_TRUE(again.weaned);
-    again.edits.EDITCHANGE("liveWeightEdit", "70");
+    again.edits.editChanged("liveWeightEdit", "70");
     return again.cancelButton();
   });
   EweDescription cancelled;
@@ -272,8 +272,8 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"ageEdit", "24"}, {"liveWeightEdit", "60"}, {"milkYieldEdit", "3"}, {"lactationWeekEdit", "10"}, {"verticalUpEdit", "0.1"},
              {"verticalDownEdit", "0.1"}, {"horizontalDistanceEdit", "2"}})
-      goat.edits.EDITCHANGE(edit, text);
-    goat.LISTBOXSELECT(1);
+      goat.edits.editChanged(edit, text);
+    goat.listSelectionChanged(1);
     goat.breed = 1;
     return goat.okButton() ? 1 : 0;
   });

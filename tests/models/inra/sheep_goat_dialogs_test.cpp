@@ -18,7 +18,7 @@ namespace {
 // Types into an edit and leaves it.
 template <class D>
 void typeAndLeave(D& d, const char* name, const char* typed) {
-  d.edits.EDITCHANGE(name, typed);
+  d.edits.editChanged(name, typed);
   d.edits.leave(name);
 }
 
@@ -37,14 +37,14 @@ TEST(SheepGoatDialogs, EweDescription) {
   EXPECT_EQ(d.edits.focus, "liveWeightEdit");
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must lie between 20 and 150; it is empty.");
-  EXPECT_EQ(d.edits.EDITCHANGE("liveWeightEdit", "4a5,5"), "45.5");
+  EXPECT_EQ(d.edits.editChanged("liveWeightEdit", "4a5,5"), "45.5");
   d.edits.leave("liveWeightEdit");
   EXPECT_EQ(d.edits.text("liveWeightEdit"), "      45.50");
-  EXPECT_EQ(d.edits.EDITCHANGE("timeToBirthEdit", "-3"), "-3");  // the minus stays for OK to refuse
-  EXPECT_EQ(d.edits.EDITCHANGE("timeToBirthEdit", "3"), "3");
+  EXPECT_EQ(d.edits.editChanged("timeToBirthEdit", "-3"), "-3");  // the minus stays for OK to refuse
+  EXPECT_EQ(d.edits.editChanged("timeToBirthEdit", "3"), "3");
   typeAndLeave(d, "adultWeightEdit", "60");
   for (const char* edit : {"milkYieldEdit", "lactationDaysEdit", "litterGainEdit"}) typeAndLeave(d, edit, "1");
-  d.LISTBOXSELECT(3);  // "More": both distances are required
+  d.listSelectionChanged(3);  // "More": both distances are required
   EXPECT_TRUE(d.distancesEnabled());
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "verticalDistanceEdit");
@@ -52,7 +52,7 @@ TEST(SheepGoatDialogs, EweDescription) {
   EXPECT_EQ(prompter.messages().back(), "Vertical distance (km) must lie between 0 and 3; it is empty.");
   typeAndLeave(d, "verticalDistanceEdit", "0,2");
   typeAndLeave(d, "horizontalDistanceEdit", "3");
-  d.LISTBOXSELECT(2);  // "5-8 km": the distances are neither checked nor handed over
+  d.listSelectionChanged(2);  // "5-8 km": the distances are neither checked nor handed over
   d.weaned = true;
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.grazingDistanceClass, "5-8 km");
@@ -76,21 +76,21 @@ TEST(SheepGoatDialogs, LambDescription) {
   const Case cases[] = {{{}, 15, 100}, {{3}, 30, 150}, {{1}, 20, 100}};
   for (const Case& c : cases) {
     LambDescription d;
-    for (int w : c.weights) d.LISTBOXSELECT(w);
+    for (int w : c.weights) d.listSelectionChanged(w);
     ASSERT_EQ(d.okButton(), 1);
     EXPECT_EQ(d.liveWeight, c.weight);
     EXPECT_EQ(d.dailyGain, c.gain);
   }
   LambDescription d;
-  d.LISTBOXSELECT(1);  // 20 kg
+  d.listSelectionChanged(1);  // 20 kg
   d.gain = 4;          // 300 g/day
-  d.LISTBOXSELECT(0);  // then 15 kg: the gain list starts again at 100
+  d.listSelectionChanged(0);  // then 15 kg: the gain list starts again at 100
   d.okButton();
   EXPECT_EQ(d.liveWeight, 15);
   EXPECT_EQ(d.dailyGain, 100);
-  d.LISTBOXSELECT(2);
+  d.listSelectionChanged(2);
   EXPECT_EQ(d.gainItems(), (std::vector<std::string>{"150", "200", "250", "300", "350"}));
-  d.LISTBOXSELECT(5);
+  d.listSelectionChanged(5);
   EXPECT_EQ(d.gainItems().size(), 6u);
   EXPECT_EQ(d.weightItems(), (std::vector<std::string>{"15", "20", "25", "30", "35", "40"}));
 }
@@ -133,13 +133,13 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   EXPECT_EQ(d.edits.text("milkYieldEdit"), "3.00");
   for (const char* edit : {"ageEdit", "liveWeightEdit", "lactationWeekEdit", "pregnancyDaysEdit"}) typeAndLeave(d, edit, "30");
   // At pasture the distances are required; indoors again they are not, and OK says indoors.
-  d.LISTBOXSELECT(1);
+  d.listSelectionChanged(1);
   EXPECT_TRUE(d.atPasture());
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.edits.focus, "verticalUpEdit");
   EXPECT_EQ(prompter.messages().back(), "Vertical distance up (km) must lie between 0 and 3; it is empty.");
   typeAndLeave(d, "verticalUpEdit", "0.1");
-  d.LISTBOXSELECT(0);
+  d.listSelectionChanged(0);
   EXPECT_FALSE(d.atPasture());
   ASSERT_TRUE(d.okButton());
   EXPECT_FALSE(d.isAtPasture);
@@ -147,7 +147,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   EXPECT_EQ(d.referenceBreed, "Alpine");
   EXPECT_EQ(d.pregnancyCount, "0");
   EXPECT_EQ(d.concentrate, "1.200");
-  d.LISTBOXSELECT(1);
+  d.listSelectionChanged(1);
   typeAndLeave(d, "verticalDownEdit", "0.1");
   typeAndLeave(d, "horizontalDistanceEdit", "2");
   d.kids = 2;
@@ -190,14 +190,14 @@ void expectRefusals(const char* kind, const std::vector<std::pair<const char*, c
   SCOPED_TRACE(kind);
   {
     D d;
-    for (const auto& [edit, text] : fill) d.edits.EDITCHANGE(edit, text);
+    for (const auto& [edit, text] : fill) d.edits.editChanged(edit, text);
     EXPECT_TRUE(d.okButton());
     EXPECT_TRUE(prompter.messages().empty());
   }
   for (const auto& [edit, text, message] : refusals) {
     D d;
-    for (const auto& [e, t] : fill) d.edits.EDITCHANGE(e, t);
-    d.edits.EDITCHANGE(edit, text);
+    for (const auto& [e, t] : fill) d.edits.editChanged(e, t);
+    d.edits.editChanged(edit, text);
     EXPECT_FALSE(d.okButton()) << edit << " " << text;
     EXPECT_EQ(d.edits.focus, edit);
     ASSERT_FALSE(prompter.messages().empty());

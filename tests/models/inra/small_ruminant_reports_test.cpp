@@ -55,10 +55,10 @@ TEST(InraSmallRuminantReports, GoldenReportsAndRowsOfEachKind) {
       {"report_lamb.txt", lambReport(lamb, kStamp)},
       {"report_dairy_goat.txt", dairyGoatReport(goat, kStamp)},
       {"report_young_goat.txt", youngGoatReport(kid, kStamp)},
-      {"rows_ewe.txt", vexa::test::requirementListing(handOverResult(NREQ_SEWE(ewe), DESC_SUCKLING_EWE(ewe)))},
-      {"rows_lamb.txt", vexa::test::requirementListing(handOverResult(NREQ_LAMB(lamb), DESC_LAMB(lamb)))},
+      {"rows_ewe.txt", vexa::test::requirementListing(handOverResult(eweRequirementRows(ewe), eweDescriptionLines(ewe)))},
+      {"rows_lamb.txt", vexa::test::requirementListing(handOverResult(lambRequirementRows(lamb), lambDescriptionLines(lamb)))},
       {"rows_dairy_goat.txt", vexa::test::requirementListing(handOverResult(goatRequirements(goat), describeGoat(goat)))},
-      {"rows_young_goat.txt", vexa::test::requirementListing(handOverResult(NREQ_GROWG(kid), describeGoat(kid)))},
+      {"rows_young_goat.txt", vexa::test::requirementListing(handOverResult(youngGoatRequirementRows(kid), describeGoat(kid)))},
   };
   for (const auto& [file, text] : texts) {
     SCOPED_TRACE(file);

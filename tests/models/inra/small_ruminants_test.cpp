@@ -33,7 +33,7 @@ TEST(InraEwe, ReferenceEwe) {
       {"NPDIPREG", r.NPDIPREG, 0, 0},             {"NPDILACT", r.NPDILACT, 165.8, 0.05},
       {"NPDI", r.NPDI, 235.09, 0.005},            {"NVITA", r.NVITA, 30660, 0.5},
       {"NVITD", r.NVITD, 1254, 0.5},              {"NVITE", r.NVITE, 960, 0.5},
-      {"NUEL", r.NUEL, 1.6169, 0.00005},
+      {"NUEM", r.NUEM, 1.6169, 0.00005},
       // Maintenance calcium 0.67 x DMI + 0.010 x W once, and milk: (1.44018 + 3.8) / 0.4.
       {"NCAABS", r.NCAABS, 5.2402, 0.00005},      {"NCA", r.NCA, 13.10, 0.005},
       {"NPABS", r.NPABS, 4.5549, 0.00005},        {"NMGABS", r.NMGABS, 1.2, 0.00005},
@@ -114,7 +114,7 @@ TEST(InraEwe, VariantsOfTheReferenceEwe) {
   fourWeeks.dailyGain = 100;
   const EweResult f = ran(&runEwe, fourWeeks);
   EXPECT_EQ(f.NDAYPREG, 119);
-  EXPECT_NEAR(f.NUEL, 1.7153, 0.00005);
+  EXPECT_NEAR(f.NUEM, 1.7153, 0.00005);
   EXPECT_EQ(f.NUFLGAIN, 0);  // no gain terms from day 100 of pregnancy
   EXPECT_EQ(f.NPDIGAIN, 0);
   EXPECT_GT(f.NUFLPREG, 0);
@@ -136,9 +136,9 @@ TEST(InraEwe, IntakeCapacityBranchesAsWritten) {
   lactating.lactationDays = 14;    // week 2
   const EweResult r = ran(&runEwe, lactating);
   const float base = static_cast<float>(0.075 * std::pow(60.0, 0.75));
-  EXPECT_NEAR(r.NUEL, 0.8 * (3 * 0.5 + base), 1e-5);
+  EXPECT_NEAR(r.NUEM, 0.8 * (3 * 0.5 + base), 1e-5);
   lactating.lactationDays = 200;  // week 29: the base
-  EXPECT_NEAR(ran(&runEwe, lactating).NUEL, base, 1e-5);
+  EXPECT_NEAR(ran(&runEwe, lactating).NUEM, base, 1e-5);
 }
 
 TEST(InraSmallRuminants, RowsCellsAndLines) {
@@ -151,25 +151,25 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
   EXPECT_EQ(valueCell(12.34, 5, 1).text(CellRounding::Nearest), "     12.300");
 
   const EweResult ewe = ran(&runEwe, test::referenceEwe());
-  test::expectRows(NREQ_SEWE(ewe), {"DMI", "DM", "UEM", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS", "NA", "CL",
+  test::expectRows(eweRequirementRows(ewe), {"DMI", "DM", "UEM", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS", "NA", "CL",
                                     "K", "S", "MG", "VITA", "VITD", "VITE", "EB", "DCAD"});
-  EXPECT_EQ(NREQ_SEWE(ewe)[2][4], valueCell(ewe.NUEL, 6, 2).text(CellRounding::Down));
-  EXPECT_EQ(NREQ_SEWE(ewe)[2][1], "UEM/Day    ");  // sheep fill units, as her feeds fill her
-  EXPECT_EQ(NREQ_SEWE(ewe)[4][1], "PDI/Day    ");
-  const std::vector<std::string> eweLines = DESC_SUCKLING_EWE(ewe);
+  EXPECT_EQ(eweRequirementRows(ewe)[2][4], valueCell(ewe.NUEM, 6, 2).text(CellRounding::Down));
+  EXPECT_EQ(eweRequirementRows(ewe)[2][1], "UEM/Day    ");  // sheep fill units, as her feeds fill her
+  EXPECT_EQ(eweRequirementRows(ewe)[4][1], "PDI/Day    ");
+  const std::vector<std::string> eweLines = eweDescriptionLines(ewe);
   ASSERT_EQ(eweLines.size(), 8u);
   EXPECT_EQ(eweLines[1], "LIVE WEIGHT (Kg): 60.00");
 
   const LambResult lamb = ran(&runLamb, LambInput{20, 150});
-  const std::vector<RequirementRow> lambRows = NREQ_LAMB(lamb);
+  const std::vector<RequirementRow> lambRows = lambRequirementRows(lamb);
   test::expectRows(lambRows, {"DMI", "DM", "UFV", "PDI", "RPB", "CA", "CAABS", "P", "PABS"});
   const char* lower[] = {"      0.720", nullptr, "      0.670", "     71.000", nullptr, "      4.500", "      1.800",
                          "      2.400", "      1.400"};  // P 2.3x, rounded up
   for (std::size_t i = 0; i < lambRows.size(); ++i)
     EXPECT_EQ(lambRows[i][3], lower[i] ? lower[i] : blankRequirementCell()) << lambRows[i][0];
-  EXPECT_EQ(DESC_LAMB(lamb), (std::vector<std::string>{"TYPE: GROWING/FATTENING LAMB", "LIVE WEIGHT (Kg): 20",
+  EXPECT_EQ(lambDescriptionLines(lamb), (std::vector<std::string>{"TYPE: GROWING/FATTENING LAMB", "LIVE WEIGHT (Kg): 20",
                                                       "WEIGHT GAIN (g/Day): 150.0"}));
-  const std::vector<RequirementRow> big = NREQ_LAMB(ran(&runLamb, LambInput{40, 400}));
+  const std::vector<RequirementRow> big = lambRequirementRows(ran(&runLamb, LambInput{40, 400}));
   EXPECT_EQ(big[3][3], "    170.000");
   EXPECT_EQ(big[5][3], "      9.800");  // total calcium 9.75
 
@@ -181,7 +181,7 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
   EXPECT_EQ(describeGoat(goat)[2], "MILK YIELD (lit/day): 3.000");
 
   const YoungGoatResult kid = ran(&runYoungGoat, test::alpineKid());
-  const std::vector<RequirementRow> kidRows = NREQ_GROWG(kid);
+  const std::vector<RequirementRow> kidRows = youngGoatRequirementRows(kid);
   test::expectRows(kidRows, {"DMI", "DM", "UEM", "UFL", "PDI", "RPB", "CAABS", "PABS", "EB", "DCAD"});
   EXPECT_EQ(kidRows[0][2], blankRequirementCell());  // the intake estimate bounds nothing
   EXPECT_EQ(kidRows[2][4], "      0.750");
@@ -198,7 +198,7 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
 // limit is rounded up, never below the need; her capacity, the cap, is rounded down.
 TEST(InraSmallRuminants, TheEwesLimitsAreNeverBelowHerNeeds) {
   const EweResult ewe = ran(&runEwe, test::referenceEwe());
-  vexa::test::expectLimitsNeverLooser(NREQ_SEWE(ewe), {
+  vexa::test::expectLimitsNeverLooser(eweRequirementRows(ewe), {
                                                     {"UFL", ewe.NUFL, 2},
                                                     {"PDI", ewe.NPDI, 1},  // 235.09 keeps 1 in 5
                                                     {"CA", ewe.NCA, 1},
@@ -213,10 +213,10 @@ TEST(InraSmallRuminants, TheEwesLimitsAreNeverBelowHerNeeds) {
                                                     {"VITA", ewe.NVITA, 0},
                                                 });
   // Her intake estimate is no limit (her capacity is).
-  EXPECT_EQ(NREQ_SEWE(ewe)[0][3], blankRequirementCell());
-  const RequirementRow& uem = NREQ_SEWE(ewe)[2];
-  EXPECT_LE(rt::Val(uem[4]), ewe.NUEL + 1e-6);
-  EXPECT_GT(rt::Val(uem[4]), ewe.NUEL - 0.01);
+  EXPECT_EQ(eweRequirementRows(ewe)[0][3], blankRequirementCell());
+  const RequirementRow& uem = eweRequirementRows(ewe)[2];
+  EXPECT_LE(rt::Val(uem[4]), ewe.NUEM + 1e-6);
+  EXPECT_GT(rt::Val(uem[4]), ewe.NUEM - 0.01);
 }
 
 TEST(InraLamb, TableAndGains) {
@@ -296,28 +296,28 @@ TEST(InraDairyGoat, LatePregnancyAndCapacity) {
 
   DairyGoatInput neverPregnant = test::lactatingGoat();
   neverPregnant.pregnancyCount = 0;
-  EXPECT_NEAR(ran(&runDairyGoat, neverPregnant).NUEL, 0.08 * std::pow(60.0, 0.75), 1e-5);
+  EXPECT_NEAR(ran(&runDairyGoat, neverPregnant).NUEM, 0.08 * std::pow(60.0, 0.75), 1e-5);
 
   DairyGoatInput light = test::lactatingGoat();
   light.liveWeight = 45;
   light.lactationWeek = 3;
   const DairyGoatResult l = ran(&runDairyGoat, light);
   const double fC = 1.06 - 0.046 * std::exp(-0.025 * 10);
-  EXPECT_NEAR(l.NUEL, (1.3 + 0.24 * l.NMYCORR) * 0.92 * fC, 1e-4);  // the weight counts as 60
+  EXPECT_NEAR(l.NUEM, (1.3 + 0.24 * l.NMYCORR) * 0.92 * fC, 1e-4);  // the weight counts as 60
   EXPECT_EQ(describeGoat(l)[1], "LIVE WEIGHT (Kg): 45");
 
   for (float week : {0.0f, 2.5f}) {
     DairyGoatInput w = test::lactatingGoat();
     w.lactationWeek = week;
-    EXPECT_NEAR(ran(&runDairyGoat, w).NUEL, 0.08 * std::pow(60.0, 0.75), 1e-5) << week;
+    EXPECT_NEAR(ran(&runDairyGoat, w).NUEM, 0.08 * std::pow(60.0, 0.75), 1e-5) << week;
   }
   DairyGoatInput protein = test::lactatingGoat();
   protein.crudeProtein = 120;
   const DairyGoatResult p120 = ran(&runDairyGoat, protein);
-  EXPECT_NEAR(p120.NUEL, (1.3 + 0.24 * p120.NMYCORR) * 1.014, 1e-4);
+  EXPECT_NEAR(p120.NUEM, (1.3 + 0.24 * p120.NMYCORR) * 1.014, 1e-4);
   protein.crudeProtein = 0;
   const DairyGoatResult p0 = ran(&runDairyGoat, protein);
-  EXPECT_NEAR(p0.NUEL, 1.3 + 0.24 * p0.NMYCORR, 1e-4);
+  EXPECT_NEAR(p0.NUEM, 1.3 + 0.24 * p0.NMYCORR, 1e-4);
 }
 
 TEST(InraYoungGoat, AlpineAndSaanenKids) {
@@ -330,7 +330,7 @@ TEST(InraYoungGoat, AlpineAndSaanenKids) {
       {"NPDIGROW", a.NPDIGROW, 42.6262, 0.00005}, {"NPDI", a.NPDI, 68.4309, 0.00005},
       {"NCAABS", a.NCAABS, 1.98905, 0.00001}, {"NPABS", a.NPABS, 1.72718, 0.00001},
       {"NCA", a.NCA, 4.97, 0.000005},        {"NP", a.NP, 2.88, 0.000005},
-      {"NUEL", a.NUEL, 0.75659, 0.000005},
+      {"NUEM", a.NUEM, 0.75659, 0.000005},
   });
   YoungGoatInput saanen = test::alpineKid();
   saanen.referenceBreed = kSaanen;
@@ -348,7 +348,7 @@ TEST(InraYoungGoat, AlpineAndSaanenKids) {
     EXPECT_EQ(c.NUFL, a.NUFL);
     EXPECT_EQ(c.NPDI, a.NPDI);
     EXPECT_EQ(c.NDMI, a.NDMI);
-    EXPECT_EQ(c.NUEL, a.NUEL);
+    EXPECT_EQ(c.NUEM, a.NUEM);
     EXPECT_GT(c.NCAABS, a.NCAABS);
     EXPECT_GT(c.NPABS, a.NPABS);
   }

@@ -54,7 +54,7 @@ ArrayRow rationRow(double code, const char* amount) {
 
 // The number in column 4 (MP) of the protein-use row `label`.
 double proteinUse(const NasemReportTables& t, const std::string& label) {
-  for (const ReportRow& r : t.APRT_AA_SUPP_REQUIR2) {
+  for (const ReportRow& r : t.proteinUseTable) {
     if (!r.empty() && rt::AllTrim(r[0]) == label && r.size() >= 4) return rt::Val(r[3]);
   }
   ADD_FAILURE() << "no row " << label;
@@ -73,9 +73,9 @@ class NasemEvaluation : public test::SampleTest {
   void windowCow(const AnimalDefinition& animal = NasemAnimalEntry().definition()) {
     sample->defineAnimal(animal);
     sampleRation = {rationRow(254, "5.000"), rationRow(48, "8.750"), rationRow(141, "2.500")};
-    ASSERT_TRUE(sample->READFMATERIAL());
+    ASSERT_TRUE(sample->readFeedLibraryRecords());
     ASSERT_EQ(sampleFeedMat.size(), 3u);
-    sample->ration.POSTINIT();
+    sample->ration.finishSetup();
   }
   // The dialog's cow on `ration` (library code, kg of dry matter).
   void cowOn(const std::vector<std::pair<int, double>>& ration) {
@@ -85,9 +85,9 @@ class NasemEvaluation : public test::SampleTest {
       sampleRation.push_back(rationRow(code, rt::Str(kg, 11, 3).c_str()));
     }
     sampleFeedMat.clear();
-    ASSERT_TRUE(sample->READFMATERIAL());
+    ASSERT_TRUE(sample->readFeedLibraryRecords());
     ASSERT_EQ(sampleFeedMat.size(), ration.size());
-    sample->ration.POSTINIT();
+    sample->ration.finishSetup();
   }
   NasemEvaluationRun run(const std::vector<int>& sections) {
     return nasemCalculationRun(*sample, sections, copies);
@@ -228,7 +228,7 @@ TEST_F(NasemEvaluation, ASolvedTransferMeetsTheMpNeedWhenEvaluatedAgain) {
   entry::HandoverTexts texts = entry::nasemTexts();
   texts.keptNutrients = nutrientsWithoutNeed();
   prompter.answer(Answer::Yes);
-  ASSERT_TRUE(entry::handOverRequirements(first.rows, sample->ADESCLINES, texts));
+  ASSERT_TRUE(entry::handOverRequirements(first.rows, sample->animalDescriptionLines, texts));
   std::string question;
   for (const auto& shown : prompter.shown()) {
     if (shown.text.rfind("Should the nutrient needs", 0) == 0) question = shown.text;
@@ -264,12 +264,12 @@ TEST_F(NasemEvaluation, SectionsThreeAndNineStillGiveTheRequirementTables) {
   windowCow();
   const NasemEvaluationRun r = run({3, 9});
   ASSERT_TRUE(r.written);
-  EXPECT_TRUE(copies.AANIMAL_DESCRIP1.empty());  // section 1 was not chosen
-  EXPECT_TRUE(copies.AENERGY_SUPLAY.empty());  // nor section 4
-  EXPECT_FALSE(copies.AING_MAC_NUT_CONTRUB.empty());
-  EXPECT_FALSE(copies.AING_MIN_CONTRUBUTION.empty());
-  ASSERT_FALSE(copies.ADS_MAC_NUTRIENTS.empty());
-  ASSERT_FALSE(copies.AMIN_WIT_REQ_DENSITY2.empty());
+  EXPECT_TRUE(copies.animalInputsTable.empty());  // section 1 was not chosen
+  EXPECT_TRUE(copies.energySupplyTable.empty());  // nor section 4
+  EXPECT_FALSE(copies.ingredientNutrientsTable.empty());
+  EXPECT_FALSE(copies.ingredientMacroMineralsTable.empty());
+  ASSERT_FALSE(copies.dietNutrientsTable.empty());
+  ASSERT_FALSE(copies.vitaminsTable.empty());
   EXPECT_EQ(r.text.find("2.- Diet Summary"), std::string::npos);
   // The requirement rows come from every table of the run, whichever sections were printed.
   const auto& rows = r.rows;
@@ -281,7 +281,7 @@ TEST_F(NasemEvaluation, SectionsThreeAndNineStillGiveTheRequirementTables) {
   // Vitamin A comes from the requirement column of the vitamin table.
   EXPECT_EQ(rt::AllTrim(rows[14][0]), "VIT-A");
   EXPECT_EQ(rt::Val(rows[14][3]),
-            std::round(rt::Val(copies.AMIN_WIT_REQ_DENSITY2[6][3])));
+            std::round(rt::Val(copies.vitaminsTable[6][3])));
 }
 
 // The as-fed amounts are kept to 3 decimals, so a content may differ in its last digit (the RUP,

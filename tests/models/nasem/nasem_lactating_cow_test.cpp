@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const NasemRun& cowRun() {
-  static const NasemRun run = NASEM_2020(test::loadRation("lactating_cow.txt"));
+  static const NasemRun run = runNasem(test::loadRation("lactating_cow.txt"));
   return run;
 }
 
@@ -98,14 +98,14 @@ TEST(NasemOtherAnimals, CalfAndDryCowRunWithEveryValueFinite) {
   dry.animal.Trg_MilkProd = 0;
   dry.Trg_DMIn = 12;
   for (const NasemInput* in : {&calf, &dry, &heifer}) {
-    const NasemRun run = NASEM_2020(*in);
+    const NasemRun run = runNasem(*in);
     ASSERT_TRUE(run.ok()) << in->animal.An_Type << ": " << run.error->variable << " "
                           << run.error->message;
     EXPECT_FALSE(firstNonFinite(run.result, "check").has_value());
     // Only a lactating cow has nutrient-allowable milk and a milk allowance table.
     EXPECT_EQ(run.result.Mlk_Prod, 0) << in->animal.An_Type;
     EXPECT_EQ(run.result.Trg_NEmilkOut, 0) << in->animal.An_Type;
-    EXPECT_FALSE(run.result.tables.AANIMAL_DESCRIP3.has_value()) << in->animal.An_Type;
+    EXPECT_FALSE(run.result.tables.allowableMilkTable.has_value()) << in->animal.An_Type;
     EXPECT_GT(run.result.An_MEuse, 0) << in->animal.An_Type;
   }
 }
@@ -154,8 +154,8 @@ TEST(NasemLactatingCow, MilkAllowanceTable) {
       data("Milk True Protein, Nutrient Predicted", text(r.Mlk_NP_NA_g / 1000).c_str()),
       data("Milk Fat, Nutrient Predicted", text(r.Mlk_Fat_Pred_g / 1000).c_str()),
       {rule37, rule9, rule9}};
-  ASSERT_TRUE(r.tables.AANIMAL_DESCRIP3.has_value());
-  const ReportTable& table = *r.tables.AANIMAL_DESCRIP3;
+  ASSERT_TRUE(r.tables.allowableMilkTable.has_value());
+  const ReportTable& table = *r.tables.allowableMilkTable;
   EXPECT_EQ(table, expected);
   // The predicted values of this cow, checked by hand for plausibility.
   EXPECT_EQ(table[5][1], "   37.93");

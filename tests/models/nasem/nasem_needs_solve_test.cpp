@@ -133,7 +133,7 @@ NasemRun evaluateSolved(const NasemAnimal& animal, const std::vector<Feed>& feed
     in.Fd_Price.push_back(0);
     in.Trg_DMIn += kg;
   }
-  return NASEM_2020(in);
+  return runNasem(in);
 }
 
 // The window's road to the hand-over: the example solved to its own limits, that ration
@@ -251,7 +251,7 @@ TEST_P(NasemNeedsSolveShort, TheRoundsRaiseTheFloorUntilTheNeedIsMet) {
   const std::vector<Feed> feeds = feedsWithStraw(c.withoutBran);
   ASSERT_NO_FATAL_FAILURE(handOverFromExample(animal, cow.intake, problem::kDryMatter, feeds));
   auto& row = problem::activeProblem().nutrientEntry[c.row];
-  const double floor = MROUND(rt::Val(row[nutrientCell::LOWER]) * c.share, 3);
+  const double floor = roundDecimals(rt::Val(row[nutrientCell::LOWER]) * c.share, 3);
   row[nutrientCell::LOWER] = cell(floor);
   const NeedsSolve solve = solveToModelNeeds(needsModel(animal, feeds));
   ASSERT_TRUE(solve.evaluated) << solve.why;
@@ -298,12 +298,12 @@ TEST(NasemNeedsSolveDryCow, TheRationMeetsHerNelWithinAFewPercent) {
   // little soybean meal and grain.
   NasemInput sample = fixture;
   sample.Dt_FdShare = {40, 47, 6, 6, 1};
-  const NasemRun evaluated = NASEM_2020(sample);
+  const NasemRun evaluated = runNasem(sample);
   ASSERT_TRUE(evaluated.ok());
   problem::activeProblem() = programProblem(intake, feeds);
   handOver(nasemRequirementRows("Dry Cow", evaluated.result.tables, intake));
   auto& nel = problem::activeProblem().nutrientEntry[kNEL];
-  const double floor = MROUND(rt::Val(nel[nutrientCell::LOWER]) * 1.25, 3);
+  const double floor = roundDecimals(rt::Val(nel[nutrientCell::LOWER]) * 1.25, 3);
   nel[nutrientCell::LOWER] = cell(floor);
   const NeedsSolve solve = solveToModelNeeds(needsModel(fixture.animal, feeds));
   EXPECT_TRUE(solve.met) << needsSolveText(solve);

@@ -15,7 +15,7 @@ using test::makeFeed;
 using test::makeInput;
 
 NasemResult run(const NasemInput& in) {
-  NasemRun r = NASEM_2020(in);
+  NasemRun r = runNasem(in);
   EXPECT_TRUE(r.ok()) << (r.error ? r.error->variable + ": " + r.error->message : "");
   return std::move(r.result);
 }

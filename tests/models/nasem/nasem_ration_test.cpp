@@ -49,7 +49,7 @@ class NasemRationTest : public ::testing::Test {
 TEST_F(NasemRationTest, AmountTotalReachesTheWindowByBasis) {
   feed(1, "A", 50);
   feed(2, "B", 90);
-  ration.POSTINIT();
+  ration.finishSetup();
   amounts({"10.000", "5,5"});
   EXPECT_EQ(ration.grid().amountFooter, n("15.500"));
   EXPECT_EQ(ration.totalDmiEdit, n("15.500"));
@@ -72,13 +72,13 @@ TEST_F(NasemRationTest, AmountTotalReachesTheWindowByBasis) {
 
 TEST_F(NasemRationTest, FootersOnlyWithADescribedAnimal) {
   feed(1, "A", 50);
-  ration.POSTINIT();
+  ration.finishSetup();
   ration.grid().setText(1, kRationAmount, n("3.000"));
-  ration.POSTINIT();
+  ration.finishSetup();
   EXPECT_EQ(ration.grid().amountFooter, kBlank);
   EXPECT_EQ(ration.intake, IntakeChoice::None);
   problem::sampleAnimalDefined = true;
-  ration.POSTINIT();
+  ration.finishSetup();
   EXPECT_EQ(ration.grid().amountFooter, n("3.000"));
   EXPECT_EQ(ration.grid().percentFooter, n("0.00"));
   EXPECT_EQ(ration.intake, IntakeChoice::UserSpecified);
@@ -87,10 +87,10 @@ TEST_F(NasemRationTest, FootersOnlyWithADescribedAnimal) {
 
 TEST_F(NasemRationTest, AsFedSharesAndTheirFallbacks) {
   for (double i : {1, 2, 3}) feed(i, "F", 50);
-  ration.POSTINIT();
+  ration.finishSetup();
   ration.dryMatterBasis = false;
   amounts({"1", "1", "1"});
-  ASSERT_TRUE(ration.CALCPRCAF());
+  ASSERT_TRUE(ration.computeAsFedPercentages());
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("33.33"));
   EXPECT_EQ(ration.grid().percentFooter, n("100.00"));
   EXPECT_TRUE(ration.rowsChanged);
@@ -98,22 +98,22 @@ TEST_F(NasemRationTest, AsFedSharesAndTheirFallbacks) {
   ration.grid().amountFooter = kBlank;
   ration.totalDryMatter = 1.5;
   ration.dryMatterPercent = 50;
-  ASSERT_TRUE(ration.CALCPRCAF());
+  ASSERT_TRUE(ration.computeAsFedPercentages());
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("33.33"));
   // Without a dry-matter percentage there is no such total: only totalAsFed may serve.
   ration.dryMatterPercent = 0;
   ration.totalAsFed = 0;
-  EXPECT_FALSE(ration.CALCPRCAF());
+  EXPECT_FALSE(ration.computeAsFedPercentages());
   EXPECT_EQ(prompter.messages().back(), "First enter the feed amounts...");
   ration.totalAsFed = 6;
-  ASSERT_TRUE(ration.CALCPRCAF());
+  ASSERT_TRUE(ration.computeAsFedPercentages());
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("16.67"));
 }
 
 TEST_F(NasemRationTest, ConversionsSetTheWindowTotals) {
   feed(1, "Wet", 50);
   feed(2, "Dry", 90);
-  ration.POSTINIT();
+  ration.finishSetup();
   amounts({"5", "9"});  // dry matter
   ASSERT_TRUE(ration.setBasis(false));
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("10.000"));
@@ -130,19 +130,19 @@ TEST_F(NasemRationTest, TheEstimateIsAppliedOnTheDryMatterBasis) {
   feed(1, "Wet", 50);
   feed(2, "Dry", 90);
   problem::sampleAnimalDefined = true;
-  ration.POSTINIT();
+  ration.finishSetup();
   ration.dryMatterBasis = false;
   amounts({"10", "10"});
   ration.animalIntakeEdit = "21.300";
   ration.intake = IntakeChoice::Estimate1;
-  ASSERT_TRUE(ration.USEDMIESTIMATION());
+  ASSERT_TRUE(ration.applyIntakeChoice());
   EXPECT_TRUE(ration.dryMatterBasis);
   EXPECT_EQ(ration.grid().amountFooter, n("21.300"));
   EXPECT_EQ(ration.totalDryMatter, 21.3);
   // 5 and 9 kg of dry matter scaled to 21.3 by their shares of 35.71 and 64.29 %.
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("7.606"));
   EXPECT_EQ(ration.grid().text(2, kRationAmount), n("13.694"));
-  const auto in = ration.DM_AF_PRI_ARR_CALC();
+  const auto in = ration.computeModelInputs();
   ASSERT_TRUE(in.has_value());
   EXPECT_EQ(in->totalDryMatter, 21.3);
 }
@@ -150,22 +150,22 @@ TEST_F(NasemRationTest, TheEstimateIsAppliedOnTheDryMatterBasis) {
 TEST_F(NasemRationTest, TheTypedTotalEqualToTheFooterChangesNothing) {
   feed(1, "A", 50);
   problem::sampleAnimalDefined = true;
-  ration.POSTINIT();
+  ration.finishSetup();
   amounts({"12"});
   ration.intake = IntakeChoice::UserSpecified;
-  ASSERT_TRUE(ration.USEDMIESTIMATION());
+  ASSERT_TRUE(ration.applyIntakeChoice());
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("12.000"));
   // A typed total after the amounts were edited: the shares follow the amounts first, and the
   // total is spread by them.
   ration.totalDmiEdit = "15";
-  ASSERT_TRUE(ration.USEDMIESTIMATION());
+  ASSERT_TRUE(ration.applyIntakeChoice());
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("100.00"));
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("15.000"));
   // Percentages typed after the amounts, not adding up to 100: the total is refused.
   ration.grid().setText(1, kRationPercent, ration.typed(1, kRationPercent, "60"));
   ration.stored(kRationPercent);
   ration.totalDmiEdit = "18";
-  EXPECT_FALSE(ration.USEDMIESTIMATION());
+  EXPECT_FALSE(ration.applyIntakeChoice());
   EXPECT_EQ(prompter.messages().back(), "Complete the % feed ingredient input total to 100...");
   EXPECT_EQ(ration.grid().text(1, kRationAmount), n("15.000"));
 }
@@ -173,11 +173,11 @@ TEST_F(NasemRationTest, TheTypedTotalEqualToTheFooterChangesNothing) {
 TEST_F(NasemRationTest, ModelInputsOnTheAsFedBasis) {
   feed(1, "Wet", 50);
   feed(2, "Dry", 90);
-  ration.POSTINIT();
+  ration.finishSetup();
   ration.dryMatterBasis = false;
   amounts({"10", "10"});
   ration.grid().setText(1, entry::kRationPrice, n("0.25"));
-  const auto in = ration.DM_AF_PRI_ARR_CALC();
+  const auto in = ration.computeModelInputs();
   ASSERT_TRUE(in.has_value());
   EXPECT_EQ(in->dryMatterAmounts, (std::vector<double>{5, 9}));
   EXPECT_EQ(in->totalDryMatter, 14);
@@ -191,10 +191,10 @@ TEST_F(NasemRationTest, ModelInputsOnTheAsFedBasis) {
 TEST_F(NasemRationTest, ModelInputsOnTheDryMatterBasisAreTheAmountsOnScreen) {
   feed(1, "A", 50);
   feed(2, "B", 90);
-  ration.POSTINIT();
+  ration.finishSetup();
   amounts({"6", "2"});
   // Percentages never set: the shares come from the amounts.
-  auto in = ration.DM_AF_PRI_ARR_CALC();
+  auto in = ration.computeModelInputs();
   ASSERT_TRUE(in.has_value());
   EXPECT_EQ(in->dryMatterShares, (std::vector<double>{75, 25}));
   EXPECT_EQ(in->totalDryMatter, 8);
@@ -202,7 +202,7 @@ TEST_F(NasemRationTest, ModelInputsOnTheDryMatterBasisAreTheAmountsOnScreen) {
   // not a ration re-spread by the percent column.
   ration.grid().setText(1, kRationPercent, n("70.00"));
   ration.grid().setText(2, kRationPercent, n("30.00"));
-  in = ration.DM_AF_PRI_ARR_CALC();
+  in = ration.computeModelInputs();
   EXPECT_EQ(in->dryMatterAmounts, (std::vector<double>{6, 2}));
   EXPECT_EQ(in->dryMatterShares, (std::vector<double>{75, 25}));
   EXPECT_EQ(in->totalDryMatter, 8);
@@ -210,17 +210,17 @@ TEST_F(NasemRationTest, ModelInputsOnTheDryMatterBasisAreTheAmountsOnScreen) {
 
 TEST_F(NasemRationTest, NoDryMatterGivesNoInputs) {
   feed(1, "A", 0);
-  ration.POSTINIT();
+  ration.finishSetup();
   ration.dryMatterBasis = false;
   amounts({"10"});
-  EXPECT_FALSE(ration.DM_AF_PRI_ARR_CALC().has_value());
+  EXPECT_FALSE(ration.computeModelInputs().has_value());
   EXPECT_EQ(prompter.messages().back(), noDryMatterText(false));
   EXPECT_NE(prompter.messages().back().find("as-fed basis"), std::string::npos);
   // On the dry-matter basis the message names that basis, not the as-fed one.
   ration.dryMatterBasis = true;
   amounts({"0"});
   ration.totalDryMatter = 0;
-  EXPECT_FALSE(ration.DM_AF_PRI_ARR_CALC().has_value());
+  EXPECT_FALSE(ration.computeModelInputs().has_value());
   EXPECT_EQ(prompter.messages().back(), noDryMatterText(true));
   EXPECT_EQ(prompter.messages().back().find("as-fed"), std::string::npos);
   EXPECT_NE(prompter.messages().back().find("dry-matter amounts"), std::string::npos);
@@ -234,7 +234,7 @@ TEST_F(NasemRationTest, SetToHundredNeedsAnAnimalAndFeeds) {
   EXPECT_EQ(prompter.messages().back(), kNoFeedText);
   feed(1, "A", 50);
   feed(2, "B", 50);
-  ration.POSTINIT();
+  ration.finishSetup();
   amounts({"10", "30"});
   ration.hundredPercentButton();
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("25.00"));
@@ -244,15 +244,15 @@ TEST_F(NasemRationTest, SetToHundredNeedsAnAnimalAndFeeds) {
 TEST_F(NasemRationTest, ATypedTotalIntakeRescalesTheAmounts) {
   feed(1, "Wet", 50);
   feed(2, "Dry", 90);
-  ration.POSTINIT();
+  ration.finishSetup();
   // Without an animal the total is refused with the warning, the grid unchanged.
   EXPECT_FALSE(ration.changeTotalDmi("12,5"));
   EXPECT_EQ(prompter.messages().back(), kNoAnimalText);
   problem::sampleAnimalDefined = true;
   ration.dryMatterBasis = false;
   amounts({"10", "10"});  // as fed: 5 and 9 kg of dry matter
-  ASSERT_TRUE(ration.CALCPRCAF());
-  ASSERT_TRUE(ration.changeTotalDmi(CHGALPHA1("12,5")));
+  ASSERT_TRUE(ration.computeAsFedPercentages());
+  ASSERT_TRUE(ration.changeTotalDmi(filterSignedNumber("12,5")));
   EXPECT_EQ(ration.totalDmiEdit, n("12.500"));
   EXPECT_TRUE(ration.dryMatterBasis);  // the grid went over to dry matter first
   EXPECT_EQ(ration.grid().amountFooter, n("12.500"));
@@ -276,8 +276,8 @@ TEST_F(NasemRationTest, EstimatesGoOutOfDate) {
 
 TEST(NasemRationTyping, TheTypingFilterKeepsANumberAndItsSign) {
   // The program's one filter of signed number typing: a comma becomes the point as typed.
-  EXPECT_EQ(CHGALPHA1("12a,5"), "12.5");
-  EXPECT_EQ(CHGALPHA1("-3x"), "-3");
+  EXPECT_EQ(filterSignedNumber("12a,5"), "12.5");
+  EXPECT_EQ(filterSignedNumber("-3x"), "-3");
 }
 
 }  // namespace

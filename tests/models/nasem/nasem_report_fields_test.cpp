@@ -44,9 +44,9 @@ TEST(NasemReportFields, ReportsOfExtremeAnimalsHaveNoStarredField) {
                {"Calf", calf},
                {"Heifer", hungryHeifer}};
   for (const auto& c : cases) {
-    const NasemRun run = NASEM_2020(c.in);
+    const NasemRun run = runNasem(c.in);
     ASSERT_TRUE(run.ok()) << c.name << ": " << run.error->message;
-    const std::string text = DOREPORT({1, 2, 3, 4, 5, 6, 7, 8, 9}, c.name, run.result.tables, appClock());
+    const std::string text = buildTextReport({1, 2, 3, 4, 5, 6, 7, 8, 9}, c.name, run.result.tables, appClock());
     ASSERT_FALSE(text.empty()) << c.name;
     EXPECT_EQ(vexa::test::starredFields(text), "") << c.name << " of " << c.in.animal.An_BW << " kg";
   }

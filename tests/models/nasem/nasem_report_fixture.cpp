@@ -10,7 +10,7 @@ namespace vexa::nasem::test {
 const NasemRun& runFixture(const std::string& name) {
   static std::map<std::string, NasemRun> runs;
   auto it = runs.find(name);
-  if (it == runs.end()) it = runs.emplace(name, NASEM_2020(loadRation(name))).first;
+  if (it == runs.end()) it = runs.emplace(name, runNasem(loadRation(name))).first;
   return it->second;
 }
 
@@ -24,7 +24,7 @@ NasemResult resultWithFeeds(const std::string& animalType, const std::vector<std
   }
   NasemResult m;
   m.An_Type = animalType;
-  CREATE_FD_SERVER(input, m.Tbl_Feed, m.Tbl_Diet, m.notes);
+  buildFeedAndDietTables(input, m.Tbl_Feed, m.Tbl_Diet, m.notes);
   return m;
 }
 

@@ -69,15 +69,15 @@ TEST(NasemReportCells, SeparatorJoinsAsWideAsADataRow) {
 TEST(NasemReportTables, EveryRowOfEveryTableIsAsWideAsItsColumns) {
   using T = ReportTable NasemReportTables::*;
   const T tables[] = {
-      &NasemReportTables::AANIMAL_DESCRIP1,     &NasemReportTables::AANIMAL_DESCRIP2,
-      &NasemReportTables::AMIN_WIT_REQ_DENSITY, &NasemReportTables::AMIN_WIT_REQ_DENSITY2,
-      &NasemReportTables::ADS_DIET_INGREDIENTS, &NasemReportTables::AING_MAC_NUT_CONTRUB,
-      &NasemReportTables::AENERGY_SUPLAY,       &NasemReportTables::ANEL_ME_REQUIR,
-      &NasemReportTables::ANUTRI_CONTRIB_DE,    &NasemReportTables::AFASCITES_SUPPLY,
-      &NasemReportTables::AENVIRON_IMPACT,      &NasemReportTables::AENVIRON_IMPACT2,
-      &NasemReportTables::AING_MIN_CONTRUBUTION, &NasemReportTables::AING_MIN_CONTRUBUTION2,
-      &NasemReportTables::APRT_AA_SUPP_REQUIR,  &NasemReportTables::APRT_AA_SUPP_REQUIR2,
-      &NasemReportTables::APRT_AA_SUPP_REQUIR4, &NasemReportTables::APRT_AA_SUPP_REQUIR5};
+      &NasemReportTables::animalInputsTable,     &NasemReportTables::enteredPerformanceTable,
+      &NasemReportTables::mineralsTable, &NasemReportTables::vitaminsTable,
+      &NasemReportTables::dietIngredientsTable, &NasemReportTables::ingredientNutrientsTable,
+      &NasemReportTables::energySupplyTable,       &NasemReportTables::energyRequirementsTable,
+      &NasemReportTables::digestibleEnergyTable,    &NasemReportTables::fattyAcidsTable,
+      &NasemReportTables::waterManureMethaneTable,      &NasemReportTables::excretionTable,
+      &NasemReportTables::ingredientMacroMineralsTable, &NasemReportTables::ingredientMicroMineralsTable,
+      &NasemReportTables::proteinSupplyTable,  &NasemReportTables::proteinUseTable,
+      &NasemReportTables::duodenalFlowsTable, &NasemReportTables::aminoAcidUseTable};
   for (const char* fixture : kFixtures) {
     for (T t : tables) {
       const ReportTable& table = tableOf(fixture, t);
@@ -110,24 +110,24 @@ TEST(NasemReportTables, AnimalTablesRowsByType) {
                         {"lactating_cow.txt", 22, 18, "          33.00"}};
   for (const Case& c : cases) {
     const NasemReportTables& t = runFixture(c.fixture).result.tables;
-    EXPECT_EQ(t.AANIMAL_DESCRIP1.size(), c.inputs) << c.fixture;
-    EXPECT_EQ(t.AANIMAL_DESCRIP2.size(), c.performance) << c.fixture;
+    EXPECT_EQ(t.animalInputsTable.size(), c.inputs) << c.fixture;
+    EXPECT_EQ(t.enteredPerformanceTable.size(), c.performance) << c.fixture;
     if (!c.parity) continue;
     // The entered percentage, two cells only; the entered age at first calving in months.
-    const ReportRow& parity = t.AANIMAL_DESCRIP1[11];
+    const ReportRow& parity = t.animalInputsTable[11];
     EXPECT_EQ(parity, (ReportRow{rt::PadR("Percent First Parity", 30), c.parity})) << c.fixture;
-    EXPECT_EQ(t.AANIMAL_DESCRIP1[13],
+    EXPECT_EQ(t.animalInputsTable[13],
               (ReportRow{rt::PadR("Age At First Calving", 30), "          24.00", "month     "}));
-    EXPECT_EQ(t.AANIMAL_DESCRIP1[16][1], std::string(13, ' ') + "No");  // monensin
+    EXPECT_EQ(t.animalInputsTable[16][1], std::string(13, ' ') + "No");  // monensin
   }
   // The gravid uterus gain is the model's, not a field no step sets.
   const NasemResult& cow = runFixture("lactating_cow.txt").result;
-  EXPECT_EQ(cow.tables.AANIMAL_DESCRIP2[15][0], rt::PadR("Gravid Uterin Gain", 35));
-  EXPECT_EQ(cow.tables.AANIMAL_DESCRIP2[15][1], cells::number(cow.GrUter_BWgain, 8, 2));
+  EXPECT_EQ(cow.tables.enteredPerformanceTable[15][0], rt::PadR("Gravid Uterin Gain", 35));
+  EXPECT_EQ(cow.tables.enteredPerformanceTable[15][1], cells::number(cow.GrUter_BWgain, 8, 2));
   EXPECT_GT(cow.GrUter_BWgain, 0.005);
   // Entered milk and fat: 40 kg at 3.8 % is 1.52 kg of fat.
-  EXPECT_EQ(cow.tables.AANIMAL_DESCRIP2[4][1], "    3.80");
-  EXPECT_EQ(cow.tables.AANIMAL_DESCRIP2[7][1], "    1.52");
+  EXPECT_EQ(cow.tables.enteredPerformanceTable[4][1], "    3.80");
+  EXPECT_EQ(cow.tables.enteredPerformanceTable[7][1], "    1.52");
 }
 
 TEST(NasemReportTables, DietSummaryRowsAndCost) {
@@ -186,13 +186,13 @@ TEST(NasemReportTables, IngredientNutrientContributions) {
 TEST(NasemReportTables, EnergyTables) {
   for (const char* fixture : kFixtures) {
     const NasemReportTables& t = runFixture(fixture).result.tables;
-    EXPECT_EQ(t.AENERGY_SUPLAY.size(), 10u) << fixture;
-    EXPECT_EQ(t.AENERGY_SUPLAY[3][3], "  100.00");
-    EXPECT_EQ(t.AENERGY_SUPLAY[4][4], "   100.0");
+    EXPECT_EQ(t.energySupplyTable.size(), 10u) << fixture;
+    EXPECT_EQ(t.energySupplyTable[3][3], "  100.00");
+    EXPECT_EQ(t.energySupplyTable[4][4], "   100.0");
     const bool lactating = std::string(fixture) == "lactating_cow.txt";
-    EXPECT_EQ(t.ANEL_ME_REQUIR.size(), lactating ? 14u : 13u) << fixture;
-    EXPECT_EQ(t.ANUTRI_CONTRIB_DE.size(), 12u) << fixture;
-    EXPECT_EQ(t.AFASCITES_SUPPLY.size(), 19u) << fixture;
+    EXPECT_EQ(t.energyRequirementsTable.size(), lactating ? 14u : 13u) << fixture;
+    EXPECT_EQ(t.digestibleEnergyTable.size(), 12u) << fixture;
+    EXPECT_EQ(t.fattyAcidsTable.size(), 19u) << fixture;
   }
   NasemResult m = resultWithFeeds("Dry Cow", {"A"});
   m.An_NEm_Act_Graze = 0.33;
@@ -230,7 +230,7 @@ TEST(NasemReportTables, EnergyTables) {
 }
 
 TEST(NasemReportTables, DigestibleEnergyPlaceholders) {
-  const ReportTable& t = tableOf("lactating_cow.txt", &NasemReportTables::ANUTRI_CONTRIB_DE);
+  const ReportTable& t = tableOf("lactating_cow.txt", &NasemReportTables::digestibleEnergyTable);
   const std::string dash = "       -  ";
   for (std::size_t r : {5u, 6u, 7u}) EXPECT_EQ(t[r][5], dash) << r;
   for (std::size_t r : {8u, 9u, 10u}) {
@@ -261,18 +261,18 @@ TEST(NasemReportTables, ProteinTables) {
   for (const char* fixture : kFixtures) {
     const NasemReportTables& t = runFixture(fixture).result.tables;
     const bool lactating = std::string(fixture) == "lactating_cow.txt";
-    EXPECT_EQ(t.APRT_AA_SUPP_REQUIR.size(), 20u) << fixture;
-    EXPECT_EQ(t.APRT_AA_SUPP_REQUIR2.size(), lactating ? 21u : 19u) << fixture;
-    EXPECT_EQ(t.APRT_AA_SUPP_REQUIR3.has_value(), lactating) << fixture;
-    EXPECT_EQ(t.AANIMAL_DESCRIP3.has_value(), lactating) << fixture;
-    EXPECT_EQ(t.APRT_AA_SUPP_REQUIR4.size(), 17u) << fixture;
-    EXPECT_EQ(t.APRT_AA_SUPP_REQUIR5.size(), 16u) << fixture;
-    EXPECT_EQ(t.APRT_AA_SUPP_REQUIR4[6].back(), std::string(10, ' ') + "-");  // Arg
-    EXPECT_EQ(t.APRT_AA_SUPP_REQUIR5[5][10], std::string(7, ' ') + "-");
-    EXPECT_NE(t.APRT_AA_SUPP_REQUIR5[5][11].find('.'), std::string::npos);
+    EXPECT_EQ(t.proteinSupplyTable.size(), 20u) << fixture;
+    EXPECT_EQ(t.proteinUseTable.size(), lactating ? 21u : 19u) << fixture;
+    EXPECT_EQ(t.milkProteinPredictionTable.has_value(), lactating) << fixture;
+    EXPECT_EQ(t.allowableMilkTable.has_value(), lactating) << fixture;
+    EXPECT_EQ(t.duodenalFlowsTable.size(), 17u) << fixture;
+    EXPECT_EQ(t.aminoAcidUseTable.size(), 16u) << fixture;
+    EXPECT_EQ(t.duodenalFlowsTable[6].back(), std::string(10, ' ') + "-");  // Arg
+    EXPECT_EQ(t.aminoAcidUseTable[5][10], std::string(7, ' ') + "-");
+    EXPECT_NE(t.aminoAcidUseTable[5][11].find('.'), std::string::npos);
   }
   // Without lactation rows the totals follow a separator directly.
-  const ReportTable& dry = tableOf("dry_cow.txt", &NasemReportTables::APRT_AA_SUPP_REQUIR2);
+  const ReportTable& dry = tableOf("dry_cow.txt", &NasemReportTables::proteinUseTable);
   EXPECT_EQ(dry[9][0], std::string(38, '_'));
   EXPECT_EQ(dry[10][0], rt::PadR("Total Required at User Entred, g/d", 38));
   EXPECT_EQ(dry[15][0], rt::PadR("Total Required at Nutrient AAble, g/d", 38));
@@ -312,8 +312,8 @@ TEST(NasemReportTables, EnvironmentTables) {
   for (const char* fixture : kFixtures) {
     const NasemReportTables& t = runFixture(fixture).result.tables;
     const bool lactating = std::string(fixture) == "lactating_cow.txt";
-    EXPECT_EQ(t.AENVIRON_IMPACT.size(), lactating ? 15u : 9u) << fixture;
-    EXPECT_EQ(t.AENVIRON_IMPACT2.size(), 22u) << fixture;
+    EXPECT_EQ(t.waterManureMethaneTable.size(), lactating ? 15u : 9u) << fixture;
+    EXPECT_EQ(t.excretionTable.size(), 22u) << fixture;
   }
   NasemResult m = resultWithFeeds("Lactating Cow", {"A"});
   m.Dt_CaIn = 50;
@@ -354,7 +354,7 @@ TEST(NasemReportTables, MineralColumnsByTypeAndTheVitaminRequirement) {
   for (const Case& c : {Case{"lactating_cow.txt", 13}, Case{"dry_cow.txt", 12},
                         Case{"heifer.txt", 12}, Case{"calf.txt", 11}}) {
     const NasemResult& r = runFixture(c.fixture).result;
-    const ReportTable& t = r.tables.AMIN_WIT_REQ_DENSITY;
+    const ReportTable& t = r.tables.mineralsTable;
     ASSERT_EQ(t.size(), 27u) << c.fixture;
     for (const ReportRow& row : t) EXPECT_EQ(row.size(), c.cells) << c.fixture;
     // Values stay under their headings: the last cell is the growth part.
@@ -363,7 +363,7 @@ TEST(NasemReportTables, MineralColumnsByTypeAndTheVitaminRequirement) {
     EXPECT_EQ(t[7].back(), cells::number(r.Body_Ca_Gr, 8, 2)) << c.fixture;   // Ca
     EXPECT_EQ(t[24].back(), "     -  ") << c.fixture;                           // Se
     EXPECT_EQ(t[12][9], "     -  ") << c.fixture;  // Na has no urinary part
-    const ReportTable& v = r.tables.AMIN_WIT_REQ_DENSITY2;
+    const ReportTable& v = r.tables.vitaminsTable;
     ASSERT_EQ(v.size(), 17u);
     for (const ReportRow& row : v) EXPECT_EQ(row.size(), 6u);
     EXPECT_EQ(v[6][0], rt::PadR("A", 15));
@@ -371,7 +371,7 @@ TEST(NasemReportTables, MineralColumnsByTypeAndTheVitaminRequirement) {
     EXPECT_EQ(v[7][3], cells::number(r.An_VitD_Req, 11, 3));
     EXPECT_EQ(v[8][3], cells::number(r.An_VitE_Req, 11, 3));
   }
-  const ReportTable& calf = tableOf("calf.txt", &NasemReportTables::AMIN_WIT_REQ_DENSITY);
+  const ReportTable& calf = tableOf("calf.txt", &NasemReportTables::mineralsTable);
   EXPECT_EQ(calf[3][9], " Urine  ");
   EXPECT_EQ(calf[3][10], " Growth ");
 
@@ -379,8 +379,8 @@ TEST(NasemReportTables, MineralColumnsByTypeAndTheVitaminRequirement) {
   m.Dt_acCa = 0.35;
   m.Dt_CrIn = 0.125;
   NasemReportTables built;
-  MIN_WIT_REP_ARR7(m, built);
-  const ReportTable& t = built.AMIN_WIT_REQ_DENSITY;
+  buildMineralsAndVitamins(m, built);
+  const ReportTable& t = built.mineralsTable;
   EXPECT_EQ(t[7][3], "   35.00");
   EXPECT_EQ(t[19][5], "   0.125");
   for (std::size_t c : {2u, 3u, 4u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
@@ -393,8 +393,8 @@ TEST(NasemReportTables, EveryRunStartsFromEmptyTables) {
   const NasemResult& cow = runFixture("lactating_cow.txt").result;
   NasemResult again = cow;
   REPORT_ARRAYS(NasemAnimal{}, again);
-  EXPECT_EQ(again.tables.ADS_DIET_INGREDIENTS, cow.tables.ADS_DIET_INGREDIENTS);
-  EXPECT_EQ(again.tables.AMIN_WIT_REQ_DENSITY, cow.tables.AMIN_WIT_REQ_DENSITY);
+  EXPECT_EQ(again.tables.dietIngredientsTable, cow.tables.dietIngredientsTable);
+  EXPECT_EQ(again.tables.mineralsTable, cow.tables.mineralsTable);
   EXPECT_TRUE(isReportName("An_NEIn"));
   EXPECT_FALSE(isReportName("An_NoSuchValue"));
 }

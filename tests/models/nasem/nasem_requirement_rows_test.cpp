@@ -37,12 +37,12 @@ struct Needs {
 // Report tables as the report builds them: heading and separator rows around labelled rows.
 NasemReportTables tablesOf(const Needs& x) {
   NasemReportTables t;
-  t.ANEL_ME_REQUIR = {{"____"},
+  t.energyRequirementsTable = {{"____"},
                       {"Requirements", "MCal/d", "Mcal/d"},
                       {"Maintenance              ", num(x.ME / 2), num(x.NEL / 2)},
                       {"Total Req. User Entred   ", num(x.ME), num(x.NEL)},
                       {"Balance (Intake-Required)", num(-3), num(-2)}};
-  t.APRT_AA_SUPP_REQUIR = {{"DE from Non-Protein Components ", num(50), "Macl/d"},
+  t.proteinSupplyTable = {{"DE from Non-Protein Components ", num(50), "Macl/d"},
                            {"Ruminal Digestion and OutFlow  ", "", ""},
                            {"  Microbial Protein(MiCP)      ", num(x.miCP), "kg/d"},
                            {"  RDP-MiCP Balance             ", num(x.rdpBalance), "kg/d"},
@@ -50,23 +50,23 @@ NasemReportTables tablesOf(const Needs& x) {
                            {"Metabolized Protein Supply     ", num(x.mpMicrobial + x.mpFromRup), "kg/d"},
                            {"  MP from Microbial CP         ", num(x.mpMicrobial), "kg/d"},
                            {"  MP fro RUP                   ", num(x.mpFromRup), "kg/d"}};
-  t.APRT_AA_SUPP_REQUIR2 = {{"Item", "Net TP", "CP", "MP(a)"},
+  t.proteinUseTable = {{"Item", "Net TP", "CP", "MP(a)"},
                             {"Total Required at User Entred, g/d", num(1), "          _",
                              num(x.mpRequired)},
                             {"Supply, g/d", "          _", num(x.cpSupply), num(x.mpSupply)},
                             {"Total Required at Nutrient AAble, g/d", num(1), num(999), num(999)}};
-  t.AMIN_WIT_REQ_DENSITY = {{"        ", "  Diet  ", "Required"}};
+  t.mineralsTable = {{"        ", "  Diet  ", "Required"}};
   for (const auto& [element, m] : x.minerals) {
     const std::string ac = element == "S" ? std::string("    -   ") : rt::Str(m.absorbed, 8, 2);
-    t.AMIN_WIT_REQ_DENSITY.push_back({rt::PadR(element, 8), rt::Str(9.99, 8, 2),
+    t.mineralsTable.push_back({rt::PadR(element, 8), rt::Str(9.99, 8, 2),
                                       rt::Str(m.density, 8, 2), ac, rt::Str(m.required, 8, 2)});
   }
-  t.AMIN_WIT_REQ_DENSITY2 = ReportTable(6, ReportRow{"", "", "", "", ""});
-  t.AMIN_WIT_REQ_DENSITY2.push_back({"A", "IU/kg", "x", num(x.vitA), ""});
-  t.AMIN_WIT_REQ_DENSITY2.push_back({"D", "IU/kg", "x", num(x.vitD), ""});
-  t.AMIN_WIT_REQ_DENSITY2.push_back({"E", "IU/kg", "x", num(x.vitE), ""});
+  t.vitaminsTable = ReportTable(6, ReportRow{"", "", "", "", ""});
+  t.vitaminsTable.push_back({"A", "IU/kg", "x", num(x.vitA), ""});
+  t.vitaminsTable.push_back({"D", "IU/kg", "x", num(x.vitD), ""});
+  t.vitaminsTable.push_back({"E", "IU/kg", "x", num(x.vitE), ""});
   // The diet summary holds the supply: no row may be read from it.
-  t.ADS_MAC_NUTRIENTS = ReportTable(31, ReportRow{"Supply", num(777)});
+  t.dietNutrientsTable = ReportTable(31, ReportRow{"Supply", num(777)});
   return t;
 }
 

@@ -241,7 +241,7 @@ TEST(NasemRequirementRefusals, EachRefusedInputNamesIt) {
   for (const Case& c : cases) {
     NasemInput in = test::loadRation("lactating_cow.txt");
     c.change(in);
-    const NasemRun run = NASEM_2020(in);
+    const NasemRun run = runNasem(in);
     ASSERT_FALSE(run.ok()) << c.name;
     EXPECT_EQ(run.error->variable, c.variable) << c.name;
     // Said in the user's words: the variable goes with the error, never into its sentence.
@@ -250,13 +250,13 @@ TEST(NasemRequirementRefusals, EachRefusedInputNamesIt) {
   }
   NasemInput ok = test::loadRation("lactating_cow.txt");
   ok.animal.Trg_MilkTP_RHA = 53.2;
-  EXPECT_TRUE(NASEM_2020(ok).ok());
+  EXPECT_TRUE(runNasem(ok).ok());
 }
 
 TEST(NasemRequirementRefusals, EmptyHerdAverageTakesTheDefault) {
   NasemInput in = test::loadRation("lactating_cow.txt");
   in.animal.Trg_MilkTP_RHA = 0;
-  const NasemRun run = NASEM_2020(in);
+  const NasemRun run = runNasem(in);
   ASSERT_TRUE(run.ok());
   EXPECT_EQ(run.result.Trg_MilkTP_RHA, 280);
   EXPECT_NEAR(run.result.MlkNP_kHis, 1.675, 1e-12);

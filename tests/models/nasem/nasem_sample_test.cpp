@@ -59,15 +59,15 @@ class NsmFiles : public test::SampleTest {
   static fs::path data(const char* name) { return win::dataFolder() / name; }
   // A window state describing a lactating cow on rows of the given feed indexes.
   void describe(std::initializer_list<double> codes) {
-    sample->AANIMAL = lactatingCow();
-    sample->ADESCLINES = descriptionLines(sample->AANIMAL);
+    sample->animalValues = lactatingCow();
+    sample->animalDescriptionLines = descriptionLines(sample->animalValues);
     sampleAnimalDefined = true;
     double qty = 1;
     for (double code : codes) {
       sampleRation.push_back({code, rt::PadR("Feed " + rt::Str(code, 0, 0), 35),
                           rt::Str(qty++, 11, 3), kBlank, n("0.25")});
     }
-    sample->LVGCHANGE = true;
+    sample->hasUnsavedChanges = true;
   }
   // A file written by the state as it stands, then the state emptied.
   void saveAs(const char* name, int answers = 0) {
@@ -78,13 +78,13 @@ class NsmFiles : public test::SampleTest {
 
 TEST_F(NsmFiles, RecordRolesReadBackByDbfread) {
   describe({48, 25});
-  sample->AANIMAL[14] = "";  // an empty value is written "nil"
-  ASSERT_TRUE(NasemSample::DATAFILECREATE(data("COW.NSM")));
+  sample->animalValues[14] = "";  // an empty value is written "nil"
+  ASSERT_TRUE(NasemSample::createDataFile(data("COW.NSM")));
   sample->hooks.askNewName = [] { return std::optional<std::string>("cow"); };
   // Save with no file open makes one through New.
   prompter.answer(Answer::Yes);  // "COW.NSM file available! Should it be written on?"
-  ASSERT_TRUE(sample->FILESAVE());
-  EXPECT_FALSE(sample->LVGCHANGE);
+  ASSERT_TRUE(sample->saveFile());
+  EXPECT_FALSE(sample->hasUnsavedChanges);
   const std::string dump = vexa::test::dbfreadDump(data("COW.NSM"));
   EXPECT_EQ(dump.substr(0, dump.find("R|")),
             "F|FEEDCODE|N|4|0\nF|FEEDNAME|C|35|0\nF|FEEDQTY|C|11|0\nF|FEEDPERC|C|11|0\n"
@@ -101,7 +101,7 @@ TEST_F(NsmFiles, RecordRolesReadBackByDbfread) {
   const NsmContent c = onDisk(data("COW.NSM"));
   ASSERT_EQ(c.ration.size(), 2u);
   EXPECT_EQ(std::get<double>(c.ration[1][0]), 25);
-  EXPECT_EQ(c.lines, sample->ADESCLINES);
+  EXPECT_EQ(c.lines, sample->animalDescriptionLines);
   EXPECT_EQ(c.dmBase, true);
   ASSERT_EQ(c.values.size(), 31u);
   EXPECT_EQ(c.values[14], "");
@@ -173,18 +173,18 @@ TEST_F(NsmFiles, NewOverAnExistingFile) {
   vexa::test::writeFile(data("Cow1.NSM"), "kept");
   // No: the file stays as it was, the window unchanged.
   prompter.answer(Answer::No);
-  EXPECT_FALSE(sample->FILENEW2());
+  EXPECT_FALSE(sample->startNewNsmFile());
   EXPECT_EQ(vexa::test::readFile(data("Cow1.NSM")), "kept");
   EXPECT_FALSE(sample->fileOpen());
   // Yes: a new table with the window's ration and animal.
   prompter.answer(Answer::Yes);
-  ASSERT_TRUE(sample->FILENEW2());
+  ASSERT_TRUE(sample->startNewNsmFile());
   EXPECT_EQ(sample->openFile().filename(), "Cow1.NSM");
   EXPECT_EQ(onDisk(data("Cow1.NSM")).ration.size(), 1u);
   // Yes on the open file itself: replaced, still open, ration and animal kept.
   sampleRation.push_back({25.0, rt::PadR("Feed 25", 35), n("2.000"), kBlank, kBlank});
   prompter.answer(Answer::Yes);
-  ASSERT_TRUE(sample->FILENEW2());
+  ASSERT_TRUE(sample->startNewNsmFile());
   EXPECT_EQ(sample->openFile().filename(), "Cow1.NSM");
   EXPECT_EQ(sampleRation.size(), 2u);
   EXPECT_TRUE(sampleAnimalDefined);
@@ -197,10 +197,10 @@ TEST_F(NsmFiles, ReadingTakesTheLibraryRowsByFeedIndex) {
   std::get<std::string>(sampleRation[0][1]) = rt::PadR("Corn silage, typical but renamed", 35);
   std::get<std::string>(sampleRation[2][1]) = rt::PadR("Old name", 35);
   sample->hooks.askNewName = [] { return std::optional<std::string>("ration"); };
-  ASSERT_TRUE(sample->FILESAVE());
+  ASSERT_TRUE(sample->saveFile());
   clear();
   sample = std::make_unique<NasemSample>();
-  ASSERT_TRUE(sample->DOOPENFILE(data("ration.nsm").string()));  // any case on disk
+  ASSERT_TRUE(sample->openFileAtPath(data("ration.nsm").string()));  // any case on disk
   // The missing feed is named once and left out; the duplicate keeps both rows.
   ASSERT_EQ(sampleRation.size(), 3u);
   ASSERT_EQ(sampleFeedMat.size(), 3u);
@@ -210,19 +210,19 @@ TEST_F(NsmFiles, ReadingTakesTheLibraryRowsByFeedIndex) {
   EXPECT_EQ(rt::AllTrim(std::get<std::string>(sampleRation[0][1])), "Corn silage, typical but renamed");
   EXPECT_EQ(rt::AllTrim(std::get<std::string>(sampleRation[1][1])),
             rt::AllTrim(std::get<std::string>(sampleFeedMat[1][2])));
-  EXPECT_TRUE(sample->LVGCHANGE);
+  EXPECT_TRUE(sample->hasUnsavedChanges);
   EXPECT_TRUE(sampleAnimalDefined);
-  EXPECT_EQ(sample->AANIMAL, lactatingCow());
+  EXPECT_EQ(sample->animalValues, lactatingCow());
   EXPECT_EQ(sample->caption, std::string(kBuiltCaption) + " - ration.NSM");
 }
 
 TEST_F(NsmFiles, ALibraryThatCannotBeOpenedEndsTheOpen) {
   describe({48});
   sample->hooks.askNewName = [] { return std::optional<std::string>("r"); };
-  ASSERT_TRUE(sample->FILESAVE());
-  ASSERT_TRUE(sample->FILECLOSE());
+  ASSERT_TRUE(sample->saveFile());
+  ASSERT_TRUE(sample->closeFile());
   sampleFeedMat.push_back({std::string("stale")});  // rows of another ration
-  EXPECT_FALSE(sample->DOOPENFILE(data("R.NSM").string()));
+  EXPECT_FALSE(sample->openFileAtPath(data("R.NSM").string()));
   EXPECT_NE(prompter.messages().back().find("NASEMKUMAD.DBF"), std::string::npos);
   EXPECT_TRUE(sampleFeedMat.empty());
   EXPECT_TRUE(sampleRation.empty());
@@ -233,12 +233,12 @@ TEST_F(NsmFiles, AFailedSaveStopsCloseOpenAndTheWindowsClosing) {
   writeLibrary();
   describe({48});
   sample->hooks.askNewName = [] { return std::optional<std::string>("a"); };
-  ASSERT_TRUE(sample->FILESAVE());
+  ASSERT_TRUE(sample->saveFile());
   // The animal goes away (as after a failed description): nothing can be written.
   sampleAnimalDefined = false;
-  sample->LVGCHANGE = true;
+  sample->hasUnsavedChanges = true;
   prompter.answer(Answer::Yes);
-  EXPECT_FALSE(sample->FILECLOSE());
+  EXPECT_FALSE(sample->closeFile());
   EXPECT_TRUE(sample->fileOpen());
   EXPECT_EQ(sampleRation.size(), 1u);
   EXPECT_EQ(prompter.messages().back(), kNoAnimalDefinitionText);
@@ -246,9 +246,9 @@ TEST_F(NsmFiles, AFailedSaveStopsCloseOpenAndTheWindowsClosing) {
   EXPECT_FALSE(sample->lastCheck());
   EXPECT_EQ(sampleRation.size(), 1u);
   vexa::test::writeFile(data("B.NSM"), "");
-  ASSERT_TRUE(NasemSample::DATAFILECREATE(data("B.NSM")));
+  ASSERT_TRUE(NasemSample::createDataFile(data("B.NSM")));
   prompter.answer(Answer::Yes);
-  EXPECT_FALSE(sample->DOOPENFILE(data("B.NSM").string()));
+  EXPECT_FALSE(sample->openFileAtPath(data("B.NSM").string()));
   EXPECT_EQ(sample->openFile().filename(), "a.NSM");
   // No keeps nothing: the close goes on.
   prompter.answer(Answer::No);
@@ -258,14 +258,14 @@ TEST_F(NsmFiles, AFailedSaveStopsCloseOpenAndTheWindowsClosing) {
 
 TEST_F(NsmFiles, OpenOverAnUnsavedRationAsksFirst) {
   describe({48});
-  ASSERT_TRUE(NasemSample::DATAFILECREATE(data("OTHER.NSM")));
+  ASSERT_TRUE(NasemSample::createDataFile(data("OTHER.NSM")));
   sample->hooks.askNewName = [] { return std::optional<std::string>(); };  // Cancel
   prompter.answer(Answer::Yes);  // save first? Yes, then the name dialog is cancelled
-  EXPECT_FALSE(sample->DOOPENFILE(data("OTHER.NSM").string()));
+  EXPECT_FALSE(sample->openFileAtPath(data("OTHER.NSM").string()));
   EXPECT_EQ(sampleRation.size(), 1u);
   EXPECT_FALSE(sample->fileOpen());
   prompter.answer(Answer::No);  // No: the file's ration replaces it
-  EXPECT_TRUE(sample->DOOPENFILE(data("OTHER.NSM").string()));
+  EXPECT_TRUE(sample->openFileAtPath(data("OTHER.NSM").string()));
   EXPECT_TRUE(sample->fileOpen());
 }
 
@@ -273,63 +273,63 @@ TEST_F(NsmFiles, SaveAsWithoutAnAnimalKeepsTheOldFile) {
   writeLibrary();
   describe({48});
   sample->hooks.askNewName = [] { return std::optional<std::string>("first"); };
-  ASSERT_TRUE(sample->FILESAVE());
+  ASSERT_TRUE(sample->saveFile());
   sampleAnimalDefined = false;
-  sample->LVGCHANGE = true;
+  sample->hasUnsavedChanges = true;
   saveAs("second");
-  EXPECT_FALSE(sample->FILESAVEAS());
+  EXPECT_FALSE(sample->saveFileAs());
   EXPECT_EQ(sample->openFile().filename(), "first.NSM");
   EXPECT_FALSE(fs::exists(data("SECOND.NSM")));
   // With the animal: the new file is complete and becomes the window's file.
   sampleAnimalDefined = true;
   saveAs("second");
-  ASSERT_TRUE(sample->FILESAVEAS());
+  ASSERT_TRUE(sample->saveFileAs());
   EXPECT_EQ(sample->openFile().filename(), "SECOND.NSM");
   // The caption names the file once, by its name, not its whole path.
   EXPECT_EQ(sample->caption, std::string(kBuiltCaption) + " - SECOND.NSM");
   EXPECT_EQ(onDisk(data("SECOND.NSM")).ration.size(), 1u);
   // Unchanged: a copy, reopened.
   saveAs("third");
-  ASSERT_TRUE(sample->FILESAVEAS());
+  ASSERT_TRUE(sample->saveFileAs());
   EXPECT_EQ(prompter.shown()[prompter.shown().size() - 2].text, "File saved successfully...");
   EXPECT_EQ(sample->openFile().filename(), "THIRD.NSM");
   EXPECT_EQ(sample->caption, std::string(kBuiltCaption) + " - THIRD.NSM");
 }
 
 TEST_F(NsmFiles, OpenRefusals) {
-  EXPECT_FALSE(sample->DOOPENFILE(data("ration.txt").string()));
+  EXPECT_FALSE(sample->openFileAtPath(data("ration.txt").string()));
   EXPECT_EQ(prompter.messages().back(),
             "ration.txt file is not an Vexa_Qlv 2.7E sample ration file...");
-  EXPECT_FALSE(sample->DOOPENFILE(data("none.NSM").string()));
+  EXPECT_FALSE(sample->openFileAtPath(data("none.NSM").string()));
   EXPECT_EQ(prompter.messages().back(), "none.NSM file cannot be found...");
   // A table without records opens and reads nothing.
-  ASSERT_TRUE(NasemSample::DATAFILECREATE(data("EMPTY.NSM")));
-  ASSERT_TRUE(sample->DOOPENFILE(data("EMPTY.NSM").string()));
+  ASSERT_TRUE(NasemSample::createDataFile(data("EMPTY.NSM")));
+  ASSERT_TRUE(sample->openFileAtPath(data("EMPTY.NSM").string()));
   const auto shownBefore = prompter.shown().size();
-  EXPECT_FALSE(sample->DOOPENFILE(data("EMPTY.NSM").string()));  // already open: nothing
+  EXPECT_FALSE(sample->openFileAtPath(data("EMPTY.NSM").string()));  // already open: nothing
   EXPECT_EQ(prompter.shown().size(), shownBefore);
 }
 
 TEST_F(NsmFiles, MenuStateByFileAnimalLinesAndRows) {
-  NasemMenuState s = sample->SETMENU();
+  NasemMenuState s = sample->updateWindowMenu();
   EXPECT_FALSE(s.close || s.save || s.saveAs || s.addFeed || s.deleteFeed || s.feedMatrix);
   describe({});
-  s = sample->SETMENU();
+  s = sample->updateWindowMenu();
   EXPECT_TRUE(s.save);
   EXPECT_FALSE(s.saveAs);
   EXPECT_TRUE(s.addFeed);
   sampleFeedMat.push_back({std::string("U")});
-  EXPECT_TRUE(sample->SETMENU().deleteFeed);
-  EXPECT_TRUE(sample->SETMENU().feedMatrix);
+  EXPECT_TRUE(sample->updateWindowMenu().deleteFeed);
+  EXPECT_TRUE(sample->updateWindowMenu().feedMatrix);
 }
 
 TEST(NasemLibraryStructure, ShortNamesOnceEachAndCheckedByName) {
-  const LibraryStructure s = CREATESTRUCT({{"A", "%"}, {"B", "g"}, {" ", "x"}, {"B", "kg"}});
+  const LibraryStructure s = buildMatrixFields({{"A", "%"}, {"B", "g"}, {" ", "x"}, {"B", "kg"}});
   ASSERT_EQ(s.fields.size(), 9u);
   EXPECT_EQ(s.fields[7].name, "A");
   EXPECT_EQ(s.fields[8], (ArrayField{"B", 'N', 11, 4}));
   EXPECT_EQ(s.units, (std::vector<std::string>{"%", "g"}));
-  EXPECT_EQ(MASCAN(s.fields, " B "), 1);
+  EXPECT_EQ(countFieldsNamed(s.fields, " B "), 1);
   const std::vector<std::string> descriptive{"UID", "FD_INDEX", "FD_NAME", "FD_CATEGRY",
                                              "FD_TYPE", "FD_CONC", "FD_PRICE"};
   auto library = descriptive;
@@ -348,7 +348,7 @@ TEST_F(NsmFiles, TheStartingLibraryAgreesWithItsDefinitions) {
   const auto defs = readNasemDefinitions();
   const auto fields = readNasemLibraryFields();
   ASSERT_TRUE(defs && fields);
-  EXPECT_FALSE(structureMismatch(CREATESTRUCT(*defs), *fields).has_value());
+  EXPECT_FALSE(structureMismatch(buildMatrixFields(*defs), *fields).has_value());
 }
 
 TEST(NasemDescriptionLines, LinesOfTheFourTypes) {

@@ -32,7 +32,7 @@ NasemFeedRow grain() {
 }
 
 NasemRun runOk(const NasemInput& in) {
-  NasemRun run = NASEM_2020(in);
+  NasemRun run = runNasem(in);
   EXPECT_TRUE(run.ok()) << (run.error ? run.error->message : "");
   return run;
 }
@@ -228,7 +228,7 @@ TEST(NasemTables, FeedTableLayoutAndRows) {
 TEST(NasemTables, DietTableStartsAtZero) {
   NasemTable feed, diet;
   std::vector<std::string> notes;
-  CREATE_FD_SERVER(makeInput({hay(), grain()}, {1, 1}), feed, diet, notes);
+  buildFeedAndDietTables(makeInput({hay(), grain()}, {1, 1}), feed, diet, notes);
   EXPECT_TRUE(notes.empty());
   ASSERT_EQ(diet.rows(), 2u);
   ASSERT_EQ(diet.numberCount(), 135u);
@@ -315,7 +315,7 @@ TEST(NasemRefusals, EachRefusedInputNamesIt) {
   for (const Refusal& r : kRefusals) {
     NasemInput in = makeInput({hay(), grain()}, {60, 40});
     r.change(in);
-    const NasemRun run = NASEM_2020(in);
+    const NasemRun run = runNasem(in);
     ASSERT_FALSE(run.ok()) << r.what;
     EXPECT_EQ(run.error->variable, r.variable) << r.what;
     EXPECT_EQ(run.error->stage, "input") << r.what;
@@ -324,9 +324,9 @@ TEST(NasemRefusals, EachRefusedInputNamesIt) {
   // The ends themselves are taken: no intake (the model predicts it), a tenth of the weight.
   NasemInput edge = makeInput({hay(), grain()}, {60, 40});
   edge.Trg_DMIn = 0;
-  EXPECT_TRUE(NASEM_2020(edge).ok());
+  EXPECT_TRUE(runNasem(edge).ok());
   edge.Trg_DMIn = edge.animal.An_BW / 10;
-  const NasemRun atTenth = NASEM_2020(edge);
+  const NasemRun atTenth = runNasem(edge);
   EXPECT_TRUE(!atTenth.error || atTenth.error->stage != "input") << atTenth.error->message;
 }
 
@@ -336,7 +336,7 @@ TEST(NasemRefusals, ARefusalSaysTheValueAndTheLimitWithoutTheModelsNames) {
   NasemInput in = makeInput({hay(), grain()}, {60, 40});
   in.Trg_DMIn = 99999999;
   const double bw = in.animal.An_BW;
-  NasemRun run = NASEM_2020(in);
+  NasemRun run = runNasem(in);
   ASSERT_FALSE(run.ok());
   EXPECT_EQ(run.error->variable, "Trg_DMIn");
   EXPECT_EQ(run.error->message,
@@ -345,12 +345,12 @@ TEST(NasemRefusals, ARefusalSaysTheValueAndTheLimitWithoutTheModelsNames) {
                 rt::Str(bw / 10, 0, 1) + " kg of dry matter a day.");
   in = makeInput({hay(), grain()}, {60, 40});
   in.animal.Trg_MilkFatp = 380;
-  run = NASEM_2020(in);
+  run = runNasem(in);
   ASSERT_FALSE(run.ok());
   EXPECT_EQ(run.error->message, "The milk fat (%) must not be above 100 (entered: 380.00).");
   in.animal.Trg_MilkFatp = 3.8;
   in.animal.An_LactDay = -30;
-  run = NASEM_2020(in);
+  run = runNasem(in);
   ASSERT_FALSE(run.ok());
   EXPECT_EQ(run.error->message, "The days in milk must not be negative (entered: -30.00).");
 }
@@ -359,7 +359,7 @@ TEST(NasemRefusals, ANonFiniteValueStopsTheRunNamingVariableAndStep) {
   // A negative lignin content takes a fractional power of a negative number.
   NasemInput in = makeInput({hay(), grain()}, {60, 40});
   in.Fd_LibRows[0] = makeFeed("Odd", "Grass/Legume Forage", 0, {{"Fd_NDF", 40}, {"Fd_Lg", -2}});
-  const NasemRun run = NASEM_2020(in);
+  const NasemRun run = runNasem(in);
   ASSERT_FALSE(run.ok());
   EXPECT_EQ(run.error->variable, "TT_dcFdNDF_Lg");
   EXPECT_EQ(run.error->stage, "PRE_CALCULATIONS (feed fibre digestibility and gross energy)");

@@ -47,7 +47,7 @@ std::size_t indexOf(const std::vector<std::string>& ls, const std::string& line)
 TEST(NasemTextReport, HeadLinesAndTheDateOfTheClock) {
   test::FixedReportTime time;
   const NasemRun& run = test::runFixture("lactating_cow.txt");
-  const auto ls = lines(DOREPORT({5}, "Lactating Cow", run.result.tables, appClock()));
+  const auto ls = lines(buildTextReport({5}, "Lactating Cow", run.result.tables, appClock()));
   ASSERT_GE(ls.size(), 6u);
   EXPECT_EQ(ls[0], rt::PadC("Vexa_Qlv S 2.7E", 100));
   EXPECT_EQ(ls[1], rt::PadC("NASEM-2021 MODULE, RATION EVALUATION REPORTS", 100));
@@ -56,7 +56,7 @@ TEST(NasemTextReport, HeadLinesAndTheDateOfTheClock) {
   // Only section 5: a blank line of 80, the title, then the table lines of 3 + 90 characters.
   EXPECT_EQ(ls[4], std::string(80, ' '));
   EXPECT_EQ(ls[5], "   5.- Fatty Acid Supply");
-  ASSERT_EQ(ls.size(), 6u + run.result.tables.AFASCITES_SUPPLY.size());
+  ASSERT_EQ(ls.size(), 6u + run.result.tables.fattyAcidsTable.size());
   for (std::size_t i = 6; i < ls.size(); ++i) EXPECT_EQ(rt::Len(ls[i]), 93) << i;
   // The separator rows are joined without blanks, the data rows with one.
   EXPECT_EQ(ls[6], "   " + std::string(26 + 3 * 12, '_') + std::string(90 - 62, ' '));
@@ -66,7 +66,7 @@ TEST(NasemTextReport, HeadLinesAndTheDateOfTheClock) {
 TEST(NasemTextReport, SectionThreeLinesAreOneHundredTwentyThreeWide) {
   test::FixedReportTime time;
   const NasemRun& run = test::runFixture("lactating_cow.txt");
-  const auto ls = lines(DOREPORT({3}, "Lactating Cow", run.result.tables, appClock()));
+  const auto ls = lines(buildTextReport({3}, "Lactating Cow", run.result.tables, appClock()));
   const std::size_t title = indexOf(ls, "   3.- Ingredient Macro Nutrient Contrubution (DM Basis)");
   ASSERT_LT(title, ls.size());
   for (std::size_t i = title + 1; i < ls.size(); ++i) EXPECT_EQ(rt::Len(ls[i]), 123) << i;
@@ -79,22 +79,22 @@ TEST(NasemTextReport, SectionThreeLinesAreOneHundredTwentyThreeWide) {
 TEST(NasemTextReport, SectionsPrintInAscendingOrderWhateverTheListOrder) {
   test::FixedReportTime time;
   const NasemRun& run = test::runFixture("lactating_cow.txt");
-  const std::string text = DOREPORT({9, 3}, "Lactating Cow", run.result.tables, appClock());
+  const std::string text = buildTextReport({9, 3}, "Lactating Cow", run.result.tables, appClock());
   const auto three = text.find("3.- Ingredient Macro");
   const auto nine = text.find("9.- Ingredient Mineral");
   ASSERT_NE(three, std::string::npos);
   ASSERT_NE(nine, std::string::npos);
   EXPECT_LT(three, nine);
   EXPECT_EQ(text.find("5.- Fatty Acid"), std::string::npos);
-  EXPECT_EQ(text, DOREPORT({3, 9}, "Lactating Cow", run.result.tables, appClock()));
+  EXPECT_EQ(text, buildTextReport({3, 9}, "Lactating Cow", run.result.tables, appClock()));
 }
 
 TEST(NasemTextReport, SectionOneOfADryCowHasNoPredictedProduction) {
   test::FixedReportTime time;
   const NasemRun& dry = test::runFixture("dry_cow.txt");
   const NasemRun& cow = test::runFixture("lactating_cow.txt");
-  const std::string dryText = DOREPORT({1}, "Dry Cow", dry.result.tables, appClock());
-  const std::string cowText = DOREPORT({1}, "Lactating Cow", cow.result.tables, appClock());
+  const std::string dryText = buildTextReport({1}, "Dry Cow", dry.result.tables, appClock());
+  const std::string cowText = buildTextReport({1}, "Lactating Cow", cow.result.tables, appClock());
   for (const char* title : {"1.1.- Physiological State/Management", "1.2.- Entered Performance"}) {
     EXPECT_NE(dryText.find(title), std::string::npos) << title;
     EXPECT_NE(cowText.find(title), std::string::npos) << title;
@@ -106,7 +106,7 @@ TEST(NasemTextReport, SectionOneOfADryCowHasNoPredictedProduction) {
 TEST(NasemTextReport, HeiferSectionSixHasNoFootnoteBAndItsOwnPlainRows) {
   test::FixedReportTime time;
   const NasemRun& run = test::runFixture("heifer.txt");
-  const std::string text = DOREPORT({6}, "Heifer", run.result.tables, appClock());
+  const std::string text = buildTextReport({6}, "Heifer", run.result.tables, appClock());
   EXPECT_NE(text.find("(a) MP efficiency of 0.69 use for all function except for endogeous  "
                       "urinary and pregnancy"),
             std::string::npos);
@@ -114,7 +114,7 @@ TEST(NasemTextReport, HeiferSectionSixHasNoFootnoteBAndItsOwnPlainRows) {
   const auto ls = lines(text);
   const std::size_t title = indexOf(ls, "   6.2.- NP, CP and MP Supply and Use, g/d ");
   ASSERT_LT(title, ls.size());
-  const ReportTable& t2 = run.result.tables.APRT_AA_SUPP_REQUIR2;
+  const ReportTable& t2 = run.result.tables.proteinUseTable;
   ASSERT_EQ(t2.size(), 19u);
   // Rows 10 and 15 are this type's separators, printed without blanks; row 11 is a data row.
   const std::string rule = "   " + std::string(38 + 3 * 12, '_');
@@ -130,7 +130,7 @@ TEST(NasemTextReport, HeiferSectionSixHasNoFootnoteBAndItsOwnPlainRows) {
 TEST(NasemTextReport, DuodenalUnderlineRunsUnderEachColumnGroup) {
   test::FixedReportTime time;
   const NasemRun& run = test::runFixture("lactating_cow.txt");
-  const auto ls = lines(DOREPORT({6}, "Lactating Cow", run.result.tables, appClock()));
+  const auto ls = lines(buildTextReport({6}, "Lactating Cow", run.result.tables, appClock()));
   const std::size_t title = indexOf(ls, "   6.4.- Duodenal AA Flows, g/d (a)");
   ASSERT_LT(title, ls.size());
   const std::string underline = ls[title + 3];
@@ -154,12 +154,12 @@ TEST(NasemTextReport, ASecondReportKeepsNothingOfTheFirst) {
   test::FixedReportTime time;
   const NasemRun& cow = test::runFixture("lactating_cow.txt");
   const NasemRun& calf = test::runFixture("calf.txt");
-  const std::string first = DOREPORT(kAllSections, "Lactating Cow", cow.result.tables, appClock());
-  const std::string second = DOREPORT({2}, "Calf", calf.result.tables, appClock());
+  const std::string first = buildTextReport(kAllSections, "Lactating Cow", cow.result.tables, appClock());
+  const std::string second = buildTextReport({2}, "Calf", calf.result.tables, appClock());
   EXPECT_EQ(second.find("Corn silage"), std::string::npos);
   EXPECT_EQ(second.find("1.- Animal Inputs"), std::string::npos);
   EXPECT_NE(second.find("Milk replacer 20 CP 20 fat"), std::string::npos);
-  EXPECT_EQ(second, DOREPORT({2}, "Calf", calf.result.tables, appClock()));
+  EXPECT_EQ(second, buildTextReport({2}, "Calf", calf.result.tables, appClock()));
 }
 
 // The golden report of a fixture, all nine sections.
@@ -168,7 +168,7 @@ void checkGolden(const std::string& fixture, const std::string& golden) {
   const NasemRun& run = test::runFixture(fixture);
   ASSERT_TRUE(run.ok()) << run.error->message;
   const std::string text =
-      DOREPORT(kAllSections, run.result.An_Type, run.result.tables, appClock());
+      buildTextReport(kAllSections, run.result.An_Type, run.result.tables, appClock());
   vexa::test::expectGoldenText("models/nasem/golden", golden, text);
 }
 

@@ -193,7 +193,7 @@ TEST(Nrc1989Estimate, CellsAreThePrintedNumberWithThreeDecimals) {
   r.NVITA = 45600;
   r.NVITD = 1234567;  // wider than its field: every digit kept
   r.NCA = 113.449;
-  const std::vector<RequirementRow> rows = REQ_DAIRY(r);
+  const std::vector<RequirementRow> rows = cowRequirementRows(r);
   EXPECT_EQ(cellOf(rows, "DMI", 2), "     18.460");
   EXPECT_EQ(cellOf(rows, "CP", 3), "   2512.000");
   EXPECT_EQ(cellOf(rows, "VIT-A", 3), "  45600.000");
@@ -209,7 +209,7 @@ TEST(Nrc1989Estimate, NoLowerLimitIsBelowTheCowsNeed) {
   const Nrc1989Outcome out = runNrc1989(test::cow(600, 30, 3.5, 0, 2));
   ASSERT_TRUE(out.ok());
   const Nrc1989Result& r = out.result;
-  vexa::test::expectLimitsNeverLooser(REQ_DAIRY(r), {
+  vexa::test::expectLimitsNeverLooser(cowRequirementRows(r), {
                                                   {"TDN", r.NTDN, 2},
                                                   {"ME_RU", r.NMEL, 2},
                                                   {"NE_L", r.NNEL, 2},

@@ -27,7 +27,7 @@ class InputDialogs : public ::testing::Test {
 // Types `text` into an edit and leaves it; true when the edit lets the focus go.
 bool typeAndLeave(InputDialog& d, const char* edit, const std::string& text) {
   d.takeFocusRequest();
-  d.edits.EDITCHANGE(edit, text);
+  d.edits.editChanged(edit, text);
   const bool left = d.edits.leave(edit);
   const std::string focus = d.takeFocusRequest();
   EXPECT_EQ(focus, left ? "" : edit) << edit << " " << text;
@@ -45,7 +45,7 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
     EXPECT_EQ(d.type, c.type) << c.remembered;
     EXPECT_EQ(d.report, 0);
     EXPECT_FALSE(d.reportEnabled);
-    d.BUTTONCLICK("detailedRadio");
+    d.buttonClicked("detailedRadio");
     EXPECT_EQ(d.report, 0) << "disabled report buttons take no click";
   }
   // Report mode: growing and "Summary", whatever is remembered.
@@ -54,15 +54,15 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
   EXPECT_EQ(report.type, kGrowingCattle);
   EXPECT_EQ(report.report, kSummaryReport);
   EXPECT_TRUE(report.reportEnabled);
-  report.BUTTONCLICK("detailedRadio");
+  report.buttonClicked("detailedRadio");
   EXPECT_EQ(report.report, kDetailedReport);
-  report.BUTTONCLICK("adultBullButton");
+  report.buttonClicked("adultBullButton");
   EXPECT_EQ(report.report, kSummaryReport);
   EXPECT_FALSE(report.reportEnabled);
-  report.BUTTONCLICK("lactatingCowButton");
+  report.buttonClicked("lactatingCowButton");
   EXPECT_TRUE(report.reportEnabled);
   EXPECT_EQ(report.report, kSummaryReport);
-  report.BUTTONCLICK("detailedRadio");
+  report.buttonClicked("detailedRadio");
   EXPECT_EQ(report.okButton(), 1);
   EXPECT_EQ(report.animalType, kCow);
   EXPECT_EQ(report.reportKind, kDetailedReport);
@@ -92,7 +92,7 @@ TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
   EXPECT_EQ(damaged.takeFocusRequest(), "DBI_RBUTTON");
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_EQ(prompter.messages().back(), "Choose the size: female or male, large or small breed.");
-  damaged.BUTTONCLICK("EKI_RBUTTON");
+  damaged.buttonClicked("EKI_RBUTTON");
   EXPECT_TRUE(damaged.okButton());
   EXPECT_EQ(activeProblem().nrc89GrowingEntries.back(), "4");
 }
@@ -120,7 +120,7 @@ TEST_F(InputDialogs, LeavingAnEditChecksItsRange) {
   }
   // An edit left without a change is not checked again.
   GrowingCattleDialog d;
-  d.edits.EDITCHANGE("liveWeightEdit", "850");
+  d.edits.editChanged("liveWeightEdit", "850");
   EXPECT_FALSE(d.edits.leave("liveWeightEdit"));
   d.edits.setText("liveWeightEdit", "850");
   EXPECT_TRUE(d.edits.leave("liveWeightEdit"));
@@ -136,11 +136,11 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.takeFocusRequest(), "expectedWeightGainEdit") << "an empty gain";
   // A value typed out of range and not left yet is caught by OK.
-  d.edits.EDITCHANGE("expectedWeightGainEdit", "1200");
+  d.edits.editChanged("expectedWeightGainEdit", "1200");
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.takeFocusRequest(), "expectedWeightGainEdit");
-  d.edits.EDITCHANGE("expectedWeightGainEdit", "700");
-  d.BUTTONCLICK("DKI_RBUTTON");
+  d.edits.editChanged("expectedWeightGainEdit", "700");
+  d.buttonClicked("DKI_RBUTTON");
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(activeProblem().nrc89GrowingEntries,
@@ -169,7 +169,7 @@ TEST_F(InputDialogs, CancelKeepsTheRememberedInputs) {
   typeAndLeave(grow, "liveWeightEdit", "300");
   grow.cancelButton();
   CowDialog cow;
-  cow.BUTTONCLICK("RADIOBUTTON2");
+  cow.buttonClicked("RADIOBUTTON2");
   cow.cancelButton();
   BullDialog bull;
   typeAndLeave(bull, "liveWeightEdit", "1000");
@@ -209,8 +209,8 @@ TEST_F(InputDialogs, CowStatusRules) {
     d.enter("expectedGainEdit");
     EXPECT_EQ(d.takeFocusRequest(), "energyMetRateEdit");
     // Status 1 after a typed rate: blanked and disabled; OK hands over rate 0 and status 1.
-    d.edits.EDITCHANGE("energyMetRateEdit", "0.9");
-    d.BUTTONCLICK("RADIOBUTTON1");
+    d.edits.editChanged("energyMetRateEdit", "0.9");
+    d.buttonClicked("RADIOBUTTON1");
     EXPECT_EQ(d.edits.text("energyMetRateEdit"), "     ");
     EXPECT_FALSE(d.edits.enabled("energyMetRateEdit"));
     d.enter("energyMetRateEdit");
@@ -227,7 +227,7 @@ TEST_F(InputDialogs, CowStatusRules) {
   EXPECT_EQ(d.status, 3);
   EXPECT_EQ(d.edits.text("expectedGainEdit"), "0.50");
   EXPECT_TRUE(d.edits.isEmpty("energyMetRateEdit"));
-  d.BUTTONCLICK("RADIOBUTTON2");
+  d.buttonClicked("RADIOBUTTON2");
   EXPECT_EQ(d.takeFocusRequest(), "energyMetRateEdit");
   EXPECT_FALSE(d.edits.enabled("expectedGainEdit"));
 }
@@ -244,7 +244,7 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
     CowDialog d;
     typeAndLeave(d, "liveWeightEdit", "600");
     typeAndLeave(d, "pregnancyCountEdit", "2");
-    d.BUTTONCLICK(c.status);
+    d.buttonClicked(c.status);
     d.takeFocusRequest();
     EXPECT_FALSE(d.okButton());
     ASSERT_FALSE(prompter.messages().empty());
@@ -255,7 +255,7 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
   }
   // No weight: focus there, and the message says what it takes.
   CowDialog noWeight;
-  noWeight.BUTTONCLICK("RADIOBUTTON2");
+  noWeight.buttonClicked("RADIOBUTTON2");
   noWeight.takeFocusRequest();
   EXPECT_FALSE(noWeight.okButton());
   EXPECT_EQ(noWeight.takeFocusRequest(), "liveWeightEdit");
@@ -313,7 +313,7 @@ TEST_F(InputDialogs, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     activeProblem() = problem::ActiveProblem{};
     const std::size_t before = prompter.messages().size();
     const auto refuse = [&](InputDialog& d, auto ok) {
-      d.edits.EDITCHANGE(c.field, c.text);  // OK pressed with Enter: the field not left
+      d.edits.editChanged(c.field, c.text);  // OK pressed with Enter: the field not left
       d.takeFocusRequest();
       EXPECT_FALSE(ok());
       EXPECT_EQ(d.result(), 0);
@@ -367,7 +367,7 @@ TEST_F(InputDialogs, CowAndBullRanges) {
   BullDialog d;
   EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "1.00");
   EXPECT_EQ(d.takeFocusRequest(), "energyConcentrationEdit");
-  d.edits.EDITCHANGE("energyConcentrationEdit", "");
+  d.edits.editChanged("energyConcentrationEdit", "");
   EXPECT_TRUE(d.edits.leave("energyConcentrationEdit"));
   EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "1.00");
   EXPECT_FALSE(d.okButton());
@@ -444,8 +444,8 @@ TEST_F(InputDialogs, DescribeAnimalShowsTheTypeThenItsDialog) {
   // A cow, detailed report.
   prompter.modal([](ModalDialog& m) {
     auto& t = dynamic_cast<CattleTypeDialog&>(m);
-    t.BUTTONCLICK("lactatingCowButton");
-    t.BUTTONCLICK("detailedRadio");
+    t.buttonClicked("lactatingCowButton");
+    t.buttonClicked("detailedRadio");
     return t.okButton();
   });
   prompter.modal([](ModalDialog& m) {

@@ -149,7 +149,7 @@ TEST_F(Nrc1989Report, FrameTextsDifferAsEachSectionHasThem) {
 TEST_F(Nrc1989Report, ProteinDetailLabelWidths) {
   const std::vector<std::string> lines =
       vexa::test::crlfLines(reportOf(kind(test::losing(test::cow(600, 25, 3.5, 0, 1), 0.9), kDetailedReport)));
-  const std::size_t detail = 35;  // OUTPUT4 starts after the cow's 35 lines
+  const std::size_t detail = 35;  // writeDetailedSection starts after the cow's 35 lines
   const std::string& absorbedShare = lines[detail + 20];  // its line 21
   const std::string& differenceShare = lines[detail + 45];  // its line 46
   EXPECT_EQ(rt::SubStr(absorbedShare, 8, 37), "ABSORBED PROTEIN/PROTEIN CONSUMPTION:");

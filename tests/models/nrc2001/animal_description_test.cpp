@@ -43,31 +43,31 @@ TEST(AnimalDescription, EachTypeGivesItsArrayAndLines) {
     SCOPED_TRACE(c.type);
     AnimalInputs in;
     ASSERT_TRUE(animalFromDialog(dialogOf(c.type), in));
-    EXPECT_EQ(in.ADESC.size(), c.lines);
-    ASSERT_EQ(in.AANIMAL.size(), kAdultArrayLength);
-    EXPECT_EQ(std::get<std::string>(in.AANIMAL[0]), c.word);
-    EXPECT_TRUE(in.ACALF.empty());
+    EXPECT_EQ(in.animalDescriptionLines.size(), c.lines);
+    ASSERT_EQ(in.animalValues.size(), kAdultArrayLength);
+    EXPECT_EQ(std::get<std::string>(in.animalValues[0]), c.word);
+    EXPECT_TRUE(in.calfValues.empty());
     for (std::size_t p = 24; p <= 32; ++p) {
       const bool filled = std::find(c.filled.begin(), c.filled.end(), p) != c.filled.end();
-      EXPECT_EQ(isAbsent(in.AANIMAL[p - 1]), !filled) << p;
+      EXPECT_EQ(isAbsent(in.animalValues[p - 1]), !filled) << p;
     }
     // Not grazing: 17 to 19 absent; the entries' texts kept as typed.
-    for (std::size_t p : {17, 18, 19}) EXPECT_TRUE(isAbsent(in.AANIMAL[p - 1])) << p;
-    EXPECT_EQ(std::get<std::string>(in.AANIMAL[1]), "  30.00 ");
-    EXPECT_EQ(std::get<bool>(in.AANIMAL[8]), true);
-    EXPECT_EQ(std::get<bool>(in.AANIMAL[10]), false);
-    EXPECT_EQ(std::get<bool>(in.AANIMAL[15]), false);
-    EXPECT_EQ(std::get<std::string>(in.AANIMAL[19]), "Some Mud");
-    EXPECT_EQ(std::get<bool>(in.AANIMAL[22]), false);  // "No" at 23
-    EXPECT_FALSE(describesCalf(in.ADESC));
-    EXPECT_EQ(&inputsOf(in), &in.AANIMAL);
+    for (std::size_t p : {17, 18, 19}) EXPECT_TRUE(isAbsent(in.animalValues[p - 1])) << p;
+    EXPECT_EQ(std::get<std::string>(in.animalValues[1]), "  30.00 ");
+    EXPECT_EQ(std::get<bool>(in.animalValues[8]), true);
+    EXPECT_EQ(std::get<bool>(in.animalValues[10]), false);
+    EXPECT_EQ(std::get<bool>(in.animalValues[15]), false);
+    EXPECT_EQ(std::get<std::string>(in.animalValues[19]), "Some Mud");
+    EXPECT_EQ(std::get<bool>(in.animalValues[22]), false);  // "No" at 23
+    EXPECT_FALSE(describesCalf(in.animalDescriptionLines));
+    EXPECT_EQ(&inputsOf(in), &in.animalValues);
   }
 }
 
 TEST(AnimalDescription, LinesOfEachType) {
   AnimalInputs in;
   ASSERT_TRUE(animalFromDialog(dialogOf("Lactating Cow"), in));
-  EXPECT_EQ(in.ADESC, (std::vector<std::string>{
+  EXPECT_EQ(in.animalDescriptionLines, (std::vector<std::string>{
                           "Type: Pregnant/Lactating Cow", "Age (month): 30.00",
                           "Genotype: Holstein", "Live Weight (Kg): 600.00",
                           "Condition Score (CS): 3.00", "Milk Production Period (day): 90",
@@ -76,12 +76,12 @@ TEST(AnimalDescription, LinesOfEachType) {
   // The heifer's age and genotype, and the dry cow's genotype and age, lose only their
   // leading blanks.
   ASSERT_TRUE(animalFromDialog(dialogOf("Breeding Heifer"), in));
-  EXPECT_EQ(in.ADESC, (std::vector<std::string>{
+  EXPECT_EQ(in.animalDescriptionLines, (std::vector<std::string>{
                           "Type: Breeding Heifer", "Age (month): 30.00 ", "Genotype: Holstein ",
                           "Live Weight (Kg): 600.00", "Condition Score (CS): 3.00",
                           "Desired Weight Gain (g/day): 750", "Number of Days in Pregnancy: 100"}));
   ASSERT_TRUE(animalFromDialog(dialogOf("Dry Cow"), in));
-  EXPECT_EQ(in.ADESC, (std::vector<std::string>{
+  EXPECT_EQ(in.animalDescriptionLines, (std::vector<std::string>{
                           "Type: Dry Cow", "Genotype: Holstein ", "Age (Month): 30.00 ",
                           "Live Weight (Kg): 600.00", "Condition Score (CS): 3.00",
                           "Number of Days in Pregnancy: 100"}));
@@ -90,20 +90,20 @@ TEST(AnimalDescription, LinesOfEachType) {
 TEST(AnimalDescription, CalfThenDryCowKeepsTheCalfsInputs) {
   AnimalInputs in;
   ASSERT_TRUE(animalFromDialog(dialogOf("Calf/Veal"), in));
-  EXPECT_EQ(in.ADESC, (std::vector<std::string>{
+  EXPECT_EQ(in.animalDescriptionLines, (std::vector<std::string>{
                           "Type: Calf/Veal", "Live Weight (Kg): 45.00",
                           "Desired Weight Gain (g/day): 750",
                           "Environmental Temperature (oC): 10"}));
-  ASSERT_EQ(in.ACALF.size(), kCalfArrayLength);
-  EXPECT_EQ(std::get<std::string>(in.ACALF[0]), "Young Calf");
-  EXPECT_EQ(std::get<std::string>(in.ACALF[1]), " 45.00 ");
-  EXPECT_TRUE(describesCalf(in.ADESC));
-  EXPECT_EQ(&inputsOf(in), &in.ACALF);
-  const std::vector<AnimalValue> calf = in.ACALF;
+  ASSERT_EQ(in.calfValues.size(), kCalfArrayLength);
+  EXPECT_EQ(std::get<std::string>(in.calfValues[0]), "Young Calf");
+  EXPECT_EQ(std::get<std::string>(in.calfValues[1]), " 45.00 ");
+  EXPECT_TRUE(describesCalf(in.animalDescriptionLines));
+  EXPECT_EQ(&inputsOf(in), &in.calfValues);
+  const std::vector<AnimalValue> calf = in.calfValues;
   ASSERT_TRUE(animalFromDialog(dialogOf("Dry Cow"), in));
-  EXPECT_EQ(in.ACALF, calf);
-  EXPECT_EQ(in.ADESC.front(), "Type: Dry Cow");
-  EXPECT_EQ(&inputsOf(in), &in.AANIMAL);
+  EXPECT_EQ(in.calfValues, calf);
+  EXPECT_EQ(in.animalDescriptionLines.front(), "Type: Dry Cow");
+  EXPECT_EQ(&inputsOf(in), &in.animalValues);
 }
 
 TEST(AnimalDescription, GrazingNightCoolingAndTheCombosWords) {
@@ -113,18 +113,18 @@ TEST(AnimalDescription, GrazingNightCoolingAndTheCombosWords) {
   d.texts[ctl::heatStressCombo] = "Panting";  // no word of its list
   AnimalInputs in;
   ASSERT_TRUE(animalFromDialog(d, in));
-  EXPECT_EQ(std::get<bool>(in.AANIMAL[15]), true);
-  EXPECT_EQ(std::get<std::string>(in.AANIMAL[16]), "Hilly");
-  EXPECT_EQ(std::get<std::string>(in.AANIMAL[17]), "500");
-  EXPECT_EQ(std::get<std::string>(in.AANIMAL[18]), "2");
-  EXPECT_EQ(std::get<bool>(in.AANIMAL[22]), true);
-  EXPECT_TRUE(isAbsent(in.AANIMAL[20]));
+  EXPECT_EQ(std::get<bool>(in.animalValues[15]), true);
+  EXPECT_EQ(std::get<std::string>(in.animalValues[16]), "Hilly");
+  EXPECT_EQ(std::get<std::string>(in.animalValues[17]), "500");
+  EXPECT_EQ(std::get<std::string>(in.animalValues[18]), "2");
+  EXPECT_EQ(std::get<bool>(in.animalValues[22]), true);
+  EXPECT_TRUE(isAbsent(in.animalValues[20]));
   // A type none of the four changes nothing.
   const AnimalInputs before = in;
   d.texts[ctl::animalTypeCombo] = "Bull";
   EXPECT_FALSE(animalFromDialog(d, in));
-  EXPECT_EQ(in.ADESC, before.ADESC);
-  EXPECT_EQ(in.AANIMAL, before.AANIMAL);
+  EXPECT_EQ(in.animalDescriptionLines, before.animalDescriptionLines);
+  EXPECT_EQ(in.animalValues, before.animalValues);
 }
 
 TEST(AnimalDescription, TwelveTextsBlankBeyondTheLastLine) {

@@ -56,11 +56,11 @@ Steps cat(std::initializer_list<Steps> groups) {
 void runSteps(AnimalDialog& d, const Steps& steps) {
   for (const Step& s : steps) {
     switch (s.op) {
-      case Step::Type: d.EDITCHANGE(s.name, s.text); break;
-      case Step::Leave: d.EDITFOCUSCHANGE(s.name, false); break;
-      case Step::Click: d.BUTTONCLICK(s.name); break;
+      case Step::Type: d.editChanged(s.name, s.text); break;
+      case Step::Leave: d.editFocusChanged(s.name, false); break;
+      case Step::Click: d.buttonClicked(s.name); break;
       case Step::Select: d.select(s.name, s.item); break;
-      case Step::TypeChanged: d.TYPECHANGED(); break;
+      case Step::TypeChanged: d.animalTypeChanged(); break;
       case Step::BreedChanged: d.breedSelect(); break;
     }
   }
@@ -89,7 +89,7 @@ TEST_F(AnimalDialogTest, OpensOnTheLactatingCowWithThePresetsWhenNothingIsRememb
       {calfTemperatureEdit, "20.0"}, {matureWeightEdit, ""},       {calfBirthWeightEdit, ""},        {milkYieldEdit, ""},
       {milkProteinEdit, "3.40"}, {lactoseEdit, "4.60"},  {temperatureEdit, "20"},        {previousTemperatureEdit, "20"},
       {windSpeedEdit, "1"},    {distanceEdit, ""},     {hairDepthEdit, "0.5"},     {rationTdnCombo, "60"},
-      {rationFatEdit, "3"},         {ODCFIXEDTEXT5, AnimalDialog::kPastureDistance}};
+      {rationFatEdit, "3"},         {distanceTextLabel, AnimalDialog::kPastureDistance}};
   for (const auto& [name, text] : texts) EXPECT_EQ(d.control(name).text, text) << name;
   const std::vector<std::pair<const char*, const char*>> lists = {
       {calfFeedingCombo, "Breeding-Milk/Substitute feed"}, {breedCombo, "Holstein"}, {topographyCombo, "Flat Terrain"},
@@ -130,13 +130,13 @@ TEST_F(AnimalDialogTest, EachTypeEnablesItsOwnFields) {
     EXPECT_EQ(enabled(desiredGainEdit), c.gain);
     EXPECT_EQ(enabled(gainFromModelCheck), c.gainModel);
     for (const char* n : {calfWeightEdit, calfTemperatureEdit, calfFeedingCombo}) EXPECT_EQ(enabled(n), c.calf) << n;
-    EXPECT_EQ(enabled(TABCONTROL1_PAGE2), c.pages);
-    EXPECT_EQ(enabled(TABCONTROL1_PAGE3), c.pages);
+    EXPECT_EQ(enabled(yieldPage), c.pages);
+    EXPECT_EQ(enabled(managementPage), c.pages);
     // A calf leaves the milk fields as they were (enabled from the lactating cow) on a disabled page.
     for (const char* n : {milkYieldEdit, milkFatEdit, milkProteinEdit, lactoseEdit, crudeProteinRadio})
       EXPECT_EQ(enabled(n), c.milk) << n;
     EXPECT_EQ(enabled(previousTemperatureEdit) && enabled(windSpeedEdit), c.prevTemp);
-    EXPECT_EQ(d.control(ODCFIXEDTEXT5).text, c.distanceLabel);
+    EXPECT_EQ(d.control(distanceTextLabel).text, c.distanceLabel);
     if (c.type == kTypeCalf) {
       EXPECT_EQ(d.takeFocusRequest(), desiredGainEdit);
       EXPECT_FALSE(d.takesInput(milkYieldEdit)) << "the page is disabled";
@@ -197,7 +197,7 @@ TEST_F(AnimalDialogTest, GrazingSwitchesThePastureFields) {
   // Not grazing: a change of cow type leaves the trips as they are and changes the label.
   run(d, {choose(animalTypeCombo, kTypeDry)});
   EXPECT_FALSE(d.control(oneWayTripsEdit).enabled);
-  EXPECT_EQ(d.control(ODCFIXEDTEXT5).text, AnimalDialog::kTravelledDistance);
+  EXPECT_EQ(d.control(distanceTextLabel).text, AnimalDialog::kTravelledDistance);
   // A dry cow that grazes walks, but makes no trips to the milking centre.
   run(d, {click(grazingRadio)});
   EXPECT_TRUE(d.takesInput(distanceEdit));
@@ -545,7 +545,7 @@ TEST_F(AnimalDialogTest, RecalledTextsActAsTheirValuesAndShortListsReadNothingMi
   EXPECT_EQ(recalledCalf.control(calfTemperatureEdit).text, "-4.5");
   EXPECT_EQ(recalledCalf.selectedText(calfFeedingCombo), kCalfMilkFattening);
   EXPECT_TRUE(recalledCalf.takesInput(calfWeightEdit));
-  EXPECT_FALSE(recalledCalf.control(TABCONTROL1_PAGE2).enabled);
+  EXPECT_FALSE(recalledCalf.control(yieldPage).enabled);
 }
 
 // The estimate's reading: each field under the model's name, only what the type reads.

@@ -131,7 +131,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
     const std::size_t shown = prompter_.shown().size();
     if (c.answer) prompter_.answer(*c.answer);
     w.kept.keep(rows);
-    w.animal.ADESC = kLines;
+    w.animal.animalDescriptionLines = kLines;
     ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(c.changed));
     const auto& asked = prompter_.shown();
     if (c.answer) {
@@ -157,7 +157,7 @@ TEST_F(EvaluationHandover, TwoTransfersGiveTheValuesOfOne) {
   openSaved(problemOf({"DM", "NE_L", "CP", "CA"}, 1));
   w.kept.keep({makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(34.5), kBlank),
                 makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank)});
-  w.animal.ADESC = kLines;
+  w.animal.animalDescriptionLines = kLines;
   ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(true));
   const ActiveProblem once = activeProblem();
   // The first set values: the second asks.
@@ -208,7 +208,7 @@ TEST_F(EvaluationHandover, TheQuestionSaysWhatTheTransferChanges) {
     ScriptedPrompter prompts;
     prompts.answer(answer);
     w.kept.keep(rows);
-    w.animal.ADESC = kLines;
+    w.animal.animalDescriptionLines = kLines;
     ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(answer == Answer::Yes));
     ASSERT_FALSE(prompts.shown().empty());
     EXPECT_EQ(prompts.shown()[0].text, question);
@@ -241,7 +241,7 @@ TEST_F(EvaluationHandover, VitaminsReachEitherSpelling) {
     ScriptedPrompter prompts;
     prompts.answer(Answer::Yes);
     w.kept.keep(rows);
-    w.animal.ADESC = kLines;
+    w.animal.animalDescriptionLines = kLines;
     ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(true));
     ASSERT_EQ(prompts.shown().size(), 1u) << "the question and no notice";
     const std::string named = vitamins[0] == "VITA"

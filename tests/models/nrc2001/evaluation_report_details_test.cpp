@@ -57,35 +57,35 @@ TEST(DetailSections, LineCountsAndLengthsByType) {
   };
   const Case cases[] = {
       // A cow's mineral tables each end in the line that explains their "*".
-      {"minerals", REPORTMINWIT, result(kLactatingCow), 65, 95,
+      {"minerals", writeMineralsVitaminsSection, result(kLactatingCow), 65, 95,
        {{1, 65}, {2, 60}, {3, 65}, {6, 111}, {7, 93}, {24, 65}, {27, 121}, {28, 93}, {45, 65},
         {46, 85}, {47, 85}, {48, 111}, {49, 85}, {50, 85}, {64, 65}, {65, 65}}},
-      {"minerals, calf", REPORTMINWIT, result(kYoungCalf), 63, 95, {{1, 65}, {2, 60}, {3, 65}, {6, 111}, {7, 93},
+      {"minerals, calf", writeMineralsVitaminsSection, result(kYoungCalf), 63, 95, {{1, 65}, {2, 60}, {3, 65}, {6, 111}, {7, 93},
         {23, 65}, {26, 121}, {27, 93}, {43, 65}, {44, 85}, {45, 85}, {46, 111}, {47, 85}, {48, 85}, {62, 65}, {63, 65}}},
-      {"intake, heifer", REPORTDMIREQ, result(kReplacementHeifer), 7, 65, {{2, 60}}},
-      {"intake, cow", REPORTDMIREQ, result(kLactatingCow), 6, 65, {{2, 60}}},
-      {"intake, calf", REPORTDMIREQ, result(kYoungCalf), 6, 65, {{2, 60}}},
-      {"supply, one feed", REPORTENANDPRSUPPLY, withFeeds(kDryCow, 1), 22, 155,
+      {"intake, heifer", writeIntakeSection, result(kReplacementHeifer), 7, 65, {{2, 60}}},
+      {"intake, cow", writeIntakeSection, result(kLactatingCow), 6, 65, {{2, 60}}},
+      {"intake, calf", writeIntakeSection, result(kYoungCalf), 6, 65, {{2, 60}}},
+      {"supply, one feed", writeEnergyProteinSupplySection, withFeeds(kDryCow, 1), 22, 155,
        {{1, 65}, {2, 65}, {12, 85}, {14, 85}, {15, 85}, {16, 71}, {19, 85}, {20, 85}, {21, 85}, {22, 85}}},
-      {"supply, three feeds", REPORTENANDPRSUPPLY, withFeeds(kLactatingCow, 3), 26, 155,
+      {"supply, three feeds", writeEnergyProteinSupplySection, withFeeds(kLactatingCow, 3), 26, 155,
        {{1, 65}, {2, 65}, {14, 85}, {16, 85}, {17, 85}, {18, 71}, {21, 85}, {22, 85}, {23, 85}, {24, 85},
         {25, 85}, {26, 85}}},
-      {"growth, heifer", REPORTGROWTH, result(kReplacementHeifer), 44, 85, {{1, 65}}},
-      {"growth, cow", REPORTGROWTH, result(kDryCow), 32, 85, {{1, 65}}},
-      {"amino acids", REPORTDAASUPLY, result(kLactatingCow), 26, 65, {{7, 95}, {8, 95}, {9, 95}, {19, 95}, {21, 95}}},
-      {"pregnancy", REPORTPREGNANCY, result(kDryCow), 18, 65, {{2, 60}, {18, 95}}},
-      {"lactation", REPORTLACTATION, result(kLactatingCow), 20, 65, {{13, 68}, {18, 69}}},
-      {"maintenance, heifer", REPORTMAINT, result(kReplacementHeifer), 41, 65,
+      {"growth, heifer", writeGrowthSection, result(kReplacementHeifer), 44, 85, {{1, 65}}},
+      {"growth, cow", writeGrowthSection, result(kDryCow), 32, 85, {{1, 65}}},
+      {"amino acids", writeAminoAcidSection, result(kLactatingCow), 26, 65, {{7, 95}, {8, 95}, {9, 95}, {19, 95}, {21, 95}}},
+      {"pregnancy", writePregnancySection, result(kDryCow), 18, 65, {{2, 60}, {18, 95}}},
+      {"lactation", writeLactationSection, result(kLactatingCow), 20, 65, {{13, 68}, {18, 69}}},
+      {"maintenance, heifer", writeMaintenanceSection, result(kReplacementHeifer), 41, 65,
        {{2, 60}, {9, 70}, {12, 70}, {13, 73}, {14, 70}, {17, 70}, {18, 70}, {19, 70}, {20, 70}, {21, 70},
         {22, 70}, {23, 70}, {27, 71}, {28, 71}, {35, 70}, {36, 70}, {37, 70}, {38, 70}, {39, 70}}},
-      {"maintenance, cow", REPORTMAINT, result(kLactatingCow), 39, 65,
+      {"maintenance, cow", writeMaintenanceSection, result(kLactatingCow), 39, 65,
        {{2, 60}, {9, 70}, {12, 70}, {15, 70}, {16, 70}, {17, 70}, {18, 70}, {19, 70}, {20, 70}, {21, 70},
         {25, 71}, {26, 71}, {33, 70}, {34, 70}, {35, 70}, {36, 70}, {37, 70}}},
-      {"reserves", REPORTRESERVES, result(kDryCow), 39, 85, {{2, 80}, {39, 95}}},
-      {"target weights", REPORTTWANDADG, result(kReplacementHeifer), 34, 85,
+      {"reserves", writeReservesSection, result(kDryCow), 39, 85, {{2, 80}, {39, 95}}},
+      {"target weights", writeTargetWeightsSection, result(kReplacementHeifer), 34, 85,
        {{1, 65}, {2, 65}, {4, 65}, {5, 65}, {6, 65}, {7, 65}, {8, 65}, {9, 65}, {10, 65}, {19, 95}, {20, 95},
         {21, 65}, {22, 65}, {27, 65}, {32, 95}, {34, 65}}},
-      {"target weights, calf", REPORTTWANDADG, result(kYoungCalf), 34, 85,
+      {"target weights, calf", writeTargetWeightsSection, result(kYoungCalf), 34, 85,
        {{1, 65}, {2, 65}, {4, 65}, {5, 65}, {6, 65}, {7, 65}, {8, 65}, {9, 65}, {10, 65}, {19, 95}, {20, 95},
         {21, 65}, {22, 65}, {27, 65}, {32, 95}, {34, 65}}},
   };
@@ -103,7 +103,7 @@ TEST(DetailSections, LineCountsAndLengthsByType) {
 }
 
 TEST(DetailSections, CalfHasNoSupplyAndNoReservesToShow) {
-  for (Section section : {REPORTENANDPRSUPPLY, REPORTRESERVES}) {
+  for (Section section : {writeEnergyProteinSupplySection, writeReservesSection}) {
     EvalResult r = result(kYoungCalf, {1, 2, 10});
     r.SREPORT = "before";
     section(r);
@@ -112,8 +112,8 @@ TEST(DetailSections, CalfHasNoSupplyAndNoReservesToShow) {
 }
 
 TEST(DetailSections, CallingASectionTwiceWritesItTwice) {
-  for (Section section : {REPORTENANDPRSUPPLY, REPORTDAASUPLY, REPORTDMIREQ, REPORTMAINT, REPORTGROWTH,
-                          REPORTTWANDADG, REPORTPREGNANCY, REPORTLACTATION, REPORTRESERVES, REPORTMINWIT}) {
+  for (Section section : {writeEnergyProteinSupplySection, writeAminoAcidSection, writeIntakeSection, writeMaintenanceSection, writeGrowthSection,
+                          writeTargetWeightsSection, writePregnancySection, writeLactationSection, writeReservesSection, writeMineralsVitaminsSection}) {
     EvalResult r = withFeeds(kLactatingCow, 2);
     section(r);
     const std::string once = r.SREPORT;
@@ -138,7 +138,7 @@ TEST(MineralSection, CellsOfTheThreeTables) {
   row(1, {{3, 10}, {7, 14.5f}, {12, 100}, {14, -12.34f}});
   row(9, {{3, 2}, {7, 2.25f}, {15, 7.06f}});     // Cu
   row(18, {{11, 520}, {15, 26.04f}});            // Vit-E
-  const std::vector<std::string> lines = sectionLines(REPORTMINWIT, r);
+  const std::vector<std::string> lines = sectionLines(writeMineralsVitaminsSection, r);
   const auto cells = [&](int line) { return wordsAfter(lines[static_cast<std::size_t>(line - 1)], 30); };
   const std::string cut = "Maint.(urine+sweat+misc):";  // 25 characters, the label's width
   for (int line : {10, 31, 52}) EXPECT_EQ(rt::SubStr(lines[static_cast<std::size_t>(line - 1)], 6, 26), cut + " ") << line;
@@ -170,7 +170,7 @@ TEST(IntakeSection, FactorsAndPredictedIntake) {
   r.DMICOATF = 0.85f;
   r.PREDDMI = 21.47f;
   r.MUDF = 0.5f;  // the insulation factor is not the intake's
-  const std::vector<std::string> lines = sectionLines(REPORTDMIREQ, r);
+  const std::vector<std::string> lines = sectionLines(writeIntakeSection, r);
   EXPECT_EQ(valueLine(lines, "Ambient Temperature"), "Ambient Temperature Correction Factor:  1.00");
   EXPECT_EQ(valueLine(lines, "Body Covering"), "Body Covering Correction Factor:  0.85");
   EXPECT_EQ(valueLine(lines, "Dry Matter Consumption"), "Dry Matter Consumption (Kg/day):   21.5");
@@ -189,7 +189,7 @@ TEST(SupplySection, CellsStartWhereTheirLineKindPutsThem) {
   r.RDPTOT = 0.25f;
   r.NDFTOT = 1.5f;
   r.MCP = 1228.4f;
-  const std::vector<std::string> lines = sectionLines(REPORTENANDPRSUPPLY, r);
+  const std::vector<std::string> lines = sectionLines(writeEnergyProteinSupplySection, r);
   const std::string caption = lines[3], units = lines[5], feed = lines[7], total = lines[9];
   struct Case {
     const char* kind;
@@ -224,7 +224,7 @@ TEST(SupplySection, FeedEnergyIsItsConcentrationTimesItsDryMatter) {
   r.ARATION[1][ration::MENG] = 0;
   r.ACPG[1] = 0;
   r.AKP = {4.99f, 6.22f};
-  const std::vector<std::string> lines = sectionLines(REPORTENANDPRSUPPLY, r);
+  const std::vector<std::string> lines = sectionLines(writeEnergyProteinSupplySection, r);
   EXPECT_EQ(wordsAfter(lines[7], 35), (std::vector<std::string>{"0.00", "0.0", "5.00", "3.20", "2.10", "0.0", "0.0",
                                                                 "0.0", "0.00", "-"}));
   EXPECT_EQ(wordsAfter(lines[8], 35)[1], "0.0");
@@ -239,24 +239,24 @@ TEST(GrowthSection, EnergyForGrowthIsNeverNegativeAndRoundsHalvesUp) {
   heifer.DMIGROW = -1.25f;
   heifer.NEGDENS = 1.2f;
   heifer.MEDENS = 2.4f;
-  std::vector<std::string> lines = sectionLines(REPORTGROWTH, heifer);
+  std::vector<std::string> lines = sectionLines(writeGrowthSection, heifer);
   EXPECT_EQ(valueLine(lines, "DMI available for growth"), "DMI available for growth(Kg/day):  -1.25");
   EXPECT_EQ(valueLine(lines, "NE available for growth"), "NE available for growth (Mcal/day):   0.00");
   EXPECT_EQ(valueLine(lines, "ME available for growth"), "ME available for growth (Mcal/day):   0.00");
 
   heifer.DMIGROW = 0.5f;
   heifer.NEGDENS = 2.25f;  // 1.125 Mcal
-  lines = sectionLines(REPORTGROWTH, heifer);
+  lines = sectionLines(writeGrowthSection, heifer);
   EXPECT_EQ(valueLine(lines, "NE available for growth"), "NE available for growth (Mcal/day):   1.13");
 
   EvalResult cow = result(kDryCow);
   cow.DMIGROW = -0.5f;
   cow.NELDENS = 1.6f;
-  EXPECT_EQ(valueLine(sectionLines(REPORTGROWTH, cow), "Ration NEL requirement"),
+  EXPECT_EQ(valueLine(sectionLines(writeGrowthSection, cow), "Ration NEL requirement"),
             "Ration NEL requirement for growth (Mcal/day):   0.00");
   cow.DMIGROW = 0.5f;
   cow.NELDENS = 2.25f;
-  EXPECT_EQ(valueLine(sectionLines(REPORTGROWTH, cow), "Ration NEL requirement"),
+  EXPECT_EQ(valueLine(sectionLines(writeGrowthSection, cow), "Ration NEL requirement"),
             "Ration NEL requirement for growth (Mcal/day):   1.13");
 }
 
@@ -264,7 +264,7 @@ TEST(GrowthSection, RationNemIsTheNemSupplyOverTheIntake) {
   EvalResult r = result(kDryCow);
   r.NEMTOT = 34.6f;  // 1.73 Mcal/kg at 20 kg
   r.NELDENS = 1.61f;
-  const std::vector<std::string> lines = sectionLines(REPORTGROWTH, r);
+  const std::vector<std::string> lines = sectionLines(writeGrowthSection, r);
   EXPECT_EQ(valueLine(lines, "Ration NEm"), "Ration NEm (MCal/Kg):  1.73");
   EXPECT_EQ(valueLine(lines, "Animal Type"), "Animal Type: Dry Cow");
   EXPECT_EQ(valueLine(lines, "Age (mont)"), "Age (mont):   0");
@@ -279,7 +279,7 @@ TEST(AminoAcidSection, TotalsAddTheUnroundedFields) {
   for (float* flow : {&r.AAFLOWARG, &r.AAFLOWHIS, &r.AAFLOWILE, &r.AAFLOWLEU, &r.AAFLOWLYS, &r.AAFLOWMET,
                       &r.AAFLOWPHE, &r.AAFLOWTHR, &r.AAFLOWVAL})
     *flow = 10.4f;  // each printed 10, together 93.6
-  const std::vector<std::string> lines = sectionLines(REPORTDAASUPLY, r);
+  const std::vector<std::string> lines = sectionLines(writeAminoAcidSection, r);
   EXPECT_EQ(valueLine(lines, "Total RUP"), "Total RUP (g/day):  850.0");
   EXPECT_EQ(rt::AllTrim(lines[9]), "Arginine" + blanks(21) + "10" + blanks(15) + "0" + blanks(7) + "0.00");
   EXPECT_EQ(lines[19], blanks(5) + "Total " + blanks(23) + "94" + blanks(15) + "0" + blanks(7) + "0.00" + blanks(2));
@@ -292,7 +292,7 @@ TEST(AminoAcidSection, TotalsAddTheUnroundedFields) {
 TEST(PregnancySection, DaysBreedAndTheBlankCpRequirement) {
   EvalResult r = result(kDryCow);
   r.DAYSPREG = 250;
-  std::vector<std::string> lines = sectionLines(REPORTPREGNANCY, r);
+  std::vector<std::string> lines = sectionLines(writePregnancySection, r);
   EXPECT_EQ(valueLine(lines, "Gestation"), "Gestation period (day): 250.0");
   EXPECT_EQ(lines[5], blanks(5) + "Race: " + blanks(54)) << "an empty breed";
   EXPECT_EQ(lines[14], blanks(5) + "CP requirement for pregnancy (g/day): " + blanks(22)) << "no false 0.0";
@@ -306,7 +306,7 @@ TEST(PregnancySection, DaysBeyondGestationPrintAsTheModelLowersThem) {
   in.animal = test::adultArray(kDryCow, 700);
   in.animal[3] = std::string("290");
   in.reportParts = {8};
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  const EvalOutcome out = evaluateNrc2001Ration(in);
   ASSERT_TRUE(out.ok()) << out.error->message;
   EXPECT_EQ(valueLine(linesOf(out.result.SREPORT), "Gestation"), "Gestation period (day): 279.0");
   EXPECT_EQ(valueLine(linesOf(out.result.SREPORT), "Race"), "Race: Holstein");
@@ -316,10 +316,10 @@ TEST(LactationSection, LongLabelsKeepTheirValuesAndADryCowPrintsZeros) {
   EvalResult cow = result(kLactatingCow);
   cow.MILKNE = 25.3f;
   cow.MILKMP = 25.3f;
-  std::vector<std::string> lines = sectionLines(REPORTLACTATION, cow);
+  std::vector<std::string> lines = sectionLines(writeLactationSection, cow);
   EXPECT_EQ(lines[12], blanks(5) + "Amount of milk that can be produced with energy (Kg/day):  25.3");
   EXPECT_EQ(lines[17], blanks(5) + "Amount of milk that can be produced with protein (Kg/day):  25.3");
-  lines = sectionLines(REPORTLACTATION, result(kDryCow));
+  lines = sectionLines(writeLactationSection, result(kDryCow));
   EXPECT_EQ(valueLine(lines, "Milk production"), "Milk production (Kg/day):  0.00");
   EXPECT_EQ(valueLine(lines, "NEl requirement"), "NEl requirement (Mcal/day):   0.00");
   EXPECT_EQ(valueLine(lines, "MP requirement"), "MP requirement for lactation (g/day):     0.0");
@@ -345,7 +345,7 @@ TEST(MaintenanceSection, GrazingAndTheHeifersRows) {
     r.LGRAZING = c.grazing;
     r.COMPF = 0.9f;
     r.NEMA2 = 0.0105f;
-    const std::vector<std::string> lines = sectionLines(REPORTMAINT, r);
+    const std::vector<std::string> lines = sectionLines(writeMaintenanceSection, r);
     EXPECT_EQ(valueLine(lines, "Grazing: "), c.grazingLine);
     EXPECT_EQ(valueLine(lines, "Animal Type: "), std::string("Animal Type: ") + c.type);
     int heiferRows = 0;
@@ -370,7 +370,7 @@ TEST(ReservesSection, TableRunsFromScoreOneToFiveWhateverTheAnimalsScore) {
   r.BELOSS = 1000000;  // at score 1: no score left below
   r.BEGAIN = 1000000;  // at score 5
   r.CSDAYS = -244.4f;
-  const std::vector<std::string> lines = sectionLines(REPORTRESERVES, r);
+  const std::vector<std::string> lines = sectionLines(writeReservesSection, r);
   EXPECT_EQ(valueLine(lines, "Condition score"), "Condition score (CS) :  3.00");
   const char* scores[] = {"1.00", "1.50", "2.00", "2.50", "3.00", "3.50", "4.00", "4.50", "5.00"};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(wordsAfter(lines[static_cast<std::size_t>(11 + i)], 0)[0], scores[i]);
@@ -390,7 +390,7 @@ TEST(ReservesSection, EmptyBodyWeightOfScoreThreeMatchesItsTableRow) {
   in.DMI = 14;
   in.animal = test::adultArray(kDryCow, 700);
   in.reportParts = {10};
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  const EvalOutcome out = evaluateNrc2001Ration(in);
   ASSERT_TRUE(out.ok()) << out.error->message;
   const std::vector<std::string> lines = linesOf(out.result.SREPORT);
   std::string row3;  // the table row of score 3: six numbers, the first 3.00
@@ -410,14 +410,14 @@ TEST(TargetSection, AgesInMonthsAndDaysAndGains) {
   r.WTBREED = 357.5f;
   r.ADGBREEDH = 0;
   r.ADGCALV1 = 0.6781f;
-  std::vector<std::string> lines = sectionLines(REPORTTWANDADG, r);
+  std::vector<std::string> lines = sectionLines(writeTargetWeightsSection, r);
   EXPECT_EQ(lines[13], blanks(5) + "Breeding age:" + blanks(17) + " " + blanks(8) + " 15 ( 450)" + " " + blanks(15) +
                            "358" + blanks(12));
   EXPECT_EQ(wordsAfter(lineWith(lines, "Up to breeding age:"), 24), std::vector<std::string>{"0.000"});
   EXPECT_EQ(wordsAfter(lineWith(lines, "I. until calving:"), 24), std::vector<std::string>{"0.678"});
   EXPECT_EQ(lines[11], blanks(5) + "     Reproductive Status       Target Age (month/ Target Weight (Kg)" + blanks(12));
 
-  lines = sectionLines(REPORTTWANDADG, result(kYoungCalf));
+  lines = sectionLines(writeTargetWeightsSection, result(kYoungCalf));
   for (int i = 13; i <= 16; ++i)
     EXPECT_EQ(rt::SubStr(lines[static_cast<std::size_t>(i)], 37, 18), blanks(8) + "  0 (   0)") << i;
 }

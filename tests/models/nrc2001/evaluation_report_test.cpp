@@ -92,7 +92,7 @@ TEST(EvaluationReport, SectionsFollowTheOptionsInTheirFixedOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " options " + std::to_string(c.options.size()) + (c.estimate ? " estimate" : ""));
     EvalResult r = result(c.type, c.options, c.estimate);
-    REPORT(r);
+    writeEvaluationReport(r);
     ASSERT_GE(linesOf(r.SREPORT).size(), 4u);
     EXPECT_EQ(sectionStarts(r.SREPORT), c.starts);
   }
@@ -102,7 +102,7 @@ TEST(EvaluationReport, NoOptionAndNoEstimateLeaveTheReportEmpty) {
   for (const char* type : {kLactatingCow, kYoungCalf}) {
     EvalResult r = result(type);
     r.SREPORT = "left from before";
-    REPORT(r);
+    writeEvaluationReport(r);
     EXPECT_EQ(r.SREPORT, "") << type;
   }
 }
@@ -112,7 +112,7 @@ TEST(EvaluationReport, HeadingCarriesTitleDateAndTimeIn80Columns) {
   clock.setLocalTime(rt::Date::fromYmd(2026, 12, 11), 2, 56, 28);
   EvalResult r = result(kDryCow, {1});
   r.SREPORT = "replaced";
-  REPORT(r);
+  writeEvaluationReport(r);
   const std::vector<std::string> lines = linesOf(r.SREPORT);
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], blanks(80));
@@ -177,7 +177,7 @@ EvalResult summaryResult(const char* type) {
 
 std::vector<std::string> summaryLines(EvalResult r) {
   r.SREPORT.clear();
-  REPORTSUM(r);
+  writeSummarySection(r);
   return linesOf(r.SREPORT);
 }
 
@@ -343,7 +343,7 @@ TEST(SummarySection, AsFedAmountTooWideForItsSevenCharactersDropsDecimals) {
 
 std::vector<std::string> actualLines(EvalResult& r) {
   r.SREPORT.clear();
-  REPORTACTUAL(r);
+  writeIntakeEstimateSection(r);
   return linesOf(r.SREPORT);
 }
 
@@ -365,7 +365,7 @@ TEST(ActualSection, EachTypeWritesItsPairsAndTheClosingLines) {
     r.DMIPRED = 18.5f;
     r.estimateDmi = 7;
     r.SREPORT = "head\r\n";
-    REPORTACTUAL(r);
+    writeIntakeEstimateSection(r);
     EXPECT_TRUE(startsWith(r.SREPORT, "head\r\n")) << "the section follows what the report holds";
     const std::vector<std::string> lines = linesOf(r.SREPORT.substr(6));
     ASSERT_EQ(lines.size(), c.lines);
@@ -443,7 +443,7 @@ TEST(CalfSection, WritesEveryLineWithTheCalfsFormats) {
   r.CNEGROW = 1.26f;
   r.CMEGROW = 1.83f;
   r.SREPORT = "x\r\n";
-  REPORTCALF(r);
+  writeCalfSection(r);
   const std::vector<std::string> lines = linesOf(r.SREPORT.substr(3));
   ASSERT_EQ(lines.size(), 51u);
   EXPECT_EQ(lines[0], blanks(5) + "CALF REQUIREMENTS:" + blanks(42));
@@ -490,7 +490,7 @@ TEST_F(WholeReport, GoldenReportsOfEachTypeWithEveryOptionAndAsAnEstimate) {
       in.descLines = {std::string("Type: ") + std::get<std::string>(in.animal[0]), "Ration: library feeds"};
       in.reportParts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
       in.intakeEstimate = estimate;
-      const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+      const EvalOutcome out = evaluateNrc2001Ration(in);
       ASSERT_TRUE(out.ok()) << c.name << ": " << out.error->message;
       const std::string file = std::string("evaluation_report_") + c.name + (estimate ? "_estimate" : "_all") + ".txt";
       vexa::test::expectGoldenText("models/nrc2001/golden", file, out.result.SREPORT);
@@ -504,7 +504,7 @@ TEST_F(WholeReport, GoldenReportsOfEachTypeWithEveryOptionAndAsAnEstimate) {
 TEST_F(WholeReport, TheSummarysDietaryTargetsAreTheHandedOverLimits) {
   EvalInput in = lactatingCow();
   in.reportParts = {1};
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  const EvalOutcome out = evaluateNrc2001Ration(in);
   ASSERT_TRUE(out.ok()) << out.error->message;
   const EvalResult& r = out.result;
   const std::vector<std::string> lines = linesOf(r.SREPORT);

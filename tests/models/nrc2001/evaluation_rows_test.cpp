@@ -58,7 +58,7 @@ TEST(EvaluationWholeRun, EachAdultTypeTablesAndRows) {
   };
   for (const Case& c : {Case{kLactatingCow, 600, 1.2f, 21}, Case{kDryCow, 650, 0.7f, 21}, Case{kReplacementHeifer, 400, 0.5f, 18}}) {
     SCOPED_TRACE(c.type);
-    const EvalOutcome out = NRC_DAIRYCATLE_2001(runOf(c.type, c.bw, c.scale));
+    const EvalOutcome out = evaluateNrc2001Ration(runOf(c.type, c.bw, c.scale));
     ASSERT_TRUE(out.ok()) << out.error->message;
     const EvalResult& r = out.result;
     const DietEvalTable& t = r.ADIETEVAL;
@@ -94,19 +94,19 @@ TEST(EvaluationWholeRun, EachAdultTypeTablesAndRows) {
 }
 
 TEST(EvaluationWholeRun, RowSetsOfEachType) {
-  const EvalOutcome lact = NRC_DAIRYCATLE_2001(runOf(kLactatingCow, 600, 1.2f));
+  const EvalOutcome lact = evaluateNrc2001Ration(runOf(kLactatingCow, 600, 1.2f));
   EXPECT_EQ(names(lact.result.requirementTable),
             (std::vector<std::string>{"DMI", "DM", "TDN", "NE_L", "NDF", "ADF", "NFC", "EE", "CP", "RDP", "RUP", "CALCIUM",
                                       "PHOSPHORUS", "MAGNESIUM", "POTASSIUM", "SODIUM", "CHLORINE", "SULFUR", "VIT-A",
                                       "VIT-D", "VIT-E"}));
-  const EvalOutcome heifer = NRC_DAIRYCATLE_2001(runOf(kReplacementHeifer, 400, 0.5f));
+  const EvalOutcome heifer = evaluateNrc2001Ration(runOf(kReplacementHeifer, 400, 0.5f));
   const std::vector<std::string> h = names(heifer.result.requirementTable);
   EXPECT_EQ(std::vector<std::string>(h.begin() + 8, h.begin() + 15),
             (std::vector<std::string>{"CALCIUM", "PHOSPHORUS", "MAGNESIUM", "CHLORINE", "POTASSIUM", "SODIUM", "SULFUR"}));
   const RequirementRow& ee = heifer.result.requirementTable[4];
   EXPECT_EQ(ee[3] + ee[4], std::string(22, ' '));
 
-  const EvalOutcome dry = NRC_DAIRYCATLE_2001(runOf(kDryCow, 650, 0.7f));
+  const EvalOutcome dry = evaluateNrc2001Ration(runOf(kDryCow, 650, 0.7f));
   const RequirementRow& dryEe = dry.result.requirementTable[7];
   EXPECT_EQ(dryEe[3] + dryEe[4], std::string(22, ' ')) << "no milk, no fat limits";
   // The lactating cow's fat limits stay in g/day: 2 % of the predicted intake.
@@ -118,7 +118,7 @@ TEST(EvaluationWholeRun, CalfRowsTakeTheIntakeGiven) {
   in.ration = {feed("Calf Feed - Milk", "Calf Feed - Milk", "", {{rp::CP, 24}, {rp::EE, 20}, {rp::CA, 1}, {rp::CABIO, 1}}, 0.6f)};
   in.DMI = 0.6;
   in.animal = test::calfArray("45", "15", "400");
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  const EvalOutcome out = evaluateNrc2001Ration(in);
   ASSERT_TRUE(out.ok()) << out.error->message;
   const std::vector<RequirementRow>& rows = out.result.requirementTable;
   ASSERT_EQ(rows.size(), 15u);
@@ -136,14 +136,14 @@ TEST(EvaluationWholeRun, RefusedInputsAndAnIntakeEstimate) {
   EvalInput negativeGain = runOf(kReplacementHeifer, 400, 0.5f);
   negativeGain.animal[23] = std::string("-100");
   for (const auto& [in, name] : {std::pair{noMature, "MW"}, {negativeGain, "ADG"}}) {
-    const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+    const EvalOutcome out = evaluateNrc2001Ration(in);
     ASSERT_FALSE(out.ok()) << name;
     EXPECT_EQ(out.error->name, name);
     EXPECT_TRUE(out.result.requirementTable.empty());
   }
   EvalInput estimate = runOf(kLactatingCow, 600, 1.2f);
   estimate.intakeEstimate = true;
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(estimate);
+  const EvalOutcome out = evaluateNrc2001Ration(estimate);
   EXPECT_EQ(out.result.estimateDmi, out.result.PREDDMI);
   EXPECT_FALSE(out.result.requirementTable.empty());
 }
@@ -152,9 +152,9 @@ TEST(EvaluationWholeRun, NegativePredictedIntakeHandsNoRowsOver) {
   EvalResult r;
   r.SANITYPE = kReplacementHeifer;
   r.PREDDMI = -0.4f;
-  SETREQUIRARRAY(r);
+  fillRequirementRows(r);
   EXPECT_TRUE(r.requirementTable.empty());
-  EXPECT_FALSE(r.ROWSNOTE.empty());
+  EXPECT_FALSE(r.noRowsReason.empty());
 }
 
 TEST(RequirementRowShape, RefusesMalformedRows) {

@@ -71,7 +71,7 @@ TEST(EvaluationRun, RefusesEachInputOutsideTheModel) {
     SCOPED_TRACE(c.label);
     EvalInput in = cowOnOneFeed();
     c.change(in);
-    const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+    const EvalOutcome out = evaluateNrc2001Ration(in);
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.error->name, c.name);
     EXPECT_EQ(out.error->stage, "input");
@@ -81,7 +81,7 @@ TEST(EvaluationRun, RefusesEachInputOutsideTheModel) {
   }
   EvalInput none = cowOnOneFeed();
   none.DMI = 0;
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(none);
+  const EvalOutcome out = evaluateNrc2001Ration(none);
   EXPECT_EQ(out.error->caption, "Warning...");
   EXPECT_EQ(out.error->message, "There was no dry matter entry...");
   EXPECT_EQ(out.result.SANITYPE, "") << "refused before the animal is decoded";
@@ -92,7 +92,7 @@ TEST(EvaluationRun, NonFiniteNumberStopsTheRunNamingItAndTheStep) {
   in.animal = test::calfArray("45", "10", "1000000000000000000000000000000000000");  // the gain's energy overflows single precision
   in.ration = {feed("Calf Feed - Milk", "", "", {{rp::CMEG, 4.75f}, {rp::CCP, 25}}, 1)};
   in.DMI = 1;
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  const EvalOutcome out = evaluateNrc2001Ration(in);
   ASSERT_FALSE(out.ok());
   EXPECT_EQ(out.error->name, "CNEGREQ");
   EXPECT_EQ(out.error->stage, "CALFCOMPUTATIONS");
@@ -104,7 +104,7 @@ TEST(EvaluationRun, YoungCalfLeavesThePartitionTableEmpty) {
   in.ration = {feed("Calf Feed - Milk", "", "", {{rp::CMEG, 4.75f}, {rp::CCP, 25}}, 1)};
   in.DMI = 1;
   in.intakeEstimate = true;
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  const EvalOutcome out = evaluateNrc2001Ration(in);
   ASSERT_TRUE(out.ok()) << out.error->message;
   for (const DietEvalRow& row : out.result.ADIETEVAL) {
     EXPECT_FALSE(row.label.has_value());
@@ -149,7 +149,7 @@ class LibraryFeeds : public ::testing::Test {
 };
 
 TEST_F(LibraryFeeds, RowPositionsFollowTheTableLayout) {
-  const std::vector<dbf::Field> fields = problem::NRCMAT_STRUCTCREATE();
+  const std::vector<dbf::Field> fields = problem::nrc2001MatrixFields();
   ASSERT_EQ(fields.size(), std::size_t(rp::kLibraryFields));
   for (int pos = 1; pos <= rp::kLibraryFields; ++pos) EXPECT_EQ(fields[pos - 1].name, rp::kFieldNames[pos - 1]);
 
@@ -194,7 +194,7 @@ TEST_F(LibraryFeeds, YoungCalfOnMilkReplacerGains) {
   in.ration[0][rp::DMFED] = 0.6f;
   in.DMI = 0.6;
   in.animal = test::calfArray("45", "20", "400");
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  const EvalOutcome out = evaluateNrc2001Ration(in);
   ASSERT_TRUE(out.ok()) << out.error->message;
   const EvalResult& r = out.result;
   EXPECT_NEAR(r.CMEDENS, 4.877, 0.001);
@@ -217,7 +217,7 @@ TEST_F(LibraryFeeds, LactatingCowOnTenFeeds) {
     in.DMI += dm;
   }
   in.animal = test::adultArray(kLactatingCow, 650);
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  const EvalOutcome out = evaluateNrc2001Ration(in);
   ASSERT_TRUE(out.ok()) << out.error->message;
   const EvalResult& r = out.result;
 

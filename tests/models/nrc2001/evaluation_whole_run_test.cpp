@@ -108,7 +108,7 @@ std::string listing(const EvalResult& r) {
   std::snprintf(line, sizeof line, "%-12s %.6g\n", "DMITAHMIN", double(r.estimateDmi));
   text += line;
   text += "CSCHGTXT     " + r.CSCHGTXT + "\n";
-  text += "ROWSNOTE     " + r.ROWSNOTE + "\n";
+  text += "ROWSNOTE     " + r.noRowsReason + "\n";
   text += "[ADIETEVAL]\n";
   for (const DietEvalRow& row : r.ADIETEVAL) {
     if (!row.label) continue;
@@ -192,7 +192,7 @@ using WholeRun = test::LibraryRations;
 TEST_F(WholeRun, LactatingCowOnTenLibraryFeedsAddsUp) {
   const EvalInput in = lactatingCow();
   ASSERT_EQ(in.ration.size(), 10u);
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+  const EvalOutcome out = evaluateNrc2001Ration(in);
   ASSERT_TRUE(out.ok()) << out.error->message;
   const EvalResult& r = out.result;
   EXPECT_EQ(nonFinite(r), std::vector<std::string>{});
@@ -201,7 +201,7 @@ TEST_F(WholeRun, LactatingCowOnTenLibraryFeedsAddsUp) {
   EXPECT_EQ(*r.ADIETEVAL[0].label, "NE Supplied");
   EXPECT_EQ(*r.ADIETEVAL[0].cell(8), r.NELTOT);
   EXPECT_NEAR(*r.ADIETEVAL[3].cell(8), r.MPBACT + r.MPRUPKG * 1000, 1e-2);
-  EXPECT_FALSE(r.requirementTable.empty()) << r.ROWSNOTE;
+  EXPECT_FALSE(r.requirementTable.empty()) << r.noRowsReason;
   EXPECT_EQ(r.estimateDmi, 0) << "no intake estimate asked for";
 }
 
@@ -213,19 +213,19 @@ TEST_F(WholeRun, EachAnimalTypeStaysFiniteAndAddsUp) {
   Case cases[] = {{"dry cow", dryCow()}, {"pregnant heifer", pregnantHeifer()}, {"calf", calf()}};
   for (Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const EvalOutcome out = NRC_DAIRYCATLE_2001(c.in);
+    const EvalOutcome out = evaluateNrc2001Ration(c.in);
     ASSERT_TRUE(out.ok()) << out.error->message;
     EXPECT_EQ(nonFinite(out.result), std::vector<std::string>{});
     expectMinWitAddsUp(out.result);
     if (c.in.animal.size() == kAdultArrayLength) expectDietEvalAddsUp(out.result);
-    EXPECT_FALSE(out.result.requirementTable.empty()) << out.result.ROWSNOTE;
+    EXPECT_FALSE(out.result.requirementTable.empty()) << out.result.noRowsReason;
   }
 }
 
 TEST_F(WholeRun, IntakeEstimateGivesThePredictedIntake) {
   for (EvalInput in : {lactatingCow(), dryCow(), pregnantHeifer()}) {
     in.intakeEstimate = true;
-    const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+    const EvalOutcome out = evaluateNrc2001Ration(in);
     ASSERT_TRUE(out.ok()) << out.error->message;
     EXPECT_GT(out.result.PREDDMI, 0);
     EXPECT_EQ(out.result.estimateDmi, out.result.PREDDMI);
@@ -245,7 +245,7 @@ TEST_F(WholeRun, AHeifersTargetGainIsTheGainHerNeedsWereComputedFor) {
     in.animal[23] = std::string("800");
     in.animal[24] = c.modelTarget;
     in.intakeEstimate = true;
-    const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+    const EvalOutcome out = evaluateNrc2001Ration(in);
     ASSERT_TRUE(out.ok()) << out.error->message;
     const EvalResult& r = out.result;
     const double aimed = r.SWG / 0.96;  // the shrunk gain growth was computed for, as live gain
@@ -284,7 +284,7 @@ TEST_F(WholeRun, TheMineralTotalsSayWhichRequirementsAreAbsorbable) {
   };
   EvalInput cow = lactatingCow();
   cow.reportParts = {11};
-  const EvalOutcome cowOut = NRC_DAIRYCATLE_2001(cow);
+  const EvalOutcome cowOut = evaluateNrc2001Ration(cow);
   ASSERT_TRUE(cowOut.ok()) << cowOut.error->message;
   const std::vector<std::string> rows = totalRows(cowOut.result.SREPORT);
   ASSERT_EQ(rows.size(), 3u) << cowOut.result.SREPORT;  // macro, micro, vitamins
@@ -300,7 +300,7 @@ TEST_F(WholeRun, TheMineralTotalsSayWhichRequirementsAreAbsorbable) {
 
   EvalInput young = calf();
   young.reportParts = {11};
-  const EvalOutcome calfOut = NRC_DAIRYCATLE_2001(young);
+  const EvalOutcome calfOut = evaluateNrc2001Ration(young);
   ASSERT_TRUE(calfOut.ok()) << calfOut.error->message;
   for (const std::string& row : totalRows(calfOut.result.SREPORT)) {
     EXPECT_EQ(row.find("Absorb"), std::string::npos) << row;
@@ -319,7 +319,7 @@ TEST_F(WholeRun, GoldenResultsOfEachType) {
                         {"evaluation_pregnant_heifer.txt", pregnantHeifer()},
                         {"evaluation_calf.txt", calf()}};
   for (const Case& c : cases) {
-    const EvalOutcome out = NRC_DAIRYCATLE_2001(c.in);
+    const EvalOutcome out = evaluateNrc2001Ration(c.in);
     ASSERT_TRUE(out.ok()) << c.file << ": " << out.error->message;
     expectGolden(c.file, listing(out.result));
   }

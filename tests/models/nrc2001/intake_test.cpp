@@ -95,7 +95,7 @@ TEST(Nrc2001Intake, BreedBoxesGiveMatureAndBirthWeight) {
   ASSERT_TRUE(o.ok());
   EXPECT_FLOAT_EQ(o.result.MW, 454);
   EXPECT_FLOAT_EQ(o.result.CBW, 28.4885f);
-  EXPECT_EQ(MW_FROM_BREED("jersey"), 0);  // exact text only
+  EXPECT_EQ(matureWeightOfBreed("jersey"), 0);  // exact text only
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class MakFiles : public ::testing::Test {
   void TearDown() override {
     w.reset();
     test::clearSample();
-    problem::closeServer(problem::G_RMSRV);
+    problem::closeServer(problem::referenceMatrixServer);
     resetOperationState();
   }
   static fs::path data(const char* name) { return win::dataFolder() / name; }
@@ -65,7 +65,7 @@ class MakFiles : public ::testing::Test {
       sampleRation.push_back({code, rt::PadR("Feed " + rt::Str(code, 0, 0), 35),
                           rt::Str(qty++, 11, 3), kBlank, n("0.25")});
     }
-    w->VGCHANGE = true;
+    w->hasUnsavedChanges = true;
   }
   // What a file holds, read from a copy (the window holds the file itself exclusively).
   static entry::SampleFileContent onDisk(const fs::path& file) {
@@ -85,8 +85,8 @@ class MakFiles : public ::testing::Test {
 TEST_F(MakFiles, OneFeedGivesTwoRecordsAsDbfreadReadsThem) {
   describe("Lactating Cow", {48});
   // Save with no file open makes one through New.
-  ASSERT_TRUE(w->FILESAVE());
-  EXPECT_FALSE(w->VGCHANGE);
+  ASSERT_TRUE(w->saveFile());
+  EXPECT_FALSE(w->hasUnsavedChanges);
   ASSERT_TRUE(w->files.fileOpen());
   EXPECT_EQ(w->files.openFile(), data("ration.MAK"));
   EXPECT_EQ(w->files.caption, "NRC-2001 Ration Evaluation Module - ration.MAK");
@@ -114,14 +114,14 @@ TEST_F(MakFiles, OneFeedGivesTwoRecordsAsDbfreadReadsThem) {
   const entry::SampleFileContent c = onDisk(data("ration.MAK"));
   ASSERT_EQ(c.ration.size(), 1u);
   EXPECT_EQ(c.dmBase, true);
-  EXPECT_EQ(c.lines, w->animal.ADESC);
+  EXPECT_EQ(c.lines, w->animal.animalDescriptionLines);
   ASSERT_EQ(c.items.size(), kAdultArrayLength);
 }
 
 TEST_F(MakFiles, ItemsOfALactatingCowNotGrazing) {
   AnimalInputs cow;
   ASSERT_TRUE(animalFromDialog(test::animalOf("Lactating Cow"), cow));
-  const std::vector<std::string> items = makItems(cow.AANIMAL);
+  const std::vector<std::string> items = makItems(cow.animalValues);
   ASSERT_EQ(items.size(), kAdultArrayLength);
   for (std::size_t p : {17, 18, 19, 24, 25}) EXPECT_EQ(items[p - 1], "nil") << p;
   for (std::size_t p : {9, 11, 16, 23, 31}) {
@@ -133,7 +133,7 @@ TEST_F(MakFiles, ItemsOfALactatingCowNotGrazing) {
   EXPECT_EQ(std::get<std::string>(back[8]), ".T.");
   // Inputs padded as the dialog's entries are (11 wide) are written trimmed: the record fits.
   AnimalInputs padded = cow;
-  for (AnimalValue& v : padded.AANIMAL) {
+  for (AnimalValue& v : padded.animalValues) {
     if (auto* s = std::get_if<std::string>(&v); s && rt::Val(*s) != 0) *s = rt::PadL(*s, 11);
   }
   entry::SampleAnimalRecords out;
@@ -146,7 +146,7 @@ TEST_F(MakFiles, ACalfOnTheAirDryBaseReadsBack) {
   writeLibrary();
   describe("Calf/Veal", {});
   w->ration.DMBASE = false;
-  ASSERT_TRUE(w->FILESAVE());
+  ASSERT_TRUE(w->saveFile());
   const entry::SampleFileContent c = onDisk(data("ration.MAK"));
   ASSERT_GE(c.lines.size(), 1u);
   EXPECT_EQ(c.dmBase, false);
@@ -154,26 +154,26 @@ TEST_F(MakFiles, ACalfOnTheAirDryBaseReadsBack) {
   ASSERT_EQ(c.items.size(), 4u);
   EXPECT_EQ(c.items.front(), "Young Calf");
   // Closed and opened again: the calf's inputs, the air-dry base, the animal described.
-  ASSERT_TRUE(w->FILECLOSE());
+  ASSERT_TRUE(w->closeFile());
   EXPECT_FALSE(sampleAnimalDefined);
   EXPECT_TRUE(w->ration.DMBASE);
   w->animal = {};
-  ASSERT_TRUE(w->DOOPENFILE(data("ration.MAK").string()));
+  ASSERT_TRUE(w->openFileAtPath(data("ration.MAK").string()));
   EXPECT_TRUE(sampleAnimalDefined);
   EXPECT_FALSE(w->ration.DMBASE);
-  ASSERT_EQ(w->animal.ACALF.size(), 4u);
-  EXPECT_EQ(std::get<std::string>(w->animal.ACALF[1]), "45.00");
-  EXPECT_TRUE(w->animal.AANIMAL.empty());
-  EXPECT_FALSE(w->VGCHANGE);
+  ASSERT_EQ(w->animal.calfValues.size(), 4u);
+  EXPECT_EQ(std::get<std::string>(w->animal.calfValues[1]), "45.00");
+  EXPECT_TRUE(w->animal.animalValues.empty());
+  EXPECT_FALSE(w->hasUnsavedChanges);
 }
 
 TEST_F(MakFiles, ThreeRowsOverFiveLeaveFiveRecords) {
   writeLibrary();
   describe("Dry Cow", {48, 141, 254, 205, 12});
-  ASSERT_TRUE(w->FILESAVE());
+  ASSERT_TRUE(w->saveFile());
   sampleRation.resize(3);
-  w->VGCHANGE = true;
-  ASSERT_TRUE(w->FILESAVE());
+  w->hasUnsavedChanges = true;
+  ASSERT_TRUE(w->saveFile());
   const std::string dump = vexa::test::dbfreadDump(data("ration.MAK"));
   std::size_t records = 0;
   for (std::size_t at = dump.find("R|"); at != std::string::npos; at = dump.find("\nR|", at + 1)) {
@@ -199,15 +199,15 @@ TEST_F(MakFiles, ATableWithoutPricesOrBaseItem) {
   image.put(0, "ANIMDESC", "Type: Dry Cow,Genotype: Holstein,");
   image.put(1, "ANIMDESC", "Dry Cow,60,700,");
   storeImage(data("OLD.MAK"), image);
-  ASSERT_TRUE(w->DOOPENFILE(data("OLD.MAK").string()));
+  ASSERT_TRUE(w->openFileAtPath(data("OLD.MAK").string()));
   ASSERT_EQ(sampleRation.size(), 1u);
   EXPECT_EQ(std::get<std::string>(sampleRation[0][4]), kBlank);
   EXPECT_TRUE(w->ration.DMBASE);
-  EXPECT_TRUE(w->VGCHANGE);  // the base was not in the file
-  EXPECT_EQ(w->animal.ADESC.front(), "Type: Dry Cow");
+  EXPECT_TRUE(w->hasUnsavedChanges);  // the base was not in the file
+  EXPECT_EQ(w->animal.animalDescriptionLines.front(), "Type: Dry Cow");
   // Saved without prices: the table gets no price field.
   sampleRation[0][4] = n("12.00");
-  ASSERT_TRUE(w->FILESAVE());
+  ASSERT_TRUE(w->saveFile());
   const fs::path copy = data("OLD.COPY");
   fs::copy_file(data("OLD.MAK"), copy);
   EXPECT_FALSE(loadImage(copy).hasField("FEEDPRIC"));
@@ -216,15 +216,15 @@ TEST_F(MakFiles, ATableWithoutPricesOrBaseItem) {
 
 TEST_F(MakFiles, ARecordTooLongIsRefusedBeforeAnythingIsWritten) {
   describe("Dry Cow", {48});
-  ASSERT_TRUE(w->FILESAVE());
+  ASSERT_TRUE(w->saveFile());
   const std::string before = vexa::test::readFile(data("ration.MAK"));
-  w->animal.ADESC.push_back(std::string(300, 'x'));
-  w->VGCHANGE = true;
-  EXPECT_FALSE(w->FILESAVE());
+  w->animal.animalDescriptionLines.push_back(std::string(300, 'x'));
+  w->hasUnsavedChanges = true;
+  EXPECT_FALSE(w->saveFile());
   EXPECT_NE(prompter.messages().back().find("320"), std::string::npos);
   EXPECT_NE(prompter.messages().back().find("ration.MAK"), std::string::npos);
   EXPECT_EQ(vexa::test::readFile(data("ration.MAK")), before);
-  EXPECT_TRUE(w->VGCHANGE);
+  EXPECT_TRUE(w->hasUnsavedChanges);
 }
 
 TEST_F(MakFiles, LibraryReadOfAFilesFeeds) {
@@ -252,15 +252,15 @@ TEST_F(MakFiles, LibraryReadOfAFilesFeeds) {
     for (const auto& [code, name] : c.rows) {
       sampleRation.push_back({code, rt::PadR(name, 35), n("1.000"), kBlank, kBlank});
     }
-    w->VGCHANGE = false;
-    ASSERT_TRUE(w->READFMATERIAL());
+    w->hasUnsavedChanges = false;
+    ASSERT_TRUE(w->readFeedLibraryRecords());
     ASSERT_EQ(sampleFeedMat.size(), c.codes.size());
     ASSERT_EQ(sampleRation.size(), c.codes.size());
     for (std::size_t i = 0; i < c.codes.size(); ++i) {
       EXPECT_EQ(std::get<double>(sampleFeedMat[i][0]), c.codes[i]) << i;
       EXPECT_EQ(std::get<double>(sampleRation[i][0]), c.codes[i]) << i;
     }
-    EXPECT_EQ(w->VGCHANGE, c.changed);
+    EXPECT_EQ(w->hasUnsavedChanges, c.changed);
     if (c.rows.size() == 1) {
       // A name is brought up to date only when it differs within 20 characters.
       EXPECT_EQ(rt::AllTrim(std::get<std::string>(sampleRation[0][1])),
@@ -278,7 +278,7 @@ TEST_F(MakFiles, LibraryReadOfAFilesFeeds) {
   fs::remove(win::findFileNoCase(currentFolder(), "ONRC01KUMAD.DBF"));
   sampleRation = {{48.0, rt::PadR(silage, 35), n("1.000"), kBlank, kBlank}};
   const std::vector<ArrayRow> library = sampleFeedMat;
-  EXPECT_FALSE(w->READFMATERIAL());
+  EXPECT_FALSE(w->readFeedLibraryRecords());
   EXPECT_EQ(prompter.messages().back(), "There is no ONRC01KUMAD.DBF file..!");
   EXPECT_EQ(sampleRation.size(), 1u);
   EXPECT_EQ(sampleFeedMat, library);
@@ -290,7 +290,7 @@ TEST_F(MakFiles, AFeedTheLibraryLacksIsNamedAndTheUntouchedFileKeepsIt) {
   writeLibrary();
   describe("Dry Cow", {48, 9991});
   sampleRation[0][1] = rt::PadR("Corn silage, typical", 35);  // the library's own name
-  ASSERT_TRUE(w->FILESAVE());
+  ASSERT_TRUE(w->saveFile());
   ASSERT_TRUE(w->closeWindow());
   const std::string before = vexa::test::readFile(data("ration.MAK"));
   const std::size_t messagesBefore = prompter.messages().size();
@@ -300,7 +300,7 @@ TEST_F(MakFiles, AFeedTheLibraryLacksIsNamedAndTheUntouchedFileKeepsIt) {
   int waitsAtMessage = -1;
   prompter.onMessage([&](const ScriptedPrompter::Shown&) { waitsAtMessage = prompter.waitsOpen(); });
   const std::size_t shownBefore = prompter.shown().size();
-  ASSERT_TRUE(w->DOOPENFILE(data("ration.MAK").string()));
+  ASSERT_TRUE(w->openFileAtPath(data("ration.MAK").string()));
   ASSERT_GT(prompter.shown().size(), shownBefore);
   EXPECT_EQ(prompter.shown()[shownBefore].kind, "wait");
   EXPECT_EQ(waitsAtMessage, 0) << "the wait window stands behind the message";
@@ -309,7 +309,7 @@ TEST_F(MakFiles, AFeedTheLibraryLacksIsNamedAndTheUntouchedFileKeepsIt) {
   EXPECT_NE(prompter.messages().back().find("left out of the ration:\nFeed 9991\n"), std::string::npos)
       << prompter.messages().back();
   EXPECT_EQ(sampleRation.size(), 1u);
-  EXPECT_FALSE(w->VGCHANGE);
+  EXPECT_FALSE(w->hasUnsavedChanges);
   ASSERT_TRUE(w->closeWindow());
   EXPECT_EQ(prompter.messages().size(), messagesBefore + 1) << "no save question for an untouched file";
   EXPECT_EQ(vexa::test::readFile(data("ration.MAK")), before);
@@ -319,7 +319,7 @@ TEST_F(MakFiles, AFeedTheLibraryLacksIsNamedAndTheUntouchedFileKeepsIt) {
 TEST_F(MakFiles, OpenRefusals) {
   writeLibrary();
   describe("Dry Cow", {48});
-  ASSERT_TRUE(w->FILESAVE());
+  ASSERT_TRUE(w->saveFile());
   fs::copy_file(data("ration.MAK"), data("other.mak"));
   struct Case {
     std::string path;
@@ -337,7 +337,7 @@ TEST_F(MakFiles, OpenRefusals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     const std::size_t shown = prompter.messages().size();
-    EXPECT_EQ(w->DOOPENFILE(c.path), c.opens);
+    EXPECT_EQ(w->openFileAtPath(c.path), c.opens);
     if (c.message) {
       EXPECT_EQ(prompter.messages().back(), c.message);
     } else {
@@ -350,7 +350,7 @@ TEST_F(MakFiles, OpenRefusals) {
 TEST_F(MakFiles, ADamagedFileIsRefusedAndKeepsItsBytes) {
   writeLibrary();
   describe("Dry Cow", {48, 141});
-  ASSERT_TRUE(w->FILESAVE());
+  ASSERT_TRUE(w->saveFile());
   const std::string good = vexa::test::readFile(data("ration.MAK"));
   // Cut short, and a table without FEEDQTY.
   vexa::test::writeFile(data("CUT.MAK"), good.substr(0, good.size() - 200));
@@ -360,7 +360,7 @@ TEST_F(MakFiles, ADamagedFileIsRefusedAndKeepsItsBytes) {
   for (const char* name : {"CUT.MAK", "NOQTY.MAK"}) {
     SCOPED_TRACE(name);
     const std::string bytes = vexa::test::readFile(data(name));
-    EXPECT_FALSE(w->DOOPENFILE(data(name).string()));
+    EXPECT_FALSE(w->openFileAtPath(data(name).string()));
     EXPECT_NE(prompter.messages().back().find(name), std::string::npos) << prompter.messages().back();
     EXPECT_EQ(vexa::test::readFile(data(name)), bytes);
     // The window keeps its file and its ration.
@@ -383,32 +383,32 @@ TEST_F(MakFiles, NamesQuestionsAndStatusTexts) {
   writeLibrary();
   describe("Dry Cow", {48});
   newName = "a.b";
-  ASSERT_TRUE(w->FILESAVE());
+  ASSERT_TRUE(w->saveFile());
   EXPECT_TRUE(fs::exists(data("a_b.MAK")));
   // New over an existing file, No: the old file as it was.
   const std::string before = vexa::test::readFile(data("a_b.MAK"));
   newName = "a_b.mak";
   prompter.answer(Answer::No);
-  EXPECT_FALSE(w->FILENEW());
+  EXPECT_FALSE(w->startNewFile());
   EXPECT_EQ(prompter.messages().back(), "a_b.MAK file available!\n\nShould it be written on?");
   EXPECT_EQ(vexa::test::readFile(data("a_b.MAK")), before);
   // Save As: cancelled, onto itself, upper-cased.
   prompter.path(std::nullopt);
-  EXPECT_FALSE(w->FILESAVEAS());
+  EXPECT_FALSE(w->saveFileAs());
   EXPECT_EQ(prompter.shown().back().text, "No valid filename entered...");
   prompter.path(data("a_b.MAK").string());
-  EXPECT_FALSE(w->FILESAVEAS());
+  EXPECT_FALSE(w->saveFileAs());
   EXPECT_EQ(prompter.shown().back().text, "Attempt to save open file onto itself...");
   prompter.path(data("second.mak").string());
-  ASSERT_TRUE(w->FILESAVEAS());
+  ASSERT_TRUE(w->saveFileAs());
   EXPECT_EQ(w->files.openFile(), data("SECOND.MAK"));
   EXPECT_TRUE(std::any_of(prompter.shown().begin(), prompter.shown().end(), [](const auto& s) {
     return s.kind == "status" && s.text == "File saved successfully...";
   }));
   // A change, then File > Close: its question.
-  w->VGCHANGE = true;
+  w->hasUnsavedChanges = true;
   prompter.answer(Answer::No);
-  ASSERT_TRUE(w->FILECLOSE());
+  ASSERT_TRUE(w->closeFile());
   EXPECT_EQ(prompter.messages().back(),
             "The data in the SECOND.MAK file has changed...\n\nDo you want to save?");
   EXPECT_EQ(w->files.caption, "NRC-2001 Ration Evaluation Module");
@@ -418,8 +418,8 @@ TEST_F(MakFiles, ClosingTheWindowAsksAndAFailedSaveKeepsItOpen) {
   writeLibrary();
   // With a file open.
   describe("Dry Cow", {48});
-  ASSERT_TRUE(w->FILESAVE());
-  w->VGCHANGE = true;
+  ASSERT_TRUE(w->saveFile());
+  w->hasUnsavedChanges = true;
   prompter.answer(Answer::No);
   ASSERT_TRUE(w->closeWindow());
   EXPECT_EQ(prompter.messages().back(),
@@ -434,11 +434,11 @@ TEST_F(MakFiles, ClosingTheWindowAsksAndAFailedSaveKeepsItOpen) {
             "Active problem data has changed!\n\nDo you want to save to file?");
   EXPECT_EQ(sampleRation.size(), 1u);
   // Yes with no animal described: nothing is saved, the window stays.
-  w->animal.ADESC.clear();
-  w->VGCHANGE = true;
-  ASSERT_TRUE(entry::SampleFiles::DATAFILECREATE(data("EMPTY.MAK"), entry::sampleFileFields()));
-  ASSERT_TRUE(w->DOOPENFILE(data("EMPTY.MAK").string(), false));
-  w->VGCHANGE = true;
+  w->animal.animalDescriptionLines.clear();
+  w->hasUnsavedChanges = true;
+  ASSERT_TRUE(entry::SampleFiles::createDataFile(data("EMPTY.MAK"), entry::sampleFileFields()));
+  ASSERT_TRUE(w->openFileAtPath(data("EMPTY.MAK").string(), false));
+  w->hasUnsavedChanges = true;
   sampleRation = {{48.0, rt::PadR("Feed", 35), n("1.000"), kBlank, kBlank}};
   prompter.answer(Answer::Yes);
   EXPECT_FALSE(w->closeWindow());

@@ -127,7 +127,7 @@ TEST_F(NewNrcFeed, EvaluatesWithTheStartingDatasFactorsAndAMissingOneIsNamed) {
   input.ration = {lacking};
   input.DMI = 1;
   input.animal = nrc2001::test::adultArray(kLactatingCow, 650);
-  const EvalOutcome out = NRC_DAIRYCATLE_2001(input);
+  const EvalOutcome out = evaluateNrc2001Ration(input);
   ASSERT_FALSE(out.ok());
   EXPECT_EQ(out.error->message, missing->message);
   // A feed not fed is not asked for its values.

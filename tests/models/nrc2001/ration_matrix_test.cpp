@@ -9,7 +9,7 @@ namespace vexa::nrc2001 {
 namespace {
 
 TEST(RationMatrix, ColumnsOfTheDefinitionsOnceEachWithTheirUnits) {
-  const RationMatrix m = CREATESTRUCT({{"DM", "%"},
+  const RationMatrix m = buildMatrixFields({{"DM", "%"},
                                        {"", "kg"},      // no short name: no column
                                        {"CP", "% DM"},
                                        {"CP", "g"},     // a repeated name: no second column
@@ -23,12 +23,12 @@ TEST(RationMatrix, ColumnsOfTheDefinitionsOnceEachWithTheirUnits) {
   EXPECT_EQ(m.fields[5].type, 'N');
   EXPECT_EQ(m.fields[5].length, 11);
   EXPECT_EQ(m.fields[5].decimals, 4);
-  EXPECT_EQ(MASCAN(m.fields, " DM "), 1);
-  EXPECT_TRUE(CREATESTRUCT({}).fields.empty());
+  EXPECT_EQ(countFieldsNamed(m.fields, " DM "), 1);
+  EXPECT_TRUE(buildMatrixFields({}).fields.empty());
 }
 
 TEST(RationMatrix, ValuesAreTakenByFieldName) {
-  const RationMatrix m = CREATESTRUCT({{"DM", "%"}, {"XNUT", ""}, {"CP", "%"}});
+  const RationMatrix m = buildMatrixFields({{"DM", "%"}, {"XNUT", ""}, {"CP", "%"}});
   // The library's CP stands before DM, and it has no XNUT: that column stays empty.
   const std::vector<std::string> fields = {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS",
                                            "FORAGEDESC", "CP", "DM"};

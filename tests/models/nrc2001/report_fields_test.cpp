@@ -146,7 +146,7 @@ TEST_F(NrcEvaluationFields, EvaluationReportsOfExtremeAnimalsHaveNoStarredField)
       in.descLines = {std::string("Type: ") + std::get<std::string>(in.animal[0])};
       in.reportParts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
       in.intakeEstimate = estimate;
-      const EvalOutcome out = NRC_DAIRYCATLE_2001(in);
+      const EvalOutcome out = evaluateNrc2001Ration(in);
       ASSERT_TRUE(out.ok()) << c.name << ": " << out.error->message;
       ASSERT_FALSE(out.result.SREPORT.empty()) << c.name;
       EXPECT_EQ(vexa::test::starredFields(out.result.SREPORT), "") << c.name << (estimate ? ", estimate" : "");
@@ -161,7 +161,7 @@ TEST_F(NrcEvaluationFields, TooNarrowFieldsDropDecimalsThenWiden) {
   cow.animal[27] = std::string("45");
   scale(cow, 1.3f);
   cow.reportParts = {1};
-  const EvalOutcome summary = NRC_DAIRYCATLE_2001(cow);
+  const EvalOutcome summary = evaluateNrc2001Ration(cow);
   ASSERT_TRUE(summary.ok());
   // The target MP passes 100 g/kg: one decimal instead of two, in the same five characters.
   const std::string mp = test::lineWith(test::linesOf(summary.result.SREPORT), "MP (g/Kg): ");
@@ -172,7 +172,7 @@ TEST_F(NrcEvaluationFields, TooNarrowFieldsDropDecimalsThenWiden) {
   scale(heifer, 0.6f);
   heifer.intakeEstimate = true;
   heifer.reportParts = {1};
-  const EvalOutcome estimate = NRC_DAIRYCATLE_2001(heifer);
+  const EvalOutcome estimate = evaluateNrc2001Ration(heifer);
   ASSERT_TRUE(estimate.ok());
   const std::string difference =
       test::lineWith(test::linesOf(estimate.result.SREPORT), "Ration DMC - Forecast difference (% DM): ");

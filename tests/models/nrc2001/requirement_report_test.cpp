@@ -283,7 +283,7 @@ TEST(Nrc2001Report, HeiferReportChangesNothingOfTheResult) {
   ASSERT_NE(r.TARGETADG, 0);
   ASSERT_NE(r.MEADG, 0);
   const std::string before = allFields(r);
-  const std::string text = OUTPUT4(in, r);
+  const std::string text = writeDetailedSection(in, r);
   EXPECT_EQ(allFields(r), before);
   EXPECT_EQ(lineAfter(reportLines(text), "DESIRED/EXPECTED LIVE WEIGHT GAIN (g/Day): "),
             rt::LTrim(rt::Str(r.TARGETADG * 1000.0, 5, 0)));

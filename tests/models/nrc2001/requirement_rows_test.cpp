@@ -47,7 +47,7 @@ TEST(RequirementModelRows, GuardFatNfcAndDescriptions) {
   r.NFCMIN = r.NFCMAX = 8;
   r.EEMIN = 0;
   r.MINTABLE[6].cell(11) = 0;
-  const std::vector<RequirementRow> rows = REQ_LCATLE(in, r);
+  const std::vector<RequirementRow> rows = lactatingCowRequirementRows(in, r);
   const double upper = r.DMI * 10.0;
   EXPECT_NEAR(std::stod(rows[11][3]), upper * 0.9, 0.06) << "lowered once";
   EXPECT_FLOAT_EQ(r.NFCMIN, 7.2f);
@@ -56,14 +56,14 @@ TEST(RequirementModelRows, GuardFatNfcAndDescriptions) {
 
   Nrc2001Result h = runNrc2001(test::grazingHeifer()).result;
   h.MINTABLE[0].cell(11) = static_cast<float>(h.DMI * 0.018 * 1000 * 0.4);
-  const std::vector<RequirementRow> heiferRows = REQ_RHEIFER(test::grazingHeifer(), h);
+  const std::vector<RequirementRow> heiferRows = heiferRequirementRows(test::grazingHeifer(), h);
   EXPECT_NEAR(std::stod(heiferRows[8][3]), h.DMI * 18.0, 0.06) << "no guard for a heifer";
 
   Nrc2001Input heifer = test::grazingHeifer();
   heifer.ADG = 0;
   h.TARGETADG = 0.75f;
   float adg = 0;
-  const std::vector<std::string> lines = DESC_RHEIFER(heifer, h, adg);
+  const std::vector<std::string> lines = heiferDescriptionLines(heifer, h, adg);
   EXPECT_EQ(lines[5], "LW GAIN (g/Day): 750");
   EXPECT_EQ(adg, 750);
 
@@ -71,7 +71,7 @@ TEST(RequirementModelRows, GuardFatNfcAndDescriptions) {
   old.LACTNUM = 100;
   Nrc2001Result o = runNrc2001(old).result;
   o.DAYSPREG = 279;
-  EXPECT_EQ(DESC_LCATLE(old, o)[7], "NUMBER OF LACTATIONS: 100");
+  EXPECT_EQ(lactatingCowDescriptionLines(old, o)[7], "NUMBER OF LACTATIONS: 100");
   Nrc2001Input late = test::dryCow();
   late.DAYSPREG = 300;
   EXPECT_EQ(rowsOf(late).animalDescriptionLines[3], "DAYS IN PREGNANCY: 279");
@@ -86,7 +86,7 @@ TEST(RequirementModelRows, NoLowerLimitIsBelowTheCowsNeed) {
   const NutrientLimits l = nutrientLimits(
       {total(0), total(1), total(2), total(3), total(4), total(5), total(6), total(15), total(16), total(17)}, r.DMI,
       true, false);
-  const std::vector<RequirementRow> rows = REQ_LCATLE(in, r);
+  const std::vector<RequirementRow> rows = lactatingCowRequirementRows(in, r);
   vexa::test::expectLimitsNeverLooser(rows, {
                                           {"NE_L", r.NELREQ, 2},
                                           {"NDF", r.NDFMIN, 2},
@@ -106,7 +106,7 @@ TEST(RequirementModelRows, CalfAndRefusedLimits) {
   Nrc2001Input calf = test::youngCalf(kCalfMilkBreeding);
   Nrc2001Result c = runNrc2001(calf).result;
   c.DMI = 1.25f;
-  const std::vector<RequirementRow> rows = REQ_CALF(calf, c);
+  const std::vector<RequirementRow> rows = calfRequirementRows(calf, c);
   EXPECT_EQ(rows[0][2], "     1.2500");
   // Calcium as the table's total rounded up at one decimal, under the upper limit.
   EXPECT_GE(std::stod(rows[6][3]), c.MINTABLE[0].cell(11));

@@ -11,7 +11,7 @@ namespace vexa::nrc2001 {
 namespace {
 
 TEST(Nrc2001Pregnancy, HolsteinAtDay250) {
-  const PregnancyValues v = pregnancyRequirements(250, CBW_FROM_MW(682));
+  const PregnancyValues v = pregnancyRequirements(250, calfBirthWeightFromMatureWeight(682));
   EXPECT_NEAR(v.CW, 55.06, 0.005);
   EXPECT_NEAR(v.ADGPREG, 632.4, 0.05);
   EXPECT_NEAR(v.MEPREG, 5.161, 0.0005);

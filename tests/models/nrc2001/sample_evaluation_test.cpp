@@ -97,8 +97,8 @@ TEST_F(SampleEvaluation, ReportOptionsByAnimalType) {
     SCOPED_TRACE(c.type);
     AnimalInputs in;
     ASSERT_TRUE(animalFromDialog(test::animalOf(c.type), in));
-    const OptionFlags enabled = openReportOptions(in.ADESC);
-    const OptionFlags ticks = selectAllTicks(in.ADESC);
+    const OptionFlags enabled = openReportOptions(in.animalDescriptionLines);
+    const OptionFlags ticks = selectAllTicks(in.animalDescriptionLines);
     for (std::size_t i = 0; i < kReportOptions; ++i) {
       EXPECT_EQ(enabled[i], c.enabled[i] == 'x') << i + 1;
       EXPECT_EQ(ticks[i], c.ticked[i] == 'x') << i + 1;
@@ -110,7 +110,7 @@ TEST_F(SampleEvaluation, ReportOptionsByAnimalType) {
     for (std::size_t i = 0; i < kReportOptions; ++i) {
       if (c.enabled[i] == 'x') expected.push_back(static_cast<int>(i) + 1);
     }
-    EXPECT_EQ(reportOption(all, in.ADESC), expected);
+    EXPECT_EQ(reportOption(all, in.animalDescriptionLines), expected);
   }
   OptionFlags some{};
   some[3] = some[0] = true;
@@ -121,7 +121,7 @@ TEST_F(SampleEvaluation, ReportOptionsByAnimalType) {
 TEST_F(SampleEvaluation, RationArrayOnBothBases) {
   libraryFeed(1, "Wet", 50);
   libraryFeed(2, "Dry", 90);
-  w.ration.POSTINIT(true);
+  w.ration.finishSetup(true);
   amounts({"10", "5"});
   // As fed: 10 kg at 50 % and 5 kg at 90 % are 5 and 4.5 kg of dry matter.
   RationArray a = rationArrayOf(w.ration.grid(), problem::sampleFeedMat, problem::sampleFeedMatFields,
@@ -150,7 +150,7 @@ TEST_F(SampleEvaluation, RationArrayOnBothBases) {
 TEST_F(SampleEvaluation, LibraryFieldsAreTakenByName) {
   libraryFeed(1, "A", 50);
   libraryFeed(2, "B", 90);
-  w.ration.POSTINIT(true);
+  w.ration.finishSetup(true);
   amounts({"10", "5"});
   const RationArray plain = rationArrayOf(w.ration.grid(), problem::sampleFeedMat,
                                           problem::sampleFeedMatFields, false);
@@ -192,7 +192,7 @@ TEST_F(SampleEvaluation, ChecksBeforeTheModelChangeNothing) {
     if (c.feeds) {
       libraryFeed(1, "A", 50);
       libraryFeed(2, "B", 90);
-      w.ration.POSTINIT(true);
+      w.ration.finishSetup(true);
       amounts({c.amount1, ""});
     }
     w.SREPORT = "earlier report";
@@ -211,7 +211,7 @@ TEST_F(SampleEvaluation, ReportRunOfALactatingCow) {
   clock.setLocalTime(rt::Date::fromYmd(2024, 3, 5));
   test::pickLibraryFeeds(home_.path(), {"Corn silage", "Soybean meal", "Corn grain"});
   describe("Lactating Cow");
-  w.ration.POSTINIT(true);
+  w.ration.finishSetup(true);
   // A blank amount counts as 0.
   amounts({"8", "", "6"});
   // Without a problem open, nothing is kept for a transfer.
@@ -230,10 +230,10 @@ TEST_F(SampleEvaluation, ReportRunOfALactatingCow) {
                              .row);
   }
   in.DMI = 14;
-  in.animal = w.animal.AANIMAL;
-  in.descLines = w.animal.ADESC;
+  in.animal = w.animal.animalValues;
+  in.descLines = w.animal.animalDescriptionLines;
   in.reportParts = {1};
-  EXPECT_EQ(NRC_DAIRYCATLE_2001(in).result.SREPORT, w.SREPORT);
+  EXPECT_EQ(evaluateNrc2001Ration(in).result.SREPORT, w.SREPORT);
   // With a problem open the rows are kept and Transfer is enabled.
   openProblem();
   ASSERT_TRUE(w.reportButton({}));
@@ -245,15 +245,15 @@ TEST_F(SampleEvaluation, ReportRunOfALactatingCow) {
 TEST_F(SampleEvaluation, EstimateRunRescalesTheRation) {
   test::pickLibraryFeeds(home_.path(), {"Corn silage", "Soybean meal"});
   describe("Lactating Cow");
-  w.ration.POSTINIT(true);
+  w.ration.finishSetup(true);
   amounts({"12", "8"});
-  ASSERT_TRUE(w.ration.CALCPRCDM());
+  ASSERT_TRUE(w.ration.computePercentages());
   ASSERT_TRUE(w.estimateDmiButton({1, 2}));
   // Only the actual-ration section; the ration is now the model's intake by the shares.
   EXPECT_EQ(w.SREPORT.find("Summary"), std::string::npos);
   const double estimate = rt::Val(w.ration.grid().amountFooter);
   EXPECT_GT(estimate, 10);
-  EXPECT_EQ(w.ration.grid().text(1, kRationAmount), rt::Str(MROUND(estimate * 0.6, 3), 11, 3));
+  EXPECT_EQ(w.ration.grid().text(1, kRationAmount), rt::Str(roundDecimals(estimate * 0.6, 3), 11, 3));
   EXPECT_EQ(w.ration.grid().text(1, kRationPercent), n("60.00"));
 }
 
@@ -261,7 +261,7 @@ TEST_F(SampleEvaluation, AppliedEstimatesOnBothBases) {
   libraryFeed(1, "A", 50);
   libraryFeed(2, "None", 0);
   libraryFeed(3, "C", 90);
-  w.ration.POSTINIT(true);
+  w.ration.finishSetup(true);
   // Percentages typed after the amounts are the shares the estimate is spread by.
   amounts({"6", "1", "4"});
   amounts({"60", "0", "40"}, kRationPercent);
@@ -300,7 +300,7 @@ TEST_F(SampleEvaluation, AppliedEstimatesOnBothBases) {
 TEST_F(SampleEvaluation, ACalfsCalculateLeavesTheAmounts) {
   test::pickLibraryFeeds(home_.path(), {"Milk replacer 20 CP 20 fat", "Calf starter"});
   describe("Calf/Veal");
-  w.ration.POSTINIT(true);
+  w.ration.finishSetup(true);
   amounts({"0.6", "0.5"});
   ASSERT_TRUE(w.estimateDmiButton({1, 11}));
   EXPECT_FALSE(w.SREPORT.empty());
@@ -312,7 +312,7 @@ TEST_F(SampleEvaluation, TheModelsRefusalChangesNothing) {
   openProblem();
   test::pickLibraryFeeds(home_.path(), {"Corn silage", "Soybean meal"});
   describe("Breeding Heifer");
-  w.ration.POSTINIT(true);
+  w.ration.finishSetup(true);
   amounts({"4", "1"});
   ASSERT_TRUE(w.reportButton({1}));
   ASSERT_TRUE(w.kept.available());
@@ -333,7 +333,7 @@ TEST_F(SampleEvaluation, TheModelsRefusalChangesNothing) {
        [&] {
          w.ration.DMBASE = true;
          amounts({"4", "1"});
-         w.animal.AANIMAL[23] = std::string("-100");
+         w.animal.animalValues[23] = std::string("-100");
        },
        "Error...", nullptr},
   };

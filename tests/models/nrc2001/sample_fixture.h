@@ -37,21 +37,21 @@ inline void pickLibraryFeeds(const std::filesystem::path& folder,
   ASSERT_TRUE(matrices::library::writeStartingTable(folder, problem::MatrixKind::Nrc,
                                                     matrices::library::TableRole::Matrix, &error))
       << error;
-  problem::G_RMSRV = std::make_unique<EncipheredTableServer>(folder / "ONRC01KUMAD.DBF", false, true);
-  ASSERT_TRUE(problem::G_RMSRV->isOpen());
-  dbf::Table& t = problem::G_RMSRV->table();
+  problem::referenceMatrixServer = std::make_unique<EncipheredTableServer>(folder / "ONRC01KUMAD.DBF", false, true);
+  ASSERT_TRUE(problem::referenceMatrixServer->isOpen());
+  dbf::Table& t = problem::referenceMatrixServer->table();
   std::vector<long> recNos;
   for (const char* part : names) {
     long found = 0;
     for (t.goTop(); !t.eof() && found == 0; t.skip()) {
-      const std::string name = problem::G_RMSRV->FIELDGET("FEEDNAME").value_or(std::string());
+      const std::string name = problem::referenceMatrixServer->readField("FEEDNAME").value_or(std::string());
       if (name.find(part) != std::string::npos) found = t.recNo();
     }
     ASSERT_NE(found, 0) << part;
     recNos.push_back(found);
   }
   dialogs::matFeedAdd(recNos);
-  problem::closeServer(problem::G_RMSRV);
+  problem::closeServer(problem::referenceMatrixServer);
 }
 
 // The animal dialog's confirmed values as maps of control names.
@@ -98,7 +98,7 @@ inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
     for (std::size_t i = 0; i < kDialogTypes.size(); ++i) {
       if (std::string_view(kDialogTypes[i]) != type) continue;
       d.select(ctl::animalTypeCombo, static_cast<int>(i) + 1);
-      d.TYPECHANGED();
+      d.animalTypeChanged();
     }
     const DialogValues v = animalOf(type);
     for (const auto& [name, text] : v.texts) {
@@ -107,8 +107,8 @@ inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
       }
       const DialogControl& c = d.control(name);
       if (c.items.empty()) {
-        d.EDITCHANGE(name, text);
-        d.EDITFOCUSCHANGE(name, false);
+        d.editChanged(name, text);
+        d.editFocusChanged(name, false);
         continue;
       }
       for (std::size_t i = 0; i < c.items.size(); ++i) {
@@ -118,7 +118,7 @@ inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
     }
     for (const auto& [name, on] : v.ticks) {
       if (AnimalDialog::pageOf(name) != 0 && d.takesInput(name) && d.control(name).checked != on) {
-        d.BUTTONCLICK(name);
+        d.buttonClicked(name);
       }
     }
     EXPECT_TRUE(d.okButton()) << type;

@@ -43,7 +43,7 @@ class SampleRationTest : public ::testing::Test {
 
 TEST_F(SampleRationTest, TypedCellsKeepTheirDecimalsAndNoSign) {
   feed(1, "Corn", 88);
-  r.POSTINIT(true);
+  r.finishSetup(true);
   struct Case {
     const char* typed;
     int cell;
@@ -69,23 +69,23 @@ TEST_F(SampleRationTest, RebuildMakesRowsForLibraryRowsAndFootersOnlyWithAnAnima
   problem::sampleFeedMat[0][0] = 11.0;
   // Before an animal: rows for the library, blank amount and percent footers; a price makes a
   // cost all the same.
-  r.POSTINIT(false);
+  r.finishSetup(false);
   ASSERT_EQ(problem::sampleRation.size(), 2u);
   EXPECT_EQ(problem::sampleRation[1],
             (ArrayRow{12.0, rt::PadR("Hay", 35), kBlank, kBlank, kBlank}));
   problem::sampleRation[0][2] = n("2.000");
   problem::sampleRation[0][4] = n("10.00");
-  r.POSTINIT(false);
+  r.finishSetup(false);
   EXPECT_EQ(r.grid().amountFooter, kBlank);
   EXPECT_EQ(r.grid().percentFooter, kBlank);
   EXPECT_EQ(r.grid().priceFooter, n("22.73"));  // 2 kg DM of an 88 % feed at 10 a kg as fed
   // With an animal the footers come from the rows, 0 written as a number.
-  r.POSTINIT(true);
+  r.finishSetup(true);
   EXPECT_EQ(r.grid().amountFooter, n("2.000"));
   EXPECT_EQ(r.grid().percentFooter, n("0.00"));
   // The same feed added twice: two rows of the same code.
   feed(12, "Hay", 90);
-  r.POSTINIT(true);
+  r.finishSetup(true);
   ASSERT_EQ(problem::sampleRation.size(), 3u);
   EXPECT_EQ(problem::sampleRation[2][0], problem::sampleRation[1][0]);
 }
@@ -93,11 +93,11 @@ TEST_F(SampleRationTest, RebuildMakesRowsForLibraryRowsAndFootersOnlyWithAnAnima
 TEST_F(SampleRationTest, WorkedTotalsSharesAndAmounts) {
   feed(1, "A", 90);
   feed(2, "B", 90);
-  r.POSTINIT(true);
+  r.finishSetup(true);
   type(1, kRationAmount, "10");
   type(2, kRationAmount, "5.5");
   EXPECT_EQ(r.grid().amountFooter, n("15.500"));
-  ASSERT_TRUE(r.CALCPRCDM());
+  ASSERT_TRUE(r.computePercentages());
   EXPECT_EQ(cell(1, kRationPercent), n("64.52"));
   EXPECT_EQ(cell(2, kRationPercent), n("35.48"));
   EXPECT_EQ(r.grid().percentFooter, n("100.00"));
@@ -120,17 +120,17 @@ TEST_F(SampleRationTest, WorkedTotalsSharesAndAmounts) {
   EXPECT_EQ(cell(1, kRationAmount), n("12.000"));
   // "% of DMI" reads the footer.
   type(2, kRationPercent, "40");
-  ASSERT_TRUE(r.CALCACTDM());
+  ASSERT_TRUE(r.computeAmountsFromPercentages());
   EXPECT_EQ(cell(2, kRationAmount), n("8.000"));
 }
 
 TEST_F(SampleRationTest, NoTotalIsWarnedAndChangesNothing) {
   feed(1, "A", 90);
-  r.POSTINIT(true);
+  r.finishSetup(true);
   EXPECT_EQ(r.grid().amountFooter, n("0.000"));  // the rebuild writes a 0 total as a number
   type(1, kRationPercent, "100");
   for (bool percentages : {true, false}) {
-    EXPECT_FALSE(percentages ? r.CALCPRCDM() : r.CALCACTDM());
+    EXPECT_FALSE(percentages ? r.computePercentages() : r.computeAmountsFromPercentages());
     EXPECT_EQ(prompter.messages().back(), kFirstEnterAmountsText);
   }
   EXPECT_FALSE(r.spreadTotal(-5));
@@ -140,7 +140,7 @@ TEST_F(SampleRationTest, NoTotalIsWarnedAndChangesNothing) {
 
 TEST_F(SampleRationTest, BaseSwitchConvertsByTheLibrarysDryMatter) {
   feed(1, "Corn", 88);
-  r.POSTINIT(true);
+  r.finishSetup(true);
   type(1, kRationAmount, "11");
   ASSERT_TRUE(r.setBase(false));
   EXPECT_EQ(cell(1, kRationAmount), n("12.500"));
@@ -159,7 +159,7 @@ TEST_F(SampleRationTest, DryMatterIsTakenByTheFieldsName) {
                                 "EXTRA", "DM"};
   problem::sampleFeedMat.push_back({1.0, std::string("Corn"), std::string(), std::string(),
                                  std::string(), 55.0, 50.0});
-  r.POSTINIT(true);
+  r.finishSetup(true);
   type(1, kRationAmount, "10");
   r.setBase(false);
   EXPECT_EQ(cell(1, kRationAmount), n("20.000"));
@@ -177,7 +177,7 @@ TEST_F(SampleRationTest, BaseSwitchWithoutAmountsOrRows) {
   // Rows without amounts: 0.000 everywhere, then the percentages' warning.
   feed(1, "A", 90);
   feed(2, "B", 80);
-  r.POSTINIT(true);
+  r.finishSetup(true);
   r.setBase(true);
   EXPECT_EQ(cell(1, kRationAmount), n("0.000"));
   EXPECT_EQ(cell(2, kRationAmount), n("0.000"));
@@ -189,7 +189,7 @@ TEST_F(SampleRationTest, CostFollowsAmountsPricesAndBase) {
   feed(1, "A", 50);
   feed(2, "B", 50);
   r.DMBASE = false;
-  r.POSTINIT(true);
+  r.finishSetup(true);
   // 2 and 3 kg as fed at 20 and 10: 70.00.
   type(1, kRationAmount, "2");
   type(2, kRationAmount, "3");
@@ -218,7 +218,7 @@ TEST_F(SampleRationTest, CostFollowsAmountsPricesAndBase) {
 
 TEST_F(SampleRationTest, DeletingFeedsKeepsBothArraysInStep) {
   for (double code : {1.0, 2.0, 3.0}) feed(code, "F", 90);
-  r.POSTINIT(true);
+  r.finishSetup(true);
   type(1, kRationAmount, "1");
   type(2, kRationAmount, "2");
   type(3, kRationAmount, "3");

@@ -36,7 +36,7 @@ TEST_F(SampleWindowTest, AnAnimalIsDescribedOnlyWithFlagAndLines) {
   EXPECT_FALSE(w.animalDescribed());
   problem::sampleAnimalDefined = true;  // left by another window
   EXPECT_FALSE(w.animalDescribed());
-  w.animal.ADESC = {"Type: Dry Cow"};
+  w.animal.animalDescriptionLines = {"Type: Dry Cow"};
   EXPECT_TRUE(w.animalDescribed());
   problem::sampleAnimalDefined = false;
   EXPECT_FALSE(w.animalDescribed());
@@ -49,40 +49,40 @@ TEST_F(SampleWindowTest, DescriptionOkAndCancel) {
   EXPECT_EQ(prompter.shown().back().caption, "NRDCATLE2001");
   prompter.modal(test::describeInDialog("Calf/Veal"));
   ASSERT_TRUE(w.animalDefinitions());
-  EXPECT_TRUE(w.VGCHANGE);
+  EXPECT_TRUE(w.hasUnsavedChanges);
   EXPECT_TRUE(problem::sampleAnimalDefined);
-  ASSERT_EQ(w.animal.ADESC.size(), 4u);
-  EXPECT_EQ(w.animal.ADESC[1], "Live Weight (Kg): 45.0");
-  EXPECT_EQ(w.animal.ACALF.size(), kCalfArrayLength);
+  ASSERT_EQ(w.animal.animalDescriptionLines.size(), 4u);
+  EXPECT_EQ(w.animal.animalDescriptionLines[1], "Live Weight (Kg): 45.0");
+  EXPECT_EQ(w.animal.calfValues.size(), kCalfArrayLength);
   // The dialog's values as its state holds them: a lactating cow, its lines and inputs.
   prompter.modal(test::describeInDialog("Lactating Cow"));
   ASSERT_TRUE(w.animalDefinitions());
   // The dialog has tidied the numbers to its decimals as they were left.
-  EXPECT_EQ(w.animal.ADESC,
+  EXPECT_EQ(w.animal.animalDescriptionLines,
             (std::vector<std::string>{"Type: Pregnant/Lactating Cow", "Age (month): 48",
                                       "Genotype: Holstein", "Live Weight (Kg): 650",
                                       "Condition Score (CS): 3", "Milk Production Period (day): 100",
                                       "Milk Yield (Kg/day): 35.0", "Milk Fat Test (%): 3.50",
                                       "Number of Days in Pregnancy: 0",
                                       "Number of Lactations: 2"}));
-  EXPECT_EQ(rt::AllTrim(std::get<std::string>(w.animal.AANIMAL[2])), "650");
-  EXPECT_EQ(std::get<std::string>(w.animal.AANIMAL[11]), "Holstein");
-  EXPECT_EQ(std::get<bool>(w.animal.AANIMAL[30]), true);  // true protein
+  EXPECT_EQ(rt::AllTrim(std::get<std::string>(w.animal.animalValues[2])), "650");
+  EXPECT_EQ(std::get<std::string>(w.animal.animalValues[11]), "Holstein");
+  EXPECT_EQ(std::get<bool>(w.animal.animalValues[30]), true);  // true protein
   // Cancel in the dialog keeps the lines, the inputs and the changed flag.
-  w.VGCHANGE = false;
+  w.hasUnsavedChanges = false;
   const AnimalInputs before = w.animal;
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<AnimalDialog&>(m);
     d.select(ctl::animalTypeCombo, kTypeDry);
-    d.TYPECHANGED();
+    d.animalTypeChanged();
     d.cancelButton();
     return d.result();
   });
   EXPECT_FALSE(w.animalDefinitions());
-  EXPECT_EQ(w.animal.ADESC, before.ADESC);
-  EXPECT_EQ(w.animal.AANIMAL, before.AANIMAL);
-  EXPECT_EQ(w.animal.ACALF, before.ACALF);
-  EXPECT_FALSE(w.VGCHANGE);
+  EXPECT_EQ(w.animal.animalDescriptionLines, before.animalDescriptionLines);
+  EXPECT_EQ(w.animal.animalValues, before.animalValues);
+  EXPECT_EQ(w.animal.calfValues, before.calfValues);
+  EXPECT_FALSE(w.hasUnsavedChanges);
 }
 
 TEST_F(SampleWindowTest, ChangeTotalAmount) {
@@ -94,7 +94,7 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
   // No animal, then no feeds: the dialog is not shown.
   EXPECT_FALSE(w.totalChangeButton());
   problem::sampleAnimalDefined = true;
-  w.animal.ADESC = {"Type: Dry Cow"};
+  w.animal.animalDescriptionLines = {"Type: Dry Cow"};
   EXPECT_FALSE(w.totalChangeButton());
   ASSERT_EQ(prompter.shown().size(), 2u);
   EXPECT_EQ(prompter.shown()[0].text, kNoAnimalText);
@@ -103,23 +103,23 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
   EXPECT_EQ(asked, 0);
   // Percentages 60 and 40: the total spread, the window changed.
   feeds(2);
-  w.ration.POSTINIT(true);
+  w.ration.finishSetup(true);
   entry::RationGrid& g = w.ration.grid();
   g.setText(1, kRationPercent, n("60.00"));
   g.setText(2, kRationPercent, n("40.00"));
-  g.CALCTOTPRC();
+  g.calculatePercentFooter();
   ASSERT_TRUE(w.totalChangeButton());
   EXPECT_EQ(g.text(1, kRationAmount), n("12.000"));
   EXPECT_EQ(g.amountFooter, n("20.000"));
-  EXPECT_TRUE(w.VGCHANGE);
+  EXPECT_TRUE(w.hasUnsavedChanges);
   // Percentages that make no whole: refused, footer and flag as they were.
-  w.VGCHANGE = false;
+  w.hasUnsavedChanges = false;
   g.setText(2, kRationPercent, n("39.99"));
-  g.CALCTOTPRC();
+  g.calculatePercentFooter();
   w.hooks.askTotal = [] { return acceptedTotal("30"); };
   EXPECT_FALSE(w.totalChangeButton());
   EXPECT_EQ(g.amountFooter, n("20.000"));
-  EXPECT_FALSE(w.VGCHANGE);
+  EXPECT_FALSE(w.hasUnsavedChanges);
   EXPECT_EQ(prompter.messages().back(), kCompleteHundredText);
   // Cancel: nothing.
   w.hooks.askTotal = [] { return std::optional<std::string>(); };
@@ -130,10 +130,10 @@ TEST_F(SampleWindowTest, EndCheckCarriesThePanesFlag) {
   int flushed = 0;
   w.hooks.flushPane = [&flushed] { ++flushed; };
   w.lastCheck();
-  EXPECT_FALSE(w.VGCHANGE);
+  EXPECT_FALSE(w.hasUnsavedChanges);
   w.ration.rowsChanged = true;
   w.lastCheck();
-  EXPECT_TRUE(w.VGCHANGE);
+  EXPECT_TRUE(w.hasUnsavedChanges);
   EXPECT_FALSE(w.ration.rowsChanged);
   EXPECT_EQ(flushed, 2);
 }
@@ -164,13 +164,13 @@ TEST_F(SampleWindowTest, MenuStates) {
     SCOPED_TRACE(c.what);
     test::clearSample();
     problem::sampleAnimalDefined = c.flag;
-    w.animal.ADESC = c.lines ? std::vector<std::string>{"Type: Dry Cow"}
+    w.animal.animalDescriptionLines = c.lines ? std::vector<std::string>{"Type: Dry Cow"}
                              : std::vector<std::string>{};
     if (c.rows) {
       feeds(1);
-      w.ration.POSTINIT(false);
+      w.ration.finishSetup(false);
     }
-    w.VGCHANGE = c.changed;
+    w.hasUnsavedChanges = c.changed;
     EXPECT_EQ(w.menuState(c.file), c.menu);
     EXPECT_EQ(w.paneSETMENU(), c.pane);
   }
@@ -178,8 +178,8 @@ TEST_F(SampleWindowTest, MenuStates) {
 
 TEST_F(SampleWindowTest, ClosingEmptiesTheRationAndTheLines) {
   feeds(2);
-  w.ration.POSTINIT(true);
-  w.animal.ADESC = {"Type: Dry Cow"};
+  w.ration.finishSetup(true);
+  w.animal.animalDescriptionLines = {"Type: Dry Cow"};
   w.ration.rowsChanged = true;
   // The pane's change reaches the window's flag: the save question comes (No).
   prompter.answer(Answer::No);
@@ -188,7 +188,7 @@ TEST_F(SampleWindowTest, ClosingEmptiesTheRationAndTheLines) {
             "Active problem data has changed!\n\nDo you want to save to file?");
   EXPECT_TRUE(problem::sampleRation.empty());
   EXPECT_TRUE(problem::sampleFeedMat.empty());
-  EXPECT_TRUE(w.animal.ADESC.empty());
+  EXPECT_TRUE(w.animal.animalDescriptionLines.empty());
 }
 
 TEST(TotalAmountDialog, TidyAndAccept) {

@@ -22,7 +22,7 @@ BeefResult run(const BeefPageValues& pages) {
   return out.result;
 }
 
-double rounded(double v, int decimals) { return MROUND(v, decimals); }
+double rounded(double v, int decimals) { return roundDecimals(v, decimals); }
 
 // ---- Diet energy and breeds -------------------------------------------------------------------
 
@@ -32,7 +32,7 @@ TEST(BeefDiet, NetEnergyFromTdn) {
   EXPECT_FLOAT_EQ(dietME(0.65f), 2.349997f);
   EXPECT_EQ(rounded(NEMA_CALC(0.65f, km), 3), 1.474);
   EXPECT_EQ(rounded(NEGA_CALC(0.65f, kg), 3), 0.884);
-  EXPECT_FLOAT_EQ(km, static_cast<float>(MROUND(NEMA_CALC(0.65f, km) / double(dietME(0.65f)), 4)));
+  EXPECT_FLOAT_EQ(km, static_cast<float>(roundDecimals(NEMA_CALC(0.65f, km) / double(dietME(0.65f)), 4)));
 
   // TDN 50 % corrected by "80 ": NEma falls below 0.95 and is raised to it; NEga has no floor.
   BeefPageValues lean = test::growing();
@@ -275,7 +275,7 @@ TEST(BeefEnergy, EfficienciesByGain) {
   const BeefResult above = run(p);
   EXPECT_FLOAT_EQ(above.kf, static_cast<float>(0.78 * 0.6 + 0.006));
   EXPECT_FLOAT_EQ(above.k, static_cast<float>((above.km * above.kf * 1.5) / (above.kf + 0.5 * above.km)));
-  EXPECT_FLOAT_EQ(above._NE, static_cast<float>(MROUND(double(above.MEreq) * above.k, 4)));
+  EXPECT_FLOAT_EQ(above._NE, static_cast<float>(roundDecimals(double(above.MEreq) * above.k, 4)));
 }
 
 TEST(BeefEnergy, NoGainIsFinite) {
@@ -289,7 +289,7 @@ TEST(BeefEnergy, NoGainIsFinite) {
   EXPECT_EQ(r.NPg, 0);
   EXPECT_EQ(r.MPg, 0);
   EXPECT_EQ(r.expectedSWG, 0);
-  EXPECT_FLOAT_EQ(r._NE, static_cast<float>(MROUND(double(r.MEmaint) * r.k, 4)));
+  EXPECT_FLOAT_EQ(r._NE, static_cast<float>(roundDecimals(double(r.MEmaint) * r.k, 4)));
   EXPECT_FLOAT_EQ(r.MPreq, r.MPm);
   EXPECT_EQ(proteinEnergyShare(0, 0), 0.0f);
 }
@@ -466,7 +466,7 @@ TEST(BeefProtein, MicrobialProteinAboveTheNeedGivesANegativeRup) {
   EXPECT_LT(r.RUPreq, 0);
   EXPECT_LT(r.CPreq, r.RDPreq);
   EXPECT_FLOAT_EQ(r.RUPreq, static_cast<float>((double(r.MPreq) - r.microbialMP) / 0.8));
-  EXPECT_FLOAT_EQ(r.CPshare, static_cast<float>(MROUND(r.CPreq / (r.DMI * 1000.0), 4)));
+  EXPECT_FLOAT_EQ(r.CPshare, static_cast<float>(roundDecimals(r.CPreq / (r.DMI * 1000.0), 4)));
 }
 
 TEST(BeefMinerals, CalciumAndPhosphorusOfTheLastNinetyDays) {

@@ -169,7 +169,7 @@ TEST(BeefEstimate, CellsKeepTheirSignAndZero) {
   r.RUPreq = -120;
   r.CPreq = 1234.4f;
   r.vitaminA = 1234567;
-  const std::vector<RequirementRow> rows = RR_GROW_FINISH(r);
+  const std::vector<RequirementRow> rows = growFinishRequirementRows(r);
   EXPECT_EQ(rows[0][2], "      9.880");
   EXPECT_EQ(rows[9][3], "   -120.000");
   EXPECT_EQ(rows[7][3], "   1235.000");  // a lower limit is rounded up: never below 1234.4

@@ -35,7 +35,7 @@ class BeefLeastCost : public vexa::test::TablesTest {
     ASSERT_TRUE(prompter_.messages().empty()) << prompter_.messages().front();
     activeProblem().reset();
     problem::ProblemReader reader(loadImage(win::dataFolder() / "EXAMPLE BEEF RATION.RVD"), activeProblem(), false);
-    ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    ASSERT_EQ(reader.readStatus, 1) << reader.errorText;
   }
   void TearDown() override {
     installRequirementModel(RequirementModelKind::NrcBeef2000, {});

@@ -40,9 +40,9 @@ TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
     BeefTabDialog d;
-    d.BUTTONCLICK("grazingRadio");
-    d.EDITCHANGE(c.field, c.typed);
-    d.EDITFOCUSCHANGE(c.field);
+    d.buttonClicked("grazingRadio");
+    d.editChanged(c.field, c.typed);
+    d.editFocusChanged(c.field);
     EXPECT_EQ(rt::AllTrim(d.control(c.field).text), c.left);
   }
 }
@@ -52,7 +52,7 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   BeefTabDialog d;
   for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300,5"}, {"adultWeightEdit", "550"},
                               {"desiredGainEdit", "1,2"}, {"ambientTemperatureEdit", "-5"}, {"nemCorrectionCombo", "95"}})
-    d.EDITCHANGE(field, typed);  // OK pressed with Enter: no field was left
+    d.editChanged(field, typed);  // OK pressed with Enter: no field was left
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.values().liveWeightEdit, "300.5");
   EXPECT_EQ(d.values().ambientTemperatureEdit, "-5");
@@ -96,8 +96,8 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     BeefTabDialog d;
     for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300"}, {"adultWeightEdit", "550"},
                                 {"desiredGainEdit", "1.2"}, {"nemCorrectionCombo", "95"}})
-      d.EDITCHANGE(field, typed);
-    d.EDITCHANGE(c.field, c.text);
+      d.editChanged(field, typed);
+    d.editChanged(c.field, c.text);
     d.page = 3;
     EXPECT_FALSE(d.okButton());
     EXPECT_EQ(d.takeFocusRequest(), c.field);
@@ -147,7 +147,7 @@ TEST_F(BeefTabState, TheGenderShownIsTheAnimalsOwn) {
     for (const bool remembered : {false, true}) {
       activeProblem() = problem::ActiveProblem{};
       if (remembered) {
-        activeProblem().nrcBeefAnimalType = GETBCTYPE(c.type);
+        activeProblem().nrcBeefAnimalType = typeNumberOfCaption(c.type);
         activeProblem().nrcBeefAnimalEntries = {"48", "5"};
       }
       nrcbcAnimalType() = c.type;
@@ -172,8 +172,8 @@ TEST_F(BeefTabState, TheLiveWeightEstimateNormalisesBothEditsOnOk) {
     SCOPED_TRACE(std::string(c.length) + " " + c.chest);
     ScriptedPrompter boxes;
     LiveWeightDialog d;
-    d.EDITCHANGE("bodyLengthEdit", c.length);
-    d.EDITCHANGE("heartGirthEdit", c.chest);
+    d.editChanged("bodyLengthEdit", c.length);
+    d.editChanged("heartGirthEdit", c.chest);
     EXPECT_EQ(d.okButton(), c.result == 1);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
     if (c.result) EXPECT_EQ(d.bodyLengthEdit.find_first_not_of(" 0123456789."), std::string::npos) << d.bodyLengthEdit;
@@ -183,14 +183,14 @@ TEST_F(BeefTabState, TheLiveWeightEstimateNormalisesBothEditsOnOk) {
   {
     ScriptedPrompter boxes;
     LiveWeightDialog d;
-    d.EDITCHANGE("bodyLengthEdit", "150");
+    d.editChanged("bodyLengthEdit", "150");
     EXPECT_FALSE(d.okButton());
     EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Chest circum. must lie between 40 and 350 cm; it is empty."});
   }
   ScriptedPrompter boxes;
   LiveWeightDialog d;
-  d.EDITCHANGE("bodyLengthEdit", "-150");
-  d.EDITCHANGE("heartGirthEdit", "180");
+  d.editChanged("bodyLengthEdit", "-150");
+  d.editChanged("heartGirthEdit", "180");
   d.okButton();
   EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Body length must lie between 40 and 300 cm; it is -150."});
 }

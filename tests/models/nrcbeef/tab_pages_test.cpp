@@ -33,8 +33,8 @@ class BeefTabPages : public ::testing::Test {
 
 std::string shown(const BeefTabDialog& d, const char* name) { return rt::AllTrim(d.control(name).text); }
 void typeInto(BeefTabDialog& d, const char* name, const char* text) {
-  d.EDITCHANGE(name, text);
-  d.EDITFOCUSCHANGE(name);
+  d.editChanged(name, text);
+  d.editFocusChanged(name);
 }
 // Page 1's required fields and, where page 4 stands, its three required fields filled.
 void fillRequired(BeefTabDialog& d) {
@@ -96,7 +96,7 @@ TEST_F(BeefTabPages, OkStopsAtTheFirstMissingFieldOnItsPage) {
       {"Dry Cow", clear({"calfBirthWeightEdit"}), 4, "calfBirthWeightEdit"},
       // Not grazing: the empty pasture fields are not asked for.
       {"Young/Fattening", clear({"grasslandAreaEdit", "grasslandMassEdit", "grazingDaysEdit"}), 0, ""},
-      {"Young/Fattening", [](BeefTabDialog& d) { d.BUTTONCLICK("grazingRadio"); }, 2, "grasslandAreaEdit"},
+      {"Young/Fattening", [](BeefTabDialog& d) { d.buttonClicked("grazingRadio"); }, 2, "grasslandAreaEdit"},
       {"Young/Fattening", clear({"negCorrectionCombo", "previousMonthTemperatureEdit"}), 2, "negCorrectionCombo"},
       {"Breeding Heifer", clear({"previousMonthTemperatureEdit"}), 3, "previousMonthTemperatureEdit"},
   };
@@ -248,7 +248,7 @@ TEST_F(BeefTabPages, TheBreedingSystemEnablesItsBreedLists) {
   for (const Case& c : cases) {
     activeProblem().animalBlockChanged = false;
     BeefTabDialog d;
-    for (const char* rb : c.clicks) d.BUTTONCLICK(rb);
+    for (const char* rb : c.clicks) d.buttonClicked(rb);
     EXPECT_TRUE(d.control("pureBreedCombo").enabled);
     EXPECT_EQ(d.control("twoBreedCrossCombo").enabled, c.second) << c.clicks.back();
     EXPECT_EQ(d.control("threeBreedCrossCombo").enabled, c.third) << c.clicks.back();
@@ -280,8 +280,8 @@ TEST_F(BeefTabPages, ABreedChoiceSetsPage4AgainForCowsAndHeifersOnly) {
     reset();
     nrcbcAnimalType() = c.type;
     BeefTabDialog d;
-    d.BUTTONCLICK(c.system);
-    d.EDITCHANGE("calfBirthWeightEdit", "99");
+    d.buttonClicked(c.system);
+    d.editChanged("calfBirthWeightEdit", "99");
     for (auto [list, item] : c.picks) d.select(list, item);
     EXPECT_NEAR(rt::Val(d.control("calfBirthWeightEdit").text), c.calf, 1e-4) << d.control("calfBirthWeightEdit").text;
   }
@@ -303,8 +303,8 @@ TEST_F(BeefTabPages, TheLiveWeightEstimateLandsInTheWeightField) {
       auto& w = dynamic_cast<LiveWeightDialog&>(m);
       EXPECT_EQ(w.kCaption, std::string("Live Weight Estimation"));
       for (auto [name, text] : {std::pair{"bodyLengthEdit", c.length}, {"heartGirthEdit", c.chest}}) {
-        w.EDITCHANGE(name, text);
-        w.EDITFOCUSCHANGE(name);
+        w.editChanged(name, text);
+        w.editFocusChanged(name);
       }
       if (c.ok && w.okButton()) return 1;
       w.cancelButton();
@@ -316,7 +316,7 @@ TEST_F(BeefTabPages, TheLiveWeightEstimateLandsInTheWeightField) {
     d.liveWeightEstimateButton();
     EXPECT_EQ(d.page, 1);
     EXPECT_EQ(d.takeFocusRequest(), "liveWeightEdit");
-    d.EDITFOCUSCHANGE("liveWeightEdit");
+    d.editFocusChanged("liveWeightEdit");
     EXPECT_EQ(shown(d, "liveWeightEdit"), c.weight);
   }
 }
@@ -334,9 +334,9 @@ TEST_F(BeefTabPages, TheLiveWeightDialogNormalisesAndAsksChestFirst) {
                         {"150", " ", "150.0", "heartGirthEdit"}};
   for (const Case& c : cases) {
     LiveWeightDialog d;
-    d.EDITCHANGE("bodyLengthEdit", c.length);
-    d.EDITCHANGE("heartGirthEdit", c.chest);
-    d.EDITFOCUSCHANGE("bodyLengthEdit");
+    d.editChanged("bodyLengthEdit", c.length);
+    d.editChanged("heartGirthEdit", c.chest);
+    d.editFocusChanged("bodyLengthEdit");
     EXPECT_EQ(rt::AllTrim(d.bodyLengthEdit), c.lengthLeft);
     EXPECT_EQ(d.okButton(), *c.focus == '\0');
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
@@ -370,7 +370,7 @@ TEST_F(BeefTabPages, Page4FieldsOfADryAndAMilkingCow) {
     nrcbcAnimalType() = c.type;
     BeefTabDialog d;
     EXPECT_EQ(d.control(c.field).enabled, c.enabled);
-    d.EDITFOCUSCHANGE(c.field);
+    d.editFocusChanged(c.field);
     EXPECT_EQ(shown(d, c.field), c.left);
   }
   nrcbcAnimalType() = "Milking Cow";
@@ -390,13 +390,13 @@ TEST_F(BeefTabPages, ACrossbreedWithABreedNotChosenKeepsPage4Text) {
     SCOPED_TRACE(std::string(c.system) + " " + std::to_string(c.sec2));
     nrcbcAnimalType() = "Milking Cow";
     BeefTabDialog d;
-    d.BUTTONCLICK(c.system);
-    d.EDITCHANGE("calfBirthWeightEdit", "40");
-    d.EDITCHANGE("peakMilkYieldEdit", "40");
+    d.buttonClicked(c.system);
+    d.editChanged("calfBirthWeightEdit", "40");
+    d.editChanged("peakMilkYieldEdit", "40");
     firstBreedChoice() = c.sec1;
     secondBreedChoice() = c.sec2;
     thirdBreedChoice() = c.sec3;
-    d.SETP4VALUES();
+    d.setPage4FromBreeds();
     EXPECT_NEAR(rt::Val(d.control("calfBirthWeightEdit").text), c.calf, 1e-4);
     EXPECT_EQ(rt::Val(d.control("peakMilkYieldEdit").text) == 40, c.calf == 40);
   }

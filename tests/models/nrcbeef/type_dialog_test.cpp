@@ -1,4 +1,4 @@
-// The beef animal type dialog as plain state (preselection, OK, Cancel) and GETBCTYPE.
+// The beef animal type dialog as plain state (preselection, OK, Cancel) and typeNumberOfCaption.
 #include <gtest/gtest.h>
 
 #include "models/nrcbeef/type_dialog.h"
@@ -35,7 +35,7 @@ TEST_F(BeefTypeDialogTest, TheLastTypeIsPreselectedAndOkNamesIt) {
     EXPECT_EQ(nrcbcAnimalType(), c.caption);
   }
   BeefTypeDialog d;
-  d.BUTTONCLICK("breedingBullRadio");
+  d.buttonClicked("breedingBullRadio");
   d.okButton();
   EXPECT_EQ(d.animalType, 5);
   EXPECT_EQ(nrcbcAnimalType(), "Breeding Bull");
@@ -44,7 +44,7 @@ TEST_F(BeefTypeDialogTest, TheLastTypeIsPreselectedAndOkNamesIt) {
 TEST_F(BeefTypeDialogTest, CancelLeavesNoTypeAndAnEmptyCaption) {
   nrcbcAnimalType() = "Dry Cow";
   BeefTypeDialog d;
-  d.BUTTONCLICK("dryCowRadio");
+  d.buttonClicked("dryCowRadio");
   EXPECT_EQ(d.cancelButton(), 0);
   EXPECT_EQ(d.animalType, 0);
   EXPECT_EQ(nrcbcAnimalType(), "");
@@ -58,7 +58,7 @@ TEST_F(BeefTypeDialogTest, GetBcTypeReadsTheFiveCaptions) {
   for (const Case& c : {Case{"Young/Fattening", 1}, Case{"Milking Cow", 2}, Case{"Dry Cow", 3},
                         Case{"Breeding Heifer", 4}, Case{"  Breeding Bull  ", 5}, Case{"", 0},
                         Case{"breeding bull", 0}, Case{"Dairy Cow", 0}}) {
-    EXPECT_EQ(GETBCTYPE(c.caption), c.type) << c.caption;
+    EXPECT_EQ(typeNumberOfCaption(c.caption), c.type) << c.caption;
   }
 }
 

@@ -63,9 +63,9 @@ TEST_F(Login, PadlockShowsTheCheckAfterOkNotWhileTyping) {
   EXPECT_FALSE(d.unlocked());
   d.okButton();
   EXPECT_TRUE(d.unlocked());
-  EXPECT_TRUE(d.LOGONOK());
+  EXPECT_TRUE(d.passwordAccepted());
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(d.LOGONID(), "KWOB");
+  EXPECT_EQ(d.loggedOnUser(), "KWOB");
   const OperationState& op = operation();
   EXPECT_EQ(op.currentOperationCode, "Base");
   EXPECT_EQ(op.operationPath, win::dataRoot());
@@ -81,7 +81,7 @@ TEST_F(Login, EnterInThePasswordFieldPressesOk) {
   QTest::keyClicks(pw, QStringLiteral("mv57"));
   EXPECT_FALSE(d.unlocked()) << "nothing is checked while typing";
   QTest::keyClick(pw, Qt::Key_Return);
-  EXPECT_TRUE(d.LOGONOK());
+  EXPECT_TRUE(d.passwordAccepted());
   EXPECT_EQ(d.result(), 1);
   auto* ok = d.findChild<QPushButton*>(QStringLiteral("okButton"));
   ASSERT_TRUE(ok);
@@ -120,7 +120,7 @@ TEST_F(Login, ThreeWrongPasswordsAreToldTheFourthEnds) {
   password(d)->setText(QStringLiteral("wrong"));
   d.okButton();
   EXPECT_EQ(prompter.messages().size(), 3u);
-  EXPECT_FALSE(d.LOGONOK());
+  EXPECT_FALSE(d.passwordAccepted());
   EXPECT_EQ(d.result(), 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(Login, RightPasswordAtTheFourthTryLogsOn) {
     password(d)->setText(QString::fromUtf8(pw));
     d.okButton();
   }
-  EXPECT_TRUE(d.LOGONOK());
+  EXPECT_TRUE(d.passwordAccepted());
   EXPECT_EQ(d.result(), 1);
 }
 
@@ -140,7 +140,7 @@ TEST_F(Login, EmptyPasswordIsNoAttempt) {
   d.okButton();
   EXPECT_EQ(d.attempts(), 0);
   EXPECT_TRUE(prompter.messages().empty());
-  EXPECT_FALSE(d.LOGONOK());
+  EXPECT_FALSE(d.passwordAccepted());
 }
 
 TEST_F(Login, AnotherOperationBecomesCurrentWithItsFolders) {
@@ -150,7 +150,7 @@ TEST_F(Login, AnotherOperationBecomesCurrentWithItsFolders) {
   combo(d, "operationSelectCombo")->setCurrentIndex(1);
   password(d)->setText(QStringLiteral("mv57"));
   d.okButton();
-  ASSERT_TRUE(d.LOGONOK());
+  ASSERT_TRUE(d.passwordAccepted());
   const OperationState& op = operation();
   EXPECT_EQ(op.currentOperationCode, "F1");
   EXPECT_EQ(op.operationPath, win::dataRoot() / "Isletme" / "F1");
@@ -169,11 +169,11 @@ TEST_F(Login, AnotherUserLogsOnWithOwnPassword) {
   users->setCurrentIndex(users->findText(QStringLiteral("ALİ")));
   password(d)->setText(QStringLiteral("MV57"));
   d.okButton();
-  EXPECT_FALSE(d.LOGONOK());
+  EXPECT_FALSE(d.passwordAccepted());
   password(d)->setText(QStringLiteral("pw9"));
   d.okButton();
-  EXPECT_TRUE(d.LOGONOK());
-  EXPECT_EQ(d.LOGONID(), "ALİ");
+  EXPECT_TRUE(d.passwordAccepted());
+  EXPECT_EQ(d.loggedOnUser(), "ALİ");
 }
 
 TEST_F(Login, EmptyOperationsTableGetsABaseRecord) {
@@ -190,7 +190,7 @@ TEST_F(Login, WithoutOperationsNoPasswordPasses) {
   EXPECT_EQ(combo(d, "operationSelectCombo")->count(), 0);
   password(d)->setText(QStringLiteral("MV57"));
   d.okButton();
-  EXPECT_FALSE(d.LOGONOK());
+  EXPECT_FALSE(d.passwordAccepted());
   EXPECT_EQ(d.attempts(), 1);
 }
 

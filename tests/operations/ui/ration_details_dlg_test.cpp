@@ -236,7 +236,7 @@ TEST_F(RationDetailsDialog, ReturnInTheFileNamePressesOk) {
 TEST_F(RationDetailsDialog, RegisterModeFixesFileAndDatabase) {
   DataFileDetail d(nullptr, "Ration Information Intro");
   d.setDetails({"OLD", "Old ration", "INRA", "05/05/1998", "19/05/1998", "OLD.RVD"});
-  d.SETDFILE();
+  d.showRegisterMode();
   EXPECT_EQ(d.windowTitle(), "Ration Information Intro");
   EXPECT_TRUE(d.control<QLineEdit>("dataFileNameEdit")->isReadOnly());
   EXPECT_FALSE(d.control("databaseCombo")->isEnabled());

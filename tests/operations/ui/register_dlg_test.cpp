@@ -26,7 +26,7 @@ class RegisterDlg : public TablesTest {
     EXPECT_TRUE(operations::checkBaseRegister());
     fs::create_directories(data());
     for (const char* name : {"EXAMPLE BEEF RATION.RVD", "EXAMPLE MILK RATION.RVD", "OWN.RVD"}) {
-      dbf::Table::create(data() / name, problem::DATAFILESTRUCT());
+      dbf::Table::create(data() / name, problem::rvdLayoutFields());
     }
     operations::rationCodeList.clear();
   }

@@ -65,7 +65,7 @@ class TestDialog : public Dialog {
   std::vector<bool> changedOnFocusLoss;
 
  protected:
-  void EDITFOCUSCHANGE(const ControlEvent& e) override {
+  void editFocusChanged(const ControlEvent& e) override {
     focusEvents.emplace_back(e.name, e.gained);
     if (!e.gained) changedOnFocusLoss.push_back(host().valueChanged(e.control));
   }

@@ -299,7 +299,7 @@ TEST(Shell, AChildWindowCanRefuseToClose) {
     bool allow = false;
 
    protected:
-    bool QUERYCLOSE() override { return allow; }
+    bool confirmClose() override { return allow; }
   };
   ShellWindow shell;
   auto* child = new Stubborn;

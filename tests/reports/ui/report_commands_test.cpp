@@ -35,7 +35,7 @@ class ReportCommands : public test::SmallRationWindowTest {
     previousOpener_ = reports::setExportOpener([this](const fs::path& f) { opened_.push_back(f); });
     previousClock_ = reports::setExportClock(
         [] { return reports::ExportStamp{rt::Date::fromYmd(2025, 3, 5), 9, 7}; });
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
   void TearDown() override {
     reports::setExportOpener(previousOpener_);
@@ -52,7 +52,7 @@ class ReportCommands : public test::SmallRationWindowTest {
     QApplication::processEvents();
   }
 
-  size_t editors() const { return window->reportEditors().CHILDWINDOWS().size(); }
+  size_t editors() const { return window->reportEditors().editorWindows().size(); }
 
   std::vector<fs::path> opened_;
   reports::ExportOpener previousOpener_;
@@ -80,13 +80,13 @@ TEST_F(ReportCommands, FreshSolutionReportBecomesTheChosenExport) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     opened_.clear();
-    reports::SETACTVIEWER(c.viewer);
+    reports::setActiveViewer(c.viewer);
     click(cmd::ID_OPTIMAL);
     const fs::path expected = sysDataPath() / c.file;
     EXPECT_EQ(opened_, std::vector<fs::path>{expected});
     EXPECT_TRUE(fs::is_regular_file(expected));
     EXPECT_EQ(editors(), 0u);
-    EXPECT_EQ(reports::GETACTVIEWER(), c.viewer);
+    EXPECT_EQ(reports::activeViewer(), c.viewer);
     EXPECT_FALSE(reports::currentReport().newSolutionReport);
   }
   // The fixture's ration names a ratio of an unknown nutrient, which the run reports; an export
@@ -112,7 +112,7 @@ TEST_F(ReportCommands, FreshSolutionReportBecomesTheChosenExport) {
 // Results > Observe in Editor/Viewer with an export viewer and no fresh report: the open
 // dialog over that export folder; a cancelled dialog opens nothing.
 TEST_F(ReportCommands, ViewerWithoutFreshReportOffersEarlierExports) {
-  reports::SETACTVIEWER(reports::kViewerExcel);
+  reports::setActiveViewer(reports::kViewerExcel);
   prompter.path(std::nullopt).path((sysDataPath() / "Excel_Out/Report_1.xlsx").string());
   click(cmd::ID_VIEWER);
   EXPECT_TRUE(opened_.empty());
@@ -145,13 +145,13 @@ TEST_F(ReportCommands, TextReportsShowInTheEditorWithEveryViewer) {
       for (const bool navigation : {false, true}) {
         SCOPED_TRACE(std::string(r.name) + (navigation ? ", navigation bar" : ", menu") +
                      ", viewer " + std::to_string(viewer));
-        window->reportEditors().CLOSINGCHILD2();
+        window->reportEditors().closeReportEditors();
         QApplication::processEvents();
-        window->MI_ENADISABLE();
+        window->enableMenuCommands();
         reports::currentReport() = {};
-        reports::SETACTVIEWER(viewer);
+        reports::setActiveViewer(viewer);
         if (navigation) {
-          window->navigationPane()->OLBITEMCLICKED(r.navigationItem);
+          window->navigationPane()->navigationItemClicked(r.navigationItem);
           QApplication::processEvents();
         } else {
           click(r.id);
@@ -159,8 +159,8 @@ TEST_F(ReportCommands, TextReportsShowInTheEditorWithEveryViewer) {
         EXPECT_EQ(reports::currentReport().reportFile, r.file.string());
         EXPECT_NE(test::readFile(r.file).find(r.text), std::string::npos);
         ASSERT_EQ(editors(), 1u) << "the report is shown";
-        EXPECT_EQ(window->reportEditors().CHILDWINDOWS()[0]->CFNAME(), r.file.filename().string());
-        EXPECT_EQ(reports::GETACTVIEWER(), viewer);
+        EXPECT_EQ(window->reportEditors().editorWindows()[0]->shortFileName(), r.file.filename().string());
+        EXPECT_EQ(reports::activeViewer(), viewer);
         EXPECT_TRUE(opened_.empty());
       }
     }

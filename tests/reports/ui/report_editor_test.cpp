@@ -48,7 +48,7 @@ class ReportEditorTest : public ::testing::Test {
       ++mainMenus_;
       return std::make_unique<gui::CommandSet>(&shell_, kMainMenu);
     };
-    hooks.MI_ENADISABLE = [this] { calls_.push_back("MI_ENADISABLE"); };
+    hooks.enableMenuCommands = [this] { calls_.push_back("MI_ENADISABLE"); };
     hooks.postMenuExEdit = [this] { calls_.push_back("POSTMENUEXEDIT"); };
     hooks.closeDataWindows = [this] { calls_.push_back("CLOSEWINDOWSEXIST"); };
     hooks.rationItem = [] { return 3; };
@@ -61,8 +61,8 @@ class ReportEditorTest : public ::testing::Test {
   }
 
   ReportEditorWindow* only() {
-    EXPECT_EQ(editors_->CHILDWINDOWS().size(), 1u);
-    return editors_->CHILDWINDOWS().empty() ? nullptr : editors_->CHILDWINDOWS().front();
+    EXPECT_EQ(editors_->editorWindows().size(), 1u);
+    return editors_->editorWindows().empty() ? nullptr : editors_->editorWindows().front();
   }
   static void flush() { QApplication::processEvents(); }
   gui::CommandSet* menu() { return shell_.commands(); }
@@ -78,16 +78,16 @@ class ReportEditorTest : public ::testing::Test {
 
 TEST_F(ReportEditorTest, ReportPadShowsTheCurrentReportInAFixedPitchFont) {
   const fs::path report = home_.path() / "Dairy Ration.TXT";
-  ASSERT_TRUE(RFILEANDTEXT(report, "     § COST STATUS: Çiğ\r\nline 2\r\n"));
+  ASSERT_TRUE(writeReportFile(report, "     § COST STATUS: Çiğ\r\nline 2\r\n"));
   shell_.show();
   flush();
-  editors_->REPORTPAD();
+  editors_->showReportInEditor();
   ReportEditorWindow* w = only();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Dairy Ration.TXT");
-  EXPECT_EQ(w->ODCRICHEDIT->toPlainText(), "     § COST STATUS: Çiğ\nline 2\n");
-  EXPECT_TRUE(QFontInfo(w->ODCRICHEDIT->font()).fixedPitch());
-  EXPECT_FALSE(w->LCHANGE());
+  EXPECT_EQ(w->reportTextEdit->toPlainText(), "     § COST STATUS: Çiğ\nline 2\n");
+  EXPECT_TRUE(QFontInfo(w->reportTextEdit->font()).fixedPitch());
+  EXPECT_FALSE(w->hasUnsavedChanges());
   EXPECT_TRUE(editors_->editorMenuShown());
   EXPECT_EQ(editors_->rememberedRationItem(), 3);
   ASSERT_NE(menu(), nullptr);
@@ -95,18 +95,18 @@ TEST_F(ReportEditorTest, ReportPadShowsTheCurrentReportInAFixedPitchFont) {
   EXPECT_FALSE(menu()->isEnabled(kPadSave));
   EXPECT_EQ(calls_, (std::vector<std::string>{"CLOSEWINDOWSEXIST"}));
   // Page edge on the ruler: 10 inches of this screen times the ruler factor.
-  EXPECT_EQ(w->NWIDTH, static_cast<long>(10.0 * w->logicalDpiX() * 1.181019332162));
+  EXPECT_EQ(w->pageWidth, static_cast<long>(10.0 * w->logicalDpiX() * 1.181019332162));
   EXPECT_EQ(w->size(), shell_.mdiArea()->viewport()->size());
 }
 
 TEST_F(ReportEditorTest, ScreenshotOfASolutionReport) {
   const fs::path golden =
       fs::path(VEXA_SOURCE_DIR) / "tests/optimizer/golden/detail_percent_split.txt";
-  ASSERT_TRUE(RFILEANDTEXT(home_.path() / "Dairy Ration.TXT", test::readFile(golden)));
+  ASSERT_TRUE(writeReportFile(home_.path() / "Dairy Ration.TXT", test::readFile(golden)));
   shell_.resize(1200, 800);
   shell_.show();
   flush();
-  editors_->REPORTPAD();
+  editors_->showReportInEditor();
   const std::string shown = only()->plainText();
   EXPECT_EQ(toFileText(shown), test::readFile(golden));
   flush();
@@ -114,41 +114,41 @@ TEST_F(ReportEditorTest, ScreenshotOfASolutionReport) {
 }
 
 TEST_F(ReportEditorTest, WithoutAReportFileANewDocumentOpens) {
-  editors_->REPORTPAD();
-  EXPECT_EQ(only()->CFNAME(), "Untitled1");
-  editors_->RE_FILENEW();
-  EXPECT_EQ(editors_->CHILDWINDOWS().back()->CFNAME(), "Untitled2");
+  editors_->showReportInEditor();
+  EXPECT_EQ(only()->shortFileName(), "Untitled1");
+  editors_->startNewEditorFile();
+  EXPECT_EQ(editors_->editorWindows().back()->shortFileName(), "Untitled2");
   EXPECT_EQ(editors_->newDocumentCount(), 2);
 }
 
 TEST_F(ReportEditorTest, EditEnablesSaveAndSaveWritesTheReportBack) {
   const fs::path report = home_.path() / "R.TXT";
-  ASSERT_TRUE(RFILEANDTEXT(report, "abc\r\n"));
-  editors_->REPORTPAD();
+  ASSERT_TRUE(writeReportFile(report, "abc\r\n"));
+  editors_->showReportInEditor();
   ReportEditorWindow* w = only();
-  test::typeText(w->ODCRICHEDIT, "X");
-  EXPECT_TRUE(w->LCHANGE());
+  test::typeText(w->reportTextEdit, "X");
+  EXPECT_TRUE(w->hasUnsavedChanges());
   EXPECT_TRUE(menu()->isEnabled(kPadSave));
   menu()->trigger(kPadSave);  // the menu command runs once the click is over
   flush();
-  EXPECT_FALSE(w->LCHANGE());
+  EXPECT_FALSE(w->hasUnsavedChanges());
   EXPECT_EQ(test::readFile(report), "Xabc\r\n");
   EXPECT_EQ(currentReport().reportText, "Xabc\r\n");
   EXPECT_EQ(prompter_.shown().back().text, "File saved successfully!");
 }
 
 TEST_F(ReportEditorTest, ClosingTheLastEditorBringsTheMainMenuBack) {
-  editors_->REPORTPAD();
+  editors_->showReportInEditor();
   ReportEditorWindow* w = only();
-  test::typeText(w->ODCRICHEDIT, "changed");
+  test::typeText(w->reportTextEdit, "changed");
   prompter_.answer(Answer::Cancel);
-  test::pressKey(w->ODCRICHEDIT, Qt::Key_Escape);  // the closing question
-  EXPECT_EQ(editors_->CHILDWINDOWS().size(), 1u);
+  test::pressKey(w->reportTextEdit, Qt::Key_Escape);  // the closing question
+  EXPECT_EQ(editors_->editorWindows().size(), 1u);
   EXPECT_EQ(prompter_.shown().back().text,
             " The text in the Untitled1 file has changed.\n\nDo you want to save?");
   prompter_.answer(Answer::No);
-  EXPECT_TRUE(w->CLOSE());
-  EXPECT_TRUE(editors_->CHILDWINDOWS().empty());
+  EXPECT_TRUE(w->requestClose());
+  EXPECT_TRUE(editors_->editorWindows().empty());
   EXPECT_FALSE(editors_->editorMenuShown());
   EXPECT_EQ(mainMenus_, 1);
   EXPECT_EQ(menu()->symbolOf(101), "DOOPEN");
@@ -158,21 +158,21 @@ TEST_F(ReportEditorTest, ClosingTheLastEditorBringsTheMainMenuBack) {
 }
 
 TEST_F(ReportEditorTest, YesThenCancelledSaveAsKeepsTheWindowAndItsText) {
-  editors_->REPORTPAD();
+  editors_->showReportInEditor();
   ReportEditorWindow* w = only();
-  test::typeText(w->ODCRICHEDIT, "keep me");
+  test::typeText(w->reportTextEdit, "keep me");
   prompter_.answer(Answer::Yes).path(std::nullopt);
-  EXPECT_FALSE(w->CLOSE());
-  ASSERT_EQ(editors_->CHILDWINDOWS().size(), 1u);
-  EXPECT_EQ(w->ODCRICHEDIT->toPlainText(), "keep me");
-  EXPECT_TRUE(w->LCHANGE());
+  EXPECT_FALSE(w->requestClose());
+  ASSERT_EQ(editors_->editorWindows().size(), 1u);
+  EXPECT_EQ(w->reportTextEdit->toPlainText(), "keep me");
+  EXPECT_TRUE(w->hasUnsavedChanges());
   EXPECT_TRUE(prompter_.exhausted());
 }
 
 TEST_F(ReportEditorTest, UnreadableFileLeavesNoWindowBehind) {
   test::writeFile(home_.path() / "empty.TXT", "");
-  EXPECT_FALSE(editors_->RE_DOOPENFILE((home_.path() / "empty.TXT").string(), false));
-  EXPECT_TRUE(editors_->CHILDWINDOWS().empty());
+  EXPECT_FALSE(editors_->openEditorFile((home_.path() / "empty.TXT").string(), false));
+  EXPECT_TRUE(editors_->editorWindows().empty());
   EXPECT_TRUE(shell_.childWindows().empty());
   EXPECT_EQ(prompter_.messages(), (std::vector<std::string>{"empty.TXT file cannot be read..."}));
 }
@@ -181,10 +181,10 @@ TEST_F(ReportEditorTest, DroppedFilesOpenOnlyReports) {
   test::writeFile(home_.path() / "a.TXT", "a");
   test::writeFile(home_.path() / "b.rtf", "{\\rtf1 bold {\\b b}}");
   test::writeFile(home_.path() / "c.DBF", "c");
-  editors_->DROP({(home_.path() / "a.TXT").string(), (home_.path() / "c.DBF").string(),
+  editors_->openDroppedFiles({(home_.path() / "a.TXT").string(), (home_.path() / "c.DBF").string(),
                   (home_.path() / "missing.TXT").string(), (home_.path() / "b.rtf").string()});
-  ASSERT_EQ(editors_->CHILDWINDOWS().size(), 2u);
-  EXPECT_EQ(editors_->CHILDWINDOWS()[1]->ODCRICHEDIT->toPlainText(), "bold b");
+  ASSERT_EQ(editors_->editorWindows().size(), 2u);
+  EXPECT_EQ(editors_->editorWindows()[1]->reportTextEdit->toPlainText(), "bold b");
   EXPECT_EQ(prompter_.messages(),
             (std::vector<std::string>{"c.DBF not an Vexa_Qlv report file..."}));
   EXPECT_FALSE(editors_->editorMenuShown());  // a drop leaves the main menu in place
@@ -194,86 +194,86 @@ TEST_F(ReportEditorTest, OpenRefusesAFileOfTheSameNameAndAnEleventhWindow) {
   test::writeFile(home_.path() / "x" / "same.TXT", "1");
   test::writeFile(home_.path() / "y" / "same.TXT", "2");
   prompter_.path((home_.path() / "x" / "same.TXT").string());
-  EXPECT_TRUE(editors_->RE_FILEOPEN());
+  EXPECT_TRUE(editors_->openEditorFileFromDialog());
   prompter_.path((home_.path() / "y" / "same.TXT").string());
-  EXPECT_FALSE(editors_->RE_FILEOPEN());
+  EXPECT_FALSE(editors_->openEditorFileFromDialog());
   EXPECT_EQ(prompter_.messages().back(), "This file is currently open...");
-  for (int i = 0; i < 9; ++i) editors_->RE_FILENEW();
-  EXPECT_EQ(editors_->CHILDWINDOWS().size(), 10u);
-  editors_->RE_FILENEW();
-  EXPECT_EQ(editors_->CHILDWINDOWS().size(), 10u);
+  for (int i = 0; i < 9; ++i) editors_->startNewEditorFile();
+  EXPECT_EQ(editors_->editorWindows().size(), 10u);
+  editors_->startNewEditorFile();
+  EXPECT_EQ(editors_->editorWindows().size(), 10u);
   EXPECT_EQ(prompter_.shown().back().caption, "Warning..");
   EXPECT_EQ(prompter_.messages().back(), "You're pushing dynamic memory...");
-  EXPECT_FALSE(editors_->RE_DOOPENFILE((home_.path() / "y" / "same.TXT").string(), false));
+  EXPECT_FALSE(editors_->openEditorFile((home_.path() / "y" / "same.TXT").string(), false));
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
-  editors_->RETURNTOMAIN();
+  editors_->returnToMainMenu();
 }
 
 TEST_F(ReportEditorTest, CloseAllAsksEachChangedWindowAndShowsThoseThatStay) {
-  editors_->REPORTPAD();
-  editors_->RE_FILENEW();
-  editors_->RE_FILENEW();
-  for (ReportEditorWindow* w : editors_->CHILDWINDOWS()) test::typeText(w->ODCRICHEDIT, "x");
+  editors_->showReportInEditor();
+  editors_->startNewEditorFile();
+  editors_->startNewEditorFile();
+  for (ReportEditorWindow* w : editors_->editorWindows()) test::typeText(w->reportTextEdit, "x");
   prompter_.answer(Answer::No).answer(Answer::Cancel).answer(Answer::No);
-  editors_->CLOSINGCHILD2();
-  ASSERT_EQ(editors_->CHILDWINDOWS().size(), 1u);
-  EXPECT_EQ(editors_->CHILDWINDOWS()[0]->CFNAME(), "Untitled2");
-  EXPECT_TRUE(editors_->CHILDWINDOWS()[0]->isVisible() || !shell_.isVisible());
-  EXPECT_FALSE(editors_->CHILDWINDOWS()[0]->isHidden());
+  editors_->closeReportEditors();
+  ASSERT_EQ(editors_->editorWindows().size(), 1u);
+  EXPECT_EQ(editors_->editorWindows()[0]->shortFileName(), "Untitled2");
+  EXPECT_TRUE(editors_->editorWindows()[0]->isVisible() || !shell_.isVisible());
+  EXPECT_FALSE(editors_->editorWindows()[0]->isHidden());
   EXPECT_TRUE(editors_->editorMenuShown());
 }
 
 TEST_F(ReportEditorTest, CommandsGoToTheActiveEditorElseTheMainWindow) {
-  editors_->REPORTPAD();
+  editors_->showReportInEditor();
   ReportEditorWindow* w = only();
-  w->ODCRICHEDIT->setPlainText("hello");
+  w->reportTextEdit->setPlainText("hello");
   shell_.mdiArea()->setActiveSubWindow(w);
   editors_->dispatch("SELECTALL");
-  EXPECT_EQ(w->ODCRICHEDIT->textCursor().selectedText(), "hello");
+  EXPECT_EQ(w->reportTextEdit->textCursor().selectedText(), "hello");
   editors_->dispatch("EDIT_ARRANGE_CENTER");
-  EXPECT_EQ(w->ODCRICHEDIT->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_EQ(w->reportTextEdit->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
   editors_->dispatch("HELPINDEX");
   EXPECT_EQ(calls_.back(), "HELPINDEX");
   editors_->dispatch("RE_FILENEW");
-  EXPECT_EQ(editors_->CHILDWINDOWS().size(), 2u);
+  EXPECT_EQ(editors_->editorWindows().size(), 2u);
 }
 
 // Right after the desktop starts the clipboard holds nothing at all: Ctrl+V, the menu's Paste
 // and the context menu's Paste leave the text as it was; text on the clipboard still pastes.
 TEST_F(ReportEditorTest, PasteWithAnEmptyClipboardDoesNothing) {
-  editors_->REPORTPAD();
+  editors_->showReportInEditor();
   ReportEditorWindow* w = only();
-  w->ODCRICHEDIT->setPlainText("hello");
+  w->reportTextEdit->setPlainText("hello");
   shell_.mdiArea()->setActiveSubWindow(w);
   QApplication::clipboard()->setMimeData(new QMimeData);
-  test::pressKey(w->ODCRICHEDIT, Qt::Key_V, Qt::ControlModifier);
+  test::pressKey(w->reportTextEdit, Qt::Key_V, Qt::ControlModifier);
   editors_->dispatch("PASTE");
-  w->PASTE();
+  w->pasteClipboard();
   flush();
-  EXPECT_EQ(w->ODCRICHEDIT->toPlainText(), "hello");
+  EXPECT_EQ(w->reportTextEdit->toPlainText(), "hello");
   QApplication::clipboard()->setText(QStringLiteral("X"));
-  test::pressKey(w->ODCRICHEDIT, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(w->ODCRICHEDIT->toPlainText(), "Xhello");
+  test::pressKey(w->reportTextEdit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->reportTextEdit->toPlainText(), "Xhello");
   QApplication::clipboard()->clear();
 }
 
 TEST_F(ReportEditorTest, PrintGoesThroughThePrinterDialogAndCanMakeAPdf) {
-  editors_->REPORTPAD();
+  editors_->showReportInEditor();
   ReportEditorWindow* w = only();
-  w->ODCRICHEDIT->setPlainText("Report line\nsecond line");
+  w->reportTextEdit->setPlainText("Report line\nsecond line");
   PrintSetup pdf;
   pdf.outputFile = (home_.path() / "report.pdf").string();
   prompter_.printer(std::nullopt).printer(pdf);
-  w->FILEPRINT();  // cancelled: nothing printed
+  w->printFile();  // cancelled: nothing printed
   EXPECT_FALSE(fs::exists(pdf.outputFile));
-  w->FILEPRINT();
+  w->printFile();
   ASSERT_TRUE(fs::exists(pdf.outputFile));
   EXPECT_EQ(test::readFile(pdf.outputFile).substr(0, 5), "%PDF-");
   // The printer settings chosen once are where the next print dialog starts.
   PrintSetup landscape;
   landscape.landscape = true;
   prompter_.printer(landscape);
-  editors_->FILEPRINTERSETUP();
+  editors_->setUpPrinter();
   EXPECT_TRUE(editors_->printSetup().landscape);
 }
 
@@ -299,12 +299,12 @@ std::vector<double> wordHeights(const fs::path& pdf) {
 TEST_F(ReportEditorTest, PrintKeepsTheLetterSizeOfTheScreenOverEveryPage) {
   std::string text;
   for (int i = 1; i <= 150; ++i) text += "Line " + std::to_string(i) + " of the report  1234.56\r\n";
-  ASSERT_TRUE(RFILEANDTEXT(home_.path() / "Long.TXT", text));
+  ASSERT_TRUE(writeReportFile(home_.path() / "Long.TXT", text));
   shell_.show();
-  editors_->REPORTPAD();
+  editors_->showReportInEditor();
   ReportEditorWindow* w = only();
   ASSERT_NE(w, nullptr);
-  const double screenPoints = QFontInfo(w->ODCRICHEDIT->font()).pixelSize() * 72.0 / w->logicalDpiY();
+  const double screenPoints = QFontInfo(w->reportTextEdit->font()).pixelSize() * 72.0 / w->logicalDpiY();
   ASSERT_GT(screenPoints, 8.0);
 
   shell_.mdiArea()->setActiveSubWindow(w);
@@ -364,7 +364,7 @@ TEST_F(ReportEditorTest, EveryReportLineIsPrintedWhole) {
        false},
       {"pixel sizes inside", milk,
        [](ReportEditorWindow& w) {
-         QTextCursor all(w.ODCRICHEDIT->document());
+         QTextCursor all(w.reportTextEdit->document());
          all.select(QTextCursor::Document);
          QTextCharFormat pixels;
          pixels.setProperty(QTextFormat::FontPixelSize, 16);
@@ -378,9 +378,9 @@ TEST_F(ReportEditorTest, EveryReportLineIsPrintedWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path report = home_.path() / ("Milk" + std::to_string(++n) + ".TXT");
-    ASSERT_TRUE(RFILEANDTEXT(report, c.text));
-    editors_->REPORTPAD();
-    ReportEditorWindow* w = editors_->CHILDWINDOWS().back();
+    ASSERT_TRUE(writeReportFile(report, c.text));
+    editors_->showReportInEditor();
+    ReportEditorWindow* w = editors_->editorWindows().back();
     shell_.mdiArea()->setActiveSubWindow(w);
     c.change(*w);
 
@@ -430,9 +430,9 @@ TEST_F(ReportEditorTest, TrailingBlanksDoNotMakeTheLettersSmaller) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path file = home_.path() / ("Blanks" + std::to_string(++n) + ".TXT");
-    ASSERT_TRUE(RFILEANDTEXT(file, c.text));
-    editors_->REPORTPAD();
-    ReportEditorWindow* w = editors_->CHILDWINDOWS().back();
+    ASSERT_TRUE(writeReportFile(file, c.text));
+    editors_->showReportInEditor();
+    ReportEditorWindow* w = editors_->editorWindows().back();
     shell_.mdiArea()->setActiveSubWindow(w);
     PrintSetup pdf;
     pdf.outputFile = (home_.path() / ("blanks" + std::to_string(n) + ".pdf")).string();
@@ -455,17 +455,17 @@ TEST_F(ReportEditorTest, TrailingBlanksDoNotMakeTheLettersSmaller) {
 }
 
 TEST_F(ReportEditorTest, FontAndMargins) {
-  editors_->REPORTPAD();
+  editors_->showReportInEditor();
   ReportEditorWindow* w = only();
-  w->ODCRICHEDIT->setPlainText("text");
+  w->reportTextEdit->setPlainText("text");
   FontChoice f;
   f.family = "DejaVu Sans Mono";
   f.pointSize = 12;
   f.bold = true;
   prompter_.font(f);
-  w->SETFONT();
-  EXPECT_TRUE(w->ODCRICHEDIT->font().bold());
-  EXPECT_EQ(w->ODCRICHEDIT->font().pointSizeF(), 12.0);
+  w->chooseEditorFont();
+  EXPECT_TRUE(w->reportTextEdit->font().bold());
+  EXPECT_EQ(w->reportTextEdit->font().pointSizeF(), 12.0);
 
   prompter_.modal([](ModalDialog& d) {
     auto& m = dynamic_cast<PageMarginDialog&>(d);
@@ -473,18 +473,18 @@ TEST_F(ReportEditorTest, FontAndMargins) {
     EXPECT_EQ(m.rightText(), "7");
     m.setText(QStringLiteral("SLELM"), QStringLiteral("1"));
     m.setText(QStringLiteral("SLERM"), QStringLiteral(""));
-    m.PBOK();
+    m.okClicked();
     return m.result();
   });
-  w->SETMARGINS();
-  EXPECT_EQ(w->NLEFTMARGIN, 1440);
-  EXPECT_EQ(w->NRIGHTMARGIN, 0);
-  const QTextBlockFormat bf = w->ODCRICHEDIT->textCursor().blockFormat();
+  w->editPageMargins();
+  EXPECT_EQ(w->pageLeftMargin, 1440);
+  EXPECT_EQ(w->pageRightMargin, 0);
+  const QTextBlockFormat bf = w->reportTextEdit->textCursor().blockFormat();
   EXPECT_EQ(bf.leftMargin(), w->logicalDpiX());
   EXPECT_EQ(bf.rightMargin(), 10.0 * w->logicalDpiX());
   // Saved as rich text, the margins and the font come back.
   prompter_.path((data_ / "Styled.RTF").string());
-  ASSERT_TRUE(w->RTFSAVEAS());
+  ASSERT_TRUE(w->saveFileAs());
   EXPECT_EQ(w->windowTitle(), "Styled.RTF");
   const auto back = readRtf(test::readFile(data_ / "Styled.RTF"));
   ASSERT_TRUE(back);
@@ -494,7 +494,7 @@ TEST_F(ReportEditorTest, FontAndMargins) {
 
 TEST(ReportEditorMenus, EditorMenuItemsAndToolbar) {
   QWidget owner;
-  auto menu = STANDARDPADMENU(&owner);
+  auto menu = buildEditorMenu(&owner);
   EXPECT_FALSE(menu->isEnabled(kPadSave));
   EXPECT_EQ(menu->symbolOf(9251), "EDIT_ARRANGE_RIGHT");
   EXPECT_EQ(menu->descriptionOf(9251), "Align right");
@@ -503,7 +503,7 @@ TEST(ReportEditorMenus, EditorMenuItemsAndToolbar) {
   EXPECT_EQ(menu->toolbarAction(9241)->toolTip(), "Cut");
   EXPECT_EQ(menu->commandForKey(QKeySequence(QStringLiteral("F3"))), 9263);
   EXPECT_EQ(menu->menus().size(), 5u);
-  auto context = ED_CONT_MENU(&owner);
+  auto context = buildEditorContextMenu(&owner);
   EXPECT_EQ(context->symbolOf(9235), "COPY");
   EXPECT_EQ(context->menus().size(), 1u);
 }

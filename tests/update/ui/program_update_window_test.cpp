@@ -128,9 +128,9 @@ TEST_F(UpdateWindow, APasswordOfAnotherServerIsAskedForAgain) {
   a.user = "anna";
   a.password = "secret of A";
   ASSERT_TRUE(saveFtpSettings(ftpSettingsFile(), a));
-  std::vector<std::string> values = GETFTPSETUP(ftpSettingsFile());
+  std::vector<std::string> values = readFtpSetupValues(ftpSettingsFile());
   values[3] = "ftps://b.example.org";
-  ASSERT_TRUE(SETFTPSETUP(ftpSettingsFile(), values));
+  ASSERT_TRUE(writeFtpSetupValues(ftpSettingsFile(), values));
   ProgramUpdateWindow w(nullptr);
   EXPECT_EQ(w.findChild<QLineEdit*>("serverEdit")->text(), "ftps://b.example.org");
   EXPECT_EQ(w.findChild<QLineEdit*>("userEdit")->text(), "anna");
@@ -146,7 +146,7 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   type(w, "serverEdit", server->hostPort());
   type(w, "userEdit", "anonymous");
   w.connectButton();
-  ASSERT_TRUE(w.ISCONNECTED()) << (prompter_.messages().empty() ? "" : prompter_.messages()[0]);
+  ASSERT_TRUE(w.isConnected()) << (prompter_.messages().empty() ? "" : prompter_.messages()[0]);
   EXPECT_EQ(status(w), "Connected");
   EXPECT_EQ(w.showRemoteFolder(), "/public_html");
   QAbstractItemModelTester remoteTester(w.fileBox()->model());
@@ -156,7 +156,7 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(0), "Fenq27E-setup");
   EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(1), "exe");
   EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(2), "6000");
-  EXPECT_GT(w.REMOTELIST().size(), 1u);
+  EXPECT_GT(w.remoteListing().size(), 1u);
   EXPECT_FALSE(w.findChild<QWidget*>("connectButton")->isEnabled());
   EXPECT_TRUE(w.findChild<QWidget*>("getUpdatesButton")->isEnabled());
 
@@ -202,7 +202,7 @@ TEST_F(UpdateWindow, FtpWithExplicitTlsAndAPasswordConnectsListsAndDownloads) {
   type(w, "userEdit", "anna");
   type(w, "passwordEdit", "s3cret");
   w.connectButton();
-  ASSERT_TRUE(w.ISCONNECTED()) << (prompter_.messages().empty() ? "" : prompter_.messages()[0]);
+  ASSERT_TRUE(w.isConnected()) << (prompter_.messages().empty() ? "" : prompter_.messages()[0]);
   EXPECT_EQ(status(w), "Connected");
   EXPECT_EQ(w.showRemoteFolder(), "/public_html");
   ASSERT_EQ(w.fileBox()->topLevelItemCount(), 1);
@@ -236,7 +236,7 @@ TEST_F(UpdateWindow, FtpsWithAnUntrustedCertificateIsRefused) {
   type(w, "userEdit", "anna");
   type(w, "passwordEdit", "s3cret");
   w.connectButton();  // the certificate is not trusted (no CA file given)
-  EXPECT_FALSE(w.ISCONNECTED());
+  EXPECT_FALSE(w.isConnected());
   EXPECT_EQ(test::readFile(log()).find("LOGIN"), std::string::npos);
 }
 
@@ -245,7 +245,7 @@ TEST_F(UpdateWindow, GetUpdatesWithNothingSelectedDoesNothing) {
   ProgramUpdateWindow w(nullptr);
   type(w, "serverEdit", server->hostPort());
   w.connectButton();  // an empty user logs in anonymously
-  ASSERT_TRUE(w.ISCONNECTED());
+  ASSERT_TRUE(w.isConnected());
   w.fileBox()->clearSelection();
   w.fileBox()->setCurrentItem(nullptr);
   const auto shown = prompter_.shown().size();
@@ -261,7 +261,7 @@ TEST_F(UpdateWindow, APasswordOverPlainFtpIsRefusedBeforeAnythingIsSent) {
   type(w, "userEdit", "anna");
   type(w, "passwordEdit", "s3cret");
   w.connectButton();
-  EXPECT_FALSE(w.ISCONNECTED());
+  EXPECT_FALSE(w.isConnected());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("encrypted"), std::string::npos);
   EXPECT_FALSE(fs::exists(log()));  // the server saw no connection at all
@@ -274,7 +274,7 @@ TEST_F(UpdateWindow, AServerStoppedMidFileLeavesTheOldCopy) {
   ProgramUpdateWindow w(nullptr);
   type(w, "serverEdit", server->hostPort());
   w.connectButton();
-  ASSERT_TRUE(w.ISCONNECTED());
+  ASSERT_TRUE(w.isConnected());
   auto* bar = w.findChild<QProgressBar*>("progressBar");
   bool stopped = false;
   QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
@@ -306,9 +306,9 @@ TEST_F(UpdateWindow, HeadingClicksSortTheList) {
   w.__FILLLOCALBOX();
   ASSERT_EQ(w.localBox()->topLevelItemCount(), 1);
   emit w.localBox()->header()->sectionClicked(2);
-  EXPECT_EQ(w.CURRENTLOCALFILE(), kSetupFile);
+  EXPECT_EQ(w.selectedLocalFile(), kSetupFile);
   std::uint64_t size = 0;
-  EXPECT_EQ(w.CURRENTLOCALFILE(false, &size), kSetupFile);
+  EXPECT_EQ(w.selectedLocalFile(false, &size), kSetupFile);
   EXPECT_EQ(size, 1u);
 }
 

@@ -204,7 +204,7 @@ class SlowServer : public ::testing::Test {
     // The time the start-up check may take is not what is tested here.
     savedLimit_ = startupCheckLimit();
     startupCheckLimit() = seconds(60);
-    MYAPPOBJECT().UPDATEURL("");
+    updateApp().updateUrl("");
     // The program's own dialogs and event handling between the steps of a transfer, as the
     // start installs them.
     previousUi_ = setUpdateUi(nullptr);
@@ -221,7 +221,7 @@ class SlowServer : public ::testing::Test {
     setUpdateUi(previousUi_);
     startupCheckLimit() = savedLimit_;
     netOptions() = saved_;
-    MYAPPOBJECT().UPDATEURL("");
+    updateApp().updateUrl("");
   }
   // The stall limit of the following transfers; long enough not to matter unless shortened.
   static void stallLimit(milliseconds limit) { netOptions().stallTimeout = limit; }
@@ -230,7 +230,7 @@ class SlowServer : public ::testing::Test {
   // its own button. Returns when the check has ended; dialogStillShown_ tells whether the
   // dialog still stood when its Yes returned.
   void runStartupCheckWithYes() {
-    MYAPPOBJECT().UPDATEURL(server_.address());
+    updateApp().updateUrl(server_.address());
     prompter_.scripted().modal([this](ModalDialog& d) {
       auto& dialog = dynamic_cast<UpdateDownloadDialog&>(d);
       dialog_ = &dialog;
@@ -240,7 +240,7 @@ class SlowServer : public ::testing::Test {
       dialog_ = nullptr;
       return dialog.result();
     });
-    BRINGINFILESFROMWEB();
+    runStartupUpdateCheck();
     ended_ = Clock::now();
   }
 
@@ -317,7 +317,7 @@ class SlowServerUpdateWindow : public SlowServer {
   }
   static void expectUsableAndDisconnected(ProgramUpdateWindow& w) {
     EXPECT_FALSE(w.busy());
-    EXPECT_FALSE(w.ISCONNECTED());
+    EXPECT_FALSE(w.isConnected());
     EXPECT_TRUE(w.findChild<QPushButton*>("connectButton")->isEnabled());
     EXPECT_TRUE(w.findChild<QPushButton*>("exitButton")->isEnabled());
     EXPECT_FALSE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
@@ -395,7 +395,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsWithinASecondOfCancel) {
   w.findChild<QLineEdit*>("serverEdit")->setText(QString::fromStdString(ftp.hostPort()));
   w.show();
   connectByButton(w);
-  ASSERT_TRUE(w.ISCONNECTED());
+  ASSERT_TRUE(w.isConnected());
   WhileWaiting waiting("Receiving", kStandBeforeEnding, pressCancel);
   QTest::mouseClick(w.findChild<QPushButton*>("getUpdatesButton"), Qt::LeftButton);
   const auto ended = Clock::now();
@@ -407,7 +407,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsWithinASecondOfCancel) {
   EXPECT_TRUE(prompter_.scripted().messages().empty());
   EXPECT_EQ(w.showStatus(), "Cancelled");
   EXPECT_FALSE(w.busy());
-  EXPECT_TRUE(w.ISCONNECTED());
+  EXPECT_TRUE(w.isConnected());
   EXPECT_TRUE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
   EXPECT_TRUE(w.findChild<QPushButton*>("exitButton")->isEnabled());
 }
@@ -445,7 +445,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsByItselfAtTheStallLimit) {
     w.findChild<QCheckBox*>("useHttpCheck")->setChecked(road.http);
     w.show();
     connectByButton(w);
-    ASSERT_TRUE(w.ISCONNECTED());
+    ASSERT_TRUE(w.isConnected());
     ASSERT_EQ(w.fileBox()->topLevelItemCount(), 1);
     const auto began = Clock::now();
     QTest::mouseClick(w.findChild<QPushButton*>("getUpdatesButton"), Qt::LeftButton);
@@ -458,7 +458,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsByItselfAtTheStallLimit) {
     EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
     EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
     EXPECT_FALSE(w.busy());
-    EXPECT_TRUE(w.ISCONNECTED());
+    EXPECT_TRUE(w.isConnected());
     EXPECT_TRUE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
     w.disconnectButton();
   }

@@ -30,12 +30,12 @@ bool savePicture(QWidget& w, const char* name) {
   return w.grab().save(QString::fromStdString(shot.string()));
 }
 
-std::string iniValue() { return XGETINISTRING(kUpdateSection, kUpdateKey, kUpdateIni); }
+std::string iniValue() { return readTrimmedProfileString(kUpdateSection, kUpdateKey, kUpdateIni); }
 
 class UpdateDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
-    MYAPPOBJECT().UPDATEURL("");
+    updateApp().updateUrl("");
     fs::remove(win::windowsFolder() / kUpdateIni);
   }
   test::TempHome home_;
@@ -54,10 +54,10 @@ TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
     EXPECT_TRUE(edit->text().isEmpty());
     edit->setText("  http://updates.example.org/vexa//  ");
     EXPECT_TRUE(savePicture(dialog, "update_address_dialog.png"));
-    dialog.PBSAVE();
+    dialog.saveClicked();
     EXPECT_EQ(dialog.result(), 1);
   }
-  EXPECT_EQ(MYAPPOBJECT().UPDATEURL(), "http://updates.example.org/vexa");
+  EXPECT_EQ(updateApp().updateUrl(), "http://updates.example.org/vexa");
   EXPECT_EQ(iniValue(), "http://updates.example.org/vexa");
 
   // Opened again it shows the stored address; Close and Escape store nothing.
@@ -67,7 +67,7 @@ TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
     EXPECT_EQ(edit->text(), "http://updates.example.org/vexa");
     edit->setText("http://other");
     if (escape) dialog.reject();
-    else dialog.PBCLOSE();
+    else dialog.closeClicked();
     EXPECT_EQ(dialog.result(), 0);
   }
   EXPECT_EQ(iniValue(), "http://updates.example.org/vexa");
@@ -75,15 +75,15 @@ TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
 }
 
 TEST_F(UpdateDialogs, AddressThatCannotBeWrittenIsToldAndUsedForThisStart) {
-  ASSERT_TRUE(PUTINISTRING(kUpdateSection, kUpdateKey, kUpdateIni, "http://old.example"));
+  ASSERT_TRUE(putProfileString(kUpdateSection, kUpdateKey, kUpdateIni, "http://old.example"));
   fs::permissions(win::windowsFolder() / kUpdateIni, fs::perms::owner_read);
   UpdateAddressDialog dialog(nullptr);
   dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH")->setText("http://new.example");
-  dialog.PBSAVE();
+  dialog.saveClicked();
   EXPECT_EQ(dialog.result(), 1);
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("could not be written"), std::string::npos);
-  EXPECT_EQ(MYAPPOBJECT().UPDATEURL(), "http://new.example");
+  EXPECT_EQ(updateApp().updateUrl(), "http://new.example");
   EXPECT_EQ(iniValue(), "http://old.example");
 }
 
@@ -97,8 +97,8 @@ class DownloadDialog : public UpdateDialogs {
                                                    (home_.path() / "log").string(), "--rate",
                                                    "100000"});
     ASSERT_TRUE(server_->started());
-    MYAPPOBJECT().UPDATEURL("http://" + server_->hostPort());
-    ASSERT_TRUE(http_.CONNECTREMOTE(MYAPPOBJECT().UPDATEURL()));
+    updateApp().updateUrl("http://" + server_->hostPort());
+    ASSERT_TRUE(http_.connectToServer(updateApp().updateUrl()));
     // The folder is opened by a stand-in that does nothing.
     test::writeFile(home_.path() / "bin" / "xdg-open", "#!/bin/sh\nexit 0\n");
     fs::permissions(home_.path() / "bin" / "xdg-open", fs::perms::owner_all);
@@ -116,15 +116,15 @@ class DownloadDialog : public UpdateDialogs {
 // (Closing the dialog during the transfer cancels it: transfer_cancel_test.cpp.)
 TEST_F(DownloadDialog, YesDownloadsWithTheBarAndTheButtonsDisabledMeanwhile) {
   UpdateDownloadDialog dialog(nullptr);
-  dialog.DLL(kSetupFile);
-  dialog.HTTP(http_);
-  dialog.FILESIZE(30000);
+  dialog.setSetupFileName(kSetupFile);
+  dialog.setConnection(http_);
+  dialog.setFileSize(30000);
   EXPECT_EQ(dialog.windowTitle(), "Software Update Detected");
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(dialog.findChild<QLabel*>("FTDLL")->text().toStdString(),
             "Fenq27E-setup.exe is not up to date.\nDo you wish to get the latest version?");
   EXPECT_EQ(dialog.findChild<QLabel*>("FTDOWNLOADSITE")->text().toStdString(),
-            MYAPPOBJECT().UPDATEURL());
+            updateApp().updateUrl());
   dialog.show();
   EXPECT_TRUE(savePicture(dialog, "update_download_question.png"));
 
@@ -141,7 +141,7 @@ TEST_F(DownloadDialog, YesDownloadsWithTheBarAndTheButtonsDisabledMeanwhile) {
     EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text(), "Receiving file ...");
     EXPECT_TRUE(savePicture(dialog, "update_download_midway.png"));
   });
-  dialog.PBYES();
+  dialog.yesClicked();
   EXPECT_TRUE(midway);
   EXPECT_EQ(dialog.result(), 1);
   EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text(), "File received");
@@ -153,10 +153,10 @@ TEST_F(DownloadDialog, YesDownloadsWithTheBarAndTheButtonsDisabledMeanwhile) {
 
 TEST_F(DownloadDialog, NoWritesNothingAndClosesTheConnection) {
   UpdateDownloadDialog dialog(nullptr);
-  dialog.DLL(kSetupFile);
-  dialog.HTTP(http_);
-  dialog.FILESIZE(30000);
-  dialog.PBNO();
+  dialog.setSetupFileName(kSetupFile);
+  dialog.setConnection(http_);
+  dialog.setFileSize(30000);
+  dialog.noClicked();
   EXPECT_EQ(dialog.result(), 0);
   EXPECT_FALSE(http_.connection().connected());
   EXPECT_FALSE(fs::exists(win::setupFolder() / kSetupFile));

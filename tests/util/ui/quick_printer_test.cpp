@@ -27,13 +27,13 @@ TEST(QuickPrinter, PrintsAJobIntoAPdf) {
   const fs::path pdf = artifactDir() / "quick_print.pdf";
   fs::remove(pdf);
   QuickPrintJob job;
-  job.RESETPRINTER();
-  job.MARGIN(0).QOUT("Ration list");
-  job.MARGIN(5).QOUT("Barley").QOUT(12.5);
-  job.EJECTPAGE();
-  job.QOUT("Second page");
+  job.resetPrinter();
+  job.setMargin(0).printLine("Ration list");
+  job.setMargin(5).printLine("Barley").printLine(12.5);
+  job.ejectPage();
+  job.printLine("Second page");
   const fs::path buffer = job.bufferFile();
-  const PrintQuickAnswer answer = job.PRINTIT(pdf.string());
+  const PrintQuickAnswer answer = job.printJob(pdf.string());
   ASSERT_TRUE(answer.printed) << answer.error;
   EXPECT_FALSE(fs::exists(buffer));
   ASSERT_TRUE(fs::exists(pdf));
@@ -59,8 +59,8 @@ TEST(QuickPrinter, PrintsAJobIntoAPdf) {
 TEST(QuickPrinter, APrinterThatIsNotThereKeepsTheJob) {
   Installed printer;
   QuickPrintJob job;
-  job.QOUT("Kept");
-  const PrintQuickAnswer answer = job.PRINTIT("No Such Printer");
+  job.printLine("Kept");
+  const PrintQuickAnswer answer = job.printJob("No Such Printer");
   EXPECT_FALSE(answer.printed);
   EXPECT_EQ(answer.error, "There is no printer named No Such Printer.");
   ASSERT_TRUE(fs::exists(answer.keptBuffer));

@@ -6,21 +6,21 @@
 
 using namespace vexa;
 
-TEST(SYSTEMMENUCLOSE, GreysAndEnablesTheCloseBox) {
+TEST(setSystemMenuCloseEnabled, GreysAndEnablesTheCloseBox) {
   QDialog dlg;
   dlg.setWindowTitle("Groups");
   dlg.show();
   ASSERT_TRUE(systemMenuCloseEnabled(&dlg));
-  SYSTEMMENUCLOSE(&dlg, false);
+  setSystemMenuCloseEnabled(&dlg, false);
   EXPECT_FALSE(systemMenuCloseEnabled(&dlg));
   EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(dlg.isVisible());  // still shown, with the new frame
   EXPECT_EQ(dlg.windowTitle(), "Groups");
-  SYSTEMMENUCLOSE(&dlg);  // the window alone enables Close
+  setSystemMenuCloseEnabled(&dlg);  // the window alone enables Close
   EXPECT_TRUE(systemMenuCloseEnabled(&dlg));
   EXPECT_TRUE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
-  SYSTEMMENUCLOSE(&dlg, false);
-  SYSTEMMENUCLOSE(&dlg, true);  // a second call enables it again
+  setSystemMenuCloseEnabled(&dlg, false);
+  setSystemMenuCloseEnabled(&dlg, true);  // a second call enables it again
   EXPECT_TRUE(systemMenuCloseEnabled(&dlg));
-  SYSTEMMENUCLOSE(nullptr, false);  // an absent window: nothing happens
+  setSystemMenuCloseEnabled(nullptr, false);  // an absent window: nothing happens
 }

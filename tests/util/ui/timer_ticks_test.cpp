@@ -20,8 +20,8 @@ TEST(TimerContainerTicks, EachContainerTicksOnItsOwnQtTimer) {
     client->addMethod("JSTIMEREVENT", [&] { ++calls; });
     auto otherClient = std::make_shared<TimerClient>();
     otherClient->addMethod("Tick", [&] { ++otherCalls; });
-    ASSERT_TRUE(container.REGISTERCLIENT(client, "JSTIMEREVENT", 0));
-    ASSERT_TRUE(other.REGISTERCLIENT(otherClient, "Tick", 0));
+    ASSERT_TRUE(container.registerClient(client, "JSTIMEREVENT", 0));
+    ASSERT_TRUE(other.registerClient(otherClient, "Tick", 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls >= 2 && otherCalls >= 2; }, 10000));
   }
   // Destroyed containers tick no more.

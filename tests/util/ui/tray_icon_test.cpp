@@ -38,7 +38,7 @@ class OwnerWindow : public QWidget {
   bool event(QEvent* e) override {
     if (e->type() == TrayMessageEvent::eventType()) {
       auto* m = static_cast<TrayMessageEvent*>(e);
-      messages.emplace_back(m->MESSAGE(), m->action());
+      messages.emplace_back(m->trayMessage(), m->action());
       return true;
     }
     return QWidget::event(e);
@@ -66,16 +66,16 @@ TEST(TrayIcon, TakesTheWindowsIconAndCaption) {
   std::vector<Call> calls;
   TrayIcon tray(&window, std::nullopt, std::nullopt, std::nullopt,
                      std::make_unique<RecordingBackend>(&calls));
-  EXPECT_EQ(tray.WINDOW(), &window);
-  EXPECT_EQ(tray.TOOLTIP(), "Vexa rations");
-  EXPECT_EQ(tray.MESSAGE(), 0x8002u);
-  EXPECT_EQ(tray.MESSAGE(), 32770u);
-  ASSERT_TRUE(tray.ICON());
-  EXPECT_EQ(tray.ICON()->cacheKey(), window.windowIcon().cacheKey());
-  EXPECT_FALSE(tray.ISVISIBLE());
+  EXPECT_EQ(tray.ownerWindow(), &window);
+  EXPECT_EQ(tray.trayTooltip(), "Vexa rations");
+  EXPECT_EQ(tray.trayMessage(), 0x8002u);
+  EXPECT_EQ(tray.trayMessage(), 32770u);
+  ASSERT_TRUE(tray.trayIcon());
+  EXPECT_EQ(tray.trayIcon()->cacheKey(), window.windowIcon().cacheKey());
+  EXPECT_FALSE(tray.isIconShown());
   EXPECT_TRUE(calls.empty());  // not shown yet
   ASSERT_NE(tray.record(), nullptr);
-  EXPECT_EQ(tray.record()->flags, NIF_MESSAGE | NIF_ICON | NIF_TIP);
+  EXPECT_EQ(tray.record()->flags, kTrayMessageFlag | kTrayIconFlag | kTrayTipFlag);
   EXPECT_EQ(tray.record()->window, &window);
 }
 
@@ -83,10 +83,10 @@ TEST(TrayIcon, WithoutAWindowNothingIsSet) {
   std::vector<Call> calls;
   TrayIcon tray(nullptr, solidIcon(Qt::blue), std::string("tip"), 5,
                      std::make_unique<RecordingBackend>(&calls));
-  EXPECT_EQ(tray.WINDOW(), nullptr);
-  EXPECT_FALSE(tray.ICON());
-  EXPECT_EQ(tray.TOOLTIP(), "");
-  EXPECT_EQ(tray.MESSAGE(), 0u);
+  EXPECT_EQ(tray.ownerWindow(), nullptr);
+  EXPECT_FALSE(tray.trayIcon());
+  EXPECT_EQ(tray.trayTooltip(), "");
+  EXPECT_EQ(tray.trayMessage(), 0u);
 }
 
 TEST(TrayIcon, ShowHideAndUpdates) {
@@ -94,53 +94,53 @@ TEST(TrayIcon, ShowHideAndUpdates) {
   std::vector<Call> calls;
   TrayIcon tray(&window, solidIcon(Qt::red), std::string("tip"), std::nullopt,
                      std::make_unique<RecordingBackend>(&calls));
-  tray.ICON(solidIcon(Qt::green));  // hidden: only the record changes
+  tray.trayIcon(solidIcon(Qt::green));  // hidden: only the record changes
   EXPECT_TRUE(calls.empty());
-  tray.HIDE();  // hidden: nothing happens
+  tray.hideTrayIcon();  // hidden: nothing happens
   EXPECT_TRUE(calls.empty());
-  tray.SHOW();
-  tray.SHOW();
-  EXPECT_TRUE(tray.ISVISIBLE());
+  tray.showTrayIcon();
+  tray.showTrayIcon();
+  EXPECT_TRUE(tray.isIconShown());
   EXPECT_EQ(names(calls), (std::vector<std::string>{"add", "modify"}));
 
   const std::string seventy(70, 'x');
-  tray.TOOLTIP(seventy);
-  EXPECT_EQ(tray.TOOLTIP(), std::string(63, 'x'));
+  tray.trayTooltip(seventy);
+  EXPECT_EQ(tray.trayTooltip(), std::string(63, 'x'));
   EXPECT_EQ(calls.back().what, "modify");  // shown: updated at once
   EXPECT_EQ(calls.back().record.tip, std::string(63, 'x'));
-  tray.TOOLTIP(std::string("Çiğ süt ") + std::string(60, 'y'));  // characters, not bytes
-  EXPECT_EQ(tray.TOOLTIP(), std::string("Çiğ süt ") + std::string(55, 'y'));
-  tray.TOOLTIP(std::nullopt);
-  EXPECT_EQ(tray.TOOLTIP(), "");
-  EXPECT_EQ(calls.back().record.flags & NIF_TIP, 0u);
+  tray.trayTooltip(std::string("Çiğ süt ") + std::string(60, 'y'));  // characters, not bytes
+  EXPECT_EQ(tray.trayTooltip(), std::string("Çiğ süt ") + std::string(55, 'y'));
+  tray.trayTooltip(std::nullopt);
+  EXPECT_EQ(tray.trayTooltip(), "");
+  EXPECT_EQ(calls.back().record.flags & kTrayTipFlag, 0u);
 
-  tray.ICON(solidIcon(Qt::blue));
+  tray.trayIcon(solidIcon(Qt::blue));
   EXPECT_EQ(calls.back().what, "modify");
-  EXPECT_EQ(calls.back().record.flags & NIF_ICON, NIF_ICON);
-  tray.ICON(std::nullopt);
-  EXPECT_EQ(calls.back().record.flags & NIF_ICON, 0u);
+  EXPECT_EQ(calls.back().record.flags & kTrayIconFlag, kTrayIconFlag);
+  tray.trayIcon(std::nullopt);
+  EXPECT_EQ(calls.back().record.flags & kTrayIconFlag, 0u);
 
-  tray.MESSAGE(1024);
+  tray.trayMessage(1024);
   EXPECT_EQ(calls.back().record.message, 1024u);
-  tray.MESSAGE(std::nullopt);
-  EXPECT_EQ(tray.MESSAGE(), 0x8002u);
+  tray.trayMessage(std::nullopt);
+  EXPECT_EQ(tray.trayMessage(), 0x8002u);
 
   // A null window takes the icon out of the notification area.
   const std::size_t before = calls.size();
-  tray.WINDOW(nullptr);
-  EXPECT_FALSE(tray.ISVISIBLE());
+  tray.ownerWindow(nullptr);
+  EXPECT_FALSE(tray.isIconShown());
   ASSERT_EQ(calls.size(), before + 1);
   EXPECT_EQ(calls.back().what, "delete");
   EXPECT_EQ(tray.record()->window, nullptr);
 
-  tray.WINDOW(&window);
-  tray.SHOW();
-  tray.DESTROY();
+  tray.ownerWindow(&window);
+  tray.showTrayIcon();
+  tray.removeTrayIcon();
   EXPECT_EQ(calls.back().what, "delete");
   EXPECT_EQ(tray.record(), nullptr);
-  tray.DESTROY();  // nothing further
-  tray.SHOW();
-  EXPECT_FALSE(tray.ISVISIBLE());
+  tray.removeTrayIcon();  // nothing further
+  tray.showTrayIcon();
+  EXPECT_FALSE(tray.isIconShown());
   EXPECT_EQ(calls.back().what, "delete");
 }
 
@@ -150,9 +150,9 @@ TEST(TrayIcon, ClicksReachTheOwnerWithTheMessage) {
   auto backend = std::make_unique<RecordingBackend>(&calls);
   RecordingBackend* area = backend.get();
   TrayIcon tray(&window, std::nullopt, std::nullopt, 1024, std::move(backend));
-  tray.SHOW();
+  tray.showTrayIcon();
   area->activated(TrayMouse::LeftClick);
-  tray.MESSAGE(std::nullopt);
+  tray.trayMessage(std::nullopt);
   area->activated(TrayMouse::DoubleClick);
   EXPECT_TRUE(window.messages.empty());  // posted, not sent
   QCoreApplication::processEvents();
@@ -166,13 +166,13 @@ TEST(TrayIcon, WithoutANotificationAreaItStaysHidden) {
   std::vector<Call> calls;
   TrayIcon tray(&window, std::nullopt, std::nullopt, std::nullopt,
                      std::make_unique<RecordingBackend>(&calls, false));
-  tray.SHOW();
-  EXPECT_FALSE(tray.ISVISIBLE());
+  tray.showTrayIcon();
+  EXPECT_FALSE(tray.isIconShown());
   EXPECT_TRUE(calls.empty());
 
   // The real notification area: the offscreen desktop has none.
   window.setWindowIcon(solidIcon(Qt::red));
   TrayIcon real(&window);
-  real.SHOW();
-  EXPECT_FALSE(real.ISVISIBLE());
+  real.showTrayIcon();
+  EXPECT_FALSE(real.isIconShown());
 }

@@ -53,7 +53,7 @@ BeefCowDialog::BeefCowDialog(QWidget* owner, BeefCowDescription& state)
   paintGroup("pregnancyBirthGroup", QColor(0xe8, 0xf0, 0xe0));
   bind("okButton", &BeefCowDialog::okButton);
   bind("cancelButton", &BeefCowDialog::cancelButton);
-  // POSTINIT
+  // finishSetup
   fillList("breedCombo", BeefCowDescription::breeds(), state_.breed);
   fillList("parityCombo", BeefCowDescription::parities(), state_.parity);
   fillList("activityCombo", BeefCowDescription::activities(), state_.activity);

@@ -42,7 +42,7 @@ CullCowDialog::CullCowDialog(QWidget* owner, CullCowDescription& state) : Dialog
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
   bind("okButton", &CullCowDialog::okButton);
   bind("cancelButton", &CullCowDialog::cancelButton);
-  // POSTINIT
+  // finishSetup
   fillComboList(control<QComboBox>("typeCombo"), CullCowDescription::types(), state_.type);
   fillComboList(control<QComboBox>("heightCombo"), CullCowDescription::sizes(), state_.size);
   fillComboList(control<QComboBox>("conditionScoreCombo"), state_.scoreItems(), state_.score);
@@ -55,9 +55,9 @@ void CullCowDialog::fillLists() {
   fillComboList(control<QComboBox>("ageCombo"), state_.ageItems(), state_.age);
 }
 
-void CullCowDialog::LISTBOXSELECT(const ControlEvent& event) {
+void CullCowDialog::listSelectionChanged(const ControlEvent& event) {
   if (event.name != "typeCombo") return;
-  state_.LISTBOXSELECT(control<QComboBox>("typeCombo")->currentIndex());
+  state_.listSelectionChanged(control<QComboBox>("typeCombo")->currentIndex());
   fillLists();
 }
 

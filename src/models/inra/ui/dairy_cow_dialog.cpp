@@ -71,9 +71,9 @@ DairyCowDialog::DairyCowDialog(QWidget* owner, DairyCowDescription& state)
   paintGroup("pregnancyBirthGroup", QColor(0xf6, 0xee, 0xdc));
   bind("saveButton", &DairyCowDialog::saveButton);
   bind("cancelButton", &DairyCowDialog::cancelButton);
-  bind("lactatingRadio", [this] { BUTTONCLICK(true); });
-  bind("dryCowRadio", [this] { BUTTONCLICK(false); });
-  // POSTINIT
+  bind("lactatingRadio", [this] { buttonClicked(true); });
+  bind("dryCowRadio", [this] { buttonClicked(false); });
+  // finishSetup
   control<QRadioButton>("lactatingRadio")->setChecked(state_.lactating);
   control<QRadioButton>("dryCowRadio")->setChecked(!state_.lactating);
   fillList("parityCombo", DairyCowDescription::parities(), state_.parity);
@@ -81,17 +81,17 @@ DairyCowDialog::DairyCowDialog(QWidget* owner, DairyCowDescription& state)
 }
 
 std::string DairyCowDialog::typed(const std::string& name, const std::string& text) {
-  return state_.EDITCHANGE(name, text);
+  return state_.editChanged(name, text);
 }
 
 void DairyCowDialog::left(const std::string& name) { state_.leave(name); }
 
-void DairyCowDialog::LISTBOXSELECT(const ControlEvent& event) {
+void DairyCowDialog::listSelectionChanged(const ControlEvent& event) {
   if (event.name == "parityCombo" || event.name == "activityCombo")
-    state_.LISTBOXSELECT(listIndex("parityCombo"), listIndex("activityCombo"));
+    state_.listSelectionChanged(listIndex("parityCombo"), listIndex("activityCombo"));
 }
 
-void DairyCowDialog::BUTTONCLICK(bool lactating) { state_.BUTTONCLICK(lactating); }
+void DairyCowDialog::buttonClicked(bool lactating) { state_.buttonClicked(lactating); }
 
 void DairyCowDialog::saveButton() {
   if (state_.saveButton()) {

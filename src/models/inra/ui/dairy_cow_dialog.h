@@ -17,10 +17,10 @@ class DairyCowDialog : public DescriptionDialog {
  protected:
   std::string typed(const std::string& name, const std::string& text) override;
   void left(const std::string& name) override;
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void listSelectionChanged(const gui::ControlEvent& event) override;
 
  private:
-  void BUTTONCLICK(bool lactating);
+  void buttonClicked(bool lactating);
   DairyCowDescription& state_;
 };
 

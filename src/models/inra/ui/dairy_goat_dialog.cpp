@@ -84,7 +84,7 @@ DairyGoatDialog::DairyGoatDialog(QWidget* owner, DairyGoatDescription& state)
   paintGroup("rationGroup", QColor(0xf0, 0xe6, 0xf0));
   bind("okButton", &DairyGoatDialog::okButton);
   bind("cancelButton", &DairyGoatDialog::cancelButton);
-  // POSTINIT
+  // finishSetup
   fillList("grazingStatusCombo", DairyGoatDescription::grazingItems(), state_.grazing);
   fillList("kidCountCombo", DairyGoatDescription::counts(), state_.kids);
   fillList("referenceBreedCombo", DairyGoatDescription::breeds(), state_.breed);
@@ -97,9 +97,9 @@ void DairyGoatDialog::enableDistances() {
     if (QWidget* edit = control(name)) edit->setEnabled(state_.atPasture());
 }
 
-void DairyGoatDialog::LISTBOXSELECT(const ControlEvent& event) {
+void DairyGoatDialog::listSelectionChanged(const ControlEvent& event) {
   if (event.name != "grazingStatusCombo") return;
-  state_.LISTBOXSELECT(listIndex("grazingStatusCombo"));
+  state_.listSelectionChanged(listIndex("grazingStatusCombo"));
   enableDistances();
 }
 

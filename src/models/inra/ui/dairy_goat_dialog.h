@@ -14,7 +14,7 @@ class DairyGoatDialog : public DescriptionDialog {
   void cancelButton();
 
  protected:
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void listSelectionChanged(const gui::ControlEvent& event) override;
 
  private:
   void enableDistances();

@@ -58,7 +58,7 @@ int DescriptionDialog::listIndex(const char* name) const {
   return list ? list->currentIndex() : 0;
 }
 
-void DescriptionDialog::EDITCHANGE(const gui::ControlEvent& event) {
+void DescriptionDialog::editChanged(const gui::ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (!edits_.isNumeric(name)) return;
   auto* edit = qobject_cast<QLineEdit*>(event.control);
@@ -68,7 +68,7 @@ void DescriptionDialog::EDITCHANGE(const gui::ControlEvent& event) {
   edit->setCursorPosition(static_cast<int>(kept.size()));
 }
 
-void DescriptionDialog::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+void DescriptionDialog::editFocusChanged(const gui::ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (event.gained || !edits_.isNumeric(name)) return;
   left(name);

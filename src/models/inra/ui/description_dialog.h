@@ -46,11 +46,11 @@ class DescriptionDialog : public gui::Dialog {
 
   // The state's reaction to a typed change and to leaving an edit; the dairy cow's dialog
   // also counts them as changes of its description.
-  virtual std::string typed(const std::string& name, const std::string& text) { return edits_.EDITCHANGE(name, text); }
+  virtual std::string typed(const std::string& name, const std::string& text) { return edits_.editChanged(name, text); }
   virtual void left(const std::string& name) { edits_.leave(name); }
 
-  void EDITCHANGE(const gui::ControlEvent& event) override;
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editChanged(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 
   DescriptionEdits& edits_;
 };

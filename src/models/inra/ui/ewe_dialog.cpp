@@ -83,7 +83,7 @@ EweDialog::EweDialog(QWidget* owner, EweDescription& state)
   paintGroup("grazingDistanceGroup", QColor(0xf0, 0xe6, 0xf0));
   bind("okButton", &EweDialog::okButton);
   bind("cancelButton", &EweDialog::cancelButton);
-  // POSTINIT
+  // finishSetup
   fillList("shortDistanceCombo", EweDescription::grazingClasses(), state_.grazing);
   if (auto* weaned = control<QCheckBox>("lambsWeanedCheck")) weaned->setChecked(state_.weaned);
   enableDistances();
@@ -94,9 +94,9 @@ void EweDialog::enableDistances() {
     if (QWidget* edit = control(name)) edit->setEnabled(state_.distancesEnabled());
 }
 
-void EweDialog::LISTBOXSELECT(const ControlEvent& event) {
+void EweDialog::listSelectionChanged(const ControlEvent& event) {
   if (event.name != "shortDistanceCombo") return;
-  state_.LISTBOXSELECT(listIndex("shortDistanceCombo"));
+  state_.listSelectionChanged(listIndex("shortDistanceCombo"));
   enableDistances();
 }
 

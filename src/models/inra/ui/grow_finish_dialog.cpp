@@ -31,7 +31,7 @@ GrowFinishDialog::GrowFinishDialog(QWidget* owner, GrowFinishDescription& state)
   setControlToolTip("cancelButton", "Cancel");
   bind("okButton", &GrowFinishDialog::okButton);
   bind("cancelButton", &GrowFinishDialog::cancelButton);
-  // POSTINIT
+  // finishSetup
   setText("referenceAnimalEdit", QString::fromStdString(state_.referenceAnimalEdit));
   focusStateEdit();
 }

@@ -30,14 +30,14 @@ LambDialog::LambDialog(QWidget* owner, LambDescription& state) : Dialog(owner, k
   setControlToolTip("cancelButton", "Cancel");
   bind("okButton", &LambDialog::okButton);
   bind("cancelButton", &LambDialog::cancelButton);
-  // POSTINIT
+  // finishSetup
   fillComboList(control<QComboBox>("liveWeightCombo"), state_.weightItems(), state_.weight);
   fillComboList(control<QComboBox>("weightGainCombo"), state_.gainItems(), state_.gain);
 }
 
-void LambDialog::LISTBOXSELECT(const ControlEvent& event) {
+void LambDialog::listSelectionChanged(const ControlEvent& event) {
   if (event.name != "liveWeightCombo") return;
-  state_.LISTBOXSELECT(control<QComboBox>("liveWeightCombo")->currentIndex());
+  state_.listSelectionChanged(control<QComboBox>("liveWeightCombo")->currentIndex());
   fillComboList(control<QComboBox>("weightGainCombo"), state_.gainItems(), state_.gain);
 }
 

@@ -15,7 +15,7 @@ class LambDialog : public gui::Dialog {
   void cancelButton();
 
  protected:
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void listSelectionChanged(const gui::ControlEvent& event) override;
 
  private:
   LambDescription& state_;

@@ -47,7 +47,7 @@ ReferenceAnimalDialog::ReferenceAnimalDialog(QWidget* owner, ReferenceAnimalSele
   setControlToolTip("cancelButton", "Cancel");
   bind("okButton", &ReferenceAnimalDialog::okButton);
   bind("cancelButton", &ReferenceAnimalDialog::cancelButton);
-  // POSTINIT
+  // finishSetup
   for (const ReferenceAnimalButton& b : referenceAnimalButtons())
     if (auto* radio = control<QRadioButton>(b.name)) radio->setChecked(b.referenceAnimalType == state_.checked);
 }

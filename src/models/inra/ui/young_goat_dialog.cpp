@@ -35,7 +35,7 @@ YoungGoatDialog::YoungGoatDialog(QWidget* owner, YoungGoatDescription& state)
   setControlToolTip("cancelButton", "Calncel");
   bind("okButton", &YoungGoatDialog::okButton);
   bind("cancelButton", &YoungGoatDialog::cancelButton);
-  // POSTINIT
+  // finishSetup
   fillList("sexCombo", YoungGoatDescription::genders(), state_.gender);
   fillList("referenceBreedCombo", YoungGoatDescription::breeds(), state_.breed);
 }

@@ -199,7 +199,7 @@ void NasemAnimalWindow::buttonClicked(const QString& name) {
   refresh();
 }
 
-void NasemAnimalWindow::EDITCHANGE(const gui::ControlEvent& event) {
+void NasemAnimalWindow::editChanged(const gui::ControlEvent& event) {
   auto* edit = qobject_cast<QLineEdit*>(event.control);
   const std::string name = event.name.toStdString();
   if (!edit || !entry_.edits.count(name)) return;
@@ -212,7 +212,7 @@ void NasemAnimalWindow::EDITCHANGE(const gui::ControlEvent& event) {
   }
 }
 
-void NasemAnimalWindow::EDITFOCUSCHANGE(const gui::ControlEvent& event) {
+void NasemAnimalWindow::editFocusChanged(const gui::ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (event.gained || !entry_.edits.count(name)) return;
   if (auto* edit = qobject_cast<QLineEdit*>(event.control)) {

@@ -26,8 +26,8 @@ class NasemAnimalWindow : public gui::Dialog {
   void refresh();
 
  protected:
-  void EDITCHANGE(const gui::ControlEvent& event) override;
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editChanged(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 
  private:
   void listChosen(const QString& list, int index);

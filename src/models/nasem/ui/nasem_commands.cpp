@@ -17,10 +17,10 @@ gui::ChildWindow* openNasemWindow(gui::ShellServices& shell) {
   return window;
 }
 
-void NASEMSAMPLEFEED2(gui::ShellServices& shell, const std::string& path) {
+void openNasemSampleFile(gui::ShellServices& shell, const std::string& path) {
   auto* window = dynamic_cast<NasemSampleWindow*>(openNasemWindow(shell));
   if (!window) return;
-  window->DOOPENFILE(path);
+  window->openFileAtPath(path);
   window->runCommand("WINDOWTILE");
 }
 

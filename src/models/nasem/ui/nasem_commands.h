@@ -1,7 +1,7 @@
 #pragma once
 // The commands of the NASEM evaluation window: Solution > NASEM-2021 Dairy (NASEMSAMFEED)
 // opens it with the navigation pane hidden until it closes; a ".NSM" file named on the command
-// line (NASEMSAMPLEFEED2) opens it with that file, the child windows tiled.
+// line (openNasemSampleFile) opens it with that file, the child windows tiled.
 #include <string>
 
 namespace vexa {
@@ -18,7 +18,7 @@ void registerCommands(CommandRouter& router, gui::ShellServices& shell);
 
 // Opens the window (or brings the open one forward); nullptr when none could be made.
 gui::ChildWindow* openNasemWindow(gui::ShellServices& shell);
-// NASEMSAMPLEFEED2: the window with the file opened in it.
-void NASEMSAMPLEFEED2(gui::ShellServices& shell, const std::string& path);
+// openNasemSampleFile: the window with the file opened in it.
+void openNasemSampleFile(gui::ShellServices& shell, const std::string& path);
 
 }  // namespace vexa::nasem

@@ -29,21 +29,21 @@ NasemFeedMatrixViewer::NasemFeedMatrixViewer(QWidget* owner) : gui::Dialog(owner
   build(kControls);
   setWindowIcon(gui::ZQVTOD());
   setControlToolTip(QStringLiteral("PB_OKEY"), QStringLiteral("Okey"));
-  bind("PB_OKEY", &NasemFeedMatrixViewer::PB_OKEY);
+  bind("PB_OKEY", &NasemFeedMatrixViewer::okButton);
   grid_ = new grid::Grid(this);
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(4, 4, 884, 292));
-  POSTINIT();
+  finishSetup();
 }
 
 NasemFeedMatrixViewer::~NasemFeedMatrixViewer() { lastCheck(); }
 
-void NasemFeedMatrixViewer::POSTINIT() {
+void NasemFeedMatrixViewer::finishSetup() {
   const auto definitions = readNasemDefinitions();
   if (!definitions) return;
   const auto library = readNasemLibraryFields();
   if (!library) return;
-  structure_ = CREATESTRUCT(*definitions);
+  structure_ = buildMatrixFields(*definitions);
   // Field k of a library row is shown under field k of the list: they must be the same field.
   if (auto mismatch = structureMismatch(structure_, *library)) {
     errorBox(*mismatch);
@@ -74,7 +74,7 @@ void NasemFeedMatrixViewer::POSTINIT() {
   grid_->setFocus();
 }
 
-void NasemFeedMatrixViewer::PB_OKEY() { endDialog(1); }
+void NasemFeedMatrixViewer::okButton() { endDialog(1); }
 
 void NasemFeedMatrixViewer::lastCheck() {
   if (server_) server_->close();

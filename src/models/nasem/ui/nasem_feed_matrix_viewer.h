@@ -1,6 +1,6 @@
 #pragma once
 // NasemFeedMatrixViewer, "NASEM Ration Matrix Show Window": the feed-library rows of the ration's
-// feeds (sampleFeedMat), read-only, one column per field of CREATESTRUCT, each nutrient headed by
+// feeds (sampleFeedMat), read-only, one column per field of buildMatrixFields, each nutrient headed by
 // its short name and unit. When the library's nutrient columns and the definitions do not agree
 // by name, the user is told which and the viewer opens empty.
 #include <memory>
@@ -27,7 +27,7 @@ class NasemFeedMatrixViewer : public gui::Dialog {
   grid::Grid* grid() const { return grid_; }
   const LibraryStructure& structure() const { return structure_; }
 
-  void PB_OKEY();
+  void okButton();
   // Closes the grid's server (the dialog's close path).
   void lastCheck();
 
@@ -35,7 +35,7 @@ class NasemFeedMatrixViewer : public gui::Dialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void POSTINIT();
+  void finishSetup();
 
   grid::Grid* grid_ = nullptr;
   std::shared_ptr<ArrayServer> server_;

@@ -260,8 +260,8 @@ NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
   sample_.hooks.rebuild = [this] {
     panePOSTINIT();
     paneSETMENU();
-    POSTINIT();
-    SETMENU();
+    finishSetup();
+    updateWindowMenu();
   };
   sample_.hooks.askNewName = [this] { return askNewFileName(this); };
   sample_.hooks.clearReport = [this] {
@@ -270,7 +270,7 @@ NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
   };
   bindControls();
   panePOSTINIT();
-  POSTINIT();
+  finishSetup();
 }
 
 NasemSampleWindow::~NasemSampleWindow() = default;
@@ -305,7 +305,7 @@ void NasemSampleWindow::bindControls() {
   host().onEditChange([](const gui::ControlEvent& event) {
     auto* edit = qobject_cast<QLineEdit*>(event.control);
     if (!edit) return;
-    const QString filtered = q(CHGALPHA2(s(edit->text())));
+    const QString filtered = q(filterUnsignedNumber(s(edit->text())));
     if (filtered != edit->text()) {
       const QSignalBlocker block(edit);
       edit->setText(filtered);
@@ -319,10 +319,10 @@ void NasemSampleWindow::bindControls() {
     const std::string typed = s(text(QStringLiteral("totalDmiEdit")));
     if (!host().valueChanged(edit) || rt::IsBlank(typed)) return;
     pane_->flush();
-    if (ration().changeTotalDmi(typed)) sample_.LVGCHANGE = true;
+    if (ration().changeTotalDmi(typed)) sample_.hasUnsavedChanges = true;
     pane_->reload();
     showIntake();
-    BUTTONSTATUSMESS();
+    showBasisCaptions();
   });
 }
 
@@ -344,17 +344,17 @@ void NasemSampleWindow::rationChanged() {
 
 // --- start-up and captions ---------------------------------------------------------------------
 
-void NasemSampleWindow::POSTINIT() {
+void NasemSampleWindow::finishSetup() {
   showBasis(ration().dryMatterBasis);
-  BUTTONSTATUSMESS();
+  showBasisCaptions();
   showTransfer(sample_.kept);
-  SETANIDESCS();
+  showAnimalDescriptionLabels();
   radio("moduleWindowRadio")->setChecked(true);
   setText(QStringLiteral("totalDmiEdit"), q(rt::AllTrim(ration().totalDmiEdit)));
   setWindowTitle(q(sample_.caption));
 }
 
-void NasemSampleWindow::BUTTONSTATUSMESS() {
+void NasemSampleWindow::showBasisCaptions() {
   const bool dm = ration().dryMatterBasis;
   setText(QStringLiteral("rationListLabel"), dm ? "Ration List (DM):" : "Ration List (AD):");
   setControlToolTip("hundredPercentButton", dm ? "Calculate % values as '(DM/DMI) x 100'"
@@ -364,14 +364,14 @@ void NasemSampleWindow::BUTTONSTATUSMESS() {
                                    : "Calculate AD amounts from total ADI using % values!");
 }
 
-void NasemSampleWindow::SETANIDESCS() { showDescriptionLines(descriptionTexts(sample_.ADESCLINES)); }
+void NasemSampleWindow::showAnimalDescriptionLabels() { showDescriptionLines(descriptionTexts(sample_.animalDescriptionLines)); }
 
-void NasemSampleWindow::SETMENU() { showMenuState(sample_.SETMENU()); }
+void NasemSampleWindow::updateWindowMenu() { showMenuState(sample_.updateWindowMenu()); }
 
 void NasemSampleWindow::paneSETMENU() { showPaneMenuState(sample_.paneSETMENU()); }
 
 void NasemSampleWindow::panePOSTINIT() {
-  ration().POSTINIT();
+  ration().finishSetup();
   pane_->rebuild();
   showIntake();
 }
@@ -380,25 +380,25 @@ void NasemSampleWindow::panePOSTINIT() {
 
 bool NasemSampleWindow::changeBasis(bool dryMatter) {
   if (!ration().setBasis(dryMatter)) return false;
-  sample_.LVGCHANGE = true;
+  sample_.hasUnsavedChanges = true;
   return true;
 }
 
 void NasemSampleWindow::intakeClicked(IntakeChoice choice) {
   ration().intake = choice;
   // The estimates are a lactating cow's; for another type the box is only ticked.
-  const bool cow = problem::sampleAnimalDefined && rt::AllTrim(sample_.AANIMAL[0]) == "Lactating Cow";
-  if (cow && choice == IntakeChoice::Estimate1) DMI_ESTIMATE();
-  if (cow && choice == IntakeChoice::Estimate2) DMI_ESTIMATE2();
+  const bool cow = problem::sampleAnimalDefined && rt::AllTrim(sample_.animalValues[0]) == "Lactating Cow";
+  if (cow && choice == IntakeChoice::Estimate1) estimateIntakeFromAnimal();
+  if (cow && choice == IntakeChoice::Estimate2) estimateIntakeFromAnimalAndDiet();
   showIntake();
 }
 
-void NasemSampleWindow::DMI_ESTIMATE() {
+void NasemSampleWindow::estimateIntakeFromAnimal() {
   if (!problem::sampleAnimalDefined) return;
-  ration().animalIntakeEdit = estimateText(dmiFromAnimal(sample_.AANIMAL));
+  ration().animalIntakeEdit = estimateText(dmiFromAnimal(sample_.animalValues));
 }
 
-void NasemSampleWindow::DMI_ESTIMATE2() {
+void NasemSampleWindow::estimateIntakeFromAnimalAndDiet() {
   if (!problem::sampleAnimalDefined) return;
   if (problem::sampleFeedMat.empty()) {
     errorBox("Feed ingredients not selected yet!");
@@ -409,12 +409,12 @@ void NasemSampleWindow::DMI_ESTIMATE2() {
   const auto definitions = forages ? readNasemDefinitions() : std::nullopt;
   if (!definitions) return;
   pane_->flush();
-  const auto inputs = ration().DM_AF_PRI_ARR_CALC();
+  const auto inputs = ration().computeModelInputs();
   pane_->reload();
   if (!inputs) return;
   const RationFibre fibre =
-      rationFibre(inputs->sampleLibraryRows, inputs->dryMatterAmounts, CREATESTRUCT(*definitions), *forages);
-  const FibreEstimate estimate = dmiFromAnimalAndFibre(sample_.AANIMAL, fibre);
+      rationFibre(inputs->sampleLibraryRows, inputs->dryMatterAmounts, buildMatrixFields(*definitions), *forages);
+  const FibreEstimate estimate = dmiFromAnimalAndFibre(sample_.animalValues, fibre);
   if (!estimate.dmi) {
     infoBox(estimate.why + "\n\nThe estimate based on animal and fiber needs forage NDF, NDF "
             "and dry matter in the ration.",
@@ -426,7 +426,7 @@ void NasemSampleWindow::DMI_ESTIMATE2() {
 
 void NasemSampleWindow::viewerClicked(const QString& name) {
   QString chosen = name;
-  if (name == QLatin1String("wordProcessorRadio") && !reports::HASWORDPAD()) {
+  if (name == QLatin1String("wordProcessorRadio") && !reports::hasWordProcessor()) {
     warningBox("WordPad is not exist in your system!\nNow let's set the Vexa Report Editor.");
     chosen = QStringLiteral("programEditorRadio");
   }
@@ -464,8 +464,8 @@ void NasemSampleWindow::animalDefinitions() {
   // The rows of the earlier animal are forgotten with it.
   sample_.defineAnimal(dialog.entry().definition());
   showTransfer(sample_.kept);
-  SETANIDESCS();
-  SETMENU();
+  showAnimalDescriptionLabels();
+  updateWindowMenu();
   paneSETMENU();
   showIntake();
 }
@@ -498,19 +498,19 @@ void NasemSampleWindow::nasemCalculationRun() {
                          : nullptr;
     if (editors) {
       reports::nasemReport() = true;
-      editors->REPORTPAD();
+      editors->showReportInEditor();
       reports::nasemReport() = false;
     }
   } else if (radio("textEditorRadio")->isChecked()) {
-    reports::WNOTEPAD();
+    reports::openInTextEditor();
   } else if (radio("wordProcessorRadio")->isChecked()) {
-    reports::WWORDPAD();
+    reports::openInWordProcessor();
   }
   // The window ends on the dry-matter basis.
   ration().toDryMatterBasis();
   pane_->reload();
   showIntake();
-  BUTTONSTATUSMESS();
+  showBasisCaptions();
 }
 
 void NasemSampleWindow::transferNutrientNeedsButton() {
@@ -521,20 +521,20 @@ void NasemSampleWindow::transferNutrientNeedsButton() {
   // Needs that find no nutrient of the problem are named before Yes, not only after it.
   texts.question += droppedNeedsText(
       entry::rowsWithoutNutrient(sample_.kept.rows(), problem::activeProblem().nutrientNames));
-  if (sample_.kept.handOver(sample_.ADESCLINES, texts).value_or(false)) {
+  if (sample_.kept.handOver(sample_.animalDescriptionLines, texts).value_or(false)) {
     // The problem's runs meet these needs as the model evaluates the solved ration.
-    keepSolveRounds(sample_.AANIMAL);
+    keepSolveRounds(sample_.animalValues);
     shell_.updateMenuState();
   }
 }
 
-void NasemSampleWindow::FILEPRINT() {
+void NasemSampleWindow::printFile() {
   // The choice is not kept: each print asks again.
   PrintSetup setup;
   printResults(*report_->document(), "Print", QStringLiteral("FENQ_SBIH.TXT"), setup);
 }
 
-void NasemSampleWindow::FILEPRINTERSETUP() {
+void NasemSampleWindow::setUpPrinter() {
   // The choice is not kept: each print asks again.
   prompter().choosePrinter("Print Setup", PrintSetup{});
 }
@@ -551,15 +551,15 @@ void NasemSampleWindow::cellStored(int cell, bool byClipboard) {
   rationChanged();
 }
 
-void NasemSampleWindow::ADDSAMPLEFEED() {
+void NasemSampleWindow::addRationFeed() {
   if (addFeeds("Nasem")) rationChanged();
 }
 
-void NasemSampleWindow::DELETEFEEDING() {
+void NasemSampleWindow::deleteRationFeed() {
   const bool deleted = pane_->deleteCurrentFeed([this](long row) { ration().deleteFeed(row); });
   if (!deleted) return;
   pane_->showFooters();
-  SETMENU();
+  updateWindowMenu();
   paneSETMENU();
   rationChanged();
 }
@@ -578,17 +578,17 @@ void NasemSampleWindow::runCommand(const std::string& symbol) {
     exitButton();
     return;
   } else if (symbol == "ADDSAMPLEFEED") {
-    ADDSAMPLEFEED();
+    addRationFeed();
   } else if (symbol == "DELETEFEEDING") {
-    DELETEFEEDING();
+    deleteRationFeed();
   } else if (symbol == "SHOWSELECTEDFEEDS") {
     feedsView();
   } else if (runFrameCommand(symbol)) {
     // The pane's clipboard commands and About.
   } else if (symbol == "FILEPRINT") {
-    FILEPRINT();
+    printFile();
   } else if (symbol == "FILEPRINTERSETUP") {
-    FILEPRINTERSETUP();
+    setUpPrinter();
   } else if (symbol == "HELPCOMMANDS") {
     showWindowHelp(*this, "NASEM-2021 Dairy");
   } else if (symbol == "HELPUSINGHELP") {

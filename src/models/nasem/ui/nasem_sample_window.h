@@ -52,18 +52,18 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   // Runs a command of the window's menus by its method name.
   void runCommand(const std::string& symbol) override;
 
-  void POSTINIT();
-  void BUTTONSTATUSMESS() override;
-  void SETMENU() override;
-  // The pane's context menu by state (SUB_FORM_NASEM:SETMENU).
+  void finishSetup();
+  void showBasisCaptions() override;
+  void updateWindowMenu() override;
+  // The pane's context menu by state (SUB_FORM_NASEM:updateWindowMenu).
   void paneSETMENU() override;
-  void SETANIDESCS();
-  // The ration pane rebuilt from the rows (SUB_FORM_NASEM:POSTINIT).
+  void showAnimalDescriptionLabels();
+  // The ration pane rebuilt from the rows (SUB_FORM_NASEM:finishSetup).
   void panePOSTINIT() override;
 
-  bool DOOPENFILE(const std::string& path) { return sample_.DOOPENFILE(path); }
-  void ADDSAMPLEFEED();
-  void DELETEFEEDING();
+  bool openFileAtPath(const std::string& path) { return sample_.openFileAtPath(path); }
+  void addRationFeed();
+  void deleteRationFeed();
   void feedsView();
   void hundredPercentButton();
   void dmiButton();
@@ -77,15 +77,15 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   // "Transfer NRQ. to LP Module".
   void transferNutrientNeedsButton();
   // The two intake estimates, into their fields.
-  void DMI_ESTIMATE();
-  void DMI_ESTIMATE2();
-  void FILEPRINT();
-  void FILEPRINTERSETUP();
+  void estimateIntakeFromAnimal();
+  void estimateIntakeFromAnimalAndDiet();
+  void printFile();
+  void setUpPrinter();
 
   // What the last evaluation left: its tables (per section) and the requirement rows.
   const NasemReportTables& tables() const { return tables_; }
-  const std::vector<RequirementRow>& AREQROWS() const { return sample_.kept.rows(); }
-  const std::string& SREPTEXT() const { return reportText_; }
+  const std::vector<RequirementRow>& keptRequirementRows() const { return sample_.kept.rows(); }
+  const std::string& evaluationReportText() const { return reportText_; }
 
   // entry::RationPaneOwner
   entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }

@@ -68,7 +68,7 @@ TypeChooserWindow::TypeChooserWindow(QWidget* owner, CattleTypeDialog& state) : 
   if (auto* picture = control<QLabel>("FBINEGESOR")) picture->setScaledContents(true);
   for (const char* name : {"growingCattleButton", "lactatingCowButton", "adultBullButton", "summaryRadio", "detailedRadio"}) {
     bind(name, [this, name] {
-      state_.BUTTONCLICK(name);
+      state_.buttonClicked(name);
       showState();
     });
   }
@@ -149,11 +149,11 @@ void InputWindow::cancelButton() {
   endDialog(0);
 }
 
-void InputWindow::EDITCHANGE(const ControlEvent& event) {
+void InputWindow::editChanged(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   auto* edit = qobject_cast<QLineEdit*>(event.control);
   if (showing_ || !edit || !state_.edits.has(name)) return;
-  const QString kept = QString::fromStdString(state_.edits.EDITCHANGE(name, edit->text().toStdString()));
+  const QString kept = QString::fromStdString(state_.edits.editChanged(name, edit->text().toStdString()));
   if (kept != edit->text()) {
     showing_ = true;
     edit->setText(kept);
@@ -162,7 +162,7 @@ void InputWindow::EDITCHANGE(const ControlEvent& event) {
   edit->setCursorPosition(static_cast<int>(kept.size()));
 }
 
-void InputWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
+void InputWindow::editFocusChanged(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (showing_ || !state_.edits.has(name)) return;
   if (event.gained) {
@@ -212,7 +212,7 @@ GrowingCattleWindow::GrowingCattleWindow(QWidget* owner, GrowingCattleDialog& st
   paintGroup("RADIOBUTTONGROUP1", kColourB);
   for (const char* name : GrowingCattleDialog::kSizeButtons) {
     bind(name, [this, name] {
-      grow_.BUTTONCLICK(name);
+      grow_.buttonClicked(name);
       showState();
     });
   }
@@ -268,7 +268,7 @@ CowWindow::CowWindow(QWidget* owner, CowDialog& state) : InputWindow(owner, kCow
   setHyperLabel("energyConcentrationLabel", QStringLiteral("Fed/NRC Estimate"), false);
   for (const char* name : CowDialog::kStatusButtons) {
     bind(name, [this, name] {
-      cow_.BUTTONCLICK(name);
+      cow_.buttonClicked(name);
       showState();
     });
   }

@@ -46,8 +46,8 @@ class InputWindow : public gui::Dialog {
   virtual bool acceptInputs() = 0;
   virtual void entered(const std::string& name) { (void)name; }
 
-  void EDITCHANGE(const gui::ControlEvent& event) override;
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editChanged(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 
   InputDialog& state_;
 

@@ -15,10 +15,10 @@ gui::ChildWindow* openEvaluationWindow(gui::ShellServices& shell) {
   return window;
 }
 
-void NRCSAMPLEFEED2(gui::ShellServices& shell, const std::string& path) {
+void openNrcSampleFile(gui::ShellServices& shell, const std::string& path) {
   auto* window = dynamic_cast<SampleEvaluationWindow*>(openEvaluationWindow(shell));
   if (!window) return;
-  window->DOOPENFILE(path);
+  window->openFileAtPath(path);
   window->runCommand("WINDOWTILE");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The commands of the NRC-2001 ration evaluation window: Solution > NRC-2001 Dairy
 // (NRCSAMPLEFEED) opens it with the navigation pane hidden until it closes; a ".MAK" file named
-// on the command line (NRCSAMPLEFEED2) opens it with that file, the child windows tiled.
+// on the command line (openNrcSampleFile) opens it with that file, the child windows tiled.
 #include <string>
 
 namespace vexa {
@@ -18,7 +18,7 @@ void registerEvaluationCommands(CommandRouter& router, gui::ShellServices& shell
 
 // Opens the window (or brings the open one forward); nullptr when none could be made.
 gui::ChildWindow* openEvaluationWindow(gui::ShellServices& shell);
-// NRCSAMPLEFEED2: the window with the file opened in it (shown whether or not the file opened).
-void NRCSAMPLEFEED2(gui::ShellServices& shell, const std::string& path);
+// openNrcSampleFile: the window with the file opened in it (shown whether or not the file opened).
+void openNrcSampleFile(gui::ShellServices& shell, const std::string& path);
 
 }  // namespace vexa::nrc2001

@@ -98,7 +98,7 @@ constexpr ControlSpec kPage3[] = {
     {109, "ODCGROUPBOX1", Kind::GroupBox, "Pasture data:", 8, 88, 164, 74},
     {110, "ODCFIXEDTEXT4", Kind::FixedText, "Topography:", 16, 99, 48, 13},
     {111, topographyCombo, Kind::ComboList, "", 68, 99, 68, 41},
-    {112, ODCFIXEDTEXT5, Kind::FixedText, AnimalDialog::kPastureDistance, 16, 114, 88, 20},
+    {112, distanceTextLabel, Kind::FixedText, AnimalDialog::kPastureDistance, 16, 114, 88, 20},
     {113, distanceEdit, Kind::Edit, "", 108, 118, 53, 11},
     {114, "ODCFIXEDTEXT6", Kind::FixedText, "One-way trip (number/day):", 16, 132, 88, 16},
     {115, oneWayTripsEdit, Kind::Edit, "", 108, 136, 53, 11},
@@ -126,8 +126,8 @@ struct PageSpec {
 };
 const PageSpec kPages[] = {
     {"TABCONTROL1_PAGE1", "Animal Desciripion", kPage1},
-    {TABCONTROL1_PAGE2, "Yield", kPage2},
-    {TABCONTROL1_PAGE3, "Mengement/Environment", kPage3},
+    {yieldPage, "Yield", kPage2},
+    {managementPage, "Mengement/Environment", kPage3},
 };
 
 }  // namespace
@@ -143,7 +143,7 @@ Nrc2001AnimalWindow::Nrc2001AnimalWindow(QWidget* owner, AnimalDialog& state) : 
   for (const PageSpec& p : kPages) {
     host().addPage(kTabs, p.name, QString::fromUtf8(p.tab), p.controls);
   }
-  // POSTINIT: the tab images.
+  // finishSetup: the tab images.
   if (auto* tabs = control<QTabWidget>(kTabs)) {
     tabs->setIconSize(QSize(16, 16));
     tabs->setTabIcon(0, AnimalInfoIcon());
@@ -164,7 +164,7 @@ Nrc2001AnimalWindow::Nrc2001AnimalWindow(QWidget* owner, AnimalDialog& state) : 
   for (const char* name : {gainFromModelCheck, matureWeightFromBreedCheck, birthWeightFromMatureCheck, crudeProteinRadio, trueProteinRadio,
                            notGrazingRadio, grazingRadio}) {
     bind(name, [this, name] {
-      state_.BUTTONCLICK(name);
+      state_.buttonClicked(name);
       showState();
     });
   }
@@ -180,7 +180,7 @@ QWidget* Nrc2001AnimalWindow::page(int number) const {
 
 QWidget* Nrc2001AnimalWindow::widgetOf(const char* name) const {
   const int number = AnimalDialog::pageOf(name);
-  if (name == std::string_view(TABCONTROL1_PAGE2) || name == std::string_view(TABCONTROL1_PAGE3)) return page(number);
+  if (name == std::string_view(yieldPage) || name == std::string_view(managementPage)) return page(number);
   QWidget* p = page(number);
   return p ? p->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
 }
@@ -198,21 +198,21 @@ void Nrc2001AnimalWindow::cancelButton() {
   endDialog(0);
 }
 
-void Nrc2001AnimalWindow::EDITCHANGE(const ControlEvent& event) {
+void Nrc2001AnimalWindow::editChanged(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (AnimalDialog::pageOf(name) == 0) return;
-  state_.EDITCHANGE(name, ControlHost::text(event.control).toStdString());
+  state_.editChanged(name, ControlHost::text(event.control).toStdString());
   showState();
 }
 
-void Nrc2001AnimalWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
+void Nrc2001AnimalWindow::editFocusChanged(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (AnimalDialog::pageOf(name) == 0 || event.gained) return;
-  state_.EDITFOCUSCHANGE(name, false);
+  state_.editFocusChanged(name, false);
   showState();
 }
 
-void Nrc2001AnimalWindow::LISTBOXSELECT(const ControlEvent& event) {
+void Nrc2001AnimalWindow::listSelectionChanged(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (name == kTabs) {
     if (auto* tabs = qobject_cast<QTabWidget*>(event.control)) state_.page = shownPage_ = tabs->currentIndex() + 1;
@@ -224,7 +224,7 @@ void Nrc2001AnimalWindow::LISTBOXSELECT(const ControlEvent& event) {
   showState();
   // The type and the breed are worked out once the selection has been handled.
   if (name == animalTypeCombo) {
-    QMetaObject::invokeMethod(this, [this] { state_.TYPECHANGED(); showState(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { state_.animalTypeChanged(); showState(); }, Qt::QueuedConnection);
   } else if (name == breedCombo) {
     QMetaObject::invokeMethod(this, [this] { state_.breedSelect(); showState(); }, Qt::QueuedConnection);
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Nrc2001AnimalWindow, the dairy cattle input dialog: a tab control with the pages TABCONTROL1_PAGE1
-// ("Animal Desciripion"), TABCONTROL1_PAGE2 ("Yield") and TABCONTROL1_PAGE3
+// ("Animal Desciripion"), yieldPage ("Yield") and managementPage
 // ("Mengement/Environment") under the images AnimalInfoIcon, ManagementIcon and WFORE, and "&Ok" and
 // "&Cancel". It shows an AnimalDialog (models/nrc2001/animal_dialog.h), whose rules decide
 // everything, and hands it every user event; the caption is the state's, so the NRC-2001
@@ -23,9 +23,9 @@ class Nrc2001AnimalWindow : public gui::Dialog {
   AnimalDialog& state() { return state_; }
 
  protected:
-  void EDITCHANGE(const gui::ControlEvent& event) override;
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void editChanged(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
+  void listSelectionChanged(const gui::ControlEvent& event) override;
 
  private:
   // Writes the state into the controls: texts, lists, checks, enabled states, the page in

@@ -37,13 +37,13 @@ Nrc2001FeedMatrixViewer::Nrc2001FeedMatrixViewer(QWidget* owner) : gui::Dialog(o
   grid_ = new grid::Grid(this);
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(4, 3, 620, 281));
-  POSTINIT();
+  finishSetup();
 }
 
 Nrc2001FeedMatrixViewer::~Nrc2001FeedMatrixViewer() { lastCheck(); }
 
-void Nrc2001FeedMatrixViewer::POSTINIT() {
-  if (const auto definitions = readMatrixDefinitions()) matrix_ = CREATESTRUCT(*definitions);
+void Nrc2001FeedMatrixViewer::finishSetup() {
+  if (const auto definitions = readMatrixDefinitions()) matrix_ = buildMatrixFields(*definitions);
   if (!matrix_.fields.empty()) {
     matrix_.rows = matrixRows(matrix_, problem::sampleFeedMat, problem::sampleFeedMatFields);
     grid::CellStyle caption;

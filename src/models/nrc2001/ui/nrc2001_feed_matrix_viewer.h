@@ -35,7 +35,7 @@ class Nrc2001FeedMatrixViewer : public gui::Dialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void POSTINIT();
+  void finishSetup();
 
   grid::Grid* grid_ = nullptr;
   std::shared_ptr<ArrayServer> server_;

@@ -227,8 +227,8 @@ SampleEvaluationWindow::SampleEvaluationWindow(gui::ShellServices& shell, QWidge
   sample_.hooks.rebuild = [this] {
     panePOSTINIT();
     paneSETMENU();
-    POSTINIT();
-    SETMENU();
+    finishSetup();
+    updateWindowMenu();
     openReportOptions();
   };
   sample_.hooks.askNewName = [this] { return askNewFileName(this); };
@@ -239,8 +239,8 @@ SampleEvaluationWindow::SampleEvaluationWindow(gui::ShellServices& shell, QWidge
   bindControls();
   panePOSTINIT();
   paneSETMENU();
-  POSTINIT();
-  SETMENU();
+  finishSetup();
+  updateWindowMenu();
 }
 
 SampleEvaluationWindow::~SampleEvaluationWindow() = default;
@@ -312,7 +312,7 @@ void SampleEvaluationWindow::bindControls() {
   for (const auto& [name, symbol] : buttons) {
     bind(name, [this, s = std::string(symbol)] {
       runCommand(s);
-      BUTTONSTATUSMESS();
+      showBasisCaptions();
     });
   }
   bind("exitButton", &SampleEvaluationWindow::exitButton);
@@ -320,16 +320,16 @@ void SampleEvaluationWindow::bindControls() {
 
 // --- set-up and captions -----------------------------------------------------------------------
 
-void SampleEvaluationWindow::POSTINIT() {
+void SampleEvaluationWindow::finishSetup() {
   showBasis(ration().DMBASE);
-  BUTTONSTATUSMESS();
+  showBasisCaptions();
   showTransfer(sample_.kept);
-  SETANIDESCS();
+  showAnimalDescriptionLabels();
   setWindowTitle(QString::fromStdString(sample_.files.caption));
 }
 
-void SampleEvaluationWindow::BUTTONSTATUSMESS() {
-  if (describesCalf(sample_.animal.ADESC)) {
+void SampleEvaluationWindow::showBasisCaptions() {
+  if (describesCalf(sample_.animal.animalDescriptionLines)) {
     setText(QStringLiteral("estimateDmiButton"), QStringLiteral("Calculate"));
     setControlToolTip("estimateDmiButton", "Execute account and give status report");
     return;
@@ -346,14 +346,14 @@ void SampleEvaluationWindow::BUTTONSTATUSMESS() {
                                    : "Calculate AD amounts from total ADI using % values!");
 }
 
-void SampleEvaluationWindow::SETANIDESCS() { showDescriptionLines(sample_.animal.ADESC); }
+void SampleEvaluationWindow::showAnimalDescriptionLabels() { showDescriptionLines(sample_.animal.animalDescriptionLines); }
 
-void SampleEvaluationWindow::SETMENU() { showMenuState(sample_.SETMENU()); }
+void SampleEvaluationWindow::updateWindowMenu() { showMenuState(sample_.updateWindowMenu()); }
 
 void SampleEvaluationWindow::paneSETMENU() { showPaneMenuState(sample_.paneSETMENU()); }
 
 void SampleEvaluationWindow::panePOSTINIT() {
-  ration().POSTINIT(sample_.animalDescribed());
+  ration().finishSetup(sample_.animalDescribed());
   pane_->rebuild();
 }
 
@@ -361,7 +361,7 @@ void SampleEvaluationWindow::panePOSTINIT() {
 
 bool SampleEvaluationWindow::changeBasis(bool dryMatter) {
   if (!ration().setBase(dryMatter)) return false;
-  sample_.VGCHANGE = true;
+  sample_.hasUnsavedChanges = true;
   return true;
 }
 
@@ -370,9 +370,9 @@ void SampleEvaluationWindow::animalDefinitionButton() {
   if (!sample_.animalDefinitions()) return;
   showTransfer(sample_.kept);
   openReportOptions();
-  SETANIDESCS();
+  showAnimalDescriptionLabels();
   paneSETMENU();
-  SETMENU();
+  updateWindowMenu();
 }
 
 OptionFlags SampleEvaluationWindow::optionTicks() const {
@@ -384,11 +384,11 @@ OptionFlags SampleEvaluationWindow::optionTicks() const {
 }
 
 void SampleEvaluationWindow::reportButton() {
-  afterRun(sample_.reportButton(reportOption(optionTicks(), sample_.animal.ADESC)));
+  afterRun(sample_.reportButton(reportOption(optionTicks(), sample_.animal.animalDescriptionLines)));
 }
 
 void SampleEvaluationWindow::estimateDmiButton() {
-  afterRun(sample_.estimateDmiButton(reportOption(optionTicks(), sample_.animal.ADESC)));
+  afterRun(sample_.estimateDmiButton(reportOption(optionTicks(), sample_.animal.animalDescriptionLines)));
 }
 
 void SampleEvaluationWindow::afterRun(bool ran) {
@@ -398,7 +398,7 @@ void SampleEvaluationWindow::afterRun(bool ran) {
   showReport(ran ? sample_.SREPORT : entry::previousRunReport(sample_.SREPORT));
   if (!ran) return;
   pane_->reload();
-  SETMENU();
+  updateWindowMenu();
 }
 
 void SampleEvaluationWindow::showReport(const std::string& report) {
@@ -410,7 +410,7 @@ void SampleEvaluationWindow::showReport(const std::string& report) {
 
 void SampleEvaluationWindow::selectAllButton() {
   const bool select = toggleSelectAll();
-  const OptionFlags ticks = selectAllTicks(sample_.animal.ADESC);
+  const OptionFlags ticks = selectAllTicks(sample_.animal.animalDescriptionLines);
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     auto* box = control<QCheckBox>(QString::fromLatin1(kOptions[i].first));
     if (!select) {
@@ -422,9 +422,9 @@ void SampleEvaluationWindow::selectAllButton() {
 }
 
 void SampleEvaluationWindow::openReportOptions() {
-  if (sample_.animal.ADESC.empty()) return;
+  if (sample_.animal.animalDescriptionLines.empty()) return;
   control(QStringLiteral("selectAllButton"))->setEnabled(true);
-  const OptionFlags enabled = nrc2001::openReportOptions(sample_.animal.ADESC);
+  const OptionFlags enabled = nrc2001::openReportOptions(sample_.animal.animalDescriptionLines);
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     control(QString::fromLatin1(kOptions[i].first))->setEnabled(enabled[i]);
   }
@@ -436,15 +436,15 @@ void SampleEvaluationWindow::transferNutrientNeedsButton() {
 
 void SampleEvaluationWindow::totalChangeButton() {
   if (sample_.totalChangeButton()) pane_->reload();
-  SETMENU();
+  updateWindowMenu();
 }
 
 void SampleEvaluationWindow::hundredPercentButton() {
-  onRation([this] { ration().CALCPRCDM(); });
+  onRation([this] { ration().computePercentages(); });
 }
 
 void SampleEvaluationWindow::dmiButton() {
-  onRation([this] { ration().CALCACTDM(); });
+  onRation([this] { ration().computeAmountsFromPercentages(); });
 }
 
 // --- the ration pane ---------------------------------------------------------------------------
@@ -463,17 +463,17 @@ void SampleEvaluationWindow::sampleFeedAdd() { addFeeds("Ornk"); }
 void SampleEvaluationWindow::feedMaterialDelete() {
   if (!pane_->deleteCurrentFeed([this](long row) { ration().deleteFeed(row); })) return;
   pane_->showFooters();
-  SETMENU();
+  updateWindowMenu();
   paneSETMENU();
 }
 
 // --- printing ----------------------------------------------------------------------------------
 
-void SampleEvaluationWindow::FILEPRINT() {
+void SampleEvaluationWindow::printFile() {
   printResults(*report_->document(), "Print", QString::fromLatin1(kWindowCaption), printSetup_);
 }
 
-void SampleEvaluationWindow::FILEPRINTERSETUP() {
+void SampleEvaluationWindow::setUpPrinter() {
   if (auto setup = prompter().choosePrinter("Printer Settings", printSetup_)) printSetup_ = *setup;
 }
 
@@ -491,8 +491,8 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
       {"dmiButton", &SampleEvaluationWindow::dmiButton},
       {"SAMPLEFEEDADD", &SampleEvaluationWindow::sampleFeedAdd},
       {"SAMPLEFEEDDELETE", &SampleEvaluationWindow::feedMaterialDelete},
-      {"FILEPRINT", &SampleEvaluationWindow::FILEPRINT},
-      {"FILEPRINTERSETUP", &SampleEvaluationWindow::FILEPRINTERSETUP},
+      {"FILEPRINT", &SampleEvaluationWindow::printFile},
+      {"FILEPRINTERSETUP", &SampleEvaluationWindow::setUpPrinter},
       {"exitButton", &SampleEvaluationWindow::exitButton},
   };
   for (const auto& [name, method] : own) {
@@ -520,8 +520,8 @@ void SampleEvaluationWindow::feedsView() {
   prompter().runModal(viewer);
 }
 
-bool SampleEvaluationWindow::DOOPENFILE(const std::string& path) {
-  const bool opened = sample_.DOOPENFILE(path, false);
+bool SampleEvaluationWindow::openFileAtPath(const std::string& path) {
+  const bool opened = sample_.openFileAtPath(path, false);
   afterFileStep();
   return opened;
 }

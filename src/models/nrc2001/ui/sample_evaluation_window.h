@@ -51,13 +51,13 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
   // Runs a command of the window's menus, toolbar or buttons by its method name.
   void runCommand(const std::string& symbol) override;
 
-  void POSTINIT();
-  void BUTTONSTATUSMESS() override;
-  void SETMENU() override;
-  // The pane's context menu by state (SUB_FORM_RATION:SETMENU).
+  void finishSetup();
+  void showBasisCaptions() override;
+  void updateWindowMenu() override;
+  // The pane's context menu by state (SUB_FORM_RATION:updateWindowMenu).
   void paneSETMENU() override;
-  void SETANIDESCS();
-  // The ration pane rebuilt from the rows (SUB_FORM_RATION:POSTINIT).
+  void showAnimalDescriptionLabels();
+  // The ration pane rebuilt from the rows (SUB_FORM_RATION:finishSetup).
   void panePOSTINIT() override;
 
   void animalDefinitionButton();
@@ -75,9 +75,9 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
   void feedMaterialDelete();
   void feedsView();
   // Opens a sample ration file into the window (the command line's road).
-  bool DOOPENFILE(const std::string& path);
-  void FILEPRINT();
-  void FILEPRINTERSETUP();
+  bool openFileAtPath(const std::string& path);
+  void printFile();
+  void setUpPrinter();
 
   // entry::RationPaneOwner
   entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }

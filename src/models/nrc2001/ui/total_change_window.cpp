@@ -40,7 +40,7 @@ TotalChangeWindow::TotalChangeWindow(QWidget* owner) : Dialog(owner, kLayout) {
   if (QWidget* edit = control(QStringLiteral("totalAmountEdit"))) edit->setFocus();
 }
 
-void TotalChangeWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
+void TotalChangeWindow::editFocusChanged(const ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("totalAmountEdit")) return;
   const std::string typed = text(QStringLiteral("totalAmountEdit")).toStdString();
   if (!typed.empty()) setText(QStringLiteral("totalAmountEdit"), q(tidyTotal(typed)));

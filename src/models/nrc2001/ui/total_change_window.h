@@ -21,7 +21,7 @@ class TotalChangeWindow : public gui::Dialog {
   std::string totAmount;
 
  protected:
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 };
 
 }  // namespace vexa::nrc2001

@@ -186,7 +186,7 @@ BeefDescriptionWindow::BeefDescriptionWindow(QWidget* owner, BeefTabDialog& stat
   }
   for (const char* name : {"pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio", "doesNotGrazeRadio", "grazingRadio"}) {
     bind(name, [this, name] {
-      state_.BUTTONCLICK(name);
+      state_.buttonClicked(name);
       showState();
     });
   }
@@ -215,9 +215,9 @@ void BeefDescriptionWindow::okButton() {
     if (QWidget* focused = QApplication::focusWidget(); focused && tabs->isAncestorOf(focused)) {
       QWidget* w = focused;
       if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget())) w = combo;
-      if (auto* edit = qobject_cast<QLineEdit*>(w)) state_.EDITCHANGE(edit->objectName().toStdString(), edit->text().toStdString());
+      if (auto* edit = qobject_cast<QLineEdit*>(w)) state_.editChanged(edit->objectName().toStdString(), edit->text().toStdString());
       else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
-        state_.EDITCHANGE(combo->objectName().toStdString(), combo->currentText().toStdString());
+        state_.editChanged(combo->objectName().toStdString(), combo->currentText().toStdString());
     }
   }
   if (state_.okButton()) {
@@ -232,23 +232,23 @@ void BeefDescriptionWindow::cancelButton() {
   endDialog(0);
 }
 
-void BeefDescriptionWindow::EDITCHANGE(const ControlEvent& event) {
+void BeefDescriptionWindow::editChanged(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (BeefTabDialog::pageOf(name) == 0 || showing_) return;
-  state_.EDITCHANGE(name, ControlHost::text(event.control).toStdString());
+  state_.editChanged(name, ControlHost::text(event.control).toStdString());
   showState();
 }
 
-void BeefDescriptionWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
+void BeefDescriptionWindow::editFocusChanged(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (BeefTabDialog::pageOf(name) == 0 || event.gained || showing_) return;
   // Never over a click on Cancel.
   if (QWidget* f = QApplication::focusWidget(); f && f->objectName() == QLatin1String("cancelButton")) return;
-  state_.EDITFOCUSCHANGE(name);
+  state_.editFocusChanged(name);
   showState();
 }
 
-void BeefDescriptionWindow::LISTBOXSELECT(const ControlEvent& event) {
+void BeefDescriptionWindow::listSelectionChanged(const ControlEvent& event) {
   const std::string name = event.name.toStdString();
   if (name == kTabs) {
     if (auto* tabs = qobject_cast<QTabWidget*>(event.control)) {
@@ -315,7 +315,7 @@ LiveWeightEstimateWindow::LiveWeightEstimateWindow(QWidget* owner, LiveWeightDia
 
 void LiveWeightEstimateWindow::okButton() {
   for (const char* name : {"bodyLengthEdit", "heartGirthEdit"})
-    if (auto* edit = control<QLineEdit>(name)) state_.EDITCHANGE(name, edit->text().toStdString());
+    if (auto* edit = control<QLineEdit>(name)) state_.editChanged(name, edit->text().toStdString());
   const bool ok = state_.okButton();
   showState();
   if (ok) endDialog(1);
@@ -326,13 +326,13 @@ void LiveWeightEstimateWindow::cancelButton() {
   endDialog(0);
 }
 
-void LiveWeightEstimateWindow::EDITCHANGE(const ControlEvent& event) {
-  state_.EDITCHANGE(event.name.toStdString(), ControlHost::text(event.control).toStdString());
+void LiveWeightEstimateWindow::editChanged(const ControlEvent& event) {
+  state_.editChanged(event.name.toStdString(), ControlHost::text(event.control).toStdString());
 }
 
-void LiveWeightEstimateWindow::EDITFOCUSCHANGE(const ControlEvent& event) {
+void LiveWeightEstimateWindow::editFocusChanged(const ControlEvent& event) {
   if (event.gained) return;
-  state_.EDITFOCUSCHANGE(event.name.toStdString());
+  state_.editFocusChanged(event.name.toStdString());
   showState();
 }
 

@@ -24,9 +24,9 @@ class BeefDescriptionWindow : public gui::Dialog {
   BeefTabDialog& state() { return state_; }
 
  protected:
-  void EDITCHANGE(const gui::ControlEvent& event) override;
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
-  void LISTBOXSELECT(const gui::ControlEvent& event) override;
+  void editChanged(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
+  void listSelectionChanged(const gui::ControlEvent& event) override;
 
  private:
   void showState();
@@ -48,8 +48,8 @@ class LiveWeightEstimateWindow : public gui::Dialog {
   void cancelButton();
 
  protected:
-  void EDITCHANGE(const gui::ControlEvent& event) override;
-  void EDITFOCUSCHANGE(const gui::ControlEvent& event) override;
+  void editChanged(const gui::ControlEvent& event) override;
+  void editFocusChanged(const gui::ControlEvent& event) override;
 
  private:
   void showState();

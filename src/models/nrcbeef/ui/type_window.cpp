@@ -49,7 +49,7 @@ BeefAnimalTypeChooser::BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& sta
   for (const BeefType& t : kBeefTypes) {
     const char* name = t.button;
     bind(name, [this, name] {
-      state_.BUTTONCLICK(name);
+      state_.buttonClicked(name);
       showState();
     });
   }

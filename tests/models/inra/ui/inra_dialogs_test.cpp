@@ -49,7 +49,7 @@ TEST(InraWindows, ReferenceAnimalsFormOneExclusiveGroup) {
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(state.referenceAnimalType, 13);
-  EXPECT_EQ(state.SRADES, "Dairy Heifer (6-24 months)");
+  EXPECT_EQ(state.referenceAnimalCaption, "Dairy Heifer (6-24 months)");
 }
 
 TEST(InraWindows, GrowFinishDescriptionFiltersAndStopsAtTheEmptyWeight) {

@@ -56,7 +56,7 @@ void describeEwe(EweDescription& ewe) {
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
            {"liveWeightEdit", "60"}, {"adultWeightEdit", "65"}, {"milkYieldEdit", "2"}, {"lactationDaysEdit", "30"}, {"timeToBirthEdit", "0"},
            {"litterGainEdit", "0.5"}})
-    ewe.edits.EDITCHANGE(edit, text);
+    ewe.edits.editChanged(edit, text);
 }
 
 int okEwe(ModalDialog& d) {
@@ -82,9 +82,9 @@ class InraRoads : public vexa::test::WindowTest {
     addFeed(p, {"F002-Barley", 0.22, std::vector<double>(std::size(kInraNames), 2.0)});
     activeProblem() = p;
     file = home.path() / "Inra.RVD";
-    dbf::Table::create(file, problem::DATAFILESTRUCT());
+    dbf::Table::create(file, problem::rvdLayoutFields());
     activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
   void TearDown() override {
     test::uninstallInraModels();
@@ -96,7 +96,7 @@ class InraRoads : public vexa::test::WindowTest {
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
     QApplication::processEvents();
-    return dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+    return dynamic_cast<entry::NutrientEntryWindow*>(window->dataWindowOfClass(entry::kNutrientWindowName));
   }
   static void estimate(entry::NutrientEntryWindow& w) {
     QAction* inra = w.menu()->action(9574);
@@ -116,11 +116,11 @@ class InraRoads : public vexa::test::WindowTest {
   // Saves the problem into its file and reads it back as the active problem.
   void saveAndReopen() {
     problem::ProblemWriter writer;
-    ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+    ASSERT_TRUE(writer.RESULT()) << writer.errorText();
     activeProblem().reset();
     activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
     problem::ProblemReader reader;
-    ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+    ASSERT_EQ(reader.readStatus, 1) << reader.errorText;
   }
 
   ManualClock clock;
@@ -184,7 +184,7 @@ TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
   prompter.modal(chooseKind(1)).modal([](ModalDialog& d) {
     auto& cow = dynamic_cast<DairyCowDescription&>(d);
     test::describeCow(cow, "35");
-    cow.EDITCHANGE("inseminationEdit", "30");  // inseminated after the current week 20
+    cow.editChanged("inseminationEdit", "30");  // inseminated after the current week 20
     return cow.saveButton() ? 1 : 0;        // refused in the dialog; the user then cancels
   });
   estimate(*w);
@@ -205,7 +205,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
     auto& cow = dynamic_cast<BeefCowDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"liveWeightEdit", "650"}, {"weightGainEdit", "0.3"}, {"milkYieldEdit", "8"}, {"pregnancyDaysEdit", "60"}})
-      cow.edits.EDITCHANGE(edit, text);
+      cow.edits.editChanged(edit, text);
     cow.calfBirthDateEdit = "10/04/24";
     return cow.okButton() ? 1 : 0;
   });
@@ -215,14 +215,14 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   ASSERT_TRUE(fs::exists(beef));
   EXPECT_NE(vexa::test::readFile(beef).find("BEEF COW:"), std::string::npos);
   EXPECT_EQ(reports::currentReport().reportFile, beef.string());
-  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(window->reportEditors().editorWindows().size(), 1u);
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
 
   // The navigation bar's INRA-NRQ Estimates takes the same road.
-  window->reportEditors().CLOSINGCHILD2();
+  window->reportEditors().closeReportEditors();
   QApplication::processEvents();
   prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
-  window->navigationPane()->OLBITEMCLICKED("INRA_NUT_REQ_REP");
+  window->navigationPane()->navigationItemClicked("INRA_NUT_REQ_REP");
   QApplication::processEvents();
   const fs::path cull = win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT";
   EXPECT_TRUE(fs::exists(cull));
@@ -240,7 +240,7 @@ TEST_F(InraRoads, AFailedReportWriteShowsItsErrorAndOpensNothing) {
   QApplication::processEvents();
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_NE(prompter.messages().back().find("Error creating report file!"), std::string::npos);
-  EXPECT_TRUE(window->reportEditors().CHILDWINDOWS().empty());
+  EXPECT_TRUE(window->reportEditors().editorWindows().empty());
 }
 
 // The ewe's 20 limits by name and its lines, after save and reopen.
@@ -250,7 +250,7 @@ TEST_F(InraRoads, EweLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   ASSERT_TRUE(expected.okButton());
   const InraOutcome<EweResult> ewe = runEwe(eweInput(expected));
   ASSERT_TRUE(ewe.ok());
-  const std::vector<RequirementRow> rows = NREQ_SEWE(ewe.result);
+  const std::vector<RequirementRow> rows = eweRequirementRows(ewe.result);
 
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
@@ -264,7 +264,7 @@ TEST_F(InraRoads, EweLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
       const std::array<std::string, 3> cells = limits(rt::AllTrim(row[0]));
       for (std::size_t c = 0; c < 3; ++c) EXPECT_EQ(rt::AllTrim(cells[c]), rt::AllTrim(row[c + 2])) << row[0];
     }
-    EXPECT_EQ(activeProblem().animalDescriptionLines, DESC_SUCKLING_EWE(ewe.result));
+    EXPECT_EQ(activeProblem().animalDescriptionLines, eweDescriptionLines(ewe.result));
   };
   expectRows();
   saveAndReopen();
@@ -287,7 +287,7 @@ TEST_F(InraRoads, AnEweIntoAGrowingBullsTableNamesTheRowsNotTaken) {
   addFeed(bull, {"F001-Grass hay", 0.18, std::vector<double>(std::size(bullNames), 1.0)});
   bull.problemFileServer = activeProblem().problemFileServer;
   activeProblem() = bull;
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
 
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
@@ -318,7 +318,7 @@ TEST_F(InraRoads, FromANutrientPaneAndCancelOfTheYoungGoat) {
   item->trigger();
   QApplication::processEvents();
   entry::CompositeWindow* composite = nullptr;
-  for (gui::ChildWindow* c : window->GETDATAWINDOWS())
+  for (gui::ChildWindow* c : window->dataWindows())
     if (auto* found = dynamic_cast<entry::CompositeWindow*>(c)) composite = found;
   ASSERT_NE(composite, nullptr);
   entry::NutrientPaneWindow* pane = composite->nutrientPane();
@@ -352,7 +352,7 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
     auto& goat = dynamic_cast<DairyGoatDescription&>(d);
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"ageEdit", "24"}, {"liveWeightEdit", "60"}, {"milkYieldEdit", "3"}, {"lactationWeekEdit", "10"}, {"pregnancyDaysEdit", "0"}})
-      goat.edits.EDITCHANGE(edit, text);
+      goat.edits.editChanged(edit, text);
     return goat.okButton() ? 1 : 0;
   });
   menu().action(cmd::ID_INRA_ESTIMATES)->trigger();
@@ -368,7 +368,7 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
     for (std::size_t at = text.find(need); at != std::string::npos; at = text.find(need, at + 1)) ++count;
     EXPECT_EQ(count, 1u) << need << "\n" << text;
   }
-  EXPECT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  EXPECT_EQ(window->reportEditors().editorWindows().size(), 1u);
   EXPECT_EQ(activeProblem().nutrientEntry, before.nutrientEntry);
   EXPECT_TRUE(activeProblem().animalDescriptionLines.empty());
 }

@@ -98,10 +98,10 @@ class RationRoad : public vexa::test::WindowTest {
   // The problem open in the window, kept in a file of its own.
   void open(problem::ActiveProblem problem) {
     file_ = home.path() / "Ration.RVD";
-    dbf::Table::create(file_, problem::DATAFILESTRUCT());
+    dbf::Table::create(file_, problem::rvdLayoutFields());
     activeProblem() = std::move(problem);
     activeProblem().problemFileServer = std::make_shared<TableServer>(file_, true);
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
   void TearDown() override {
     test::uninstallInraModels();
@@ -111,7 +111,7 @@ class RationRoad : public vexa::test::WindowTest {
   // is asked or said, and the window closes.
   void estimate() {
     trigger(menu().action(cmd::ID_NUTRIENT_DATA));
-    auto* nutrients = dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+    auto* nutrients = dynamic_cast<entry::NutrientEntryWindow*>(window->dataWindowOfClass(entry::kNutrientWindowName));
     ASSERT_NE(nutrients, nullptr);
     trigger(nutrients->menu()->action(9574));
     EXPECT_TRUE(prompter.exhausted());
@@ -164,7 +164,7 @@ TEST_F(RationRoad, EweNeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
   open(test::inraMatrixRation());
   // The needs the model computes for the ewe typed in.
   EweDescription typed;
-  for (const auto& [edit, text] : kEwe) typed.edits.EDITCHANGE(edit, text);
+  for (const auto& [edit, text] : kEwe) typed.edits.editChanged(edit, text);
   ASSERT_TRUE(typed.okButton());
   const InraOutcome<EweResult> ewe = runEwe(eweInput(typed));
   ASSERT_TRUE(ewe.ok());
@@ -175,7 +175,7 @@ TEST_F(RationRoad, EweNeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
   // No limit was set before, so nothing is asked; every need found its nutrient, so no notice.
   EXPECT_TRUE(prompter.messages().empty()) << ::testing::PrintToString(prompter.messages());
 
-  const std::vector<RequirementRow> rows = NREQ_SEWE(ewe.result);
+  const std::vector<RequirementRow> rows = eweRequirementRows(ewe.result);
   for (const RequirementRow& row : rows) {
     const std::string code = rt::AllTrim(row[0]);
     std::string nutrient = code;
@@ -191,7 +191,7 @@ TEST_F(RationRoad, EweNeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
 
   const std::string report = solve();
   ASSERT_EQ(activeProblem().optimumState, "E");
-  const double capacity = ewe.result.NUEL;
+  const double capacity = ewe.result.NUEM;
   EXPECT_NEAR(rt::Val(cell("UEM", nutrientCell::SOLUTION)), capacity, 0.01);
   // The concentrates fill her too: their fill is in the capacity row the solve met, and the
   // ration's fill, feed by feed, is within her capacity.
@@ -284,7 +284,7 @@ TEST_F(RationRoad, ADairyGoatsRationIsReportedOnceSplitAndInTheSettingsCurrency)
   settings().reportUnselectedFeeds = settings().reportRatioLimits = settings().reportFeedLimits =
       settings().reportGroupLimits = true;
   DairyGoatDescription typed;
-  for (const auto& [edit, text] : kGoat) typed.edits.EDITCHANGE(edit, text);
+  for (const auto& [edit, text] : kGoat) typed.edits.editChanged(edit, text);
   ASSERT_TRUE(typed.okButton());
   const InraOutcome<DairyGoatResult> goat = runDairyGoat(dairyGoatInput(typed));
   ASSERT_TRUE(goat.ok());
@@ -294,12 +294,12 @@ TEST_F(RationRoad, ADairyGoatsRationIsReportedOnceSplitAndInTheSettingsCurrency)
   estimate();
   EXPECT_TRUE(prompter.messages().empty()) << ::testing::PrintToString(prompter.messages());
   EXPECT_EQ(activeProblem().animalDescriptionLines, describeGoat(goat.result));
-  EXPECT_NEAR(rt::Val(cell("UEM", nutrientCell::UPPER)), goat.result.NUEL, 0.01);
+  EXPECT_NEAR(rt::Val(cell("UEM", nutrientCell::UPPER)), goat.result.NUEM, 0.01);
 
   const std::string report = solve();
   ASSERT_EQ(activeProblem().optimumState, "E");
   const auto [fill, dm] = rationFillAndDm("UEM");
-  EXPECT_LE(fill, goat.result.NUEL + 0.01);
+  EXPECT_LE(fill, goat.result.NUEM + 0.01);
   EXPECT_GT(dm, 0.0);
   const std::string indent(7, ' ');
   for (const std::string& line : activeProblem().animalDescriptionLines)

@@ -78,7 +78,7 @@ inline ScriptedPrompter::ModalAction press(int button) {
 inline void describeCow(DairyCowDescription& cow, const char* milk) {
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
            {"weightEdit", "650"}, {"milkYieldEdit", milk}, {"lactationWeekEdit", "20"}}) {
-    cow.EDITCHANGE(edit, text);
+    cow.editChanged(edit, text);
     cow.leave(edit);
   }
 }

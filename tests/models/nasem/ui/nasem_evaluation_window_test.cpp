@@ -111,7 +111,7 @@ class NasemEvaluationWindow : public NasemWindow {
     p.parameterItems = prms;
     p.setAllChanged();
     EXPECT_TRUE(menu().trigger(app::ID_SAVE));
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
     return app::ProblemCommands::openFile();
   }
 };
@@ -125,9 +125,9 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   defineAnimal(*w, {}, /*shots=*/true);
-  EXPECT_EQ(w->sample().AANIMAL, NasemAnimalEntry().definition());
+  EXPECT_EQ(w->sample().animalValues, NasemAnimalEntry().definition());
   EXPECT_TRUE(problem::sampleAnimalDefined);
-  EXPECT_TRUE(w->sample().LVGCHANGE);
+  EXPECT_TRUE(w->sample().hasUnsavedChanges);
   EXPECT_TRUE(problem::activeProblem().animalBlockChanged);
   EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "Type: Pregnant/Lact. Cow");
   threeFeeds(*w);
@@ -143,13 +143,13 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   std::string expected = golden();
   expected = rt::StrTran(rt::StrTran(expected, "Cost, $/ton As Feed ", "Cost, " + priceCurrency() + "/ton As Feed"),
                          "Cost, $/Day ", "Cost, " + priceCurrency() + "/Day");
-  ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
-  EXPECT_EQ(w->SREPTEXT(), expected);
+  ASSERT_FALSE(w->evaluationReportText().empty()) << ::testing::PrintToString(prompter.messages());
+  EXPECT_EQ(w->evaluationReportText(), expected);
   auto* pane = w->control<QTextEdit>(QStringLiteral("reportText"));
   EXPECT_TRUE(pane->isVisibleTo(w));
   EXPECT_EQ(pane->toPlainText().toStdString(), rt::StrTran(expected, "\r\n", "\n"));
   EXPECT_EQ(reports::currentReport().reportFile, (win::tempDataFolder() / "FENQ_SBIH.TXT").string());
-  ASSERT_EQ(w->AREQROWS().size(), 17u);
+  ASSERT_EQ(w->keptRequirementRows().size(), 17u);
   EXPECT_TRUE(button(*w, "transferNutrientNeedsButton")->isEnabled());
   window->mdiArea()->setActiveSubWindow(w);
   shoot(*window, "nasem_window_report.png");
@@ -164,7 +164,7 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   // Before Yes, the question names the needs the problem has no nutrient for, the energy
   // first among them: the ration would have no energy limit.
   const std::vector<std::string> dropped =
-      entry::rowsWithoutNutrient(w->AREQROWS(), problem::activeProblem().nutrientNames);
+      entry::rowsWithoutNutrient(w->keptRequirementRows(), problem::activeProblem().nutrientNames);
   ASSERT_FALSE(dropped.empty());
   EXPECT_EQ(dropped.front(), "NE_L");
   EXPECT_EQ(shown[shown.size() - 2],
@@ -183,10 +183,10 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
             "The dry-matter intake changes from 20.00 to 16.25 kg/day.\n"
             "The limits kept per day (the feed-group limits) were set for the old intake of "
             "20.00 kg/day: they now stand for other shares of the ration.");
-  EXPECT_EQ(shown.back(), entry::rowsNotTakenNotice(w->AREQROWS(), problem::activeProblem().nutrientNames));
+  EXPECT_EQ(shown.back(), entry::rowsNotTakenNotice(w->keptRequirementRows(), problem::activeProblem().nutrientNames));
   EXPECT_NE(shown.back().find(": NE_L, RDP, RUP, CALCIUM, PHOSPHORUS,"), std::string::npos);
-  const std::vector<std::string> lines = w->sample().ADESCLINES;
-  const auto rows = w->AREQROWS();
+  const std::vector<std::string> lines = w->sample().animalDescriptionLines;
+  const auto rows = w->keptRequirementRows();
   auto rowOf = [&](const char* name) {
     for (const auto& r : rows) {
       if (rt::AllTrim(r[0]) == name) return r;
@@ -280,14 +280,14 @@ TEST_F(NasemEvaluationWindow, TransferHandsOverTheNeeds) {
   NasemSampleWindow* w = cowOnThreeFeeds(true);
   ASSERT_NE(w, nullptr);
   getReport(*w);
-  const std::string report = w->SREPTEXT();
+  const std::string report = w->evaluationReportText();
   ASSERT_FALSE(report.empty()) << ::testing::PrintToString(prompter.messages());
   const double needNEL = reportNumber(report, "Total Req. User Entred", 1);
   const double balanceNEL = reportNumber(report, "Balance (Intake-Required)", 1);
   ASSERT_NEAR(needNEL, 35.26, 0.01);
   ASSERT_LT(balanceNEL, -1.0);  // the supply is well below the need
   const auto rowOf = [&](const char* name) {
-    for (const RequirementRow& r : w->AREQROWS()) {
+    for (const RequirementRow& r : w->keptRequirementRows()) {
       if (rt::AllTrim(r[0]) == name) return r;
     }
     return RequirementRow{};
@@ -356,7 +356,7 @@ TEST_F(NasemEvaluationWindow, AnEditedAmountIsWhatTheReportEvaluates) {
   w->control<QCheckBox>(QStringLiteral("dietSummaryCheck"))->click();
   button(*w, "reportButton")->click();
   QApplication::processEvents();
-  const std::string report = w->SREPTEXT();
+  const std::string report = w->evaluationReportText();
   ASSERT_FALSE(report.empty()) << ::testing::PrintToString(prompter.messages());
   // Diet ingredients: as fed, % as fed, dry matter, % of dry matter.
   EXPECT_NEAR(reportNumber(report, kFeeds[0], 2), 12.0, 0.0005);
@@ -412,7 +412,7 @@ TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScree
   ASSERT_TRUE(transfer->isEnabled());
   defineAnimal(*w);
   EXPECT_FALSE(transfer->isEnabled()) << "after New Defination";
-  EXPECT_TRUE(w->AREQROWS().empty());
+  EXPECT_TRUE(w->keptRequirementRows().empty());
   run();
   ASSERT_TRUE(transfer->isEnabled());
   // A run refused: no section ticked.
@@ -429,7 +429,7 @@ TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScree
   vexa::test::writeFile(win::tempDataFolder(), "not a folder");
   run();
   EXPECT_FALSE(transfer->isEnabled()) << "after a report not written";
-  EXPECT_TRUE(w->AREQROWS().empty());
+  EXPECT_TRUE(w->keptRequirementRows().empty());
   // Nothing kept: the button's road hands nothing over.
   const problem::ActiveProblem before = problem::activeProblem();
   w->transferNutrientNeedsButton();
@@ -447,7 +447,7 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   defineAnimal(*w);
   threeFeeds(*w);
   const std::vector<ArrayRow> ration = problem::sampleRation;
-  const AnimalDefinition animal = w->sample().AANIMAL;
+  const AnimalDefinition animal = w->sample().animalValues;
   ASSERT_FALSE(window->leftPaneShown());
   QAction* exit = menu().action(cmd::ID_EXIT);
   ASSERT_TRUE(exit && exit->isEnabled());
@@ -463,10 +463,10 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   QApplication::processEvents();
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
+  EXPECT_EQ(window->dataWindowOfClass(kNasemWindowName), w);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(problem::sampleRation, ration);
-  EXPECT_EQ(w->sample().AANIMAL, animal);
+  EXPECT_EQ(w->sample().animalValues, animal);
   EXPECT_TRUE(problem::sampleAnimalDefined);
   EXPECT_FALSE(window->leftPaneShown());
   ASSERT_EQ(prompter.messages().size(), before + 2);
@@ -475,7 +475,7 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   // The work can still be saved, and then the program ends.
   prompter.modal(typeFileName("COW"));
   choose(w->menu(), kMenuSave);
-  EXPECT_FALSE(w->sample().LVGCHANGE);
+  EXPECT_FALSE(w->sample().hasUnsavedChanges);
   prompter.answer(Answer::Yes);
   exit->trigger();
   // The close runs queued after the command; the save's own queued work comes first.
@@ -497,13 +497,13 @@ TEST_F(NasemEvaluationWindow, AsFedRunEndsOnDryMatterAndNoProblemLeavesTransferO
   ASSERT_FALSE(w->ration().dryMatterBasis);
   button(*w, "reportButton")->click();
   QApplication::processEvents();
-  EXPECT_NE(w->SREPTEXT().find("2.- Diet Summary"), std::string::npos);
-  EXPECT_EQ(w->SREPTEXT().find("1.- Animal Inputs"), std::string::npos);
+  EXPECT_NE(w->evaluationReportText().find("2.- Diet Summary"), std::string::npos);
+  EXPECT_EQ(w->evaluationReportText().find("1.- Animal Inputs"), std::string::npos);
   EXPECT_TRUE(w->ration().dryMatterBasis);
   EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("dmBasedRadio"))->isChecked());
   EXPECT_EQ(w->pane()->grid()->footer(kRationAmount), n("16.250"));
   EXPECT_FALSE(button(*w, "transferNutrientNeedsButton")->isEnabled());
-  EXPECT_TRUE(w->AREQROWS().empty());
+  EXPECT_TRUE(w->keptRequirementRows().empty());
   // "&Print" prints the results area: cancelled, then into a PDF file. The menu's Print stays
   // off as the menu was built.
   EXPECT_FALSE(w->menu()->isEnabled(kMenuPrint));
@@ -527,21 +527,21 @@ TEST_F(NasemEvaluationWindow, OtherGetsAReportButNoRows) {
   NasemSampleWindow* w = cowOnThreeFeeds(true);
   ASSERT_NE(w, nullptr);
   getReport(*w);
-  ASSERT_EQ(w->AREQROWS().size(), 17u);
+  ASSERT_EQ(w->keptRequirementRows().size(), 17u);
   defineAnimal(*w, [](NasemAnimalWindow& d) {
     auto* type = d.control<QComboBox>(QStringLiteral("animalTypeCombo"));
     type->setCurrentIndex(4);
     emit type->activated(4);
   });
-  EXPECT_EQ(w->sample().AANIMAL[0], "Other");
+  EXPECT_EQ(w->sample().animalValues[0], "Other");
   EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "");
-  EXPECT_TRUE(w->sample().ADESCLINES.empty());
-  const std::string before = w->SREPTEXT();
+  EXPECT_TRUE(w->sample().animalDescriptionLines.empty());
+  const std::string before = w->evaluationReportText();
   button(*w, "reportButton")->click();
   QApplication::processEvents();
-  EXPECT_FALSE(w->SREPTEXT().empty());
-  EXPECT_NE(w->SREPTEXT(), before);
-  EXPECT_TRUE(w->AREQROWS().empty());
+  EXPECT_FALSE(w->evaluationReportText().empty());
+  EXPECT_NE(w->evaluationReportText(), before);
+  EXPECT_TRUE(w->keptRequirementRows().empty());
   EXPECT_FALSE(button(*w, "transferNutrientNeedsButton")->isEnabled());
 }
 
@@ -555,10 +555,10 @@ TEST_F(NasemEvaluationWindow, RefusedStarts) {
   threeFeeds(*w);
   button(*w, "reportButton")->click();
   EXPECT_EQ(prompter.messages().back(), "No report preference was made!");
-  EXPECT_TRUE(w->SREPTEXT().empty());
+  EXPECT_TRUE(w->evaluationReportText().empty());
   EXPECT_TRUE(w->control<QTextEdit>(QStringLiteral("reportText"))->toPlainText().isEmpty());
   // Cancel keeps the animal as it was.
-  const AnimalDefinition animal = w->sample().AANIMAL;
+  const AnimalDefinition animal = w->sample().animalValues;
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<NasemAnimalWindow&>(m);
     d.entry().selectType(3);
@@ -566,7 +566,7 @@ TEST_F(NasemEvaluationWindow, RefusedStarts) {
     return d.RESULT();
   });
   button(*w, "animalDefinitionButton")->click();
-  EXPECT_EQ(w->sample().AANIMAL, animal);
+  EXPECT_EQ(w->sample().animalValues, animal);
 }
 
 // The dialog through its controls: a type change, typing, leaving, and OK stopping at the first
@@ -603,10 +603,10 @@ TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
   });
   button(*w, "animalDefinitionButton")->click();
   ASSERT_TRUE(checked);
-  EXPECT_EQ(w->sample().AANIMAL[0], "Dry Cow");
-  EXPECT_EQ(w->sample().AANIMAL[11], n("-5.50"));
+  EXPECT_EQ(w->sample().animalValues[0], "Dry Cow");
+  EXPECT_EQ(w->sample().animalValues[11], n("-5.50"));
   // The field had the focus at OK: it counts as left.
-  EXPECT_EQ(w->sample().AANIMAL[16], n("43.90"));
+  EXPECT_EQ(w->sample().animalValues[16], n("43.90"));
   EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "Type: Dry Cow");
 }
 
@@ -619,7 +619,7 @@ TEST_F(NasemEvaluationWindow, IntakeEstimatesAndTheTypedTotal) {
   threeFeeds(*w);
   w->control<QCheckBox>(QStringLiteral("useAnimalIntakeCheck"))->click();
   EXPECT_EQ(w->text(QStringLiteral("animalIntakeEdit")).toStdString(),
-            estimateText(dmiFromAnimal(w->sample().AANIMAL)));
+            estimateText(dmiFromAnimal(w->sample().animalValues)));
   w->control<QCheckBox>(QStringLiteral("useAnimalFiberIntakeCheck"))->click();
   const std::string fibre = w->text(QStringLiteral("animalFiberIntakeEdit")).toStdString();
   EXPECT_GT(rt::Val(fibre), 10.0) << fibre;
@@ -653,7 +653,7 @@ TEST_F(NasemEvaluationWindow, TheReportEditorShowsTheReport) {
   const int before = static_cast<int>(window->mdiArea()->subWindowList().size());
   button(*w, "reportButton")->click();
   QApplication::processEvents();
-  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
+  EXPECT_EQ(window->dataWindowOfClass(kNasemWindowName), w);
   EXPECT_EQ(static_cast<int>(window->mdiArea()->subWindowList().size()), before + 1);
   EXPECT_FALSE(reports::nasemReport());
   EXPECT_TRUE(w->control<QTextEdit>(QStringLiteral("reportText"))->toPlainText().isEmpty());
@@ -668,13 +668,13 @@ TEST_F(NasemEvaluationWindow, ANegativeReserveGainIsEvaluated) {
     typeAndLeave(d.control<QLineEdit>(QStringLiteral("bodyReserveRateEdit")), QStringLiteral("-0,5"));
   });
   ASSERT_TRUE(problem::sampleAnimalDefined) << ::testing::PrintToString(prompter.messages());
-  EXPECT_EQ(w->sample().AANIMAL[19], n("-0.50"));
+  EXPECT_EQ(w->sample().animalValues[19], n("-0.50"));
   threeFeeds(*w);
   allSections(*w);
   getReport(*w);
-  ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
+  ASSERT_FALSE(w->evaluationReportText().empty()) << ::testing::PrintToString(prompter.messages());
   // The protein of the reserves is given up, not retained: the row's figures are negative.
-  const std::string& report = w->SREPTEXT();
+  const std::string& report = w->evaluationReportText();
   const std::size_t row = report.find("Body Reserves, g/d");
   ASSERT_NE(row, std::string::npos);
   const std::string line = report.substr(row, report.find('\n', row) - row);
@@ -694,13 +694,13 @@ TEST_F(NasemStart, ASampleRationFromTheCommandLineGetsItsReport) {
                          {48.0, rt::PadR(kFeeds[0], 35), n("8.750"), none, none},
                          {141.0, rt::PadR(kFeeds[1], 35), n("2.500"), none, none}};
     sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
-    ASSERT_TRUE(sample.FILESAVE());
+    ASSERT_TRUE(sample.saveFile());
     ASSERT_TRUE(sample.lastCheck());
   }
   MainWindow* shell = start({"vexa", file.string()});
   ASSERT_NE(shell, nullptr);
   QApplication::processEvents();
-  auto* w = dynamic_cast<NasemSampleWindow*>(shell->GETDATAWINDOW(kNasemWindowName));
+  auto* w = dynamic_cast<NasemSampleWindow*>(shell->dataWindowOfClass(kNasemWindowName));
   ASSERT_NE(w, nullptr);
   w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
   {
@@ -708,8 +708,8 @@ TEST_F(NasemStart, ASampleRationFromTheCommandLineGetsItsReport) {
     w->control<QPushButton>(QStringLiteral("reportButton"))->click();
     QApplication::processEvents();
   }
-  ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
-  EXPECT_EQ(w->SREPTEXT(), golden());
+  ASSERT_FALSE(w->evaluationReportText().empty()) << ::testing::PrintToString(prompter.messages());
+  EXPECT_EQ(w->evaluationReportText(), golden());
   EXPECT_FALSE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
 }
 

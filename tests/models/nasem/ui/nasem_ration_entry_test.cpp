@@ -91,7 +91,7 @@ TEST_F(NasemRationEntry, TypedAmountsKeepTheirProportionsThroughEveryIntakeChoic
     const double estimate = rt::Val(w->text(QString::fromLatin1(field)).toStdString());
     ASSERT_GT(estimate, 10);
     click(*w, "reportButton");
-    ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
+    ASSERT_FALSE(w->evaluationReportText().empty()) << ::testing::PrintToString(prompter.messages());
     EXPECT_NEAR(proportionsKept(box), estimate, 0.002);
   }
 }
@@ -176,7 +176,7 @@ TEST_F(NasemRationEntry, TheIntakeFieldAndThePercentFooterShowTheRationsTotals) 
   ASSERT_GT(estimate, 10);
   w->control<QCheckBox>(QStringLiteral("dietSummaryCheck"))->click();
   click(*w, "reportButton");
-  ASSERT_FALSE(w->SREPTEXT().empty()) << ::testing::PrintToString(prompter.messages());
+  ASSERT_FALSE(w->evaluationReportText().empty()) << ::testing::PrintToString(prompter.messages());
   // The field says the total the amounts now have, the one under them.
   const std::string total = g->footer(kRationAmount);
   EXPECT_NEAR(rt::Val(total), estimate, 0.002);
@@ -207,7 +207,7 @@ TEST_F(NasemRationEntry, AFileWithStaleOrBlankSharesOpensWithTheSharesOfItsAmoun
     choose(w->menu(), kMenuOpen);
     ASSERT_EQ(g->server()->recCount(), 3);
     vexa::test::expectSharesOfOneThreeTwo(*g);
-    EXPECT_FALSE(w->sample().LVGCHANGE);
+    EXPECT_FALSE(w->sample().hasUnsavedChanges);
     const std::size_t messages = prompter.messages().size();
     typeAndLeave(w->control<QLineEdit>(QStringLiteral("totalDmiEdit")), QStringLiteral("18"));
     QApplication::processEvents();

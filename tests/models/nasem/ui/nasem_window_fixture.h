@@ -135,7 +135,7 @@ class NasemWindow : public vexa::test::WindowTest {
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
     QApplication::processEvents();
-    return dynamic_cast<NasemSampleWindow*>(window->GETDATAWINDOW(kNasemWindowName));
+    return dynamic_cast<NasemSampleWindow*>(window->dataWindowOfClass(kNasemWindowName));
   }
   static void choose(gui::CommandSet* set, int id) {
     ASSERT_TRUE(set->action(id));
@@ -145,11 +145,11 @@ class NasemWindow : public vexa::test::WindowTest {
   }
   // The animal as a description gives it (the animal dialog comes with the evaluation).
   static void describe(NasemSampleWindow& w) {
-    w.sample().AANIMAL = cow();
-    w.sample().ADESCLINES = descriptionLines(w.sample().AANIMAL);
+    w.sample().animalValues = cow();
+    w.sample().animalDescriptionLines = descriptionLines(w.sample().animalValues);
     problem::sampleAnimalDefined = true;
-    w.SETANIDESCS();
-    w.SETMENU();
+    w.showAnimalDescriptionLabels();
+    w.updateWindowMenu();
     w.paneSETMENU();
   }
   // Three library feeds with their dry-matter amounts typed into the grid: 8.75 kg of corn

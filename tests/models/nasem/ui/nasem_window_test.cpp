@@ -53,7 +53,7 @@ TEST_F(NasemWindow, SolutionMenuOpensTheWindowWithTheNavigationPaneHidden) {
   // File > Exit closes it, and the navigation pane comes back.
   choose(w->menu(), kMenuExit);
   QApplication::processEvents();
-  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(kNasemWindowName), nullptr);
   EXPECT_TRUE(window->leftPaneShown());
 }
 
@@ -113,14 +113,14 @@ TEST_F(NasemWindow, ARationOfThreeFeedsWithTotalsAndBases) {
   w->control<QRadioButton>(QStringLiteral("dmBasedRadio"))->click();
   QApplication::processEvents();
   EXPECT_EQ(std::get<std::string>(g->server()->valueAt(3, 3)), n("2.500"));
-  EXPECT_TRUE(w->sample().LVGCHANGE);
+  EXPECT_TRUE(w->sample().hasUnsavedChanges);
   EXPECT_TRUE(w->menu()->isEnabled(kMenuDeleteFeed));
   EXPECT_TRUE(w->pane()->contextMenu()->isEnabled(kContextPaste));
   // A paste passes the check a typed value gets.
   gridClipboard().set("12a");
   g->setCurrentColumn(kRationAmount);
   g->view()->setFocus();
-  w->pane()->PASTE();
+  w->pane()->pasteClipboard();
   EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
   EXPECT_EQ(std::get<std::string>(g->server()->valueAt(g->currentRecord(), 3)),
             std::get<std::string>(problem::sampleRation[static_cast<std::size_t>(g->currentRecord() - 1)][2]));
@@ -167,7 +167,7 @@ TEST_F(NasemWindow, FilesThroughTheMenus) {
   const fs::path file = win::dataFolder() / "Cow1.NSM";
   ASSERT_TRUE(fs::exists(file));
   EXPECT_EQ(w->windowTitle(), "NASEM-2021 Ration Evaluation Module - Cow1.NSM");
-  EXPECT_FALSE(w->sample().LVGCHANGE);
+  EXPECT_FALSE(w->sample().hasUnsavedChanges);
   EXPECT_TRUE(w->menu()->isEnabled(kMenuSaveAs));
   choose(w->menu(), kMenuClose);
   EXPECT_EQ(w->windowTitle(), "NASEM-2021 Ration Evaluation Module");
@@ -184,7 +184,7 @@ TEST_F(NasemWindow, FilesThroughTheMenus) {
   prompter.answer(Answer::No);
   choose(w->menu(), kMenuExit);
   QApplication::processEvents();
-  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(kNasemWindowName), nullptr);
   EXPECT_NE(prompter.messages().back().find("Cow1.NSM has changed"), std::string::npos);
   EXPECT_TRUE(problem::sampleRation.empty());
 }
@@ -219,7 +219,7 @@ TEST_F(NasemWindow, EnterInTheNameBoxSavesAndCancelKeepsTheWindow) {
   });
   choose(w->menu(), kMenuSave);
   ASSERT_TRUE(fs::exists(win::dataFolder() / "Herd 2.NSM")) << ::testing::PrintToString(prompter.messages());
-  EXPECT_FALSE(w->sample().LVGCHANGE);
+  EXPECT_FALSE(w->sample().hasUnsavedChanges);
 
   ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationAmount, "9"));
   const std::size_t before = prompter.shown().size();
@@ -231,13 +231,13 @@ TEST_F(NasemWindow, EnterInTheNameBoxSavesAndCancelKeepsTheWindow) {
                    [](const ScriptedPrompter::Shown& m) { return m.kind == "message"; });
   ASSERT_NE(question, prompter.shown().end());
   EXPECT_EQ(question->buttons, MsgButtons::YesNoCancel);
-  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), w);
+  EXPECT_EQ(window->dataWindowOfClass(kNasemWindowName), w);
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 3);
   EXPECT_EQ(rt::Val(std::get<std::string>(w->pane()->grid()->server()->valueAt(1, kRationAmount))), 9);
   prompter.answer(Answer::No);
   choose(w->menu(), kMenuExit);
   QApplication::processEvents();
-  EXPECT_EQ(window->GETDATAWINDOW(kNasemWindowName), nullptr);
+  EXPECT_EQ(window->dataWindowOfClass(kNasemWindowName), nullptr);
 }
 
 // The caption has one form however the file came to be open: saved new, saved as another,
@@ -317,7 +317,7 @@ TEST_F(NasemWindow, FeedLibraryViewerShowsTheRationsLibraryRows) {
     fs::create_directories(shot.parent_path());
     EXPECT_TRUE(viewer.grab().save(QString::fromStdString(shot.string())));
     shown = true;
-    viewer.PB_OKEY();
+    viewer.okButton();
     return 1;
   });
   choose(w->menu(), kMenuFeedMatrix);
@@ -330,20 +330,20 @@ TEST_F(NasemStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
   const fs::path file = win::dataFolder() / "HERD.NSM";
   {
     NasemSample sample;
-    sample.AANIMAL = cow();
-    sample.ADESCLINES = descriptionLines(sample.AANIMAL);
+    sample.animalValues = cow();
+    sample.animalDescriptionLines = descriptionLines(sample.animalValues);
     problem::sampleAnimalDefined = true;
     problem::sampleRation = {{48.0, rt::PadR("Corn silage, typical", 35), n("10.000"),
                           std::string(11, ' '), std::string(11, ' ')}};
-    sample.LVGCHANGE = true;
+    sample.hasUnsavedChanges = true;
     sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
-    ASSERT_TRUE(sample.FILESAVE());
+    ASSERT_TRUE(sample.saveFile());
     ASSERT_TRUE(sample.lastCheck());
   }
   MainWindow* w = start({"vexa", file.string()});
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
-  auto* nasem = dynamic_cast<NasemSampleWindow*>(w->GETDATAWINDOW(kNasemWindowName));
+  auto* nasem = dynamic_cast<NasemSampleWindow*>(w->dataWindowOfClass(kNasemWindowName));
   ASSERT_NE(nasem, nullptr);
   EXPECT_EQ(nasem->windowTitle(), "NASEM-2021 Ration Evaluation Module - HERD.NSM");
   EXPECT_EQ(nasem->pane()->grid()->server()->recCount(), 1);

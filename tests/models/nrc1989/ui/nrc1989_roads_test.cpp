@@ -51,13 +51,13 @@ ScriptedPrompter::ModalAction chooseNrc89() {
 ScriptedPrompter::ModalAction chooseType(const char* button, bool detailed = false) {
   return [button, detailed](ModalDialog& m) {
     auto& t = dynamic_cast<CattleTypeDialog&>(m);
-    t.BUTTONCLICK(button);
-    if (detailed) t.BUTTONCLICK("detailedRadio");
+    t.buttonClicked(button);
+    if (detailed) t.buttonClicked("detailedRadio");
     return t.okButton();
   };
 }
 void typeInto(InputDialog& d, const char* edit, const char* text) {
-  d.edits.EDITCHANGE(edit, text);
+  d.edits.editChanged(edit, text);
   d.edits.leave(edit);
 }
 // A heifer: 250 kg, 700 g/day, female small breed.
@@ -65,7 +65,7 @@ int describeHeifer(ModalDialog& m) {
   auto& d = dynamic_cast<GrowingCattleDialog&>(m);
   typeInto(d, "liveWeightEdit", "250");
   typeInto(d, "expectedWeightGainEdit", "700");
-  d.BUTTONCLICK("DKI_RBUTTON");
+  d.buttonClicked("DKI_RBUTTON");
   return d.okButton() ? 1 : 0;
 }
 int describeCow(ModalDialog& m) {
@@ -92,8 +92,8 @@ class TestOwner : public QWidget, public entry::CompositeNutrientOwner {
   void setNutrientsChanged(bool on) override { changed = on; }
   bool nutrientsChanged() const override { return changed; }
   void resetSolutionState() override {}
-  void SETANIDESCS() override {}
-  void MI_ENADISABLE() override {}
+  void showAnimalDescriptionLabels() override {}
+  void enableMenuCommands() override {}
   bool changed = false;
 };
 
@@ -113,9 +113,9 @@ class Nrc1989Roads : public test::WindowTest {
     optimizer::testing::addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(expected.requirementTable.size(), 1.0)});
     activeProblem() = p;
     file = home.path() / "Heifer.RVD";
-    dbf::Table::create(file, problem::DATAFILESTRUCT());
+    dbf::Table::create(file, problem::rvdLayoutFields());
     activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
   void TearDown() override {
     installRequirementModel(RequirementModelKind::NrcDairy1989, {});
@@ -125,7 +125,7 @@ class Nrc1989Roads : public test::WindowTest {
   entry::NutrientEntryWindow* openNutrients() {
     menu().action(cmd::ID_NUTRIENT_DATA)->trigger();
     QApplication::processEvents();
-    return dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+    return dynamic_cast<entry::NutrientEntryWindow*>(window->dataWindowOfClass(entry::kNutrientWindowName));
   }
   static void estimate(entry::NutrientEntryWindow& w) {
     QAction* item = w.menu()->action(9573);
@@ -171,11 +171,11 @@ TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
   ASSERT_EQ(remembered.size(), 4u);
 
   problem::ProblemWriter writer;
-  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
   activeProblem().reset();
   activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   problem::ProblemReader reader;
-  ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+  ASSERT_EQ(reader.readStatus, 1) << reader.errorText;
   expectLimits();
   // The next estimate opens on the heifer: type preselected, her inputs and size.
   int type = 0, size = 0;
@@ -210,7 +210,7 @@ TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
   for (const char* button : {"growingCattleButton", "lactatingCowButton", "adultBullButton"}) {
     prompter.modal(chooseNrc89()).modal(chooseType(button)).modal([](ModalDialog& m) {
       auto& d = dynamic_cast<InputDialog&>(m);
-      d.edits.EDITCHANGE(d.edits.edits()[0].name(), "1.01");
+      d.edits.editChanged(d.edits.edits()[0].name(), "1.01");
       d.cancelButton();
       return d.result();
     });
@@ -229,7 +229,7 @@ TEST_F(Nrc1989Roads, AHeiferFromANutrientPane) {
   pane.show();
   QApplication::processEvents();
   prompter.modal(chooseNrc89()).modal(chooseType("growingCattleButton")).modal(describeHeifer).answer(Answer::Yes);
-  pane.NRCSIMULAT();
+  pane.estimateNrcRequirements();
   QApplication::processEvents();
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
   expectLimits();
@@ -261,10 +261,10 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   EXPECT_EQ(text, requirementReport(run.result, reports::reportStampNow()));
   EXPECT_NE(text.find("ABSORBED SCURF PROTEIN:"), std::string::npos) << "the protein detail follows";
   EXPECT_EQ(activeProblem().nrc89LactatingEntries.size(), 9u) << "OK remembers in report mode too";
-  ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  ASSERT_EQ(window->reportEditors().editorWindows().size(), 1u);
   EXPECT_EQ(reports::currentReport().reportFile, report.string());
   // The navigation item: a bull, whose report is always the summary.
-  window->reportEditors().CLOSINGCHILD2();
+  window->reportEditors().closeReportEditors();
   QApplication::processEvents();
   fs::remove(report);
   prompter.modal(chooseNrc89()).modal(chooseType("adultBullButton", true)).modal([](ModalDialog& m) {
@@ -272,7 +272,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
     typeInto(d, "liveWeightEdit", "900");
     return d.okButton() ? 1 : 0;
   });
-  window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
+  window->navigationPane()->navigationItemClicked("NRC_NUT_REQ_REP");
   QApplication::processEvents();
   ASSERT_TRUE(fs::exists(report));
   EXPECT_EQ(reports::currentReport().reportFile, report.string());

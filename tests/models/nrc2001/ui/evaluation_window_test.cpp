@@ -97,7 +97,7 @@ class EvaluationWindow : public vexa::test::WindowTest {
     test::clearSample();
   }
   SampleEvaluationWindow* current() {
-    return dynamic_cast<SampleEvaluationWindow*>(window->GETDATAWINDOW(kEvaluationWindowName));
+    return dynamic_cast<SampleEvaluationWindow*>(window->dataWindowOfClass(kEvaluationWindowName));
   }
   SampleEvaluationWindow* open() {
     QAction* item = menu().action(cmd::ID_NRC2001);
@@ -209,7 +209,7 @@ TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidde
 }
 
 TEST_F(EvaluationWindow, NavigationItemOpensItAndTheCloseBoxEmptiesTheRation) {
-  window->navigationPane()->OLBITEMCLICKED("NRCSAMPLEFEED");
+  window->navigationPane()->navigationItemClicked("NRCSAMPLEFEED");
   QApplication::processEvents();
   SampleEvaluationWindow* w = current();
   ASSERT_NE(w, nullptr);
@@ -238,7 +238,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   describe(*w, "Lactating Cow");
   EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "Type: Pregnant/Lactating Cow");
   EXPECT_EQ(w->text(QStringLiteral("descriptionLine10Label")), "Number of Lactations: 2");
-  EXPECT_TRUE(w->sample().VGCHANGE);
+  EXPECT_TRUE(w->sample().hasUnsavedChanges);
   EXPECT_TRUE(w->menu()->isEnabled(kMenuAddFeed));
   EXPECT_TRUE(w->menu()->isEnabled(kMenuSave));
   EXPECT_TRUE(w->pane()->contextMenu()->isEnabled(kContextAddFeed));
@@ -266,11 +266,11 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   click(*w, "hundredPercentButton");
 
   // Air dry: the amounts as fed, the captions of the base; the window changed.
-  w->sample().VGCHANGE = false;
+  w->sample().hasUnsavedChanges = false;
   w->control<QRadioButton>(QStringLiteral("airDryRadio"))->click();
   QApplication::processEvents();
   EXPECT_FALSE(w->ration().DMBASE);
-  EXPECT_TRUE(w->sample().VGCHANGE);
+  EXPECT_TRUE(w->sample().hasUnsavedChanges);
   EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (AD):");
   EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "ADI Estimate");
   EXPECT_EQ(w->text(QStringLiteral("dmiButton")), "% of ADI");
@@ -284,12 +284,12 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   g->view()->setFocus();
   g->server()->goTo(2);
   gridClipboard().set("4,25");
-  w->pane()->PASTE();
+  w->pane()->pasteClipboard();
   EXPECT_EQ(cell(*w, 2, kRationAmount), n("4.250"));
   EXPECT_EQ(g->footer(kRationAmount), n("20.750"));
   gridClipboard().set("12a");
   const int beeps = prompter.beeps();
-  w->pane()->PASTE();
+  w->pane()->pasteClipboard();
   EXPECT_EQ(prompter.messages().back(), "The value to paste is not a number!");
   EXPECT_EQ(prompter.beeps(), beeps + 1);
   EXPECT_EQ(cell(*w, 2, kRationAmount), n("4.250"));
@@ -297,8 +297,8 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   const std::string name = cell(*w, 2, 2);
   g->setCurrentColumn(2);
   gridClipboard().set("7");
-  w->pane()->PASTE();
-  w->pane()->CUT();
+  w->pane()->pasteClipboard();
+  w->pane()->cutSelection();
   EXPECT_EQ(cell(*w, 2, 2), name);
   EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("7"));
   ASSERT_TRUE(g->editCell(2, kRationAmount, "3.5"));
@@ -439,12 +439,12 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   const QString report = w->report()->toPlainText();
   ASSERT_FALSE(report.isEmpty());
   const std::vector<ArrayRow> rows = problem::sampleRation;
-  const std::vector<std::string> lines = w->sample().animal.ADESC;
+  const std::vector<std::string> lines = w->sample().animal.animalDescriptionLines;
   // A cell edited last is saved with the rest (the end check runs first).
   const std::string third = cell(*w, 3, kRationAmount);
   ASSERT_TRUE(w->pane()->grid()->editCell(3, kRationAmount, "7.25"));
   choose(w->menu(), kMenuSave);
-  EXPECT_FALSE(w->sample().VGCHANGE);
+  EXPECT_FALSE(w->sample().hasUnsavedChanges);
   const std::vector<ArrayRow> saved = problem::sampleRation;
   EXPECT_EQ(std::get<std::string>(saved[2][2]), n("7.250"));
   choose(w->menu(), kMenuClose);
@@ -459,7 +459,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   choose(w->menu(), kMenuOpen);
   EXPECT_EQ(problem::sampleRation, saved);
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 3);
-  EXPECT_EQ(w->sample().animal.ADESC, lines);
+  EXPECT_EQ(w->sample().animal.animalDescriptionLines, lines);
   EXPECT_EQ(w->text(QStringLiteral("descriptionLine1Label")), "Type: Pregnant/Lactating Cow");
   EXPECT_TRUE(w->control<QRadioButton>(QStringLiteral("airDryRadio"))->isChecked());
   EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (AD):");
@@ -481,7 +481,7 @@ TEST_F(EvaluationWindow, AnAnimalTypeWithBlanksAroundItKeepsTheInputs) {
   describe(*w, "Calf/Veal");
   threeFeeds(*w);
   choose(w->menu(), kMenuSave);
-  const std::vector<AnimalValue> calf = w->sample().animal.ACALF;
+  const std::vector<AnimalValue> calf = w->sample().animal.calfValues;
   ASSERT_FALSE(calf.empty());
   choose(w->menu(), kMenuClose);
   {
@@ -498,8 +498,8 @@ TEST_F(EvaluationWindow, AnAnimalTypeWithBlanksAroundItKeepsTheInputs) {
   ASSERT_NE(w, nullptr);
   prompter.path(file.string());
   choose(w->menu(), kMenuOpen);
-  EXPECT_EQ(w->sample().animal.ACALF, calf);
-  EXPECT_TRUE(w->sample().animal.AANIMAL.empty());
+  EXPECT_EQ(w->sample().animal.calfValues, calf);
+  EXPECT_TRUE(w->sample().animal.animalValues.empty());
   // A change and Save: the inputs go back to the file, trimmed.
   ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationAmount, "4"));
   choose(w->menu(), kMenuSave);
@@ -622,7 +622,7 @@ TEST_F(EvaluationWindow, TheSaveQuestionOffersCancel) {
     EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - KEEP.MAK");
     EXPECT_EQ(problem::sampleRation.size(), 3u);
     EXPECT_EQ(cell(*w, 2, kRationAmount), n("3.500"));
-    EXPECT_TRUE(w->sample().VGCHANGE);
+    EXPECT_TRUE(w->sample().hasUnsavedChanges);
   }
   prompter.answer(Answer::No);
   choose(w->menu(), kMenuExit);
@@ -654,7 +654,7 @@ TEST_F(EvaluationWindow, EvaluatingAsksNothingAtTheCloseAndAnEditIsAsked) {
     // The estimate once before the save: the file holds the amounts it gives.
     click(*w, c.run);
     choose(w->menu(), kMenuSave);
-    EXPECT_FALSE(w->sample().VGCHANGE);
+    EXPECT_FALSE(w->sample().hasUnsavedChanges);
     click(*w, c.run);
     const std::size_t afterSave = prompter.messages().size();
     choose(w->menu(), kMenuClose);
@@ -752,15 +752,15 @@ TEST_F(EvaluationStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
     problem::sampleAnimalDefined = true;
     problem::sampleRation = {{48.0, rt::PadR("Corn silage, typical", 35), n("10.000"),
                           std::string(11, ' '), std::string(11, ' ')}};
-    sample.VGCHANGE = true;
+    sample.hasUnsavedChanges = true;
     sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
-    ASSERT_TRUE(sample.FILESAVE());
+    ASSERT_TRUE(sample.saveFile());
     ASSERT_TRUE(sample.closeWindow());
   }
   MainWindow* shell = start({"vexa", file.string()});
   ASSERT_NE(shell, nullptr);
   QApplication::processEvents();
-  auto* w = dynamic_cast<SampleEvaluationWindow*>(shell->GETDATAWINDOW(kEvaluationWindowName));
+  auto* w = dynamic_cast<SampleEvaluationWindow*>(shell->dataWindowOfClass(kEvaluationWindowName));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "NRC-2001 Ration Evaluation Module - HERD.MAK");
   EXPECT_EQ(w->pane()->grid()->server()->recCount(), 1);
@@ -792,10 +792,10 @@ std::string expectedReport(SampleEvaluationWindow& w, const std::vector<int>& op
     }
   }
   in.DMI = rt::Val(g.amountFooter);
-  in.animal = w.sample().animal.AANIMAL;
-  in.descLines = w.sample().animal.ADESC;
+  in.animal = w.sample().animal.animalValues;
+  in.descLines = w.sample().animal.animalDescriptionLines;
   in.reportParts = options;
-  QString text = QString::fromStdString(NRC_DAIRYCATLE_2001(in).result.SREPORT);
+  QString text = QString::fromStdString(evaluateNrc2001Ration(in).result.SREPORT);
   return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
 }
 
@@ -828,7 +828,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   grid::Grid* g = w->pane()->grid();
   const double estimate = rt::Val(g->footer(kRationAmount));
   EXPECT_GT(estimate, 15);
-  EXPECT_EQ(cell(*w, 1, kRationAmount), rt::Str(MROUND(estimate * 0.5, 3), 11, 3));
+  EXPECT_EQ(cell(*w, 1, kRationAmount), rt::Str(roundDecimals(estimate * 0.5, 3), 11, 3));
   EXPECT_EQ(g->footer(kRationPercent), n("100.00"));
   EXPECT_NE(w->report()->toPlainText().toStdString().find("NEl balance (Mcal/day): "),
             std::string::npos);
@@ -872,7 +872,7 @@ TEST_F(EvaluationWindow, RoadFromTheMilkExampleToItsNutrientLimits) {
   ASSERT_TRUE(nutrients && nutrients->isEnabled());
   nutrients->trigger();
   QApplication::processEvents();
-  auto* n = dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+  auto* n = dynamic_cast<entry::NutrientEntryWindow*>(window->dataWindowOfClass(entry::kNutrientWindowName));
   ASSERT_NE(n, nullptr);
   for (const char* name : {"NE_L", "CP"}) {
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const RequirementRow& r) {
@@ -990,7 +990,7 @@ TEST_F(EvaluationWindow, ReportOptionsFollowTheAnimal) {
   EXPECT_EQ(states(true), "x.........x");
   click(*w, "selectAllButton");
   EXPECT_EQ(states(false), "x.......x.x");  // the tick left on a disabled box stays
-  EXPECT_EQ(reportOption(w->optionTicks(), w->sample().animal.ADESC), (std::vector<int>{1, 11}));
+  EXPECT_EQ(reportOption(w->optionTicks(), w->sample().animal.animalDescriptionLines), (std::vector<int>{1, 11}));
   describe(*w, "Dry Cow");
   EXPECT_EQ(states(true), "xxxxxxxxxxx");
 }
@@ -1016,8 +1016,8 @@ TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
   ASSERT_FALSE(report.isEmpty());
   ASSERT_FALSE(report.contains(QString::fromLatin1(entry::kPreviousRunNote)));
   // The model refuses a negative gain: its caption and message, and the ration stays.
-  const AnimalValue gain = w->sample().animal.AANIMAL[23];
-  w->sample().animal.AANIMAL[23] = std::string("-100");
+  const AnimalValue gain = w->sample().animal.animalValues[23];
+  w->sample().animal.animalValues[23] = std::string("-100");
   const std::string footer = w->pane()->grid()->footer(kRationAmount);
   for (const char* button : {"estimateDmiButton", "reportButton"}) {
     SCOPED_TRACE(button);
@@ -1033,7 +1033,7 @@ TEST_F(EvaluationWindow, ARefusedRunMarksTheReportAsThePreviousRuns) {
   window->mdiArea()->setActiveSubWindow(w);
   shoot(*window, "nrc2001_window_previous_report.png");
   // A run that goes through shows its own report, unmarked.
-  w->sample().animal.AANIMAL[23] = gain;
+  w->sample().animal.animalValues[23] = gain;
   click(*w, "reportButton");
   EXPECT_EQ(w->report()->toPlainText(), report);
 }
@@ -1059,7 +1059,7 @@ TEST_F(EvaluationWindow, TheGridRefusesAnAmountNoAnimalEats) {
   g->view()->setFocus();
   g->server()->goTo(2);
   gridClipboard().set("99999999");
-  w->pane()->PASTE();
+  w->pane()->pasteClipboard();
   EXPECT_EQ(cell(*w, 2, kRationAmount), n("3.500"));
   EXPECT_EQ(prompter.beeps(), beeps + 2);
   // As fed the limit is that of the as-fed basis and of the dry matter the amount holds: of a
@@ -1142,17 +1142,17 @@ TEST_F(EvaluationWindow, F3OpensTheWindowsHelpPage) {
 // A problem of two nutrients and three feeds, saved and open.
 void openSmallProblem(const fs::path& file) {
   problem::ActiveProblem p = problem::fixture::sampleProblem(3, 2, 0, 1);
-  dbf::Table::create(file, problem::DATAFILESTRUCT());
+  dbf::Table::create(file, problem::rvdLayoutFields());
   problem::activeProblem() = p;
   problem::activeProblem().setAllChanged();
   problem::activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   problem::ProblemWriter writer;
-  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
 }
 
 TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   openSmallProblem(win::dataFolder() / "SMALL.RVD");
-  window->MI_ENADISABLE();
+  window->enableMenuCommands();
   ASSERT_TRUE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
   SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
@@ -1205,7 +1205,7 @@ TEST_F(EvaluationWindow, AFileWithStaleOrBlankSharesOpensWithTheSharesOfItsAmoun
     choose(w->menu(), kMenuOpen);
     ASSERT_EQ(g->server()->recCount(), 3);
     vexa::test::expectSharesOfOneThreeTwo(*g);
-    EXPECT_FALSE(w->sample().VGCHANGE) << "the amounts are those of the file";
+    EXPECT_FALSE(w->sample().hasUnsavedChanges) << "the amounts are those of the file";
     const std::size_t messages = prompter.messages().size();
     click(*w, "estimateDmiButton");
     EXPECT_EQ(prompter.messages().size(), messages) << prompter.messages().back();

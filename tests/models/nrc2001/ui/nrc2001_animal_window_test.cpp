@@ -73,7 +73,7 @@ TEST_F(DialogWindow, PagesOfALactatingCowAndOfACalf) {
   EXPECT_EQ(find<QLineEdit>(w, 2, milkProteinEdit)->text(), "3.40");
   EXPECT_EQ(find<QComboBox>(w, 3, rationTdnCombo)->currentText(), "60");
   EXPECT_FALSE(find<QLineEdit>(w, 1, desiredGainEdit)->isEnabled());
-  EXPECT_EQ(find<QLabel>(w, 3, ODCFIXEDTEXT5)->text(), AnimalDialog::kPastureDistance);
+  EXPECT_EQ(find<QLabel>(w, 3, distanceTextLabel)->text(), AnimalDialog::kPastureDistance);
   QTest::keyClicks(find<QLineEdit>(w, 1, ageEdit), "48");
   pictures(w, "nrc2001_animal_window_lactating_cow");
 
@@ -233,7 +233,7 @@ TEST_F(DialogWindow, OrdinaryAnimalsAndDefaultsPass) {
     problem::activeProblem() = problem::ActiveProblem{};
     AnimalDialog fresh;
     fresh.select(animalTypeCombo, item);
-    fresh.TYPECHANGED();
+    fresh.animalTypeChanged();
     EXPECT_EQ(fresh.refusedInput(), std::nullopt) << item;
   }
 }

@@ -51,20 +51,20 @@ namespace nutrientCell = problem::nutrientCell;
 ScriptedPrompter::ModalAction chooseBeef() {
   return [](ModalDialog& m) {
     auto& d = dynamic_cast<dialogs::NrcModelChoice&>(m);
-    d.BUTTONCLICK("CB_NRC96");
+    d.buttonClicked("CB_NRC96");
     return d.okButton();
   };
 }
 ScriptedPrompter::ModalAction chooseType(const char* button) {
   return [button](ModalDialog& m) {
     auto& t = dynamic_cast<BeefTypeDialog&>(m);
-    t.BUTTONCLICK(button);
+    t.buttonClicked(button);
     return t.okButton();
   };
 }
 void typeInto(BeefTabDialog& d, const char* name, const char* text) {
-  d.EDITCHANGE(name, text);
-  d.EDITFOCUSCHANGE(name);
+  d.editChanged(name, text);
+  d.editFocusChanged(name);
 }
 // The animal: age, weight, adult weight and gain typed; everything else as the pages open.
 ScriptedPrompter::ModalAction describe(const char* age, const char* weight, const char* adult, const char* gain) {
@@ -106,8 +106,8 @@ class TestOwner : public QWidget, public entry::CompositeNutrientOwner {
   void setNutrientsChanged(bool on) override { changed = on; }
   bool nutrientsChanged() const override { return changed; }
   void resetSolutionState() override {}
-  void SETANIDESCS() override {}
-  void MI_ENADISABLE() override {}
+  void showAnimalDescriptionLabels() override {}
+  void enableMenuCommands() override {}
   bool changed = false;
 };
 
@@ -128,9 +128,9 @@ class NrcBeefRoads : public test::WindowTest {
     optimizer::testing::addFeed(p, {"F001-Grass hay", 0.18, std::vector<double>(expected.requirementTable.size(), 1.0)});
     activeProblem() = p;
     file = home.path() / "Bull.RVD";
-    dbf::Table::create(file, problem::DATAFILESTRUCT());
+    dbf::Table::create(file, problem::rvdLayoutFields());
     activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
-    window->MI_ENADISABLE();
+    window->enableMenuCommands();
   }
   void TearDown() override {
     installRequirementModel(RequirementModelKind::NrcBeef2000, {});
@@ -141,7 +141,7 @@ class NrcBeefRoads : public test::WindowTest {
   entry::NutrientEntryWindow* openNutrients() {
     menu().action(cmd::ID_NUTRIENT_DATA)->trigger();
     QApplication::processEvents();
-    return dynamic_cast<entry::NutrientEntryWindow*>(window->GETDATAWINDOW(entry::kNutrientWindowName));
+    return dynamic_cast<entry::NutrientEntryWindow*>(window->dataWindowOfClass(entry::kNutrientWindowName));
   }
   static void estimate(entry::NutrientEntryWindow& w) {
     QAction* item = w.menu()->action(9573);
@@ -191,11 +191,11 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   EXPECT_EQ(remembered[2], "300.0");
 
   problem::ProblemWriter writer;
-  ASSERT_TRUE(writer.RESULT()) << writer.ERRORTEXT();
+  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
   activeProblem().reset();
   activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   problem::ProblemReader reader;
-  ASSERT_EQ(reader.IRET, 1) << reader.ERRORTEXT;
+  ASSERT_EQ(reader.readStatus, 1) << reader.errorText;
   expectLimits();
   // The next estimate opens on the young bull with his inputs.
   int type = 0;
@@ -258,7 +258,7 @@ TEST_F(NrcBeefRoads, ADryCowFromAPaneKeepsNoNe) {
   pane.show();
   QApplication::processEvents();
   prompter.modal(chooseBeef()).modal(chooseType("dryCowRadio")).modal(describe("48", "500", "550", "0")).answer(Answer::Yes);
-  pane.NRCSIMULAT();
+  pane.estimateNrcRequirements();
   QApplication::processEvents();
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
   EXPECT_EQ(activeProblem().modelTag, "NRC_BC_01");
@@ -279,13 +279,13 @@ TEST_F(NrcBeefRoads, TheReportMenuAndTheNavigationItemShowTheReport) {
   const BeefOutcome run = runNrcBeef(readBeefInput(pages));
   ASSERT_TRUE(run.ok());
   EXPECT_EQ(test::readFile(report), requirementReport(run.result, reports::reportStampNow()));
-  ASSERT_EQ(window->reportEditors().CHILDWINDOWS().size(), 1u);
+  ASSERT_EQ(window->reportEditors().editorWindows().size(), 1u);
   EXPECT_EQ(reports::currentReport().reportFile, report.string());
-  window->reportEditors().CLOSINGCHILD2();
+  window->reportEditors().closeReportEditors();
   QApplication::processEvents();
   fs::remove(report);
   prompter.modal(chooseBeef()).modal(chooseType("breedingBullRadio")).modal(describe("36", "700", "1000", "0.3"));
-  window->navigationPane()->OLBITEMCLICKED("NRC_NUT_REQ_REP");
+  window->navigationPane()->navigationItemClicked("NRC_NUT_REQ_REP");
   QApplication::processEvents();
   ASSERT_TRUE(fs::exists(report));
   EXPECT_TRUE(prompter.exhausted());
