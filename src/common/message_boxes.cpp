@@ -21,7 +21,6 @@ void showWarning(const std::string& caption, const std::string& text) {
   box(caption, text, MsgIcon::Warning);
 }
 void showMessage(const std::string& text) { box("Message...", text, MsgIcon::Information); }
-void showErrorAlias(const std::string& text) { box("Error...", text, MsgIcon::Stop); }
 void showWarningNoBeep(const std::string& text) { box("Warning...", text, MsgIcon::Warning); }
 
 std::string numberAsText(double value) {

@@ -1,7 +1,7 @@
 #pragma once
 // The message boxes of the whole program, each a modal box with one OK button, a fixed icon
 // and a caption, shown through the prompter; and the two tones.
-//   showError   "Error..."    stop icon          showErrorAlias   "Error..."    stop icon
+//   showError   "Error..."    stop icon
 //   showWarning     "Warning..."  exclamation icon   showWarningNoBeep  "Warning..."  exclamation icon
 //   showMessage      "Message..."  information icon
 // Only an absent caption takes the default; an empty caption stays empty.
@@ -18,7 +18,6 @@ void showError(const std::string& caption, const std::string& text);
 void showWarning(const std::string& text);
 void showWarning(const std::string& caption, const std::string& text);
 void showMessage(const std::string& text);
-void showErrorAlias(const std::string& text);
 void showWarningNoBeep(const std::string& text);
 
 // The decimal text of a number as showMessage shows it: 5 -> "5", 2.5 -> "2.5".

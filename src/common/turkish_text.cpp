@@ -53,8 +53,6 @@ std::string withoutBlanks(std::string_view s) { return rt::StrTran(s, " "); }
 
 std::string upperTurkish(std::string_view text) { return rt::turkishUpper(text); }
 
-std::string upperTurkishAlias(std::string_view text) { return upperTurkish(text); }
-std::string upperTurkishAlias2(std::string_view text) { return upperTurkish(text); }
 
 std::string latinizeTurkish(std::string_view text) {
   std::u32string u = rt::toU32(text);
@@ -63,8 +61,6 @@ std::string latinizeTurkish(std::string_view text) {
   }
   return rt::toUtf8(u);
 }
-
-std::string latinizeTurkishAlias(std::string_view text) { return latinizeTurkish(text); }
 
 std::string upperTurkishLatinized(std::string_view text) { return latinizeTurkish(upperTurkish(text)); }
 
@@ -85,18 +81,12 @@ std::string sanitizeColumnName(std::string_view text) {
   return replaceSet(text, "\" @~`!#$%^&*()+\\-|/=?.,<>';:[]{}");
 }
 
-std::string sanitizeColumnNameAlias(std::string_view text) { return sanitizeColumnName(text); }
-
 std::size_t positionIgnoringBlanks(const std::vector<std::string>& items, std::string_view text) {
   const std::string wanted = withoutBlanks(text);
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (withoutBlanks(items[i]) == wanted) return i + 1;
   }
   return 0;
-}
-
-std::size_t positionIgnoringBlanksAlias(const std::vector<std::string>& items, std::string_view text) {
-  return positionIgnoringBlanks(items, text);
 }
 
 }  // namespace vexa

@@ -15,14 +15,10 @@ namespace vexa {
 // "istanbul" -> "İSTANBUL", "ılık" -> "ILIK". Codes, user names, passwords and file names are
 // compared after it.
 std::string upperTurkish(std::string_view text);
-// The same upper-casing, under the names other parts of the program know it by.
-std::string upperTurkishAlias(std::string_view text);
-std::string upperTurkishAlias2(std::string_view text);
 
 // Each Turkish letter replaced by its plain Latin letter, case kept: ş Ş ü Ü ö Ö ı İ ç Ç ğ Ğ
 // -> s S u U o O i I c C g G. "Işık" -> "Isik".
 std::string latinizeTurkish(std::string_view text);
-std::string latinizeTurkishAlias(std::string_view text);
 // Turkish upper-casing, then the Turkish capitals written as plain Latin capitals.
 std::string upperTurkishLatinized(std::string_view text);
 // Sort key: Turkish upper-casing, then Ç Ğ İ Ö Ş Ü written as C[ G[ I[ O[ S[ U[, so that each
@@ -46,13 +42,11 @@ std::string typedNumber(std::string_view text, bool negativeAllowed);
 std::string sanitizeFileStem(std::string_view text);
 // The trimmed text with every blank and each of " @ ~ ` ! # $ % ^ & * ( ) + \ - | / = ? . , < >
 // ' ; : [ ] { } replaced by "_" (letters, digits, "_" and Turkish letters stay): a name that
-// can name a table column. sanitizeColumnNameAlias gives the same result.
+// can name a table column.
 std::string sanitizeColumnName(std::string_view text);
-std::string sanitizeColumnNameAlias(std::string_view text);
 
 // Position (1-based) of the first element equal to `text` when every blank is removed from
 // both; 0 when none is.
 std::size_t positionIgnoringBlanks(const std::vector<std::string>& items, std::string_view text);
-std::size_t positionIgnoringBlanksAlias(const std::vector<std::string>& items, std::string_view text);
 
 }  // namespace vexa

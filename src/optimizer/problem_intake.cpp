@@ -62,7 +62,7 @@ void fail(const std::string& text, bool owned) {
   if (owned) {
     showError(text);
   } else {
-    showErrorAlias(text);
+    showError(text);
   }
 }
 

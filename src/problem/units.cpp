@@ -128,7 +128,7 @@ std::string perDayUnit(std::string_view unit) {
 }
 
 std::string requirementUnitCode(std::string_view unit, bool normalise) {
-  std::string u = normalise ? upperTurkishAlias(rt::AllTrim(unit)) : std::string(unit);
+  std::string u = normalise ? upperTurkish(rt::AllTrim(unit)) : std::string(unit);
   const int slash = rt::At("/", u);
   if (slash > 0) {
     const std::string day = rt::SubStr(u, slash + 1);

@@ -194,10 +194,6 @@ std::size_t RawFile::writeLine(std::string_view text, std::optional<std::size_t>
   return written;
 }
 
-std::size_t RawFile::writeTextAlias(std::string_view text, std::optional<std::size_t> count) {
-  return writeText(text, count);
-}
-
 std::int64_t RawFile::seek(std::int64_t offset, int origin) {
   if (!usable()) {
     lastOp_ = EBADF;

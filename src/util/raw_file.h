@@ -56,7 +56,6 @@ class RawFile {
   std::size_t putLine(std::string_view text);
   std::size_t writeText(std::string_view text, std::optional<std::size_t> count = std::nullopt);
   std::size_t writeLine(std::string_view text, std::optional<std::size_t> count = std::nullopt);
-  std::size_t writeTextAlias(std::string_view text, std::optional<std::size_t> count = std::nullopt);
 
   std::int64_t seek(std::int64_t offset, int origin = 0);
   std::int64_t tell() const;

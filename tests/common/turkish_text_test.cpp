@@ -21,7 +21,6 @@ TEST(TrText, TurkishUpperCasing) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(upperTurkish(c.text), c.want) << c.text;
-    EXPECT_EQ(upperTurkishAlias(c.text), c.want) << c.text;
     EXPECT_EQ(rt::Len(upperTurkish(c.text)), rt::Len(c.text));
   }
 }
@@ -63,13 +62,13 @@ TEST(TrText, SafeNames) {
   // The blank and all 31 other characters of the set.
   EXPECT_EQ(sanitizeColumnName("a \"@~`!#$%^&*()+\\-|/=?.,<>';:[]{}b"), "a" + std::string(32, '_') + "b");
   EXPECT_EQ(sanitizeColumnName("Kuru madde Ğ"), "Kuru_madde_Ğ");
-  EXPECT_EQ(sanitizeColumnNameAlias("a-b"), "a_b");
+  EXPECT_EQ(sanitizeColumnName("a-b"), "a_b");
 }
 
 TEST(TrText, ExactMatchIgnoresBlanks) {
   const std::vector<std::string> items{"NE L", "  CP ", "DM"};
   EXPECT_EQ(positionIgnoringBlanks(items, "NEL"), 1u);
   EXPECT_EQ(positionIgnoringBlanks(items, "CP"), 2u);
-  EXPECT_EQ(positionIgnoringBlanksAlias(items, "ADF"), 0u);
-  EXPECT_EQ(positionIgnoringBlanksAlias({}, "DM"), 0u);
+  EXPECT_EQ(positionIgnoringBlanks(items, "ADF"), 0u);
+  EXPECT_EQ(positionIgnoringBlanks({}, "DM"), 0u);
 }

@@ -102,7 +102,7 @@ TEST_F(FileObject, ReadsBlocksAndSeeks) {
   EXPECT_EQ(file.position(), 10);
   EXPECT_EQ(file.seek(2), 2);
   EXPECT_EQ(file.seek(1, 1), 3);
-  EXPECT_EQ(file.writeTextAlias("xy"), 2u);
+  EXPECT_EQ(file.writeText("xy"), 2u);
   file.closeHandle();
   EXPECT_EQ(readFile(path), "012xy56789");
 }

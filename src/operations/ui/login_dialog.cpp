@@ -61,7 +61,7 @@ std::vector<std::string> loadOperationCodes() {
       operations::writeBaseOperation(server.table());
       server->commit();
     } else {
-      showErrorAlias("Adding records to the Base Operation database failed...");
+      showError("Adding records to the Base Operation database failed...");
     }
   }
   server.close();

@@ -26,7 +26,7 @@ TEST(MessageBoxes, CaptionsIconsAndTheRecordedAnswers) {
   showMessage(5);
   showMessage(2.5);
   showMessage("plain text");
-  showErrorAlias("second error");
+  showError("second error");
   showWarningNoBeep("second warning");
   const auto& s = p.shown();
   ASSERT_EQ(s.size(), 10u);
