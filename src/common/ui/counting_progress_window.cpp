@@ -8,11 +8,6 @@ namespace vexa {
 
 using namespace gui;
 
-HoverTrackingDialog::HoverTrackingDialog(QWidget* owner, const TemplateSpec& layout)
-    : Dialog(owner, layout) {
-  setHoverTracking(true);
-}
-
 CountingProgressWindow::CountingProgressWindow(QWidget* owner) : ProgressWindow(owner) {}
 
 void CountingProgressWindow::showFileReadingMessage() {

@@ -4,21 +4,13 @@
 //             which sets stopPressed; the caller reads it before each further step.
 //   WaitMessageWindow     the wait window: one line of text, no button.
 // Both are modeless and never close themselves: the caller shows them (start), works, and
-// closes them (finish). HoverTrackingDialog is the dialog base that tells the control under the
-// pointer when the pointer enters or leaves it.
+// closes them (finish).
 #include <QString>
 
 #include "platform/gui/progress_window.h"
 #include "platform/gui/work_window.h"
 
 namespace vexa {
-
-class HoverTrackingDialog : public gui::Dialog {
-  Q_OBJECT
-
- public:
-  HoverTrackingDialog(QWidget* owner, const gui::TemplateSpec& layout);
-};
 
 class CountingProgressWindow : public gui::ProgressWindow {
   Q_OBJECT

@@ -130,15 +130,7 @@ class KeyboardOffGrid : public MarkingGrid<Flag> {
   using MarkingGrid<Flag>::MarkingGrid;
   void mouseButtonDown(const grid::MouseInfo&) override { this->keyboardModeOff(); }
 };
-class FeedFormWindowBrowser final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // new-feed form
- public:
-  using KeyboardOffGrid::KeyboardOffGrid;
-};
-class FeedFormBrowser final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // feed forms
- public:
-  using KeyboardOffGrid::KeyboardOffGrid;
-};
-class SaveAsFeedFormBrowser final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // feed forms
+class FeedFormBrowser final : public KeyboardOffGrid<GridFlag::feedFormChanged> {  // every feed form
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };

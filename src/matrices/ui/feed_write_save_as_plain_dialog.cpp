@@ -51,6 +51,6 @@ FeedFormControls controlNames() {
 }  // namespace
 
 FeedWriteSaveAsPlainDialog::FeedWriteSaveAsPlainDialog(QWidget* owner, ProgramExistingFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<SaveAsFeedFormBrowser>) {}
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<FeedFormBrowser>) {}
 
 }  // namespace vexa::matrices

@@ -65,7 +65,7 @@ FeedFormControls controlNames() {
 }  // namespace
 
 FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<FeedFormWindowBrowser>),
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<FeedFormBrowser>),
       form_(model) {
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("generalFormulasCheck", bold);

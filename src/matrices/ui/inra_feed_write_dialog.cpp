@@ -46,6 +46,6 @@ FeedFormControls controlNames() {
 }  // namespace
 
 InraFeedWriteDialog::InraFeedWriteDialog(QWidget* owner, InraExistingFeedForm& model)
-    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<SaveAsFeedFormBrowser>) {}
+    : FeedFormDialog(owner, kTemplate, kControls, model, controlNames(), &makeFeedGrid<FeedFormBrowser>) {}
 
 }  // namespace vexa::matrices

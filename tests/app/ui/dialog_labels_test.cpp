@@ -505,8 +505,7 @@ TEST(DialogLabelsTable, HoldsEveryDialogClass) {
   }
   // Bases that other dialogs fill with their own controls.
   const std::set<std::string> bases = {"Dialog",          "DescriptionDialog", "FeedFormDialog", "FeedPickerWindow",
-                                       "InputWindow",     "WorkWindow",        "ProgressWindow", "HoverTrackingDialog",
-                                       "HoverTrackingDialog"};
+                                       "InputWindow",     "WorkWindow",        "ProgressWindow", "HoverTrackingDialog"};
   const std::regex derived(
       R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:gui::)?(?:Dialog|FeedFormDialog|DescriptionDialog|InputWindow|)"
       R"(FeedPickerWindow|QDialog|WorkWindow|ProgressWindow)\b)");

@@ -10,6 +10,7 @@
 #include "common/ui/counting_progress_window.h"
 #include "common/ui/column_arithmetic_dialog.h"
 #include "common/ui/value_dialogs.h"
+#include "controls/ui/hover_tracking.h"
 #include "controls/ui/path_edit.h"
 #include "platform/gui/gui_test_util.h"
 #include "platform/prompt/scripted_prompter.h"
@@ -96,7 +97,7 @@ TEST(HoverTrackingDialog, ThePointerLeavesOneControlBeforeEnteringTheNext) {
       {101, "B", gui::Kind::Custom, "", 80, 4, 60, 20, gui::kNone, &makeB},
       {102, "PLAIN", gui::Kind::FixedText, "plain", 4, 30, 60, 20},
   };
-  HoverTrackingDialog d(nullptr, kLayout);
+  controls::HoverTrackingDialog d(nullptr, kLayout);
   d.host().build(kControls);
   d.show();
   auto at = [&](const char* name, QPoint offset = QPoint(2, 2)) {

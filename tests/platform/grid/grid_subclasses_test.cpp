@@ -78,9 +78,9 @@ TEST(GridSubclasses, OwnerFlagsOnDataChanges) {
       {"ORNMAT field", make<SampleMatBrowser>, 1, putName, {F::rowsChanged}},
       {"SUB_BM field", make<SubNutrientBrowser>, 1, putName, {F::rowsChanged}},
       {"RMAT field", make<RMAT_BBROWSER>, 1, putName, {F::referenceMatrixChanged}},
-      {"JQY field", make<FeedFormWindowBrowser>, 1, putName, {F::feedFormChanged}},
-      {"JQY2 append", make<FeedFormBrowser>, 1, appendRow, {F::feedFormChanged}},
-      {"JQYFK delete", make<SaveAsFeedFormBrowser>, 1, deleteRow, {F::feedFormChanged}},
+      {"feed form field", make<FeedFormBrowser>, 1, putName, {F::feedFormChanged}},
+      {"feed form append", make<FeedFormBrowser>, 1, appendRow, {F::feedFormChanged}},
+      {"feed form delete", make<FeedFormBrowser>, 1, deleteRow, {F::feedFormChanged}},
       {"REKLE field", make<RowAddBrowser>, 1, putName, {F::registerChanged}},
       {"SSEARCH field", make<FeedPickerBrowser>, 1, putName, {F::changedCheck}},
       {"GRPBELIRLE field", make<GroupDefineBrowser>, 1, putName, {F::changedCheck}},
@@ -192,7 +192,7 @@ TEST(GridSubclasses, FeedPickerMovesToColumnThreeOnEveryPress) {
 }
 
 TEST(GridSubclasses, FeedFormsSwitchEnterNavigationOff) {
-  for (Factory factory : {Factory(make<FeedFormWindowBrowser>), Factory(make<RowAddBrowser>)}) {
+  for (Factory factory : {Factory(make<FeedFormBrowser>), Factory(make<RowAddBrowser>)}) {
     FakeOwner owner;
     auto g = factory(&owner);
     show(*g, feedServer());
