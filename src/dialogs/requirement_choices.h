@@ -1,7 +1,7 @@
 #pragma once
 // The choosers the nutrient windows show before a requirement model runs (the NRC model
 // choice NrcModelChoiceDialog is nrc_model_choice.h):
-//   InraAnimalTypeDialog  "Animal Type Selection": six animal kinds (ITYPE 1 to 6; result 0
+//   InraAnimalTypeDialog  "Animal Type Selection": six animal kinds (animalKind 1 to 6; result 0
 //                         after Cancel)
 //   DAIRY_OR_GFINS_DLG    two buttons for sheep: "Lactating / Suckling" 1, "Growing / Fattening" 2
 //   LACTATING_GROW_DLG       two buttons for goats: "Lactating/Pregnant" 1, "Growing/Breeding" 2
@@ -36,7 +36,7 @@ class OptionChoice : public ModalLogic {
 class InraTypeChoice : public OptionChoice {
  public:
   InraTypeChoice();
-  int ITYPE() const { return choice(); }
+  int animalKind() const { return choice(); }
 };
 
 // Two full-width buttons without caption; either ends the dialog with its number as the
@@ -68,7 +68,7 @@ class SheepKindChoice : public TwoButtonChoice {  // DAIRY_OR_GFINS_DLG
 class GoatKindChoice : public TwoButtonChoice {  // LACTATING_GROW_DLG
  public:
   GoatKindChoice();
-  int ITYPE() const { return choice(); }
+  int goatKind() const { return choice(); }
 };
 
 }  // namespace vexa::dialogs

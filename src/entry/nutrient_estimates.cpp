@@ -22,7 +22,7 @@ std::optional<RequirementModelKind> chooseNrcModel() {
 std::optional<RequirementModelKind> chooseInraModel() {
   dialogs::InraTypeChoice dialog;
   if (prompter().runModal(dialog) == 0) return std::nullopt;
-  switch (dialog.ITYPE()) {
+  switch (dialog.animalKind()) {
     case 1: return RequirementModelKind::InraDairyCow;
     case 2: return RequirementModelKind::InraBeefCow;
     case 3: return RequirementModelKind::InraGrowFinish;
@@ -38,8 +38,8 @@ std::optional<RequirementModelKind> chooseInraModel() {
     case 6: {
       dialogs::GoatKindChoice goat;
       prompter().runModal(goat);
-      if (goat.ITYPE() == 0) return std::nullopt;
-      return goat.ITYPE() == 1 ? RequirementModelKind::InraDairyGoat
+      if (goat.goatKind() == 0) return std::nullopt;
+      return goat.goatKind() == 1 ? RequirementModelKind::InraDairyGoat
                                : RequirementModelKind::InraGoatGrowth;
     }
     default: return std::nullopt;

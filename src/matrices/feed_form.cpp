@@ -142,7 +142,7 @@ std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormRes
   }
   for (auto& [pos, v] : writes) s.fieldPut(pos, v);
   s.commit();
-  store.RMCHANGE(true);
+  store.setChanged(true);
   return std::nullopt;
 }
 

@@ -134,8 +134,8 @@ class FeedFormModel {
   void selectBasis(Basis b) { basis_ = b; }
 
   // ---- state
-  bool YYCHANGE() const { return changed_; }
-  void YYCHANGE(bool on) { changed_ = on; }
+  bool changed() const { return changed_; }
+  void setChanged(bool on) { changed_ = on; }
   int RESULT() const { return result_.RESULT; }
   bool isSaveAs() const { return saveAs_; }
   // What the form hands over (RESULT, isSaveAs, the key strings, formNutrientValues).

@@ -78,9 +78,9 @@ class MatrixStore {
   const std::optional<win::FileIdentity>& readIdentity() const { return readIdentity_; }
   void setReadIdentity(const win::FileIdentity& identity) { readIdentity_ = identity; }
 
-  // The matrix-changed flag (RMCHANGE).
+  // The matrix-changed flag.
   bool changed() const { return changed_; }
-  void RMCHANGE(bool on) { changed_ = on; }
+  void setChanged(bool on) { changed_ = on; }
 
   // ---- row commands; each leaves the store on the row named
   // insertBlankFeedRow: a blank row at the current row (at the end when past the last) with a code no

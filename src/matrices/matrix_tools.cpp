@@ -47,7 +47,7 @@ const char* nameField(MatrixKind kind) {
 
 // Marks the store changed and tells the grid that the whole table changed.
 void finish(MatrixStore& store) {
-  store.RMCHANGE(true);
+  store.setChanged(true);
   store.server().notify(ArrayNotify::FileChange);
 }
 
@@ -313,7 +313,7 @@ int findAndReplace(MatrixStore& store, const std::string& field, const std::stri
       ++count;
     }
   }
-  store.RMCHANGE(true);
+  store.setChanged(true);
   store.server().notify(ArrayNotify::FileChange);
   store.server().goTo(here);
   return count;

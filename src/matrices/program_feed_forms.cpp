@@ -76,7 +76,7 @@ void ProgramNewFeedForm::calculate(Calc calc) {
   for (std::size_t i = 0; i < data.size() && i < list.size(); ++i) data[i][v] = list[i].value;
   s.replaceRows(std::move(data));
   s.goTop();
-  YYCHANGE(true);
+  setChanged(true);
 }
 
 bool ProgramNewFeedForm::calculateEnergyValues(const std::string& group) {
@@ -97,7 +97,7 @@ void ProgramNewFeedForm::calculateButton() {
   if (!formulasOn_) return;
   if (basis() == Basis::AirDry) {
     if (!convertToDryMatterBasis()) return;
-    YYCHANGE(true);
+    setChanged(true);
   }
   // The form is open only while the program matrix is selected: its calculator always runs.
   if (calculateEnergyValues(group)) formulasOn_ = false;

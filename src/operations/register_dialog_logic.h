@@ -61,8 +61,8 @@ class RationRegisterLogic {
   bool deleteRow(std::size_t row);
 
   bool changed() const { return changed_; }
-  // RCHANGE: the grid reports a change of its data.
-  void RCHANGE(bool value) { changed_ = value; }
+  // setChanged: the grid reports a change of its data.
+  void setChanged(bool value) { changed_ = value; }
 
   enum class SaveOutcome { NoChanges, Saved, Failed };
   // saveButton. NoChanges: "No changes were made!" and the dialog stays open. Saved: RESULT is

@@ -305,10 +305,10 @@ TEST(InraTypeSelection, FirstKindCheckedOkGivesTheKindCancelGivesNone) {
     EXPECT_EQ(dialog.dialogName(), "INRA_TYPE_SELECT_DLG");
     EXPECT_EQ(dialog.caption(), "Animal Type Selection");
     EXPECT_EQ(dialog.checked, 1);
-    EXPECT_EQ(dialog.ITYPE(), 0);
+    EXPECT_EQ(dialog.animalKind(), 0);
     if (c.checked) dialog.checked = c.checked;
     EXPECT_EQ(c.ok ? dialog.okButton() : dialog.cancelButton(), c.result);
-    EXPECT_EQ(dialog.ITYPE(), c.type) << c.checked;
+    EXPECT_EQ(dialog.animalKind(), c.type) << c.checked;
   }
   const std::vector<std::string> kinds = {"Lactating Cow", "Beef Cow", "Growing/Fattening Cattle",
                                           "Cull cow",      "Sheep",    "Goat"};

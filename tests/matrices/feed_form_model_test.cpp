@@ -91,7 +91,7 @@ TEST_F(FeedFormFixture, RowsFollowTheDefinitionsWithAShortNameEachForTheNextFiel
   EXPECT_EQ(form.key("feedNameEdit"), "Feed 2");
   EXPECT_EQ(form.key("priceEdit"), "      1.000");
   EXPECT_EQ(form.key("groupCombo"), "Roughage");
-  EXPECT_FALSE(form.YYCHANGE());
+  EXPECT_FALSE(form.changed());
 }
 
 // Every form keeps a typed value with the decimals of its nutrient's definition; a value that
@@ -131,7 +131,7 @@ TEST_F(FeedFormFixture, ATypedValueTakesTheRowsDecimalsOrIsRefused) {
   // Typed as the grid stores it: a refusal is said and nothing changes.
   EXPECT_FALSE(existing.typeValue(1, "250"));
   EXPECT_EQ(existing.value(1), v("35.0000"));
-  EXPECT_FALSE(existing.YYCHANGE());
+  EXPECT_FALSE(existing.changed());
   ASSERT_EQ(prompts.messages().size(), 1u);
   EXPECT_EQ(prompts.messages().back(),
             "DM (Dry Matter, %) takes values from 0 to 100: 250 is refused. The value stays 35.0000.");
@@ -144,12 +144,12 @@ TEST_F(FeedFormFixture, DeleteClearsTheValueCellOnly) {
   ASSERT_TRUE(form.open(*store, 1));
   EXPECT_FALSE(form.deleteSelection(2, 5));  // the original value
   EXPECT_FALSE(form.deleteSelection(2, 2));  // the name
-  EXPECT_FALSE(form.YYCHANGE());
+  EXPECT_FALSE(form.changed());
   EXPECT_EQ(form.value(2), v("8.50"));
   EXPECT_TRUE(form.deleteSelection(2, form.valueField()));
   EXPECT_EQ(form.value(2), kBlank);
   EXPECT_EQ(form.original(2), v("8.50"));
-  EXPECT_TRUE(form.YYCHANGE());
+  EXPECT_TRUE(form.changed());
   EXPECT_TRUE(form.highlighted(2));
 }
 
@@ -246,7 +246,7 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
       // The message, then the form with its edits, still changed.
       EXPECT_EQ(script.messages().back(), "Dry Matter percentage (% DM) was not entered...");
       EXPECT_EQ(form->values(), typed);
-      EXPECT_TRUE(form->YYCHANGE());
+      EXPECT_TRUE(form->changed());
     }
     if (c.result == 1) EXPECT_EQ(form->handOver().formNutrientValues, form->values());
   }
@@ -260,7 +260,7 @@ TEST_F(FeedFormFixture, AirDryAloneThenSaveConvertsTheSelectedFeed) {
   ProgramExistingFeedForm form;
   ASSERT_TRUE(form.open(*store, 1));
   form.selectBasis(Basis::AirDry);
-  EXPECT_FALSE(form.YYCHANGE());
+  EXPECT_FALSE(form.changed());
   EXPECT_TRUE(form.saveButton());
   ASSERT_EQ(form.RESULT(), 1);
   EXPECT_EQ(form.handOver().formNutrientValues, (std::vector<std::string>{v("25.0000"), v("20.0000"), v("40.0000")}));
@@ -305,7 +305,7 @@ TEST_F(FeedFormFixture, EveryChangeOfAKeyFieldMarksTheForm) {
     ProgramNewFeedForm form;
     ASSERT_TRUE(form.open(*store, 1));
     c.act(form);
-    EXPECT_EQ(form.YYCHANGE(), c.changed) << c.what;
+    EXPECT_EQ(form.changed(), c.changed) << c.what;
   }
   // A typed group alone is saved: the form hands it over.
   ProgramNewFeedForm form;
@@ -396,7 +396,7 @@ TEST_F(CalculatorFixture, CalculateConvertsAirDryValuesFirstThenFillsTheDerivedO
   EXPECT_EQ(waitEnded - waitedFrom, std::chrono::milliseconds(500));
   EXPECT_FALSE(form.formulasOn());
   EXPECT_FALSE(form.calculateEnabled());
-  EXPECT_TRUE(form.YYCHANGE());
+  EXPECT_TRUE(form.changed());
 }
 
 TEST_F(CalculatorFixture, DecliningTheQuestionKeepsTheBoxTickedAndStillComputesDcad) {
@@ -417,7 +417,7 @@ TEST_F(CalculatorFixture, NothingToCalculateFromGivesTheNotice) {
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_EQ(prompts.shown()[0].caption, "Warning...");
   EXPECT_EQ(prompts.shown()[0].text, "No data has been entered yet...");
-  EXPECT_FALSE(form.YYCHANGE());
+  EXPECT_FALSE(form.changed());
   // With the box unticked Calculate does nothing at all.
   type({{2, "18"}});
   form.setFormulasOn(false);

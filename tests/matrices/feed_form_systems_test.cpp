@@ -365,7 +365,7 @@ TEST_F(SystemForms, SaveChecksRefuseOnEveryPathAndKeepTheFormOpen) {
     EXPECT_FALSE(closes);
     EXPECT_EQ(form->RESULT(), 0);
     EXPECT_FALSE(form->isSaveAs());
-    EXPECT_TRUE(form->YYCHANGE());
+    EXPECT_TRUE(form->changed());
     ASSERT_FALSE(script.messages().empty());
     EXPECT_EQ(script.messages().back(), c.message);
     EXPECT_EQ(form->value(2), form->typedCellValue(2, "9").text);
@@ -381,7 +381,7 @@ TEST_F(SystemForms, AValueTooLongForItsFieldKeepsTheFormOpen) {
   EXPECT_FALSE(form.saveButton());
   EXPECT_EQ(prompts.messages().back(), "The value \"123456.50\" does not fit the field Price (at most 8 characters).");
   EXPECT_EQ(form.RESULT(), 0);
-  EXPECT_TRUE(form.YYCHANGE());
+  EXPECT_TRUE(form.changed());
   form.typeKey("priceEdit", "12345,5");
   EXPECT_TRUE(form.saveButton());
   EXPECT_EQ(form.handOver().formInraPrice, "12345.50");

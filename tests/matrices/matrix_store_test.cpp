@@ -436,7 +436,7 @@ TEST_F(MatrixFixture, LeftoversOfAKilledSaveAreRemovedAtTheNextSaveAndAtStart) {
   const std::vector<std::string> clean = {"FENQBMDESC7.DBF", "MATKUMAD7.DBF"};
   leaveLeftovers();
   auto m = MatrixStore::load(MatrixKind::Program);
-  m->RMCHANGE(true);
+  m->setChanged(true);
   ASSERT_TRUE(matrixSave(*m).saved);
   EXPECT_EQ(names(), clean);
 

@@ -175,7 +175,7 @@ TEST_F(RegisterDialog, SavingWithoutChangesWritesNothingAndNeverDuplicates) {
   ASSERT_TRUE(logic.start());
   EXPECT_EQ(logic.save(), Outcome::NoChanges);
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{"No changes were made!"});
-  logic.RCHANGE(true);  // the grid reported a change of its data
+  logic.setChanged(true);  // the grid reported a change of its data
   ASSERT_EQ(logic.save(), Outcome::Saved);
   EXPECT_EQ(codes().size(), 4u);
 }

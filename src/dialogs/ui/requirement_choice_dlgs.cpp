@@ -15,7 +15,7 @@ using namespace gui;
 namespace {
 
 constexpr TemplateSpec kInraTypeTemplate{"INRA_TYPE_SELECT_DLG", "Animal Type Selection", 208, 122};
-// The six kinds stand in one framed group, in ITYPE order on screen.
+// The six kinds stand in one framed group, in animalKind order on screen.
 constexpr ControlSpec kInraTypeControls[] = {
     {100, "animalTypeGroup", Kind::RadioGroup, "Ruminate Types", 8, 7, 136, 107, kNoTabStop},
     {101, "lactatingCowRadio", Kind::RadioButton, "Lactating Cow", 16, 22, 80, 11},

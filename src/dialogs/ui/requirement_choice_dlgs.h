@@ -22,7 +22,7 @@ class InraAnimalTypeDialog : public gui::Dialog {
 
  private:
   InraTypeChoice& state_;
-  std::vector<QRadioButton*> kinds_;  // in ITYPE order
+  std::vector<QRadioButton*> kinds_;  // in animalKind order
 };
 
 class TwoButtonChoiceDialog : public gui::Dialog {

@@ -132,7 +132,7 @@ void FeedFormDialog::setUpColumns() {
       };
       c.rules.typing = [](const grid::CellContext&, const std::string& text) { return filterSignedNumber(text); };
       c.rules.afterStore = [this](const grid::CellContext&) {
-        if (!std::exchange(refusedEdit_, false)) model_.YYCHANGE(true);
+        if (!std::exchange(refusedEdit_, false)) model_.setChanged(true);
       };
       if (model_.existing()) {
         c.colors.push_back({[this](const grid::RowContext& row) { return model_.highlighted(row.recno); },
@@ -238,7 +238,7 @@ void FeedFormDialog::deleteSelection() {
 }
 
 void FeedFormDialog::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::feedFormChanged) model_.YYCHANGE(true);
+  if (flag == GridFlag::feedFormChanged) model_.setChanged(true);
 }
 
 void FeedFormDialog::editFocusChanged(const gui::ControlEvent& event) {

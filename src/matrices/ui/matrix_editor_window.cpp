@@ -361,7 +361,7 @@ void MatrixEditorWindow::buildGrid() {
   rules.afterStore = [this](const grid::CellContext& cell) {
     // A refused value put the cell's own text back: nothing changed.
     if (std::exchange(refusedEdit_, false)) return;
-    store_->RMCHANGE(true);
+    store_->setChanged(true);
     // An INRA feed typed with its group gets the group's next code, its key in a problem.
     if (store_->kind() == MatrixKind::Inra && giveTypedFeedItsCode(*store_, cell.recno)) grid_->refresh();
   };
@@ -522,7 +522,7 @@ bool MatrixEditorWindow::save() {
     return false;
   }
   infoBox("Changes saved to the Reference Matrix...");
-  store_->RMCHANGE(false);
+  store_->setChanged(false);
   saved_ = true;
   return true;
 }
@@ -618,7 +618,7 @@ void MatrixEditorWindow::cutSelection() {
   copySelection();
   store_->server().fieldPut(pos, rt::Space(store_->server().fieldLen(pos)));
   store_->server().commit();
-  store_->RMCHANGE(true);
+  store_->setChanged(true);
   grid_->refresh();
 }
 
@@ -634,7 +634,7 @@ void MatrixEditorWindow::pasteClipboard() {
   }
   store_->server().fieldPut(pos, v->text);
   store_->server().commit();
-  store_->RMCHANGE(true);
+  store_->setChanged(true);
   grid_->refresh();
 }
 

@@ -134,7 +134,7 @@ void AddRationCodeDialog::changedNow() {
 
 void AddRationCodeDialog::setGridFlag(GridFlag flag) {
   if (flag != GridFlag::registerChanged) return;
-  logic_.RCHANGE(true);
+  logic_.setChanged(true);
   changedNow();
 }
 

@@ -286,7 +286,7 @@ namespace vexa::test {
 namespace {
 
 // The animal-type selection as it is laid out: 208 x 122 dialog units, the six kinds in the
-// tinted frame "Ruminate Types" in ITYPE order, OK and Cancel right of it (OK the default,
+// tinted frame "Ruminate Types" in animalKind order, OK and Cancel right of it (OK the default,
 // Escape cancels), bold buttons and the cow icon.
 TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   dialogs::InraTypeChoice state;
@@ -344,7 +344,7 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   growing->setFocus();
   QTest::keyClick(&d, Qt::Key_Return);
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(state.ITYPE(), 3);
+  EXPECT_EQ(state.animalKind(), 3);
 
   // Escape cancels: no kind.
   dialogs::InraTypeChoice second;
@@ -354,7 +354,7 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   QTest::keyClick(&e, Qt::Key_Escape);
   EXPECT_EQ(e.result(), 0);
   EXPECT_FALSE(e.isVisible());
-  EXPECT_EQ(second.ITYPE(), 0);
+  EXPECT_EQ(second.animalKind(), 0);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(FeedForms, NewFeedFormCalculatesFromAirDryValues) {
   leave(dialog.control("priceEdit"));
   EXPECT_EQ(dialog.text("priceEdit"), QStringLiteral("      0.300"));
   choose(group, QStringLiteral("Concentrate"));
-  EXPECT_TRUE(form.YYCHANGE());
+  EXPECT_TRUE(form.changed());
   dialog.grid()->setCurrentColumn(2);
   leave(group);
   EXPECT_FALSE(dialog.enterNavigation());
@@ -161,7 +161,7 @@ TEST_F(FeedForms, TheHelpButtonShowsTheFormulaSheet) {
   ASSERT_EQ(prompter.shown().back().caption, "HELP_DLG");
   EXPECT_TRUE(shown.startsWith(QStringLiteral("\n     Only empty nutrient fields")));
   EXPECT_TRUE(shown.contains(QStringLiteral("\n     DCP(%) =  0.9 x CP% - 3\n")));
-  EXPECT_FALSE(form.YYCHANGE());
+  EXPECT_FALSE(form.changed());
 }
 
 TEST_F(FeedForms, SelectedFeedFormHighlightsChangedValues) {

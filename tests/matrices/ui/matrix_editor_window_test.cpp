@@ -285,7 +285,7 @@ TEST_F(EditorWindow, AnInraPriceWiderThanItsFieldIsRefusedNotCut) {
   rows.fieldPut("YM_ADI", std::string("Barley grain"));
   rows.commit();
   ASSERT_TRUE(editor->grid()->editCell(1, price, "7,5"));
-  editor->store().RMCHANGE(false);
+  editor->store().setChanged(false);
   rows.goTo(1);
   const std::string before = rows.fieldText(price);
   EXPECT_EQ(rt::AllTrim(before), "7.50");

@@ -156,7 +156,7 @@ TEST(SheepGoatWindows, KindChoosersAreTwoFullWidthButtons) {
   d.show();
   d.reject();  // Escape or the close box
   EXPECT_EQ(d.result(), 0);
-  EXPECT_EQ(closed.ITYPE(), 0);
+  EXPECT_EQ(closed.goatKind(), 0);
 }
 
 }  // namespace
