@@ -140,7 +140,7 @@ void NasemSample::defineAnimal(const AnimalDefinition& animal) {
   kept.forget();
 }
 
-NasemMenuState NasemSample::updateWindowMenu() const {
+NasemMenuState NasemSample::windowMenuState() const {
   NasemMenuState s;
   const bool animal = problem::sampleAnimalDefined;
   const bool rows = !problem::sampleRation.empty() || !problem::sampleFeedMat.empty();

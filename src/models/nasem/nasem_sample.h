@@ -24,7 +24,7 @@ namespace vexa::nasem {
 inline constexpr const char* kBuiltCaption = "NASEM-2021 Ration Evaluation Module";
 inline constexpr const char* kNoAnimalDefinitionText = "Animal defination is not made...";
 
-// Which items of the window menu updateWindowMenu enables.
+// Which items of the window menu windowMenuState enables.
 using NasemMenuState = entry::EvaluationMenuState;
 
 class NasemSample {
@@ -90,7 +90,7 @@ class NasemSample {
   // The library rows of the ration just read, by feed index; `beforeTelling` runs before the
   // dropped feeds are told (the wait window closes).
   bool readFeedLibraryRecords(const std::function<void()>& beforeTelling = {});
-  NasemMenuState updateWindowMenu() const;
+  NasemMenuState windowMenuState() const;
   // The ration pane's context menu: every item on with rows, adding always.
   entry::RationPaneMenuState paneSETMENU() const;
   // A confirmed animal entry (animalDefinitions): the definition replaces the window's, the

@@ -36,7 +36,7 @@ inline constexpr const char* kEstimateNotAboveZeroText =
     "The model estimates no dry matter intake above 0 for this animal: the feed amounts are "
     "left as they are.";
 
-// Which items of the window menu updateWindowMenu enables, and of the ration pane's context menu.
+// Which items of the window menu windowMenuState enables, and of the ration pane's context menu.
 using WindowMenuState = entry::EvaluationMenuState;
 using PaneMenuState = entry::RationPaneMenuState;
 
@@ -129,7 +129,7 @@ class SampleWindow {
 
   // The window menu and the pane's context menu by state; the window menu with or without a
   // file open.
-  WindowMenuState updateWindowMenu() const { return menuState(files.fileOpen()); }
+  WindowMenuState windowMenuState() const { return menuState(files.fileOpen()); }
   WindowMenuState menuState(bool fileOpen) const;
   PaneMenuState paneSETMENU() const;
 

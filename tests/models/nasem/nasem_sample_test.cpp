@@ -311,16 +311,16 @@ TEST_F(NsmFiles, OpenRefusals) {
 }
 
 TEST_F(NsmFiles, MenuStateByFileAnimalLinesAndRows) {
-  NasemMenuState s = sample->updateWindowMenu();
+  NasemMenuState s = sample->windowMenuState();
   EXPECT_FALSE(s.close || s.save || s.saveAs || s.addFeed || s.deleteFeed || s.feedMatrix);
   describe({});
-  s = sample->updateWindowMenu();
+  s = sample->windowMenuState();
   EXPECT_TRUE(s.save);
   EXPECT_FALSE(s.saveAs);
   EXPECT_TRUE(s.addFeed);
   sampleFeedMat.push_back({std::string("U")});
-  EXPECT_TRUE(sample->updateWindowMenu().deleteFeed);
-  EXPECT_TRUE(sample->updateWindowMenu().feedMatrix);
+  EXPECT_TRUE(sample->windowMenuState().deleteFeed);
+  EXPECT_TRUE(sample->windowMenuState().feedMatrix);
 }
 
 TEST(NasemLibraryStructure, ShortNamesOnceEachAndCheckedByName) {

@@ -366,7 +366,7 @@ void NasemSampleWindow::showBasisCaptions() {
 
 void NasemSampleWindow::showAnimalDescriptionLabels() { showDescriptionLines(descriptionTexts(sample_.animalDescriptionLines)); }
 
-void NasemSampleWindow::updateWindowMenu() { showMenuState(sample_.updateWindowMenu()); }
+void NasemSampleWindow::updateWindowMenu() { showMenuState(sample_.windowMenuState()); }
 
 void NasemSampleWindow::paneSETMENU() { showPaneMenuState(sample_.paneSETMENU()); }
 

@@ -348,7 +348,7 @@ void SampleEvaluationWindow::showBasisCaptions() {
 
 void SampleEvaluationWindow::showAnimalDescriptionLabels() { showDescriptionLines(sample_.animal.animalDescriptionLines); }
 
-void SampleEvaluationWindow::updateWindowMenu() { showMenuState(sample_.updateWindowMenu()); }
+void SampleEvaluationWindow::updateWindowMenu() { showMenuState(sample_.windowMenuState()); }
 
 void SampleEvaluationWindow::paneSETMENU() { showPaneMenuState(sample_.paneSETMENU()); }
 
