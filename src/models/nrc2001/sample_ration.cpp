@@ -32,13 +32,13 @@ std::string SampleRation::typed(long row, int cell, const std::string& text) {
   return entry::rationTyped(text, cell);
 }
 
-void SampleRation::stored(int cell) { grid_.footersAfterStore(cell, DMBASE); }
+void SampleRation::stored(int cell) { grid_.footersAfterStore(cell, dryMatterBasis); }
 
 void SampleRation::computeAmountTotal() { grid_.totalAmounts(); }
 
 void SampleRation::calculatePercentFooter() { grid_.calculatePercentFooter(); }
 
-void SampleRation::calculateCostFooter() { grid_.calculateCostFooter(DMBASE); }
+void SampleRation::calculateCostFooter() { grid_.calculateCostFooter(dryMatterBasis); }
 
 bool SampleRation::computePercentages() {
   const double total = rt::Val(grid_.amountFooter);
@@ -80,14 +80,14 @@ void SampleRation::convertAmountsToDryMatter() { convert(true); }
 void SampleRation::convertAmountsToAsFed() { convert(false); }
 
 bool SampleRation::setBase(bool dryMatter) {
-  if (DMBASE == dryMatter) return false;
-  DMBASE = dryMatter;
+  if (dryMatterBasis == dryMatter) return false;
+  dryMatterBasis = dryMatter;
   convert(dryMatter);
   return true;
 }
 
 bool SampleRation::deleteFeed(long n) {
-  const bool deleted = grid_.deleteFeed(n, DMBASE);
+  const bool deleted = grid_.deleteFeed(n, dryMatterBasis);
   if (deleted) rowsChanged = true;
   return deleted;
 }

@@ -36,7 +36,7 @@ class SampleRation {
   const entry::RationGrid& grid() const { return grid_; }
 
   // TRUE: the amounts are kg of dry matter per day; FALSE: kg as fed.
-  bool DMBASE = true;
+  bool dryMatterBasis = true;
   // The ration pane's changed flag.
   bool rowsChanged = false;
 

@@ -29,7 +29,7 @@ SampleWindow::SampleWindow() : files(kMakTexts, hasUnsavedChanges) {
   files.hooks.endCheck = [this] { lastCheck(); };
   files.hooks.mayWrite = [this] { return animalDescribed(); };
   files.hooks.animalRecords = [this](const std::string& file, entry::SampleAnimalRecords& out) {
-    return makAnimalRecords(file, ration.DMBASE, animal, out);
+    return makAnimalRecords(file, ration.dryMatterBasis, animal, out);
   };
   files.hooks.read = [this](const entry::SampleFileContent& c) { readSampleProblem(c); };
   files.hooks.readLibrary = [this](const std::function<void()>& endWait) { return readFeedLibraryRecords(endWait); };
@@ -37,7 +37,7 @@ SampleWindow::SampleWindow() : files(kMakTexts, hasUnsavedChanges) {
   files.hooks.afterClose = [this] {
     SREPORT.clear();
     kept.forget();
-    ration.DMBASE = true;
+    ration.dryMatterBasis = true;
     if (hooks.fileClosed) hooks.fileClosed();
   };
   files.hooks.rebuild = [this] {
@@ -125,7 +125,7 @@ bool SampleWindow::calculationRun(const std::vector<int>& options) {
     return false;
   }
   const RationArray array = rationArrayOf(grid, problem::sampleFeedMat, problem::sampleFeedMatFields,
-                                          ration.DMBASE);
+                                          ration.dryMatterBasis);
   if (!array.error.empty()) {
     errorBox(array.error + " The ration cannot be evaluated.");
     return false;
@@ -169,7 +169,7 @@ bool SampleWindow::applyIntakeEstimate(double estimate, const RationArray& array
     return false;
   }
   if (hooks.flushPane) hooks.flushPane();
-  return ration.spreadTotal(ration.DMBASE ? estimate : asFedTotalFor(estimate, array));
+  return ration.spreadTotal(ration.dryMatterBasis ? estimate : asFedTotalFor(estimate, array));
 }
 
 std::optional<bool> SampleWindow::nutrientRequirementTransfer() {
@@ -180,9 +180,9 @@ void SampleWindow::readSampleProblem(const entry::SampleFileContent& c) {
   kept.forget();
   problem::sampleRation = c.ration;
   if (c.dmBase) {
-    ration.DMBASE = *c.dmBase;
+    ration.dryMatterBasis = *c.dmBase;
   } else {
-    ration.DMBASE = true;
+    ration.dryMatterBasis = true;
     hasUnsavedChanges = true;
   }
   animal.animalDescriptionLines = c.lines;

@@ -145,7 +145,7 @@ TEST_F(MakFiles, ItemsOfALactatingCowNotGrazing) {
 TEST_F(MakFiles, ACalfOnTheAirDryBaseReadsBack) {
   writeLibrary();
   describe("Calf/Veal", {});
-  w->ration.DMBASE = false;
+  w->ration.dryMatterBasis = false;
   ASSERT_TRUE(w->saveFile());
   const entry::SampleFileContent c = onDisk(data("ration.MAK"));
   ASSERT_GE(c.lines.size(), 1u);
@@ -156,11 +156,11 @@ TEST_F(MakFiles, ACalfOnTheAirDryBaseReadsBack) {
   // Closed and opened again: the calf's inputs, the air-dry base, the animal described.
   ASSERT_TRUE(w->closeFile());
   EXPECT_FALSE(sampleAnimalDefined);
-  EXPECT_TRUE(w->ration.DMBASE);
+  EXPECT_TRUE(w->ration.dryMatterBasis);
   w->animal = {};
   ASSERT_TRUE(w->openFileAtPath(data("ration.MAK").string()));
   EXPECT_TRUE(sampleAnimalDefined);
-  EXPECT_FALSE(w->ration.DMBASE);
+  EXPECT_FALSE(w->ration.dryMatterBasis);
   ASSERT_EQ(w->animal.calfValues.size(), 4u);
   EXPECT_EQ(std::get<std::string>(w->animal.calfValues[1]), "45.00");
   EXPECT_TRUE(w->animal.animalValues.empty());
@@ -202,7 +202,7 @@ TEST_F(MakFiles, ATableWithoutPricesOrBaseItem) {
   ASSERT_TRUE(w->openFileAtPath(data("OLD.MAK").string()));
   ASSERT_EQ(sampleRation.size(), 1u);
   EXPECT_EQ(std::get<std::string>(sampleRation[0][4]), kBlank);
-  EXPECT_TRUE(w->ration.DMBASE);
+  EXPECT_TRUE(w->ration.dryMatterBasis);
   EXPECT_TRUE(w->hasUnsavedChanges);  // the base was not in the file
   EXPECT_EQ(w->animal.animalDescriptionLines.front(), "Type: Dry Cow");
   // Saved without prices: the table gets no price field.

@@ -274,7 +274,7 @@ TEST_F(SampleEvaluation, AppliedEstimatesOnBothBases) {
   EXPECT_EQ(w.ration.grid().text(2, kRationAmount), n("0.000"));
   EXPECT_EQ(w.ration.grid().text(3, kRationAmount), n("8.600"));
   // As fed: the feed without dry matter adds nothing to the new as-fed total.
-  w.ration.DMBASE = false;
+  w.ration.dryMatterBasis = false;
   amounts({"6", "1", "4"});
   amounts({"60", "0", "40"}, kRationPercent);
   const RationArray af = rationArrayOf(w.ration.grid(), problem::sampleFeedMat,
@@ -325,13 +325,13 @@ TEST_F(SampleEvaluation, TheModelsRefusalChangesNothing) {
   const Case cases[] = {
       {"as fed, every amount 0: no dry matter",
        [&] {
-         w.ration.DMBASE = false;
+         w.ration.dryMatterBasis = false;
          amounts({"0", "0"});
        },
        "Warning...", "There was no dry matter entry..."},
       {"a refused input",
        [&] {
-         w.ration.DMBASE = true;
+         w.ration.dryMatterBasis = true;
          amounts({"4", "1"});
          w.animal.animalValues[23] = std::string("-100");
        },

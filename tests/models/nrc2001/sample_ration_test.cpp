@@ -188,7 +188,7 @@ TEST_F(SampleRationTest, BaseSwitchWithoutAmountsOrRows) {
 TEST_F(SampleRationTest, CostFollowsAmountsPricesAndBase) {
   feed(1, "A", 50);
   feed(2, "B", 50);
-  r.DMBASE = false;
+  r.dryMatterBasis = false;
   r.finishSetup(true);
   // 2 and 3 kg as fed at 20 and 10: 70.00.
   type(1, kRationAmount, "2");

@@ -321,7 +321,7 @@ void SampleEvaluationWindow::bindControls() {
 // --- set-up and captions -----------------------------------------------------------------------
 
 void SampleEvaluationWindow::finishSetup() {
-  showBasis(ration().DMBASE);
+  showBasis(ration().dryMatterBasis);
   showBasisCaptions();
   showTransfer(sample_.kept);
   showAnimalDescriptionLabels();
@@ -334,7 +334,7 @@ void SampleEvaluationWindow::showBasisCaptions() {
     setControlToolTip("estimateDmiButton", "Execute account and give status report");
     return;
   }
-  const bool dm = ration().DMBASE;
+  const bool dm = ration().dryMatterBasis;
   setText(QStringLiteral("rationListLabel"), dm ? "Ration List (DM):" : "Ration List (AD):");
   setText(QStringLiteral("estimateDmiButton"), dm ? "DMI Estimate" : "ADI Estimate");
   setControlToolTip("estimateDmiButton", dm ? "Estimate your total dry matter consumption (DMI)!"

@@ -81,7 +81,7 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
 
   // entry::RationPaneOwner
   entry::RationGrid& rationGrid() override { return sample_.ration.grid(); }
-  bool amountsOnDryMatter() override { return sample_.ration.DMBASE; }
+  bool amountsOnDryMatter() override { return sample_.ration.dryMatterBasis; }
   std::string cellTyped(long row, int cell, const std::string& text) override;
   void cellStored(int cell, bool byClipboard) override;
   void paneChanged() override { sample_.ration.rowsChanged = true; }

@@ -269,7 +269,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
   w->sample().hasUnsavedChanges = false;
   w->control<QRadioButton>(QStringLiteral("airDryRadio"))->click();
   QApplication::processEvents();
-  EXPECT_FALSE(w->ration().DMBASE);
+  EXPECT_FALSE(w->ration().dryMatterBasis);
   EXPECT_TRUE(w->sample().hasUnsavedChanges);
   EXPECT_EQ(w->text(QStringLiteral("rationListLabel")), "Ration List (AD):");
   EXPECT_EQ(w->text(QStringLiteral("estimateDmiButton")), "ADI Estimate");
@@ -1067,7 +1067,7 @@ TEST_F(EvaluationWindow, TheGridRefusesAnAmountNoAnimalEats) {
   // and 5000 kg is beyond the as-fed limit.
   w->control<QRadioButton>(QStringLiteral("airDryRadio"))->click();
   QApplication::processEvents();
-  ASSERT_FALSE(w->ration().DMBASE);
+  ASSERT_FALSE(w->ration().dryMatterBasis);
   const double dryMatter = w->ration().grid().dryMatter(1);
   ASSERT_GT(dryMatter, 80);
   ASSERT_TRUE(g->editCell(1, kRationAmount, "100"));
