@@ -118,10 +118,6 @@ class NutrientDefinitionGrid : public OwnedGrid {
   using OwnedGrid::OwnedGrid;
   std::optional<bool> notify(ArrayNotify code, const std::string& description) override;
 };
-class NutrientDefinitionGrid2 final : public NutrientDefinitionGrid {
- public:
-  using NutrientDefinitionGrid::NutrientDefinitionGrid;
-};
 
 // Feed forms and the ration register: mark their flag and switch Enter navigation off.
 template <GridFlag Flag>

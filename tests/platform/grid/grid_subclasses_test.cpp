@@ -93,7 +93,7 @@ TEST(GridSubclasses, OwnerFlagsOnDataChanges) {
       {"BMS delete", make<NutrientDefinitionGrid>, 1, deleteRow, {F::definitionsChanged, F::definitionStructureChanged}},
       {"BMS column 2", make<NutrientDefinitionGrid>, 2, putName, {F::definitionsChanged}},
       {"BMS column 3", make<NutrientDefinitionGrid>, 3, putName, {F::definitionsChanged, F::definitionStructureChanged}},
-      {"BM2 whole, column 3", make<NutrientDefinitionGrid2>, 3, wholeChange, {F::definitionsChanged, F::definitionStructureChanged}},
+      {"BMS whole, column 3", make<NutrientDefinitionGrid>, 3, wholeChange, {F::definitionsChanged, F::definitionStructureChanged}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
