@@ -181,7 +181,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   setText(calfTemperatureEdit, "20.0");
   for (const char* n : {desiredGainEdit, gainFromModelCheck, calfWeightEdit, calfTemperatureEdit, calfFeedingCombo})
     at(n).enabled = false;
-  if (!p.nrc01AnimalEntries.empty()) loadPage1();
+  if (!p.nrc01AnimalEntries.empty()) loadAnimalEntries();
   selectedType = at(animalTypeCombo).item;
   openingType = selectedType;
 
@@ -191,7 +191,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   at(crudeProteinRadio).checked = true;
   setText(milkProteinEdit, kCrudeProteinPreset);
   setText(lactoseEdit, "4.60");
-  if (!p.nrc01BreedMilkEntries.empty()) loadPage2();
+  if (!p.nrc01BreedMilkEntries.empty()) loadBreedMilkEntries();
 
   // Page 3.
   setText(temperatureEdit, "20");
@@ -216,7 +216,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   at(distanceTextLabel).text = kPastureDistance;
   for (const char* n : {previousTemperatureEdit, windSpeedEdit, topographyCombo, distanceEdit, oneWayTripsEdit})
     at(n).enabled = false;
-  if (!p.nrc01EnvironmentEntries.empty()) loadPage3();
+  if (!p.nrc01EnvironmentEntries.empty()) loadEnvironmentEntries();
 
   // The dialog's finishSetup: page 1 in front, the enable rules of the type shown.
   page = 1;
@@ -360,9 +360,9 @@ void AnimalDialog::animalTypeChanged() {
   if (selectedType != openingType) return;
   // Back on the type the dialog opened with: what was accepted last comes back.
   const problem::ActiveProblem& p = problem::activeProblem();
-  if (!p.nrc01AnimalEntries.empty()) loadPage1();
-  if (!p.nrc01BreedMilkEntries.empty()) loadPage2();
-  if (!p.nrc01EnvironmentEntries.empty()) loadPage3();
+  if (!p.nrc01AnimalEntries.empty()) loadAnimalEntries();
+  if (!p.nrc01BreedMilkEntries.empty()) loadBreedMilkEntries();
+  if (!p.nrc01EnvironmentEntries.empty()) loadEnvironmentEntries();
 }
 
 void AnimalDialog::breedSelect() {
@@ -588,7 +588,7 @@ struct Recall {
 
 }  // namespace
 
-void AnimalDialog::loadPage1() {
+void AnimalDialog::loadAnimalEntries() {
   const Recall r{problem::activeProblem().nrc01AnimalEntries};
   int type = 0;
   if (r.has(1)) {
@@ -611,7 +611,7 @@ void AnimalDialog::loadPage1() {
   }
 }
 
-void AnimalDialog::loadPage2() {
+void AnimalDialog::loadBreedMilkEntries() {
   const Recall r{problem::activeProblem().nrc01BreedMilkEntries};
   auto listItem = [&](const char* name, std::size_t position) {
     if (r.has(position)) selectRemembered(at(name), r.text(position));
@@ -634,7 +634,7 @@ void AnimalDialog::loadPage2() {
   if (r.has(11)) setText(lactoseEdit, r.text(11));
 }
 
-void AnimalDialog::loadPage3() {
+void AnimalDialog::loadEnvironmentEntries() {
   const Recall r{problem::activeProblem().nrc01EnvironmentEntries};
   auto listItem = [&](const char* name, std::size_t position) {
     if (r.has(position)) selectRemembered(at(name), r.text(position));

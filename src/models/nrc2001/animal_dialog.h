@@ -154,9 +154,9 @@ class AnimalDialog : public dialogs::ModalLogic {
   void applyTypeRules();   // enable rules of the shown type
   void applyTypeDefaults();  // the same, with the presets of the type
   void rememberEntries();         // writes nrc01AnimalEntries to P3 from the controls
-  void loadPage1();     // page 1 from nrc01AnimalEntries
-  void loadPage2();     // page 2 from nrc01BreedMilkEntries
-  void loadPage3();     // page 3 from nrc01EnvironmentEntries
+  void loadAnimalEntries();     // page 1 from nrc01AnimalEntries
+  void loadBreedMilkEntries();     // page 2 from nrc01BreedMilkEntries
+  void loadEnvironmentEntries();     // page 3 from nrc01EnvironmentEntries
 
  private:
   DialogControl& at(std::string_view name);

@@ -96,10 +96,10 @@ constexpr gui::ControlSpec kPage2[] = {
     {125, "rhaProteinUnitLabel", Kind::FixedText, "(kg/305 day)", 404, 107, 53, 12},
 };
 
-const char* const kExplain1 =
+const char* const kTemperatureNoteText =
     "\r\n  The temperature applies only to young calves.\r\n  For dry and lactating cows, "
     "environmental\r\n  temperatures are only used to predict water\r\n  intake and nothing else.";
-const char* const kExplain2 =
+const char* const kGrazingWarningText =
     "\r\n  WARNING: If cows are grazing, you should\r\n  add a feed from the pasture category to "
     "the\r\n  diet to estimate their grazing needs. If they\r\n  do not graze, make sure that "
     "there is no feed\r\n  from the pasture category in the diet.";
@@ -125,8 +125,8 @@ NasemAnimalWindow::NasemAnimalWindow(QWidget* owner) : gui::Dialog(owner, kLayou
   setEnterNavigation(true);
   control<QAbstractButton>(QStringLiteral("calfWeightFromParityCheck"))
       ->setToolTip(QStringLiteral("Calculate the calf birth weight from the mature weight and the parity"));
-  setText(QStringLiteral("temperatureNoteLabel"), QString::fromLatin1(kExplain1).remove(QLatin1Char('\r')));
-  setText(QStringLiteral("grazingWarningLabel"), QString::fromLatin1(kExplain2).remove(QLatin1Char('\r')));
+  setText(QStringLiteral("temperatureNoteLabel"), QString::fromLatin1(kTemperatureNoteText).remove(QLatin1Char('\r')));
+  setText(QStringLiteral("grazingWarningLabel"), QString::fromLatin1(kGrazingWarningText).remove(QLatin1Char('\r')));
   fill(control<QComboBox>(QStringLiteral("animalTypeCombo")), NasemAnimalEntry::types());
   fill(control<QComboBox>(QStringLiteral("animalBreedCombo")), NasemAnimalEntry::breeds());
   fill(control<QComboBox>(QStringLiteral("topographyCombo")), NasemAnimalEntry::topographies());
