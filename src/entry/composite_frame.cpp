@@ -152,7 +152,7 @@ void writePanes(const std::vector<CompositePane*>& ordered, PaneFlags& flags,
 
 void commitPanes(const std::vector<CompositePane*>& ordered, PaneFlags& flags,
                  problem::ActiveProblem& p) {
-  writePanes(ordered, flags, p, [](CompositePane& pane) { pane.lastCheck2(); });
+  writePanes(ordered, flags, p, [](CompositePane& pane) { pane.writeRowsBack(); });
 }
 
 void closePanes(const std::vector<CompositePane*>& ordered, PaneFlags& flags,

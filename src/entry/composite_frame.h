@@ -71,7 +71,7 @@ class CompositePane {
   // An edit still open in the pane's grid goes into its rows; the grid reports a change to
   // the owner's flag as for any edit.
   virtual void takePendingEdit() = 0;
-  virtual void lastCheck2() = 0;
+  virtual void writeRowsBack() = 0;
   // The pane's own closing step, which writes its rows back.
   virtual void closePane() = 0;
 };
@@ -81,7 +81,7 @@ int activePaneNumber(const std::vector<CompositePane*>& ordered);
 
 // The write-back of a window's panes, in `ordered` order. Each pane first takes over its
 // pending edit, so that a value typed but not yet reported is not lost; then a pane whose
-// flag is set writes back (lastCheck2) or closes (closePane), its flag is cleared and its section
+// flag is set writes back (writeRowsBack) or closes (closePane), its flag is cleared and its section
 // flag set. A pane with nothing changed is not written.
 void commitPanes(const std::vector<CompositePane*>& ordered, PaneFlags& flags,
                  problem::ActiveProblem& p);

@@ -42,8 +42,8 @@ std::string paneCaption(FeedPane pane, std::string_view field, const problem::Ac
   const bool air = p.entryMode != problem::kDryMatter;
   const bool inra = p.nutrientSystem == problem::kInraSystem;
   const std::string unit = priceUnitText(p);
-  if (pane == FeedPane::SubForm || pane == FeedPane::SubForm2) {
-    const bool one = pane == FeedPane::SubForm;
+  if (pane == FeedPane::BesideNutrients || pane == FeedPane::BesideGroups) {
+    const bool one = pane == FeedPane::BesideNutrients;
     if (field == "YMNAME" && inra) {
       return one ? "Feed Ing. Code\r\nand Name" : "Feed Substance Code\r\nand Name";
     }
@@ -67,7 +67,7 @@ std::string paneCaption(FeedPane pane, std::string_view field, const problem::Ac
 
 std::string paneFooter(FeedPane pane, std::string_view field, const problem::ActiveProblem& p) {
   if (pane == FeedPane::Compact && !isCompactField(field) && field != "YMICON") return {};
-  if (pane == FeedPane::SubForm2 && (field == "YMMCOZUM" || field == "YMMCFARKI") &&
+  if (pane == FeedPane::BesideGroups && (field == "YMMCOZUM" || field == "YMMCFARKI") &&
       p.solutionCount < 2) {
     return {};
   }
@@ -77,7 +77,7 @@ std::string paneFooter(FeedPane pane, std::string_view field, const problem::Act
 std::string paneDescription(FeedPane pane, std::string_view field) {
   if (pane == FeedPane::Window) return feedDescription(field);
   if (pane == FeedPane::Compact && !isCompactField(field)) return {};
-  const bool one = pane == FeedPane::SubForm;
+  const bool one = pane == FeedPane::BesideNutrients;
   if (field == "YMNAME") return one ? "Feed Ingredient Name" : "Feed ingredient name";
   if (field == "YMPRICE") return one ? "Feed Ingredient Price" : "Feed ingredient price";
   if (field == "YMLLIMIT") return "Lower limit";
@@ -85,7 +85,7 @@ std::string paneDescription(FeedPane pane, std::string_view field) {
   if (field == "YMYUZDEKM") return "In total dry matter, %";
   if (field == "YMKCOZUM") return "Saved solution, Kg DM";
   if (field == "YMMCOZUM") {
-    return pane == FeedPane::SubForm ? "The available solution-air dry entry, Kg"
+    return pane == FeedPane::BesideNutrients ? "The available solution-air dry entry, Kg"
                                      : "Current solution, air dry login, Kg";
   }
   if (field == "YMMCFARKI") return "Amount given per day-available solution difference, Kg";

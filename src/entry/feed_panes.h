@@ -1,6 +1,6 @@
 #pragma once
-// The feed grid as a pane of the composite windows: the feed+nutrient pane (FeedSubForm), the
-// feed+group pane (FeedSubForm2) and the four-pane pane (FeedSubFormWindow) differ from the feed
+// The feed grid as a pane of the composite windows: the feed+nutrient pane (FeedPaneBesideNutrients), the
+// feed+group pane (FeedPaneBesideGroups) and the four-pane pane (CompactFeedPane) differ from the feed
 // window in some captions, footers and column descriptions; the four-pane pane holds reduced
 // rows of eight cells and writes back only the cells it edits.
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace vexa::entry {
 
-enum class FeedPane { Window, SubForm, SubForm2, Compact };
+enum class FeedPane { Window, BesideNutrients, BesideGroups, Compact };
 
 // The fields of a grid of this kind: the 15 feed fields, or the eight of the four-pane pane.
 std::vector<std::string> paneFields(FeedPane pane);

@@ -26,7 +26,7 @@ inline constexpr int kGroupFieldCount = 13;
 inline constexpr int kCompactGroupFieldCount = 7;
 
 // The three group grids: the stand-alone window, the pane of the feed and group window
-// (FeedGroupSubForm) and the reduced pane of the four-pane window (FeedGroupSubFormWindow).
+// (GroupPaneBesideFeeds) and the reduced pane of the four-pane window (CompactGroupPane).
 enum class GroupGrid { Window, Pane, Compact };
 
 // Field list of the grid's array server: YMGNAME 20 characters, the others 11 ("C" fields).

@@ -69,7 +69,7 @@ FeedCellChange panePaste(std::string_view field, std::string_view clip, const Nu
   // An empty name: the panes' Paste does not look at the nutrient.
   FeedCellChange out = nutrientPaste(field, clip, row, "", false);
   if (out.refused && out.message == kIncompatibleText && field == "BMULIMIT" &&
-      kind == NutrientPaneKind::SubForm) {
+      kind == NutrientPaneKind::BesideFeeds) {
     out.message = "Incompatible Data entry...";
   }
   return out;

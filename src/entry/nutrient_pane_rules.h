@@ -17,9 +17,9 @@
 
 namespace vexa::entry {
 
-// NutrientSubForm: the pane of "Feed Ingredient + Nutrient Data Entry" (13 fields);
-// NutrientSubFormWindow: the pane of "Quadruple Data Entry Window" (7 fields).
-enum class NutrientPaneKind { SubForm, Compact };
+// NutrientPaneBesideFeeds: the pane of "Feed Ingredient + Nutrient Data Entry" (13 fields);
+// CompactNutrientPane: the pane of "Quadruple Data Entry Window" (7 fields).
+enum class NutrientPaneKind { BesideFeeds, Compact };
 
 // Fields of the pane's row store.
 int paneFieldCount(NutrientPaneKind kind);

@@ -171,7 +171,7 @@ void writeBackAmounts(problem::ActiveProblem& p, const Rows& feed) {
   p.feedAmountChanged = true;
 }
 
-bool ManualState::lastCheck(problem::ActiveProblem& p, const Rows& feed) {
+bool ManualState::writeChangedAmountsBack(problem::ActiveProblem& p, const Rows& feed) {
   if (!changed_) return false;
   writeBackAmounts(p, feed);
   changed_ = false;

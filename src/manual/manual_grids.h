@@ -87,8 +87,8 @@ class ManualState {
   bool needsCalculate() const { return !calculated_ || stale_; }
   bool calculation() const { return calculated_; }
   bool changed() const { return changed_; }
-  // lastCheck: the amounts go back only when one was changed; clears the changed flag.
-  bool lastCheck(problem::ActiveProblem& p, const Rows& feed);
+  // writeChangedAmountsBack: the amounts go back only when one was changed; clears the changed flag.
+  bool writeChangedAmountsBack(problem::ActiveProblem& p, const Rows& feed);
 
  private:
   bool calculated_ = false;

@@ -92,7 +92,7 @@ class FakePane final : public CompositePane {
     if (pendingEdit) flags_.of(t_) = true;  // the grid reports the edit as it takes it
     pendingEdit = false;
   }
-  void lastCheck2() override { log_.push_back(std::string("commit ") + paneFlagName(t_)); }
+  void writeRowsBack() override { log_.push_back(std::string("commit ") + paneFlagName(t_)); }
   void closePane() override { log_.push_back(std::string("close ") + paneFlagName(t_)); }
   bool active = false;
   bool pendingEdit = false;

@@ -24,31 +24,31 @@ TEST(FeedPanes, CaptionsAndFootersOfEachPane) {
     const char* caption;
   };
   const Case cases[] = {
-      {FeedPane::SubForm, "YMNAME", "Feed Ing. Code\r\nand Name"},
-      {FeedPane::SubForm2, "YMNAME", "Feed Substance Code\r\nand Name"},
+      {FeedPane::BesideNutrients, "YMNAME", "Feed Ing. Code\r\nand Name"},
+      {FeedPane::BesideGroups, "YMNAME", "Feed Substance Code\r\nand Name"},
       {FeedPane::Compact, "YMNAME", "Feed Ingredient Code\r\nand Name"},
-      {FeedPane::SubForm, "YMLLIMIT", "Lower\r\nLimit, Kg DM"},
+      {FeedPane::BesideNutrients, "YMLLIMIT", "Lower\r\nLimit, Kg DM"},
       {FeedPane::Compact, "YMLLIMIT", "Lower\r\nLimit, Kg DM"},
-      {FeedPane::SubForm2, "YMAZFIAT", "Max Price,\r\nTL/Kg"},
-      {FeedPane::SubForm2, "YMACOZUM", "Solution,\r\nKg DM"},
-      {FeedPane::SubForm, "YMMCFARKI", "Diff-III,\r\nKg"},
+      {FeedPane::BesideGroups, "YMAZFIAT", "Max Price,\r\nTL/Kg"},
+      {FeedPane::BesideGroups, "YMACOZUM", "Solution,\r\nKg DM"},
+      {FeedPane::BesideNutrients, "YMMCFARKI", "Diff-III,\r\nKg"},
   };
   for (const Case& c : cases) EXPECT_EQ(paneCaption(c.pane, c.field, p), c.caption) << c.field;
 
   // Before the first run a saved solution shows its total but no Diff-II footer in any pane.
   p.feedSavedSolutionExists = true;
   p.savedSolutionTotal = 11;
-  for (FeedPane pane : {FeedPane::SubForm, FeedPane::SubForm2}) {
+  for (FeedPane pane : {FeedPane::BesideNutrients, FeedPane::BesideGroups}) {
     EXPECT_EQ(paneFooter(pane, "YMKCOZUM", p), "# 11.000");
     EXPECT_EQ(paneFooter(pane, "YMKCFARKI", p), "");
   }
   // The feed+group pane shows the available totals from the second run on.
   p.solutionCount = 1;
   p.manualSolutionTotal = 4;
-  EXPECT_EQ(paneFooter(FeedPane::SubForm, "YMMCOZUM", p), "# 4.000");
-  EXPECT_EQ(paneFooter(FeedPane::SubForm2, "YMMCOZUM", p), "");
+  EXPECT_EQ(paneFooter(FeedPane::BesideNutrients, "YMMCOZUM", p), "# 4.000");
+  EXPECT_EQ(paneFooter(FeedPane::BesideGroups, "YMMCOZUM", p), "");
   p.solutionCount = 2;
-  EXPECT_EQ(paneFooter(FeedPane::SubForm2, "YMMCOZUM", p), "# 4.000");
+  EXPECT_EQ(paneFooter(FeedPane::BesideGroups, "YMMCOZUM", p), "# 4.000");
   EXPECT_EQ(paneFooter(FeedPane::Compact, "YMOCOZUM", p), "");
   EXPECT_EQ(paneStruct(FeedPane::Compact, problem::kInraSystem).size(), 8u);
   EXPECT_EQ(paneStruct(FeedPane::Compact, problem::kInraSystem)[0].length, 38);

@@ -31,7 +31,7 @@ Row fileRow(const std::string& name, const std::string& fixed, const std::string
 
 TEST(NutrientPaneRows, EachPaneTakesItsCells) {
   const std::vector<Row> table = {fileRow("DMI", n3(20), kB, kB, n3(20)), fileRow("CA", kB, n3(1), kB)};
-  const std::vector<ArrayRow> sub = paneRows(NutrientPaneKind::SubForm, table);
+  const std::vector<ArrayRow> sub = paneRows(NutrientPaneKind::BesideFeeds, table);
   const std::vector<ArrayRow> compact = paneRows(NutrientPaneKind::Compact, table);
   ASSERT_EQ(sub.size(), 2u);
   EXPECT_EQ(sub[0].size(), 13u);  // the two available cells are added
@@ -73,14 +73,14 @@ TEST(NutrientPaneRows, CompactSolutionSkipsRowsWithoutName) {
 
 TEST(NutrientPaneWording, RefusalsAndPastesPerPane) {
   using K = NutrientPaneKind;
-  EXPECT_EQ(paneTypingRefusal("DM   ", K::SubForm),
+  EXPECT_EQ(paneTypingRefusal("DM   ", K::BesideFeeds),
             "DM is for the calculation of air dry amounts. Do not try to give limits!");
   EXPECT_EQ(paneTypingRefusal("DM", K::Compact),
             "DM is for the calculation air dry amounts. Do not try to give limits!");
   EXPECT_EQ(paneTypingRefusal("WATER", K::Compact),
             "WATER is for control purposes. Do not try to give limits!");
-  EXPECT_FALSE(paneTypingRefusal("DMI", K::SubForm));
-  EXPECT_FALSE(paneTypingRefusal("DMX", K::SubForm));
+  EXPECT_FALSE(paneTypingRefusal("DMI", K::BesideFeeds));
+  EXPECT_FALSE(paneTypingRefusal("DMX", K::BesideFeeds));
   EXPECT_STREQ(paneDeleteCaption(K::Compact), "Warnin...");
 
   struct Case {
@@ -92,11 +92,11 @@ TEST(NutrientPaneWording, RefusalsAndPastesPerPane) {
     const char* message;
   };
   const Case cases[] = {
-      {K::SubForm, "BMLLIMIT", "20", {kB, kB, n3(20)}, true, "Incompatible data entry..."},
-      {K::SubForm, "BMULIMIT", "10", {kB, n3(10), kB}, true, "Incompatible Data entry..."},
+      {K::BesideFeeds, "BMLLIMIT", "20", {kB, kB, n3(20)}, true, "Incompatible data entry..."},
+      {K::BesideFeeds, "BMULIMIT", "10", {kB, n3(10), kB}, true, "Incompatible Data entry..."},
       {K::Compact, "BMULIMIT", "10", {kB, n3(10), kB}, true, "Incompatible data entry..."},
-      {K::SubForm, "BMFIX", "abc", {kB, kB, kB}, true, "The value to paste is not a number!"},
-      {K::SubForm, "BMULIMIT", "12", {n3(5), kB, kB}, false,
+      {K::BesideFeeds, "BMFIX", "abc", {kB, kB, kB}, true, "The value to paste is not a number!"},
+      {K::BesideFeeds, "BMULIMIT", "12", {n3(5), kB, kB}, false,
        "For Lower/Upper limit entry, first delete the fixed entry!"},
       {K::Compact, "BMLLIMIT", "  3.000", {kB, kB, n3(9)}, false, ""},
   };
@@ -107,7 +107,7 @@ TEST(NutrientPaneWording, RefusalsAndPastesPerPane) {
     EXPECT_EQ(out.message, c.message);
   }
   // The fixed value beside a limit: the limit cell and the clipboard become blank.
-  const FeedCellChange fixedFirst = panePaste("BMULIMIT", "12", {n3(5), kB, kB}, K::SubForm);
+  const FeedCellChange fixedFirst = panePaste("BMULIMIT", "12", {n3(5), kB, kB}, K::BesideFeeds);
   EXPECT_TRUE(fixedFirst.blankClipboard);
   EXPECT_EQ(fixedFirst.text, kB);
   // A paste keeps the clipboard's text as it is.
@@ -128,16 +128,16 @@ TEST(NutrientPaneWording, QuestionTextsPerPaneAndModel) {
     std::string first, note;
   };
   const Case cases[] = {
-      {K::SubForm, M::NrcDairy1989, youHave,
+      {K::BesideFeeds, M::NrcDairy1989, youHave,
        "NOTE: Only animals of the same type and standard nutrients are valid."},
       {K::Compact, M::NrcDairy1989, newMade, names},
-      {K::SubForm, M::NrcDairy2001, youHave,
+      {K::BesideFeeds, M::NrcDairy2001, youHave,
        "NOTE: Valid only for animals of the same type and standard nutrient names."},
       {K::Compact, M::NrcDairy2001, newMade,
        "NOTE: Valid only for animals of the same type and standard nutrient names."},
-      {K::SubForm, M::NrcBeef2000, youHave, beefNote},
+      {K::BesideFeeds, M::NrcBeef2000, youHave, beefNote},
       {K::Compact, M::NrcBeef2000, newMade, beefNote},
-      {K::SubForm, M::InraDairyCow, youHave, names},
+      {K::BesideFeeds, M::InraDairyCow, youHave, names},
       {K::Compact, M::InraGoatGrowth, youHave, names},  // the same in both panes
   };
   for (const Case& c : cases) {
@@ -149,7 +149,7 @@ TEST(NutrientPaneWording, QuestionTextsPerPaneAndModel) {
   EXPECT_EQ(substituteQuestionText(paneHandoverTexts(K::Compact, M::NrcDairy2001)),
             newMade + "\nSubstitute for current needs?\n\n"
                       "NOTE: Valid only for animals of the same type and standard nutrient names.");
-  EXPECT_EQ(paneNoDmiText(K::SubForm),
+  EXPECT_EQ(paneNoDmiText(K::BesideFeeds),
             "DMI value not available!\r\n\r\nFor this application, you run a new nutrient "
             "estimation process.");
   EXPECT_EQ(paneNoDmiText(K::Compact),
@@ -171,7 +171,7 @@ TEST(NutrientPaneRefill, MergeKeepsSolutionsReplacementLeavesNoOldRecord) {
   // A replacement with two rows: old solution cells and the third record go.
   std::vector<Row> two = {fileRow("UFL", n3(9), kB, kB), fileRow("PDI", kB, n3(800), kB)};
   for (Row& r : two) r.resize(nutrientCell::CELLS, kB);
-  refillPaneRows(NutrientPaneKind::SubForm, rows, two, true);
+  refillPaneRows(NutrientPaneKind::BesideFeeds, rows, two, true);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rt::AllTrim(rows[1][nutrientCell::NAME]), "PDI");
   EXPECT_EQ(rows[0][nutrientCell::SOLUTION], kB);
@@ -192,7 +192,7 @@ TEST(NutrientPaneAdd, NewRowsAreThePickersAppendedRows) {
   ASSERT_EQ(added.size(), 2u);
   EXPECT_EQ(rt::AllTrim(added[0][nutrientCell::NAME]), "DM");
   EXPECT_EQ(added[1].size(), 7u);
-  EXPECT_EQ(addedNutrientRows(NutrientPaneKind::SubForm, p, 3).size(), 0u);
+  EXPECT_EQ(addedNutrientRows(NutrientPaneKind::BesideFeeds, p, 3).size(), 0u);
 }
 
 class PaneRoughage : public test::TablesTest {

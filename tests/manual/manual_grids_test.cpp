@@ -105,12 +105,12 @@ TEST(ManualGrids, WriteBackOnlyAfterAChangeAndThenEveryAmountBlanksIncluded) {
   Rows rows = feedRows(p);
   ManualState state;
   rows[0][kAmountCell] = n3(4);
-  EXPECT_FALSE(state.lastCheck(p, rows));  // closing unchanged writes nothing
+  EXPECT_FALSE(state.writeChangedAmountsBack(p, rows));  // closing unchanged writes nothing
   EXPECT_EQ(p.manualFeedAmounts[0], n3(10));
   EXPECT_FALSE(p.feedAmountChanged);
   rows[1][kAmountCell] = kBlank;
   state.amountChanged();
-  EXPECT_TRUE(state.lastCheck(p, rows));
+  EXPECT_TRUE(state.writeChangedAmountsBack(p, rows));
   EXPECT_EQ(p.manualFeedAmounts, (std::vector<std::string>{n3(4), kBlank, n3(2.5), n3(3)}));
   EXPECT_TRUE(p.feedAmountChanged);
   EXPECT_FALSE(state.changed());

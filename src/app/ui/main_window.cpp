@@ -156,7 +156,7 @@ MainWindow::MainWindow(QWidget* owner)
   rationBox_->changed = [this] { showRationBox(); };
   setObjectName(QStringLiteral("SSHELLWINDOW"));
   setWindowTitle(QString::fromUtf8(kMainCaption));
-  setWindowIcon(gui::ZQVTOD());
+  setWindowIcon(gui::ApplicationIcon());
   // Default place (no saved one): the first-start rectangle on the screen's available geometry,
   // large enough for a solved problem's feed window; the frame, unknown until the window is
   // shown, is taken as the usual one.
@@ -395,7 +395,7 @@ bool MainWindow::closeAllWindows() {
 
 void MainWindow::commitWindowChanges() {
   for (gui::ChildWindow* w : dataWindows()) {
-    if (auto* committer = dynamic_cast<gui::RowCommitter*>(w)) committer->lastCheck2();
+    if (auto* committer = dynamic_cast<gui::RowCommitter*>(w)) committer->writeRowsBack();
   }
 }
 

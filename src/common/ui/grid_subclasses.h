@@ -81,7 +81,7 @@ class FeedBrowser : public MarkingGrid<GridFlag::rowsChanged> {
   void mouseButtonDown(const grid::MouseInfo& info) override { stockNotice(info); }
 };
 // Feed panes of the two-pane windows.
-class SubFeedBrowser final : public FeedBrowser {
+class TwoPaneFeedBrowser final : public FeedBrowser {
  public:
   using FeedBrowser::FeedBrowser;
 };
@@ -102,12 +102,12 @@ class ManualFeedBrowser final : public OwnedGrid {
   }
 
 VEXA_MARKING_GRID(NutrientBrowser, rowsChanged);      // nutrient entry window, four-pane nutrient pane
-VEXA_MARKING_GRID(SubNutrientBrowser, rowsChanged);  // nutrient panes of the two-pane windows
+VEXA_MARKING_GRID(TwoPaneNutrientBrowser, rowsChanged);  // nutrient panes of the two-pane windows
 VEXA_MARKING_GRID(RatioBrowser, rowsChanged);     // nutrient-ratio window and panes
 VEXA_MARKING_GRID(FeedGroupBrowser, rowsChanged);     // feed-group window and panes
 VEXA_MARKING_GRID(ActiveMatrixBrowser, rowsChanged);    // active-matrix window
-VEXA_MARKING_GRID(SampleMatBrowser, rowsChanged);  // ration grids of the evaluation windows
-VEXA_MARKING_GRID(RMAT_BBROWSER, referenceMatrixChanged);  // reference-matrix editor
+VEXA_MARKING_GRID(RationBrowser, rowsChanged);  // ration grids of the evaluation windows
+VEXA_MARKING_GRID(ReferenceMatrixBrowser, referenceMatrixChanged);  // reference-matrix editor
 #undef VEXA_MARKING_GRID
 
 // Nutrient-definition editor: definitionsChanged on a stored field, a deletion or a whole change (an
@@ -130,7 +130,7 @@ class FeedFormBrowser final : public KeyboardOffGrid<GridFlag::feedFormChanged> 
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };
-class RowAddBrowser final : public KeyboardOffGrid<GridFlag::registerChanged> {  // ration register
+class RationRegisterBrowser final : public KeyboardOffGrid<GridFlag::registerChanged> {  // ration register
  public:
   using KeyboardOffGrid::KeyboardOffGrid;
 };
@@ -142,11 +142,11 @@ class CheckListGrid : public MarkingGrid<Flag> {
   using MarkingGrid<Flag>::MarkingGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override { this->toggleCheck(info); }
 };
-class GroupDefineBrowser final : public CheckListGrid<GridFlag::changedCheck> {  // group members
+class GroupMemberBrowser final : public CheckListGrid<GridFlag::changedCheck> {  // group members
  public:
   using CheckListGrid::CheckListGrid;
 };
-class NutrientAddBrowser final : public CheckListGrid<GridFlag::changedCheck> {  // nutrient pickers
+class NutrientPickerBrowser final : public CheckListGrid<GridFlag::changedCheck> {  // nutrient pickers
  public:
   using CheckListGrid::CheckListGrid;
 };

@@ -147,22 +147,22 @@ void IconPushButton::setIcons(const QIcon& up, const QIcon& down, const QIcon& d
 
 OkIconButton::OkIconButton(QWidget* parent, const QString& caption)
     : IconPushButton(parent, caption) {
-  setIcons(gui::ICOOKUP(), gui::ICOOKDOWN(), gui::ICOOKDISABLED());
+  setIcons(gui::OkReleasedIcon(), gui::OkPressedIcon(), gui::OkDisabledIcon());
 }
 
 CancelIconButton::CancelIconButton(QWidget* parent, const QString& caption)
     : IconPushButton(parent, caption) {
-  setIcons(gui::ICOCANCELUP(), gui::ICOCANCELDOWN(), gui::ICOCANCELDISABLED());
+  setIcons(gui::CancelReleasedIcon(), gui::CancelPressedIcon(), gui::CancelDisabledIcon());
 }
 
 NoIconButton::NoIconButton(QWidget* parent, const QString& caption)
     : IconPushButton(parent, caption) {
-  setIcons(gui::ICONOUP(), gui::ICONODOWN(), gui::ICONODISABLED());
+  setIcons(gui::NoReleasedIcon(), gui::NoPressedIcon(), gui::NoDisabledIcon());
 }
 
 HelpIconButton::HelpIconButton(QWidget* parent, const QString& caption)
     : IconPushButton(parent, caption) {
-  setIcons(gui::ICOHELPUP(), gui::ICOHELPDOWN(), gui::ICOHELPDISABLED());
+  setIcons(gui::HelpReleasedIcon(), gui::HelpPressedIcon(), gui::HelpDisabledIcon());
 }
 
 }  // namespace vexa::controls

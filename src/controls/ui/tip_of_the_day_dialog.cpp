@@ -70,7 +70,7 @@ TipOfTheDayDialog::TipOfTheDayDialog(QWidget* owner) : gui::Dialog(owner, kTempl
   setControlToolTip("PBMORE", QStringLiteral("More information about this tip"));
   setControlToolTip("SHOWONSTARTUP", QStringLiteral("Show the tip of the day when the program starts"));
   setWindowTitle(QStringLiteral("Tip of the Day"));
-  setWindowIcon(gui::ZQVTOD());
+  setWindowIcon(gui::ApplicationIcon());
 }
 
 int TipOfTheDayDialog::showNextTipModal() {

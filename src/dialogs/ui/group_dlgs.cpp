@@ -50,7 +50,7 @@ GroupNamingDialog::GroupNamingDialog(QWidget* owner, GroupSelection& state)
   setWindowIcon(icon("HAVUCH"));
   bind("saveButton", &GroupNamingDialog::saveButton);
   bind("cancelButton", &GroupNamingDialog::cancelButton);
-  grid_ = new GroupDefineBrowser(this, this);
+  grid_ = new GroupMemberBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
 
   // finishSetup

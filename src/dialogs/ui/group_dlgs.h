@@ -19,7 +19,7 @@ class GroupNamingDialog : public gui::Dialog, public GridOwner {
   void saveButton();
   void cancelButton();
   void toggleCurrentRow();
-  GroupDefineBrowser* grid() const { return grid_; }
+  GroupMemberBrowser* grid() const { return grid_; }
   GroupSelection& state() const { return state_; }
 
   // The grid tells of a toggled check mark.
@@ -33,7 +33,7 @@ class GroupNamingDialog : public gui::Dialog, public GridOwner {
   void applyFocus();
   GroupSelection& state_;
   std::shared_ptr<ArrayServer> server_;
-  GroupDefineBrowser* grid_ = nullptr;
+  GroupMemberBrowser* grid_ = nullptr;
 };
 
 class GroupAssignmentDialog : public gui::Dialog {

@@ -30,7 +30,7 @@ NrcModelChoiceDialog::NrcModelChoiceDialog(QWidget* owner, NrcModelChoice& state
   setObjectName(QStringLiteral("NRC_REPORT_DLG"));
   build(kControls);
   setWindowTitle(QString::fromUtf8(NrcModelChoice::kCaption));
-  setWindowIcon(COWCOW());
+  setWindowIcon(CowIcon());
   // One exclusive group: the checked box cannot be cleared by a click, a key or the
   // accessibility interface's toggle, so one model is always chosen.
   auto* choice = new QButtonGroup(this);

@@ -1,6 +1,6 @@
 #pragma once
 // The window of the NRC model choice (dialogs/nrc_model_choice.h): three coloured check boxes
-// that act as one choice, "&Ok" and "&Cancel", the COWCOW icon.
+// that act as one choice, "&Ok" and "&Cancel", the cow icon (CowIcon).
 #include "dialogs/nrc_model_choice.h"
 #include "platform/gui/dialog.h"
 

@@ -358,7 +358,7 @@ AddNutrientDialog::AddNutrientDialog(QWidget* owner, NutrientPicker& state)
   bind("deselectAllButton", &AddNutrientDialog::deselectAllButton);
   bind("addButton", &AddNutrientDialog::addButton);
   bind("cancelButton", &AddNutrientDialog::cancelButton);
-  grid_ = new NutrientAddBrowser(this, this);
+  grid_ = new NutrientPickerBrowser(this, this);
   placeGrid(control("BROWSER"), grid_);
   grid_->use(state_.list());
   grid_->setColumns({col("CHK", "Sel", Qt::AlignCenter), col("NUM", "No", Qt::AlignCenter),

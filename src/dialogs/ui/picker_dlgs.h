@@ -89,7 +89,7 @@ class AddNutrientDialog : public gui::Dialog, public GridOwner {
   AddNutrientDialog(QWidget* owner, NutrientPicker& state);
   ~AddNutrientDialog() override;
 
-  NutrientAddBrowser* grid() const { return grid_; }
+  NutrientPickerBrowser* grid() const { return grid_; }
   void setGridFlag(GridFlag flag) override {
     if (flag == GridFlag::changedCheck) state_.changedCheck(true);
   }
@@ -101,7 +101,7 @@ class AddNutrientDialog : public gui::Dialog, public GridOwner {
 
  private:
   NutrientPicker& state_;
-  NutrientAddBrowser* grid_ = nullptr;
+  NutrientPickerBrowser* grid_ = nullptr;
 };
 
 }  // namespace vexa::dialogs

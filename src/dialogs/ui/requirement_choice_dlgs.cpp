@@ -35,7 +35,7 @@ InraAnimalTypeDialog::InraAnimalTypeDialog(QWidget* owner, InraTypeChoice& state
     : Dialog(owner, kInraTypeTemplate), state_(state) {
   setObjectName(QStringLiteral("INRA_TYPE_SELECT_DLG"));
   build(kInraTypeControls);
-  setWindowIcon(COWCOW());
+  setWindowIcon(CowIcon());
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("okButton", bold);
   setControlFont("cancelButton", bold);

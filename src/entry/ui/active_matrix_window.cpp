@@ -114,7 +114,7 @@ int MacroValueEntry::execModal() {
 
 ActiveMatrixEntryWindow::ActiveMatrixEntryWindow(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), shell_(shell) {
-  setWindowIcon(gui::HALICO());
+  setWindowIcon(gui::ActiveMatrixIcon());
   grid_ = new ActiveMatrixBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(2, 1, 506, 221));
@@ -346,13 +346,13 @@ void ActiveMatrixEntryWindow::writeBack() {
   changed_ = false;
 }
 
-void ActiveMatrixEntryWindow::lastCheck2() {
+void ActiveMatrixEntryWindow::writeRowsBack() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (changed_ && server_) writeBack();
   gridClipboard().clear();
 }
 
-void ActiveMatrixEntryWindow::lastCheck() {
+void ActiveMatrixEntryWindow::writeRowsBackOnClose() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (changed_ && server_) writeBack();
   if (server_) server_->close();
@@ -362,7 +362,7 @@ void ActiveMatrixEntryWindow::lastCheck() {
 bool ActiveMatrixEntryWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
-    lastCheck();
+    writeRowsBackOnClose();
   }
   return true;
 }

@@ -34,7 +34,7 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
   void rowsChanged(bool on) { changed_ = on; }
 
   // Write-back while the window stays open (before the problem is saved).
-  void lastCheck2() override;
+  void writeRowsBack() override;
   void copySelection();
   void cutSelection();
   void pasteClipboard();
@@ -62,7 +62,7 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
 
  private:
   void finishSetup();
-  void lastCheck();
+  void writeRowsBackOnClose();
   void writeBack();
   int rowDecimals(long recno) const;
   void fitGridToWindow();

@@ -62,7 +62,7 @@ class GridPane : public FramePane {
   void takePendingEdit() override {
     if (pane_->grid()->isEditing()) pane_->grid()->commitEdit();
   }
-  void lastCheck2() override { pane_->lastCheck2(); }
+  void writeRowsBack() override { pane_->writeRowsBack(); }
 
  protected:
   Pane* pane_;
@@ -74,7 +74,7 @@ class FeedSlot final : public GridPane<FeedPaneWindow> {
   void refill() override { pane_->finishSetup(false); }
 };
 
-class Nutrient2Slot final : public GridPane<NutrientSubForm2> {
+class NutrientBesideRatiosSlot final : public GridPane<NutrientPaneBesideRatios> {
  public:
   using GridPane::GridPane;
   void showSolutionColumns(int n) override { pane_->showSolutionColumns(n); }
@@ -315,7 +315,7 @@ QIcon iconOf(CompositeMember member) {
     case CompositeMember::FeedGroup: return gui::FeedGroupIcon();
     case CompositeMember::FourPane: break;
   }
-  return gui::ZQVTOD();
+  return gui::ApplicationIcon();
 }
 
 }  // namespace
@@ -374,29 +374,29 @@ void CompositeWindow::buildPanes() {
     std::unique_ptr<FramePane> slot;
     switch (place.table) {
       case PaneTable::Feeds:
-        if (compact) feed_ = new FeedSubFormWindow(*this, surface());
-        else if (spec_.member == CompositeMember::FeedGroup) feed_ = new FeedSubForm2(*this, surface());
-        else feed_ = new FeedSubForm(*this, surface());
+        if (compact) feed_ = new CompactFeedPane(*this, surface());
+        else if (spec_.member == CompositeMember::FeedGroup) feed_ = new FeedPaneBesideGroups(*this, surface());
+        else feed_ = new FeedPaneBesideNutrients(*this, surface());
         slot = std::make_unique<FeedSlot>(PaneTable::Feeds, feed_);
         break;
       case PaneTable::Nutrients:
         if (spec_.member == CompositeMember::NutrientRatio) {
-          nutrientSubForm_ = new NutrientSubForm2(*this, surface());
-          slot = std::make_unique<Nutrient2Slot>(PaneTable::Nutrients, nutrientSubForm_);
+          nutrientBesideRatios_ = new NutrientPaneBesideRatios(*this, surface());
+          slot = std::make_unique<NutrientBesideRatiosSlot>(PaneTable::Nutrients, nutrientBesideRatios_);
         } else {
-          if (compact) nutrient_ = new NutrientSubFormWindow(*this, surface());
-          else nutrient_ = new NutrientSubForm(*this, surface());
+          if (compact) nutrient_ = new CompactNutrientPane(*this, surface());
+          else nutrient_ = new NutrientPaneBesideFeeds(*this, surface());
           slot = std::make_unique<NutrientSlot>(PaneTable::Nutrients, nutrient_);
         }
         break;
       case PaneTable::Ratios:
-        if (compact) ratio_ = new RatioSubFormWindow(*this, surface());
-        else ratio_ = new RatioSubForm(*this, surface());
+        if (compact) ratio_ = new CompactRatioPane(*this, surface());
+        else ratio_ = new RatioPaneBesideNutrients(*this, surface());
         slot = std::make_unique<RatioSlot>(PaneTable::Ratios, ratio_);
         break;
       case PaneTable::Groups:
-        if (compact) group_ = new FeedGroupSubFormWindow(*this, surface());
-        else group_ = new FeedGroupSubForm(*this, surface());
+        if (compact) group_ = new CompactGroupPane(*this, surface());
+        else group_ = new GroupPaneBesideFeeds(*this, surface());
         slot = std::make_unique<GroupSlot>(PaneTable::Groups, group_);
         break;
     }
@@ -529,9 +529,9 @@ void CompositeWindow::afterTablesChange() {
   flags_.feedsChanged = flags_.ratiosChanged = flags_.feedGroupsChanged = false;
 }
 
-void CompositeWindow::lastCheck2() { commitPanes(ordered(), flags_, activeProblem()); }
+void CompositeWindow::writeRowsBack() { commitPanes(ordered(), flags_, activeProblem()); }
 
-void CompositeWindow::lastCheck() {
+void CompositeWindow::writeRowsBackOnClose() {
   closePanes(ordered(), flags_, activeProblem());
   gridClipboard().clear();
   if (spec_.placement == CompositePlacement::FullWidth) shell_.showNavigationPane(true);
@@ -540,7 +540,7 @@ void CompositeWindow::lastCheck() {
 bool CompositeWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
-    lastCheck();
+    writeRowsBackOnClose();
   }
   return true;
 }
@@ -548,14 +548,14 @@ bool CompositeWindow::confirmClose() {
 void CompositeWindow::solveButton() {
   problem::ActiveProblem& p = activeProblem();
   const int active = activePaneNumber(ordered());
-  if (spec_.commitBeforeDataCheck) lastCheck2();
+  if (spec_.commitBeforeDataCheck) writeRowsBack();
   if (!p.enoughData) {
     if (gui::ShellWindow* s = shell()) {
       s->statusMessage(QStringLiteral("There is not enough data input for the solution..."));
     }
     return;
   }
-  if (!spec_.commitBeforeDataCheck) lastCheck2();
+  if (!spec_.commitBeforeDataCheck) writeRowsBack();
   // The run records the optimality state ("E" or "H") itself.
   if (!optimizer::runLeastCostEnd(true).hasOutcome()) return;
   showSolutionState();
@@ -574,7 +574,7 @@ void CompositeWindow::solveButton() {
       if (p.manualSolutionExists) optimizer::availableRationCostOf(p);
       costsAndDifferences();
       if (p.manualSolutionExists) optimizer::availableNutrientValues(p);
-      if (nutrientSubForm_) nutrientSubForm_->enableContextMenuItems();
+      if (nutrientBesideRatios_) nutrientBesideRatios_->enableContextMenuItems();
       if (FramePane* n = paneOf(PaneTable::Nutrients)) n->showSolutionColumns(active);
       if (FramePane* r = paneOf(PaneTable::Ratios)) r->showSolutionColumns(active);
       break;
@@ -588,7 +588,7 @@ void CompositeWindow::solveButton() {
       if (FramePane* g = paneOf(PaneTable::Groups)) g->showSolutionColumns(active);
       // The group values of the available ration; the pane marks itself changed, so they are
       // written back with the next write-back.
-      if (auto* g = dynamic_cast<FeedGroupSubForm*>(group_); g && p.manualSolutionExists) g->availableGroupValues();
+      if (auto* g = dynamic_cast<GroupPaneBesideFeeds*>(group_); g && p.manualSolutionExists) g->availableGroupValues();
       break;
     case CompositeMember::FourPane:
       costsAndDifferences();

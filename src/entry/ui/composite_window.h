@@ -13,7 +13,7 @@
 #include "entry/ui/entry_header.h"
 #include "entry/ui/feed_panes.h"
 #include "entry/ui/group_panes.h"
-#include "entry/ui/nutrient_pane2.h"
+#include "entry/ui/nutrient_pane_beside_ratios.h"
 #include "entry/ui/nutrient_panes.h"
 #include "entry/ui/ratio_panes.h"
 #include "platform/gui/shell.h"
@@ -63,7 +63,7 @@ class CompositeWindow final : public gui::ChildWindow,
   const PaneFlags& flags() const { return flags_; }
   // The panes (null where the member has none).
   FeedPaneWindow* feedPane() const { return feed_; }
-  NutrientSubForm2* nutrientPane2() const { return nutrientSubForm_; }
+  NutrientPaneBesideRatios* nutrientPaneBesideRatios() const { return nutrientBesideRatios_; }
   NutrientPaneWindow* nutrientPane() const { return nutrient_; }
   RatioPaneWindow* ratioPane() const { return ratio_; }
   GroupPaneWindow* groupPane() const { return group_; }
@@ -94,7 +94,7 @@ class CompositeWindow final : public gui::ChildWindow,
 
   void costsAndDifferences();
   void solveButton();
-  void lastCheck2() override;
+  void writeRowsBack() override;
   void changeEntryMode();
   // A selection in the entry-mode box.
   void selectMode(int mode);
@@ -116,7 +116,7 @@ class CompositeWindow final : public gui::ChildWindow,
   void buildPanes();
   void finishSetup();
   void checkEntryModeItems();
-  void lastCheck();
+  void writeRowsBackOnClose();
   std::vector<CompositePane*> ordered() const;
   FramePane* paneOf(PaneTable table) const;
 
@@ -129,7 +129,7 @@ class CompositeWindow final : public gui::ChildWindow,
   PaneFlags flags_;
   std::vector<std::unique_ptr<FramePane>> panes_;  // in creation order
   FeedPaneWindow* feed_ = nullptr;
-  NutrientSubForm2* nutrientSubForm_ = nullptr;
+  NutrientPaneBesideRatios* nutrientBesideRatios_ = nullptr;
   NutrientPaneWindow* nutrient_ = nullptr;
   RatioPaneWindow* ratio_ = nullptr;
   GroupPaneWindow* group_ = nullptr;

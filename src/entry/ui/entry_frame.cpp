@@ -124,7 +124,7 @@ bool EntryFrame::solve(const EntrySolveSteps& steps) {
 bool EntryFrame::closeOnce() {
   if (!closing_) {
     closing_ = true;
-    lastCheck();
+    writeRowsBackOnClose();
   }
   return true;
 }

@@ -188,7 +188,7 @@ class EntryFrame : public gui::RowCommitter {
   bool solve(const EntrySolveSteps& steps);
 
   // The last write-back as the window closes; runs once however often the close is asked.
-  virtual void lastCheck() = 0;
+  virtual void writeRowsBackOnClose() = 0;
   bool closeOnce();
 
   gui::ChildWindow& window_;

@@ -26,7 +26,7 @@ class SolutionStateButton {
   void showSolutionState();
   // Back to the third look, without touching the stored state (an edit since the last run).
   void resetSolutionState();
-  // The look shown now: "SolutionExistsIcon", "EXIS" or "SPOROLOG".
+  // The look shown now, by picture name: "OKCVAR", "EXIS" or "SPOROLOG".
   QString look() const;
   QPushButton* button() const { return button_; }
 

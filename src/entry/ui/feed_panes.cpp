@@ -28,8 +28,8 @@ using problem::activeProblem;
 using gui::MenuKind;
 
 
-constexpr gui::TemplateSpec kSubFormLayout{"SUB_FORM_FEED", "", 756, 159};
-constexpr gui::TemplateSpec kSubForm2Layout{"SUB_FORM_FEED2", "", 762, 216};
+constexpr gui::TemplateSpec kBesideNutrientsLayout{"SUB_FORM_FEED", "", 756, 159};
+constexpr gui::TemplateSpec kBesideGroupsLayout{"SUB_FORM_FEED2", "", 762, 216};
 constexpr gui::TemplateSpec kCompactLayout{"CW_SUB_FORM_FEED", "", 509, 220};
 
 }  // namespace
@@ -42,7 +42,7 @@ FeedPaneWindow::FeedPaneWindow(FeedPaneOwner& owner, FeedPane kind,
   if (kind == FeedPane::Compact) {
     grid_ = new FeedBrowser(this, surface());
   } else {
-    grid_ = new SubFeedBrowser(this, surface());
+    grid_ = new TwoPaneFeedBrowser(this, surface());
   }
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
@@ -126,11 +126,11 @@ void FeedPaneWindow::copyBack(bool closing) {
   }
 }
 
-void FeedPaneWindow::lastCheck2() {
+void FeedPaneWindow::writeRowsBack() {
   if (server_) copyBack(false);
 }
 
-void FeedPaneWindow::lastCheck() {
+void FeedPaneWindow::writeRowsBackOnClose() {
   if (server_) {
     copyBack(true);
     savePriceChanges();
@@ -141,7 +141,7 @@ void FeedPaneWindow::lastCheck() {
 bool FeedPaneWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
-    lastCheck();
+    writeRowsBackOnClose();
   }
   return true;
 }
@@ -205,7 +205,7 @@ void FeedPaneWindow::deleteButton() {
   server_->pack();
   removeFeed(activeProblem(), key, recno);
   if (activeProblem().enoughData && server_->lastRec() <= 1) {
-    lastCheck2();
+    writeRowsBack();
     owner_.enableMenuCommands();
   }
   owner_.setFeedsChanged(true);
@@ -290,13 +290,13 @@ void FeedPaneWindow::runCommand(const std::string& symbol) {
   }
 }
 
-FeedSubForm::FeedSubForm(FeedPaneOwner& owner, QWidget* parent)
-    : FeedPaneWindow(owner, FeedPane::SubForm, kSubFormLayout, QRect(0, 0, 756, 158), parent) {}
+FeedPaneBesideNutrients::FeedPaneBesideNutrients(FeedPaneOwner& owner, QWidget* parent)
+    : FeedPaneWindow(owner, FeedPane::BesideNutrients, kBesideNutrientsLayout, QRect(0, 0, 756, 158), parent) {}
 
-FeedSubForm2::FeedSubForm2(FeedPaneOwner& owner, QWidget* parent)
-    : FeedPaneWindow(owner, FeedPane::SubForm2, kSubForm2Layout, QRect(2, 1, 758, 213), parent) {}
+FeedPaneBesideGroups::FeedPaneBesideGroups(FeedPaneOwner& owner, QWidget* parent)
+    : FeedPaneWindow(owner, FeedPane::BesideGroups, kBesideGroupsLayout, QRect(2, 1, 758, 213), parent) {}
 
-FeedSubFormWindow::FeedSubFormWindow(FeedPaneOwner& owner, QWidget* parent)
+CompactFeedPane::CompactFeedPane(FeedPaneOwner& owner, QWidget* parent)
     : FeedPaneWindow(owner, FeedPane::Compact, kCompactLayout, QRect(0, 0, 508, 217), parent) {}
 
 }  // namespace vexa::entry

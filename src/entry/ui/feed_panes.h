@@ -1,7 +1,8 @@
 #pragma once
-// The feed panes of the composite windows: FeedSubForm (feed+nutrient window), FeedSubForm2
-// (feed+group window) and FeedSubFormWindow (four-pane window). Each shows the feed grid inside
-// its owner, which keeps the changed flag (feedsChanged), the solution-state button and the costs.
+// The feed panes of the composite windows: FeedPaneBesideNutrients (feed+nutrient window),
+// FeedPaneBesideGroups (feed+group window) and CompactFeedPane (four-pane window). Each shows the
+// feed grid inside its owner, which keeps the changed flag (feedsChanged), the solution-state
+// button and the costs.
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   // Puts an open edit into the rows.
   void commitOpenEdit();
   bool gridIsActive() const;
-  void lastCheck2() override;
+  void writeRowsBack() override;
   // The changed flag of the owner.
   void rowsChanged(bool on) { owner_.setFeedsChanged(on); }
 
@@ -75,7 +76,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   bool confirmClose() override;
 
  private:
-  void lastCheck();
+  void writeRowsBackOnClose();
   void copyBack(bool closing);
   void convert(bool toDryMatter);
   void enableFeedSave();
@@ -91,22 +92,22 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   bool closing_ = false;
 };
 
-class FeedSubForm final : public FeedPaneWindow {
+class FeedPaneBesideNutrients final : public FeedPaneWindow {
   Q_OBJECT
  public:
-  FeedSubForm(FeedPaneOwner& owner, QWidget* parent);
+  FeedPaneBesideNutrients(FeedPaneOwner& owner, QWidget* parent);
 };
 
-class FeedSubForm2 final : public FeedPaneWindow {
+class FeedPaneBesideGroups final : public FeedPaneWindow {
   Q_OBJECT
  public:
-  FeedSubForm2(FeedPaneOwner& owner, QWidget* parent);
+  FeedPaneBesideGroups(FeedPaneOwner& owner, QWidget* parent);
 };
 
-class FeedSubFormWindow final : public FeedPaneWindow {
+class CompactFeedPane final : public FeedPaneWindow {
   Q_OBJECT
  public:
-  FeedSubFormWindow(FeedPaneOwner& owner, QWidget* parent);
+  CompactFeedPane(FeedPaneOwner& owner, QWidget* parent);
 };
 
 }  // namespace vexa::entry

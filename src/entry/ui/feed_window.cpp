@@ -136,7 +136,7 @@ constexpr auto kKeys = entryKeys(9364, 9385);
 FeedEntryWindow::FeedEntryWindow(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
-  setWindowIcon(gui::ICON_DEPENSE());
+  setWindowIcon(gui::FeedEntryIcon());
   setupHeader({.tips = kTips});
   styleCostFields(*this, {}, {"roughageEdit", "concentrateEdit"});
   setControlFont(QStringLiteral("producerDetailButton"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
@@ -273,7 +273,7 @@ void FeedEntryWindow::writeBack() {
   changed_ = false;
 }
 
-void FeedEntryWindow::lastCheck2() {
+void FeedEntryWindow::writeRowsBack() {
   if (!changed_ || !server_) return;
   writeBack();
   addRoughageAndConcentrateFeeds();
@@ -283,7 +283,7 @@ void FeedEntryWindow::closeMatrixForms() {
   if (!activeProblem().enoughData || server_->lastRec() > 1) return;
   // The problem can no longer be solved: the rows go back at once and the menus follow.
   changed_ = true;
-  lastCheck2();
+  writeRowsBack();
   shell_.updateMenuState();
 }
 
@@ -363,7 +363,7 @@ void FeedEntryWindow::feedNutrientMiscView() {
   dialogs::showFeedContent(this, key);
 }
 
-void FeedEntryWindow::lastCheck() {
+void FeedEntryWindow::writeRowsBackOnClose() {
   if (changed_ && server_) writeBack();
   savePriceChanges();
   if (server_) server_->close();
@@ -437,7 +437,7 @@ void FeedEntryWindow::changeEntryMode() {
 
 void FeedEntryWindow::solveButton() {
   EntrySolveSteps steps;
-  steps.writeBack = [this] { lastCheck2(); };
+  steps.writeBack = [this] { writeRowsBack(); };
   // The available ration's cost from the rows on screen.
   steps.availableCost = [this] {
     problem::ActiveProblem& p = activeProblem();

@@ -34,7 +34,7 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   bool priceChanged() const { return priceChanged_; }
 
   // Write-back while the window stays open (Save, before a solution).
-  void lastCheck2() override;
+  void writeRowsBack() override;
   // The clipboard commands and the stock toggle on the current cell.
   void copySelection();
   void cutSelection();
@@ -69,7 +69,7 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   void setupGrid();
   void refreshColumnCaptions();
   void refreshFooters();
-  void lastCheck() override;
+  void writeRowsBackOnClose() override;
   void checkEntryModeItems();
   void enableFeedSave();
   void closeMatrixForms();

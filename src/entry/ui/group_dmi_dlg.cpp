@@ -35,7 +35,7 @@ constexpr const char* kTypeButtons[] = {"RB_FIX", "RB_LLIMIT", "RB_ULIMIT"};
 GroupPercentEntry::GroupPercentEntry(QWidget* owner, GroupDmiEntry& state)
     : Dialog(owner, kTemplate), state_(state) {
   build(kControls);
-  setWindowIcon(gui::ZQVTOD());
+  setWindowIcon(gui::ApplicationIcon());
   for (const char* b : {"okButton", "cancelButton"}) {
     setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
   }

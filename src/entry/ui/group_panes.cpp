@@ -80,33 +80,33 @@ void GroupPaneWindow::showSolutionColumns(int activePane) {
 bool GroupPaneWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
-    lastCheck();
+    writeRowsBackOnClose();
   }
   return true;
 }
 
-FeedGroupSubForm::FeedGroupSubForm(GroupPaneOwner& owner, QWidget* parent)
+GroupPaneBesideFeeds::GroupPaneBesideFeeds(GroupPaneOwner& owner, QWidget* parent)
     : GroupPaneWindow(owner, GroupGrid::Pane, kPaneLayout, "BROWSER", QRect(1, 0, 691, 84), 2,
                       parent) {}
 
-void FeedGroupSubForm::lastCheck2() {
+void GroupPaneBesideFeeds::writeRowsBack() {
   if (!ops().server()) return;
   problem::ActiveProblem& p = activeProblem();
   p.groupEntry = ops().rows();
   trimGroupMatrix(p);
 }
 
-void FeedGroupSubForm::lastCheck() {
+void GroupPaneBesideFeeds::writeRowsBackOnClose() {
   addRoughageAndConcentrateFeeds();
-  lastCheck2();
+  writeRowsBack();
   ops().closeServer();
 }
 
-FeedGroupSubFormWindow::FeedGroupSubFormWindow(GroupPaneOwner& owner, QWidget* parent)
+CompactGroupPane::CompactGroupPane(GroupPaneOwner& owner, QWidget* parent)
     : GroupPaneWindow(owner, GroupGrid::Compact, kCompactLayout, "BBROWSER3",
                       QRect(0, 0, 416, 88), 3, parent) {}
 
-void FeedGroupSubFormWindow::lastCheck2() {
+void CompactGroupPane::writeRowsBack() {
   commitOpenEdit();
   addRoughageAndConcentrateFeeds();
   if (!ops().server()) return;
@@ -116,8 +116,8 @@ void FeedGroupSubFormWindow::lastCheck2() {
   if (!rows.empty()) trimGroupMatrix(p);
 }
 
-void FeedGroupSubFormWindow::lastCheck() {
-  lastCheck2();
+void CompactGroupPane::writeRowsBackOnClose() {
+  writeRowsBack();
   ops().closeServer();
 }
 

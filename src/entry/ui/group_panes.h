@@ -1,6 +1,6 @@
 #pragma once
-// The feed-group panes of the composite windows: FeedGroupSubForm (feed and group window, all 13
-// columns) and FeedGroupSubFormWindow (four-pane window, the first 7). Each shows the group grid inside
+// The feed-group panes of the composite windows: GroupPaneBesideFeeds (feed and group window, all 13
+// columns) and CompactGroupPane (four-pane window, the first 7). Each shows the group grid inside
 // its owner, which keeps the pane's changed flag (feedGroupsChanged) and the solution-state button, and
 // asks the pane to write its rows back.
 #include <memory>
@@ -34,7 +34,7 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   void commitOpenEdit() { ops_->commitOpenEdit(); }
   bool gridIsActive() const;
   // Writes the rows into the problem's group rows; the owner sets groupChanged and clears its flag.
-  virtual void lastCheck2() = 0;
+  virtual void writeRowsBack() = 0;
   // The changed flag is the owner's.
   void rowsChanged(bool on) { owner_.setFeedGroupsChanged(on); }
   // After the owner's run: the solution columns; the grid takes the focus when `activePane` is
@@ -61,7 +61,7 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
                   const char* gridName, QRect gridPlace, int position, QWidget* parent);
   bool confirmClose() override;
   // The write-back as the pane closes.
-  virtual void lastCheck() = 0;
+  virtual void writeRowsBackOnClose() = 0;
   GroupPaneOwner& owner() { return owner_; }
 
  private:
@@ -74,29 +74,29 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   bool closing_ = false;
 };
 
-class FeedGroupSubForm final : public GroupPaneWindow {
+class GroupPaneBesideFeeds final : public GroupPaneWindow {
   Q_OBJECT
  public:
-  FeedGroupSubForm(GroupPaneOwner& owner, QWidget* parent);
+  GroupPaneBesideFeeds(GroupPaneOwner& owner, QWidget* parent);
   // The whole table replaced by the pane's rows, then the counts brought in step.
-  void lastCheck2() override;
+  void writeRowsBack() override;
   // The available-ration columns, which the owner asks for after its run.
   void availableGroupValues() { ops().availableGroupValues(); }
 
  protected:
-  void lastCheck() override;
+  void writeRowsBackOnClose() override;
 };
 
-class FeedGroupSubFormWindow final : public GroupPaneWindow {
+class CompactGroupPane final : public GroupPaneWindow {
   Q_OBJECT
  public:
-  FeedGroupSubFormWindow(GroupPaneOwner& owner, QWidget* parent);
+  CompactGroupPane(GroupPaneOwner& owner, QWidget* parent);
   // Cells 1 to 4 of each pane row into the table row at its position, the table cut to the
   // pane's row count.
-  void lastCheck2() override;
+  void writeRowsBack() override;
 
  protected:
-  void lastCheck() override;
+  void writeRowsBackOnClose() override;
 };
 
 }  // namespace vexa::entry

@@ -89,7 +89,7 @@ constexpr auto kKeys =
 FeedGroupWindow::FeedGroupWindow(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
-  setWindowIcon(gui::ICON_RECETTE());
+  setWindowIcon(gui::FeedGroupEntryIcon());
   // This window names the last cost field after the available cost.
   setupHeader({.availableChange = "manualSolutionDifferenceEdit"});
 
@@ -157,11 +157,11 @@ void FeedGroupWindow::writeBack() {
   changed_ = false;
 }
 
-void FeedGroupWindow::lastCheck2() {
+void FeedGroupWindow::writeRowsBack() {
   if (changed_ && ops_->server()) writeBack();
 }
 
-void FeedGroupWindow::lastCheck() {
+void FeedGroupWindow::writeRowsBackOnClose() {
   if (changed_ && ops_->server()) writeBack();
   ops_->closeServer();
   gridClipboard().clear();
@@ -175,7 +175,7 @@ void FeedGroupWindow::solveButton() {
   }
   EntrySolveSteps steps;
   steps.notEnoughData = kGroupNoDataText;
-  steps.writeBack = [this] { lastCheck2(); };
+  steps.writeBack = [this] { writeRowsBack(); };
   if (!solve(steps)) return;
   ops_->fillSolution(GroupFill{});
   grid()->setFocus();

@@ -31,7 +31,7 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
   GroupGridOps& ops() { return *ops_; }
 
   // Write-back while the window stays open (Save, before a solution).
-  void lastCheck2() override;
+  void writeRowsBack() override;
   void commitOpenEdit() { ops_->commitOpenEdit(); }
   void cutSelection() { ops_->cutSelection(); }
   void copySelection() { ops_->copySelection(); }
@@ -57,7 +57,7 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
 
  private:
   void finishSetup();
-  void lastCheck() override;
+  void writeRowsBackOnClose() override;
   void writeBack();
 
   gui::ShellServices& shell_;

@@ -17,8 +17,8 @@ grid::Column limitMarkerColumn(const std::string& name,
   column.width = 4;
   column.picture = [marker](const grid::RowContext& r) -> QPixmap {
     switch (marker(r)) {
-      case 1: return gui::ASOK(0, 16, 16).image();
-      case 2: return gui::LoadOkIcon(0, 16, 16).image();
+      case 1: return gui::LowerLimitIcon(0, 16, 16).image();
+      case 2: return gui::UpperLimitIcon(0, 16, 16).image();
       default: return {};
     }
   };

@@ -36,7 +36,7 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-constexpr gui::TemplateSpec kSubFormLayout{"Sub_Form_Nutrient", "", 673, 160};
+constexpr gui::TemplateSpec kBesideFeedsLayout{"Sub_Form_Nutrient", "", 673, 160};
 constexpr gui::TemplateSpec kCompactLayout{"CW_Sub_Form_Nutrient", "", 394, 218};
 
 // Context-menu ids.
@@ -88,7 +88,7 @@ NutrientPaneWindow::NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPa
   if (kind == NutrientPaneKind::Compact) {
     grid_ = new NutrientBrowser(this, surface());
   } else {
-    grid_ = new SubNutrientBrowser(this, surface());
+    grid_ = new TwoPaneNutrientBrowser(this, surface());
   }
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
@@ -244,7 +244,7 @@ void NutrientPaneWindow::commitOpenEdit() {
 
 bool NutrientPaneWindow::gridIsActive() const { return grid_->isActive(); }
 
-void NutrientPaneWindow::lastCheck2() {
+void NutrientPaneWindow::writeRowsBack() {
   if (!server_) return;
   problem::ActiveProblem& p = activeProblem();
   if (kind_ == NutrientPaneKind::Compact) {
@@ -255,16 +255,16 @@ void NutrientPaneWindow::lastCheck2() {
   }
 }
 
-void NutrientPaneWindow::lastCheck() {
+void NutrientPaneWindow::writeRowsBackOnClose() {
   if (!server_) return;
-  lastCheck2();
+  writeRowsBack();
   server_->close();
 }
 
 bool NutrientPaneWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
-    lastCheck();
+    writeRowsBackOnClose();
   }
   return true;
 }
@@ -274,7 +274,7 @@ void NutrientPaneWindow::ownerCommit() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (!owner_.nutrientsChanged()) return;
   commitOpenEdit();
-  lastCheck2();
+  writeRowsBack();
   activeProblem().nutrientChanged = true;
   owner_.setNutrientsChanged(false);
 }
@@ -511,11 +511,11 @@ void NutrientPaneWindow::runCommand(const std::string& symbol) {
   }
 }
 
-NutrientSubForm::NutrientSubForm(CompositeNutrientOwner& owner, QWidget* parent)
-    : NutrientPaneWindow(owner, NutrientPaneKind::SubForm, kSubFormLayout,
+NutrientPaneBesideFeeds::NutrientPaneBesideFeeds(CompositeNutrientOwner& owner, QWidget* parent)
+    : NutrientPaneWindow(owner, NutrientPaneKind::BesideFeeds, kBesideFeedsLayout,
                          QRect(0, 0, 672, 158), parent) {}
 
-NutrientSubFormWindow::NutrientSubFormWindow(CompositeNutrientOwner& owner, QWidget* parent)
+CompactNutrientPane::CompactNutrientPane(CompositeNutrientOwner& owner, QWidget* parent)
     : NutrientPaneWindow(owner, NutrientPaneKind::Compact, kCompactLayout,
                          QRect(0, 0, 392, 217), parent) {}
 

@@ -1,6 +1,6 @@
 #pragma once
-// The nutrient panes of the composite windows: NutrientSubForm (feed+nutrient window, 13 fields,
-// name and unit frozen) and NutrientSubFormWindow (four-pane window, 7 fields, the name frozen). Each
+// The nutrient panes of the composite windows: NutrientPaneBesideFeeds (feed+nutrient window, 13 fields,
+// name and unit frozen) and CompactNutrientPane (four-pane window, 7 fields, the name frozen). Each
 // shows a copy of the problem's nutrient rows inside its owner, which keeps the changed flag
 // (nutrientsChanged), the solution-state button and the animal-description labels.
 #include <memory>
@@ -56,10 +56,10 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   // Puts an open edit into the row store and tells its views.
   void commitOpenEdit();
   bool gridIsActive() const;
-  // Commit: NutrientSubForm replaces the whole nutrient table, NutrientSubFormWindow writes cells 1 to 5
-  // by position.
-  void lastCheck2() override;
-  void lastCheck();
+  // Commit: NutrientPaneBesideFeeds replaces the whole nutrient table, CompactNutrientPane writes
+  // cells 1 to 5 by position.
+  void writeRowsBack() override;
+  void writeRowsBackOnClose();
   // The solution columns after a run of the owner; `active` is the number of the pane that
   // had the focus (the nutrient pane is 2).
   void showSolutionColumns(int active);
@@ -107,17 +107,17 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   bool closing_ = false;
 };
 
-class NutrientSubForm final : public NutrientPaneWindow {
+class NutrientPaneBesideFeeds final : public NutrientPaneWindow {
   Q_OBJECT
  public:
-  NutrientSubForm(CompositeNutrientOwner& owner, QWidget* parent);
+  NutrientPaneBesideFeeds(CompositeNutrientOwner& owner, QWidget* parent);
   void clearCurrentCell() { deleteSelection(); }
 };
 
-class NutrientSubFormWindow final : public NutrientPaneWindow {
+class CompactNutrientPane final : public NutrientPaneWindow {
   Q_OBJECT
  public:
-  NutrientSubFormWindow(CompositeNutrientOwner& owner, QWidget* parent);
+  CompactNutrientPane(CompositeNutrientOwner& owner, QWidget* parent);
 };
 
 }  // namespace vexa::entry

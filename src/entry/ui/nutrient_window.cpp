@@ -146,7 +146,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> matrixGroups() {
 NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
-  setWindowIcon(gui::ICON_COMPTES());
+  setWindowIcon(gui::NutrientEntryIcon());
   setupHeader({.tips = kTips, .notSolvedTip = QStringLiteral("No solution made")});
   state_.resetSolutionState();
   bind(QStringLiteral("animalDefinitionButton"), &NutrientEntryWindow::animalDefinitionButton);
@@ -349,12 +349,12 @@ void NutrientEntryWindow::writeBack() {
   changed_ = false;
 }
 
-void NutrientEntryWindow::lastCheck2() {
+void NutrientEntryWindow::writeRowsBack() {
   if (changed_ && server_) writeBack();
   gridClipboard().clear();
 }
 
-void NutrientEntryWindow::lastCheck() {
+void NutrientEntryWindow::writeRowsBackOnClose() {
   if (changed_ && server_) writeBack();
   if (server_) server_->close();
   gridClipboard().clear();

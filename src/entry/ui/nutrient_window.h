@@ -34,7 +34,7 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   const std::vector<int>& nutrientDecimals() const { return decimals_; }
 
   // Write-back while the window stays open (Save).
-  void lastCheck2() override;
+  void writeRowsBack() override;
   void copySelection();
   void cutSelection();
   void pasteClipboard();
@@ -69,7 +69,7 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
  private:
   void finishSetup();
   void enableOpening();
-  void lastCheck() override;
+  void writeRowsBackOnClose() override;
   void writeBack();
   void closeMatrixForms();
   void enablePair(int windowItem, int contextItem);

@@ -1,6 +1,6 @@
 #pragma once
-// The nutrient-ratio grid as the window RatioEntryWindow and the panes RatioSubForm and
-// RatioSubFormWindow show it: a copy of the ratio rows in an array server, the columns with the
+// The nutrient-ratio grid as the window RatioEntryWindow and the panes RatioPaneBesideNutrients and
+// CompactRatioPane show it: a copy of the ratio rows in an array server, the columns with the
 // marker picture, the typing, edit and paste rules, and the editing commands (clipboard, Add
 // Ratio, Delete Ratio, the Delete key), the solution columns and the available-ration values.
 // What a change means (whose changed flag, whose solution-state button) the concrete window

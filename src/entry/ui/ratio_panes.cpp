@@ -11,7 +11,7 @@ namespace {
 
 using problem::activeProblem;
 
-constexpr gui::TemplateSpec kSubFormLayout{"SUB_FORM_RATIO", "", 686, 93};
+constexpr gui::TemplateSpec kBesideNutrientsLayout{"SUB_FORM_RATIO", "", 686, 93};
 constexpr gui::TemplateSpec kCompactLayout{"CW_SUB_FORM4", "", 410, 89};
 
 }  // namespace
@@ -28,7 +28,7 @@ RatioPaneWindow::RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int posi
   owner_.setRatiosChanged(changed);
 }
 
-void RatioPaneWindow::lastCheck2() {
+void RatioPaneWindow::writeRowsBack() {
   if (!server()) return;
   if (kind() == RatioGrid::Reduced) {
     commitOpenEdit();
@@ -42,7 +42,7 @@ void RatioPaneWindow::lastCheck2() {
 bool RatioPaneWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
-    lastCheck2();
+    writeRowsBack();
     if (server()) server()->close();
     gridClipboard().clear();
   }
@@ -53,22 +53,22 @@ void RatioPaneWindow::showSolutionColumns(int activePane) {
   fillSolution(kind() == RatioGrid::Reduced ? SolutionColumns::SolutionOnly
                                             : SolutionColumns::Full);
   if (activePane == position_) grid()->setFocus();
-  if (auto* pane = dynamic_cast<RatioSubForm*>(this); pane && activeProblem().manualSolutionExists) {
+  if (auto* pane = dynamic_cast<RatioPaneBesideNutrients*>(this); pane && activeProblem().manualSolutionExists) {
     pane->availableRatioValues();
   }
 }
 
-RatioSubForm::RatioSubForm(RatioPaneOwner& owner, QWidget* parent)
-    : RatioPaneWindow(owner, RatioGrid::Pane, 2, kSubFormLayout, QRect(0, 0, 685, 92), parent) {}
+RatioPaneBesideNutrients::RatioPaneBesideNutrients(RatioPaneOwner& owner, QWidget* parent)
+    : RatioPaneWindow(owner, RatioGrid::Pane, 2, kBesideNutrientsLayout, QRect(0, 0, 685, 92), parent) {}
 
-void RatioSubForm::availableRatioValues() {
+void RatioPaneBesideNutrients::availableRatioValues() {
   // The ratios of the available ration are evaluated once, into the problem's rows (the owner
   // committed the pane's rows before its run); the pane shows them.
   optimizer::availableRatioValueList(activeProblem());
   takeAvailable(3);
 }
 
-RatioSubFormWindow::RatioSubFormWindow(RatioPaneOwner& owner, QWidget* parent)
+CompactRatioPane::CompactRatioPane(RatioPaneOwner& owner, QWidget* parent)
     : RatioPaneWindow(owner, RatioGrid::Reduced, 4, kCompactLayout, QRect(0, 0, 408, 88),
                       parent) {}
 

@@ -1,6 +1,6 @@
 #pragma once
-// The nutrient-ratio panes of the composite windows: RatioSubForm (nutrient and ratio window,
-// all 13 fields) and RatioSubFormWindow (four-pane window, the first 7). Each shows the ratio grid
+// The nutrient-ratio panes of the composite windows: RatioPaneBesideNutrients (nutrient and ratio window,
+// all 13 fields) and CompactRatioPane (four-pane window, the first 7). Each shows the ratio grid
 // inside its owner, which keeps the changed flag (ratiosChanged), the solution-state button and the
 // Solution command; the owner decides when the pane writes its rows back.
 #include <string>
@@ -28,7 +28,7 @@ class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
   void rowsChanged(bool on) { owner_.setRatiosChanged(on); }
   // Writes the rows into the ratio table; the owner runs the refresh step first and keeps
   // the changed flags.
-  void lastCheck2() override;
+  void writeRowsBack() override;
   // After the owner's run: the solution columns; the grid takes the focus when `activePane`
   // is the pane's own position in its owner.
   void showSolutionColumns(int activePane);
@@ -49,19 +49,19 @@ class RatioPaneWindow : public RatioGridWindow, public gui::RowCommitter {
 };
 
 // The pane of the nutrient and ratio window (position 2).
-class RatioSubForm final : public RatioPaneWindow {
+class RatioPaneBesideNutrients final : public RatioPaneWindow {
   Q_OBJECT
  public:
-  RatioSubForm(RatioPaneOwner& owner, QWidget* parent);
+  RatioPaneBesideNutrients(RatioPaneOwner& owner, QWidget* parent);
   // The available-ration values of the ratios (3 decimals) from the problem's evaluation.
   void availableRatioValues();
 };
 
 // The reduced pane of the four-pane window (position 4).
-class RatioSubFormWindow final : public RatioPaneWindow {
+class CompactRatioPane final : public RatioPaneWindow {
   Q_OBJECT
  public:
-  RatioSubFormWindow(RatioPaneOwner& owner, QWidget* parent);
+  CompactRatioPane(RatioPaneOwner& owner, QWidget* parent);
 };
 
 }  // namespace vexa::entry

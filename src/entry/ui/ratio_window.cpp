@@ -84,7 +84,7 @@ RatioEntryWindow::RatioEntryWindow(gui::ShellServices& shell, QWidget* parent)
       EntryFrame(this),
       shell_(shell) {
   build(kControls);
-  setWindowIcon(gui::ICON_AA());
+  setWindowIcon(gui::RatioEntryIcon());
   setupHeader({.tips = kTips});
   setMenu(kMenu, kToolbar, kKeys);
   followSize(grid(), units().toPixels(240, 80));
@@ -112,13 +112,13 @@ void RatioEntryWindow::commitRows() {
   changed_ = false;
 }
 
-void RatioEntryWindow::lastCheck2() {
+void RatioEntryWindow::writeRowsBack() {
   if (changed_ && server()) commitRows();
   gridClipboard().clear();
 }
 
-void RatioEntryWindow::lastCheck() {
-  lastCheck2();
+void RatioEntryWindow::writeRowsBackOnClose() {
+  writeRowsBack();
   if (server()) server()->close();
 }
 

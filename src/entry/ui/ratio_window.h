@@ -24,7 +24,7 @@ class RatioEntryWindow final : public RatioGridWindow, public EntryFrame {
   using RatioGridWindow::contextMenu;
 
   // Write-back while the window stays open (Save, before a solution).
-  void lastCheck2() override;
+  void writeRowsBack() override;
   // Solution: write back, run the least-cost optimizer, fill the solution columns.
   void solveButton();
   // The available-ration values of the ratios (4 decimals) from the problem's evaluation.
@@ -38,7 +38,7 @@ class RatioEntryWindow final : public RatioGridWindow, public EntryFrame {
   void resetState() override { resetSolutionState(); }
 
  private:
-  void lastCheck() override;
+  void writeRowsBackOnClose() override;
   void commitRows();
 
   gui::ShellServices& shell_;

@@ -29,7 +29,7 @@ const char* const kCaptions[] = {"\r\nCod", "\r\nFeed Ingredient Name", "Amount,
 RationPane::RationPane(RationPaneOwner& owner, RationPaneLook look, QWidget* parent)
     : QWidget(parent), owner_(owner), look_(look) {
   setObjectName(QStringLiteral("SUB_FORM"));
-  grid_ = new SampleMatBrowser(this, this);
+  grid_ = new RationBrowser(this, this);
   grid_->setObjectName(QStringLiteral("BROWSER"));
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,5 @@
 #pragma once
-// The ration pane of the two evaluation windows: the ration grid (an SampleMatBrowser) over the
+// The ration pane of the two evaluation windows: the ration grid (a RationBrowser) over the
 // rows of a RationGrid, five columns with the footers "#", "Total:" and the three totals, the
 // context menu, and the cell commands (typing, Cut, Copy, Paste, Delete key). The grid edits a
 // copy of the rows in its array server; every stored cell goes back into the rows at once, and
@@ -54,7 +54,7 @@ class RationPane : public QWidget, public GridOwner {
   RationPane(RationPaneOwner& owner, RationPaneLook look, QWidget* parent);
   ~RationPane() override;
 
-  SampleMatBrowser* grid() const { return grid_; }
+  RationBrowser* grid() const { return grid_; }
   gui::CommandSet* contextMenu() const { return context_; }
 
   // finishSetup: a new array server over the rows, the columns, the footers; the cursor goes to
@@ -94,7 +94,7 @@ class RationPane : public QWidget, public GridOwner {
 
   RationPaneOwner& owner_;
   RationPaneLook look_;
-  SampleMatBrowser* grid_ = nullptr;
+  RationBrowser* grid_ = nullptr;
   std::shared_ptr<ArrayServer> server_;
   gui::CommandSet* context_ = nullptr;
   bool clipboardRunning_ = false;

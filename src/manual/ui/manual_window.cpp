@@ -173,7 +173,7 @@ bool inStock(long recno) {
 ManualSolutionWindow::ManualSolutionWindow(gui::ShellServices& shell, std::function<void()> showReport,
                                    QWidget* parent)
     : gui::ChildWindow(kLayout, parent), shell_(shell), showReport_(std::move(showReport)) {
-  setWindowIcon(gui::ZQVTOD());
+  setWindowIcon(gui::ApplicationIcon());
   const problem::ActiveProblem& p = activeProblem();
   feedCaptions_ = feedCaptions(p);
   resultCaptions_ = resultCaptions(p);
@@ -484,16 +484,16 @@ const std::vector<bool>* ManualSolutionWindow::inStockFlags() const {
   return &activeProblem().feedInStock;
 }
 
-void ManualSolutionWindow::lastCheck() {
+void ManualSolutionWindow::writeChangedAmountsBack() {
   if (!feedServer_) return;
   if (feed_->isEditing()) feed_->commitEdit();
-  state_.lastCheck(activeProblem(), feedRowsNow());
+  state_.writeChangedAmountsBack(activeProblem(), feedRowsNow());
 }
 
 bool ManualSolutionWindow::confirmClose() {
   if (!closing_) {
     closing_ = true;
-    lastCheck();
+    writeChangedAmountsBack();
   }
   return true;
 }

@@ -71,7 +71,7 @@ class ManualSolutionWindow final : public gui::ChildWindow, public gui::RowCommi
   void runCommand(const std::string& symbol);
 
   // RowCommitter: writes the amounts back when one was changed.
-  void lastCheck2() override { lastCheck(); }
+  void writeRowsBack() override { writeChangedAmountsBack(); }
 
   // GridOwner
   void setGridFlag(GridFlag flag) override;
@@ -84,7 +84,7 @@ class ManualSolutionWindow final : public gui::ChildWindow, public gui::RowCommi
   void setUpFeedGrid();
   void setUpResultGrid();
   void linkGrids();
-  void lastCheck();
+  void writeChangedAmountsBack();
   void clipboardDone(bool stored);
   Rows feedRowsNow();
 

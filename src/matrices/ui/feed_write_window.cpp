@@ -71,7 +71,7 @@ FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
   setControlFont("generalFormulasCheck", bold);
   setControlFont("calculateButton", bold);
   if (auto* help = control<QAbstractButton>("helpButton")) {
-    help->setIcon(ICOHELPUP());
+    help->setIcon(HelpReleasedIcon());
     help->setIconSize(QSize(16, 16));
   }
   // The calculation frame stands out on a ground of its own.

@@ -69,7 +69,7 @@ AddRationCodeDialog::AddRationCodeDialog(QWidget* owner, RationRegisterLogic::Mo
 
   // The grid fills the place the layout keeps for it.
   QWidget* place = control("BROWSER");
-  grid_ = new RowAddBrowser(this, place);
+  grid_ = new RationRegisterBrowser(this, place);
   auto* layout = new QVBoxLayout(place);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);

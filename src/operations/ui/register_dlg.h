@@ -37,7 +37,7 @@ class AddRationCodeDialog : public gui::Dialog, public GridOwner {
 
   bool RESULT() const { return logic_.RESULT; }
   const RationRegisterLogic& logic() const { return logic_; }
-  RowAddBrowser* grid() const { return grid_; }
+  RationRegisterBrowser* grid() const { return grid_; }
 
   // GridOwner
   void setGridFlag(GridFlag flag) override;
@@ -50,7 +50,7 @@ class AddRationCodeDialog : public gui::Dialog, public GridOwner {
 
   RationRegisterLogic logic_;
   std::shared_ptr<ArrayServer> server_;
-  RowAddBrowser* grid_ = nullptr;
+  RationRegisterBrowser* grid_ = nullptr;
   bool started_ = false;
 };
 

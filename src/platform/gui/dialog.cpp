@@ -42,7 +42,7 @@ Dialog::Dialog(QWidget* owner, const TemplateSpec& layout)
   setObjectName(QString::fromUtf8(layout.name));
   setWindowTitle(QString::fromUtf8(layout.caption));
   keepFieldsNamed(*this);
-  setWindowIcon(ZQVTOD());
+  setWindowIcon(ApplicationIcon());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(host->units().toPixels(layout.width, layout.height));

@@ -1,7 +1,8 @@
 #pragma once
-// The program's pictures. Each picture has a resource name and a class named after it; a
-// window makes a new instance whenever it needs one (`setWindowIcon(ZQVTOD())`). Names are
-// looked up without regard to case ("YmBm" finds FeedNutrientIcon). A picture comes from the desktop's
+// The program's pictures. Each picture has a stored resource name and a class named after what
+// the picture stands for; a window makes a new instance whenever it needs one
+// (`setWindowIcon(ApplicationIcon())`). Resource names are looked up without regard to case
+// ("YmBm" finds the picture of FeedNutrientIcon). A picture comes from the desktop's
 // icon theme when it has a standard meaning there (OK, Cancel, Help, search, update), and from
 // the pictures bundled with the program otherwise or when the theme lacks it.
 #include <QIcon>
@@ -57,66 +58,66 @@ class ResourceIcon : public QIcon {
   };
 
 // The application icon.
-VEXA_SIZED_ICON(ZQVTOD, "ZQVTOD")
+VEXA_SIZED_ICON(ApplicationIcon, "ZQVTOD")
 
 // Navigation bar, window and grid pictures.
-VEXA_FIXED_ICON(ICON_AA, "ICON_AA")
-VEXA_FIXED_ICON(ICON_COMPTES, "ICON_COMPTES")
-VEXA_FIXED_ICON(ICON_DEPENSE, "ICON_DEPENSE")
-VEXA_FIXED_ICON(ICON_NEW, "ICON_NEW")
-VEXA_FIXED_ICON(ICON_RECETTE, "ICON_RECETTE")
+VEXA_FIXED_ICON(RatioEntryIcon, "ICON_AA")
+VEXA_FIXED_ICON(NutrientEntryIcon, "ICON_COMPTES")
+VEXA_FIXED_ICON(FeedEntryIcon, "ICON_DEPENSE")
+VEXA_FIXED_ICON(NewDocumentIcon, "ICON_NEW")
+VEXA_FIXED_ICON(FeedGroupEntryIcon, "ICON_RECETTE")
 VEXA_SIZED_ICON(CarrotIcon, "HAVUCH")
 VEXA_SIZED_ICON(MasterKeyIcon, "MAYMUNCUK")
-VEXA_SIZED_ICON(SPREDIT, "SPREDIT")
-VEXA_SIZED_ICON(HALICO, "HALICO")
-VEXA_SIZED_ICON(RUNMODE, "RUNMODE")
-VEXA_SIZED_ICON(SPREDIT2, "SPREDIT2")
+VEXA_SIZED_ICON(SpreadsheetIcon, "SPREDIT")
+VEXA_SIZED_ICON(ActiveMatrixIcon, "HALICO")
+VEXA_SIZED_ICON(OptimalSolutionIcon, "RUNMODE")
+VEXA_SIZED_ICON(HighlightedSpreadsheetIcon, "SPREDIT2")
 VEXA_SIZED_ICON(FeedNutrientIcon, "YmBm")
-VEXA_SIZED_ICON(RUNMODE3, "RUNMODE3")
-VEXA_SIZED_ICON(RUNMODE2, "RUNMODE2")
-VEXA_SIZED_ICON(LoadOkIcon, "YukOk")
-VEXA_SIZED_ICON(ASOK, "AsOk")
+VEXA_SIZED_ICON(Nrc2001EvaluationIcon, "RUNMODE3")
+VEXA_SIZED_ICON(ManualSolutionIcon, "RUNMODE2")
+VEXA_SIZED_ICON(UpperLimitIcon, "YukOk")
+VEXA_SIZED_ICON(LowerLimitIcon, "AsOk")
 VEXA_SIZED_ICON(NutrientRatioIcon, "BmBmo")
 VEXA_SIZED_ICON(FeedGroupIcon, "YmYmg")
 VEXA_SIZED_ICON(UpdateIcon, "GUNCELLE")
-VEXA_SIZED_ICON(RSEARCH, "RSearch")
-VEXA_SIZED_ICON(RUNSTOP, "RUNSTOP")
-VEXA_SIZED_ICON(RUNMODE4, "RUNMODE4")
-VEXA_SIZED_ICON(RUNMODE5, "RUNMODE5")
-VEXA_SIZED_ICON(RUNMODE6, "RUNMODE6")
-VEXA_SIZED_ICON(EXIS, "EXIS")
-VEXA_SIZED_ICON(SPOROLOG, "SPOROLOG")
+VEXA_SIZED_ICON(SearchIcon, "RSearch")
+VEXA_SIZED_ICON(StopIcon, "RUNSTOP")
+VEXA_SIZED_ICON(NrcRequirementEstimatesIcon, "RUNMODE4")
+VEXA_SIZED_ICON(LineChartIcon, "RUNMODE5")
+VEXA_SIZED_ICON(InraRequirementEstimatesIcon, "RUNMODE6")
+VEXA_SIZED_ICON(NoSolutionIcon, "EXIS")
+VEXA_SIZED_ICON(NotSolvedIcon, "SPOROLOG")
 VEXA_SIZED_ICON(SolutionExistsIcon, "OKCVar")
 VEXA_SIZED_ICON(FourPaneIcon, "DORTLUP")
-VEXA_SIZED_ICON(RUNMODE7, "RUNMODE7")
-VEXA_SIZED_ICON(REPORT1, "REPORT1")
-VEXA_SIZED_ICON(REPORT2, "REPORT2")
-VEXA_SIZED_ICON(REPORT3, "REPORT3")
-VEXA_SIZED_ICON(COWCOW, "COWCOW")
-VEXA_SIZED_ICON(NutrientRatioIcon2, "BmBmo2")
-VEXA_SIZED_ICON(FeedNutrientIcon2, "YmBm2")
-VEXA_SIZED_ICON(FeedGroupIcon2, "YmYmg2")
+VEXA_SIZED_ICON(PieChartIcon, "RUNMODE7")
+VEXA_SIZED_ICON(TableReportIcon, "REPORT1")
+VEXA_SIZED_ICON(PriceListIcon, "REPORT2")
+VEXA_SIZED_ICON(TextReportIcon, "REPORT3")
+VEXA_SIZED_ICON(CowIcon, "COWCOW")
+VEXA_SIZED_ICON(NutrientRatioNavigationIcon, "BmBmo2")
+VEXA_SIZED_ICON(FeedNutrientNavigationIcon, "YmBm2")
+VEXA_SIZED_ICON(FeedGroupNavigationIcon, "YmYmg2")
 
 // Tab images of the dairy cattle input dialogs (16 x 16): the animal, its yield, its
 // management and environment.
 VEXA_SIZED_ICON(AnimalInfoIcon, "HAYBIL")
 VEXA_SIZED_ICON(ManagementIcon, "MENAJER")
-VEXA_SIZED_ICON(WFORE, "WFore")
+VEXA_SIZED_ICON(EnvironmentIcon, "WFore")
 
 // Images of the OK, No, Cancel and Help icon push buttons: released, pressed, disabled.
-VEXA_FIXED_ICON(ICOOKUP, "ICOOKUP")
-VEXA_FIXED_ICON(ICOOKDOWN, "ICOOKDOWN")
-VEXA_FIXED_ICON(ICOOKDISABLED, "ICOOKDISABLED")
-VEXA_FIXED_ICON(ICONOUP, "ICONOUP")
-VEXA_FIXED_ICON(ICONODOWN, "ICONODOWN")
-VEXA_FIXED_ICON(ICONODISABLED, "ICONODISABLED")
-VEXA_FIXED_ICON(ICOCANCELUP, "ICOCANCELUP")
-VEXA_FIXED_ICON(ICOCANCELDOWN, "ICOCANCELDOWN")
-VEXA_FIXED_ICON(ICOCANCELDISABLED, "ICOCANCELDISABLED")
-VEXA_FIXED_ICON(ICOHELPUP, "ICOHELPUP")
-VEXA_FIXED_ICON(ICOHELPDOWN, "ICOHELPDOWN")
-VEXA_FIXED_ICON(ICOHELPDISABLED, "ICOHELPDISABLED")
-VEXA_FIXED_ICON(A1_FORUMLIB, "A1_FORUMLIB")
+VEXA_FIXED_ICON(OkReleasedIcon, "ICOOKUP")
+VEXA_FIXED_ICON(OkPressedIcon, "ICOOKDOWN")
+VEXA_FIXED_ICON(OkDisabledIcon, "ICOOKDISABLED")
+VEXA_FIXED_ICON(NoReleasedIcon, "ICONOUP")
+VEXA_FIXED_ICON(NoPressedIcon, "ICONODOWN")
+VEXA_FIXED_ICON(NoDisabledIcon, "ICONODISABLED")
+VEXA_FIXED_ICON(CancelReleasedIcon, "ICOCANCELUP")
+VEXA_FIXED_ICON(CancelPressedIcon, "ICOCANCELDOWN")
+VEXA_FIXED_ICON(CancelDisabledIcon, "ICOCANCELDISABLED")
+VEXA_FIXED_ICON(HelpReleasedIcon, "ICOHELPUP")
+VEXA_FIXED_ICON(HelpPressedIcon, "ICOHELPDOWN")
+VEXA_FIXED_ICON(HelpDisabledIcon, "ICOHELPDISABLED")
+VEXA_FIXED_ICON(LibraryIcon, "A1_FORUMLIB")
 
 #undef VEXA_FIXED_ICON
 #undef VEXA_SIZED_ICON

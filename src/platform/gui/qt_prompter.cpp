@@ -242,7 +242,7 @@ Answer QtPrompter::message(const std::string& caption, const std::string& text,
                            MsgButtons buttons, MsgIcon icon) {
   MessageBox box(boxIcon(icon), q(caption), q(text), boxButtons(buttons), ownerWindow());
   box.setTextFormat(Qt::PlainText);
-  box.setWindowIcon(ZQVTOD());
+  box.setWindowIcon(ApplicationIcon());
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

@@ -102,7 +102,7 @@ class SurfaceScroller final : public QScrollArea {
 }  // namespace
 
 ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent) {
-  setWindowIcon(ZQVTOD());
+  setWindowIcon(ApplicationIcon());
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setChildrenCollapsible(false);
   mdiArea_ = new QMdiArea(splitter_);
@@ -312,7 +312,7 @@ ChildWindow::ChildWindow(const QString& name, QWidget* parent)
     : QMdiSubWindow(parent), name_(name.toStdString()) {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowIcon(ZQVTOD());
+  setWindowIcon(ApplicationIcon());
   keepFieldsNamed(*this);
 }
 

@@ -16,7 +16,7 @@ class CommandSet;
 class RowCommitter {
  public:
   virtual ~RowCommitter() = default;
-  virtual void lastCheck2() = 0;
+  virtual void writeRowsBack() = 0;
 };
 
 class ShellServices {

@@ -337,11 +337,11 @@ class FakeEntryWindow : public gui::ChildWindow, public gui::RowCommitter {
   FakeEntryWindow(const QString& name, int* commits) : gui::ChildWindow(name), commits_(commits) {
     setWidget(new QWidget);
   }
-  void lastCheck2() override { ++*commits_; }
+  void writeRowsBack() override { ++*commits_; }
 
  protected:
   bool confirmClose() override {
-    lastCheck2();
+    writeRowsBack();
     return true;
   }
 

@@ -88,7 +88,7 @@ TEST(IconPushButton, TheFourButtonsInEachLook) {
          QApplication::sendEvent(&b, &in);
        }, false, true},
   };
-  const QIcon upIcons[] = {gui::ICOOKUP(), gui::ICOCANCELUP(), gui::ICONOUP(), gui::ICOHELPUP()};
+  const QIcon upIcons[] = {gui::OkReleasedIcon(), gui::CancelReleasedIcon(), gui::NoReleasedIcon(), gui::HelpReleasedIcon()};
   const Row released = row(looks[0].setUp);
   ASSERT_EQ(released.buttons.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
@@ -125,21 +125,21 @@ TEST(IconPushButton, IconsAndRepaints) {
   IconPushButton button(nullptr, "Go");
   button.resize(80, 23);
   EXPECT_TRUE(button.neverDrawn());
-  button.setIconDown(gui::ICOHELPDOWN());  // only the down icon: it is the up icon as well
+  button.setIconDown(gui::HelpPressedIcon());  // only the down icon: it is the up icon as well
   ASSERT_TRUE(button.iconUp());
   EXPECT_EQ(button.iconUp()->cacheKey(), button.iconDown()->cacheKey());
   EXPECT_FALSE(button.iconDisabled());
   const int beforePaint = button.repaintRequests();
-  button.setIconUp(gui::ICOOKUP());  // before the first paint: no repaint
+  button.setIconUp(gui::OkReleasedIcon());  // before the first paint: no repaint
   EXPECT_EQ(button.repaintRequests(), beforePaint);
   button.show();
   (void)button.grab();
   EXPECT_FALSE(button.neverDrawn());
   const int afterPaint = button.repaintRequests();
-  button.setIconUp(gui::ICOOKUP());  // released and enabled: the up icon shows, one repaint
+  button.setIconUp(gui::OkReleasedIcon());  // released and enabled: the up icon shows, one repaint
   EXPECT_EQ(button.repaintRequests(), afterPaint + 1);
-  button.setIconDown(gui::ICOOKDOWN());  // not visible now: none
-  button.setIconDisabled(gui::ICOOKDISABLED());
+  button.setIconDown(gui::OkPressedIcon());  // not visible now: none
+  button.setIconDisabled(gui::OkDisabledIcon());
   EXPECT_EQ(button.repaintRequests(), afterPaint + 1);
 
   EXPECT_EQ(button.layout().iconSize, 19);

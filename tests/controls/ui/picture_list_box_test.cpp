@@ -39,7 +39,7 @@ struct Filled {
     box->imageBoxWidth = 36;
     box->imageBoxHeight = 36;
     box->addNode("Barley (bitmap)", std::string("barley"), solid(36, 36, Qt::darkGreen), 1);
-    box->addNode("Maize silage (icon)", std::string("maize"), QIcon(gui::ICOOKUP()), 2);
+    box->addNode("Maize silage (icon)", std::string("maize"), QIcon(gui::OkReleasedIcon()), 2);
     box->addNode("Soybean meal (file)", std::string("soy"), {}, 4, picture);
     box->addNode("Two lines;of text", std::string("two"), {}, 0);
     window.resize(260, 240);

@@ -1,5 +1,5 @@
 // The window of the NRC model choice: three coloured check boxes acting as one choice, their
-// tool tips, the COWCOW icon, OK and Cancel; a picture in build/artifacts/.
+// tool tips, the CowIcon icon, OK and Cancel; a picture in build/artifacts/.
 #include <gtest/gtest.h>
 
 #include <QAccessible>

@@ -327,8 +327,8 @@ TEST(InraTypeWindow, LaidOutAsItsTemplate) {
   EXPECT_EQ(cancel->toolTip(), "Cancel");
   EXPECT_EQ(d.findChild<QRadioButton*>("goatRadio")->toolTip(), "Goat breeding/feeding");
   const auto image = [](const QIcon& i) { return i.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
-  EXPECT_EQ(image(d.windowIcon()), image(gui::COWCOW()));
-  EXPECT_NE(image(d.windowIcon()), image(gui::ZQVTOD()));
+  EXPECT_EQ(image(d.windowIcon()), image(gui::CowIcon()));
+  EXPECT_NE(image(d.windowIcon()), image(gui::ApplicationIcon()));
 
   // One kind at a time, the first checked on opening; Enter presses OK.
   auto* growing = d.findChild<QRadioButton*>("growFinishCattleRadio");

@@ -148,7 +148,7 @@ TEST_F(Composite, EachCommandOpensItsWindowOnce) {
 // The pane that holds the keyboard's focus (nullptr: none of the window's panes).
 QWidget* focusedPane(CompositeWindow& w) {
   QWidget* focus = QApplication::focusWidget();
-  for (QWidget* pane : std::initializer_list<QWidget*>{w.feedPane(), w.nutrientPane(), w.nutrientPane2(),
+  for (QWidget* pane : std::initializer_list<QWidget*>{w.feedPane(), w.nutrientPane(), w.nutrientPaneBesideRatios(),
                                                        w.ratioPane(), w.groupPane()}) {
     if (pane && focus && pane->isAncestorOf(focus)) return pane;
   }
@@ -437,7 +437,7 @@ TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {
     CompositeWindow* w = open(m);
     ASSERT_NE(w, nullptr);
     const long before = w->ratioPane()->grid()->server()->recCount();
-    grid::Grid& g = w->nutrientPane2() ? static_cast<grid::Grid&>(*w->nutrientPane2()->grid())
+    grid::Grid& g = w->nutrientPaneBesideRatios() ? static_cast<grid::Grid&>(*w->nutrientPaneBesideRatios()->grid())
                                        : static_cast<grid::Grid&>(*w->nutrientPane()->grid());
     long ca = 0;
     for (long r = 1; r <= g.server()->recCount(); ++r) {
@@ -446,7 +446,7 @@ TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {
     ASSERT_GT(ca, 0);
     g.server()->goTo(ca);
     prompter.answer(Answer::Yes);
-    if (w->nutrientPane2()) w->nutrientPane2()->deleteButton();
+    if (w->nutrientPaneBesideRatios()) w->nutrientPaneBesideRatios()->deleteButton();
     else w->nutrientPane()->deleteButton();
     EXPECT_EQ(w->ratioPane()->grid()->server()->recCount(), before - 1);
     EXPECT_TRUE(w->ratiosChanged());

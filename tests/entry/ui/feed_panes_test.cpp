@@ -80,13 +80,13 @@ TEST_F(FeedPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
     const char* picture;
     int columns;
   };
-  auto sub = make<FeedSubForm>();
-  auto sub2 = make<FeedSubForm2>();
-  auto compact = make<FeedSubFormWindow>();
+  auto sub = make<FeedPaneBesideNutrients>();
+  auto sub2 = make<FeedPaneBesideGroups>();
+  auto compact = make<CompactFeedPane>();
   const std::pair<FeedPaneWindow*, Case> panes[] = {
-      {sub.get(), {"feed_sub_form.png", 16}},
-      {sub2.get(), {"feed_sub_form2.png", 16}},
-      {compact.get(), {"feed_sub_form_window.png", 9}},
+      {sub.get(), {"feed_pane_beside_nutrients.png", 16}},
+      {sub2.get(), {"feed_pane_beside_groups.png", 16}},
+      {compact.get(), {"compact_feed_pane.png", 9}},
   };
   for (const auto& [pane, c] : panes) {
     SCOPED_TRACE(c.picture);
@@ -107,11 +107,11 @@ TEST_F(FeedPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
 }
 
 TEST_F(FeedPanes, FourPanePaneGivesBackOnlyItsCells) {
-  auto pane = make<FeedSubFormWindow>();
+  auto pane = make<CompactFeedPane>();
   const long hay = recordOf(*pane, "Hay");
   pane->grid()->editCell(hay, pane->grid()->columnPos("YMPRICE"), "0,5");
   const problem::Row before = activeProblem().feedEntry[0];
-  pane->lastCheck2();
+  pane->writeRowsBack();
   const problem::Row& after = activeProblem().feedEntry[0];
   EXPECT_EQ(after[feedCell::PRICE], n3(0.5));
   for (int c = feedCell::DM_PERCENT; c < feedCell::CELLS; ++c) EXPECT_EQ(after[c], before[c]) << c;
@@ -119,10 +119,10 @@ TEST_F(FeedPanes, FourPanePaneGivesBackOnlyItsCells) {
 }
 
 TEST_F(FeedPanes, RebuiltAfterASolutionWithItsFooters) {
-  auto pane = make<FeedSubForm>();
+  auto pane = make<FeedPaneBesideNutrients>();
   const int footerPos = pane->grid()->columnPos("YMACOZUM");
   EXPECT_EQ(pane->grid()->footer(footerPos), "");
-  pane->lastCheck2();
+  pane->writeRowsBack();
   ASSERT_NE(optimizer::runLeastCost(true), 0);
   pane->copyFeedRows();
   pane->sortFeedEntry();

@@ -32,10 +32,10 @@ class TestOwner : public QWidget, public GroupPaneOwner {
   bool feedGroupsChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
   // The composite windows' commit: the pane refreshes and writes back when it has changes.
-  void lastCheck2(GroupPaneWindow& pane) {
+  void writeRowsBack(GroupPaneWindow& pane) {
     if (!changed) return;
     pane.commitOpenEdit();
-    pane.lastCheck2();
+    pane.writeRowsBack();
     activeProblem().groupChanged = true;
     changed = false;
   }
@@ -96,12 +96,12 @@ TEST_F(GroupPanes, EachPaneShowsItsColumns) {
     const char* share;
     const char* file;
   };
-  const Case cases[] = {{false, "BROWSER", 14, 6, "%\r\nin DMI", "feed_group_sub_form.png"},
-                        {true, "BBROWSER3", 8, 5, "in DMI\r\n%", "feed_group_sub_form_window.png"}};
+  const Case cases[] = {{false, "BROWSER", 14, 6, "%\r\nin DMI", "group_pane_beside_feeds.png"},
+                        {true, "BBROWSER3", 8, 5, "in DMI\r\n%", "compact_group_pane.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grid);
     std::unique_ptr<GroupPaneWindow> pane;
-    if (c.compact) pane = make<FeedGroupSubFormWindow>(); else pane = make<FeedGroupSubForm>();
+    if (c.compact) pane = make<CompactGroupPane>(); else pane = make<GroupPaneBesideFeeds>();
     QAbstractItemModelTester tester(pane->grid()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(pane->grid()->objectName().toStdString(), c.grid);
@@ -125,11 +125,11 @@ TEST_F(GroupPanes, OpeningAddsTheMissingActivityGroupAndMarksTheOwner) {
   p.groupNames.pop_back();
   p.groupEntry.pop_back();
   p.groupMat.pop_back();
-  auto pane = make<FeedGroupSubFormWindow>();
+  auto pane = make<CompactGroupPane>();
   EXPECT_TRUE(owner.changed);
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
   EXPECT_EQ(rt::AllTrim(cell(*pane, 2, "YMGNAME")), "Concentrate Act.");
-  owner.lastCheck2(*pane);
+  owner.writeRowsBack(*pane);
   ASSERT_EQ(p.groupEntry.size(), 2u);
   EXPECT_EQ(p.groupEntry[1].size(), 13u);
   EXPECT_EQ(p.groupNames.size(), 2u);
@@ -137,9 +137,9 @@ TEST_F(GroupPanes, OpeningAddsTheMissingActivityGroupAndMarksTheOwner) {
 
 TEST_F(GroupPanes, TwoPanePaneWritesTheWholeTable) {
   threeGroups();
-  auto pane = make<FeedGroupSubForm>();
+  auto pane = make<GroupPaneBesideFeeds>();
   ASSERT_TRUE(pane->grid()->editCell(3, 2, "1,5"));
-  owner.lastCheck2(*pane);
+  owner.writeRowsBack(*pane);
   problem::ActiveProblem& p = activeProblem();
   ASSERT_EQ(p.groupEntry.size(), 3u);
   EXPECT_EQ(p.groupEntry[2][grp::FIXED], n3(1.5));
@@ -152,7 +152,7 @@ TEST_F(GroupPanes, TwoPanePaneWritesTheWholeTable) {
 TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGroup) {
   threeGroups();
   problem::ActiveProblem& p = activeProblem();
-  auto pane = make<FeedGroupSubFormWindow>();
+  auto pane = make<CompactGroupPane>();
   ASSERT_EQ(pane->grid()->server()->recCount(), 3);
   EXPECT_EQ(cell(*pane, 3, "YMGACOZUM"), n3(3));
   // Cells 1 to 5 of the table after an edit of a name and a limit of the first row.
@@ -163,7 +163,7 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
   pane->deleteButton();
   EXPECT_EQ(pane->grid()->currentColumn(), 2);
   EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Minerals"}));
-  owner.lastCheck2(*pane);
+  owner.writeRowsBack(*pane);
   // The commit adds the deleted activity group again, at the end.
   ASSERT_EQ(p.groupEntry.size(), 3u);
   EXPECT_EQ(p.groupEntry[0][grp::UPPER], n3(11));
@@ -188,8 +188,8 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
 }
 
 TEST_F(GroupPanes, ColumnsAfterTheOwnersRun) {
-  auto full = make<FeedGroupSubForm>();
-  auto reduced = make<FeedGroupSubFormWindow>();
+  auto full = make<GroupPaneBesideFeeds>();
+  auto reduced = make<CompactGroupPane>();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   full->showSolutionColumns(3);
   reduced->showSolutionColumns(3);
@@ -197,7 +197,7 @@ TEST_F(GroupPanes, ColumnsAfterTheOwnersRun) {
   EXPECT_EQ(cell(*full, 1, "YMGYZDKMT"), rt::Str(50, 11, 2));
   EXPECT_EQ(cell(*reduced, 2, "YMGACOZUM"), n3(10));
   EXPECT_EQ(cell(*reduced, 2, "YMGYZDKMT"), rt::Str(50, 11, 2));
-  EXPECT_TRUE(picture(*reduced, "feed_group_sub_form_window_solution.png"));
+  EXPECT_TRUE(picture(*reduced, "compact_group_pane_solution.png"));
 }
 
 }  // namespace

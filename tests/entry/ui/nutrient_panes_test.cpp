@@ -141,8 +141,8 @@ class NutrientPanes : public test::ShellTest {
 };
 
 TEST_F(NutrientPanes, EachPaneAfterASolve) {
-  auto sub = make<NutrientSubForm>();
-  auto compact = make<NutrientSubFormWindow>();
+  auto sub = make<NutrientPaneBesideFeeds>();
+  auto compact = make<CompactNutrientPane>();
   EXPECT_EQ(sub->grid()->columnCount(), 14);
   EXPECT_EQ(compact->grid()->columnCount(), 8);
   EXPECT_EQ(sub->grid()->frozenColumns(), 2);
@@ -171,8 +171,8 @@ TEST_F(NutrientPanes, EachPaneAfterASolve) {
     EXPECT_FALSE(pane->grid()->model()->data(at, Qt::DecorationRole).isNull());
   }
   EXPECT_FALSE(owner.changed);  // filling the solution is no change of the rows
-  EXPECT_TRUE(picture(*sub, "nutrient_sub_form.png"));
-  EXPECT_TRUE(picture(*compact, "nutrient_sub_form_window.png"));
+  EXPECT_TRUE(picture(*sub, "nutrient_pane_beside_feeds.png"));
+  EXPECT_TRUE(picture(*compact, "compact_nutrient_pane.png"));
 }
 
 TEST_F(NutrientPanes, TypedValuesFollowTheNutrientsDecimals) {
@@ -183,7 +183,7 @@ TEST_F(NutrientPanes, TypedValuesFollowTheNutrientsDecimals) {
   for (bool compactPane : {false, true}) {
     SCOPED_TRACE(compactPane);
     std::unique_ptr<NutrientPaneWindow> pane;
-    if (compactPane) pane = make<NutrientSubFormWindow>(); else pane = make<NutrientSubForm>();
+    if (compactPane) pane = make<CompactNutrientPane>(); else pane = make<NutrientPaneBesideFeeds>();
     EXPECT_EQ(pane->decimals(), (std::vector<int>{4, 2, 4, 4, 4}));  // "CA" leaves "CAP" alone
     owner.changed = false;
     const int resets = owner.resets;
@@ -215,7 +215,7 @@ TEST_F(NutrientPanes, TypedValuesFollowTheNutrientsDecimals) {
 TEST_F(NutrientPanes, ClipboardFollowsTheLimitRules) {
   nutrientsOnly({"DMI", "CA", "P"});
   activeProblem().nutrientEntry[1][nutrientCell::LOWER] = n3(5);
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   auto at = [&](const char* name, const char* field) {
     pane->grid()->server()->goTo(recordOf(*pane, name));
     pane->grid()->setCurrentColumn(pane->grid()->columnPos(field));
@@ -251,7 +251,7 @@ TEST_F(NutrientPanes, ClipboardFollowsTheLimitRules) {
 
 TEST_F(NutrientPanes, MarkersOnlyAfterAnOptimum) {
   nutrientsOnly({"A", "B", "C", "D"});
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   std::vector<problem::Row> rows = pane->rows();
   rows[0][nutrientCell::FIXED] = n3(25);
   for (int r : {1, 2, 3}) {
@@ -268,7 +268,7 @@ TEST_F(NutrientPanes, MarkersOnlyAfterAnOptimum) {
     const QVariant v = pane->grid()->model()->data(pane->grid()->model()->index(row, 5), Qt::DecorationRole);
     if (v.isNull()) return 0;
     const QImage shown = v.value<QPixmap>().toImage();
-    return shown == gui::ASOK(0, 16, 16).image().toImage() ? 1 : 2;
+    return shown == gui::LowerLimitIcon(0, 16, 16).image().toImage() ? 1 : 2;
   };
   EXPECT_EQ(mark(0), 1);  // at its fixed value: down
   EXPECT_EQ(mark(1), 2);  // at the upper limit: up
@@ -282,8 +282,8 @@ TEST_F(NutrientPanes, SolutionColumnsFromThePublishedTable) {
   nutrientsOnly({"A", "B", "C"});
   activeProblem().nutrientEntry.insert(activeProblem().nutrientEntry.begin() + 1, problem::Row(nutrientCell::READ_CELLS, kB));
   activeProblem().nutrientNames.insert(activeProblem().nutrientNames.begin() + 1, "");
-  auto sub = make<NutrientSubForm>();
-  auto compact = make<NutrientSubFormWindow>();
+  auto sub = make<NutrientPaneBesideFeeds>();
+  auto compact = make<CompactNutrientPane>();
   activeProblem().solutionCount = 1;
   optimizer::publishedTables().nutrientResult = {{n3(0), n3(1)}, {"*12.345", n3(2)}, {n3(3), n3(3)}};
   sub->showSolutionColumns(0);
@@ -308,17 +308,17 @@ TEST_F(NutrientPanes, SolutionColumnsFromThePublishedTable) {
 }
 
 TEST_F(NutrientPanes, CommitOfEachPane) {
-  auto sub = make<NutrientSubForm>();
-  auto compact = make<NutrientSubFormWindow>();
+  auto sub = make<NutrientPaneBesideFeeds>();
+  auto compact = make<CompactNutrientPane>();
   ASSERT_EQ(activeProblem().nutrientEntry[0].size(), static_cast<std::size_t>(nutrientCell::READ_CELLS));
   activeProblem().nutrientEntry[2][nutrientCell::SOLUTION] = n3(5);
   ASSERT_TRUE(type(*compact, "CA", "BMLLIMIT", "0,8"));
-  compact->lastCheck2();
+  compact->writeRowsBack();
   EXPECT_EQ(activeProblem().nutrientEntry[4][nutrientCell::LOWER], n3(0.8));
   EXPECT_EQ(activeProblem().nutrientEntry[2][nutrientCell::SOLUTION], n3(5));  // cells 1 to 5 only
   EXPECT_EQ(activeProblem().nutrientEntry[0].size(), static_cast<std::size_t>(nutrientCell::READ_CELLS));
   EXPECT_FALSE(activeProblem().nutrientChanged);  // the owner marks the section
-  sub->lastCheck2();  // the whole table, 13 cells a row
+  sub->writeRowsBack();  // the whole table, 13 cells a row
   for (const problem::Row& r : activeProblem().nutrientEntry) EXPECT_EQ(r.size(), 13u);
   EXPECT_EQ(activeProblem().nutrientEntry[2][nutrientCell::SOLUTION], kB);
 }
@@ -331,7 +331,7 @@ TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
   addRatio(p, "NEL", "DMI", std::nullopt, std::nullopt);
   p.activeMatrix = {{"1"}, {"2"}, {"3"}, {"4"}};
   p.enoughData = true;
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   // DMI is reserved.
   pane->grid()->server()->goTo(1);
   pane->deleteButton();
@@ -361,7 +361,7 @@ TEST_F(NutrientPanes, ADeleteLeavingOneRowWritesBackAtOnce) {
   nutrientsOnly({"DMI", "CA"});
   activeProblem().enoughData = true;
   activeProblem().nutrientEntry[0][nutrientCell::SOLUTION] = n3(20);
-  auto pane = make<NutrientSubFormWindow>();
+  auto pane = make<CompactNutrientPane>();
   ASSERT_TRUE(type(*pane, "DMI", "BMFIX", "21"));
   pane->grid()->server()->goTo(2);
   prompter.answer(Answer::Yes);
@@ -379,7 +379,7 @@ TEST_F(NutrientPanes, ThreeNutrientsMergeByExactName) {
   nutrientsOnly({"DMI", "CALCIUM", "P"});
   install(RequirementModelKind::NrcDairy2001, {req("DMI", 20), req("CA", std::nullopt, 0.5), req("P", std::nullopt, 0.3)},
           problem::kTagNrc01);
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   pane->grid()->server()->goTo(2);
   chooseNrc(2);
   pane->estimateNrcRequirements();
@@ -404,7 +404,7 @@ TEST_F(NutrientPanes, TwoNutrientsAreReplacedWithoutAQuestion) {
   nutrientsOnly({"DMI", "DM"});
   activeProblem().nutrientEntry[0][nutrientCell::FIXED] = n3(18);
   install(RequirementModelKind::NrcDairy1989, {req("DMI", 20), req("DM", std::nullopt), req("NEL", std::nullopt, 32)});
-  auto pane = make<NutrientSubFormWindow>();
+  auto pane = make<CompactNutrientPane>();
   EXPECT_TRUE(pane->runEstimate(RequirementModelKind::NrcDairy1989));
   EXPECT_TRUE(prompter.messages().empty());  // no question, no feeds to add again
   ASSERT_EQ(pane->rows().size(), 3u);
@@ -419,7 +419,7 @@ TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
   activeProblem().modelTag = problem::kTagNrc89;
   const problem::ActiveProblem before = activeProblem();
   install(RequirementModelKind::NrcBeef2000, {req("DMI", 9), req("NEM", 12)}, problem::kTagNrcBeef);
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   prompter.answer(Answer::No);
   EXPECT_FALSE(pane->runEstimate(RequirementModelKind::NrcBeef2000));
   ASSERT_EQ(prompter.messages().size(), 1u);
@@ -439,7 +439,7 @@ TEST_F(NutrientPanes, NoAfterTheBeefModelChangesNothing) {
 TEST_F(NutrientPanes, PendingEditsCountInTheQuestion) {
   nutrientsOnly({"DMI", "CA", "P"});
   install(RequirementModelKind::NrcDairy2001, {req("DMI", 20)});
-  auto pane = make<NutrientSubFormWindow>();
+  auto pane = make<CompactNutrientPane>();
   ASSERT_TRUE(type(*pane, "CA", "BMLLIMIT", "1"));  // typed, not yet committed by the owner
   prompter.answer(Answer::No);
   EXPECT_FALSE(pane->runEstimate(RequirementModelKind::NrcDairy2001));
@@ -454,7 +454,7 @@ TEST_F(NutrientPanes, PendingEditsCountInTheQuestion) {
 TEST_F(NutrientPanes, RefillIntoAnEmptyPane) {
   nutrientsOnly({});
   install(RequirementModelKind::NrcDairy2001, {req("DMI", 20), req("DM", std::nullopt), req("NEL", 30)});
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   ASSERT_TRUE(pane->rows().empty());
   EXPECT_TRUE(pane->runEstimate(RequirementModelKind::NrcDairy2001));
   ASSERT_EQ(pane->rows().size(), 3u);
@@ -464,7 +464,7 @@ TEST_F(NutrientPanes, RefillIntoAnEmptyPane) {
 
 TEST_F(NutrientPanes, WithoutAModelTheCommandIsNotAvailable) {
   nutrientsOnly({"DMI", "CA", "P"});
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   EXPECT_FALSE(pane->runEstimate(RequirementModelKind::NrcDairy1989));
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "This command is not available in this version.");
@@ -476,7 +476,7 @@ TEST_F(NutrientPanes, InraKindChoosersClosedRunNothingAndTheSecondButtonGivesThe
   nutrientsOnly({"DMI", "UFL", "PDI"}, problem::kInraSystem);
   install(RequirementModelKind::InraLamb, {req("UFL", 1.1)});
   install(RequirementModelKind::InraGoatGrowth, {req("PDI", 90)});
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   auto choose = [this](int kind, int button) {
     prompter.modal([kind](ModalDialog& d) {
       auto& choice = dynamic_cast<dialogs::InraTypeChoice&>(d);
@@ -515,7 +515,7 @@ TEST_F(NutrientPanes, DairyCowFillsTheCodesTheProblemHas) {
   nutrientsOnly({"DMI", "UFL", "PDI", "CA"}, problem::kInraSystem);
   install(RequirementModelKind::InraDairyCow,
           {req("DMI", 21), req("DM", std::nullopt), req("UEL", 18), req("UFL", 16.5), req("PDI", 1800)});
-  auto pane = make<NutrientSubFormWindow>();
+  auto pane = make<CompactNutrientPane>();
   EXPECT_TRUE(pane->runEstimate(RequirementModelKind::InraDairyCow));
   EXPECT_EQ(cell(*pane, "UFL", nutrientCell::FIXED), n3(16.5));
   EXPECT_EQ(cell(*pane, "PDI", nutrientCell::FIXED), n3(1800));
@@ -527,14 +527,14 @@ TEST_F(NutrientPanes, DairyCowFillsTheCodesTheProblemHas) {
 
 TEST_F(NutrientPanes, AdjustmentDataIsForTheNrcSystem) {
   activeProblem().nutrientSystem = problem::kInraSystem;
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   pane->showAdjustmentData();
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "This function is valid in NRC system...");
 }
 
 TEST_F(NutrientPanes, ContributionRatesNeedASolutionAndRefuseDm) {
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   pane->feedsInRation();
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "No solution yet!");
@@ -559,9 +559,9 @@ TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
     activeProblem().activeMatrix.clear();
     std::unique_ptr<NutrientPaneWindow> pane;
     if (compactPane) {
-      pane = std::make_unique<NutrientSubFormWindow>(owner, &owner);
+      pane = std::make_unique<CompactNutrientPane>(owner, &owner);
     } else {
-      pane = std::make_unique<NutrientSubForm>(owner, &owner);
+      pane = std::make_unique<NutrientPaneBesideFeeds>(owner, &owner);
     }
     owner.changed = false;
     owner.menuUpdates = 0;
@@ -596,7 +596,7 @@ TEST_F(NutrientPanes, MarginsWidenAroundTheMeanEachTime) {
   nutrientsOnly({"DMI", "CA"});
   activeProblem().nutrientEntry[0][nutrientCell::LOWER] = n3(18);
   activeProblem().nutrientEntry[0][nutrientCell::UPPER] = n3(22);
-  auto pane = make<NutrientSubForm>();
+  auto pane = make<NutrientPaneBesideFeeds>();
   marginOf("5");
   pane->dmiSafetyMargin();
   EXPECT_EQ(cell(*pane, "DMI", nutrientCell::LOWER), n3(19.048));
@@ -613,7 +613,7 @@ TEST_F(NutrientPanes, MarginsWidenAroundTheMeanEachTime) {
 TEST_F(NutrientPanes, MarginsRefusedOrWithoutValueWriteNothing) {
   nutrientsOnly({"DMI", "CA"});
   activeProblem().nutrientEntry[0][nutrientCell::FIXED] = n3(20);
-  auto pane = make<NutrientSubFormWindow>();
+  auto pane = make<CompactNutrientPane>();
   for (const char* refused : {"-10", "-100"}) {
     marginOf(refused);
     pane->dmiSafetyMargin();

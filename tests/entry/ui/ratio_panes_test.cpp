@@ -70,8 +70,8 @@ class RatioPanes : public test::ShellTest {
 };
 
 TEST_F(RatioPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
-  auto sub = make<RatioSubForm>();
-  auto compact = make<RatioSubFormWindow>();
+  auto sub = make<RatioPaneBesideNutrients>();
+  auto compact = make<CompactRatioPane>();
   struct Case {
     RatioPaneWindow* pane;
     int columns;
@@ -97,8 +97,8 @@ TEST_F(RatioPanes, EachPaneShowsItsColumnsAndMarksItsOwner) {
     EXPECT_EQ(prompter.shown().back().caption, c.warningCaption);
     owner.changed = false;
   }
-  EXPECT_TRUE(picture(*sub, "ratio_sub_form.png"));
-  EXPECT_TRUE(picture(*compact, "ratio_sub_form_window.png"));
+  EXPECT_TRUE(picture(*sub, "ratio_pane_beside_nutrients.png"));
+  EXPECT_TRUE(picture(*compact, "compact_ratio_pane.png"));
 }
 
 TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
@@ -108,7 +108,7 @@ TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
     p.ratioEntry[i][ratioCell::SOLUTION] = num(static_cast<double>(i + 1));
     p.ratioEntry[i][ratioCell::AVAILABLE] = num(10.0 + static_cast<double>(i));
   }
-  auto pane = make<RatioSubFormWindow>();
+  auto pane = make<CompactRatioPane>();
   ASSERT_EQ(pane->grid()->server()->fieldCount(), 7);
   // Cells 1 to 5 are typed; the middle ratio is deleted.
   pane->grid()->editCell(3, pane->grid()->columnPos("BMOLLIMIT"), "0,5");
@@ -116,7 +116,7 @@ TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
   prompter.answer(Answer::Yes);
   pane->deleteButton();
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
-  pane->lastCheck2();
+  pane->writeRowsBack();
   ASSERT_EQ(p.ratioEntry.size(), 2u);
   EXPECT_EQ(rt::AllTrim(p.ratioEntry[1][ratioCell::NUMERATOR]), "ZN");
   EXPECT_EQ(p.ratioEntry[1][ratioCell::LOWER], num(0.5));
@@ -128,12 +128,12 @@ TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
 }
 
 TEST_F(RatioPanes, DeletedNutrientRemovesItsRatiosCaseSensitively) {
-  auto pane = make<RatioSubForm>();
+  auto pane = make<RatioPaneBesideNutrients>();
   pane->delRatio("CP");  // CP/NEL and ZN/CP go; ca/cp stays
   ASSERT_EQ(pane->grid()->server()->recCount(), 1);
   EXPECT_EQ(rt::AllTrim(cell(*pane, 1, "BMONAME1")), "ca");
   EXPECT_TRUE(owner.changed);
-  pane->lastCheck2();
+  pane->writeRowsBack();
   EXPECT_EQ(activeProblem().ratioEntry.size(), 1u);
   EXPECT_EQ(activeProblem().ratioEntry[0].size(), static_cast<std::size_t>(ratioCell::CELLS));
 }
@@ -142,8 +142,8 @@ TEST_F(RatioPanes, SolutionColumnsAfterTheOwnersRun) {
   problem::ActiveProblem& p = activeProblem();
   p.feedEntry[0][problem::feedCell::AVAILABLE] = num(10);  // hay
   p.feedEntry[3][problem::feedCell::AVAILABLE] = num(5);   // straw
-  auto sub = make<RatioSubForm>();
-  auto compact = make<RatioSubFormWindow>();
+  auto sub = make<RatioPaneBesideNutrients>();
+  auto compact = make<CompactRatioPane>();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   sub->showSolutionColumns(2);
   compact->showSolutionColumns(2);
@@ -158,8 +158,8 @@ TEST_F(RatioPanes, SolutionColumnsAfterTheOwnersRun) {
   ASSERT_TRUE(p.manualSolutionExists);
   EXPECT_EQ(cell(*sub, 1, "BMOMCOZUM"), num(7.5));
   EXPECT_EQ(cell(*compact, 1, "BMOACOZUM"), table[0][0]);
-  EXPECT_TRUE(picture(*sub, "ratio_sub_form_solution.png"));
-  EXPECT_TRUE(picture(*compact, "ratio_sub_form_window_solution.png"));
+  EXPECT_TRUE(picture(*sub, "ratio_pane_beside_nutrients_solution.png"));
+  EXPECT_TRUE(picture(*compact, "compact_ratio_pane_solution.png"));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(RationPane, ANegativeAmountPercentOrPriceIsRefused) {
   Owner owner;
   RationPane pane(owner, {}, nullptr);
   pane.rebuild();
-  SampleMatBrowser* grid = pane.grid();
+  RationBrowser* grid = pane.grid();
   ASSERT_TRUE(grid->editCell(1, kRationAmount, "4.5"));
   EXPECT_EQ(rt::AllTrim(owner.rationGrid().text(1, kRationAmount)), "4.500");
   for (int cell : {kRationAmount, kRationPercent, kRationPrice}) {
@@ -76,7 +76,7 @@ TEST(RationPane, TextsThatAreNoPlainNumberAreRefusedWithTheModelDialogsMessage) 
   Owner owner;
   RationPane pane(owner, {}, nullptr);
   pane.rebuild();
-  SampleMatBrowser* grid = pane.grid();
+  RationBrowser* grid = pane.grid();
   ASSERT_TRUE(grid->editCell(1, kRationAmount, "4.5"));
   ASSERT_TRUE(grid->editCell(1, kRationPercent, "20"));
   ASSERT_TRUE(grid->editCell(1, kRationPrice, "0.25"));
@@ -138,7 +138,7 @@ TEST(RationPane, AnAsFedAmountIsCheckedByItsDryMatter) {
   owner.dryMatter = false;
   RationPane pane(owner, {}, nullptr);
   pane.rebuild();
-  SampleMatBrowser* grid = pane.grid();
+  RationBrowser* grid = pane.grid();
   ASSERT_TRUE(grid->editCell(1, kRationAmount, "250"));
   grid->editCell(1, kRationAmount, "999");
   EXPECT_EQ(rt::AllTrim(owner.rationGrid().text(1, kRationAmount)), "250.000");
@@ -158,7 +158,7 @@ TEST(RationPane, TheSharesOnScreenFollowATypedAmount) {
   Owner owner;
   RationPane pane(owner, {}, nullptr);
   pane.rebuild();
-  SampleMatBrowser* grid = pane.grid();
+  RationBrowser* grid = pane.grid();
   const auto shown = [grid](long row, int cell) {
     return rt::AllTrim(std::get<std::string>(grid->server()->valueAt(row, cell)));
   };
@@ -177,7 +177,7 @@ TEST(RationPane, AnAmountNoAnimalEatsIsRefusedAtEntry) {
   Owner owner;
   RationPane pane(owner, {}, nullptr);
   pane.rebuild();
-  SampleMatBrowser* grid = pane.grid();
+  RationBrowser* grid = pane.grid();
   ASSERT_TRUE(grid->editCell(1, kRationAmount, "12"));
   for (const bool dryMatter : {true, false}) {
     SCOPED_TRACE(dryMatter);

@@ -69,31 +69,31 @@ TEST(GridSubclasses, OwnerFlagsOnDataChanges) {
     Change change;
     std::set<GridFlag> expected;
   } cases[] = {
-      {"YM field", make<FeedBrowser>, 1, putName, {F::rowsChanged}},
-      {"SUB_YM append", make<SubFeedBrowser>, 1, appendRow, {F::rowsChanged}},
-      {"BM delete", make<NutrientBrowser>, 1, deleteRow, {F::rowsChanged}},
-      {"BMO whole", make<RatioBrowser>, 1, wholeChange, {F::rowsChanged}},
-      {"YMG move only", make<FeedGroupBrowser>, 1, moveOnly, {}},
-      {"AMAT field", make<ActiveMatrixBrowser>, 1, putName, {F::rowsChanged}},
-      {"ORNMAT field", make<SampleMatBrowser>, 1, putName, {F::rowsChanged}},
-      {"SUB_BM field", make<SubNutrientBrowser>, 1, putName, {F::rowsChanged}},
-      {"RMAT field", make<RMAT_BBROWSER>, 1, putName, {F::referenceMatrixChanged}},
+      {"feed field", make<FeedBrowser>, 1, putName, {F::rowsChanged}},
+      {"two-pane feed append", make<TwoPaneFeedBrowser>, 1, appendRow, {F::rowsChanged}},
+      {"nutrient delete", make<NutrientBrowser>, 1, deleteRow, {F::rowsChanged}},
+      {"ratio whole", make<RatioBrowser>, 1, wholeChange, {F::rowsChanged}},
+      {"feed group move only", make<FeedGroupBrowser>, 1, moveOnly, {}},
+      {"active matrix field", make<ActiveMatrixBrowser>, 1, putName, {F::rowsChanged}},
+      {"ration field", make<RationBrowser>, 1, putName, {F::rowsChanged}},
+      {"two-pane nutrient field", make<TwoPaneNutrientBrowser>, 1, putName, {F::rowsChanged}},
+      {"reference matrix field", make<ReferenceMatrixBrowser>, 1, putName, {F::referenceMatrixChanged}},
       {"feed form field", make<FeedFormBrowser>, 1, putName, {F::feedFormChanged}},
       {"feed form append", make<FeedFormBrowser>, 1, appendRow, {F::feedFormChanged}},
       {"feed form delete", make<FeedFormBrowser>, 1, deleteRow, {F::feedFormChanged}},
-      {"REKLE field", make<RowAddBrowser>, 1, putName, {F::registerChanged}},
-      {"SSEARCH field", make<FeedPickerBrowser>, 1, putName, {F::changedCheck}},
-      {"GRPBELIRLE field", make<GroupDefineBrowser>, 1, putName, {F::changedCheck}},
-      {"BMEKLE field", make<NutrientAddBrowser>, 1, putName, {F::changedCheck}},
-      {"MTBOT field", make<MultiChoiceBrowser>, 1, putName, {}},
-      {"CHOICE field", make<SingleChoiceBrowser>, 1, putName, {}},
-      {"MAN amount column", make<ManualFeedBrowser>, 2, putName, {F::rowsChanged}},
-      {"MAN other column", make<ManualFeedBrowser>, 1, putName, {}},
-      {"BMS append", make<NutrientDefinitionGrid>, 3, appendRow, {}},
-      {"BMS delete", make<NutrientDefinitionGrid>, 1, deleteRow, {F::definitionsChanged, F::definitionStructureChanged}},
-      {"BMS column 2", make<NutrientDefinitionGrid>, 2, putName, {F::definitionsChanged}},
-      {"BMS column 3", make<NutrientDefinitionGrid>, 3, putName, {F::definitionsChanged, F::definitionStructureChanged}},
-      {"BMS whole, column 3", make<NutrientDefinitionGrid>, 3, wholeChange, {F::definitionsChanged, F::definitionStructureChanged}},
+      {"ration register field", make<RationRegisterBrowser>, 1, putName, {F::registerChanged}},
+      {"feed picker field", make<FeedPickerBrowser>, 1, putName, {F::changedCheck}},
+      {"group member field", make<GroupMemberBrowser>, 1, putName, {F::changedCheck}},
+      {"nutrient picker field", make<NutrientPickerBrowser>, 1, putName, {F::changedCheck}},
+      {"multiple choice field", make<MultiChoiceBrowser>, 1, putName, {}},
+      {"single choice field", make<SingleChoiceBrowser>, 1, putName, {}},
+      {"manual amount column", make<ManualFeedBrowser>, 2, putName, {F::rowsChanged}},
+      {"manual other column", make<ManualFeedBrowser>, 1, putName, {}},
+      {"nutrient definition append", make<NutrientDefinitionGrid>, 3, appendRow, {}},
+      {"nutrient definition delete", make<NutrientDefinitionGrid>, 1, deleteRow, {F::definitionsChanged, F::definitionStructureChanged}},
+      {"nutrient definition column 2", make<NutrientDefinitionGrid>, 2, putName, {F::definitionsChanged}},
+      {"nutrient definition column 3", make<NutrientDefinitionGrid>, 3, putName, {F::definitionsChanged, F::definitionStructureChanged}},
+      {"nutrient definition whole, column 3", make<NutrientDefinitionGrid>, 3, wholeChange, {F::definitionsChanged, F::definitionStructureChanged}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -122,7 +122,7 @@ TEST(GridSubclasses, StockNoticeOnLeftPressOfAnOutOfStockFeed) {
       {"row without a flag", {true, true}, 2, Qt::LeftButton, false},
   };
   for (const Case& c : cases) {
-    for (Factory factory : {Factory(make<FeedBrowser>), Factory(make<SubFeedBrowser>),
+    for (Factory factory : {Factory(make<FeedBrowser>), Factory(make<TwoPaneFeedBrowser>),
                             Factory(make<ManualFeedBrowser>)}) {
       SCOPED_TRACE(c.what);
       ScriptedPrompter prompter;
@@ -143,7 +143,7 @@ TEST(GridSubclasses, StockNoticeOnLeftPressOfAnOutOfStockFeed) {
 
 TEST(GridSubclasses, CheckToggleUnderTheRecordLock) {
   FakeOwner owner;
-  GroupDefineBrowser g(&owner);
+  GroupMemberBrowser g(&owner);
   auto server = checkServer(3);
   show(g, server);
   long lockedWhileStored = -1;
@@ -192,7 +192,7 @@ TEST(GridSubclasses, FeedPickerMovesToColumnThreeOnEveryPress) {
 }
 
 TEST(GridSubclasses, FeedFormsSwitchEnterNavigationOff) {
-  for (Factory factory : {Factory(make<FeedFormBrowser>), Factory(make<RowAddBrowser>)}) {
+  for (Factory factory : {Factory(make<FeedFormBrowser>), Factory(make<RationRegisterBrowser>)}) {
     FakeOwner owner;
     auto g = factory(&owner);
     show(*g, feedServer());

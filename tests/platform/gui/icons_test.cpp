@@ -52,30 +52,30 @@ TEST(Icons, NamesAreFoundWithoutRegardToCase) {
 }
 
 TEST(Icons, ClassesLoadAtTheirStoredSizeOrAtTheSizeAsked) {
-  const ZQVTOD app;
+  const ApplicationIcon app;
   EXPECT_EQ(app.size(), QSize(32, 32));
   EXPECT_EQ(app.image().size(), QSize(32, 32));
-  const ASOK small(0, 16, 16);
+  const LowerLimitIcon small(0, 16, 16);
   EXPECT_EQ(small.size(), QSize(16, 16));
   EXPECT_EQ(small.image().size(), QSize(16, 16));
-  EXPECT_EQ(LoadOkIcon(0, 16, 16).image().size(), QSize(16, 16));
+  EXPECT_EQ(UpperLimitIcon(0, 16, 16).image().size(), QSize(16, 16));
   EXPECT_EQ(ViewerBackgroundPicture().size(), QSize(74, 74));
   // The tab images of the dairy cattle input dialogs.
   EXPECT_EQ(AnimalInfoIcon().size(), QSize(16, 16));
   EXPECT_EQ(ManagementIcon().size(), QSize(16, 16));
-  EXPECT_EQ(WFORE().resourceName(), "WFore");
-  EXPECT_EQ(WFORE().image().size(), QSize(16, 16));
+  EXPECT_EQ(EnvironmentIcon().resourceName(), "WFore");
+  EXPECT_EQ(EnvironmentIcon().image().size(), QSize(16, 16));
   // Two instances over the same picture are independent.
-  auto* first = new ZQVTOD;
-  const ZQVTOD second;
+  auto* first = new ApplicationIcon;
+  const ApplicationIcon second;
   delete first;
   EXPECT_FALSE(second.image().isNull());
 }
 
 TEST(Icons, PressedAndDisabledButtonImagesDifferFromTheReleasedOne) {
-  const QImage up = ICOOKUP().image().toImage();
-  const QImage down = ICOOKDOWN().image().toImage();
-  const QImage disabled = ICOOKDISABLED().image().toImage();
+  const QImage up = OkReleasedIcon().image().toImage();
+  const QImage down = OkPressedIcon().image().toImage();
+  const QImage disabled = OkDisabledIcon().image().toImage();
   EXPECT_NE(up, down);
   EXPECT_NE(up, disabled);
   EXPECT_NE(bitmap("IBM_MAGNIFUP").toImage(), bitmap("IBM_MAGNIFDN").toImage());

@@ -119,9 +119,9 @@ NasemAnimalWindow::NasemAnimalWindow(QWidget* owner) : gui::Dialog(owner, kLayou
   host().addPage(QStringLiteral("TCONTROL1"), QStringLiteral("TCONTROL1_PAGE2"),
                  QStringLiteral("Production"), kPage2);
   // The program's animal and report pictures mark the two pages.
-  tabs()->setTabIcon(0, gui::COWCOW());
-  tabs()->setTabIcon(1, gui::REPORT1());
-  setWindowIcon(gui::ZQVTOD());
+  tabs()->setTabIcon(0, gui::CowIcon());
+  tabs()->setTabIcon(1, gui::TableReportIcon());
+  setWindowIcon(gui::ApplicationIcon());
   setEnterNavigation(true);
   control<QAbstractButton>(QStringLiteral("calfWeightFromParityCheck"))
       ->setToolTip(QStringLiteral("Calculate the calf birth weight from the mature weight and the parity"));

@@ -27,7 +27,7 @@ const char* const kDescriptiveCaptions[kDescriptiveFields] = {
 
 NasemFeedMatrixViewer::NasemFeedMatrixViewer(QWidget* owner) : gui::Dialog(owner, kLayout) {
   build(kControls);
-  setWindowIcon(gui::ZQVTOD());
+  setWindowIcon(gui::ApplicationIcon());
   setControlToolTip(QStringLiteral("PB_OKEY"), QStringLiteral("Okey"));
   bind("PB_OKEY", &NasemFeedMatrixViewer::okButton);
   grid_ = new grid::Grid(this);

@@ -220,7 +220,7 @@ constexpr entry::EvaluationNames kNames{"dmBasedRadio", "airDryRadio", "transfer
 NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
     : entry::EvaluationWindow(shell, kLayout, kNames, parent) {
   build(kControls);
-  setWindowIcon(gui::ZQVTOD());
+  setWindowIcon(gui::ApplicationIcon());
   const QFont a = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
   QFont b = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true);
   b.setUnderline(true);

@@ -63,7 +63,7 @@ constexpr ControlSpec kTypeControls[] = {
 TypeChooserWindow::TypeChooserWindow(QWidget* owner, CattleTypeDialog& state) : Dialog(owner, kTypeTemplate), state_(state) {
   build(kTypeControls);
   setObjectName(QStringLiteral("CATTLETYPESELECTW"));
-  setWindowIcon(ZQVTOD());
+  setWindowIcon(ApplicationIcon());
   boldButtons(*this);
   if (auto* picture = control<QLabel>("FBINEGESOR")) picture->setScaledContents(true);
   for (const char* name : {"growingCattleButton", "lactatingCowButton", "adultBullButton", "summaryRadio", "detailedRadio"}) {
@@ -96,7 +96,7 @@ InputWindow::InputWindow(QWidget* owner, const TemplateSpec& layout, InputDialog
 }
 
 void InputWindow::finish(bool toolTips) {
-  setWindowIcon(ZQVTOD());
+  setWindowIcon(ApplicationIcon());
   boldButtons(*this);
   if (toolTips) {
     setControlToolTip("okButton", "Okey");

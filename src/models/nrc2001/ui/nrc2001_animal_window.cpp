@@ -148,7 +148,7 @@ Nrc2001AnimalWindow::Nrc2001AnimalWindow(QWidget* owner, AnimalDialog& state) : 
     tabs->setIconSize(QSize(16, 16));
     tabs->setTabIcon(0, AnimalInfoIcon());
     tabs->setTabIcon(1, ManagementIcon());
-    tabs->setTabIcon(2, WFORE());
+    tabs->setTabIcon(2, EnvironmentIcon());
   }
   gui::frameGroup(page(1), "ODCGROUPBOX1", "rgb(236, 244, 228)");
   gui::frameGroup(page(2), "ODCRADIOBUTTONGROUP1", "rgb(232, 240, 250)");

@@ -1,7 +1,7 @@
 #pragma once
 // Nrc2001AnimalWindow, the dairy cattle input dialog: a tab control with the pages TABCONTROL1_PAGE1
 // ("Animal Desciripion"), yieldPage ("Yield") and managementPage
-// ("Mengement/Environment") under the images AnimalInfoIcon, ManagementIcon and WFORE, and "&Ok" and
+// ("Mengement/Environment") under the images AnimalInfoIcon, ManagementIcon and EnvironmentIcon, and "&Ok" and
 // "&Cancel". It shows an AnimalDialog (models/nrc2001/animal_dialog.h), whose rules decide
 // everything, and hands it every user event; the caption is the state's, so the NRC-2001
 // evaluation window shows the same dialog under its own.

@@ -29,7 +29,7 @@ const char* const kKeyCaptions[kFixedColumns] = {"\r\nCod", "\r\nFeed Ingredient
 
 Nrc2001FeedMatrixViewer::Nrc2001FeedMatrixViewer(QWidget* owner) : gui::Dialog(owner, kLayout) {
   build(kControls);
-  setWindowIcon(gui::ZQVTOD());
+  setWindowIcon(gui::ApplicationIcon());
   setControlFont(QStringLiteral("okButton"),
                  gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true));
   setControlToolTip(QStringLiteral("okButton"), QStringLiteral("Okey"));

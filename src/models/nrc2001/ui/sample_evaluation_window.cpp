@@ -202,7 +202,7 @@ constexpr entry::EvaluationNames kNames{"dmBasedRadio", "airDryRadio", "transfer
 SampleEvaluationWindow::SampleEvaluationWindow(gui::ShellServices& shell, QWidget* parent)
     : entry::EvaluationWindow(shell, kLayout, kNames, parent) {
   build(kControls);
-  setWindowIcon(gui::ZQVTOD());
+  setWindowIcon(gui::ApplicationIcon());
   buildLook();
   setWindowTitle(QString::fromLatin1(kWindowCaption));
 

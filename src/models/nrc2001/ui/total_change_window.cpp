@@ -29,7 +29,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 TotalChangeWindow::TotalChangeWindow(QWidget* owner) : Dialog(owner, kLayout) {
   build(kControls);
-  setWindowIcon(ZQVTOD());
+  setWindowIcon(ApplicationIcon());
   const QFont bold = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
   setControlFont("okButton", bold);
   setControlFont("cancelButton", bold);

@@ -151,7 +151,7 @@ BeefDescriptionWindow::BeefDescriptionWindow(QWidget* owner, BeefTabDialog& stat
   build(kFrame);
   setObjectName(QStringLiteral("BC_GROWFINISH_TAB"));
   setWindowTitle(QString::fromStdString(state.caption()));
-  setWindowIcon(ZQVTOD());
+  setWindowIcon(ApplicationIcon());
   setEnterNavigation(true);
   boldButtons(*this, "okButton", "cancelButton");
   for (int number : state_.tabs()) {
@@ -160,7 +160,7 @@ BeefDescriptionWindow::BeefDescriptionWindow(QWidget* owner, BeefTabDialog& stat
   }
   if (auto* tabs = control<QTabWidget>(kTabs)) {
     tabs->setIconSize(QSize(16, 16));
-    const QIcon icons[] = {AnimalInfoIcon(), ManagementIcon(), WFORE()};
+    const QIcon icons[] = {AnimalInfoIcon(), ManagementIcon(), EnvironmentIcon()};
     for (int number : {1, 2, 3}) tabs->setTabIcon(tabs->indexOf(pages_[number]), icons[number - 1]);
   }
   gui::frameGroup(page(1), "breedingSystemGroup", "rgb(232, 240, 250)");
@@ -304,7 +304,7 @@ constexpr ControlSpec kLiveWeightControls[] = {
 LiveWeightEstimateWindow::LiveWeightEstimateWindow(QWidget* owner, LiveWeightDialog& state) : Dialog(owner, kLiveWeight), state_(state) {
   build(kLiveWeightControls);
   setObjectName(QStringLiteral("LW_ESTIMATE_DWIN"));
-  setWindowIcon(ZQVTOD());
+  setWindowIcon(ApplicationIcon());
   boldButtons(*this, "okButton", "cancelButton");
   setControlToolTip("bodyLengthEdit", "Body lenght");
   setControlToolTip("heartGirthEdit", "Chest circumference");

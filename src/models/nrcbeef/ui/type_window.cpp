@@ -31,7 +31,7 @@ constexpr ControlSpec kControls[] = {
 BeefAnimalTypeChooser::BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& state) : Dialog(owner, kTemplate), state_(state) {
   build(kControls);
   setObjectName(QStringLiteral("BC_ANIMALTYPE_SELECT"));
-  setWindowIcon(ZQVTOD());
+  setWindowIcon(ApplicationIcon());
   setEnterNavigation(true);
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("okButton", bold);

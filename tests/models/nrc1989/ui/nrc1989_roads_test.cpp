@@ -225,7 +225,7 @@ TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
 
 TEST_F(Nrc1989Roads, AHeiferFromANutrientPane) {
   TestOwner owner;
-  entry::NutrientSubForm pane(owner, &owner);
+  entry::NutrientPaneBesideFeeds pane(owner, &owner);
   pane.show();
   QApplication::processEvents();
   prompter.modal(chooseNrc89()).modal(chooseType("growingCattleButton")).modal(describeHeifer).answer(Answer::Yes);

@@ -254,7 +254,7 @@ TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
 
 TEST_F(NrcBeefRoads, ADryCowFromAPaneKeepsNoNe) {
   TestOwner owner;
-  entry::NutrientSubForm pane(owner, &owner);
+  entry::NutrientPaneBesideFeeds pane(owner, &owner);
   pane.show();
   QApplication::processEvents();
   prompter.modal(chooseBeef()).modal(chooseType("dryCowRadio")).modal(describe("48", "500", "550", "0")).answer(Answer::Yes);

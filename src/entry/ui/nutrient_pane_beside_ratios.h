@@ -1,5 +1,5 @@
 #pragma once
-// NutrientSubForm2: the nutrient grid as the upper pane of the nutrient-and-ratio window. No
+// NutrientPaneBesideRatios: the nutrient grid as the upper pane of the nutrient-and-ratio window. No
 // header, menu bar or toolbar: its owner keeps the changed flag (nutrientsChanged), the solution-state
 // button and the costs, runs the solution and has the pane write back.
 #include <memory>
@@ -37,21 +37,21 @@ class NutrientPaneOwner {
 
 inline constexpr const char* kNutrientPaneName = "SUB_FORM_NUTRIENT2";
 
-class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
+class NutrientPaneBesideRatios final : public gui::ChildWindow, public gui::RowCommitter, public GridOwner {
   Q_OBJECT
 
  public:
-  NutrientSubForm2(NutrientPaneOwner& owner, QWidget* parent);
-  ~NutrientSubForm2() override;
+  NutrientPaneBesideRatios(NutrientPaneOwner& owner, QWidget* parent);
+  ~NutrientPaneBesideRatios() override;
 
-  SubNutrientBrowser* grid() const { return grid_; }
+  TwoPaneNutrientBrowser* grid() const { return grid_; }
   gui::CommandSet* contextMenu() const { return context_; }
   // The owner's changed flag.
   bool rowsChanged(bool on);
   bool gridIsActive() const;
   void commitOpenEdit();
   // Write-back while the owner stays open: always copies the rows.
-  void lastCheck2() override;
+  void writeRowsBack() override;
   void copySelection();
   void cutSelection();
   void pasteClipboard();
@@ -80,10 +80,10 @@ class NutrientSubForm2 final : public gui::ChildWindow, public gui::RowCommitter
   bool confirmClose() override;
 
  private:
-  void lastCheck();
+  void writeRowsBackOnClose();
 
   NutrientPaneOwner& owner_;
-  SubNutrientBrowser* grid_ = nullptr;
+  TwoPaneNutrientBrowser* grid_ = nullptr;
   std::shared_ptr<ArrayServer> server_;
   gui::CommandSet* context_ = nullptr;
   std::vector<int> decimals_;

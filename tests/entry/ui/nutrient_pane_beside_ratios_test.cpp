@@ -1,4 +1,4 @@
-// The nutrient pane NutrientSubForm2 in a small owner that stands in for the nutrient-and-ratio
+// The nutrient pane NutrientPaneBesideRatios in a small owner that stands in for the nutrient-and-ratio
 // window: the pane's captions, its changed flag in the owner, the owner's state button, the
 // ratio deletions passed on, the write-back and the solution fill after the owner's run.
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "dialogs/nrc_model_choice.h"
 #include "dialogs/requirement_choices.h"
 #include "entry/nutrient_rules.h"
-#include "entry/ui/nutrient_pane2.h"
+#include "entry/ui/nutrient_pane_beside_ratios.h"
 #include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "platform/gui/commands.h"
@@ -51,7 +51,7 @@ class NutrientPane : public test::ShellTest {
     ShellTest::SetUp();
     activeProblem() = optimizer::testing::smallRation();
     activeProblem().enoughData = true;
-    pane = new NutrientSubForm2(owner, &owner);
+    pane = new NutrientPaneBesideRatios(owner, &owner);
     pane->move(0, 0);
     owner.show();
     QApplication::processEvents();
@@ -68,7 +68,7 @@ class NutrientPane : public test::ShellTest {
   int pos(const char* field) { return pane->grid()->columnPos(field); }
 
   TestOwner owner;
-  NutrientSubForm2* pane = nullptr;
+  NutrientPaneBesideRatios* pane = nullptr;
 };
 
 TEST_F(NutrientPane, ShowsTheGridWithItsOwnNameCaption) {
@@ -82,7 +82,7 @@ TEST_F(NutrientPane, ShowsTheGridWithItsOwnNameCaption) {
   EXPECT_TRUE(pane->contextMenu()->isEnabled(9596));  // DMI fixed at 20
   owner.resize(pane->size());
   QApplication::processEvents();
-  const std::filesystem::path shot = test::artifactDir() / "nutrient_sub_form2.png";
+  const std::filesystem::path shot = test::artifactDir() / "nutrient_pane_beside_ratios.png";
   std::filesystem::create_directories(shot.parent_path());
   EXPECT_TRUE(owner.grab().save(QString::fromStdString(shot.string())));
 }
@@ -96,7 +96,7 @@ TEST_F(NutrientPane, AnEditMarksTheOwnerAndResetsItsStateButton) {
   EXPECT_EQ(prompter.messages().back(),
             "DM is for the calculation of air dry amounts.\nDo not give any limits!");
   // The owner has the pane write back whenever its flag is set: all rows, 13 cells.
-  pane->lastCheck2();
+  pane->writeRowsBack();
   EXPECT_EQ(activeProblem().nutrientEntry[2][nutrientCell::LOWER], n3(300));
   EXPECT_EQ(activeProblem().nutrientEntry[0].size(), 13u);
 }
@@ -109,7 +109,7 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   for (problem::Row& row : activeProblem().nutrientEntry) {
     for (int c : {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::UPPER}) row[static_cast<std::size_t>(c)] = std::string(11, ' ');
   }
-  pane = new NutrientSubForm2(owner, &owner);
+  pane = new NutrientPaneBesideRatios(owner, &owner);
   installRequirementModel(RequirementModelKind::NrcDairy2001, [](int) {
     RequirementResult r;
     r.decimalsChanged = true;
@@ -169,7 +169,7 @@ TEST_F(NutrientPane, DeletingANutrientTellsTheOwnerAboutItsRatios) {
 }
 
 TEST_F(NutrientPane, TheOwnersSolutionFillsThePane) {
-  pane->lastCheck2();
+  pane->writeRowsBack();
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   pane->enableContextMenuItems();
   pane->showSolutionColumns(2);

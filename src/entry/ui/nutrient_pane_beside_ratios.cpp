@@ -1,4 +1,4 @@
-#include "entry/ui/nutrient_pane2.h"
+#include "entry/ui/nutrient_pane_beside_ratios.h"
 
 #include <QMenu>
 
@@ -39,11 +39,11 @@ std::string currentName(const grid::Grid& grid) {
 
 }  // namespace
 
-NutrientSubForm2::NutrientSubForm2(NutrientPaneOwner& owner, QWidget* parent)
+NutrientPaneBesideRatios::NutrientPaneBesideRatios(NutrientPaneOwner& owner, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), owner_(owner) {
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
   becomePane();
-  grid_ = new SubNutrientBrowser(this, surface());
+  grid_ = new TwoPaneNutrientBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("BROWSER"));
   grid_->setGeometry(units().toPixels(0, 0, 672, 214));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
@@ -56,9 +56,9 @@ NutrientSubForm2::NutrientSubForm2(NutrientPaneOwner& owner, QWidget* parent)
   finishSetup();
 }
 
-NutrientSubForm2::~NutrientSubForm2() = default;
+NutrientPaneBesideRatios::~NutrientPaneBesideRatios() = default;
 
-void NutrientSubForm2::finishSetup() {
+void NutrientPaneBesideRatios::finishSetup() {
   const problem::ActiveProblem& p = activeProblem();
   loadNutrientDecimals();
   const NutrientMenuState s = openingMenuState(p, false, 0, true);
@@ -82,19 +82,19 @@ void NutrientSubForm2::finishSetup() {
   if (optimizer::actualDmiFromLimits(p) != 0) context_->setEnabled(9596, true);
 }
 
-void NutrientSubForm2::runCommand(const std::string& symbol) {
-  using Method = void (NutrientSubForm2::*)();
+void NutrientPaneBesideRatios::runCommand(const std::string& symbol) {
+  using Method = void (NutrientPaneBesideRatios::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"CUT", &NutrientSubForm2::cutSelection},
-      {"COPY", &NutrientSubForm2::copySelection},
-      {"PASTE", &NutrientSubForm2::pasteClipboard},
-      {"ADDNUTRIENT", &NutrientSubForm2::nutrientAdd},
-      {"deleteButton", &NutrientSubForm2::deleteButton},
-      {"DMISAFETYMARGIN", &NutrientSubForm2::dmiSafetyMargin},
-      {"NUTRIENT_REQ_CALC", &NutrientSubForm2::nutrientReqCalc},
-      {"ANIMALDEFSHOW", &NutrientSubForm2::showAnimalDefinition},
-      {"ADJUSTMENTDATA", &NutrientSubForm2::showAdjustmentData},
-      {"HYMADKATILIYOR", &NutrientSubForm2::feedsInRation},
+      {"CUT", &NutrientPaneBesideRatios::cutSelection},
+      {"COPY", &NutrientPaneBesideRatios::copySelection},
+      {"PASTE", &NutrientPaneBesideRatios::pasteClipboard},
+      {"ADDNUTRIENT", &NutrientPaneBesideRatios::nutrientAdd},
+      {"deleteButton", &NutrientPaneBesideRatios::deleteButton},
+      {"DMISAFETYMARGIN", &NutrientPaneBesideRatios::dmiSafetyMargin},
+      {"NUTRIENT_REQ_CALC", &NutrientPaneBesideRatios::nutrientReqCalc},
+      {"ANIMALDEFSHOW", &NutrientPaneBesideRatios::showAnimalDefinition},
+      {"ADJUSTMENTDATA", &NutrientPaneBesideRatios::showAdjustmentData},
+      {"HYMADKATILIYOR", &NutrientPaneBesideRatios::feedsInRation},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {
@@ -104,70 +104,70 @@ void NutrientSubForm2::runCommand(const std::string& symbol) {
   }
 }
 
-bool NutrientSubForm2::rowsChanged(bool on) {
+bool NutrientPaneBesideRatios::rowsChanged(bool on) {
   owner_.setNutrientsChanged(on);
   return owner_.nutrientsChanged();
 }
 
-void NutrientSubForm2::setGridFlag(GridFlag flag) {
+void NutrientPaneBesideRatios::setGridFlag(GridFlag flag) {
   if (flag == GridFlag::rowsChanged) rowsChanged(true);
 }
 
-bool NutrientSubForm2::gridIsActive() const { return grid_->isActive(); }
+bool NutrientPaneBesideRatios::gridIsActive() const { return grid_->isActive(); }
 
-void NutrientSubForm2::commitOpenEdit() {
+void NutrientPaneBesideRatios::commitOpenEdit() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (server_) server_->commit();
 }
 
-void NutrientSubForm2::loadNutrientDecimals() {
+void NutrientPaneBesideRatios::loadNutrientDecimals() {
   decimals_ = entry::loadNutrientDecimals(activeProblem().nutrientNames, nutrientDefinitions());
 }
 
-void NutrientSubForm2::lastCheck2() {
+void NutrientPaneBesideRatios::writeRowsBack() {
   if (server_) writeBackNutrients(activeProblem(), nutrientGridRows(*grid_), false);
 }
 
-void NutrientSubForm2::lastCheck() {
-  lastCheck2();
+void NutrientPaneBesideRatios::writeRowsBackOnClose() {
+  writeRowsBack();
   if (server_) server_->close();
   gridClipboard().clear();
 }
 
-bool NutrientSubForm2::confirmClose() {
+bool NutrientPaneBesideRatios::confirmClose() {
   if (!closing_) {
     closing_ = true;
-    lastCheck();
+    writeRowsBackOnClose();
   }
   return true;
 }
 
-void NutrientSubForm2::copySelection() { gridCopy(*grid_); }
+void NutrientPaneBesideRatios::copySelection() { gridCopy(*grid_); }
 
-void NutrientSubForm2::cutSelection() {
+void NutrientPaneBesideRatios::cutSelection() {
   if (!gridCut(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
-void NutrientSubForm2::pasteClipboard() {
+void NutrientPaneBesideRatios::pasteClipboard() {
   if (!gridPaste(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
-void NutrientSubForm2::clearCurrentCell() { deleteSelection(); }
+void NutrientPaneBesideRatios::clearCurrentCell() { deleteSelection(); }
 
-void NutrientSubForm2::deleteSelection() {
+void NutrientPaneBesideRatios::deleteSelection() {
   if (!gridClear(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
-void NutrientSubForm2::nutrientAdd() {
+void NutrientPaneBesideRatios::nutrientAdd() {
   problem::ActiveProblem& p = activeProblem();
   owner_.beforeTablesChange();
   const int result = dialogs::runNutrientPicker(p.nutrientSystem == problem::kInraSystem
@@ -186,7 +186,7 @@ void NutrientSubForm2::nutrientAdd() {
   grid_->setFocus();
 }
 
-void NutrientSubForm2::deleteButton() {
+void NutrientPaneBesideRatios::deleteButton() {
   if (!server_ || server_->recCount() == 0) return;
   commitOpenEdit();
   const long recno = grid_->currentRecord();
@@ -216,7 +216,7 @@ void NutrientSubForm2::deleteButton() {
   grid_->setFocus();
 }
 
-void NutrientSubForm2::feedsInRation() {
+void NutrientPaneBesideRatios::feedsInRation() {
   if (!server_ || server_->recCount() == 0) return;
   if (activeProblem().solutionCount == 0) {
     warningBox("No solution made yet!", "Warning...");
@@ -230,13 +230,13 @@ void NutrientSubForm2::feedsInRation() {
   dialogs::showContribution(this, name, server_->fieldText("BMACOZUM"));
 }
 
-void NutrientSubForm2::enableContextMenuItems() {
+void NutrientPaneBesideRatios::enableContextMenuItems() {
   const NutrientMenuState s = afterSolutionMenuState(activeProblem(), true);
   if (s.contributions) context_->setEnabled(9601, true);
   if (s.adjustment) context_->setEnabled(9599, true);
 }
 
-void NutrientSubForm2::showSolutionColumns(int activePane) {
+void NutrientPaneBesideRatios::showSolutionColumns(int activePane) {
   std::vector<problem::Row> rows = nutrientGridRows(*grid_);
   fillSolution(rows, activeProblem(), optimizer::publishedTables().nutrientResult, true);
   const int column = grid_->currentColumn();
@@ -248,14 +248,14 @@ void NutrientSubForm2::showSolutionColumns(int activePane) {
   if (activePane == 1) grid_->setFocus();
 }
 
-void NutrientSubForm2::nutrientReqCalc() {
+void NutrientPaneBesideRatios::nutrientReqCalc() {
   const std::optional<RequirementModelKind> kind =
       activeProblem().nutrientSystem == problem::kStandardSystem ? chooseNrcModel()
                                                              : chooseInraModel();
   if (kind) runEstimate(*kind);
 }
 
-bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
+bool NutrientPaneBesideRatios::runEstimate(RequirementModelKind kind) {
   // The hand-over's notices come once the grid shows the new table.
   const HandoverNoticeHold notices;
   problem::ActiveProblem& p = activeProblem();
@@ -263,7 +263,7 @@ bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
   // last commit (the owner's commit does the same).
   commitOpenEdit();
   if (owner_.nutrientsChanged()) {
-    lastCheck2();
+    writeRowsBack();
     p.nutrientChanged = true;
     owner_.setNutrientsChanged(false);
   }
@@ -291,9 +291,9 @@ bool NutrientSubForm2::runEstimate(RequirementModelKind kind) {
   return true;
 }
 
-void NutrientSubForm2::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
+void NutrientPaneBesideRatios::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void NutrientSubForm2::showAdjustmentData() {
+void NutrientPaneBesideRatios::showAdjustmentData() {
   const problem::ActiveProblem& p = activeProblem();
   if (p.nutrientSystem == problem::kInraSystem) {
     infoBox(kNrcOnlyText, "Warning...");
@@ -308,7 +308,7 @@ void NutrientSubForm2::showAdjustmentData() {
   dialogs::showAdjustments(this, rows);
 }
 
-void NutrientSubForm2::dmiSafetyMargin() {
+void NutrientPaneBesideRatios::dmiSafetyMargin() {
   if (!server_ || server_->recCount() == 0) return;
   dialogs::SafetyMargin dialog;
   if (prompter().runModal(dialog) != 1) return;
