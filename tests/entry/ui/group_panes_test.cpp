@@ -96,8 +96,8 @@ TEST_F(GroupPanes, EachPaneShowsItsColumns) {
     const char* share;
     const char* file;
   };
-  const Case cases[] = {{false, "BROWSER", 14, 6, "%\r\nin DMI", "feed_group_sub_form.png"},
-                        {true, "BBROWSER3", 8, 5, "in DMI\r\n%", "feed_group_sub_form_window.png"}};
+  const Case cases[] = {{false, "feedGroupGrid", 14, 6, "%\r\nin DMI", "feed_group_sub_form.png"},
+                        {true, "feedGroupGrid", 8, 5, "in DMI\r\n%", "feed_group_sub_form_window.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grid);
     std::unique_ptr<GroupPaneWindow> pane;
