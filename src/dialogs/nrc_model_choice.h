@@ -19,9 +19,9 @@ struct NrcModelBox {
   const char* toolTip;
 };
 inline constexpr std::array<NrcModelBox, 3> kNrcModelBoxes = {{
-    {"CB_NRC89", "Dairy Cattle-1989", "NRC-1989 dairy cattle nutrient requirement estimate"},
-    {"CB_NRC01", "Dairy Cattle-2001", "NRC-2001 dairy cattle nutrient requirement estimate"},
-    {"CB_NRC96", "Beef Cattle-2000", "NRC-2000 beef cattle nutrient requirement estimate"},
+    {"dairyCattle1989Check", "Dairy Cattle-1989", "NRC-1989 dairy cattle nutrient requirement estimate"},
+    {"dairyCattle2001Check", "Dairy Cattle-2001", "NRC-2001 dairy cattle nutrient requirement estimate"},
+    {"beefCattle2000Check", "Beef Cattle-2000", "NRC-2000 beef cattle nutrient requirement estimate"},
 }};
 
 class NrcModelChoice : public ModalLogic {

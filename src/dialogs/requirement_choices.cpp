@@ -30,8 +30,8 @@ int TwoButtonChoice::press(int button) {
 
 SheepKindChoice::SheepKindChoice()
     : TwoButtonChoice("DAIRY_OR_GFINS_DLG", "Lactating / Suckling", "Growing / Fattening") {
-  firstName = "PB_SEWE";
-  secondName = "PB_GROW_FINISH";
+  firstName = "lactatingSucklingButton";
+  secondName = "growingFatteningButton";
   firstTip = "Lactating/pregnant sheep (bottle)";
   secondTip = "Growing (breeding)/Fattening (lamb, yearling)";
 }

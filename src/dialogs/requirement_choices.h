@@ -47,7 +47,7 @@ class TwoButtonChoice : public ModalLogic {
   const std::string& first() const { return first_; }
   const std::string& second() const { return second_; }
   // The buttons' control names and tooltips (none when empty), and the size in dialog units.
-  std::string firstName = "PB_FIRST", secondName = "PB_SECOND";
+  std::string firstName = "firstChoiceButton", secondName = "secondChoiceButton";
   std::string firstTip, secondTip;
   int width = 176, firstHeight = 12, secondHeight = 13;
   // A button: 1 or 2; the result is 1.

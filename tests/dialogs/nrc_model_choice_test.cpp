@@ -18,12 +18,12 @@ TEST(NrcModelChoice, ClicksActAsOneChoiceAndOkGivesTheCheckedModel) {
   };
   const Case cases[] = {
       {"OK at once", {}, true, 1},
-      {"beef cattle", {"CB_NRC96"}, true, 3},
-      {"dairy cattle 2001", {"CB_NRC01"}, true, 2},
-      {"the checked box clicked again stays checked", {"CB_NRC89"}, true, 1},
-      {"2001, then 2001 again", {"CB_NRC01", "CB_NRC01"}, true, 2},
-      {"beef, then 1989", {"CB_NRC96", "CB_NRC89"}, true, 1},
-      {"cancel after choosing 2001", {"CB_NRC01"}, false, 0},
+      {"beef cattle", {"beefCattle2000Check"}, true, 3},
+      {"dairy cattle 2001", {"dairyCattle2001Check"}, true, 2},
+      {"the checked box clicked again stays checked", {"dairyCattle1989Check"}, true, 1},
+      {"2001, then 2001 again", {"dairyCattle2001Check", "dairyCattle2001Check"}, true, 2},
+      {"beef, then 1989", {"beefCattle2000Check", "dairyCattle1989Check"}, true, 1},
+      {"cancel after choosing 2001", {"dairyCattle2001Check"}, false, 0},
       {"a name that is no box", {"okButton"}, true, 1},
   };
   for (const Case& c : cases) {
@@ -41,7 +41,7 @@ TEST(NrcModelChoice, ClicksActAsOneChoiceAndOkGivesTheCheckedModel) {
 // Whatever the clicks, exactly one box is checked.
 TEST(NrcModelChoice, ExactlyOneBoxIsAlwaysChecked) {
   NrcModelChoice d;
-  const char* clicks[] = {"CB_NRC89", "CB_NRC89", "CB_NRC01", "CB_NRC01", "CB_NRC96", "CB_NRC96", "CB_NRC89", "cancelButton"};
+  const char* clicks[] = {"dairyCattle1989Check", "dairyCattle1989Check", "dairyCattle2001Check", "dairyCattle2001Check", "beefCattle2000Check", "beefCattle2000Check", "dairyCattle1989Check", "cancelButton"};
   for (const char* click : clicks) {
     d.buttonClicked(click);
     EXPECT_EQ(int(d.isChecked(1)) + int(d.isChecked(2)) + int(d.isChecked(3)), 1) << click;
@@ -50,11 +50,11 @@ TEST(NrcModelChoice, ExactlyOneBoxIsAlwaysChecked) {
 
 TEST(NrcModelChoice, ACheckedBoxClearsTheOtherTwo) {
   NrcModelChoice d;
-  d.buttonClicked("CB_NRC96");
+  d.buttonClicked("beefCattle2000Check");
   EXPECT_FALSE(d.isChecked(1));
   EXPECT_FALSE(d.isChecked(2));
   EXPECT_TRUE(d.isChecked(3));
-  d.buttonClicked("CB_NRC01");
+  d.buttonClicked("dairyCattle2001Check");
   EXPECT_TRUE(d.isChecked(2));
   EXPECT_FALSE(d.isChecked(3));
   EXPECT_EQ(std::string(kNrcModelBoxes[1].toolTip), "NRC-2001 dairy cattle nutrient requirement estimate");

@@ -188,7 +188,7 @@ void MainWindow::finishSetup() {
   hooks.mainMenu = [this] { return buildMainMenu(); };
   hooks.enableMenuCommands = [this] { enableMenuCommands(); };
   hooks.postMenuExEdit = [this] { postMenuExEdit(); };
-  hooks.rationItem = [this] { return ocb_ ? ocb_->currentIndex() + 1 : 0; };
+  hooks.rationItem = [this] { return registeredRationsCombo_ ? registeredRationsCombo_->currentIndex() + 1 : 0; };
   hooks.mainCommand = [this](const std::string& symbol) {
     return command(symbol) != CommandRouter::Outcome::Unknown;
   };
@@ -460,46 +460,46 @@ void MainWindow::postMenuExEdit() {
   QToolBar* toolbar = set ? set->toolBar() : nullptr;
   if (!toolbar) return;
   operations::checkCurrentRationRegister();
-  ocb_ = new QComboBox(this);
-  ocb_->setObjectName(QStringLiteral("OCB"));
-  ocb_->setToolTip(QStringLiteral("Quick access to the data file with ration codes"));
+  registeredRationsCombo_ = new QComboBox(this);
+  registeredRationsCombo_->setObjectName(QStringLiteral("registeredRationsCombo"));
+  registeredRationsCombo_->setToolTip(QStringLiteral("Quick access to the data file with ration codes"));
   // A screen reader reads the box by the caption beside it; the tip tells what it is for.
-  ocb_->setAccessibleName(QStringLiteral("Registered Rations"));
-  ocb_->setAccessibleDescription(ocb_->toolTip());
-  ocb_->setMinimumWidth(200);
+  registeredRationsCombo_->setAccessibleName(QStringLiteral("Registered Rations"));
+  registeredRationsCombo_->setAccessibleDescription(registeredRationsCombo_->toolTip());
+  registeredRationsCombo_->setMinimumWidth(200);
   rationBox_->refillRationCodes();
   // Back from the report editor the box shows the entry it showed before.
   const int remembered = editors_->rememberedRationItem();
   if (remembered > 0) rationBox_->select(remembered);
   showRationBox();
-  connect(ocb_, &QComboBox::activated, this, [this](int index) { listSelectionChanged(index + 1); });
+  connect(registeredRationsCombo_, &QComboBox::activated, this, [this](int index) { listSelectionChanged(index + 1); });
   auto* band = new QWidget(toolbar);
-  band->setObjectName(QStringLiteral("FFIND"));
+  band->setObjectName(QStringLiteral("registeredRationsBand"));
   auto* layout = new QHBoxLayout(band);
   layout->setContentsMargins(6, 0, 0, 0);
   auto* caption = new QLabel(QStringLiteral("Registered Rations:"), band);
-  caption->setBuddy(ocb_);
+  caption->setBuddy(registeredRationsCombo_);
   layout->addWidget(caption);
-  layout->addWidget(ocb_);
+  layout->addWidget(registeredRationsCombo_);
   band->setMinimumHeight(22);
   toolbar->addSeparator();
   toolbar->addWidget(band);
 }
 
 void MainWindow::showRationBox() {
-  if (!ocb_) return;
+  if (!registeredRationsCombo_) return;
   const auto& list = rationBox_->rationCodeCb();
-  const QSignalBlocker quiet(ocb_);
-  ocb_->clear();
+  const QSignalBlocker quiet(registeredRationsCombo_);
+  registeredRationsCombo_->clear();
   for (const auto& [shown, file] : list) {
-    ocb_->addItem(QString::fromStdString(shown), QString::fromStdString(file));
+    registeredRationsCombo_->addItem(QString::fromStdString(shown), QString::fromStdString(file));
   }
   // A register that cannot be read still leaves the header entry to show.
   if (list.empty()) {
-    ocb_->addItem(QString::fromUtf8(kNoRationCode), QString::fromUtf8(kNoRationCode));
+    registeredRationsCombo_->addItem(QString::fromUtf8(kNoRationCode), QString::fromUtf8(kNoRationCode));
   }
-  ocb_->setCurrentIndex(std::max(0, rationBox_->current() - 1));
-  ocb_->update();
+  registeredRationsCombo_->setCurrentIndex(std::max(0, rationBox_->current() - 1));
+  registeredRationsCombo_->update();
 }
 
 void MainWindow::listSelectionChanged(int item) {

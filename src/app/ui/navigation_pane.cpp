@@ -9,7 +9,7 @@ NavigationPane::NavigationPane(QWidget* owner, Command command)
     : QWidget(owner), command_(std::move(command)) {
   setObjectName(QStringLiteral("NavigationPane"));
   bar_ = new NavigationBar(this);
-  bar_->setObjectName(QStringLiteral("OOBAR"));
+  bar_->setObjectName(QStringLiteral("navigationBar"));
   // The keyboard reaches the pane in its bar.
   setFocusProxy(bar_);
   bar_->setItemClickedHandler([this](const std::string& name) { navigationItemClicked(name); });

@@ -17,26 +17,26 @@ namespace {
 constexpr TemplateSpec kAbout{"FenqAbout", "About...", 248, 196};
 
 constexpr ControlSpec kAboutControls[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "", 55, 3, 133, 26, kCentered | kVCentered},
-    {101, "FIXEDTEXT2", Kind::FixedText, "OPTIMAL and MANUAL RATION FORMULA", 32, 36, 184, 12,
+    {100, "programTitleLabel", Kind::FixedText, "", 55, 3, 133, 26, kCentered | kVCentered},
+    {101, "rationFormulaLabel", Kind::FixedText, "OPTIMAL and MANUAL RATION FORMULA", 32, 36, 184, 12,
      kCentered},
-    {107, "FIXEDTEXT9", Kind::FixedText, "PREPARATION PROGRAM", 66, 51, 116, 11, kCentered},
-    {102, "FIXEDTEXT3", Kind::FixedText, "Least-cost and manual rations", 64, 70, 120, 11,
+    {107, "preparationProgramLabel", Kind::FixedText, "PREPARATION PROGRAM", 66, 51, 116, 11, kCentered},
+    {102, "leastCostRationsLabel", Kind::FixedText, "Least-cost and manual rations", 64, 70, 120, 11,
      kCentered},
-    {103, "FIXEDTEXT4", Kind::FixedText, "for dairy and beef cattle, sheep and goats", 42, 84, 182,
+    {103, "livestockLabel", Kind::FixedText, "for dairy and beef cattle, sheep and goats", 42, 84, 182,
      10, kCentered},
-    {104, "FIXEDTEXT5", Kind::FixedText, "", 100, 96, 52, 11, kCentered},
-    {105, "FIXEDTEXT7", Kind::FixedText, "NRC, NASEM and INRA feeding systems", 63, 110, 157, 11,
+    {104, "versionLabel", Kind::FixedText, "", 100, 96, 52, 11, kCentered},
+    {105, "feedingSystemsLabel", Kind::FixedText, "NRC, NASEM and INRA feeding systems", 63, 110, 157, 11,
      kCentered},
-    {108, "FIXEDTEXT10", Kind::FixedText, "Terms of use:", 12, 118, 48, 11},
-    {106, "FIXEDTEXT8", Kind::FixedText, "", 8, 129, 232, 40, kSunken},
+    {108, "termsOfUseLabel", Kind::FixedText, "Terms of use:", 12, 118, 48, 11},
+    {106, "termsOfUseTextLabel", Kind::FixedText, "", 8, 129, 232, 40, kSunken},
     {109, "okButton", Kind::DefaultButton, "&Ok", 100, 173, 50, 16},
 };
 
 constexpr TemplateSpec kFolder{"JqFolderDialogWindow", "RM File (dBF) Backup/Import", 268, 52};
 
 constexpr ControlSpec kFolderControls[] = {
-    {103, "FIXEDTEXT1", Kind::FixedText, "Directory entry:", 4, 7, 40, 18},
+    {103, "backupFolderLabel", Kind::FixedText, "Directory entry:", 4, 7, 40, 18},
     {100, "backupFolderEdit", Kind::Edit, "", 48, 11, 216, 11, kNone, &make<controls::PathEditWithButton>},
     {101, "okButton", Kind::DefaultButton, "&Ok", 160, 29, 48, 15},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 212, 29, 48, 15},
@@ -64,18 +64,18 @@ QString AboutDialog::termsOfUse() {
 AboutDialog::AboutDialog(QWidget* owner) : Dialog(owner, kAbout) {
   build(kAboutControls);
   const QString version = QStringLiteral("%1 %2").arg(kProgramName, kProgramVersion);
-  setText("FIXEDTEXT1", QStringLiteral("  ") + version);
-  setText("FIXEDTEXT5", QStringLiteral("Version %1").arg(kProgramVersion));
-  setControlFont("FIXEDTEXT1", windowsFont("Arial", 16, true));
-  paint(control("FIXEDTEXT1"), QColor(0x00, 0x33, 0x80), QColor(0xe8, 0xf0, 0xfa));
+  setText("programTitleLabel", QStringLiteral("  ") + version);
+  setText("versionLabel", QStringLiteral("Version %1").arg(kProgramVersion));
+  setControlFont("programTitleLabel", windowsFont("Arial", 16, true));
+  paint(control("programTitleLabel"), QColor(0x00, 0x33, 0x80), QColor(0xe8, 0xf0, 0xfa));
   const QFont subtitle = windowsFont("Arial", 10, true);
-  setControlFont("FIXEDTEXT2", subtitle);
-  setControlFont("FIXEDTEXT9", subtitle);
-  paint(control("FIXEDTEXT2"), QColor(0x1a, 0x4d, 0x1a), palette().color(QPalette::Window));
-  paint(control("FIXEDTEXT9"), QColor(0x1a, 0x4d, 0x1a), palette().color(QPalette::Window));
-  setControlFont("FIXEDTEXT10", windowsFont("MS Sans Serif", 8, true));
-  setText("FIXEDTEXT8", termsOfUse());
-  if (auto* terms = control<QLabel>("FIXEDTEXT8")) {
+  setControlFont("rationFormulaLabel", subtitle);
+  setControlFont("preparationProgramLabel", subtitle);
+  paint(control("rationFormulaLabel"), QColor(0x1a, 0x4d, 0x1a), palette().color(QPalette::Window));
+  paint(control("preparationProgramLabel"), QColor(0x1a, 0x4d, 0x1a), palette().color(QPalette::Window));
+  setControlFont("termsOfUseLabel", windowsFont("MS Sans Serif", 8, true));
+  setText("termsOfUseTextLabel", termsOfUse());
+  if (auto* terms = control<QLabel>("termsOfUseTextLabel")) {
     terms->setWordWrap(false);
     terms->setFont(windowsFont("MS Sans Serif", 8));
     terms->setMargin(2);
@@ -83,7 +83,7 @@ AboutDialog::AboutDialog(QWidget* owner) : Dialog(owner, kAbout) {
   }
   setControlFont("okButton", windowsFont("Microsoft Sans Serif", 8, true));
   // The lines of the information block stand centred under the title.
-  for (const char* name : {"FIXEDTEXT3", "FIXEDTEXT4", "FIXEDTEXT5", "FIXEDTEXT7"}) {
+  for (const char* name : {"leastCostRationsLabel", "livestockLabel", "versionLabel", "feedingSystemsLabel"}) {
     if (QWidget* line = control(name)) line->move((width() - line->width()) / 2, line->y());
   }
   setControlToolTip("okButton", "Okey");

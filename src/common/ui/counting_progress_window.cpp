@@ -20,7 +20,7 @@ namespace {
 constexpr TemplateSpec kAlert{"ALERT", "Transaction Message...", 213, 29, "MS Shell Dlg", 8};
 
 constexpr ControlSpec kAlertControls[] = {
-    {100, "FT_IMESS", Kind::FixedText, "Process are being carried out. Please wait!.", 4, 0, 204,
+    {100, "waitMessageLabel", Kind::FixedText, "Process are being carried out. Please wait!.", 4, 0, 204,
      18, kCentered | kVCentered},
 };
 
@@ -28,7 +28,7 @@ constexpr ControlSpec kAlertControls[] = {
 
 WaitMessageWindow::WaitMessageWindow(QWidget* owner) : WorkWindow(owner, kAlert) {
   build(kAlertControls);
-  if (auto* label = control<QLabel>("FT_IMESS")) {
+  if (auto* label = control<QLabel>("waitMessageLabel")) {
     label->setFont(windowsFont("Microsoft Sans Serif", 9, true));
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, Qt::blue);
@@ -37,10 +37,10 @@ WaitMessageWindow::WaitMessageWindow(QWidget* owner) : WorkWindow(owner, kAlert)
 }
 
 QString WaitMessageWindow::setMessageLine(const QString& text) {
-  setText("FT_IMESS", text);
+  setText("waitMessageLabel", text);
   return text;
 }
 
-QString WaitMessageWindow::message() const { return text("FT_IMESS"); }
+QString WaitMessageWindow::message() const { return text("waitMessageLabel"); }
 
 }  // namespace vexa

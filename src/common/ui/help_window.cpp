@@ -52,7 +52,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   index_->setToolTip(QStringLiteral("Index of the help"));
 
   browser_ = new QTextBrowser(this);
-  browser_->setObjectName(QStringLiteral("HELPBROWSER"));
+  browser_->setObjectName(QStringLiteral("helpPageBrowser"));
   browser_->setAccessibleName(QStringLiteral("Help page"));
   browser_->setOpenExternalLinks(false);
   browser_->setSearchPaths({QStringLiteral(":/help")});
@@ -60,7 +60,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
       QStringLiteral("h1, h2, h3 { color: #1f4e79; } th { background-color: #dde7f0; }"));
 
   auto* status = new QLabel(this);
-  status->setObjectName(QStringLiteral("HELPSTATUS"));
+  status->setObjectName(QStringLiteral("helpStatusLabel"));
   status->hide();
 
   auto* layout = new QVBoxLayout(this);
@@ -84,7 +84,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 void HelpWindow::showTopic(std::string_view topic) {
   const std::string page = helpPageOf(topic);
-  auto* status = findChild<QLabel*>(QStringLiteral("HELPSTATUS"));
+  auto* status = findChild<QLabel*>(QStringLiteral("helpStatusLabel"));
   if (page.empty()) {
     showPage(helpPageOf(kHelpIndexTopic));
     status->setText(QStringLiteral("The help has no page named \"%1\"; the index is shown.")

@@ -17,8 +17,8 @@ namespace {
 constexpr TemplateSpec kMbm{"MacroValueDialog", "Macro Nutrient New Value Entry", 224, 52};
 
 constexpr ControlSpec kMbmControls[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "Fixed Text", 4, 7, 159, 18},
-    {101, "MBM_EDIT", Kind::Edit, "", 168, 7, 48, 11, kNone, &make<CancelOnEscapeLineEdit>},
+    {100, "nutrientNameLabel", Kind::FixedText, "Fixed Text", 4, 7, 159, 18},
+    {101, "newValueEdit", Kind::Edit, "", 168, 7, 48, 11, kNone, &make<CancelOnEscapeLineEdit>},
     {102, "okButton", Kind::DefaultButton, "&Ok", 72, 29, 46, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 124, 29, 46, 15},
 };
@@ -27,7 +27,7 @@ constexpr TemplateSpec kNew{"NEWFILEWINDOW", "New...", 263, 59};
 
 constexpr ControlSpec kNewControls[] = {
     {100, "fileNameLine", Kind::Edit, "", 8, 18, 248, 11, kNone, &make<CancelOnEscapeLineEdit>},
-    {101, "FIXEDTEXT1", Kind::FixedText, "Enter a new data file name:", 8, 3, 140, 13},
+    {101, "newFileNameLabel", Kind::FixedText, "Enter a new data file name:", 8, 3, 140, 13},
     {102, "okButton", Kind::DefaultButton, "&Ok", 156, 36, 48, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 208, 36, 48, 15},
 };
@@ -45,25 +45,25 @@ void okCancelButtons(Dialog& d) {
 MacroValueDialog::MacroValueDialog(QWidget* owner, const std::string& prompt, const std::string& currentValue)
     : Dialog(owner, kMbm) {
   build(kMbmControls);
-  setControlFont("FIXEDTEXT1", windowsFont("Arial", 10));
+  setControlFont("nutrientNameLabel", windowsFont("Arial", 10));
   okCancelButtons(*this);
   bind("okButton", &MacroValueDialog::okButton);
   bind("cancelButton", &MacroValueDialog::cancelButton);
   setEnterNavigation(true);
-  setText("FIXEDTEXT1", QString::fromStdString(prompt));
-  setText("MBM_EDIT", QString::fromStdString(currentValue));
+  setText("nutrientNameLabel", QString::fromStdString(prompt));
+  setText("newValueEdit", QString::fromStdString(currentValue));
   typedValueText = currentValue;
 }
 
 void MacroValueDialog::editFocusChanged(const ControlEvent& event) {
-  if (event.gained || event.name != QLatin1String("MBM_EDIT")) return;
+  if (event.gained || event.name != QLatin1String("newValueEdit")) return;
   if (!host().valueChanged(event.control)) return;
-  setText("MBM_EDIT", QString::fromStdString(
-                          normalNumber(text("MBM_EDIT").toStdString(), 4)));
+  setText("newValueEdit", QString::fromStdString(
+                          normalNumber(text("newValueEdit").toStdString(), 4)));
 }
 
 void MacroValueDialog::okButton() {
-  typedValueText = text("MBM_EDIT").toStdString();
+  typedValueText = text("newValueEdit").toStdString();
   endDialog(1);
 }
 
@@ -71,7 +71,7 @@ void MacroValueDialog::cancelButton() { endDialog(0); }
 
 NewFileWindow::NewFileWindow(QWidget* owner) : Dialog(owner, kNew) {
   build(kNewControls);
-  setControlFont("FIXEDTEXT1", windowsFont("Microsoft Sans Serif", 9, true));
+  setControlFont("newFileNameLabel", windowsFont("Microsoft Sans Serif", 9, true));
   okCancelButtons(*this);
   bind("okButton", &NewFileWindow::okButton);
   bind("cancelButton", &NewFileWindow::cancelButton);

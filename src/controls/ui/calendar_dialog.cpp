@@ -13,7 +13,7 @@ namespace {
 constexpr gui::TemplateSpec kTemplate{"dlgPECalendar", "Calendar", 171, 91, "MS Sans Serif", 8};
 
 constexpr gui::ControlSpec kControls[] = {
-    {100, "CALENDAR", gui::Kind::Custom, "", 2, 2, 165, 86, gui::kSunken, &gui::make<MonthCalendar>},
+    {100, "monthCalendar", gui::Kind::Custom, "", 2, 2, 165, 86, gui::kSunken, &gui::make<MonthCalendar>},
 };
 
 }  // namespace
@@ -32,7 +32,7 @@ CalendarDialog::CalendarDialog(QWidget* owner, FormattedEdit* edit) : gui::Dialo
   finishSetup(edit);
 }
 
-MonthCalendar* CalendarDialog::monthCalendar() const { return control<MonthCalendar>("CALENDAR"); }
+MonthCalendar* CalendarDialog::monthCalendar() const { return control<MonthCalendar>("monthCalendar"); }
 
 void CalendarDialog::finishSetup(FormattedEdit* edit) {
   if (!edit) return;

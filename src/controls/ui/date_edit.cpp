@@ -7,7 +7,7 @@
 namespace vexa::controls {
 
 CalendarButton::CalendarButton(QWidget* parent, DateEdit* edit) : PictureButton(parent), ownerEdit(edit) {
-  setObjectName(QStringLiteral("DATEPB"));
+  setObjectName(QStringLiteral("calendarButton"));
   // A picture only: a screen reader reads the button by what it does (it opens the calendar of its edit).
   setAccessibleName(QStringLiteral("Choose Date"));
   upPicture = gui::bitmap(QStringLiteral("IBM_CALUP"));

@@ -34,7 +34,7 @@ YearSpinner::YearSpinner(QWidget* parent, int position, std::function<void(int)>
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setObjectName(delta > 0 ? QStringLiteral("UP") : QStringLiteral("DOWN"));
+    button->setObjectName(delta > 0 ? QStringLiteral("nextYearButton") : QStringLiteral("previousYearButton"));
     button->setAccessibleName(delta > 0 ? QStringLiteral("Next year") : QStringLiteral("Previous year"));
     layout->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, d = delta] { stepBy(d); });
@@ -269,14 +269,14 @@ void MonthCalendar::openYearEdit() {
   if (yearEdit_) return;
   const CalRect year = yearTextRect();
   auto* edit = new QLineEdit(this);
-  edit->setObjectName(QStringLiteral("YEARSLE"));
+  edit->setObjectName(QStringLiteral("yearEdit"));
   edit->setAccessibleName(QStringLiteral("Year"));
   edit->setGeometry(year.left, year.top, std::max(year.right - year.left, 36), kTitleHeight - year.top);
   edit->setText(QStringLiteral("%1").arg(current_.year(), 4));
   auto* spinner = new YearSpinner(this, current_.year(), [edit](int position) {
     edit->setText(QString::number(position));
   });
-  spinner->setObjectName(QStringLiteral("YEARSPINNER"));
+  spinner->setObjectName(QStringLiteral("yearSpinner"));
   spinner->setGeometry(edit->geometry().right() + 1, kTitleHeight - 20, 20, 20);
   // Enter in the edit commits the year: the focus goes back to the calendar.
   connect(edit, &QLineEdit::returnPressed, this, [this] { setFocus(Qt::OtherFocusReason); });

@@ -41,7 +41,7 @@ void PathEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 FileBrowseButton::FileBrowseButton(QWidget* parent, PathEdit* edit) : PictureButton(parent), ownerEdit(edit) {
-  setObjectName(QStringLiteral("FILEPB"));
+  setObjectName(QStringLiteral("fileBrowseButton"));
   // A picture only: a screen reader reads the button by what it does (it opens the file (or folder) dialog of its edit).
   setAccessibleName(QStringLiteral("Choose File"));
   upPicture = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));

@@ -28,7 +28,7 @@ std::optional<QMetaMethod> searchMethod(const QObject* owner, const QString& nam
 }  // namespace
 
 SearchButton::SearchButton(QWidget* parent, SearchEdit* edit) : PictureButton(parent), ownerEdit(edit) {
-  setObjectName(QStringLiteral("SEARCHPB"));
+  setObjectName(QStringLiteral("searchEditButton"));
   // A picture only: a screen reader reads the button by what it does (it runs the search of its edit).
   setAccessibleName(QStringLiteral("Search"));
   upPicture = gui::bitmap(QStringLiteral("IBM_MAGNIFUP"));

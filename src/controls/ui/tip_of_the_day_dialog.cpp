@@ -17,15 +17,15 @@ using gui::Kind;
 constexpr gui::TemplateSpec kTemplate{"WinTipOfDay", "Tip of the Day", 240, 172, "MS Sans Serif", 8};
 
 constexpr ControlSpec kControls[] = {
-    {100, "BACKDROP", Kind::FixedText, "", 7, 8, 226, 128},
-    {101, "PBPREVIOUS", Kind::PushButton, "< &Previous", 73, 153, 48, 13},
-    {102, "PBNEXT", Kind::PushButton, "&Next >", 122, 153, 46, 13},
-    {103, "PBCLOSE", Kind::DefaultButton, "&Close", 186, 153, 47, 13},
-    {104, "PBMORE", Kind::PushButton, "&More information", 90, 119, 60, 12},
-    {105, "SHOWONSTARTUP", Kind::CheckBox, "Show at start-up", 6, 141, 70, 11},
-    {106, "TIPHEADING", Kind::FixedText, "Did you know?", 46, 18, 186, 12},
-    {107, "LIGHTBULB", Kind::FixedBitmap, "lightbulb", 13, 12, 32, 29},
-    {108, "TIPTEXT", Kind::MultiEdit, "", 13, 43, 217, 74, gui::kReadOnly},
+    {100, "backdropLabel", Kind::FixedText, "", 7, 8, 226, 128},
+    {101, "previousButton", Kind::PushButton, "< &Previous", 73, 153, 48, 13},
+    {102, "nextButton", Kind::PushButton, "&Next >", 122, 153, 46, 13},
+    {103, "closeButton", Kind::DefaultButton, "&Close", 186, 153, 47, 13},
+    {104, "moreInformationButton", Kind::PushButton, "&More information", 90, 119, 60, 12},
+    {105, "showAtStartupCheck", Kind::CheckBox, "Show at start-up", 6, 141, 70, 11},
+    {106, "tipHeadingLabel", Kind::FixedText, "Did you know?", 46, 18, 186, 12},
+    {107, "lightBulbPicture", Kind::FixedBitmap, "lightbulb", 13, 12, 32, 29},
+    {108, "tipTextEdit", Kind::MultiEdit, "", 13, 43, 217, 74, gui::kReadOnly},
 };
 
 void whiteGround(QWidget* w, const QColor& text) {
@@ -43,39 +43,39 @@ LightBulbPicture::LightBulbPicture() : QPixmap(gui::bitmap(QStringLiteral("LIGHT
 
 TipOfTheDayDialog::TipOfTheDayDialog(QWidget* owner) : gui::Dialog(owner, kTemplate) {
   build(kControls);
-  bind("PBPREVIOUS", &TipOfTheDayDialog::previousClicked);
-  bind("PBNEXT", &TipOfTheDayDialog::nextClicked);
-  bind("PBMORE", &TipOfTheDayDialog::moreClicked);
-  bind("PBCLOSE", &TipOfTheDayDialog::closeClicked);
+  bind("previousButton", &TipOfTheDayDialog::previousClicked);
+  bind("nextButton", &TipOfTheDayDialog::nextClicked);
+  bind("moreInformationButton", &TipOfTheDayDialog::moreClicked);
+  bind("closeButton", &TipOfTheDayDialog::closeClicked);
 
-  whiteGround(control("BACKDROP"), Qt::black);
-  whiteGround(control("TIPHEADING"), Qt::red);
-  whiteGround(control("TIPTEXT"), Qt::blue);
-  if (auto* edit = control<QPlainTextEdit>("TIPTEXT")) {
+  whiteGround(control("backdropLabel"), Qt::black);
+  whiteGround(control("tipHeadingLabel"), Qt::red);
+  whiteGround(control("tipTextEdit"), Qt::blue);
+  if (auto* edit = control<QPlainTextEdit>("tipTextEdit")) {
     // Long tips wrap at the panel's width and scroll down, never sideways.
     edit->setFrameShape(QFrame::NoFrame);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  if (QWidget* bulb = control("LIGHTBULB")) {
+  if (QWidget* bulb = control("lightBulbPicture")) {
     whiteGround(bulb, Qt::black);
     bulb->raise();
   }
-  setControlFont("TIPHEADING", gui::windowsFont(QStringLiteral("Arial"), 12, true));
-  setControlFont("TIPTEXT", gui::windowsFont(QStringLiteral("MS Sans Serif"), 10));
+  setControlFont("tipHeadingLabel", gui::windowsFont(QStringLiteral("Arial"), 12, true));
+  setControlFont("tipTextEdit", gui::windowsFont(QStringLiteral("MS Sans Serif"), 10));
 
-  setControlToolTip("PBPREVIOUS", QStringLiteral("See the previous tip"));
-  setControlToolTip("PBNEXT", QStringLiteral("See the next tip"));
-  setControlToolTip("PBCLOSE", QStringLiteral("Close the tip of the day"));
-  setControlToolTip("PBMORE", QStringLiteral("More information about this tip"));
-  setControlToolTip("SHOWONSTARTUP", QStringLiteral("Show the tip of the day when the program starts"));
+  setControlToolTip("previousButton", QStringLiteral("See the previous tip"));
+  setControlToolTip("nextButton", QStringLiteral("See the next tip"));
+  setControlToolTip("closeButton", QStringLiteral("Close the tip of the day"));
+  setControlToolTip("moreInformationButton", QStringLiteral("More information about this tip"));
+  setControlToolTip("showAtStartupCheck", QStringLiteral("Show the tip of the day when the program starts"));
   setWindowTitle(QStringLiteral("Tip of the Day"));
   setWindowIcon(gui::ApplicationIcon());
 }
 
 int TipOfTheDayDialog::showNextTipModal() {
   moveToNextTip();
-  if (QWidget* close = control("PBCLOSE")) close->setFocus();
+  if (QWidget* close = control("closeButton")) close->setFocus();
   return prompter().runModal(*this);
 }
 
@@ -87,12 +87,12 @@ void TipOfTheDayDialog::loadTip() { applyView(pager_.loadTip()); }
 
 void TipOfTheDayDialog::applyView(const TipView& view) {
   if (view.tip) {
-    setText("TIPHEADING", QString::fromStdString(view.tip->heading));
-    setText("TIPTEXT", QString::fromStdString(view.tip->text));
-    if (QWidget* more = control("PBMORE")) more->setVisible(view.tip->more);
+    setText("tipHeadingLabel", QString::fromStdString(view.tip->heading));
+    setText("tipTextEdit", QString::fromStdString(view.tip->text));
+    if (QWidget* more = control("moreInformationButton")) more->setVisible(view.tip->more);
   }
-  QWidget* next = control("PBNEXT");
-  QWidget* previous = control("PBPREVIOUS");
+  QWidget* next = control("nextButton");
+  QWidget* previous = control("previousButton");
   // The focus moves before a button it leaves is disabled.
   if (view.focus == TipFocus::Previous && view.previousEnabled && previous) previous->setFocus();
   if (view.focus == TipFocus::Next && view.nextEnabled && next) next->setFocus();
@@ -101,12 +101,12 @@ void TipOfTheDayDialog::applyView(const TipView& view) {
 }
 
 bool TipOfTheDayDialog::showOnStartup() const {
-  const auto* box = control<QCheckBox>("SHOWONSTARTUP");
+  const auto* box = control<QCheckBox>("showAtStartupCheck");
   return box && box->isChecked();
 }
 
 bool TipOfTheDayDialog::showOnStartup(bool show) {
-  if (auto* box = control<QCheckBox>("SHOWONSTARTUP")) box->setChecked(show);
+  if (auto* box = control<QCheckBox>("showAtStartupCheck")) box->setChecked(show);
   return show;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr TemplateSpec kChoiceTemplate{"BCHOICE", "DataDialog Caption", 225, 175};
 constexpr ControlSpec kChoiceControls[] = {
-    {100, "BROWSER", Kind::Custom, "", 4, 3, 164, 148},
+    {100, "choiceGrid", Kind::Custom, "", 4, 3, 164, 148},
     {101, "okButton", Kind::DefaultButton, "&Ok ", 172, 70, 48, 14},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 172, 88, 48, 15},
     {103, "descriptionLabel", Kind::FixedText, "Selection with single click and spacebar.", 4, 155, 164, 11,
@@ -23,7 +23,7 @@ constexpr ControlSpec kChoiceControls[] = {
 
 constexpr TemplateSpec kMarkTemplate{"BMARKTOPBOT", "DataDialog Caption", 232, 182};
 constexpr ControlSpec kMarkControls[] = {
-    {100, "BROWSER", Kind::Custom, "", 4, 3, 164, 155},
+    {100, "choiceGrid", Kind::Custom, "", 4, 3, 164, 155},
     {101, "selectAllButton", Kind::PushButton, "Select All", 172, 56, 56, 14},
     {102, "deselectAllButton", Kind::PushButton, "Deselect All", 172, 74, 56, 15},
     {103, "okButton", Kind::DefaultButton, "&Ok", 172, 92, 56, 15},
@@ -75,7 +75,7 @@ SingleChoiceDialog::SingleChoiceDialog(QWidget* owner, SingleChoice& state) : Di
   bind("okButton", &SingleChoiceDialog::okButton);
   bind("cancelButton", &SingleChoiceDialog::cancelButton);
   grid_ = new SingleChoiceBrowser(this, this);
-  placeGrid(control("BROWSER"), grid_);
+  placeGrid(control("choiceGrid"), grid_);
 
   // finishSetup
   setWindowTitle(QString::fromStdString(state_.caption()));
@@ -135,7 +135,7 @@ MultiChoiceDialog::MultiChoiceDialog(QWidget* owner, MultiChoice& state) : Dialo
   bind("okButton", &MultiChoiceDialog::okButton);
   bind("cancelButton", &MultiChoiceDialog::cancelButton);
   grid_ = new MultiChoiceBrowser(this, this);
-  placeGrid(control("BROWSER"), grid_);
+  placeGrid(control("choiceGrid"), grid_);
 
   setWindowTitle(QString::fromStdString(state_.caption()));
   server_ = std::make_shared<ArrayServer>(

@@ -17,7 +17,7 @@ namespace {
 
 constexpr TemplateSpec kSelectTemplate{"GROUP_DEFINE_DLG", "Group Feed Ingredients Selection", 241, 193};
 constexpr ControlSpec kSelectControls[] = {
-    {100, "BROWSER", Kind::Custom, "", 4, 3, 172, 155},
+    {100, "feedGrid", Kind::Custom, "", 4, 3, 172, 155},
     {101, "saveButton", Kind::PushButton, "&Save", 184, 76, 48, 18},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 184, 98, 48, 18},
     {103, "descriptionLabel", Kind::FixedText, "Selection with single click and spacebar", 180, 129, 56, 29,
@@ -51,7 +51,7 @@ GroupNamingDialog::GroupNamingDialog(QWidget* owner, GroupSelection& state)
   bind("saveButton", &GroupNamingDialog::saveButton);
   bind("cancelButton", &GroupNamingDialog::cancelButton);
   grid_ = new GroupMemberBrowser(this, this);
-  placeGrid(control("BROWSER"), grid_);
+  placeGrid(control("feedGrid"), grid_);
 
   // finishSetup
   auto* name = control<QLineEdit>("groupNameEdit");

@@ -22,7 +22,7 @@ namespace {
 constexpr TemplateSpec kFeedTemplate{"DataDlgSensitiveSearch", "Add Feed Ingredient", 285, 226};
 constexpr ControlSpec kFeedControls[] = {
     {100, "groupCombo", Kind::ComboList, "", 4, 3, 96, 72},
-    {101, "BROWSER", Kind::Custom, "", 4, 18, 216, 185},
+    {101, "feedGrid", Kind::Custom, "", 4, 18, 216, 185},
     {109, "searchLabel", Kind::FixedText, "Feed Ing:", 104, 3, 36, 11},
     {102, "searchEdit", Kind::Edit, "", 144, 3, 76, 11},
     {103, "searchButton", Kind::PushButton, "", 224, 3, 24, 19},
@@ -43,7 +43,7 @@ constexpr ControlSpec kInraControls[] = {
     {104, "searchLabel", Kind::FixedText, "Searche:", 248, 7, 32, 18},
     {105, "searchEdit", Kind::Edit, "", 284, 11, 76, 11},
     {106, "searchButton", Kind::PushButton, "", 364, 3, 24, 19},
-    {103, "BROWSER", Kind::Custom, "", 4, 25, 492, 178},
+    {103, "feedGrid", Kind::Custom, "", 4, 25, 492, 178},
     {107, "selectAllButton", Kind::PushButton, "&Select All", 500, 70, 56, 18},
     {108, "deselectAllButton", Kind::PushButton, "Deselect All", 500, 92, 56, 18},
     {109, "addButton", Kind::PushButton, "&Add... ", 500, 114, 56, 18},
@@ -55,7 +55,7 @@ constexpr ControlSpec kInraControls[] = {
 constexpr TemplateSpec kNutrientTemplate{"BAddNutrient_Dlg", "Add Nutrients  Dialog", 232, 186};
 constexpr TemplateSpec kInraNutrientTemplate{"INRA_BAddNutrient_Dlg", "Add Nutrients  Dialog", 241, 186};
 constexpr ControlSpec kNutrientControls[] = {
-    {100, "BROWSER", Kind::Custom, "", 4, 3, 168, 163},
+    {100, "nutrientGrid", Kind::Custom, "", 4, 3, 168, 163},
     {101, "selectAllButton", Kind::PushButton, "Select All", 176, 50, 52, 16},
     {102, "deselectAllButton", Kind::PushButton, "Deselect All", 176, 72, 52, 16},
     {103, "addButton", Kind::PushButton, "&Add", 176, 94, 52, 16},
@@ -63,7 +63,7 @@ constexpr ControlSpec kNutrientControls[] = {
     {105, "descriptionLabel", Kind::FixedText, "Selection by single click or spacebar", 4, 169, 168, 11, kCentered},
 };
 constexpr ControlSpec kInraNutrientControls[] = {
-    {100, "BROWSER", Kind::Custom, "", 4, 3, 168, 163},
+    {100, "nutrientGrid", Kind::Custom, "", 4, 3, 168, 163},
     {101, "selectAllButton", Kind::PushButton, "Select All", 176, 51, 56, 16},
     {102, "deselectAllButton", Kind::PushButton, "Deselect All", 176, 72, 56, 16},
     {103, "addButton", Kind::PushButton, "&Add...", 176, 94, 56, 16},
@@ -114,7 +114,7 @@ void FeedPickerWindow::finishBuild() {
   bind("cancelButton", &FeedPickerWindow::cancelButton);
   bind("searchButton", &FeedPickerWindow::searchButton);
   grid_ = new FeedPickerBrowser(this, this);
-  placeGrid(control("BROWSER"), grid_);
+  placeGrid(control("feedGrid"), grid_);
   grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { toggleCurrentRow(); });
   grid_->bindKey(Qt::Key_Space, Qt::ControlModifier, [this] { toggleCurrentRow(); });
   grid_->view()->installEventFilter(this);
@@ -282,9 +282,9 @@ InraFeedPickerWindow::InraFeedPickerWindow(QWidget* owner, InraFeedPicker& state
   types->setCurrentIndex(0);
   showGroups();
   // The word of an empty list stands over the grid, where the feeds would be.
-  if (QWidget* place = control("BROWSER")) {
+  if (QWidget* place = control("feedGrid")) {
     notice_ = new QLabel(place);
-    notice_->setObjectName(QStringLiteral("FT_NOTICE"));
+    notice_->setObjectName(QStringLiteral("emptyListLabel"));
     notice_->setWordWrap(true);
     notice_->setAlignment(Qt::AlignCenter);
     notice_->setFrameShape(QFrame::StyledPanel);
@@ -359,7 +359,7 @@ AddNutrientDialog::AddNutrientDialog(QWidget* owner, NutrientPicker& state)
   bind("addButton", &AddNutrientDialog::addButton);
   bind("cancelButton", &AddNutrientDialog::cancelButton);
   grid_ = new NutrientPickerBrowser(this, this);
-  placeGrid(control("BROWSER"), grid_);
+  placeGrid(control("nutrientGrid"), grid_);
   grid_->use(state_.list());
   grid_->setColumns({col("CHK", "Sel", Qt::AlignCenter), col("NUM", "No", Qt::AlignCenter),
                      nameCol("BMNAME", "Nutrient Name"), col("BIRIM", "Unit", Qt::AlignLeft)});

@@ -76,7 +76,7 @@ class InraFeedPickerWindow : public FeedPickerWindow {
 
  private:
   void showGroups();
-  // The state's word beside an empty list (FT_NOTICE over the grid), or nothing.
+  // The state's word beside an empty list (emptyListLabel over the grid), or nothing.
   void showNotice();
   InraFeedPicker& picker_;
   QLabel* notice_ = nullptr;

@@ -24,7 +24,7 @@ constexpr ControlSpec kMarginControls[] = {
 
 constexpr TemplateSpec kNoticeTemplate{"NOTICEDLG", "", 147, 42};
 constexpr ControlSpec kNoticeControls[] = {
-    {100, "FT_MESS", Kind::FixedText, "Allready open!", 20, 14, 104, 13, kCentered | kVCentered},
+    {100, "alreadyOpenLabel", Kind::FixedText, "Allready open!", 20, 14, 104, 13, kCentered | kVCentered},
 };
 
 }  // namespace
@@ -83,7 +83,7 @@ void DmiSafetyMarginDialog::cancelButton() { endDialog(state_.cancelButton()); }
 OpenFilesDialog::OpenFilesDialog(QWidget* owner) : Dialog(owner, kNoticeTemplate) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   build(kNoticeControls);
-  setControlFont("FT_MESS", windowsFont("Microsoft Sans Serif", 10, true));
+  setControlFont("alreadyOpenLabel", windowsFont("Microsoft Sans Serif", 10, true));
   setWindowTitle(QString());
   // Light text on a dark brush, for the window and the text alike.
   QPalette pal = palette();
@@ -91,7 +91,7 @@ OpenFilesDialog::OpenFilesDialog(QWidget* owner) : Dialog(owner, kNoticeTemplate
   pal.setColor(QPalette::WindowText, QColor(192, 192, 192));
   setPalette(pal);
   setAutoFillBackground(true);
-  if (QWidget* text = control("FT_MESS")) {
+  if (QWidget* text = control("alreadyOpenLabel")) {
     text->setPalette(pal);
     text->setAutoFillBackground(true);
   }

@@ -18,18 +18,18 @@ namespace {
 constexpr TemplateSpec kContributionTemplate{"FEEDS_INCLUDED_DDLG",
                                              "Feed Substance Participation in Nutrient Solution", 241, 241};
 constexpr ControlSpec kContributionControls[] = {
-    {100, "BROWSER", Kind::Custom, "", 4, 3, 232, 211},
+    {100, "viewerGrid", Kind::Custom, "", 4, 3, 232, 211},
     {101, "okButton", Kind::DefaultButton, "&Ok", 96, 217, 48, 15},
 };
 constexpr TemplateSpec kContentTemplate{"FEED_NUTRIENT_MISC_DLG", "Nutrient Content of Selected Feed Ingredient",
                                         252, 233};
 constexpr ControlSpec kContentControls[] = {
-    {100, "BROWSER", Kind::Custom, "", 4, 3, 244, 203},
+    {100, "viewerGrid", Kind::Custom, "", 4, 3, 244, 203},
     {101, "okButton", Kind::DefaultButton, "&Ok", 100, 210, 48, 15},
 };
 constexpr TemplateSpec kDescriptionTemplate{"ADESC_SHOWWIN", "Animal Description", 265, 189};
 constexpr ControlSpec kDescriptionControls[] = {
-    {100, "LV_ANIDESC", Kind::ListView, "", 8, 7, 248, 155, kSunken},
+    {100, "animalDescriptionList", Kind::ListView, "", 8, 7, 248, 155, kSunken},
     {101, "okButton", Kind::DefaultButton, "&Ok", 106, 166, 52, 14},
 };
 constexpr TemplateSpec kAdjustmentTemplate{"ADJUSTMENT_DATA_VIEW", "Nutrient Requirements Adjustment Data", 176, 149};
@@ -47,7 +47,7 @@ void addOkButton(Dialog& d, const char* name) {
 grid::Grid* viewerGrid(Dialog& d, std::shared_ptr<ArrayServer>& server, std::vector<ArrayField> fields,
                        std::vector<ArrayRow> rows) {
   auto* g = new grid::Grid(&d);
-  placeGrid(d.control("BROWSER"), g);
+  placeGrid(d.control("viewerGrid"), g);
   server = std::make_shared<ArrayServer>(std::move(fields), std::move(rows));
   g->use(server);
   styleList(*g);
@@ -165,7 +165,7 @@ AnimalDescriptionViewer::AnimalDescriptionViewer(QWidget* owner) : Dialog(owner,
   bind("okButton", &AnimalDescriptionViewer::okButton);
   std::vector<std::vector<std::string>> rows;
   for (const auto& [num, line] : descriptionRows(problem::activeProblem())) rows.push_back({num, line});
-  auto* list = control<QTreeWidget>("LV_ANIDESC");
+  auto* list = control<QTreeWidget>("animalDescriptionList");
   fillList(list, {{"No", kLeft}, {"Description", kLeft}}, rows);
   list->setAlternatingRowColors(true);
 }

@@ -116,7 +116,7 @@ ActiveMatrixEntryWindow::ActiveMatrixEntryWindow(gui::ShellServices& shell, QWid
     : gui::ChildWindow(kLayout, parent), shell_(shell) {
   setWindowIcon(gui::ActiveMatrixIcon());
   grid_ = new ActiveMatrixBrowser(this, surface());
-  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setObjectName(QStringLiteral("matrixGrid"));
   grid_->setGeometry(units().toPixels(2, 1, 506, 221));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
 

@@ -38,7 +38,7 @@ AnimalDescriptionPanel::AnimalDescriptionPanel(QWidget* box, const QFont& font, 
       grid_(new QGridLayout(sheet_)),
       font_(font),
       rows_(rows) {
-  setObjectName(QStringLiteral("ANIDESC_PANEL"));
+  setObjectName(QStringLiteral("animalDescriptionPanel"));
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

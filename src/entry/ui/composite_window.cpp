@@ -171,7 +171,7 @@ constexpr std::array kFeedNutrientControls = {
     ControlSpec{116, "savedSolutionDifferenceEdit", Kind::Edit, "", 116, 18, 53, 11, kRo},
     ControlSpec{117, "solutionStateButton", Kind::PushButton, "", 172, 0, 28, 25},
     ControlSpec{118, "entryModeCombo", Kind::ComboList, "", 48, 33, 60, 29},
-    ControlSpec{119, "FIXEDTEXT12", Kind::FixedText, "Feed Ing. entry mode:", 4, 29, 40, 19,
+    ControlSpec{119, "entryModeLabel", Kind::FixedText, "Feed Ing. entry mode:", 4, 29, 40, 19,
                 gui::kWordWrap},
     ControlSpec{120, "producerDetailButton", Kind::PushButton, "Producer Detail", 112, 33, 64, 15},
     ControlSpec{121, "manualSolutionCostEdit", Kind::Edit, "", 204, 3, 53, 11, kRo},
@@ -179,7 +179,7 @@ constexpr std::array kFeedNutrientControls = {
     ControlSpec{123, "roughageEdit", Kind::Edit, "", 684, 225, 52, 11, kRo},
     ControlSpec{124, "concentrateLabel", Kind::FixedText, "Concentrate (%):", 684, 240, 60, 14},
     ControlSpec{125, "concentrateEdit", Kind::Edit, "", 684, 254, 52, 11, kRo},
-    ControlSpec{126, "FIXEDTEXT11", Kind::FixedText, "Roughage (%):", 684, 214, 53, 11},
+    ControlSpec{126, "roughageLabel", Kind::FixedText, "Roughage (%):", 684, 214, 53, 11},
 };
 
 constexpr std::array kNutrientRatioControls = {
@@ -200,7 +200,7 @@ constexpr std::array kFeedGroupControls = {
     ControlSpec{105, "savedSolutionCostEdit", Kind::Edit, "", 116, 18, 53, 11, kRo},
     ControlSpec{106, "savedSolutionDifferenceEdit", Kind::Edit, "", 172, 18, 53, 11, kRo},
     ControlSpec{107, "solutionStateButton", Kind::PushButton, "", 228, 3, 28, 25},
-    ControlSpec{108, "FIXEDTEXT1", Kind::FixedText, "Feed Ing. entry mode:", 4, 11, 44, 22,
+    ControlSpec{108, "entryModeLabel", Kind::FixedText, "Feed Ing. entry mode:", 4, 11, 44, 22,
                 gui::kWordWrap},
     ControlSpec{109, "entryModeCombo", Kind::ComboList, "", 52, 18, 59, 42, gui::kDisabled},
     ControlSpec{110, "producerDetailButton", Kind::PushButton, "Producer Detail", 260, 18, 68, 15},

@@ -53,7 +53,7 @@ constexpr std::array kControls = {
                      gui::kReadOnly},
     gui::ControlSpec{114, "manualSolutionCostEdit", gui::Kind::Edit, "", 204, 3, 54, 11, gui::kReadOnly},
     gui::ControlSpec{115, "manualSolutionDifferenceEdit", gui::Kind::Edit, "", 204, 18, 54, 11, gui::kReadOnly},
-    gui::ControlSpec{108, "FIXEDTEXT1", gui::Kind::FixedText, "Feed Ing. input mode:", 4, 33, 40,
+    gui::ControlSpec{108, "entryModeLabel", gui::Kind::FixedText, "Feed Ing. input mode:", 4, 33, 40,
                      18, gui::kWordWrap},
     gui::ControlSpec{107, "entryModeCombo", gui::Kind::ComboList, "", 48, 36, 68, 36},
     gui::ControlSpec{109, "producerDetailButton", gui::Kind::PushButton, "Producer Detail", 120, 36, 68,
@@ -154,7 +154,7 @@ FeedEntryWindow::FeedEntryWindow(gui::ShellServices& shell, QWidget* parent)
   }
 
   grid_ = new FeedBrowser(this, surface());
-  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setObjectName(QStringLiteral("feedGrid"));
   grid_->setGeometry(units().toPixels(4, 55, 732, 244));
   followSize(grid_, units().toPixels(240, 100));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { clearCurrentCell(); });

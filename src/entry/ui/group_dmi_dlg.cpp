@@ -18,9 +18,9 @@ constexpr TemplateSpec kTemplate{kGroupDmiDialogName, "% Group Entry", 260, 114}
 constexpr ControlSpec kControls[] = {
     {100, "dryMatterRequirementLabel", Kind::FixedText, "Dry Matter Requirement (kg): ", 8, 3, 244, 14},
     {101, "limitTypeGroup", Kind::RadioGroup, "Limit type:", 8, 22, 76, 62},
-    {102, "RB_FIX", Kind::RadioButton, "Fix", 16, 36, 60, 12},
-    {103, "RB_LLIMIT", Kind::RadioButton, "Lower", 16, 51, 52, 11},
-    {104, "RB_ULIMIT", Kind::RadioButton, "Upper", 16, 66, 52, 11},
+    {102, "fixRadio", Kind::RadioButton, "Fix", 16, 36, 60, 12},
+    {103, "lowerLimitRadio", Kind::RadioButton, "Lower", 16, 51, 52, 11},
+    {104, "upperLimitRadio", Kind::RadioButton, "Upper", 16, 66, 52, 11},
     {105, "selectEnterDesiredRateLabel", Kind::FixedText, "Select/enter desired rate (%):", 92, 22, 108, 14},
     {106, "calculatedValueLabel", Kind::FixedText, "Calculated value (kg/kg):", 8, 92, 162, 13},
     {107, "okButton", Kind::DefaultButton, "&Ok", 204, 59, 49, 14, kDisabled},
@@ -28,7 +28,7 @@ constexpr ControlSpec kControls[] = {
     {109, "percentCombo", Kind::ComboEdit, "", 92, 36, 55, 52},
 };
 
-constexpr const char* kTypeButtons[] = {"RB_FIX", "RB_LLIMIT", "RB_ULIMIT"};
+constexpr const char* kTypeButtons[] = {"fixRadio", "lowerLimitRadio", "upperLimitRadio"};
 
 }  // namespace
 

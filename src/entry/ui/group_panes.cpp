@@ -86,7 +86,7 @@ bool GroupPaneWindow::confirmClose() {
 }
 
 GroupPaneBesideFeeds::GroupPaneBesideFeeds(GroupPaneOwner& owner, QWidget* parent)
-    : GroupPaneWindow(owner, GroupGrid::Pane, kPaneLayout, "BROWSER", QRect(1, 0, 691, 84), 2,
+    : GroupPaneWindow(owner, GroupGrid::Pane, kPaneLayout, "feedGroupGrid", QRect(1, 0, 691, 84), 2,
                       parent) {}
 
 void GroupPaneBesideFeeds::writeRowsBack() {
@@ -103,7 +103,7 @@ void GroupPaneBesideFeeds::writeRowsBackOnClose() {
 }
 
 CompactGroupPane::CompactGroupPane(GroupPaneOwner& owner, QWidget* parent)
-    : GroupPaneWindow(owner, GroupGrid::Compact, kCompactLayout, "BBROWSER3",
+    : GroupPaneWindow(owner, GroupGrid::Compact, kCompactLayout, "feedGroupGrid",
                       QRect(0, 0, 416, 88), 3, parent) {}
 
 void CompactGroupPane::writeRowsBack() {

@@ -94,7 +94,7 @@ FeedGroupWindow::FeedGroupWindow(gui::ShellServices& shell, QWidget* parent)
   setupHeader({.availableChange = "manualSolutionDifferenceEdit"});
 
   auto* grid = new FeedGroupBrowser(this, surface());
-  grid->setObjectName(QStringLiteral("BROWSER"));
+  grid->setObjectName(QStringLiteral("feedGroupGrid"));
   grid->setGeometry(units().toPixels(4, 40, 692, 159));
   followSize(grid, units().toPixels(240, 80));
   ops_ = std::make_unique<GroupGridOps>(

@@ -44,7 +44,7 @@ NutrientPaneBesideRatios::NutrientPaneBesideRatios(NutrientPaneOwner& owner, QWi
   // A pane has no frame, caption or menu bar of its own: it fills its place in the owner.
   becomePane();
   grid_ = new TwoPaneNutrientBrowser(this, surface());
-  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setObjectName(QStringLiteral("nutrientGrid"));
   grid_->setGeometry(units().toPixels(0, 0, 672, 214));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
   context_ = new gui::CommandSet(this, nutrientContextMenu());

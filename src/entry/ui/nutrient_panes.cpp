@@ -90,7 +90,7 @@ NutrientPaneWindow::NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPa
   } else {
     grid_ = new TwoPaneNutrientBrowser(this, surface());
   }
-  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setObjectName(QStringLiteral("nutrientGrid"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
                                       gridPlace.height()));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });

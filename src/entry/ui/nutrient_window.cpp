@@ -160,7 +160,7 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
                  QFont(QStringLiteral("Microsoft Sans Serif"), 9, QFont::Bold));
 
   grid_ = new NutrientBrowser(this, surface());
-  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setObjectName(QStringLiteral("nutrientGrid"));
   grid_->setGeometry(units().toPixels(4, 66, 672, 233));
   // On a small screen the description frame and the grid narrow with the window: the frame's
   // lines scroll sideways in it.

@@ -63,8 +63,7 @@ RatioGridWindow::RatioGridWindow(RatioGrid kind, const gui::TemplateSpec& layout
                                  QWidget* parent)
     : gui::ChildWindow(layout, parent), kind_(kind) {
   grid_ = new RatioBrowser(this, surface());
-  grid_->setObjectName(kind == RatioGrid::Reduced ? QStringLiteral("BBROWSER4")
-                                                  : QStringLiteral("BROWSER"));
+  grid_->setObjectName(QStringLiteral("ratioGrid"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
                                       gridPlace.height()));
   grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });

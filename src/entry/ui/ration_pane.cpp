@@ -28,9 +28,9 @@ const char* const kCaptions[] = {"\r\nCod", "\r\nFeed Ingredient Name", "Amount,
 
 RationPane::RationPane(RationPaneOwner& owner, RationPaneLook look, QWidget* parent)
     : QWidget(parent), owner_(owner), look_(look) {
-  setObjectName(QStringLiteral("SUB_FORM"));
+  setObjectName(QStringLiteral("rationPane"));
   grid_ = new RationBrowser(this, this);
-  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setObjectName(QStringLiteral("rationGrid"));
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);
   box->addWidget(grid_);

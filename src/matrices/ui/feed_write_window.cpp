@@ -19,14 +19,14 @@ namespace {
 constexpr TemplateSpec kTemplate{"FEED_WRITE_WIND", "Write New Feed Ingredient Content in the Form", 341, 385};
 
 constexpr ControlSpec kControls[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "Code:", 4, 7, 20, 11},
+    {100, "codeLabel", Kind::FixedText, "Code:", 4, 7, 20, 11},
     {101, "codeEdit", Kind::Edit, "", 28, 7, 32, 11, kReadOnly | kNoTabStop},
-    {102, "FIXEDTEXT2", Kind::FixedText, "Feed Ing. Name:", 72, 7, 60, 11, kCentered},
+    {102, "feedNameLabel", Kind::FixedText, "Feed Ing. Name:", 72, 7, 60, 11, kCentered},
     {103, "feedNameEdit", Kind::Edit, "", 136, 7, 139, 11},
-    {104, "FIXEDTEXT3", Kind::FixedText, "Price:", 80, 25, 24, 11},
+    {104, "priceLabel", Kind::FixedText, "Price:", 80, 25, 24, 11},
     {105, "priceEdit", Kind::Edit, "", 108, 25, 59, 11},
     {106, "groupLabel", Kind::FixedText, "Group:", 176, 25, 28, 11},
-    {107, "BROWSER", Kind::Custom, "", 4, 44, 332, 280},
+    {107, "nutrientGrid", Kind::Custom, "", 4, 44, 332, 280},
     {108, "saveButton", Kind::PushButton, "&Save", 284, 332, 52, 15},
     {109, "cancelButton", Kind::PushButton, "&Cancel", 284, 350, 52, 15},
     {110, "groupCombo", Kind::ComboEdit, "", 204, 25, 68, 73},
@@ -40,7 +40,7 @@ constexpr ControlSpec kControls[] = {
 };
 
 FeedFormControls controlNames() {
-  return {"BROWSER",
+  return {"nutrientGrid",
           "saveButton",
           "cancelButton",
           "",

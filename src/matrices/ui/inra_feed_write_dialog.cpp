@@ -23,7 +23,7 @@ constexpr ControlSpec kControls[] = {
     {111, "growthPhaseDetailsEdit", Kind::Edit, "", 292, 52, 104, 12},
     {112, "priceLabel", Kind::FixedText, "Price:", 272, 37, 24, 11},
     {113, "priceEdit", Kind::Edit, "", 298, 36, 50, 12},
-    {114, "BBROWSER", Kind::Custom, "", 4, 70, 392, 276},
+    {114, "nutrientGrid", Kind::Custom, "", 4, 70, 392, 276},
     {115, "thisDataBox", Kind::GroupBox, "This Data:", 4, 350, 150, 36},
     {116, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 366, 60, 12},
     {117, "airDryRadio", Kind::RadioButton, "Air Dry", 76, 366, 74, 12},
@@ -33,7 +33,7 @@ constexpr ControlSpec kControls[] = {
 };
 
 FeedFormControls controlNames() {
-  return {"BBROWSER", "saveButton", "cancelButton", "saveAsButton", "dmBasedRadio", "airDryRadio", "", "feedNameEdit", "priceEdit",
+  return {"nutrientGrid", "saveButton", "cancelButton", "saveAsButton", "dmBasedRadio", "airDryRadio", "", "feedNameEdit", "priceEdit",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Org. Values", "Act. Values"},
           {{"feedCodeEdit", "Feed ingredien code"}, {"groupEdit", "Group"}, {"feedNameEdit", "Feed ingredient name"},
            {"cutPreservationEdit", "Cut/preservation state"}, {"growthPhaseEdit", "Growth phase"},

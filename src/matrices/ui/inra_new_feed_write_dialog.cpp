@@ -25,7 +25,7 @@ constexpr ControlSpec kControls[] = {
     {113, "growthPhaseDetailsEdit", Kind::Edit, "", 294, 52, 102, 12},
     {114, "priceLabel", Kind::FixedText, "Price:", 270, 37, 24, 11},
     {115, "priceEdit", Kind::Edit, "", 296, 36, 50, 12},
-    {116, "BBROWSER", Kind::Custom, "", 4, 70, 392, 276},
+    {116, "nutrientGrid", Kind::Custom, "", 4, 70, 392, 276},
     {117, "thisDataBox", Kind::GroupBox, "This Data:", 4, 350, 150, 36},
     {118, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 366, 60, 12},
     {119, "airDryRadio", Kind::RadioButton, "Air Dry Based", 76, 366, 74, 12},
@@ -34,7 +34,7 @@ constexpr ControlSpec kControls[] = {
 };
 
 FeedFormControls controlNames() {
-  return {"BBROWSER", "saveButton", "cancelButton", "", "dmBasedRadio", "airDryRadio", "", "feedNameEdit", "priceEdit",
+  return {"nutrientGrid", "saveButton", "cancelButton", "", "dmBasedRadio", "airDryRadio", "", "feedNameEdit", "priceEdit",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Act. Values"},
           {{"dmBasedRadio", "On a dry matter basis"}, {"airDryRadio", "Air dry/as is"}, {"saveButton", "Save"},
            {"cancelButton", "Cancel"}},

@@ -251,12 +251,12 @@ MatrixEditorWindow::MatrixEditorWindow(std::unique_ptr<MatrixStore> store, std::
   auto* surface = new QWidget;
   auto* top = new QHBoxLayout;
   auto* label = new QLabel(tr("Edit mode:"));
-  label->setObjectName(QStringLiteral("FT_OEDIT"));
+  label->setObjectName(QStringLiteral("editModeLabel"));
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
   mode_ = new QComboBox;
-  mode_->setObjectName(QStringLiteral("CB_OEDIT"));
+  mode_->setObjectName(QStringLiteral("editModeCombo"));
   mode_->addItems({QStringLiteral("Excel"), QStringLiteral("Sensitive"), QStringLiteral("Permanent")});
   mode_->setToolTip(QStringLiteral("Change the movement mode of the loop"));
   search_ = new QLineEdit;
@@ -285,12 +285,12 @@ MatrixEditorWindow::MatrixEditorWindow(std::unique_ptr<MatrixStore> store, std::
   QLabel* note = nullptr;
   if (*store_->layout().note) {
     note = new QLabel(QString::fromUtf8(store_->layout().note));
-    note->setObjectName(QStringLiteral("FT_RM_DM"));
+    note->setObjectName(QStringLiteral("dryMatterNoteLabel"));
     note->setWordWrap(true);
     note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   }
   grid_ = new grid::Grid;
-  grid_->setObjectName(QStringLiteral("RMAT_BBROWSER"));
+  grid_->setObjectName(QStringLiteral("matrixGrid"));
   auto* box = new QVBoxLayout(surface);
   box->addLayout(top);
   if (note) box->addWidget(note);

@@ -9,7 +9,7 @@ namespace {
 constexpr TemplateSpec kTemplate{"FEED_WRITE_NASEM_DDLG", "Sve Selected Feed Ingredient as Differently", 400, 382};
 
 constexpr ControlSpec kControls[] = {
-    {100, "BBROWSER", Kind::Custom, "", 4, 54, 392, 288},
+    {100, "nutrientGrid", Kind::Custom, "", 4, 54, 392, 288},
     {101, "saveAsButton", Kind::PushButton, "Save As...", 222, 358, 58, 16},
     {102, "saveButton", Kind::PushButton, "Save", 284, 358, 54, 16},
     {103, "cancelButton", Kind::PushButton, "Cancel", 342, 358, 54, 16},
@@ -33,7 +33,7 @@ constexpr ControlSpec kControls[] = {
 };
 
 FeedFormControls controlNames() {
-  return {"BBROWSER", "saveButton", "cancelButton", "saveAsButton", "dmBasedRadio", "asFedRadio", "", "feedNameEdit", "priceEdit",
+  return {"nutrientGrid", "saveButton", "cancelButton", "saveAsButton", "dmBasedRadio", "asFedRadio", "", "feedNameEdit", "priceEdit",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Org. Values", "Act. Values"},
           {},
           {},

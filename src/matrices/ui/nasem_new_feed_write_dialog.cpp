@@ -23,7 +23,7 @@ constexpr ControlSpec kControls[] = {
     {111, "feedConcentrateEdit", Kind::Edit, "", 62, 36, 40, 12},
     {112, "priceLabel", Kind::FixedText, "Feed Price ($/kg):", 112, 37, 66, 11},
     {113, "priceEdit", Kind::Edit, "", 180, 36, 50, 12},
-    {114, "BBROWSER", Kind::Custom, "", 4, 54, 392, 288},
+    {114, "nutrientGrid", Kind::Custom, "", 4, 54, 392, 288},
     {115, "saveButton", Kind::PushButton, "&Save", 284, 358, 54, 16},
     {116, "cancelButton", Kind::PushButton, "&Cancel", 342, 358, 54, 16},
     {117, "thisDataBox", Kind::GroupBox, "These Data:", 4, 346, 150, 32},
@@ -32,7 +32,7 @@ constexpr ControlSpec kControls[] = {
 };
 
 FeedFormControls controlNames() {
-  return {"BBROWSER", "saveButton", "cancelButton", "", "dmBasedRadio", "asFedRadio", "", "feedNameEdit", "priceEdit",
+  return {"nutrientGrid", "saveButton", "cancelButton", "", "dmBasedRadio", "asFedRadio", "", "feedNameEdit", "priceEdit",
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Act. Values"},
           {},
           {},

@@ -52,7 +52,7 @@ NutrientAddDialog::NutrientAddDialog(QWidget* owner, const std::vector<std::stri
     if (!t.trimmed().isEmpty()) result_.shortNameTyped = true;
   });
   auto* ok = new QPushButton(QStringLiteral("&Ok"));
-  ok->setObjectName(QStringLiteral("PB_OK"));
+  ok->setObjectName(QStringLiteral("okButton"));
   ok->setToolTip(QStringLiteral("Okey"));
   ok->setAutoDefault(false);
   ok->setDefault(true);  // Return in an edit presses Ok

@@ -41,7 +41,7 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
   setWindowTitle(QString::fromUtf8(caption));
   auto* surface = new QWidget;
   grid_ = new QTableWidget(0, 5);
-  grid_->setObjectName(QStringLiteral("NUTRIENTS_BBROWSER"));
+  grid_->setObjectName(QStringLiteral("nutrientGrid"));
   grid_->setHorizontalHeaderLabels({QStringLiteral("No"), QStringLiteral("Nutrient Name"),
                                     QStringLiteral("Short Name"), QStringLiteral("Unit"), QStringLiteral("Decimal")});
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -16,16 +16,16 @@ constexpr TemplateSpec kTemplate{"OPERATION_DETAIL_DLG", "Open a New Operation",
 
 // The group boxes come first so that the edits inside them lie on top.
 constexpr ControlSpec kControls[] = {
-    {118, "GROUPBOX1", Kind::GroupBox, "", 4, 1, 368, 80},
-    {119, "GROUPBOX2", Kind::GroupBox, "", 4, 82, 282, 40},
+    {118, "operationGroup", Kind::GroupBox, "", 4, 1, 368, 80},
+    {119, "contactGroup", Kind::GroupBox, "", 4, 82, 282, 40},
     {100, "operationCodeLabel", Kind::FixedText, "Operation code:", 10, 11, 60, 10},
     {117, "operationCodeEdit", Kind::Edit, "", 74, 10, 76, 11},
     {101, "producerNameLabel", Kind::FixedText, "Producer name:", 10, 25, 60, 10},
     {102, "producerNameEdit", Kind::Edit, "", 74, 24, 160, 11},
     {103, "addressLabel", Kind::FixedText, "Adress:", 10, 39, 60, 10},
-    {104, "addressEdit", Kind::Edit, "", 74, 38, 292, 11},
-    {105, "address2Edit", Kind::Edit, "", 74, 52, 292, 11},
-    {106, "address3Edit", Kind::Edit, "", 74, 66, 292, 11},
+    {104, "addressLine1Edit", Kind::Edit, "", 74, 38, 292, 11},
+    {105, "addressLine2Edit", Kind::Edit, "", 74, 52, 292, 11},
+    {106, "addressLine3Edit", Kind::Edit, "", 74, 66, 292, 11},
     {107, "postCodeLabel", Kind::FixedText, "Post  code:", 10, 92, 40, 10},
     {108, "postCodeEdit", Kind::Edit, "", 52, 91, 56, 11},
     {109, "gsmLabel", Kind::FixedText, "GSM:", 114, 92, 20, 10},
@@ -46,8 +46,8 @@ struct EditField {
 };
 constexpr EditField kEdits[] = {
     {"operationCodeEdit", &OperationRecord::code, 15},     {"producerNameEdit", &OperationRecord::producer, 35},
-    {"addressEdit", &OperationRecord::adress1, 35},    {"address2Edit", &OperationRecord::adress2, 35},
-    {"address3Edit", &OperationRecord::adress3, 35},    {"postCodeEdit", &OperationRecord::postcode, 15},
+    {"addressLine1Edit", &OperationRecord::adress1, 35},    {"addressLine2Edit", &OperationRecord::adress2, 35},
+    {"addressLine3Edit", &OperationRecord::adress3, 35},    {"postCodeEdit", &OperationRecord::postcode, 15},
     {"phoneEdit", &OperationRecord::telnumbr, 15},  {"faxEdit", &OperationRecord::faxnumbr, 15},
     {"emailEdit", &OperationRecord::email, 35},
 };
@@ -58,8 +58,8 @@ OperationDetailDialog::OperationDetailDialog(QWidget* owner, bool editBase)
     : Dialog(owner, kTemplate), logic_(editBase) {
   build(kControls);
   // The two lines under the first address line have no label of their own.
-  if (QWidget* line = control("address2Edit")) line->setAccessibleName(QStringLiteral("Adress (line 2)"));
-  if (QWidget* line = control("address3Edit")) line->setAccessibleName(QStringLiteral("Adress (line 3)"));
+  if (QWidget* line = control("addressLine2Edit")) line->setAccessibleName(QStringLiteral("Adress (line 2)"));
+  if (QWidget* line = control("addressLine3Edit")) line->setAccessibleName(QStringLiteral("Adress (line 3)"));
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("okButton", bold);
   setControlFont("cancelButton", bold);
@@ -101,7 +101,7 @@ OperationDetails OperationDetailDialog::typed() const {
 }
 
 OperationDetails OperationDetailDialog::details() const {
-  return {operationCodeField, producerName, address1, address2, address3, postCode, phone, fax, email};
+  return {operationCodeField, producerName, addressLine1, addressLine2, addressLine3, postCode, phone, fax, email};
 }
 
 void OperationDetailDialog::okButton() {
@@ -118,9 +118,9 @@ void OperationDetailDialog::okButton() {
   }
   operationCodeField = out.code;
   producerName = out.producer;
-  address1 = out.adress1;
-  address2 = out.adress2;
-  address3 = out.adress3;
+  addressLine1 = out.adress1;
+  addressLine2 = out.adress2;
+  addressLine3 = out.adress3;
   postCode = out.postcode;
   phone = out.telnumbr;
   fax = out.faxnumbr;

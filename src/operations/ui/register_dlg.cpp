@@ -20,7 +20,7 @@ constexpr TemplateSpec kTemplate{"RATIONCODENAME_ADD_DLG", "Add Missing Ration I
                                  219};
 
 constexpr ControlSpec kControls[] = {
-    {100, "BROWSER", Kind::Custom, "", 4, 3, 468, 192},
+    {100, "rationGrid", Kind::Custom, "", 4, 3, 468, 192},
     {101, "saveButton", Kind::PushButton, "&Save", 188, 199, 49, 15, kDisabled},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 240, 199, 48, 15},
     {103, "deleteButton", Kind::PushButton, "Delete", 132, 199, 53, 15},
@@ -68,7 +68,7 @@ AddRationCodeDialog::AddRationCodeDialog(QWidget* owner, RationRegisterLogic::Mo
   setWindowTitle(QString::fromUtf8(logic_.caption()));
 
   // The grid fills the place the layout keeps for it.
-  QWidget* place = control("BROWSER");
+  QWidget* place = control("rationGrid");
   grid_ = new RationRegisterBrowser(this, place);
   auto* layout = new QVBoxLayout(place);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -24,24 +24,24 @@ constexpr gui::TemplateSpec kTemplate{"NewPasswordDialog", "Username and Passwor
 
 constexpr gui::ControlSpec kControls[] = {
     {110, "credentialsBox", Kind::GroupBox, "", 8, 7, 216, 96},
-    {100, "THEFIXEDTEXT1", Kind::FixedText, "Enter current password:", 12, 25, 80, 13},
-    {101, "CURRENTPASSWORDSLE", Kind::Edit, "", 100, 25, 75, 11, gui::kPassword},
-    {102, "THEFIXEDTEXT2", Kind::FixedText, "Enter new password:", 12, 44, 72, 11},
-    {103, "NEWPASSWORDSLE", Kind::Edit, "", 100, 44, 111, 11, gui::kPassword},
-    {104, "THEFIXEDTEXT3", Kind::FixedText, "Re-enter new password:", 12, 62, 81, 11},
-    {105, "RETYPEPASSWORDSLE", Kind::Edit, "", 100, 62, 111, 11, gui::kPassword},
-    {107, "FIXEDTEXT3", Kind::FixedText, "Enter new username:", 12, 81, 72, 11},
-    {106, "SLENEWUSER", Kind::Edit, "", 100, 81, 111, 11},
+    {100, "currentPasswordLabel", Kind::FixedText, "Enter current password:", 12, 25, 80, 13},
+    {101, "currentPasswordEdit", Kind::Edit, "", 100, 25, 75, 11, gui::kPassword},
+    {102, "newPasswordLabel", Kind::FixedText, "Enter new password:", 12, 44, 72, 11},
+    {103, "newPasswordEdit", Kind::Edit, "", 100, 44, 111, 11, gui::kPassword},
+    {104, "retypePasswordLabel", Kind::FixedText, "Re-enter new password:", 12, 62, 81, 11},
+    {105, "retypePasswordEdit", Kind::Edit, "", 100, 62, 111, 11, gui::kPassword},
+    {107, "newUserLabel", Kind::FixedText, "Enter new username:", 12, 81, 72, 11},
+    {106, "newUserEdit", Kind::Edit, "", 100, 81, 111, 11},
     {108, "okButton", Kind::DefaultButton, "&Ok", 232, 33, 48, 15},
     {109, "cancelButton", Kind::PushButton, "&Cancel", 232, 51, 48, 15},
     {111, "lockedPicture", Kind::FixedBitmap, "", 184, 18, 20, 18},
     {112, "unlockedPicture", Kind::FixedBitmap, "", 184, 18, 20, 18},
 };
 
-const QString kCurrent = QStringLiteral("CURRENTPASSWORDSLE");
-const QString kNew = QStringLiteral("NEWPASSWORDSLE");
-const QString kRetype = QStringLiteral("RETYPEPASSWORDSLE");
-const QString kUser = QStringLiteral("SLENEWUSER");
+const QString kCurrentPasswordEdit = QStringLiteral("currentPasswordEdit");
+const QString kNewPasswordEdit = QStringLiteral("newPasswordEdit");
+const QString kRetypePasswordEdit = QStringLiteral("retypePasswordEdit");
+const QString kNewUserEdit = QStringLiteral("newUserEdit");
 
 constexpr const char* kWrongCurrent = "The current password is not right!";
 
@@ -65,13 +65,13 @@ UserAccountDialog::UserAccountDialog(QWidget* owner, const std::string& caption,
   setControlFont(QStringLiteral("okButton"), bold);
   setControlFont(QStringLiteral("cancelButton"), bold);
   setControlToolTip(QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
-  setHyperLabel(kCurrent, QStringLiteral("Enter the current password"), false);
-  setHyperLabel(kNew, QStringLiteral("Enter the new user's password"), false);
-  setHyperLabel(kRetype, QStringLiteral("Enter the new user's password again"), false);
-  setHyperLabel(kUser, QStringLiteral("Enter the new user name"), false);
+  setHyperLabel(kCurrentPasswordEdit, QStringLiteral("Enter the current password"), false);
+  setHyperLabel(kNewPasswordEdit, QStringLiteral("Enter the new user's password"), false);
+  setHyperLabel(kRetypePasswordEdit, QStringLiteral("Enter the new user's password again"), false);
+  setHyperLabel(kNewUserEdit, QStringLiteral("Enter the new user name"), false);
   installPadlocks(*this);
-  upperCaseAsTyped(control<QLineEdit>(kNew));
-  upperCaseAsTyped(control<QLineEdit>(kRetype));
+  upperCaseAsTyped(control<QLineEdit>(kNewPasswordEdit));
+  upperCaseAsTyped(control<QLineEdit>(kRetypePasswordEdit));
   installDialogHelp(*this, "Users");
   bind("okButton", &UserAccountDialog::okButton);
   bind("cancelButton", &UserAccountDialog::cancelButton);
@@ -81,9 +81,9 @@ UserAccountDialog::UserAccountDialog(QWidget* owner, const std::string& caption,
 void UserAccountDialog::finishSetup(const std::string& caption, bool addUser) {
   setWindowTitle(QString::fromStdString(caption));
   addUser_ = addUser;
-  for (const QString& f : {kCurrent, kNew, kRetype}) setText(f, QString());
+  for (const QString& f : {kCurrentPasswordEdit, kNewPasswordEdit, kRetypePasswordEdit}) setText(f, QString());
   showPadlock(*this, false);
-  control(kCurrent)->setFocus();
+  control(kCurrentPasswordEdit)->setFocus();
 }
 
 bool UserAccountDialog::unlocked() const { return padlockOpen(*this); }
@@ -98,7 +98,7 @@ void UserAccountDialog::balloon(const QString& field, const QString& tip) {
 }
 
 void UserAccountDialog::focusField(const QString& field) {
-  if (field == kCurrent) {
+  if (field == kCurrentPasswordEdit) {
     restart();
     return;
   }
@@ -107,15 +107,16 @@ void UserAccountDialog::focusField(const QString& field) {
 
 void UserAccountDialog::restart(const QString& tip) {
   restarting_ = true;
-  for (const QString& f : {kCurrent, kNew, kRetype, kUser}) setText(f, QString());
+  for (const QString& f : {kCurrentPasswordEdit, kNewPasswordEdit, kRetypePasswordEdit, kNewUserEdit})
+    setText(f, QString());
   showPadlock(*this, false);
-  control(kCurrent)->setFocus();
-  balloon(kCurrent, tip);
+  control(kCurrentPasswordEdit)->setFocus();
+  balloon(kCurrentPasswordEdit, tip);
   restarting_ = false;
 }
 
 bool UserAccountDialog::currentPasswordRight() {
-  const QString typed = text(kCurrent);
+  const QString typed = text(kCurrentPasswordEdit);
   if (rt::IsBlank(typed.toStdString())) return false;
   // One check per text: hashing takes a moment, and the text is checked once it is left.
   if (!checked_ || typed != checkedText_) {
@@ -128,7 +129,8 @@ bool UserAccountDialog::currentPasswordRight() {
 
 // Back to the current password because the padlock is closed: says why.
 void UserAccountDialog::lockedOut() {
-  const bool wrong = !blank(kCurrent) && checked_ && text(kCurrent) == checkedText_ && !checkedRight_;
+  const bool wrong = !blank(kCurrentPasswordEdit) && checked_ && text(kCurrentPasswordEdit) == checkedText_ &&
+                     !checkedRight_;
   restart(wrong ? QString::fromUtf8(kWrongCurrent) : QStringLiteral("Enter the current password!"));
 }
 
@@ -137,32 +139,33 @@ void UserAccountDialog::editFocusChanged(const gui::ControlEvent& event) {
   if (!event.gained) {
     // The current password is checked once the user leaves it: the padlock shows whether the
     // later fields can be filled in.
-    if (event.name == kCurrent && !blank(kCurrent)) showPadlock(*this, currentPasswordRight());
+    if (event.name == kCurrentPasswordEdit && !blank(kCurrentPasswordEdit))
+      showPadlock(*this, currentPasswordRight());
     return;
   }
   // The fields are filled in order: a field whose predecessor is empty sends the focus back,
   // and nothing after the current password can be filled in while the padlock is closed.
-  if (event.name == kCurrent) {
+  if (event.name == kCurrentPasswordEdit) {
     restart();
-  } else if (event.name == kNew) {
+  } else if (event.name == kNewPasswordEdit) {
     if (!unlocked())
       lockedOut();
     else
-      balloon(kNew, QStringLiteral("Enter the new password!"));
-  } else if (event.name == kRetype) {
+      balloon(kNewPasswordEdit, QStringLiteral("Enter the new password!"));
+  } else if (event.name == kRetypePasswordEdit) {
     if (!unlocked())
       lockedOut();
-    else if (text(kNew).isEmpty())
-      focusField(kNew);
+    else if (text(kNewPasswordEdit).isEmpty())
+      focusField(kNewPasswordEdit);
     else
-      balloon(kRetype, QStringLiteral("Enter the new password again!"));
-  } else if (event.name == kUser) {
+      balloon(kRetypePasswordEdit, QStringLiteral("Enter the new password again!"));
+  } else if (event.name == kNewUserEdit) {
     if (!unlocked())
       lockedOut();
-    else if (text(kRetype).isEmpty())
-      focusField(kRetype);
+    else if (text(kRetypePasswordEdit).isEmpty())
+      focusField(kRetypePasswordEdit);
     else
-      balloon(kUser, QStringLiteral("Enter new username!"));
+      balloon(kNewUserEdit, QStringLiteral("Enter new username!"));
   }
 }
 
@@ -171,30 +174,30 @@ void UserAccountDialog::okButton() {
   const bool current = currentPasswordRight();
   showPadlock(*this, current);
   if (!current) {
-    if (blank(kCurrent)) {
-      focusField(kCurrent);
+    if (blank(kCurrentPasswordEdit)) {
+      focusField(kCurrentPasswordEdit);
     } else {
       restart(QString::fromUtf8(kWrongCurrent));
     }
     return;
   }
-  if (blank(kNew)) {
-    focusField(kNew);
+  if (blank(kNewPasswordEdit)) {
+    focusField(kNewPasswordEdit);
     return;
   }
-  const std::string newPassword = text(kNew).toStdString();
-  if (upperTurkish(rt::RTrim(newPassword)) != upperTurkish(rt::RTrim(text(kRetype).toStdString()))) {
+  const std::string newPassword = text(kNewPasswordEdit).toStdString();
+  if (upperTurkish(rt::RTrim(newPassword)) != upperTurkish(rt::RTrim(text(kRetypePasswordEdit).toStdString()))) {
     prompter().message("Warning...", kPasswordsDiffer, MsgButtons::Ok, MsgIcon::Information);
-    focusField(kNew);
+    focusField(kNewPasswordEdit);
     return;
   }
   // Change mode refuses an empty name as add mode does: a user without a name could never log
   // on again.
-  if (blank(kUser)) {
-    focusField(kUser);
+  if (blank(kNewUserEdit)) {
+    focusField(kNewUserEdit);
     return;
   }
-  const std::string name = text(kUser).toStdString();
+  const std::string name = text(kNewUserEdit).toStdString();
   const operations::UserChange result =
       addUser_ ? operations::addUser(name, newPassword)
                : operations::changeUser(op.currentUserId, name, newPassword);
@@ -206,20 +209,20 @@ void UserAccountDialog::okButton() {
     case operations::UserChange::NameTaken:
       prompter().message("Warning...", "There is a user with the same name!", MsgButtons::Ok,
                          MsgIcon::Information);
-      focusField(kUser);
+      focusField(kNewUserEdit);
       return;
     case operations::UserChange::NameTooLong:
       prompter().message("Warning...",
                          "A user name holds at most " +
                              std::to_string(operations::kUserNameWidth) + " characters.",
                          MsgButtons::Ok, MsgIcon::Information);
-      focusField(kUser);
+      focusField(kNewUserEdit);
       return;
     case operations::UserChange::EmptyName:
-      focusField(kUser);
+      focusField(kNewUserEdit);
       return;
     case operations::UserChange::EmptyPassword:
-      focusField(kNew);
+      focusField(kNewPasswordEdit);
       return;
     case operations::UserChange::NoSuchUser:
     case operations::UserChange::Failed:

@@ -21,9 +21,9 @@ using gui::Kind;
 constexpr gui::TemplateSpec kLayout{"GROUPPARAMENTRY_WIN", "Report Data", 304, 103};
 
 constexpr gui::ControlSpec kControls[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "Number of animals:", 16, 18, 48, 18, gui::kWordWrap},
-    {101, "FIXEDTEXT2", Kind::FixedText, "Weight unit:", 16, 59, 48, 10},
-    {102, "FIXEDTEXT3", Kind::FixedText, "Currency unit:", 16, 40, 48, 10},
+    {100, "animalCountLabel", Kind::FixedText, "Number of animals:", 16, 18, 48, 18, gui::kWordWrap},
+    {101, "weightUnitLabel", Kind::FixedText, "Weight unit:", 16, 59, 48, 10},
+    {102, "currencyLabel", Kind::FixedText, "Currency unit:", 16, 40, 48, 10},
     {103, "animalCountEdit", Kind::Edit, "", 68, 22, 40, 11},
     // Table order is the Tab order, which follows the screen: currency above weight unit.
     {105, "currencyEdit", Kind::Edit, "", 68, 40, 40, 11},

@@ -14,7 +14,7 @@ constexpr TemplateSpec kLayout{"ACTALERT", "Process are being carried out. Pleas
                                "MS Shell Dlg", 8};
 
 constexpr ControlSpec kControls[] = {
-    {100, "FT_COUNTER", Kind::FixedText, "Getting ready...", 24, 7, 189, 15,
+    {100, "progressLineLabel", Kind::FixedText, "Getting ready...", 24, 7, 189, 15,
      kCentered | kVCentered},
     {101, "stopButton", Kind::PushButton, "Stop", 92, 25, 44, 15},
 };
@@ -24,7 +24,7 @@ constexpr ControlSpec kControls[] = {
 ProgressWindow::ProgressWindow(QWidget* owner, const QString& caption, const QString& line)
     : WorkWindow(owner, kLayout) {
   build(kControls);
-  setControlFont("FT_COUNTER", windowsFont("Microsoft Sans Serif", 11));
+  setControlFont("progressLineLabel", windowsFont("Microsoft Sans Serif", 11));
   setControlFont("stopButton", windowsFont("Microsoft Sans Serif", 8, true));
   if (!caption.isEmpty()) setWindowTitle(caption);
   if (!line.isEmpty()) setLine(line);
@@ -69,8 +69,8 @@ void ProgressWindow::closeEvent(QCloseEvent* event) {
   WorkWindow::closeEvent(event);
 }
 
-void ProgressWindow::setLine(const QString& text) { setText("FT_COUNTER", text); }
+void ProgressWindow::setLine(const QString& text) { setText("progressLineLabel", text); }
 
-QString ProgressWindow::line() const { return text("FT_COUNTER"); }
+QString ProgressWindow::line() const { return text("progressLineLabel"); }
 
 }  // namespace vexa::gui

@@ -37,7 +37,7 @@ std::string s(const QString& q) { return q.toStdString(); }
 
 ReportTextEdit::ReportTextEdit(QWidget* parent, std::function<void()> onEscape, CommandRunner onCommand)
     : gui::TextEdit(parent), onEscape_(std::move(onEscape)) {
-  setObjectName(QStringLiteral("ODCRICHEDIT"));
+  setObjectName(QStringLiteral("reportTextEdit"));
   setAccessibleName(QStringLiteral("Report text"));
   setProperty("ctlId", 4711);
   setAcceptRichText(true);
@@ -105,12 +105,12 @@ using gui::Kind;
 constexpr gui::TemplateSpec kMarginLayout{"MarginDialog", "Page Margins", 153, 48};
 
 constexpr gui::ControlSpec kMarginControls[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "Left Margin:", 7, 8, 52, 10},
-    {101, "FIXEDTEXT2", Kind::FixedText, "Right Margin..:", 7, 27, 52, 10},
-    {102, "SLELM", Kind::Edit, "0", 62, 7, 30, 12},
-    {103, "SLERM", Kind::Edit, "7", 62, 26, 30, 12},
-    {104, "PBOK", Kind::DefaultButton, "&Ok", 100, 6, 46, 14},
-    {105, "PBCANCEL", Kind::PushButton, "&Cancel", 100, 26, 46, 14},
+    {100, "leftMarginLabel", Kind::FixedText, "Left Margin:", 7, 8, 52, 10},
+    {101, "rightMarginLabel", Kind::FixedText, "Right Margin..:", 7, 27, 52, 10},
+    {102, "leftMarginEdit", Kind::Edit, "0", 62, 7, 30, 12},
+    {103, "rightMarginEdit", Kind::Edit, "7", 62, 26, 30, 12},
+    {104, "okButton", Kind::DefaultButton, "&Ok", 100, 6, 46, 14},
+    {105, "cancelButton", Kind::PushButton, "&Cancel", 100, 26, 46, 14},
 };
 
 }  // namespace
@@ -118,16 +118,16 @@ constexpr gui::ControlSpec kMarginControls[] = {
 PageMarginDialog::PageMarginDialog(QWidget* owner) : gui::Dialog(owner, kMarginLayout) {
   build(kMarginControls);
   const QFont bold = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
-  setControlFont(QStringLiteral("PBOK"), bold);
-  setControlFont(QStringLiteral("PBCANCEL"), bold);
-  bind("PBOK", &PageMarginDialog::okClicked);
-  bind("PBCANCEL", &PageMarginDialog::cancelClicked);
+  setControlFont(QStringLiteral("okButton"), bold);
+  setControlFont(QStringLiteral("cancelButton"), bold);
+  bind("okButton", &PageMarginDialog::okClicked);
+  bind("cancelButton", &PageMarginDialog::cancelClicked);
 }
 
 void PageMarginDialog::okClicked() { endDialog(1); }
 void PageMarginDialog::cancelClicked() { endDialog(0); }
-QString PageMarginDialog::leftText() const { return text(QStringLiteral("SLELM")); }
-QString PageMarginDialog::rightText() const { return text(QStringLiteral("SLERM")); }
+QString PageMarginDialog::leftText() const { return text(QStringLiteral("leftMarginEdit")); }
+QString PageMarginDialog::rightText() const { return text(QStringLiteral("rightMarginEdit")); }
 
 QFont makeEditorFont(int width, int height) {
   QFont f(gui::mapFontFamily(QStringLiteral("Courier New")));

@@ -37,22 +37,22 @@ namespace {
 constexpr TemplateSpec kTemplate{"FTPWIN", "Program Update Interface", 420, 277};
 
 constexpr ControlSpec kControls[] = {
-    {101, "FIXEDTEXT4", Kind::FixedText, "Server:", 12, 11, 36, 11},
+    {101, "serverLabel", Kind::FixedText, "Server:", 12, 11, 36, 11},
     {104, "serverEdit", Kind::Edit, "", 56, 11, 212, 11},
     {108, "connectButton", Kind::PushButton, "Connect to Server", 328, 11, 80, 14},
-    {120, "FIXEDTEXT7", Kind::FixedText, "Proxy:", 12, 29, 36, 11},
+    {120, "proxyLabel", Kind::FixedText, "Proxy:", 12, 29, 36, 11},
     {119, "proxyEdit", Kind::Edit, "", 56, 29, 212, 11},
     {122, "getUpdatesButton", Kind::PushButton, "Get Updates", 328, 29, 80, 15},
-    {102, "FIXEDTEXT5", Kind::FixedText, "User:", 12, 48, 36, 12},
+    {102, "userLabel", Kind::FixedText, "User:", 12, 48, 36, 12},
     {105, "userEdit", Kind::Edit, "", 56, 48, 72, 11},
-    {103, "FIXEDTEXT6", Kind::FixedText, "Password:", 136, 48, 36, 12},
+    {103, "passwordLabel", Kind::FixedText, "Password:", 136, 48, 36, 12},
     {106, "passwordEdit", Kind::Edit, "", 180, 48, 73, 11, kPassword},
     {121, "useHttpCheck", Kind::CheckBox, "HTTP use", 268, 48, 54, 11},
-    {114, "FIXEDTEXT10", Kind::FixedText, "Status:", 12, 66, 36, 12},
+    {114, "statusCaptionLabel", Kind::FixedText, "Status:", 12, 66, 36, 12},
     {116, "statusLabel", Kind::FixedText, "No connection", 56, 66, 268, 12},
     {115, "progressBar", Kind::ProgressBar, "", 12, 88, 396, 11},
-    {112, "FIXEDTEXT8", Kind::FixedText, "Local Files:", 12, 107, 62, 11},
-    {113, "FIXEDTEXT9", Kind::FixedText, "Remote Files:", 216, 107, 72, 11},
+    {112, "localFilesLabel", Kind::FixedText, "Local Files:", 12, 107, 62, 11},
+    {113, "remoteFilesLabel", Kind::FixedText, "Remote Files:", 216, 107, 72, 11},
     {111, "localFolderEdit", Kind::Edit, "", 12, 121, 191, 11, kDisabled},
     {107, "remoteFolderEdit", Kind::Edit, "", 216, 121, 191, 11, kDisabled},
     {117, "localFileList", Kind::ListView, "", 12, 136, 190, 115},
@@ -89,15 +89,15 @@ ProgramUpdateWindow::ProgramUpdateWindow(QWidget* owner) : Dialog(owner, kTempla
   setWindowIcon(UpdateIcon());
   const QColor background(179, 179, 255);
   tint(this, background);
-  for (const char* name : {"FIXEDTEXT4", "FIXEDTEXT5", "FIXEDTEXT6", "FIXEDTEXT7", "FIXEDTEXT8",
-                           "FIXEDTEXT9", "FIXEDTEXT10", "useHttpCheck"}) {
+  for (const char* name : {"serverLabel", "userLabel", "passwordLabel", "proxyLabel", "localFilesLabel",
+                           "remoteFilesLabel", "statusCaptionLabel", "useHttpCheck"}) {
     tint(control(name), background);
   }
   const QFont f1 = windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true);
   const QFont f2 = windowsFont(QStringLiteral("MS Sans Serif"), 8, true);
   const QFont f3 = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
   setControlFont("exitButton", f1);
-  for (const char* name : {"remoteFolderEdit", "localFolderEdit", "FIXEDTEXT8", "FIXEDTEXT9", "statusLabel"})
+  for (const char* name : {"remoteFolderEdit", "localFolderEdit", "localFilesLabel", "remoteFilesLabel", "statusLabel"})
     setControlFont(name, f2);
   for (const char* name : {"connectButton", "disconnectButton", "saveSettingsButton", "getUpdatesButton"})
     setControlFont(name, f3);

@@ -17,10 +17,10 @@ namespace {
 constexpr TemplateSpec kTemplate{"dlgSetUpdateURL", "Set Update Source URL", 322, 48};
 
 constexpr ControlSpec kControls[] = {
-    {101, "FIXEDTEXT1", Kind::FixedText, "Update Path", 4, 11, 54, 10},
-    {102, "SLEDOWNLOADPATH", Kind::Edit, "", 64, 11, 252, 11},
-    {103, "PBSAVE", Kind::DefaultButton, "Save", 232, 25, 40, 15},
-    {100, "PBCLOSE", Kind::PushButton, "Close", 276, 25, 40, 15},
+    {101, "updatePathLabel", Kind::FixedText, "Update Path", 4, 11, 54, 10},
+    {102, "updatePathEdit", Kind::Edit, "", 64, 11, 252, 11},
+    {103, "saveButton", Kind::DefaultButton, "Save", 232, 25, 40, 15},
+    {100, "closeButton", Kind::PushButton, "Close", 276, 25, 40, 15},
 };
 
 }  // namespace
@@ -30,17 +30,17 @@ UpdateAddressDialog::UpdateAddressDialog(QWidget* owner) : Dialog(owner, kTempla
   // No system menu and no close box: the dialog ends through its buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   const QFont bold = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
-  for (const char* name : {"PBSAVE", "PBCLOSE", "FIXEDTEXT1"}) setControlFont(name, bold);
-  bind("PBSAVE", &UpdateAddressDialog::saveClicked);
-  bind("PBCLOSE", &UpdateAddressDialog::closeClicked);
+  for (const char* name : {"saveButton", "closeButton", "updatePathLabel"}) setControlFont(name, bold);
+  bind("saveButton", &UpdateAddressDialog::saveClicked);
+  bind("closeButton", &UpdateAddressDialog::closeClicked);
   bind("cancelButton", &UpdateAddressDialog::closeClicked);
   // finishSetup: the stored address, when there is one (no address is built in).
-  setText("SLEDOWNLOADPATH", QString::fromStdString(updateApp().updateUrl()));
-  if (QWidget* edit = control("SLEDOWNLOADPATH")) edit->setFocus();
+  setText("updatePathEdit", QString::fromStdString(updateApp().updateUrl()));
+  if (QWidget* edit = control("updatePathEdit")) edit->setFocus();
 }
 
 std::string UpdateAddressDialog::enteredAddress() const {
-  return rt::AllTrim(text("SLEDOWNLOADPATH").toStdString());
+  return rt::AllTrim(text("updatePathEdit").toStdString());
 }
 
 bool UpdateAddressDialog::saveUpdateAddress() {

@@ -18,12 +18,12 @@ namespace {
 constexpr TemplateSpec kTemplate{"CopyNewDLL", "Software Update Detected", 260, 93};
 
 constexpr ControlSpec kControls[] = {
-    {103, "FTDOWNLOADSITE", Kind::FixedText, "", 5, 3, 250, 12, kCentered},
-    {100, "FTDLL", Kind::FixedText, "", 24, 22, 212, 18, kCentered},
+    {103, "downloadSiteLabel", Kind::FixedText, "", 5, 3, 250, 12, kCentered},
+    {100, "setupFileLabel", Kind::FixedText, "", 24, 22, 212, 18, kCentered},
     {104, "statusLabel", Kind::FixedText, "", 24, 40, 212, 12, kCentered | kHidden},
     {105, "progressBar", Kind::ProgressBar, "", 20, 55, 216, 15, kHidden},
-    {101, "PBYES", Kind::DefaultButton, "&Yes", 88, 73, 40, 15},
-    {102, "PBNO", Kind::PushButton, "&No", 132, 73, 40, 15},
+    {101, "yesButton", Kind::DefaultButton, "&Yes", 88, 73, 40, 15},
+    {102, "noButton", Kind::PushButton, "&No", 132, 73, 40, 15},
 };
 
 }  // namespace
@@ -33,17 +33,17 @@ UpdateDownloadDialog::UpdateDownloadDialog(QWidget* owner) : Dialog(owner, kTemp
   // No system menu and no close box: the dialog ends through its buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   const QFont bold = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
-  setControlFont("PBYES", bold);
-  setControlFont("PBNO", bold);
-  bind("PBYES", &UpdateDownloadDialog::yesClicked);
-  bind("PBNO", &UpdateDownloadDialog::noClicked);
+  setControlFont("yesButton", bold);
+  setControlFont("noButton", bold);
+  bind("yesButton", &UpdateDownloadDialog::yesClicked);
+  bind("noButton", &UpdateDownloadDialog::noClicked);
   // finishSetup: the address the file comes from.
-  setText("FTDOWNLOADSITE", QString::fromStdString(updateApp().updateUrl()));
+  setText("downloadSiteLabel", QString::fromStdString(updateApp().updateUrl()));
 }
 
 void UpdateDownloadDialog::setSetupFileName(const std::string& name) {
   dll_ = name;
-  setText("FTDLL", QString::fromStdString(name + " is not up to date.\n" +
+  setText("setupFileLabel", QString::fromStdString(name + " is not up to date.\n" +
                                           "Do you wish to get the latest version?"));
 }
 
@@ -54,9 +54,9 @@ void UpdateDownloadDialog::showStatus(const std::string& text) {
 void UpdateDownloadDialog::yesClicked() {
   if (busy_) return;
   busy_ = true;
-  control("PBYES")->setEnabled(false);
-  control("PBNO")->setEnabled(false);
-  setText("FTDLL", QString::fromStdString("Copying " + dll_ + "...."));
+  control("yesButton")->setEnabled(false);
+  control("noButton")->setEnabled(false);
+  setText("setupFileLabel", QString::fromStdString("Copying " + dll_ + "...."));
   runPendingEvents();
   downloadFile();
   busy_ = false;

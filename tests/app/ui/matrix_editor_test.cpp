@@ -54,7 +54,7 @@ TEST_F(MatrixEditor, OpensEachMatrixWithItsCaptionNoteAndCommands) {
     MatrixEditorWindow* editor = openEditor(c.selectId);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle().toStdString(), c.caption);
-    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("FT_RM_DM")) != nullptr, c.note);
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("dryMatterNoteLabel")) != nullptr, c.note);
     EXPECT_EQ(editor->grid()->frozenColumns(), c.frozen);
     EXPECT_EQ(editor->grid()->column(2).editable, c.editable);
     EXPECT_FALSE(window->leftPaneShown());

@@ -149,7 +149,7 @@ TEST_F(NrcEstimate, TheNutrientWindowTakesTheRowsOverByName) {
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
   std::optional<nrc2001::Nrc2001Input> seen;
-  prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(&seen)).answer(Answer::Yes);
+  prompter.modal(chooseModel("dairyCattle2001Check")).modal(describeCow(&seen)).answer(Answer::Yes);
   estimate(*w);
   ASSERT_TRUE(seen.has_value());
   ASSERT_GE(prompter.shown().size(), 3u);
@@ -199,7 +199,7 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
   }
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
-  prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(nullptr)).answer(Answer::Yes);
+  prompter.modal(chooseModel("dairyCattle2001Check")).modal(describeCow(nullptr)).answer(Answer::Yes);
   estimate(*w);
   window->closeChildWindows();
   QApplication::processEvents();
@@ -261,7 +261,7 @@ TEST_F(NrcEstimate, TheReportMenuAndTheNavigationItemShowTheReport) {
     bool nutrientsOpenAtTheChoice = false;
     prompter.modal([&](ModalDialog& m) {
       nutrientsOpenAtTheChoice = window->dataWindowOfClass(entry::kNutrientWindowName) != nullptr;
-      return chooseModel("CB_NRC01")(m);
+      return chooseModel("dairyCattle2001Check")(m);
     });
     prompter.modal(describeCow(&seen));
     road.trigger();
@@ -293,7 +293,7 @@ TEST_F(NrcEstimate, TheReportShowsWithEveryViewer) {
     window->enableMenuCommands();
     reports::setActiveViewer(viewer);
     const std::size_t shownBefore = prompter.shown().size();
-    prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(nullptr));
+    prompter.modal(chooseModel("dairyCattle2001Check")).modal(describeCow(nullptr));
     QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
@@ -320,7 +320,7 @@ TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
   QApplication::processEvents();
   EXPECT_EQ(prompter.shown().size(), 1u);
   // Cancel in the input dialog.
-  prompter.modal(chooseModel("CB_NRC01")).modal(cancel());
+  prompter.modal(chooseModel("dairyCattle2001Check")).modal(cancel());
   item->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(fs::exists(reportFile()));
@@ -328,7 +328,7 @@ TEST_F(NrcEstimate, CancelRefusalAndTheOtherModels) {
   EXPECT_TRUE(prompter.messages().empty());
   // A refused input is said by the dialog's OK, naming the field and its range; no report is
   // written.
-  prompter.modal(chooseModel("CB_NRC01")).modal(describeCow(nullptr, "7"));
+  prompter.modal(chooseModel("dairyCattle2001Check")).modal(describeCow(nullptr, "7"));
   item->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(fs::exists(reportFile()));
@@ -358,7 +358,7 @@ TEST_F(NrcEstimate, CancelInTheNutrientWindowChangesNothing) {
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
   const problem::ActiveProblem before = activeProblem();
-  prompter.modal(chooseModel("CB_NRC01")).modal(cancel());
+  prompter.modal(chooseModel("dairyCattle2001Check")).modal(cancel());
   estimate(*w);
   prompter.modal(cancel());
   estimate(*w);

@@ -117,20 +117,20 @@ TEST(WindowPlacement, FrameBoxesAndScreenSize) {
 TEST(CancelOnEscapeLineEdit, EscapeCallsTheOwnersCancelHandlerOnce) {
   static constexpr gui::TemplateSpec kLayout{"ESCDLG", "Escape", 100, 40};
   static constexpr gui::ControlSpec kControls[] = {
-      {100, "SLE", gui::Kind::Edit, "", 4, 4, 60, 12, gui::kNone, &gui::make<CancelOnEscapeLineEdit>},
+      {100, "escapeEdit", gui::Kind::Edit, "", 4, 4, 60, 12, gui::kNone, &gui::make<CancelOnEscapeLineEdit>},
       {101, "LB", gui::Kind::ListBox, "", 4, 20, 60, 16, gui::kNone, &gui::make<CancelOnEscapeListBox>},
   };
   gui::Dialog d(nullptr, kLayout);
   d.host().build(kControls);
   int cancels = 0;
   d.host().bind("cancelButton", [&] { ++cancels; });
-  test::pressKey(d.control("SLE"), Qt::Key_Escape);
+  test::pressKey(d.control("escapeEdit"), Qt::Key_Escape);
   EXPECT_EQ(cancels, 1);
   test::pressKey(d.control("LB"), Qt::Key_Escape);
   EXPECT_EQ(cancels, 2);
   // Other keys reach the edit unchanged.
-  test::typeText(d.control("SLE"), "ab");
-  EXPECT_EQ(d.text("SLE"), "ab");
+  test::typeText(d.control("escapeEdit"), "ab");
+  EXPECT_EQ(d.text("escapeEdit"), "ab");
   EXPECT_EQ(cancels, 2);
 }
 

@@ -95,7 +95,7 @@ TEST(HoverTrackingDialog, ThePointerLeavesOneControlBeforeEnteringTheNext) {
   static constexpr gui::ControlSpec kControls[] = {
       {100, "A", gui::Kind::Custom, "", 4, 4, 60, 20, gui::kNone, &makeA},
       {101, "B", gui::Kind::Custom, "", 80, 4, 60, 20, gui::kNone, &makeB},
-      {102, "PLAIN", gui::Kind::FixedText, "plain", 4, 30, 60, 20},
+      {102, "plainLabel", gui::Kind::FixedText, "plain", 4, 30, 60, 20},
   };
   controls::HoverTrackingDialog d(nullptr, kLayout);
   d.host().build(kControls);
@@ -106,7 +106,7 @@ TEST(HoverTrackingDialog, ThePointerLeavesOneControlBeforeEnteringTheNext) {
   at("A");
   at("A", QPoint(10, 5));  // moving within one control sends nothing
   at("B");
-  at("PLAIN");  // a control without the methods is told nothing
+  at("plainLabel");  // a control without the methods is told nothing
   at("A");
   EXPECT_EQ(log, (std::vector<std::string>{"enter A", "exit A", "enter B", "exit B", "enter A"}));
   g_log = nullptr;
@@ -117,25 +117,25 @@ TEST(HoverTrackingDialog, ThePointerLeavesOneControlBeforeEnteringTheNext) {
 TEST(MacroValueDialog, ATypedNumberIsNormalisedWhenTheEditIsLeft) {
   MacroValueDialog d(nullptr, "Crude protein:", "    12.0000");
   EXPECT_EQ(d.windowTitle(), "Macro Nutrient New Value Entry");
-  EXPECT_EQ(d.text("FIXEDTEXT1"), "Crude protein:");
+  EXPECT_EQ(d.text("nutrientNameLabel"), "Crude protein:");
   EXPECT_EQ(d.typedValueText, "    12.0000");
-  QWidget* edit = d.control("MBM_EDIT");
+  QWidget* edit = d.control("newValueEdit");
   test::gainFocus(edit);
   test::loseFocus(edit);
-  EXPECT_EQ(d.text("MBM_EDIT"), "    12.0000");  // left unchanged: no normalising
-  d.setText("MBM_EDIT", "");
+  EXPECT_EQ(d.text("newValueEdit"), "    12.0000");  // left unchanged: no normalising
+  d.setText("newValueEdit", "");
   test::gainFocus(edit);
   test::typeText(edit, "1,5");
-  EXPECT_EQ(d.text("MBM_EDIT"), "1,5");  // nothing happens while typing
+  EXPECT_EQ(d.text("newValueEdit"), "1,5");  // nothing happens while typing
   test::loseFocus(edit);
-  EXPECT_EQ(d.text("MBM_EDIT"), "     1.5000");
+  EXPECT_EQ(d.text("newValueEdit"), "     1.5000");
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.typedValueText, "     1.5000");
 }
 
 TEST(MacroValueDialog, OkCopiesTheEditAsItStands) {
   MacroValueDialog d(nullptr, "Value:", "1");
-  test::typeText(d.control("MBM_EDIT"), "2,5");
+  test::typeText(d.control("newValueEdit"), "2,5");
   d.okButton();
   EXPECT_EQ(d.typedValueText, "12,5");
 }
@@ -144,9 +144,9 @@ TEST(MacroValueDialog, CancelByButtonOrEscapeKeepsTheValuePassedIn) {
   for (bool byEscape : {false, true}) {
     MacroValueDialog d(nullptr, "Value:", "   3.0000");
     d.show();
-    test::typeText(d.control("MBM_EDIT"), "99");
+    test::typeText(d.control("newValueEdit"), "99");
     if (byEscape) {
-      test::pressKey(d.control("MBM_EDIT"), Qt::Key_Escape);
+      test::pressKey(d.control("newValueEdit"), Qt::Key_Escape);
     } else {
       d.control<QPushButton>("cancelButton")->click();
     }
@@ -165,7 +165,7 @@ TEST(NewFileWindow, OkHandsBackTheTrimmedName) {
     return d.result();
   });
   NewFileWindow d(nullptr);
-  EXPECT_EQ(d.text("FIXEDTEXT1"), "Enter a new data file name:");
+  EXPECT_EQ(d.text("newFileNameLabel"), "Enter a new data file name:");
   EXPECT_EQ(prompter().runModal(d), 1);
   EXPECT_EQ(d.fileName, "Dairy ration 1");
 
@@ -259,7 +259,7 @@ TEST(ColumnArithmetic, ApplyingAnOperationToACell) {
 TEST(ColumnArithmeticDialog, PickingAColumnAndPressingPlus) {
   ColumnArithmeticDialog d(nullptr, "FENQ27", {"KOD", "YM_ADI", "KM", "HP"});
   EXPECT_EQ(d.windowTitle(), "Column Arithmetic");
-  auto* box = d.control<QComboBox>("CBVALAP");
+  auto* box = d.control<QComboBox>("columnValueCombo");
   ASSERT_EQ(box->count(), 2);
   EXPECT_EQ(box->itemText(1), "HP");
   box->setCurrentIndex(1);
@@ -274,7 +274,7 @@ TEST(ColumnArithmeticDialog, PickingAColumnAndPressingPlus) {
 
 TEST(ColumnArithmeticDialog, TypingANumberAndPressingTimes) {
   ColumnArithmeticDialog d(nullptr, "FENQ27", {"KM"});
-  auto* box = d.control<QComboBox>("CBVALAP");
+  auto* box = d.control<QComboBox>("columnValueCombo");
   test::gainFocus(box);
   test::typeText(box->lineEdit(), "12,5");
   test::loseFocus(box);
@@ -288,7 +288,7 @@ TEST(ColumnArithmeticDialog, TypingANumberAndPressingTimes) {
 TEST(ColumnArithmeticDialog, ATypedNameIsNoNumberAndTheButtonStays) {
   ColumnArithmeticDialog d(nullptr, "FENQ27", {"KM"});
   d.show();
-  auto* box = d.control<QComboBox>("CBVALAP");
+  auto* box = d.control<QComboBox>("columnValueCombo");
   test::typeText(box->lineEdit(), "KM");
   test::loseFocus(box);
   EXPECT_EQ(box->currentText(), std::string(11, ' ').c_str());
@@ -304,7 +304,7 @@ TEST(ColumnArithmeticDialog, ATypedNameIsNoNumberAndTheButtonStays) {
 
 TEST(ColumnArithmeticDialog, CancelAndNoMatrix) {
   ColumnArithmeticDialog none(nullptr, "", {"KM", "HP"});
-  EXPECT_EQ(none.control<QComboBox>("CBVALAP")->count(), 0);
+  EXPECT_EQ(none.control<QComboBox>("columnValueCombo")->count(), 0);
   none.control<QPushButton>("cancelButton")->click();
   EXPECT_EQ(none.result(), 0);
   EXPECT_EQ(none.operandKind(), "U");
@@ -317,12 +317,12 @@ TEST(ColumnArithmeticDialog, CancelAndNoMatrix) {
 TEST(AboutDialog, ShowsNameVersionAndTerms) {
   AboutDialog d(nullptr);
   EXPECT_EQ(d.windowTitle(), "About...");
-  EXPECT_EQ(d.text("FIXEDTEXT1"), "  Vexa_Qlv 2.7E");
-  EXPECT_EQ(d.text("FIXEDTEXT2"), "OPTIMAL and MANUAL RATION FORMULA");
-  EXPECT_EQ(d.text("FIXEDTEXT9"), "PREPARATION PROGRAM");
-  EXPECT_TRUE(d.text("FIXEDTEXT8").startsWith(" There are many variables in this program"));
-  EXPECT_TRUE(d.text("FIXEDTEXT8").endsWith(" Each user bears own risk."));
-  EXPECT_EQ(d.text("FIXEDTEXT8").count('\n'), 3);
+  EXPECT_EQ(d.text("programTitleLabel"), "  Vexa_Qlv 2.7E");
+  EXPECT_EQ(d.text("rationFormulaLabel"), "OPTIMAL and MANUAL RATION FORMULA");
+  EXPECT_EQ(d.text("preparationProgramLabel"), "PREPARATION PROGRAM");
+  EXPECT_TRUE(d.text("termsOfUseTextLabel").startsWith(" There are many variables in this program"));
+  EXPECT_TRUE(d.text("termsOfUseTextLabel").endsWith(" Each user bears own risk."));
+  EXPECT_EQ(d.text("termsOfUseTextLabel").count('\n'), 3);
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
 }
@@ -336,8 +336,9 @@ TEST(AboutDialog, Screenshot) {
   const auto path = test::artifactDir() / "about_box.png";
   EXPECT_TRUE(shot.save(QString::fromStdString(path.string())));
   // Every text fits its box.
-  for (const char* name : {"FIXEDTEXT1", "FIXEDTEXT2", "FIXEDTEXT9", "FIXEDTEXT3", "FIXEDTEXT4",
-                           "FIXEDTEXT5", "FIXEDTEXT7", "FIXEDTEXT10", "FIXEDTEXT8"}) {
+  for (const char* name : {"programTitleLabel", "rationFormulaLabel", "preparationProgramLabel",
+                           "leastCostRationsLabel", "livestockLabel", "versionLabel", "feedingSystemsLabel",
+                           "termsOfUseLabel", "termsOfUseTextLabel"}) {
     SCOPED_TRACE(name);
     auto* label = d.control<QLabel>(name);
     const QFontMetrics fm(label->font());

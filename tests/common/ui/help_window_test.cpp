@@ -71,7 +71,7 @@ TEST_F(HelpWindowTest, ContentsIndexBackAndForward) {
 TEST_F(HelpWindowTest, AnUnknownTopicShowsTheIndexAndSaysSo) {
   HelpWindow* w = open("No Such Window");
   EXPECT_EQ(w->currentPage(), "index.html");
-  auto* status = w->findChild<QLabel*>(QStringLiteral("HELPSTATUS"));
+  auto* status = w->findChild<QLabel*>(QStringLiteral("helpStatusLabel"));
   ASSERT_NE(status, nullptr);
   EXPECT_TRUE(status->isVisibleTo(w));
   EXPECT_TRUE(status->text().contains(QStringLiteral("No Such Window")));

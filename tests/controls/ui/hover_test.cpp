@@ -42,7 +42,7 @@ constexpr gui::TemplateSpec kLayout{"HOVER", "Hover", 220, 80};
 constexpr gui::ControlSpec kControls[] = {
     {100, "A", gui::Kind::Custom, "", 4, 4, 60, 20, gui::kNone, &makeA},
     {101, "B", gui::Kind::Custom, "", 80, 4, 60, 20, gui::kNone, &makeB},
-    {102, "PLAIN", gui::Kind::FixedText, "plain", 4, 40, 60, 20},
+    {102, "plainLabel", gui::Kind::FixedText, "plain", 4, 40, 60, 20},
 };
 
 class OnDialog : public HoverTrackingDialog {
@@ -70,10 +70,10 @@ void runHoverSteps(W& w, QWidget* surface) {
   EXPECT_EQ(w.control("A")->cursor().shape(), Qt::PointingHandCursor);
   at("B");  // link to link: exit, then enter
   EXPECT_EQ(w.control("A")->cursor().shape(), Qt::ArrowCursor);  // the hand went with it
-  EXPECT_EQ(w.control("PLAIN")->cursor().shape(), Qt::ArrowCursor);  // never another's
+  EXPECT_EQ(w.control("plainLabel")->cursor().shape(), Qt::ArrowCursor);  // never another's
   w.trackPointer(surface->mapToGlobal(QPoint(surface->width() - 2, surface->height() - 2)));
   EXPECT_EQ(w.controlUnderPointer(), nullptr);  // no control there: only the exit
-  at("PLAIN");  // a control without the methods is told nothing
+  at("plainLabel");  // a control without the methods is told nothing
   // A handler that moves the pointer causes no nested tracking.
   g_onEnter = [&] { at("B"); };
   at("A");

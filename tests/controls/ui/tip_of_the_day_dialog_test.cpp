@@ -34,28 +34,28 @@ TEST(WinTipOfDay, PagesThroughThreeTips) {
   TipOfTheDayDialog d;
   EXPECT_EQ(d.dialogName(), "WinTipOfDay");
   EXPECT_EQ(d.windowTitle(), "Tip of the Day");
-  EXPECT_EQ(d.text("PBMORE"), "&More information");
-  EXPECT_EQ(d.control("PBNEXT")->toolTip(), "See the next tip");
-  EXPECT_EQ(d.control("SHOWONSTARTUP")->toolTip(), "Show the tip of the day when the program starts");
+  EXPECT_EQ(d.text("moreInformationButton"), "&More information");
+  EXPECT_EQ(d.control("nextButton")->toolTip(), "See the next tip");
+  EXPECT_EQ(d.control("showAtStartupCheck")->toolTip(), "Show the tip of the day when the program starts");
   d.setTips(threeTips());
   p.modal([&](ModalDialog&) {
     EXPECT_EQ(d.lastTip(), 1u);
-    EXPECT_EQ(d.text("TIPHEADING"), "Kuru madde");
-    EXPECT_FALSE(enabled(d, "PBPREVIOUS"));
-    EXPECT_TRUE(enabled(d, "PBNEXT"));
-    EXPECT_EQ(d.focusWidget(), d.control("PBCLOSE"));
-    d.control<QPushButton>("PBNEXT")->click();
-    EXPECT_FALSE(d.control("PBMORE")->isVisibleTo(&d));  // tip 2 has no more-information
-    d.control<QPushButton>("PBNEXT")->click();
-    EXPECT_EQ(d.text("TIPHEADING"), "Yedek");
-    EXPECT_FALSE(enabled(d, "PBNEXT"));
-    EXPECT_EQ(d.focusWidget(), d.control("PBPREVIOUS"));
-    EXPECT_TRUE(d.control("PBMORE")->isVisibleTo(&d));
-    d.control<QPushButton>("PBMORE")->click();  // does nothing here
-    d.control<QCheckBox>("SHOWONSTARTUP")->setChecked(true);
+    EXPECT_EQ(d.text("tipHeadingLabel"), "Kuru madde");
+    EXPECT_FALSE(enabled(d, "previousButton"));
+    EXPECT_TRUE(enabled(d, "nextButton"));
+    EXPECT_EQ(d.focusWidget(), d.control("closeButton"));
+    d.control<QPushButton>("nextButton")->click();
+    EXPECT_FALSE(d.control("moreInformationButton")->isVisibleTo(&d));  // tip 2 has no more-information
+    d.control<QPushButton>("nextButton")->click();
+    EXPECT_EQ(d.text("tipHeadingLabel"), "Yedek");
+    EXPECT_FALSE(enabled(d, "nextButton"));
+    EXPECT_EQ(d.focusWidget(), d.control("previousButton"));
+    EXPECT_TRUE(d.control("moreInformationButton")->isVisibleTo(&d));
+    d.control<QPushButton>("moreInformationButton")->click();  // does nothing here
+    d.control<QCheckBox>("showAtStartupCheck")->setChecked(true);
     d.show();
     d.grab().save(QString::fromStdString((test::artifactDir() / "tip_of_the_day_dialog.png").string()));
-    d.control<QPushButton>("PBCLOSE")->click();
+    d.control<QPushButton>("closeButton")->click();
     return 0;
   });
   d.showNextTipModal();
@@ -64,7 +64,7 @@ TEST(WinTipOfDay, PagesThroughThreeTips) {
 
   // Shown again from tip 3: it opens on tip 1.
   p.modal([&](ModalDialog&) {
-    EXPECT_EQ(d.text("TIPHEADING"), "Kuru madde");
+    EXPECT_EQ(d.text("tipHeadingLabel"), "Kuru madde");
     return 0;
   });
   d.showNextTipModal();
@@ -76,22 +76,22 @@ TEST(WinTipOfDay, OneTipAndAnEmptyList) {
   TipOfTheDayDialog one;
   one.setTips({{"Tek", "Bir tüyo", false}});
   one.moveToNextTip();
-  EXPECT_FALSE(enabled(one, "PBNEXT"));
-  EXPECT_FALSE(enabled(one, "PBPREVIOUS"));
-  EXPECT_FALSE(one.control("PBMORE")->isVisibleTo(&one));
+  EXPECT_FALSE(enabled(one, "nextButton"));
+  EXPECT_FALSE(enabled(one, "previousButton"));
+  EXPECT_FALSE(one.control("moreInformationButton")->isVisibleTo(&one));
 
   TipOfTheDayDialog empty;
   empty.setTips({});
   empty.moveToNextTip();
   empty.moveToPreviousTip();
-  EXPECT_EQ(empty.text("TIPHEADING"), "Did you know?");
-  EXPECT_EQ(empty.text("TIPTEXT"), "");
+  EXPECT_EQ(empty.text("tipHeadingLabel"), "Did you know?");
+  EXPECT_EQ(empty.text("tipTextEdit"), "");
   EXPECT_EQ(empty.lastTip(), 0u);
 
   TipOfTheDayDialog before;
   before.setTips(threeTips());
   before.moveToPreviousTip();  // before any tip: none shown
-  EXPECT_EQ(before.text("TIPHEADING"), "Did you know?");
+  EXPECT_EQ(before.text("tipHeadingLabel"), "Did you know?");
 }
 
 TEST(WinTipOfDay, TipsFromATableClosedOnClosing) {
@@ -102,8 +102,8 @@ TEST(WinTipOfDay, TipsFromATableClosedOnClosing) {
     d.setTable(tipTable(home.path() / "tips.dbf", 5));
     d.setLastTip(5);
     p.modal([&](ModalDialog&) {
-      EXPECT_EQ(d.text("TIPHEADING"), "Tüyo 1");  // past the end: record 1
-      EXPECT_EQ(d.text("TIPTEXT"), "Metin 1");
+      EXPECT_EQ(d.text("tipHeadingLabel"), "Tüyo 1");  // past the end: record 1
+      EXPECT_EQ(d.text("tipTextEdit"), "Metin 1");
       d.endDialog(0);
       return 0;
     });

@@ -26,20 +26,20 @@ TEST(NrcReportDlg, BoxesActAsOneChoice) {
   QApplication::processEvents();
   EXPECT_EQ(w.windowTitle(), "NRC Etimation Model Selection");
   EXPECT_FALSE(w.windowIcon().isNull());
-  ASSERT_NE(box(w, "CB_NRC89"), nullptr);
-  EXPECT_EQ(box(w, "CB_NRC01")->text(), "Dairy Cattle-2001");
-  EXPECT_EQ(box(w, "CB_NRC96")->toolTip(), "NRC-2000 beef cattle nutrient requirement estimate");
-  EXPECT_TRUE(box(w, "CB_NRC89")->isChecked());
+  ASSERT_NE(box(w, "dairyCattle1989Check"), nullptr);
+  EXPECT_EQ(box(w, "dairyCattle2001Check")->text(), "Dairy Cattle-2001");
+  EXPECT_EQ(box(w, "beefCattle2000Check")->toolTip(), "NRC-2000 beef cattle nutrient requirement estimate");
+  EXPECT_TRUE(box(w, "dairyCattle1989Check")->isChecked());
   const auto picture = test::artifactDir() / "nrc_model_choice_dialog.png";
   EXPECT_TRUE(w.grab().save(QString::fromStdString(picture.string())));
 
-  QTest::mouseClick(box(w, "CB_NRC89"), Qt::LeftButton);
-  EXPECT_TRUE(box(w, "CB_NRC89")->isChecked()) << "the checked box stays checked";
-  for (const char* name : {"CB_NRC01", "CB_NRC96"}) EXPECT_FALSE(box(w, name)->isChecked()) << name;
-  QTest::mouseClick(box(w, "CB_NRC96"), Qt::LeftButton);
-  QTest::mouseClick(box(w, "CB_NRC01"), Qt::LeftButton);
-  EXPECT_TRUE(box(w, "CB_NRC01")->isChecked());
-  EXPECT_FALSE(box(w, "CB_NRC96")->isChecked());
+  QTest::mouseClick(box(w, "dairyCattle1989Check"), Qt::LeftButton);
+  EXPECT_TRUE(box(w, "dairyCattle1989Check")->isChecked()) << "the checked box stays checked";
+  for (const char* name : {"dairyCattle2001Check", "beefCattle2000Check"}) EXPECT_FALSE(box(w, name)->isChecked()) << name;
+  QTest::mouseClick(box(w, "beefCattle2000Check"), Qt::LeftButton);
+  QTest::mouseClick(box(w, "dairyCattle2001Check"), Qt::LeftButton);
+  EXPECT_TRUE(box(w, "dairyCattle2001Check")->isChecked());
+  EXPECT_FALSE(box(w, "beefCattle2000Check")->isChecked());
   QTest::mouseClick(w.findChild<QWidget*>("okButton"), Qt::LeftButton);
   EXPECT_EQ(w.result(), 1);
   EXPECT_EQ(state.chosenModel(), 2);
@@ -48,7 +48,7 @@ TEST(NrcReportDlg, BoxesActAsOneChoice) {
   NrcModelChoiceDialog second(nullptr, state);
   second.show();
   QApplication::processEvents();
-  QTest::mouseClick(box(second, "CB_NRC96"), Qt::LeftButton);
+  QTest::mouseClick(box(second, "beefCattle2000Check"), Qt::LeftButton);
   ASSERT_EQ(state.chosenModel(), 2);
   EXPECT_TRUE(second.close());
   EXPECT_FALSE(second.isVisible());
@@ -66,11 +66,11 @@ TEST(NrcReportDlg, RealClicksAlwaysLeaveExactlyOneModel) {
     int type;
   };
   const Case cases[] = {
-      {"the box checked at opening", {"CB_NRC89"}, "100", 1},
-      {"the box checked at opening, twice", {"CB_NRC89", "CB_NRC89"}, "100", 1},
-      {"2001 twice", {"CB_NRC01", "CB_NRC01"}, "010", 2},
-      {"beef, then beef again", {"CB_NRC96", "CB_NRC96"}, "001", 3},
-      {"beef, then 1989", {"CB_NRC96", "CB_NRC89"}, "100", 1},
+      {"the box checked at opening", {"dairyCattle1989Check"}, "100", 1},
+      {"the box checked at opening, twice", {"dairyCattle1989Check", "dairyCattle1989Check"}, "100", 1},
+      {"2001 twice", {"dairyCattle2001Check", "dairyCattle2001Check"}, "010", 2},
+      {"beef, then beef again", {"beefCattle2000Check", "beefCattle2000Check"}, "001", 3},
+      {"beef, then 1989", {"beefCattle2000Check", "dairyCattle1989Check"}, "100", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -86,7 +86,7 @@ TEST(NrcReportDlg, RealClicksAlwaysLeaveExactlyOneModel) {
     };
     for (const char* name : c.clicks) click(box(w, name));
     std::string checked;
-    for (const char* name : {"CB_NRC89", "CB_NRC01", "CB_NRC96"}) checked += box(w, name)->isChecked() ? '1' : '0';
+    for (const char* name : {"dairyCattle1989Check", "dairyCattle2001Check", "beefCattle2000Check"}) checked += box(w, name)->isChecked() ? '1' : '0';
     EXPECT_EQ(checked, c.checked);
     click(w.findChild<QWidget*>("okButton"));
     EXPECT_FALSE(w.isVisible());
@@ -112,11 +112,11 @@ TEST(NrcReportDlg, TheAccessibilityToggleKeepsOneChoice) {
   };
   const auto checked = [&w] {
     std::string out;
-    for (const char* name : {"CB_NRC89", "CB_NRC01", "CB_NRC96"}) out += box(w, name)->isChecked() ? '1' : '0';
+    for (const char* name : {"dairyCattle1989Check", "dairyCattle2001Check", "beefCattle2000Check"}) out += box(w, name)->isChecked() ? '1' : '0';
     return out;
   };
   const std::pair<const char*, const char*> steps[] = {
-      {"CB_NRC01", "010"}, {"CB_NRC96", "001"}, {"CB_NRC96", "001"}, {"CB_NRC89", "100"}, {"CB_NRC01", "010"}};
+      {"dairyCattle2001Check", "010"}, {"beefCattle2000Check", "001"}, {"beefCattle2000Check", "001"}, {"dairyCattle1989Check", "100"}, {"dairyCattle2001Check", "010"}};
   for (const auto& [name, after] : steps) {
     toggle(name);
     EXPECT_EQ(checked(), after) << name;

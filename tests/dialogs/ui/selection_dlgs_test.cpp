@@ -173,7 +173,7 @@ TEST(Notice, StandsForHalfASecondOfTheProgramClock) {
   EXPECT_EQ(clock.now() - start, std::chrono::milliseconds(500));
   dialogs::OpenFilesDialog notice(nullptr);
   snapshot(notice, "open_files_dialog.png");
-  EXPECT_EQ(notice.text("FT_MESS"), "Allready open!");
+  EXPECT_EQ(notice.text("alreadyOpenLabel"), "Allready open!");
 }
 
 TEST(Viewers, ShowSnapshotsOfTheProblem) {
@@ -204,7 +204,7 @@ TEST(Viewers, ShowSnapshotsOfTheProblem) {
   EXPECT_EQ(f->grid()->server()->recCount(), 2);
   snapshot(*f, "feed_nutrient_viewer_dialog.png");
   auto* a = dialogs::showAnimalDescription(nullptr);
-  EXPECT_EQ(a->control<QTreeWidget>("LV_ANIDESC")->topLevelItemCount(), 3);
+  EXPECT_EQ(a->control<QTreeWidget>("animalDescriptionList")->topLevelItemCount(), 3);
   snapshot(*a, "animal_description_viewer.png");
   auto* r = dialogs::showAdjustments(nullptr, {{"Ration TDN Rate (%DMI)", "      68.20"},
                                                 {"Roughage NDF Ratio (%DMI)", "      21.50"}});

@@ -96,8 +96,8 @@ TEST_F(GroupPanes, EachPaneShowsItsColumns) {
     const char* share;
     const char* file;
   };
-  const Case cases[] = {{false, "BROWSER", 14, 6, "%\r\nin DMI", "group_pane_beside_feeds.png"},
-                        {true, "BBROWSER3", 8, 5, "in DMI\r\n%", "compact_group_pane.png"}};
+  const Case cases[] = {{false, "feedGroupGrid", 14, 6, "%\r\nin DMI", "group_pane_beside_feeds.png"},
+                        {true, "feedGroupGrid", 8, 5, "in DMI\r\n%", "compact_group_pane.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grid);
     std::unique_ptr<GroupPaneWindow> pane;

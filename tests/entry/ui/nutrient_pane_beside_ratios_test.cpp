@@ -119,7 +119,7 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   ASSERT_TRUE(pane->grid()->editCell(5, pos("BMLLIMIT"), "5"));
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.buttonClicked("CB_NRC01");
+    c.buttonClicked("dairyCattle2001Check");
     return c.okButton();
   });
   prompter.answer(Answer::No);
@@ -143,7 +143,7 @@ TEST_F(NutrientPane, AHandOverResetsTheOwnersStateButton) {
   });
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-    c.buttonClicked("CB_NRC01");
+    c.buttonClicked("dairyCattle2001Check");
     return c.okButton();
   });
   prompter.answer(Answer::Yes);

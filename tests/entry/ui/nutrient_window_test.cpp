@@ -58,7 +58,7 @@ class NutrientWindow : public test::EntryWindowTest {
   void chooseDairy2001() {
     prompter.modal([](ModalDialog& d) {
       auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
-      c.buttonClicked("CB_NRC01");
+      c.buttonClicked("dairyCattle2001Check");
       return c.okButton();
     });
   }

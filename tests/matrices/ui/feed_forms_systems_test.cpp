@@ -359,7 +359,7 @@ TEST_F(SystemFeedForms, AnInraFeedTypedIntoTheGridKeepsItsTextsAndItsGroup) {
     rows.goTo(row);
     EXPECT_EQ(rt::AllTrim(rows.fieldText(field)), text) << field << " after the cell was left";
   };
-  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("CB_OEDIT"));
+  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("editModeCombo"));
   ASSERT_NE(mode, nullptr);
   for (const int m : {2, 0}) {  // "Permanent", then "Excel"
     SCOPED_TRACE(mode->itemText(m).toStdString());

@@ -201,7 +201,7 @@ TEST_F(EditorWindow, SelectAndShiftFromTheRightClickMenu) {
 TEST_F(EditorWindow, EditModesDecideWhetherTypingOpensTheCell) {
   MatrixEditorWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
-  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("CB_OEDIT"));
+  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("editModeCombo"));
   ASSERT_NE(mode, nullptr);
   QTableView* view = editor->grid()->view();
   const int nutrient = editor->store().descriptiveFields() + 1;
@@ -328,7 +328,7 @@ TEST_F(EditorWindow, OpensWithTheGridFocused) {
   QWidget* focused = editor->focusWidget();
   ASSERT_NE(focused, nullptr);
   EXPECT_TRUE(focused == editor->grid() || editor->grid()->isAncestorOf(focused)) << focused->objectName().toStdString();
-  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("CB_OEDIT"));
+  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("editModeCombo"));
   ASSERT_NE(mode, nullptr);
   QTest::keyClick(focused, Qt::Key_End);
   QTest::keyClick(focused, Qt::Key_Down);
@@ -420,7 +420,7 @@ TEST_F(EditorWindow, AfterARefusedValueTheFocusIsBackInTheCell) {
   editor->grid()->setCurrentColumn(dm);
   editor->grid()->view()->setFocus();
   QApplication::processEvents();
-  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("CB_OEDIT"));
+  auto* mode = editor->findChild<QComboBox*>(QStringLiteral("editModeCombo"));
   ASSERT_NE(mode, nullptr);
   const int modeBefore = mode->currentIndex();
 

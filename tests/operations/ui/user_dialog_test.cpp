@@ -23,10 +23,10 @@ class UserDialog : public test::ShellTest {
   }
   static void fill(UserAccountDialog& d, const char* current, const char* fresh, const char* again,
                    const char* name) {
-    const std::pair<const char*, const char*> fields[] = {{"CURRENTPASSWORDSLE", current},
-                                                          {"NEWPASSWORDSLE", fresh},
-                                                          {"RETYPEPASSWORDSLE", again},
-                                                          {"SLENEWUSER", name}};
+    const std::pair<const char*, const char*> fields[] = {{"currentPasswordEdit", current},
+                                                          {"newPasswordEdit", fresh},
+                                                          {"retypePasswordEdit", again},
+                                                          {"newUserEdit", name}};
     for (const auto& [field, value] : fields) {
       d.findChild<QLineEdit*>(QString::fromUtf8(field))->setText(QString::fromUtf8(value));
     }
@@ -54,7 +54,7 @@ TEST_F(UserDialog, WrongCurrentPasswordLocksAndEmptiesEverything) {
   fill(d, "nope", "abc", "abc", "ali");
   d.okButton();
   EXPECT_FALSE(d.unlocked());
-  for (const char* f : {"CURRENTPASSWORDSLE", "NEWPASSWORDSLE", "RETYPEPASSWORDSLE", "SLENEWUSER"}) {
+  for (const char* f : {"currentPasswordEdit", "newPasswordEdit", "retypePasswordEdit", "newUserEdit"}) {
     EXPECT_TRUE(field(d, f).isEmpty()) << f;
   }
   EXPECT_EQ(operations::userNames().size(), 1u);
@@ -66,8 +66,8 @@ TEST_F(UserDialog, MismatchedRepetitionWritesNothingAndSaysWhy) {
   fill(d, "MV57", "abc", "abd", "ali");
   d.okButton();
   EXPECT_TRUE(d.unlocked());
-  EXPECT_EQ(field(d, "NEWPASSWORDSLE"), "abc");
-  EXPECT_EQ(field(d, "RETYPEPASSWORDSLE"), "abd");
+  EXPECT_EQ(field(d, "newPasswordEdit"), "abc");
+  EXPECT_EQ(field(d, "retypePasswordEdit"), "abd");
   EXPECT_EQ(operations::userNames().size(), 1u);
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], kPasswordsDiffer);
@@ -83,8 +83,8 @@ TEST_F(UserDialog, ThePadlockOpensWhenTheRightCurrentPasswordIsLeft) {
     UserAccountDialog d(nullptr, addUser ? "Add New User" : "Change Name-Password", addUser);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-    auto* current = d.findChild<QLineEdit*>(QStringLiteral("CURRENTPASSWORDSLE"));
-    auto* fresh = d.findChild<QLineEdit*>(QStringLiteral("NEWPASSWORDSLE"));
+    auto* current = d.findChild<QLineEdit*>(QStringLiteral("currentPasswordEdit"));
+    auto* fresh = d.findChild<QLineEdit*>(QStringLiteral("newPasswordEdit"));
     ASSERT_TRUE(current->hasFocus());
     QTest::keyClicks(current, QStringLiteral("mv56"));
     QTest::keyClick(current, Qt::Key_Tab);

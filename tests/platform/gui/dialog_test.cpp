@@ -26,28 +26,28 @@ namespace {
 constexpr TemplateSpec kLayout{"TESTDLG", "Test dialog", 200, 120};
 
 constexpr ControlSpec kControls[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "Name:", 4, 7, 40, 10},
-    {101, "SLENAME", Kind::Edit, "", 48, 6, 100, 12},
-    {102, "RGKIND", Kind::RadioGroup, "Kind", 4, 24, 90, 40},
-    {103, "RB1", Kind::RadioButton, "One", 10, 34, 60, 10},
-    {104, "RB2", Kind::RadioButton, "Two", 10, 48, 60, 10},
-    {105, "RB3", Kind::RadioButton, "Three", 110, 34, 60, 10},
-    {106, "RB4", Kind::RadioButton, "Four", 110, 48, 60, 10},
-    {107, "CBLIST", Kind::ComboList, "", 100, 70, 80, 60},
-    {108, "TABS", Kind::TabControl, "", 4, 70, 90, 26},
+    {100, "nameLabel", Kind::FixedText, "Name:", 4, 7, 40, 10},
+    {101, "nameEdit", Kind::Edit, "", 48, 6, 100, 12},
+    {102, "kindGroup", Kind::RadioGroup, "Kind", 4, 24, 90, 40},
+    {103, "oneRadio", Kind::RadioButton, "One", 10, 34, 60, 10},
+    {104, "twoRadio", Kind::RadioButton, "Two", 10, 48, 60, 10},
+    {105, "threeRadio", Kind::RadioButton, "Three", 110, 34, 60, 10},
+    {106, "fourRadio", Kind::RadioButton, "Four", 110, 48, 60, 10},
+    {107, "listCombo", Kind::ComboList, "", 100, 70, 80, 60},
+    {108, "pageTabs", Kind::TabControl, "", 4, 70, 90, 26},
     {109, "okButton", Kind::DefaultButton, "&Ok", 40, 100, 46, 15},
     {110, "cancelButton", Kind::PushButton, "&Cancel", 100, 100, 46, 15},
 };
 
 constexpr ControlSpec kPage[] = {
-    {200, "CHKPAGE", Kind::CheckBox, "On the page", 2, 2, 60, 10},
+    {200, "onThePageCheck", Kind::CheckBox, "On the page", 2, 2, 60, 10},
 };
 
 class TestDialog : public Dialog {
  public:
   explicit TestDialog(QWidget* owner = nullptr) : Dialog(owner, kLayout) {
     build(kControls);
-    host().addPage("TABS", "PAGE1", "First", kPage);
+    host().addPage("pageTabs", "firstPage", "First", kPage);
     bind("okButton", &TestDialog::okButton);
     bind("cancelButton", &TestDialog::cancelButton);
   }
@@ -105,23 +105,23 @@ TEST(Dialog, ControlsStandWhereTheLayoutPutsThemAndAreFoundByName) {
       EXPECT_EQ(w->height(), r.height());
     }
   }
-  EXPECT_NE(d.control<QLabel>("FIXEDTEXT1"), nullptr);
-  EXPECT_EQ(d.text("FIXEDTEXT1"), "Name:");
-  EXPECT_NE(d.control<QLineEdit>("SLENAME"), nullptr);
+  EXPECT_NE(d.control<QLabel>("nameLabel"), nullptr);
+  EXPECT_EQ(d.text("nameLabel"), "Name:");
+  EXPECT_NE(d.control<QLineEdit>("nameEdit"), nullptr);
   EXPECT_TRUE(d.control<QPushButton>("okButton")->isDefault());
   EXPECT_EQ(d.control("NOSUCH"), nullptr);
   // A page's controls are found like the others.
-  EXPECT_NE(d.findChild<QWidget*>("CHKPAGE"), nullptr);
-  EXPECT_EQ(d.control<QTabWidget>("TABS")->count(), 1);
+  EXPECT_NE(d.findChild<QWidget*>("onThePageCheck"), nullptr);
+  EXPECT_EQ(d.control<QTabWidget>("pageTabs")->count(), 1);
 }
 
 TEST(Dialog, RadioButtonsFormOneGroupPerFrameOrRun) {
   TestDialog d;
-  auto* rb1 = d.control<QRadioButton>("RB1");
-  auto* rb2 = d.control<QRadioButton>("RB2");
-  auto* rb3 = d.control<QRadioButton>("RB3");
-  auto* rb4 = d.control<QRadioButton>("RB4");
-  EXPECT_EQ(d.host().radioGroup("RGKIND"), rb1->group());
+  auto* rb1 = d.control<QRadioButton>("oneRadio");
+  auto* rb2 = d.control<QRadioButton>("twoRadio");
+  auto* rb3 = d.control<QRadioButton>("threeRadio");
+  auto* rb4 = d.control<QRadioButton>("fourRadio");
+  EXPECT_EQ(d.host().radioGroup("kindGroup"), rb1->group());
   EXPECT_EQ(rb1->group(), rb2->group());
   EXPECT_NE(rb3->group(), rb1->group());
   EXPECT_EQ(rb3->group(), rb4->group());
@@ -140,38 +140,38 @@ TEST(Dialog, RadioButtonsFormOneGroupPerFrameOrRun) {
 // arrow keys move the choice inside a group.
 TEST(Dialog, RadioButtonsHaveTheRadioRole) {
   TestDialog d;
-  for (const char* name : {"RB1", "RB2", "RB3", "RB4"}) {
+  for (const char* name : {"oneRadio", "twoRadio", "threeRadio", "fourRadio"}) {
     QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(d.control(name));
     ASSERT_NE(radio, nullptr);
     EXPECT_EQ(radio->role(), QAccessible::RadioButton) << name;
     EXPECT_TRUE(radio->state().checkable) << name;
   }
-  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(d.control("CHKPAGE"));
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(d.control("onThePageCheck"));
   EXPECT_EQ(box->role(), QAccessible::CheckBox);
   d.show();
   d.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-  auto* rb1 = d.control<QRadioButton>("RB1");
+  auto* rb1 = d.control<QRadioButton>("oneRadio");
   rb1->click();
   rb1->setFocus();
   QTest::keyClick(rb1, Qt::Key_Down);
-  EXPECT_TRUE(d.control<QRadioButton>("RB2")->isChecked());
+  EXPECT_TRUE(d.control<QRadioButton>("twoRadio")->isChecked());
   EXPECT_FALSE(rb1->isChecked());
-  EXPECT_FALSE(d.control<QRadioButton>("RB3")->isChecked()) << "the next group is left alone";
+  EXPECT_FALSE(d.control<QRadioButton>("threeRadio")->isChecked()) << "the next group is left alone";
 }
 
 constexpr TemplateSpec kNamedLayout{"NAMEDDLG", "Names", 240, 100};
 constexpr ControlSpec kNamedControls[] = {
-    {100, "FT_WEIGHT", Kind::FixedText, "&Weight (kg):", 4, 6, 50, 10},
-    {101, "SLE_WEIGHT", Kind::Edit, "", 58, 5, 40, 12},
-    {102, "FT_BREED", Kind::FixedText, "Breed:", 4, 24, 50, 10},
-    {103, "CB_BREED", Kind::ComboList, "", 58, 23, 60, 50},
-    {104, "FT_HEAD", Kind::FixedText, "Price per unit", 130, 4, 60, 10},
-    {105, "SLE_PRICE", Kind::Edit, "", 130, 15, 40, 12},
-    {106, "FT_CALC", Kind::FixedText, "Calculate from breed:", 4, 42, 80, 10},
-    {107, "CHK_CALC", Kind::CheckBox, "", 88, 42, 12, 10},
-    {108, "SLE_COST", Kind::Edit, "", 4, 60, 40, 12, kReadOnly},
-    {109, "PB_STATE", Kind::PushButton, "", 60, 58, 20, 16},
+    {100, "weightLabel", Kind::FixedText, "&Weight (kg):", 4, 6, 50, 10},
+    {101, "weightEdit", Kind::Edit, "", 58, 5, 40, 12},
+    {102, "breedLabel", Kind::FixedText, "Breed:", 4, 24, 50, 10},
+    {103, "breedCombo", Kind::ComboList, "", 58, 23, 60, 50},
+    {104, "pricePerUnitLabel", Kind::FixedText, "Price per unit", 130, 4, 60, 10},
+    {105, "priceEdit", Kind::Edit, "", 130, 15, 40, 12},
+    {106, "calculateFromBreedLabel", Kind::FixedText, "Calculate from breed:", 4, 42, 80, 10},
+    {107, "calculateFromBreedCheck", Kind::CheckBox, "", 88, 42, 12, 10},
+    {108, "costEdit", Kind::Edit, "", 4, 60, 40, 12, kReadOnly},
+    {109, "stateButton", Kind::PushButton, "", 60, 58, 20, 16},
     {110, "okButton", Kind::DefaultButton, "&Ok", 180, 80, 46, 15},
 };
 
@@ -189,37 +189,37 @@ TEST(Dialog, FieldsAreNamedByTheirLabelsOrTips) {
     const auto labels = field->relations(QAccessible::Label);
     return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
   };
-  EXPECT_EQ(labelOf("SLE_WEIGHT"), "Weight (kg):");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("SLE_WEIGHT"))->text(QAccessible::Name),
+  EXPECT_EQ(labelOf("weightEdit"), "Weight (kg):");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("weightEdit"))->text(QAccessible::Name),
             "Weight (kg):");
-  EXPECT_EQ(labelOf("CB_BREED"), "Breed:");
-  EXPECT_EQ(labelOf("SLE_PRICE"), "Price per unit") << "a label just above the field";
-  EXPECT_EQ(labelOf("CHK_CALC"), "Calculate from breed:") << "a check box without a text of its own";
-  EXPECT_EQ(d.control<QLabel>("FT_WEIGHT")->buddy(), d.control("SLE_WEIGHT"));
+  EXPECT_EQ(labelOf("breedCombo"), "Breed:");
+  EXPECT_EQ(labelOf("priceEdit"), "Price per unit") << "a label just above the field";
+  EXPECT_EQ(labelOf("calculateFromBreedCheck"), "Calculate from breed:") << "a check box without a text of its own";
+  EXPECT_EQ(d.control<QLabel>("weightLabel")->buddy(), d.control("weightEdit"));
 
-  EXPECT_TRUE(d.control("SLE_COST")->accessibleName().isEmpty());
-  d.setControlToolTip("SLE_COST", "Solution cost");
-  EXPECT_EQ(d.control("SLE_COST")->accessibleName(), "Solution cost");
-  d.setControlToolTip("PB_STATE", "No solution made");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("PB_STATE"))->text(QAccessible::Name),
+  EXPECT_TRUE(d.control("costEdit")->accessibleName().isEmpty());
+  d.setControlToolTip("costEdit", "Solution cost");
+  EXPECT_EQ(d.control("costEdit")->accessibleName(), "Solution cost");
+  d.setControlToolTip("stateButton", "No solution made");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("stateButton"))->text(QAccessible::Name),
             "No solution made");
-  d.setControlToolTip("PB_STATE", "Solution is optimum");
-  EXPECT_EQ(d.control("PB_STATE")->accessibleName(), "Solution is optimum") << "the name follows the tip";
+  d.setControlToolTip("stateButton", "Solution is optimum");
+  EXPECT_EQ(d.control("stateButton")->accessibleName(), "Solution is optimum") << "the name follows the tip";
   d.setControlToolTip("okButton", "Accept");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("okButton"))->text(QAccessible::Name), "Ok");
-  d.setControlToolTip("SLE_WEIGHT", "Live weight");
-  EXPECT_EQ(labelOf("SLE_WEIGHT"), "Weight (kg):") << "a label outranks a tip";
+  d.setControlToolTip("weightEdit", "Live weight");
+  EXPECT_EQ(labelOf("weightEdit"), "Weight (kg):") << "a label outranks a tip";
 }
 
 constexpr TemplateSpec kListsLayout{"LISTSDLG", "Animal Description", 240, 160};
 constexpr ControlSpec kListsControls[] = {
-    {100, "FT_LOCAL", Kind::FixedText, "Local Files:", 4, 4, 60, 10},
-    {101, "SLE_LOCAL", Kind::Edit, "", 4, 16, 90, 11},
-    {102, "LV_LOCAL", Kind::ListView, "", 4, 30, 90, 50},
-    {103, "FT_ASKED", Kind::FixedText, "", 100, 4, 60, 20},
-    {104, "CB_MATCH", Kind::ComboEdit, "", 164, 4, 70, 60},
-    {105, "LV_ROWS", Kind::ListView, "", 100, 40, 134, 60},
-    {106, "FT_SHEET", Kind::MultiEdit, "", 4, 104, 230, 30, kReadOnly},
+    {100, "localFilesLabel", Kind::FixedText, "Local Files:", 4, 4, 60, 10},
+    {101, "localFolderEdit", Kind::Edit, "", 4, 16, 90, 11},
+    {102, "localFileList", Kind::ListView, "", 4, 30, 90, 50},
+    {103, "questionLabel", Kind::FixedText, "", 100, 4, 60, 20},
+    {104, "matchCombo", Kind::ComboEdit, "", 164, 4, 70, 60},
+    {105, "rowList", Kind::ListView, "", 100, 40, 134, 60},
+    {106, "sheetEdit", Kind::MultiEdit, "", 4, 104, 230, 30, kReadOnly},
     {107, "okButton", Kind::DefaultButton, "&Ok", 180, 140, 46, 15},
 };
 
@@ -237,37 +237,37 @@ TEST(Dialog, ListsAndTextAreasWithoutLabelsAreNamedByTheirPlace) {
   const auto name = [&d](const char* control) {
     return QAccessible::queryAccessibleInterface(d.control(control))->text(QAccessible::Name);
   };
-  EXPECT_EQ(name("LV_LOCAL"), "Local Files:");
-  d.setText("FT_ASKED", "Feed \"Barley\" is not known:");
-  const auto labels = QAccessible::queryAccessibleInterface(d.control("CB_MATCH"))->relations(QAccessible::Label);
+  EXPECT_EQ(name("localFileList"), "Local Files:");
+  d.setText("questionLabel", "Feed \"Barley\" is not known:");
+  const auto labels = QAccessible::queryAccessibleInterface(d.control("matchCombo"))->relations(QAccessible::Label);
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Feed \"Barley\" is not known:");
 
   d.show();
   QApplication::processEvents();
-  EXPECT_EQ(name("LV_ROWS"), "Animal Description");
-  EXPECT_EQ(name("FT_SHEET"), "Animal Description");
-  EXPECT_EQ(d.control<QComboBox>("CB_MATCH")->lineEdit()->accessibleName(), "Feed \"Barley\" is not known:");
+  EXPECT_EQ(name("rowList"), "Animal Description");
+  EXPECT_EQ(name("sheetEdit"), "Animal Description");
+  EXPECT_EQ(d.control<QComboBox>("matchCombo")->lineEdit()->accessibleName(), "Feed \"Barley\" is not known:");
   d.setWindowTitle("Producer-Ration Details");
-  EXPECT_EQ(name("LV_ROWS"), "Producer-Ration Details") << "the name follows a title set later";
-  d.control("FT_SHEET")->setAccessibleName("Help text");
-  d.setControlToolTip("LV_ROWS", "Requirements of the animal");
+  EXPECT_EQ(name("rowList"), "Producer-Ration Details") << "the name follows a title set later";
+  d.control("sheetEdit")->setAccessibleName("Help text");
+  d.setControlToolTip("rowList", "Requirements of the animal");
   d.setWindowTitle("Details");
-  EXPECT_EQ(name("FT_SHEET"), "Help text") << "a name given otherwise stays";
-  EXPECT_EQ(name("LV_ROWS"), "Requirements of the animal") << "a tip outranks the title";
-  EXPECT_EQ(name("LV_LOCAL"), "Local Files:");
+  EXPECT_EQ(name("sheetEdit"), "Help text") << "a name given otherwise stays";
+  EXPECT_EQ(name("rowList"), "Requirements of the animal") << "a tip outranks the title";
+  EXPECT_EQ(name("localFileList"), "Local Files:");
 }
 
 constexpr TemplateSpec kPagedLayout{"PAGEDDLG", "Pages", 200, 120};
 constexpr ControlSpec kPagedControls[] = {
-    {100, "TABS", Kind::TabControl, "", 4, 4, 150, 90},
+    {100, "pageTabs", Kind::TabControl, "", 4, 4, 150, 90},
     {101, "okButton", Kind::DefaultButton, "&Ok", 160, 4, 36, 15},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 160, 24, 36, 15},
 };
 constexpr ControlSpec kPagedPage[] = {
-    {200, "FT_WEIGHT", Kind::FixedText, "Weight:", 4, 6, 40, 10},
-    {201, "SLE_COST", Kind::Edit, "", 48, 24, 40, 12, kReadOnly},
-    {202, "SLE_WEIGHT", Kind::Edit, "", 48, 5, 40, 12},
+    {200, "weightLabel", Kind::FixedText, "Weight:", 4, 6, 40, 10},
+    {201, "costEdit", Kind::Edit, "", 48, 24, 40, 12, kReadOnly},
+    {202, "weightEdit", Kind::Edit, "", 48, 5, 40, 12},
 };
 
 // A dialog that puts the focus nowhere itself opens in its first field (the first that takes
@@ -275,11 +275,11 @@ constexpr ControlSpec kPagedPage[] = {
 TEST(Dialog, OpensInItsFirstField) {
   Dialog d(nullptr, kPagedLayout);
   d.host().build(kPagedControls);
-  d.host().addPage("TABS", "PAGE1", "First", kPagedPage);
+  d.host().addPage("pageTabs", "firstPage", "First", kPagedPage);
   d.show();
   d.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-  EXPECT_EQ(QApplication::focusWidget(), d.control("SLE_WEIGHT"));
+  EXPECT_EQ(QApplication::focusWidget(), d.control("weightEdit"));
 }
 
 TEST(Dialog, ClicksReachTheHandlersBoundByName) {
@@ -295,7 +295,7 @@ TEST(Dialog, ClicksReachTheHandlersBoundByName) {
 TEST(Dialog, EscapeAndTheTitleBarRunTheCancelHandler) {
   TestDialog d;
   d.show();
-  test::pressKey(d.control("SLENAME"), Qt::Key_Escape);
+  test::pressKey(d.control("nameEdit"), Qt::Key_Escape);
   EXPECT_EQ(d.cancels, 1);
   EXPECT_FALSE(d.isVisible());
   d.show();
@@ -305,17 +305,17 @@ TEST(Dialog, EscapeAndTheTitleBarRunTheCancelHandler) {
 
 TEST(Dialog, FocusChangesReportTheControlAndWhetherItsValueChanged) {
   TestDialog d;
-  QWidget* edit = d.control("SLENAME");
+  QWidget* edit = d.control("nameEdit");
   test::gainFocus(edit);
   test::typeText(edit, "abc");
   test::loseFocus(edit);
   test::gainFocus(edit);
   test::loseFocus(edit);
   ASSERT_EQ(d.focusEvents.size(), 4u);
-  EXPECT_EQ(d.focusEvents[0], std::make_pair(QString("SLENAME"), true));
-  EXPECT_EQ(d.focusEvents[1], std::make_pair(QString("SLENAME"), false));
+  EXPECT_EQ(d.focusEvents[0], std::make_pair(QString("nameEdit"), true));
+  EXPECT_EQ(d.focusEvents[1], std::make_pair(QString("nameEdit"), false));
   EXPECT_EQ(d.changedOnFocusLoss, (std::vector<bool>{true, false}));
-  EXPECT_EQ(d.text("SLENAME"), "abc");
+  EXPECT_EQ(d.text("nameEdit"), "abc");
 }
 
 TEST(Dialog, EnterMovesToTheNextControlWhenNavigationIsOn) {
@@ -324,7 +324,7 @@ TEST(Dialog, EnterMovesToTheNextControlWhenNavigationIsOn) {
   d.show();
   d.activateWindow();
   QApplication::processEvents();
-  QWidget* edit = d.control("SLENAME");
+  QWidget* edit = d.control("nameEdit");
   edit->setFocus();
   QApplication::processEvents();
   if (QApplication::focusWidget() != edit) GTEST_SKIP() << "no keyboard focus offscreen";
@@ -354,13 +354,13 @@ TEST(Dialog, TheScriptedPrompterFillsADialogWithoutAModalLoop) {
   ScriptedPrompter p;
   p.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<TestDialog&>(m);
-    d.setText("SLENAME", "typed");
+    d.setText("nameEdit", "typed");
     d.okButton();
     return d.result();
   });
   TestDialog d;
   EXPECT_EQ(prompter().runModal(d), 1);
-  EXPECT_EQ(d.text("SLENAME"), "typed");
+  EXPECT_EQ(d.text("nameEdit"), "typed");
   ASSERT_EQ(p.shown().size(), 1u);
   EXPECT_EQ(p.shown()[0].kind, "modal");
   EXPECT_EQ(p.shown()[0].caption, "TESTDLG");
@@ -383,7 +383,7 @@ namespace {
 // entry, so no entry (a feed category in a feed form) is cut short; filled or refilled later.
 TEST(DialogCombos, TheDroppedDownListShowsEveryEntryWhole) {
   TestDialog d;
-  auto* box = d.control<QComboBox>("CBLIST");
+  auto* box = d.control<QComboBox>("listCombo");
   ASSERT_NE(box, nullptr);
   const QString longest = QStringLiteral("Fatty Acid Supplement and By-Product/Other");
   box->addItems({QStringLiteral("Energy"), longest, QStringLiteral("Protein")});

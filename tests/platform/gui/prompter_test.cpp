@@ -220,12 +220,12 @@ TEST(ProgressWindow, TheUserCannotCloseItAndStopIsGoneAfterRemoval) {
 namespace {
 constexpr TemplateSpec kTipLayout{"TIPS", "Tips", 200, 100};
 constexpr ControlSpec kTipControls[] = {
-    {100, "WITHTIP", Kind::PushButton, "A", 4, 4, 40, 14},
-    {101, "WITHLABEL", Kind::PushButton, "B", 50, 4, 40, 14},
-    {102, "LABELOFF", Kind::PushButton, "C", 96, 4, 40, 14},
-    {103, "COMBO", Kind::ComboEdit, "", 4, 24, 80, 40},
-    {104, "LIST", Kind::ListBox, "", 100, 24, 80, 40},
-    {105, "HOLDER", Kind::Custom, "", 4, 70, 80, 20},
+    {100, "withTipButton", Kind::PushButton, "A", 4, 4, 40, 14},
+    {101, "withLabelButton", Kind::PushButton, "B", 50, 4, 40, 14},
+    {102, "labelOffButton", Kind::PushButton, "C", 96, 4, 40, 14},
+    {103, "quickAccessCombo", Kind::ComboEdit, "", 4, 24, 80, 40},
+    {104, "tipList", Kind::ListBox, "", 100, 24, 80, 40},
+    {105, "holderPanel", Kind::Custom, "", 4, 70, 80, 20},
 };
 }  // namespace
 
@@ -233,23 +233,23 @@ TEST(Tooltips, ControlsAnswerWithTheirTipOrHyperLabel) {
   Dialog d(nullptr, kTipLayout);
   d.host().build(kTipControls);
   const QString longTip(120, QLatin1Char('x'));
-  d.setControlToolTip("WITHTIP", longTip);
-  d.setHyperLabel("WITHLABEL", "Described", true);
-  d.setHyperLabel("LABELOFF", "Not used", false);
-  d.setControlToolTip("COMBO", "Quick access to the data file with ration codes");
-  d.setControlToolTip("LIST", "The list");
-  d.setControlToolTip("HOLDER", "The holder");
-  auto* inner = new QLineEdit(d.control("HOLDER"));
+  d.setControlToolTip("withTipButton", longTip);
+  d.setHyperLabel("withLabelButton", "Described", true);
+  d.setHyperLabel("labelOffButton", "Not used", false);
+  d.setControlToolTip("quickAccessCombo", "Quick access to the data file with ration codes");
+  d.setControlToolTip("tipList", "The list");
+  d.setControlToolTip("holderPanel", "The holder");
+  auto* inner = new QLineEdit(d.control("holderPanel"));
 
   bool handled = false;
-  EXPECT_EQ(tooltipFor(d.control("WITHTIP"), &handled), longTip);  // never cut short
+  EXPECT_EQ(tooltipFor(d.control("withTipButton"), &handled), longTip);  // never cut short
   EXPECT_TRUE(handled);
-  EXPECT_EQ(tooltipFor(d.control("WITHLABEL")), "Described");
-  EXPECT_EQ(tooltipFor(d.control("LABELOFF"), &handled), "");
+  EXPECT_EQ(tooltipFor(d.control("withLabelButton")), "Described");
+  EXPECT_EQ(tooltipFor(d.control("labelOffButton"), &handled), "");
   EXPECT_TRUE(handled);  // answered: no tooltip at all
-  auto* combo = d.control<QComboBox>("COMBO");
+  auto* combo = d.control<QComboBox>("quickAccessCombo");
   EXPECT_EQ(tooltipFor(combo->lineEdit()), "Quick access to the data file with ration codes");
-  EXPECT_EQ(tooltipFor(d.control<QListWidget>("LIST")->viewport()), "The list");
+  EXPECT_EQ(tooltipFor(d.control<QListWidget>("tipList")->viewport()), "The list");
   EXPECT_EQ(tooltipFor(inner, &handled), "");  // a window inside another control gets none
   EXPECT_TRUE(handled);
   QWidget loose;

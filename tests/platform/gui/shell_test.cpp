@@ -314,7 +314,7 @@ TEST(Shell, AChildWindowCanRefuseToClose) {
 TEST(Shell, AChildWindowIsBuiltFromItsLayout) {
   static constexpr TemplateSpec kLayout{"FEED_ENTRY_WIN", "Feed Ingredient Data", 300, 150};
   static constexpr ControlSpec kControls[] = {
-      {100, "FTSTATE", Kind::FixedText, "No solution made", 4, 4, 100, 10},
+      {100, "solutionStateLabel", Kind::FixedText, "No solution made", 4, 4, 100, 10},
       {101, "solveButton", Kind::PushButton, "Solve", 4, 20, 50, 14},
   };
   class EntryWindow : public ChildWindow {
@@ -332,7 +332,7 @@ TEST(Shell, AChildWindowIsBuiltFromItsLayout) {
   w->show();
   EXPECT_EQ(w->windowTitle(), "Feed Ingredient Data");
   EXPECT_EQ(w->windowName(), "FEED_ENTRY_WIN");
-  EXPECT_EQ(w->findChild<QLabel*>("FTSTATE")->text(), "No solution made");
+  EXPECT_EQ(w->findChild<QLabel*>("solutionStateLabel")->text(), "No solution made");
   EXPECT_EQ(w->control("solveButton")->geometry(), w->units().toPixels(4, 20, 50, 14));
   static_cast<QAbstractButton*>(w->control("solveButton"))->click();
   EXPECT_EQ(w->solved, 1);
@@ -344,15 +344,15 @@ namespace {
 // A window of 400 by 200 dialog units with a button at each far corner.
 constexpr TemplateSpec kWideLayout{"WIDE_WIN", "Wide", 400, 200};
 constexpr ControlSpec kWideControls[] = {
-    {100, "PBTOPLEFT", Kind::PushButton, "Top left", 4, 4, 50, 14},
-    {101, "PBTOPRIGHT", Kind::PushButton, "Top right", 340, 4, 50, 14},
-    {102, "PBBOTTOMRIGHT", Kind::PushButton, "Bottom right", 340, 180, 50, 14},
+    {100, "topLeftButton", Kind::PushButton, "Top left", 4, 4, 50, 14},
+    {101, "topRightButton", Kind::PushButton, "Top right", 340, 4, 50, 14},
+    {102, "bottomRightButton", Kind::PushButton, "Bottom right", 340, 180, 50, 14},
 };
 // The same window with two buttons above a wide "grid" that follows the window's size (16 units
 // free at its right in the layout, 4 at its left), and a panel that lies over the grid.
 constexpr ControlSpec kGridControls[] = {
-    {100, "PBTOPLEFT", Kind::PushButton, "Top left", 4, 4, 50, 14},
-    {101, "PBTOPMIDDLE", Kind::PushButton, "Top middle", 120, 4, 50, 14},
+    {100, "topLeftButton", Kind::PushButton, "Top left", 4, 4, 50, 14},
+    {101, "topMiddleButton", Kind::PushButton, "Top middle", 120, 4, 50, 14},
 };
 
 class WideWindow : public ChildWindow {
@@ -364,7 +364,7 @@ class WideWindow : public ChildWindow {
     }
     build(kGridControls);
     grid = new QWidget(surface());
-    grid->setObjectName(QStringLiteral("GRID"));
+    grid->setObjectName(QStringLiteral("gridPlace"));
     grid->setGeometry(units().toPixels(4, 22, 380, 150));
     panel = new QWidget(surface());
     panel->setGeometry(units().toPixels(10, 30, 100, 20));
@@ -401,7 +401,7 @@ TEST(Shell, AWindowSmallerThanItsLayoutScrollsToEveryControl) {
   QCoreApplication::processEvents();
   EXPECT_EQ(w->size(), layout / 3);
   EXPECT_EQ(w->surface()->size(), layout);
-  for (const char* name : {"PBTOPLEFT", "PBTOPRIGHT", "PBBOTTOMRIGHT"}) {
+  for (const char* name : {"topLeftButton", "topRightButton", "bottomRightButton"}) {
     EXPECT_TRUE(vexa::test::reachable(*w->control(name))) << name;
   }
   // Larger, the surface takes the room, and the window learns its size.
@@ -428,10 +428,10 @@ TEST(Shell, AFollowerShrinksWithTheWindowDownToItsLeastSize) {
   // keeps its place (with a gap of 4 units after it); the panel over the follower goes with it.
   EXPECT_EQ(w->surface()->minimumWidth(), place.x() + least.width() + margin);
   EXPECT_EQ(w->surface()->minimumHeight(), place.y() + least.height() + place.y());
-  w->control("PBTOPMIDDLE")->move(u.toPixels(240, 4, 1, 1).topLeft());
+  w->control("topMiddleButton")->move(u.toPixels(240, 4, 1, 1).topLeft());
   w->followSize(w->grid, least);
   EXPECT_EQ(w->surface()->minimumWidth(), u.toPixels(240, 4, 50, 14).right() + 1 + u.toPixelsX(4));
-  w->control("PBTOPMIDDLE")->move(u.toPixels(120, 4, 1, 1).topLeft());
+  w->control("topMiddleButton")->move(u.toPixels(120, 4, 1, 1).topLeft());
   w->followSize(w->grid, least);
   const QSize layout = u.toPixels(400, 200);
   auto* scroller = w->findChild<QScrollArea*>(QStringLiteral("surfaceScroller"));

@@ -471,8 +471,8 @@ TEST_F(ReportEditorTest, FontAndMargins) {
     auto& m = dynamic_cast<PageMarginDialog&>(d);
     EXPECT_EQ(m.leftText(), "0");
     EXPECT_EQ(m.rightText(), "7");
-    m.setText(QStringLiteral("SLELM"), QStringLiteral("1"));
-    m.setText(QStringLiteral("SLERM"), QStringLiteral(""));
+    m.setText(QStringLiteral("leftMarginEdit"), QStringLiteral("1"));
+    m.setText(QStringLiteral("rightMarginEdit"), QStringLiteral(""));
     m.okClicked();
     return m.result();
   });

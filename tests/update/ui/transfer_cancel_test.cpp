@@ -235,7 +235,7 @@ class SlowServer : public ::testing::Test {
       auto& dialog = dynamic_cast<UpdateDownloadDialog&>(d);
       dialog_ = &dialog;
       dialog.show();
-      QTest::mouseClick(dialog.findChild<QPushButton*>("PBYES"), Qt::LeftButton);
+      QTest::mouseClick(dialog.findChild<QPushButton*>("yesButton"), Qt::LeftButton);
       dialogStillShown_ = dialog.isVisible();
       dialog_ = nullptr;
       return dialog.result();

@@ -48,7 +48,7 @@ TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
     EXPECT_EQ(dialog.windowTitle(), "Set Update Source URL");
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
-    auto* edit = dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH");
+    auto* edit = dialog.findChild<QLineEdit*>("updatePathEdit");
     ASSERT_NE(edit, nullptr);
     // No address is built in.
     EXPECT_TRUE(edit->text().isEmpty());
@@ -63,7 +63,7 @@ TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
   // Opened again it shows the stored address; Close and Escape store nothing.
   for (const bool escape : {false, true}) {
     UpdateAddressDialog dialog(nullptr);
-    auto* edit = dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH");
+    auto* edit = dialog.findChild<QLineEdit*>("updatePathEdit");
     EXPECT_EQ(edit->text(), "http://updates.example.org/vexa");
     edit->setText("http://other");
     if (escape) dialog.reject();
@@ -78,7 +78,7 @@ TEST_F(UpdateDialogs, AddressThatCannotBeWrittenIsToldAndUsedForThisStart) {
   ASSERT_TRUE(putProfileString(kUpdateSection, kUpdateKey, kUpdateIni, "http://old.example"));
   fs::permissions(win::windowsFolder() / kUpdateIni, fs::perms::owner_read);
   UpdateAddressDialog dialog(nullptr);
-  dialog.findChild<QLineEdit*>("SLEDOWNLOADPATH")->setText("http://new.example");
+  dialog.findChild<QLineEdit*>("updatePathEdit")->setText("http://new.example");
   dialog.saveClicked();
   EXPECT_EQ(dialog.result(), 1);
   ASSERT_EQ(prompter_.messages().size(), 1u);
@@ -121,9 +121,9 @@ TEST_F(DownloadDialog, YesDownloadsWithTheBarAndTheButtonsDisabledMeanwhile) {
   dialog.setFileSize(30000);
   EXPECT_EQ(dialog.windowTitle(), "Software Update Detected");
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(dialog.findChild<QLabel*>("FTDLL")->text().toStdString(),
+  EXPECT_EQ(dialog.findChild<QLabel*>("setupFileLabel")->text().toStdString(),
             "Fenq27E-setup.exe is not up to date.\nDo you wish to get the latest version?");
-  EXPECT_EQ(dialog.findChild<QLabel*>("FTDOWNLOADSITE")->text().toStdString(),
+  EXPECT_EQ(dialog.findChild<QLabel*>("downloadSiteLabel")->text().toStdString(),
             updateApp().updateUrl());
   dialog.show();
   EXPECT_TRUE(savePicture(dialog, "update_download_question.png"));
@@ -135,8 +135,8 @@ TEST_F(DownloadDialog, YesDownloadsWithTheBarAndTheButtonsDisabledMeanwhile) {
     if (value != 5 || midway) return;
     midway = true;
     EXPECT_TRUE(dialog.busy());
-    EXPECT_FALSE(dialog.findChild<QPushButton*>("PBYES")->isEnabled());
-    EXPECT_FALSE(dialog.findChild<QPushButton*>("PBNO")->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("yesButton")->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("noButton")->isEnabled());
     EXPECT_EQ(bar->maximum(), 16);  // 12 blocks and four spare steps
     EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text(), "Receiving file ...");
     EXPECT_TRUE(savePicture(dialog, "update_download_midway.png"));

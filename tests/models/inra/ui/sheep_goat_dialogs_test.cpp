@@ -135,7 +135,7 @@ TEST(SheepGoatWindows, KindChoosersAreTwoFullWidthButtons) {
   };
   dialogs::SheepKindChoice sheep;
   dialogs::GoatKindChoice goat;
-  const Case cases[] = {{&sheep, "two_button_choice_dialog_sheep.png", "PB_SEWE", "PB_GROW_FINISH"},
+  const Case cases[] = {{&sheep, "two_button_choice_dialog_sheep.png", "lactatingSucklingButton", "growingFatteningButton"},
                         {&goat, "two_button_choice_dialog_goat.png", "lactatingButton", "growingYoungButton"}};
   for (const Case& c : cases) {
     dialogs::TwoButtonChoiceDialog d(nullptr, *c.state);

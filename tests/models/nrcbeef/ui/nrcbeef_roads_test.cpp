@@ -51,7 +51,7 @@ namespace nutrientCell = problem::nutrientCell;
 ScriptedPrompter::ModalAction chooseBeef() {
   return [](ModalDialog& m) {
     auto& d = dynamic_cast<dialogs::NrcModelChoice&>(m);
-    d.buttonClicked("CB_NRC96");
+    d.buttonClicked("beefCattle2000Check");
     return d.okButton();
   };
 }
