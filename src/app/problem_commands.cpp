@@ -219,7 +219,7 @@ void ProblemCommands::closeProblemData() {
 bool ProblemCommands::saveProblem() {
   if (!active().problemFileServer) return false;
   shell_.commitChildWindows();
-  return ProblemWriter().RESULT();
+  return ProblemWriter().succeeded();
 }
 
 bool ProblemCommands::askToSave() {

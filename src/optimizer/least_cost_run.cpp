@@ -105,7 +105,7 @@ void LeastCostRun::run(bool lAuto) {
   if (result.status == LpStatus::Stopped) return;  // countRunPass has closed the window
   endRunProgress();
   if (const char* text = endText(result.status)) showMessage(text);
-  _LOPTI = result.optimum();
+  reachedOptimum = result.optimum();
 
   const FinishedRun finished{intake, model, result, profile_};
   if (lAuto) {
@@ -120,7 +120,7 @@ void LeastCostRun::run(bool lAuto) {
   if (!params) return;
   buildSolution(problem, finished);
   // The problem now holds this run's solution, whether or not its report can be written.
-  problem.optimumState = _LOPTI ? "E" : "H";
+  problem.optimumState = reachedOptimum ? "E" : "H";
   problem.solvedInputs = problem::solutionInputsKey(problem);
   if (profile_.writeReport &&
       profile_.writeReport(makeSolvedRun(intake.input, model, form, result), *params, operations::producerDetail(),
@@ -153,12 +153,12 @@ void LeastCostRun::endRunProgress() {
 }
 
 void LeastCostRun::stopUnsolved() {
-  _LOPTI = false;
+  reachedOptimum = false;
   problem::activeProblem().optimumState = "H";
 }
 
 void LeastCostRun::refuse() {
-  _LOPTI = false;
+  reachedOptimum = false;
   // No solution: none of the last run's stays on view beside the state that says so.
   emptySolution(problem::activeProblem());
   refused_ = true;
@@ -181,8 +181,8 @@ const SolutionHeld* heldSolution = nullptr;
 RunEnd runOnce(bool lAuto, const OptimizerProfile& profile) {
   if (heldSolution) heldSolution->restore(problem::activeProblem());
   const LeastCostRun run(lAuto, profile);
-  if (run.RESULT() == 1) problem::activeProblem().optimumState = run._LOPTI ? "E" : "H";
-  return {run.RESULT(), run.refusedAtCheck()};
+  if (run.succeeded() == 1) problem::activeProblem().optimumState = run.reachedOptimum ? "E" : "H";
+  return {run.succeeded(), run.refusedAtCheck()};
 }
 
 // The rounds that apply to the open problem, or an empty function.

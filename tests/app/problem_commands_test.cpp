@@ -82,7 +82,7 @@ class ProblemCommandsTest : public ::testing::Test {
     const fs::path file = data() / name;
     RecordImage image = fixture::emptyImage();
     ProblemWriter writer(p, std::move(image));
-    EXPECT_TRUE(writer.RESULT()) << writer.errorText();
+    EXPECT_TRUE(writer.succeeded()) << writer.errorText();
     storeImage(file, writer.image());
     return file;
   }

@@ -107,7 +107,7 @@ VEXA_MARKING_GRID(RatioBrowser, rowsChanged);     // nutrient-ratio window and p
 VEXA_MARKING_GRID(FeedGroupBrowser, rowsChanged);     // feed-group window and panes
 VEXA_MARKING_GRID(ActiveMatrixBrowser, rowsChanged);    // active-matrix window
 VEXA_MARKING_GRID(SampleMatBrowser, rowsChanged);  // ration grids of the evaluation windows
-VEXA_MARKING_GRID(RMAT_BBROWSER, referenceMatrixChanged);  // reference-matrix editor
+VEXA_MARKING_GRID(ReferenceMatrixBrowser, referenceMatrixChanged);  // reference-matrix editor
 #undef VEXA_MARKING_GRID
 
 // Nutrient-definition editor: definitionsChanged on a stored field, a deletion or a whole change (an

@@ -21,7 +21,7 @@
 #include "common/ui/about_folder.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
-#include "dialogs/ui/viewer_dlgs.h"
+#include "dialogs/ui/viewer_dialogs.h"
 #include "manual/manual_calc.h"
 #include "manual/manual_reports.h"
 #include "operations/report_heading.h"

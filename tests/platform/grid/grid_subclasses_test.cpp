@@ -77,7 +77,7 @@ TEST(GridSubclasses, OwnerFlagsOnDataChanges) {
       {"AMAT field", make<ActiveMatrixBrowser>, 1, putName, {F::rowsChanged}},
       {"ORNMAT field", make<SampleMatBrowser>, 1, putName, {F::rowsChanged}},
       {"SUB_BM field", make<SubNutrientBrowser>, 1, putName, {F::rowsChanged}},
-      {"RMAT field", make<RMAT_BBROWSER>, 1, putName, {F::referenceMatrixChanged}},
+      {"RMAT field", make<ReferenceMatrixBrowser>, 1, putName, {F::referenceMatrixChanged}},
       {"feed form field", make<FeedFormBrowser>, 1, putName, {F::feedFormChanged}},
       {"feed form append", make<FeedFormBrowser>, 1, appendRow, {F::feedFormChanged}},
       {"feed form delete", make<FeedFormBrowser>, 1, deleteRow, {F::feedFormChanged}},
