@@ -1,5 +1,5 @@
 #include "app/problem_commands.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 
 #include <exception>
 #include <system_error>

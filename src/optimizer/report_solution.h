@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 
 namespace vexa::optimizer {
 

@@ -14,7 +14,7 @@
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
 #include "common/data_servers.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 #include "problem/openers.h"
 #include "problem/problem_layout.h"
 #include "problem/problem_reader.h"

@@ -17,7 +17,7 @@
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 #include "problem/openers.h"
 #include "support/test_support.h"
 

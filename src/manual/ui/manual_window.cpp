@@ -25,7 +25,7 @@
 #include "manual/manual_calc.h"
 #include "manual/manual_reports.h"
 #include "operations/report_heading.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "platform/arrays/array_server.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"

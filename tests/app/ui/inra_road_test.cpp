@@ -24,7 +24,7 @@
 #include "matrices/ui/inra_new_feed_write_dialog.h"
 #include "operations/startup_checks.h"
 #include "operations/ui/ration_details_dialog.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "platform/grid/grid.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"

@@ -21,7 +21,7 @@
 #include "operations/ui/operation_details_dialog.h"
 #include "operations/ui/ration_details_dialog.h"
 #include "operations/ui/register_dialog.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "optimizer/ui/group_parameter_entry_window.h"
 #include "platform/gui/commands.h"
 #include "problem/active_problem.h"
