@@ -28,7 +28,7 @@ namespace vexa::optimizer {
 
 class LeastCostRun {
  public:
-  explicit LeastCostRun(bool lAuto, const OptimizerProfile& profile = activeProfile());
+  explicit LeastCostRun(bool automatic, const OptimizerProfile& profile = activeProfile());
   ~LeastCostRun();
   LeastCostRun(const LeastCostRun&) = delete;
   LeastCostRun& operator=(const LeastCostRun&) = delete;
@@ -41,7 +41,7 @@ class LeastCostRun {
   bool reachedOptimum = false;
 
  private:
-  void run(bool lAuto);
+  void run(bool automatic);
   bool countRunPass();
   void startRunProgress();
   void endRunProgress();
@@ -59,7 +59,7 @@ class LeastCostRun {
 // The least-cost run of a problem kept in the INRA nutrient system.
 class InraOptimizer : public LeastCostRun {
  public:
-  explicit InraOptimizer(bool lAuto) : LeastCostRun(lAuto, OptimizerProfile::inra()) {}
+  explicit InraOptimizer(bool automatic) : LeastCostRun(automatic, OptimizerProfile::inra()) {}
 };
 
 // What a caller does with a run: creates it (with the profile of the open problem's nutrient
@@ -74,8 +74,8 @@ class InraOptimizer : public LeastCostRun {
 // and its report ends with the rounds' own part. To the user the rounds are one solve: the
 // Previous and Diff-I cells compare with the solution before it, and the nutrient limits are
 // the user's again once it has ended (solve_rounds.h).
-int runLeastCost(bool lAuto);
-int runLeastCost(bool lAuto, const OptimizerProfile& profile);
+int runLeastCost(bool automatic);
+int runLeastCost(bool automatic, const OptimizerProfile& profile);
 
 // How a run ended: whether it succeeded, and whether it ended without a solution at one of its checks,
 // which emptied the problem's solution cells as a run that finds no ration does.
@@ -87,8 +87,8 @@ struct RunEnd {
   bool hasOutcome() const { return result == 1 || refusedAtCheck; }
 };
 // runLeastCost, telling how the run ended.
-RunEnd runLeastCostEnd(bool lAuto);
-RunEnd runLeastCostEnd(bool lAuto, const OptimizerProfile& profile);
+RunEnd runLeastCostEnd(bool automatic);
+RunEnd runLeastCostEnd(bool automatic, const OptimizerProfile& profile);
 
 // How solve rounds ended: their last run, and the lines the solution report gets after its
 // own (what the rounds raised and why, the model's balances of the final ration).
