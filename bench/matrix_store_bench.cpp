@@ -15,7 +15,7 @@
 #include "platform/dbf/dbf.h"
 #include "platform/rt/strings.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 #include "problem/openers.h"
 
 namespace {

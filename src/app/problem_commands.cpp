@@ -1,5 +1,5 @@
 #include "app/problem_commands.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 
 #include <exception>
 #include <system_error>
@@ -219,7 +219,7 @@ void ProblemCommands::closeProblemData() {
 bool ProblemCommands::saveProblem() {
   if (!active().problemFileServer) return false;
   shell_.commitChildWindows();
-  return ProblemWriter().RESULT();
+  return ProblemWriter().succeeded();
 }
 
 bool ProblemCommands::askToSave() {

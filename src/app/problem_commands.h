@@ -47,7 +47,7 @@ class ProblemShell {
 
 // One row of nutrientDesc: a nutrient of the selected matrix's definition table.
 struct NutrientDefinition {
-  int NUM = 0;
+  int number = 0;  // its number (field NUM)
   std::string shortName;  // trimmed short name
   int decimals = 0;
   bool operator==(const NutrientDefinition&) const = default;

@@ -26,8 +26,8 @@ bool present(const fs::path& p) {
 }  // namespace
 
 std::string fileExtension(std::string_view path) {
-  const std::string last4 = rt::Right(rt::AllTrim(path), 4);
-  return (rt::Len(last4) == 4 && last4[0] == '.') ? last4 : std::string();
+  const std::string extension = rt::Right(rt::AllTrim(path), 4);
+  return (rt::Len(extension) == 4 && extension[0] == '.') ? extension : std::string();
 }
 
 std::string pathWithoutExtension(std::string_view path) {

@@ -50,7 +50,7 @@ class SettingsFile {
   SettingsFile& operator=(const SettingsFile&) = delete;
 
   // True when the table is open with its record.
-  bool RESULT() const { return result_; }
+  bool isOpen() const { return open_; }
 
   // The value of a field, trimmed; "" when empty or when the table has no such field.
   std::string readSetting(std::string_view field);
@@ -74,7 +74,7 @@ class SettingsFile {
  private:
   bool rebuild();
 
-  bool result_ = true;
+  bool open_ = true;
   std::filesystem::path path_;
   std::unique_ptr<TableServer> server_;
 };

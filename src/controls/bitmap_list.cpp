@@ -31,7 +31,7 @@ std::int32_t BitmapNodeList::addNode(std::string text, std::any value, int kind,
 bool BitmapNodeList::removeNode(std::optional<std::int32_t> id) {
   const std::int32_t target = id.value_or(activeId());
   if (nodes_.empty()) return false;
-  if (BONDELETE && BONDELETE()) return false;
+  if (vetoRemoval && vetoRemoval()) return false;
   const int row = rowOf(target);
   const std::size_t position = findNodePosition(nodes_, target);
   if (row < 0 || position == 0) return false;

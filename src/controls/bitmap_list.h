@@ -69,7 +69,7 @@ class BitmapNodeList {
   }
 
   // Asked before a removal; true vetoes it.
-  std::function<bool()> BONDELETE;
+  std::function<bool()> vetoRemoval;
 
  private:
   std::any valueOf(std::int32_t id) const;

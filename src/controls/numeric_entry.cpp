@@ -85,8 +85,8 @@ void processNum(const NumericField& f, NumericEditState& st, int code, bool keyD
   bool inDecimals = false;
   if (n > 0 && !unformatted) {
     const auto p = text.find(sep);
-    const int sepIndex1 = p == std::string::npos ? 0 : static_cast<int>(p) + 1;
-    inDecimals = sepIndex1 < selStart + 1;
+    const int firstDecimalIndex = p == std::string::npos ? 0 : static_cast<int>(p) + 1;
+    inDecimals = firstDecimalIndex < selStart + 1;
   }
 
   // 2. A partial selection is removed first.

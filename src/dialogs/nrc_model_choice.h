@@ -5,7 +5,7 @@
 // a click checks a box and clears the other two, and a click on the checked box leaves it
 // checked, so OK always gives a model. The caller reads chosenModel after the dialog: 1 NRC-1989
 // dairy cattle, 2 NRC-2001 dairy cattle, 3 NRC-2000 beef cattle, 0 after Cancel, and then does
-// nothing. Plain state shown through prompter().runModal; its window is dialogs/ui/nrc_report_dlg.
+// nothing. Plain state shown through prompter().runModal; its window is dialogs/ui/nrc_model_choice_dialog.
 #include <array>
 #include <string_view>
 

@@ -491,7 +491,7 @@ int runFeedPicker(const std::string& modeArgument) {
   if (!picker.finishSetup()) return 0;
   prompter().runModal(picker);
   picker.closePickerTables();  // whatever way the picker ended, its tables are closed
-  return picker.RESULT();
+  return picker.dialogResult();
 }
 
 int runInraFeedPicker() {
@@ -499,7 +499,7 @@ int runInraFeedPicker() {
   if (!picker.finishSetup()) return 0;
   prompter().runModal(picker);
   picker.closePickerTables();
-  return picker.RESULT();
+  return picker.dialogResult();
 }
 
 int runNutrientPicker(FeedProfile profile) {

@@ -10,7 +10,7 @@
 //   NutrientPicker      AddNutrientDialog / INRA_BADDNUTRIENT_DLG: the nutrient definitions
 //
 // A caller builds the picker, opens it with finishSetup (false: an opener failed and has said
-// why; the picker is never shown), runs it with prompter().runModal and reads RESULT. The
+// why; the picker is never shown), runs it with prompter().runModal and reads dialogResult(). The
 // window ends the picker through addButton ("Add") or lastCheck (Cancel, the close box), which
 // close the tables; closePickerTables closes them for every other ending.
 #include <memory>
@@ -57,7 +57,7 @@ class FeedPickerBase : public ModalLogic, public CheckList {
   using ModalLogic::ModalLogic;
 
   // 1 after ticked feeds were handed over and the adding completed, else 0.
-  int RESULT() const { return result_; }
+  int dialogResult() const { return result_; }
 
   // The incremental search from the search line. `column` is the name of the grid's current
   // column; `current` the current row. Returns the row found (0 for none: the caller beeps).
@@ -203,7 +203,7 @@ class NutrientPicker : public ModalLogic, public CheckList {
 // few of their names (`refused`), so that the box stays short however many were ticked.
 std::string feedsNotAddedText(long held, long room, const std::vector<std::string>& refused);
 
-// The pickers as the entry windows open them: the result (RESULT / dialogResult) after the user
+// The pickers as the entry windows open them: the result (dialogResult) after the user
 // has closed the picker; 0 when it could not be opened.
 int runFeedPicker(const std::string& modeArgument);
 int runInraFeedPicker();

@@ -40,7 +40,7 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
   return text;
 }
 
-const std::string kZero4 = rt::Str(0, 11, 4);
+const std::string kZeroValue = rt::Str(0, 11, 4);
 
 }  // namespace
 
@@ -95,8 +95,8 @@ std::vector<ContentRow> feedContentOf(const ActiveProblem& p, const std::string&
       asFed = roundDecimals(rt::Val(cell) * (dm / 100), 4);
     const std::string unit = i < p.nutrientUnits.size() ? p.nutrientUnits[i] : "";
     rows.push_back({viewerPosition(++n), name, replaceAll(unit, "Day", "Kg"),
-                    rt::AllTrim(cell).empty() ? kZero4 : cell,
-                    asFed == 0 ? kZero4 : rt::Str(asFed, 11, 4)});
+                    rt::AllTrim(cell).empty() ? kZeroValue : cell,
+                    asFed == 0 ? kZeroValue : rt::Str(asFed, 11, 4)});
   }
   return rows;
 }

@@ -41,7 +41,7 @@ bool isBoundField(std::string_view field) {
   return field == "YMFIX" || field == "YMLLIMIT" || field == "YMULIMIT";
 }
 
-std::string number3(double value) { return rt::Str(roundDecimals(value, 3), kNumWidth, 3); }
+std::string numberWithThreeDecimals(double value) { return rt::Str(roundDecimals(value, 3), kNumWidth, 3); }
 
 std::string footerNumber(double value) { return "# " + rt::AllTrim(rt::Str(value, 11, 3)); }
 
@@ -401,7 +401,7 @@ ModeConversion convertEntryMode(std::vector<problem::Row>& rows, problem::Active
                              ? exact.value
                              : rt::Val(text);
         const double converted = toDryMatter ? v * (dm / 100.0) : v * (100.0 / dm);
-        text = number3(converted);
+        text = numberWithThreeDecimals(converted);
         exact = {converted, text};
         out.changed = true;
       } else {

@@ -102,7 +102,7 @@ void GroupDmiEntry::clickType(int column) {
 
 void GroupDmiEntry::okButton() {
   if (rateText != takenRate_) rateLeft();
-  RESULT = 1;
+  dialogResult = 1;
 }
 
 std::optional<GroupDmiWrite> percentGroupEntry(long rows, int column) {

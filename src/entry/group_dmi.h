@@ -41,11 +41,11 @@ class GroupDmiEntry : public dialogs::ModalLogic {
 
   // OK: the rate still in the box is taken first, so the amount shown is the amount written.
   void okButton();
-  void cancelButton() { RESULT = 0; }
+  void cancelButton() { dialogResult = 0; }
 
   std::string rateText;   // the rate box
   bool okEnabled = false;
-  int RESULT = 0;
+  int dialogResult = 0;
   // The column of the chosen limit type (2, 3, 4), none when no type is on.
   std::optional<int> limitTypeColumn() const { return type_; }
   // The amount, 11 characters with 3 decimals; empty until a rate has been taken.

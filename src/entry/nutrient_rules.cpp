@@ -274,13 +274,13 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
   };
   const double dmi = solutionOf("DMI").value_or(0);
   if (dmi <= 0) return rows;
-  auto value2 = [](double v) { return rt::Str(roundDecimals(v, 2), problem::kNumberWidth, 2); };
+  auto shareOfDmiText = [](double v) { return rt::Str(roundDecimals(v, 2), problem::kNumberWidth, 2); };
   if (std::optional<double> tdn = solutionOf("TDN")) {
-    rows.emplace_back("Ration TDN Rate (%DMI)", value2(*tdn / dmi * 100));
+    rows.emplace_back("Ration TDN Rate (%DMI)", shareOfDmiText(*tdn / dmi * 100));
   }
   if (p.modelTag != problem::kTagNrc01) return rows;
   if (std::optional<double> ee = solutionOf("EE")) {
-    rows.emplace_back("Ration EE Rate (%DMI)", value2(*ee / (dmi * 1000) * 100));
+    rows.emplace_back("Ration EE Rate (%DMI)", shareOfDmiText(*ee / (dmi * 1000) * 100));
   }
   const int ndf = p.findNutrient("NDF");
   if (ndf < 0 || !groups) return rows;
@@ -304,7 +304,7 @@ std::vector<std::pair<std::string, std::string>> adjustmentData(
     const double content = i < ndfRow.size() ? rt::Val(ndfRow[i]) : 0;
     sum += amount * content;
   }
-  rows.emplace_back("Roughage NDF Ratio (%DMI)", value2(sum / dmi * 100));
+  rows.emplace_back("Roughage NDF Ratio (%DMI)", shareOfDmiText(sum / dmi * 100));
   return rows;
 }
 

@@ -111,7 +111,7 @@ std::optional<std::string> checkFormResult(const MatrixStore& store, const FeedF
 
 std::optional<std::string> writeFormResult(MatrixStore& store, const FeedFormResult& result, bool newFeed) {
   ArrayServer& s = store.server();
-  if (result.RESULT == 0) return std::nullopt;
+  if (result.dialogResult == 0) return std::nullopt;
   const bool saveAs = !newFeed && result.isSaveAs;
   const bool every = newFeed || saveAs;
 

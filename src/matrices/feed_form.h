@@ -14,11 +14,11 @@
 
 namespace vexa::matrices {
 
-// What a form leaves when it closes: RESULT 0 when closed without saving; isSaveAs when the
+// What a form leaves when it closes: dialogResult 0 when closed without saving; isSaveAs when the
 // selected-feed form was closed by Save As; the descriptive values named after the fields they
 // fill; formNutrientValues the value texts of the nutrients in column order (dry matter first).
 struct FeedFormResult {
-  int RESULT = 0;
+  int dialogResult = 0;
   bool isSaveAs = false;
   // program matrix
   std::string formFeedName, formPrice, formGroup;

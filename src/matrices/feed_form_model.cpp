@@ -322,7 +322,7 @@ bool FeedFormModel::doSave() {
   const auto v = static_cast<std::size_t>(valueField() - 1);
   for (const ArrayRow& row : rows) r.formNutrientValues.push_back(textOf(row[v]));
   completeHandOver(r);
-  r.RESULT = 1;
+  r.dialogResult = 1;
   r.isSaveAs = saveAs_;
   // A value too long for its matrix field keeps the form open (it is never cut).
   if (store_) {

@@ -136,9 +136,9 @@ class FeedFormModel {
   // ---- state
   bool changed() const { return changed_; }
   void setChanged(bool on) { changed_ = on; }
-  int RESULT() const { return result_.RESULT; }
+  int dialogResult() const { return result_.dialogResult; }
   bool isSaveAs() const { return saveAs_; }
-  // What the form hands over (RESULT, isSaveAs, the key strings, formNutrientValues).
+  // What the form hands over (dialogResult, isSaveAs, the key strings, formNutrientValues).
   const FeedFormResult& handOver() const { return result_; }
 
   // ---- closing; each returns true when the form closes

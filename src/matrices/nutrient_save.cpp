@@ -12,7 +12,7 @@
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
 #include "platform/win/places.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 #include "problem/openers.h"
 
 namespace vexa::matrices {

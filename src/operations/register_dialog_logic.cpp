@@ -115,7 +115,7 @@ bool RationRegisterLogic::start() {
   changed_ = false;
   RegisterContents contents;
   if (!readRegister(contents)) {
-    RESULT = false;
+    saved = false;
     return false;
   }
   readIdentity_ = win::fileIdentity(contents.file);
@@ -201,7 +201,7 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
   }
   RegisterContents contents;
   if (!readRegister(contents)) {
-    RESULT = false;
+    saved = false;
     return SaveOutcome::Failed;
   }
   const fs::path& registerFile = contents.file;
@@ -215,7 +215,7 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
   // Asked before any problem file of a deleted row is deleted.
   if (win::fileIdentity(registerFile) != read) {
     if (!confirmOverwrite()) {
-      RESULT = false;
+      saved = false;
       return SaveOutcome::Failed;
     }
     read = win::fileIdentity(registerFile);
@@ -263,22 +263,22 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
   options.confirmOverwrite = confirmOverwrite;
   try {
     if (storeImage(registerFile, image, {}, options).status == win::ReplaceStatus::Declined) {
-      RESULT = false;
+      saved = false;
       return SaveOutcome::Failed;
     }
   } catch (const std::exception& e) {
     errorBox(win::saveFailureText(registerFile, e.what(), "The register keeps its previous contents."));
-    RESULT = false;
+    saved = false;
     return SaveOutcome::Failed;
   }
   deleted_.clear();
   changed_ = false;
-  RESULT = true;
+  saved = true;
   return SaveOutcome::Saved;
 }
 
 void RationRegisterLogic::closeCheck() {
-  RESULT = false;
+  saved = false;
   if (changed_ && askYesNo("There is a change in ration data.\n\nDo you want to save?")) save();
 }
 

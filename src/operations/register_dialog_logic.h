@@ -65,14 +65,14 @@ class RationRegisterLogic {
   void setChanged(bool value) { changed_ = value; }
 
   enum class SaveOutcome { NoChanges, Saved, Failed };
-  // saveButton. NoChanges: "No changes were made!" and the dialog stays open. Saved: RESULT is
+  // saveButton. NoChanges: "No changes were made!" and the dialog stays open. Saved: `saved` is
   // true. Failed: the register could not be opened or written (said why); the dialog closes.
   SaveOutcome save();
-  // lastCheck, the closing check of Cancel and of closing the window: RESULT false, and a
+  // lastCheck, the closing check of Cancel and of closing the window: `saved` false, and a
   // change is offered for saving.
   void closeCheck();
 
-  bool RESULT = false;
+  bool saved = false;
 
  private:
   struct Slot {

@@ -5,7 +5,7 @@
 #include "operations/users_table.h"
 #include "common/operation_state.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 
 namespace vexa::operations {
 

@@ -65,15 +65,15 @@ std::string noRationText(const SolvedRun& run, const OptimizerProfile& profile) 
 
 }  // namespace
 
-LeastCostRun::LeastCostRun(bool lAuto, const OptimizerProfile& profile) : profile_(profile) {
+LeastCostRun::LeastCostRun(bool automatic, const OptimizerProfile& profile) : profile_(profile) {
   BusyScope busy;
-  run(lAuto);
+  run(automatic);
   endRunProgress();
 }
 
 LeastCostRun::~LeastCostRun() = default;
 
-void LeastCostRun::run(bool lAuto) {
+void LeastCostRun::run(bool automatic) {
   problem::ActiveProblem& problem = problem::activeProblem();
   if (!checkNumberCells(problem)) {
     refuse();
@@ -105,10 +105,10 @@ void LeastCostRun::run(bool lAuto) {
   if (result.status == LpStatus::Stopped) return;  // countRunPass has closed the window
   endRunProgress();
   if (const char* text = endText(result.status)) showMessage(text);
-  _LOPTI = result.optimum();
+  reachedOptimum = result.optimum();
 
   const FinishedRun finished{intake, model, result, profile_};
-  if (lAuto) {
+  if (automatic) {
     publishResultTables(buildSolution(problem, finished));
     problem.solvedInputs = problem::solutionInputsKey(problem);
     if (result.status == LpStatus::Infeasible)
@@ -120,7 +120,7 @@ void LeastCostRun::run(bool lAuto) {
   if (!params) return;
   buildSolution(problem, finished);
   // The problem now holds this run's solution, whether or not its report can be written.
-  problem.optimumState = _LOPTI ? "E" : "H";
+  problem.optimumState = reachedOptimum ? "E" : "H";
   problem.solvedInputs = problem::solutionInputsKey(problem);
   if (profile_.writeReport &&
       profile_.writeReport(makeSolvedRun(intake.input, model, form, result), *params, operations::producerDetail(),
@@ -153,12 +153,12 @@ void LeastCostRun::endRunProgress() {
 }
 
 void LeastCostRun::stopUnsolved() {
-  _LOPTI = false;
+  reachedOptimum = false;
   problem::activeProblem().optimumState = "H";
 }
 
 void LeastCostRun::refuse() {
-  _LOPTI = false;
+  reachedOptimum = false;
   // No solution: none of the last run's stays on view beside the state that says so.
   emptySolution(problem::activeProblem());
   refused_ = true;
@@ -178,11 +178,11 @@ bool inRounds = false;
 // The solution before the rounds, which each of their runs compares with.
 const SolutionHeld* heldSolution = nullptr;
 
-RunEnd runOnce(bool lAuto, const OptimizerProfile& profile) {
+RunEnd runOnce(bool automatic, const OptimizerProfile& profile) {
   if (heldSolution) heldSolution->restore(problem::activeProblem());
-  const LeastCostRun run(lAuto, profile);
-  if (run.RESULT() == 1) problem::activeProblem().optimumState = run._LOPTI ? "E" : "H";
-  return {run.RESULT(), run.refusedAtCheck()};
+  const LeastCostRun run(automatic, profile);
+  if (run.succeeded() == 1) problem::activeProblem().optimumState = run.reachedOptimum ? "E" : "H";
+  return {run.succeeded(), run.refusedAtCheck()};
 }
 
 // The rounds that apply to the open problem, or an empty function.
@@ -199,18 +199,18 @@ void setSolveRounds(SolveRounds rounds) { solveRounds() = std::move(rounds); }
 bool hasSolveRounds() { return static_cast<bool>(solveRounds()); }
 void setInraSolveRounds(SolveRounds rounds) { inraSolveRounds() = std::move(rounds); }
 
-int runLeastCost(bool lAuto) { return runLeastCostEnd(lAuto).result; }
+int runLeastCost(bool automatic) { return runLeastCostEnd(automatic).result; }
 
-int runLeastCost(bool lAuto, const OptimizerProfile& profile) { return runLeastCostEnd(lAuto, profile).result; }
+int runLeastCost(bool automatic, const OptimizerProfile& profile) { return runLeastCostEnd(automatic, profile).result; }
 
-RunEnd runLeastCostEnd(bool lAuto) { return runLeastCostEnd(lAuto, activeProfile()); }
+RunEnd runLeastCostEnd(bool automatic) { return runLeastCostEnd(automatic, activeProfile()); }
 
-RunEnd runLeastCostEnd(bool lAuto, const OptimizerProfile& profile) {
-  if (inRounds) return runOnce(lAuto, profile);
+RunEnd runLeastCostEnd(bool automatic, const OptimizerProfile& profile) {
+  if (inRounds) return runOnce(automatic, profile);
   // A run's notes are those of its own rounds.
   setSolveNotes({});
   const SolveRounds rounds = roundsOfProblem();
-  if (!rounds) return runOnce(lAuto, profile);
+  if (!rounds) return runOnce(automatic, profile);
   // The rounds call this again for each of their runs, which are then plain runs.
   problem::ActiveProblem& p = problem::activeProblem();
   const LimitsHeld limits(p);
@@ -226,8 +226,8 @@ RunEnd runLeastCostEnd(bool lAuto, const OptimizerProfile& profile) {
   const RoundsEnd end = rounds();
   inRounds = false;
   RunEnd last = end.run;
-  if (!lAuto && end.run.result != 0 && p.optimumState == "E") {
-    last = runOnce(lAuto, profile);
+  if (!automatic && end.run.result != 0 && p.optimumState == "E") {
+    last = runOnce(automatic, profile);
     if (last.result == 1) appendRoundsReportPart(end.reportPart);
   }
   heldSolution = nullptr;

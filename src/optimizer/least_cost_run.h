@@ -4,7 +4,7 @@
 // Stop button ends the run) and then, with the automatic flag on, writes the solution into the
 // problem and publishes the four result tables for the entry window that asked; with it off it
 // asks for the report parameters and, once they are confirmed, writes the solution into the
-// problem and the detail or summary report. The caller reads RESULT and _LOPTI.
+// problem and the detail or summary report. The caller reads succeeded() and reachedOptimum.
 //
 // While the run goes on the program is marked busy, so no command can close or change the
 // problem under it. Message boxes and the progress window belong to the window the prompter
@@ -28,20 +28,20 @@ namespace vexa::optimizer {
 
 class LeastCostRun {
  public:
-  explicit LeastCostRun(bool lAuto, const OptimizerProfile& profile = activeProfile());
+  explicit LeastCostRun(bool automatic, const OptimizerProfile& profile = activeProfile());
   ~LeastCostRun();
   LeastCostRun(const LeastCostRun&) = delete;
   LeastCostRun& operator=(const LeastCostRun&) = delete;
 
   // 1 when result tables were published or a report was written, else 0.
-  int RESULT() const { return result_; }
+  int succeeded() const { return result_; }
   // True when the run ended at one of its checks, before a program was solved.
   bool refusedAtCheck() const { return refused_; }
   // True when the run reached an optimum.
-  bool _LOPTI = false;
+  bool reachedOptimum = false;
 
  private:
-  void run(bool lAuto);
+  void run(bool automatic);
   bool countRunPass();
   void startRunProgress();
   void endRunProgress();
@@ -59,25 +59,25 @@ class LeastCostRun {
 // The least-cost run of a problem kept in the INRA nutrient system.
 class InraOptimizer : public LeastCostRun {
  public:
-  explicit InraOptimizer(bool lAuto) : LeastCostRun(lAuto, OptimizerProfile::inra()) {}
+  explicit InraOptimizer(bool automatic) : LeastCostRun(automatic, OptimizerProfile::inra()) {}
 };
 
 // What a caller does with a run: creates it (with the profile of the open problem's nutrient
 // system unless one is given) and, when it produced something, records the optimality status
-// ("E" optimum, "H" none) in the active problem. Returns RESULT.
+// ("E" optimum, "H" none) in the active problem. Returns succeeded().
 //
 // While solve rounds are set (setSolveRounds), a run of the standard nutrient system first
 // calls them: a requirement model that handed needs over in its own units repeats automatic
 // runs there (each one a plain runLeastCost(true)) until the solved ration meets them as the
-// model evaluates it, and returns the RESULT of its last run. An automatic run then returns
+// model evaluates it, and returns what its last run returned. An automatic run then returns
 // that; a run with its report follows on the limits the rounds left, when they found a ration,
 // and its report ends with the rounds' own part. To the user the rounds are one solve: the
 // Previous and Diff-I cells compare with the solution before it, and the nutrient limits are
 // the user's again once it has ended (solve_rounds.h).
-int runLeastCost(bool lAuto);
-int runLeastCost(bool lAuto, const OptimizerProfile& profile);
+int runLeastCost(bool automatic);
+int runLeastCost(bool automatic, const OptimizerProfile& profile);
 
-// How a run ended: its RESULT, and whether it ended without a solution at one of its checks,
+// How a run ended: whether it succeeded, and whether it ended without a solution at one of its checks,
 // which emptied the problem's solution cells as a run that finds no ration does.
 struct RunEnd {
   int result = 0;
@@ -87,8 +87,8 @@ struct RunEnd {
   bool hasOutcome() const { return result == 1 || refusedAtCheck; }
 };
 // runLeastCost, telling how the run ended.
-RunEnd runLeastCostEnd(bool lAuto);
-RunEnd runLeastCostEnd(bool lAuto, const OptimizerProfile& profile);
+RunEnd runLeastCostEnd(bool automatic);
+RunEnd runLeastCostEnd(bool automatic, const OptimizerProfile& profile);
 
 // How solve rounds ended: their last run, and the lines the solution report gets after its
 // own (what the rounds raised and why, the model's balances of the final ration).

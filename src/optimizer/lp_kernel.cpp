@@ -124,15 +124,15 @@ void addScaled(double* out, const double* in, double s, int n) {
 
 // The sum of a[i] x b[i].
 double dot(const double* a, const double* b, int n) {
-  Pair acc0 = {0.0, 0.0};
-  Pair acc1 = {0.0, 0.0};
+  Pair firstPairSum = {0.0, 0.0};
+  Pair secondPairSum = {0.0, 0.0};
   int i = 0;
   for (; i + 4 <= n; i += 4) {
-    acc0 += loadPair(a + i) * loadPair(b + i);
-    acc1 += loadPair(a + i + 2) * loadPair(b + i + 2);
+    firstPairSum += loadPair(a + i) * loadPair(b + i);
+    secondPairSum += loadPair(a + i + 2) * loadPair(b + i + 2);
   }
-  for (; i + 2 <= n; i += 2) acc0 += loadPair(a + i) * loadPair(b + i);
-  const Pair acc = acc0 + acc1;
+  for (; i + 2 <= n; i += 2) firstPairSum += loadPair(a + i) * loadPair(b + i);
+  const Pair acc = firstPairSum + secondPairSum;
   double s = acc[0] + acc[1];
   for (; i < n; ++i) s += a[i] * b[i];
   return s;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "optimizer/lp_model.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 
 namespace vexa::optimizer {
 

@@ -110,7 +110,7 @@ class DetailReport {
     kilogramsPerPriceUnit_ = problem::kilogramsPerWeightUnit(c_.weightUnitText);
     f_ = passOverFeeds(run_, animals_);
     heading();
-    if (!run_._LOPTI) {
+    if (!run_.reachedOptimum) {
       // The last basis of a run without an optimum is no ration: like the problem's blanked
       // solution cells, the report lists no feed and no cost.
       out_.line(B(7) + "No optimum solution was found: no ration is listed.");
@@ -167,7 +167,7 @@ class DetailReport {
     out_.line(B(5) + style_.detailAnimalHeading);
     for (const auto& l : c_.animalDescriptionLines) out_.line(B(7) + l);
     out_.blank();
-    if (run_._LOPTI) {
+    if (run_.reachedOptimum) {
       out_.line(B(5) + "§ SOLUTION STATUS: Optimum Solution Found.");
     } else {
       out_.line(B(5) + "§ SOLUTION STATUS: Optimum Solution Not Found.");
@@ -177,9 +177,9 @@ class DetailReport {
     const std::string noCost = "No optimum solution: no daily cost.";
     const std::string cost = NT(f_.cost, 3);
     out_.line(B(5) + "§ COST STATUS: " +
-              (run_._LOPTI ? "Daily Cost = " + cost + style_.detailCostWord + c_.currencyText + "/Day"
+              (run_.reachedOptimum ? "Daily Cost = " + cost + style_.detailCostWord + c_.currencyText + "/Day"
                            : noCost));
-    t_.costStatusText = run_._LOPTI ? "Daily Cost = " + cost + " per Animal " + c_.currencyText + "/Day"
+    t_.costStatusText = run_.reachedOptimum ? "Daily Cost = " + cost + " per Animal " + c_.currencyText + "/Day"
                                    : noCost;
     c_.currencyText = rt::Left(c_.currencyText, 4);
     c_.weightUnitText = rt::Left(c_.weightUnitText, 4);
@@ -318,7 +318,7 @@ class DetailReport {
       const double y = k >= 1 && k <= run_.simplexMultipliers.size() ? run_.simplexMultipliers[k - 1] : 0.0;
       // Without an optimum there is no formula cost to change: the column stays blank, as the
       // result grids leave it.
-      shadow = run_._LOPTI ? R(shadowPriceText(y, modelPerShown), 11) : B(11);
+      shadow = run_.reachedOptimum ? R(shadowPriceText(y, modelPerShown), 11) : B(11);
       mark = run_.limitMark(r, calculated, *req, 3);
     } else if (section == Section::Feed) {
       reqText = B(11);
@@ -336,16 +336,16 @@ class DetailReport {
     table.push_back(std::move(row));
   }
 
-  Cells limitCaptions1() const {
+  Cells limitCaptionsTopRow() const {
     return {C("Limit", 30), C("Limit", 8), C(style_.requiredCaption, 11), C("Calculated", 11),
             C("Shadow***", 11)};
   }
-  static Cells limitCaptions2() {
+  static Cells limitCaptionsBottomRow() {
     return {C("Name", 30), C("Type", 8), C("Value", 11), C("Value", 11), C("Price", 11)};
   }
   void limitCaptions(reports::CellTable& captions) {
-    captions.push_back(limitCaptions1());
-    captions.push_back(limitCaptions2());
+    captions.push_back(limitCaptionsTopRow());
+    captions.push_back(limitCaptionsBottomRow());
   }
 
   double amountOf(std::size_t j) const { return f_.amount[j - 1]; }
@@ -389,7 +389,7 @@ class DetailReport {
     const std::size_t lastFeedRow = rows >= groups ? rows - groups : 0;
     if (c_.showFeedLimits && rows >= firstFeedRow) feedLimits(firstFeedRow, lastFeedRow);
     if (c_.showGroupLimits && groups > 0) groupLimits(rows - groups);
-    t_.selectedFeedCount = run_._LOPTI ? static_cast<int>(f_.selectedCount) : 0;
+    t_.selectedFeedCount = run_.reachedOptimum ? static_cast<int>(f_.selectedCount) : 0;
     t_.runFeedCount = static_cast<int>(run_.feedCount);
   }
 
@@ -481,7 +481,7 @@ class DetailReport {
   }
 
   void footnotes() {
-    if (run_._LOPTI && f_.selectedCount != run_.feedCount) {
+    if (run_.reachedOptimum && f_.selectedCount != run_.feedCount) {
       out_.blank();
       out_.line(B(7) + "*Marginal Price Change for Use.");
       out_.line(B(7) +

@@ -44,7 +44,7 @@ std::string SolvedRun::limitMark(std::size_t r, double calculated, double reques
                                    int decimals) const {
   static const std::string none(7, ' ');
   static const std::string mark = "      *";
-  if (_LOPTI) return none;
+  if (reachedOptimum) return none;
   const double c = roundDecimals(calculated, decimals);
   const double q = roundDecimals(requested, decimals);
   if (at(constraintLimits.fixed, r)) return c == q ? none : mark;

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 
 namespace vexa::optimizer {
 
@@ -93,7 +93,7 @@ struct SolvedRun {
   std::vector<std::vector<double>> nutrientRowsMatrix;   // nutrient rows of the matrix, a cell per feed
   std::vector<std::string> groupReportNames;        // a name per group report row
   std::vector<std::vector<double>> groupMembership;  // membership per group report row (1.0 / 0.0)
-  bool _LOPTI = false;
+  bool reachedOptimum = false;
 
   // The requested value of report row r (1-based): its fixed value, else lower, else upper
   // limit; nothing when it has none.

@@ -84,7 +84,7 @@ class SummaryReport {
   void collectFeeds() {
     std::vector<double> d(run_.feedCount, 0.0);
     // The last basis of a run without an optimum is no ration: nothing is listed or costed.
-    if (!run_._LOPTI) return;
+    if (!run_.reachedOptimum) return;
     for (std::size_t j = 1; j <= run_.feedCount; ++j) {
       const auto it = std::find(run_.basisColumns.begin(), run_.basisColumns.end(), j);
       if (it == run_.basisColumns.end()) continue;
@@ -132,7 +132,7 @@ class SummaryReport {
     out_.line(B(5) + style_.summaryAnimalHeading);
     for (const auto& l : c_.animalDescriptionLines) out_.line(B(7) + l);
     out_.blank();
-    if (!run_._LOPTI) {
+    if (!run_.reachedOptimum) {
       out_.line(B(5) + "§ SOLUTION STATUS: Optimum Solution Not Found.");
       out_.line(B(7) + "Check the limits and data...");
       out_.blank();

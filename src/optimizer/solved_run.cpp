@@ -36,7 +36,7 @@ SolvedRun makeSolvedRun(const OptimizerInput& input, const LeastCostModel& model
   run.nutrientRowsMatrix = model.nutrientMatrix;
   run.groupReportNames = model.groupNames;
   run.groupMembership = model.groupMatrix;
-  run._LOPTI = result.optimum();
+  run.reachedOptimum = result.optimum();
   return run;
 }
 

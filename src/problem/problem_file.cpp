@@ -174,7 +174,7 @@ bool writeProblemCopy(const std::filesystem::path& target, const std::vector<dbf
   RecordImage fresh;
   fresh.fields = fields;
   ProblemWriter writer(problem, std::move(fresh));
-  if (!writer.RESULT()) {
+  if (!writer.succeeded()) {
     error = writer.errorText();
     return false;
   }
@@ -208,7 +208,7 @@ bool convertOldProblemFile(const std::filesystem::path& file) {
   RecordImage fresh;
   fresh.fields = rvdLayoutFields();
   ProblemWriter writer(problem, std::move(fresh));
-  if (!writer.RESULT()) {
+  if (!writer.succeeded()) {
     errorBox("Could not convert " + name + ":\r\n\r\n" + writer.errorText());
     return false;
   }

@@ -27,7 +27,7 @@ ReadyMatrixRebuild& matrixRebuild() {
   return rebuild;
 }
 
-const std::string kBlank11(kNumberWidth, ' ');
+const std::string kBlankCell(kNumberWidth, ' ');
 
 // Asks the installed name-matching dialog among the choices the problem does not hold yet;
 // without one, says which name the reference matrix lacks and cancels, so the open never fails
@@ -179,7 +179,7 @@ void ProblemReader::feedEntryRead() {
   for (long r = 0; r < image_->count(); ++r) {
     const std::string& name = value(r, fld::kFeedNameField);
     if (rt::IsBlank(name)) continue;
-    Row row(feedCell::CELLS, kBlank11);
+    Row row(feedCell::CELLS, kBlankCell);
     if (p.nutrientSystem == kInraSystem && hasCode) {
       const std::string code = rt::AllTrim(value(r, fld::kInraFeedCodeField));
       p.feedNames.push_back(code);
@@ -201,7 +201,7 @@ void ProblemReader::feedEntryRead() {
 }
 
 Row ProblemReader::listRow(long rec, const ListSection& section) const {
-  Row row(nutrientCell::READ_CELLS, kBlank11);  // nutrient, ratio and group rows all have 11 cells
+  Row row(nutrientCell::READ_CELLS, kBlankCell);  // nutrient, ratio and group rows all have 11 cells
   for (const auto& c : section.cells) row[static_cast<std::size_t>(c.cell)] = value(rec, c.field);
   if (image_->hasField(section.savedField)) {
     row[static_cast<std::size_t>(section.savedCell)] = value(rec, section.savedField);

@@ -27,7 +27,7 @@ class ProblemWriter {
   // problemAfter() the problem with its flags cleared and its parameters completed.
   ProblemWriter(const ActiveProblem& problem, RecordImage image);
 
-  bool RESULT() const { return error_.empty(); }
+  bool succeeded() const { return error_.empty(); }
   const std::string& errorText() const { return error_; }
   const RecordImage& image() const { return image_; }
   const ActiveProblem& problemAfter() const { return work_; }

@@ -14,7 +14,7 @@
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
 #include "common/data_servers.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 #include "problem/openers.h"
 #include "problem/problem_layout.h"
 #include "problem/problem_reader.h"
@@ -82,7 +82,7 @@ class ProblemCommandsTest : public ::testing::Test {
     const fs::path file = data() / name;
     RecordImage image = fixture::emptyImage();
     ProblemWriter writer(p, std::move(image));
-    EXPECT_TRUE(writer.RESULT()) << writer.errorText();
+    EXPECT_TRUE(writer.succeeded()) << writer.errorText();
     storeImage(file, writer.image());
     return file;
   }

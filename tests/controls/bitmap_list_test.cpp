@@ -37,7 +37,7 @@ TEST(BitmapNodes, StepsOnTheNodeList) {
   };
   bool veto = false;
   int vetoAsked = 0;
-  list.BONDELETE = [&] {
+  list.vetoRemoval = [&] {
     ++vetoAsked;
     return veto;
   };

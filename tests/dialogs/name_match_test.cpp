@@ -9,7 +9,7 @@
 #include "operations/tables_fixture.h"
 #include "problem/matrix_rebuild.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 
 namespace vexa::test {
 namespace {

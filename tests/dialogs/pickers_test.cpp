@@ -130,7 +130,7 @@ TEST_F(PickingTest, FeedsPastTheFileLimitAreRefusedAtThePicker) {
     f.fillGroupFeedList("All");
     f.selectAllButton();  // Arpa, Buğday, Mısır, Milk replacer, Yonca (Turkish order)
     f.addButton();
-    return f.RESULT();
+    return f.dialogResult();
   });
   problem::ActiveProblem& p = problem::activeProblem();
   p = problem::ActiveProblem();
@@ -207,7 +207,7 @@ TEST_F(PickingTest, RecordNumbersBeyondThreeDigitsPickTheRightFeed) {
   picker.toggle(rowOf(picker, "Feed 1003"));
   picker.addButton();
   EXPECT_EQ(picker.picked(), std::vector<long>{1003});
-  EXPECT_EQ(picker.RESULT(), 1);
+  EXPECT_EQ(picker.dialogResult(), 1);
   EXPECT_EQ(problem::activeProblem().feedNames, std::vector<std::string>{"Feed 1003"});
 }
 
@@ -252,7 +252,7 @@ TEST_F(PickingTest, LibraryModesListTheirOwnLibraries) {
   EXPECT_EQ(picker.list()->fieldPos("YMFIAT"), 0) << "no price column";
   picker.toggle(1);
   picker.addButton();
-  EXPECT_EQ(picker.RESULT(), 1);
+  EXPECT_EQ(picker.dialogResult(), 1);
   EXPECT_EQ(problem::sampleFeedMat.size(), 1u);
   EXPECT_TRUE(problem::activeProblem().feedNames.empty());
   problem::sampleFeedMat.clear();
@@ -279,7 +279,7 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   picker.chooseGroup("< Choose a FI Group >");
   EXPECT_FALSE(picker.anyChecked()) << "an emptied list keeps no ticks";
   picker.addButton();
-  EXPECT_EQ(picker.RESULT(), 0);
+  EXPECT_EQ(picker.dialogResult(), 0);
   EXPECT_TRUE(problem::activeProblem().feedNames.empty()) << "nothing the user cannot see is added";
 
   InraFeedPicker again;
@@ -288,7 +288,7 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   again.chooseGroup("Grain feeds");
   again.selectAllButton();
   again.addButton();
-  EXPECT_EQ(again.RESULT(), 1);
+  EXPECT_EQ(again.dialogResult(), 1);
   EXPECT_EQ(problem::activeProblem().feedNames, (std::vector<std::string>{"CC0010", "CC0011"}));
 }
 

@@ -13,7 +13,7 @@
 #include "operations/tables_fixture.h"
 #include "problem/active_problem.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 
 namespace vexa::test {
 

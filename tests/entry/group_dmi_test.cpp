@@ -88,7 +88,7 @@ TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {
     EXPECT_EQ(d.limitTypeColumn(), 2);
     d.rateChosen("25.00");
     d.okButton();
-    return d.RESULT;
+    return d.dialogResult;
   });
   auto w = percentGroupEntry(2, 1);
   ASSERT_TRUE(w);
@@ -100,7 +100,7 @@ TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {
     d.rateTyped("12,5");
     d.clickType(3);
     d.okButton();
-    return d.RESULT;
+    return d.dialogResult;
   });
   w = percentGroupEntry(2, 4);
   ASSERT_TRUE(w);
@@ -115,21 +115,21 @@ TEST_F(GroupDmi, NothingIsWrittenWithoutTypeRateOrOk) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateChosen("25.00");
     d.okButton();
-    return d.RESULT;
+    return d.dialogResult;
   });
   EXPECT_FALSE(percentGroupEntry(2, 6));
   // OK before any rate was taken.
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.okButton();
-    return d.RESULT;
+    return d.dialogResult;
   });
   EXPECT_FALSE(percentGroupEntry(2, 2));
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateChosen("25.00");
     d.cancelButton();
-    return d.RESULT;
+    return d.dialogResult;
   });
   EXPECT_FALSE(percentGroupEntry(2, 2));
   EXPECT_TRUE(prompter.exhausted());

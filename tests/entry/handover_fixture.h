@@ -62,7 +62,7 @@ class HandoverTest : public ::testing::Test {
   // Writes the changed sections of the active problem into its file.
   void save() {
     problem::ProblemWriter writer;
-    ASSERT_TRUE(writer.RESULT()) << writer.errorText();
+    ASSERT_TRUE(writer.succeeded()) << writer.errorText();
     EXPECT_FALSE(problem::activeProblem().anyChanged());
   }
   // Saves, closes and reads the file back into an empty active problem.

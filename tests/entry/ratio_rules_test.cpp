@@ -11,9 +11,9 @@ namespace vexa::entry {
 namespace {
 
 namespace ratioCell = problem::ratioCell;
-using optimizer::testing::kBlank11;
+using optimizer::testing::kBlankCell;
 using optimizer::testing::num;
-const std::string& B = kBlank11;
+const std::string& B = kBlankCell;
 
 problem::Row ratio(const std::string& a, const std::string& b) { return newRatioRow(a, b); }
 

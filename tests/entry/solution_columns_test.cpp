@@ -18,9 +18,9 @@ namespace {
 
 namespace ratioCell = problem::ratioCell;
 namespace grp = problem::grp;
-using optimizer::testing::kBlank11;
+using optimizer::testing::kBlankCell;
 using optimizer::testing::num;
-const std::string& B = kBlank11;
+const std::string& B = kBlankCell;
 
 problem::Row ratio(const std::string& a, const std::string& b, const std::string& solution = B,
                    const std::string& saved = B) {

@@ -236,7 +236,7 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
       case Press::SaveAs: closes = form->saveAsButton(); break;
     }
     EXPECT_EQ(closes, c.closes);
-    EXPECT_EQ(form->RESULT(), c.result);
+    EXPECT_EQ(form->dialogResult(), c.result);
     EXPECT_EQ(form->isSaveAs(), c.saveAs);
     EXPECT_TRUE(script.exhausted());
     int questions = 0;
@@ -262,13 +262,13 @@ TEST_F(FeedFormFixture, AirDryAloneThenSaveConvertsTheSelectedFeed) {
   form.selectBasis(Basis::AirDry);
   EXPECT_FALSE(form.changed());
   EXPECT_TRUE(form.saveButton());
-  ASSERT_EQ(form.RESULT(), 1);
+  ASSERT_EQ(form.dialogResult(), 1);
   EXPECT_EQ(form.handOver().formNutrientValues, (std::vector<std::string>{v("25.0000"), v("20.0000"), v("40.0000")}));
   // The same on the dry-matter basis is Save without a change: nothing is handed over.
   ProgramExistingFeedForm unchanged;
   ASSERT_TRUE(unchanged.open(*store, 1));
   EXPECT_TRUE(unchanged.saveButton());
-  EXPECT_EQ(unchanged.RESULT(), 0);
+  EXPECT_EQ(unchanged.dialogResult(), 0);
 }
 
 TEST_F(FeedFormFixture, TheCloseQuestionAsksWhetherToSave) {
@@ -283,7 +283,7 @@ TEST_F(FeedFormFixture, TheCloseQuestionAsksWhetherToSave) {
   EXPECT_EQ(prompts.shown()[0].caption, "Warning...");
   EXPECT_EQ(prompts.shown()[0].text, "The content of the selected Feed Item has changed!\n\nDo you want to save?");
   EXPECT_EQ(prompts.shown()[0].icon, MsgIcon::Question);
-  EXPECT_EQ(form.RESULT(), 0);
+  EXPECT_EQ(form.dialogResult(), 0);
 }
 
 TEST_F(FeedFormFixture, EveryChangeOfAKeyFieldMarksTheForm) {
@@ -312,7 +312,7 @@ TEST_F(FeedFormFixture, EveryChangeOfAKeyFieldMarksTheForm) {
   ASSERT_TRUE(form.open(*store, 1));
   form.typeKey("groupCombo", "Minerals");
   EXPECT_TRUE(form.saveButton());
-  EXPECT_EQ(form.RESULT(), 1);
+  EXPECT_EQ(form.dialogResult(), 1);
   EXPECT_EQ(form.handOver().formGroup, "Minerals");
 }
 
@@ -448,7 +448,7 @@ TEST_F(FeedFormFixture, SelectedProgramFeedConvertsWhatItHandsOverAndKeepsTheGri
   EXPECT_FALSE(form.highlighted(3));  // its original value is blank
   form.selectBasis(Basis::AirDry);
   ASSERT_TRUE(form.saveButton());
-  EXPECT_EQ(form.RESULT(), 1);
+  EXPECT_EQ(form.dialogResult(), 1);
   EXPECT_FALSE(form.isSaveAs());
   EXPECT_EQ(form.handOver().formNutrientValues, (std::vector<std::string>{v("50.000"), v("9.0000"), v("60.0000")}));
   EXPECT_EQ(form.values(), (std::vector<std::string>{v("50.000"), v("4.50"), v("30.0")}));
@@ -468,7 +468,7 @@ TEST_F(FeedFormFixture, SaveAsAddsTheCopyAfterTheFeedWithItsNameMarked) {
   prompts.answer(Answer::Yes);
   ASSERT_TRUE(form.saveAsButton());
   EXPECT_EQ(prompts.shown()[0].text, "Feed ingredient content will be recorded differently...\n\nDo you confirm...");
-  ASSERT_EQ(form.RESULT(), 1);
+  ASSERT_EQ(form.dialogResult(), 1);
   ASSERT_TRUE(form.isSaveAs());
   s.goTo(2);
   EXPECT_EQ(writeFormResult(*store, form.handOver(), false), std::nullopt);

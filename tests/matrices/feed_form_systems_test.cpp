@@ -224,7 +224,7 @@ TEST_F(SystemForms, EverySaveAndSaveAsHandsAirDryValuesOverAsDryMatter) {
     script.answer(Answer::Yes);
     ASSERT_TRUE(c.saveAs ? form->saveAsButton() : form->saveButton()) << (script.messages().empty() ? "" : script.messages().back());
     const FeedFormResult& r = form->handOver();
-    ASSERT_EQ(r.RESULT, 1);
+    ASSERT_EQ(r.dialogResult, 1);
     EXPECT_EQ(r.isSaveAs, c.saveAs);
     ASSERT_EQ(r.formNutrientValues.size(), 3u);
     EXPECT_EQ(r.formNutrientValues[0], form->typedCellValue(1, "25").text);  // the dry-matter row keeps its value
@@ -363,7 +363,7 @@ TEST_F(SystemForms, SaveChecksRefuseOnEveryPathAndKeepTheFormOpen) {
     if (c.path != Path::Save) script.answer(Answer::Yes);
     const bool closes = c.path == Path::Save ? form->saveButton() : c.path == Path::SaveAs ? form->saveAsButton() : form->requestClose();
     EXPECT_FALSE(closes);
-    EXPECT_EQ(form->RESULT(), 0);
+    EXPECT_EQ(form->dialogResult(), 0);
     EXPECT_FALSE(form->isSaveAs());
     EXPECT_TRUE(form->changed());
     ASSERT_FALSE(script.messages().empty());
@@ -380,7 +380,7 @@ TEST_F(SystemForms, AValueTooLongForItsFieldKeepsTheFormOpen) {
   form.typeKey("priceEdit", "123456,5");
   EXPECT_FALSE(form.saveButton());
   EXPECT_EQ(prompts.messages().back(), "The value \"123456.50\" does not fit the field Price (at most 8 characters).");
-  EXPECT_EQ(form.RESULT(), 0);
+  EXPECT_EQ(form.dialogResult(), 0);
   EXPECT_TRUE(form.changed());
   form.typeKey("priceEdit", "12345,5");
   EXPECT_TRUE(form.saveButton());
@@ -397,7 +397,7 @@ TEST_F(SystemForms, TheNasemSelectedFeedAsksWhenClosedFromItsFrame) {
   EXPECT_TRUE(form.requestClose());
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_EQ(prompts.shown()[0].text, "The content of the selected Feed Item has changed!\n\nDo you want to save?");
-  EXPECT_EQ(form.RESULT(), 1);
+  EXPECT_EQ(form.dialogResult(), 1);
   EXPECT_FALSE(form.isSaveAs());
 }
 

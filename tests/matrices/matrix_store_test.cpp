@@ -17,7 +17,7 @@
 #include "platform/rt/strings.h"
 #include "platform/win/folders.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 #include "problem/openers.h"
 #include "support/test_support.h"
 
@@ -450,7 +450,7 @@ TEST_F(MatrixFixture, LeftoversOfAKilledSaveAreRemovedAtTheNextSaveAndAtStart) {
 
 FeedFormResult programFeed(const char* name) {
   FeedFormResult r;
-  r.RESULT = 1;
+  r.dialogResult = 1;
   r.formFeedName = name;
   r.formPrice = "      2.000";
   r.formGroup = "Roughage";
@@ -470,7 +470,7 @@ TEST_F(MatrixFixture, FormResultsLandWhereTheCommandSays) {
   FeedFormResult saveAs = programFeed("F5 changed");
   saveAs.isSaveAs = true;
   FeedFormResult cancel = programFeed("ignored");
-  cancel.RESULT = 0;
+  cancel.dialogResult = 0;
   const std::string longName(30, 'L');
   FeedFormResult longAs = programFeed(longName.c_str());
   longAs.isSaveAs = true;
@@ -491,8 +491,8 @@ TEST_F(MatrixFixture, FormResultsLandWhereTheCommandSays) {
     m->server().goTo(c.at);
     EXPECT_EQ(writeFormResult(*m, c.result, c.newFeed), std::nullopt);
     EXPECT_EQ(rows(*m), c.expected);
-    EXPECT_EQ(m->changed(), c.result.RESULT != 0);
-    if (c.result.RESULT) {
+    EXPECT_EQ(m->changed(), c.result.dialogResult != 0);
+    if (c.result.dialogResult) {
       EXPECT_EQ(m->server().fieldText("DM"), "    90.0000");
       EXPECT_EQ(m->server().fieldText("GRUBU"), "Roughage   ");
     } else {
@@ -523,18 +523,18 @@ TEST_F(MatrixFixture, EachKindTakesItsFormThroughTheInstalledForms) {
     std::optional<std::string> refusal;
   };
   FeedFormResult inra;
-  inra.RESULT = 1;
+  inra.dialogResult = 1;
   inra.formReferenceFeedName = "Hay";
   inra.formInraPrice = "      12.50";
   FeedFormResult inraTooDear = inra;
   inraTooDear.formInraPrice = "123456789.5";
   FeedFormResult nasem;
-  nasem.RESULT = 1;
+  nasem.dialogResult = 1;
   nasem.formNasemFeedName = "Corn silage";
   nasem.formNasemFeedIndex = "1";  // the index of the row already there
   nasem.formNasemUid = "NRC16F";
   FeedFormResult nrc;
-  nrc.RESULT = 1;
+  nrc.dialogResult = 1;
   nrc.formReferenceFeedName = "Alfalfa";
   const Case cases[] = {
       {MatrixKind::Inra, inra, "YM_ADI", "Hay", std::nullopt},

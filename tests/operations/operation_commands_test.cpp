@@ -27,7 +27,7 @@ class OperationCommands : public TablesTest {
     OperationDetails d;
     d.code = code;
     d.producer = producer;
-    d.adress1 = "Street 1   ";
+    d.addressLine1 = "Street 1   ";
     d.email = "farm@example.org";
     return d;
   }
@@ -112,7 +112,7 @@ TEST_F(OperationCommands, OkRefusesWhatCannotNameANewOperation) {
   ASSERT_EQ(OperationDetailsLogic(false).ok(typed("F1"), out), OkStep::FocusCode);
   EXPECT_EQ(local.messages(), std::vector<std::string>{"The entered operation code is available!"});
   ASSERT_EQ(OperationDetailsLogic(false).ok(typed("F3"), out), OkStep::Done);
-  EXPECT_EQ(out.adress1, "Street 1");  // trailing blanks removed
+  EXPECT_EQ(out.addressLine1, "Street 1");  // trailing blanks removed
 }
 
 TEST_F(OperationCommands, BaseOperationInfoRewritesTheFirstRecordButItsCode) {

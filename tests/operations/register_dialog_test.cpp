@@ -32,7 +32,7 @@ void problemFile(const fs::path& file, int system) {
   RecordImage image;
   image.fields = problem::rvdLayoutFields();
   problem::ProblemWriter writer(p, std::move(image));
-  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
+  ASSERT_TRUE(writer.succeeded()) << writer.errorText();
   storeImage(file, writer.image());
 }
 
@@ -82,7 +82,7 @@ TEST_F(RegisterDialog, AddModeRegistersTheFilesWithoutRationInformation) {
   logic.complete(0, {"OWN", "Own ration", "INRA", "01/02/2024", "28/02/2024", prefill.dataFileName});
   logic.complete(1, {"NONAME", "", "NRC", "", "", "second.RVD"});  // no name: not written
   ASSERT_EQ(logic.save(), Outcome::Saved);
-  EXPECT_TRUE(logic.RESULT);
+  EXPECT_TRUE(logic.saved);
   EXPECT_EQ(codes(), (std::vector<std::string>{"EXAMPLE BEEF", "EXAMPLE BULL", "EXAMPLE HEIFER",
                                                "EXAMPLE MILK", "OWN"}));
   const auto pairs = operations::rationCodeFileList();
@@ -197,7 +197,7 @@ TEST_F(RegisterDialog, ARegisterThatCannotBeRewrittenKeepsItsContents) {
   EXPECT_EQ(logic.save(), Outcome::Failed);
   win::setReplaceLockWaitMs(wait);
   ::close(fd);
-  EXPECT_FALSE(logic.RESULT);
+  EXPECT_FALSE(logic.saved);
   EXPECT_NE(prompter_.messages().back().find("keeps its previous contents"), std::string::npos);
   EXPECT_EQ(readFile(root() / "TEMELRAS.DBF"), before);
 }
@@ -231,14 +231,14 @@ TEST_F(RegisterDialog, ClosingAfterAChangeOffersToSave) {
   prompter_.answer(Answer::Yes).answer(Answer::No);
   ASSERT_TRUE(logic.deleteRow(1));
   logic.closeCheck();
-  EXPECT_FALSE(logic.RESULT);
+  EXPECT_FALSE(logic.saved);
   EXPECT_EQ(prompter_.messages().back(),
             "There is a change in ration data.\n\nDo you want to save?");
   EXPECT_EQ(codes().size(), 4u);
 
   prompter_.answer(Answer::Yes);
   logic.closeCheck();
-  EXPECT_TRUE(logic.RESULT);
+  EXPECT_TRUE(logic.saved);
   EXPECT_EQ(codes().size(), 3u);
 }
 

@@ -16,7 +16,7 @@ using testing::addFeed;
 using testing::addGroup;
 using testing::addNutrient;
 using testing::addRatio;
-using testing::kBlank11;
+using testing::kBlankCell;
 using testing::num;
 
 // 10 kg of Silage (40 % DM) and 5 kg of Barley (90 % DM) fed today: 4 + 4.5 = 8.5 kg DM.
@@ -60,10 +60,10 @@ TEST(AvailableRation, NutrientRowsGetSupplyAndChange) {
   EXPECT_EQ(p.nutrientEntry[0][nutrientCell::AVAILABLE], num(56.667));
   EXPECT_EQ(p.nutrientEntry[3][nutrientCell::AVAILABLE_CHANGE], num(5));   // 20 - 15
   EXPECT_EQ(p.nutrientEntry[2][nutrientCell::AVAILABLE_CHANGE], num(-86)); // no solution, supply 86
-  p.feedEntry[0][problem::feedCell::AVAILABLE] = kBlank11;
-  p.feedEntry[1][problem::feedCell::AVAILABLE] = kBlank11;
+  p.feedEntry[0][problem::feedCell::AVAILABLE] = kBlankCell;
+  p.feedEntry[1][problem::feedCell::AVAILABLE] = kBlankCell;
   availableNutrientValues(p);
-  EXPECT_EQ(p.nutrientEntry[2][nutrientCell::AVAILABLE_CHANGE], kBlank11);  // neither solution nor supply
+  EXPECT_EQ(p.nutrientEntry[2][nutrientCell::AVAILABLE_CHANGE], kBlankCell);  // neither solution nor supply
 }
 
 TEST(AvailableRation, RatiosOfTheSuppliesAndUnknownNutrients) {
@@ -72,11 +72,11 @@ TEST(AvailableRation, RatiosOfTheSuppliesAndUnknownNutrients) {
   availableRatioValueList(p);
   EXPECT_EQ(p.ratioEntry[0][ratioCell::AVAILABLE], num(5.733));  // 86 / 15
   EXPECT_EQ(p.ratioEntry[0][ratioCell::AVAILABLE_CHANGE], num(0.267));
-  EXPECT_EQ(p.ratioEntry[1][ratioCell::AVAILABLE], kBlank11);  // ZN is no nutrient of the problem
+  EXPECT_EQ(p.ratioEntry[1][ratioCell::AVAILABLE], kBlankCell);  // ZN is no nutrient of the problem
   EXPECT_TRUE(p.ratioChanged);
 
   // Without a solution the change cell keeps what it held; a zero denominator gives 0.
-  p.ratioEntry[0][ratioCell::SOLUTION] = kBlank11;
+  p.ratioEntry[0][ratioCell::SOLUTION] = kBlankCell;
   p.ratioEntry[0][ratioCell::AVAILABLE_CHANGE] = "old";
   p.activeMatrix[3] = {"", "", ""};
   availableRatioValueList(p);

@@ -141,7 +141,7 @@ SolvedRun handRun() {
   r.nutrientRowsMatrix = {{0.18, 0.10}, {0.005, 0.0}};
   r.groupReportNames = {"Roughage Act."};
   r.groupMembership = {{1, 0}};
-  r._LOPTI = true;
+  r.reachedOptimum = true;
   return r;
 }
 
@@ -191,7 +191,7 @@ TEST(InraReport, ShadowPricesDoNotDependOnTheTablesShown) {
 // A marked row: without an optimum a "CP" below its lower limit, compared in typed units.
 TEST(InraReport, WithoutAnOptimumMissedLimitsAreMarked) {
   SolvedRun run = handRun();
-  run._LOPTI = false;
+  run.reachedOptimum = false;
   run.constraintLimits.lower[0] = 1.9;  // 190 asked, 180 supplied
   ReportContext c = inraContext(true, false);
   c.nutrientNames = {"CP", "VITA"};

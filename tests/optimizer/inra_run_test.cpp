@@ -23,10 +23,10 @@ using testing::addFeed;
 using testing::addInraFeed;
 using testing::addNutrient;
 using testing::addRatio;
-using testing::kBlank11;
+using testing::kBlankCell;
 using testing::num;
 
-const std::string& B = kBlank11;
+const std::string& B = kBlankCell;
 using Table = std::vector<ResultRow>;
 
 problem::ActiveProblem& problem() { return problem::activeProblem(); }
@@ -136,7 +136,7 @@ TEST_F(InraRun, UnpricedFeedsLeaveTheRunWhichNeedsTwo) {
     for (int f = 0; f < c.unpriced; ++f) problem().feedEntry[static_cast<std::size_t>(f)][feedCell::PRICE] = B;
     ScriptedPrompter prompter;
     InraOptimizer run(true);
-    EXPECT_EQ(run.RESULT(), c.result);
+    EXPECT_EQ(run.succeeded(), c.result);
     const auto m = prompter.messages();
     EXPECT_EQ(std::count(m.begin(), m.end(), OptimizerProfile::inra().priceMessage), 1 - c.result);
     if (c.result == 1) EXPECT_EQ(publishedTables().feedResult.size(), 2u);
@@ -205,8 +205,8 @@ TEST_F(InraRun, AFeedCostingOnePerKgDryMatterKeepsTheOptimum) {
   addInraFeed(p, "F010", "Hay", 0.90, {90, 1, 0.7});     // 1.0 per kg DM
   addInraFeed(p, "F011", "Barley", 1.76, {88, 1, 1.1});  // 2.0 per kg DM
   InraOptimizer run(true);
-  EXPECT_EQ(run.RESULT(), 1);
-  EXPECT_TRUE(run._LOPTI);
+  EXPECT_EQ(run.succeeded(), 1);
+  EXPECT_TRUE(run.reachedOptimum);
   EXPECT_EQ(feedRowCell(0, feedCell::SOLUTION), num(7.5));
   EXPECT_EQ(feedRowCell(1, feedCell::SOLUTION), num(2.5));
   EXPECT_DOUBLE_EQ(p.solveCost, 12.5);
@@ -251,8 +251,8 @@ TEST_F(InraRun, StopEndsTheRunWithoutChangingTheProblem) {
   const auto before = problem().feedEntry;
   prompter_.stopProgressAfter(1);
   InraOptimizer run(true);
-  EXPECT_EQ(run.RESULT(), 0);
-  EXPECT_FALSE(run._LOPTI);
+  EXPECT_EQ(run.succeeded(), 0);
+  EXPECT_FALSE(run.reachedOptimum);
   EXPECT_EQ(problem().solutionCount, 0);
   EXPECT_EQ(problem().feedEntry, before);
   EXPECT_TRUE(publishedTables().feedResult.empty());

@@ -28,10 +28,10 @@ namespace feedCell = problem::feedCell;
 namespace nutrientCell = problem::nutrientCell;
 namespace ratioCell = problem::ratioCell;
 namespace grp = problem::grp;
-using testing::kBlank11;
+using testing::kBlankCell;
 using testing::num;
 
-const std::string& B = kBlank11;
+const std::string& B = kBlankCell;
 
 class OptimizerRun : public ::testing::Test {
  protected:
@@ -227,8 +227,8 @@ TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
   prompter_.stopProgressAfter(1);  // pressed once the counter showed its first count
   LeastCostRun run(true);
   EXPECT_EQ(prompter_.progressSteps(), 1);
-  EXPECT_EQ(run.RESULT(), 0);
-  EXPECT_FALSE(run._LOPTI);
+  EXPECT_EQ(run.succeeded(), 0);
+  EXPECT_FALSE(run.reachedOptimum);
   EXPECT_EQ(problem().optimumState, "H");
   EXPECT_EQ(problem().solutionCount, 0);
   EXPECT_EQ(problem().feedEntry, before);
@@ -282,7 +282,7 @@ TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
 TEST_F(OptimizerRun, TooFewFeedsInStockEndTheRunAtTheCheck) {
   problem().feedInStock = {true, false, false, false};
   LeastCostRun run(true);
-  EXPECT_EQ(run.RESULT(), 0);
+  EXPECT_EQ(run.succeeded(), 0);
   EXPECT_EQ(problem().optimumState, "H");
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{kStockMessage});
   for (const auto& s : prompter_.shown()) EXPECT_NE(s.kind, "progress");
@@ -315,15 +315,15 @@ TEST_F(OptimizerRun, ALimitOnANutrientNoFeedHasIsNamed) {
     ScriptedPrompter prompts;
     LeastCostRun run(true);
     if (!c.stops) {
-      EXPECT_EQ(run.RESULT(), 1);
-      EXPECT_TRUE(run._LOPTI);
+      EXPECT_EQ(run.succeeded(), 1);
+      EXPECT_TRUE(run.reachedOptimum);
       for (const std::string& m : prompts.messages()) {
         EXPECT_EQ(m.find("No feed ingredient"), std::string::npos) << m;
       }
       continue;
     }
-    EXPECT_EQ(run.RESULT(), 0);
-    EXPECT_FALSE(run._LOPTI);
+    EXPECT_EQ(run.succeeded(), 0);
+    EXPECT_FALSE(run.reachedOptimum);
     EXPECT_EQ(problem().optimumState, "H");
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_NE(prompts.messages()[0].find("No feed ingredient of the problem contains these nutrients"),

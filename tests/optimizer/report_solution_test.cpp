@@ -79,7 +79,7 @@ SolvedRun solvedRun() {
               {1, 1, 1, 1, 1, 1}};
   r.groupReportNames = {"Roughage", "Concentrate", "Roughage"};
   r.groupMembership = {{1, 1, 0, 0, 0, 0}, {0, 0, 1, 1, 1, 1}, {1, 1, 0, 0, 0, 0}};
-  r._LOPTI = true;
+  r.reachedOptimum = true;
   return r;
 }
 
@@ -122,7 +122,7 @@ TEST(ReportGolden, DetailPercentSplit) {
 
 TEST(ReportGolden, DetailMixerNoOptimumFileHeading) {
   SolvedRun run = solvedRun();
-  run._LOPTI = false;
+  run.reachedOptimum = false;
   run.constraintLimits.lower[3] = 31.0;  // NEL at least 31: missed by 30.3
   ReportContext c = context(false, false);
   c.producerHeadingLines.clear();
@@ -214,7 +214,7 @@ SolvedRun sevenFeedRation() {
   r.basisColumns = {1, 2, 3, 4, 5, 6, 7};
   r.basisValues = {3.337, 5.111, 2.229, 1.063, 4.447, 2.918, 0.895};
   for (std::size_t j = 0; j < 7; ++j) r.basisCosts.push_back(r.feedPrices[j] / r.dryMatterPercents[j] * 100);
-  r._LOPTI = true;
+  r.reachedOptimum = true;
   return r;
 }
 
@@ -326,7 +326,7 @@ TEST(ReportTables, DetailFillsEverySectionCellByCell) {
 
 TEST(ReportTables, DetailWithoutOptimumMarksMissedLimits) {
   SolvedRun run = solvedRun();
-  run._LOPTI = false;
+  run.reachedOptimum = false;
   run.constraintLimits.lower[3] = 31.0;
   detailReportText(run, context(true, false));
   const auto& t = reportTables();
@@ -341,7 +341,7 @@ TEST(ReportTables, DetailWithoutOptimumMarksMissedLimits) {
 // neither feeds nor a cost, as the problem's solution cells stay blank.
 TEST(ReportTables, DetailWithoutOptimumListsNoRation) {
   SolvedRun run = solvedRun();
-  run._LOPTI = false;
+  run.reachedOptimum = false;
   const std::string text = detailReportText(run, context(true, true));
   const auto& t = reportTables();
   EXPECT_NE(text.find("Optimum Solution Not Found."), std::string::npos);
@@ -459,7 +459,7 @@ SolvedRun twoFeeds() {
   r.basisColumns = {1, 2};
   r.basisValues = {4, 6};
   r.basisCosts = {0.25, 0.2};
-  r._LOPTI = true;
+  r.reachedOptimum = true;
   return r;
 }
 
@@ -518,14 +518,14 @@ TEST(ReportTables, SummaryRationCodeNeedsTwoColons) {
 
 TEST(SolvedRunMarks, MarksFollowTheFirstLimitAfterRounding) {
   SolvedRun r = solvedRun();
-  r._LOPTI = false;
+  r.reachedOptimum = false;
   EXPECT_EQ(r.limitMark(4, 29.9996, 30.0, 3), rt::Space(7));  // rounds to 30.000
   EXPECT_EQ(r.limitMark(4, 29.9994, 30.0, 3), "      *");
   EXPECT_EQ(r.limitMark(6, 22.0004, 22.0, 3), rt::Space(7));  // at most 22
   EXPECT_EQ(r.limitMark(6, 22.001, 22.0, 3), "      *");
   EXPECT_EQ(r.limitMark(9, 1.001, 1.0, 3), "      *");  // fixed
   EXPECT_EQ(r.limitMark(1, 5, 7, 3), rt::Space(7));     // no limit
-  r._LOPTI = true;
+  r.reachedOptimum = true;
   EXPECT_EQ(r.limitMark(4, 1.0, 30.0, 3), rt::Space(7));
   EXPECT_EQ(r.requestedRowValue(9), 1.0);
   EXPECT_EQ(r.requestedRowValue(6), 22.0);

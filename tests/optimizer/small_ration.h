@@ -21,10 +21,10 @@
 
 namespace vexa::optimizer::testing {
 
-inline const std::string kBlank11(11, ' ');
+inline const std::string kBlankCell(11, ' ');
 
 inline std::string num(std::optional<double> v, int decimals = 3) {
-  return v ? rt::Str(*v, 11, decimals) : kBlank11;
+  return v ? rt::Str(*v, 11, decimals) : kBlankCell;
 }
 
 struct FeedSpec {
@@ -35,7 +35,7 @@ struct FeedSpec {
 };
 
 inline void addFeed(problem::ActiveProblem& p, const FeedSpec& f) {
-  problem::Row row(problem::feedCell::CELLS, kBlank11);
+  problem::Row row(problem::feedCell::CELLS, kBlankCell);
   row[problem::feedCell::NAME] = rt::PadR(f.name, problem::kFeedNameWidth);
   row[problem::feedCell::PRICE] = num(f.price);
   p.feedNames.push_back(f.name);
@@ -48,7 +48,7 @@ inline void addFeed(problem::ActiveProblem& p, const FeedSpec& f) {
 
 inline void addNutrient(problem::ActiveProblem& p, const std::string& name, std::optional<double> fixed,
                         std::optional<double> lower, std::optional<double> upper) {
-  problem::Row row(problem::nutrientCell::READ_CELLS, kBlank11);
+  problem::Row row(problem::nutrientCell::READ_CELLS, kBlankCell);
   row[problem::nutrientCell::NAME] = rt::PadR(name, problem::kNutrientNameWidth);
   row[problem::nutrientCell::FIXED] = num(fixed);
   row[problem::nutrientCell::LOWER] = num(lower);
@@ -61,7 +61,7 @@ inline void addNutrient(problem::ActiveProblem& p, const std::string& name, std:
 
 inline void addRatio(problem::ActiveProblem& p, const std::string& num_, const std::string& den,
                      std::optional<double> lower, std::optional<double> upper) {
-  problem::Row row(problem::ratioCell::READ_CELLS, kBlank11);
+  problem::Row row(problem::ratioCell::READ_CELLS, kBlankCell);
   row[problem::ratioCell::NUMERATOR] = rt::PadR(num_, problem::kNutrientNameWidth);
   row[problem::ratioCell::DENOMINATOR] = rt::PadR(den, problem::kNutrientNameWidth);
   row[problem::ratioCell::LOWER] = num(lower);
@@ -71,7 +71,7 @@ inline void addRatio(problem::ActiveProblem& p, const std::string& num_, const s
 
 inline void addGroup(problem::ActiveProblem& p, const std::string& name, std::optional<double> upper,
                      const std::vector<int>& members) {
-  problem::Row row(problem::grp::READ_CELLS, kBlank11);
+  problem::Row row(problem::grp::READ_CELLS, kBlankCell);
   row[problem::grp::NAME] = rt::PadR(name, problem::kGroupNameWidth);
   row[problem::grp::UPPER] = num(upper);
   p.groupNames.push_back(name);

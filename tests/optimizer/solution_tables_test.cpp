@@ -16,10 +16,10 @@ namespace feedCell = problem::feedCell;
 using testing::addFeed;
 using testing::addGroup;
 using testing::addNutrient;
-using testing::kBlank11;
+using testing::kBlankCell;
 using testing::num;
 
-const std::string& B = kBlank11;
+const std::string& B = kBlankCell;
 const std::string kBelow = rt::PadL("< 0.000", 11);
 
 // Feeds A (1.00 per kg as fed, 90 % DM, CP 18.5 %) and B (2.00, 80 %, CP 10 %); rows of the

@@ -48,7 +48,7 @@ TEST(SolvedRun, CarriesTheFinalBasisAndTheReportRowsToTheReports) {
   ASSERT_TRUE(result.optimum()) << statusName(result.status);
 
   const SolvedRun run = makeSolvedRun(in, model, form, result);
-  EXPECT_TRUE(run._LOPTI);
+  EXPECT_TRUE(run.reachedOptimum);
   EXPECT_EQ(run.feedCount, 3u);
   EXPECT_EQ(run.dryMatterPosition, 1u);
   EXPECT_EQ(run.dryMatterPercents, (std::vector<double>{90, 35, 88}));
@@ -105,7 +105,7 @@ TEST(SolvedRun, WithoutOptimumTheReportsSeeNoOptimum) {
   const LpResult result = solveLp(form);
   EXPECT_EQ(result.status, LpStatus::Infeasible);
   const SolvedRun run = makeSolvedRun(in, model, form, result);
-  EXPECT_FALSE(run._LOPTI);
+  EXPECT_FALSE(run.reachedOptimum);
   EXPECT_EQ(run.columnCosts, form.phase1Cost);  // the run ended in phase 1
 }
 

@@ -10,7 +10,7 @@
 #include "common/data_servers.h"
 #include "problem/matrix_rebuild.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 #include "problem/problem_reader.h"
 #include "common/record_image.h"
 

@@ -7,7 +7,7 @@
 #include "platform/dbf/dbf.h"
 #include "platform/win/file_attributes.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 #include "problem/openers.h"
 
 namespace vexa::test {

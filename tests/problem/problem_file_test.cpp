@@ -47,7 +47,7 @@ class ProblemFile : public ::testing::Test {
     activeProblem() = p;
     open(file);
     ProblemWriter writer;
-    ASSERT_TRUE(writer.RESULT()) << writer.errorText();
+    ASSERT_TRUE(writer.succeeded()) << writer.errorText();
   }
   // Closes the problem and reads the file again into an empty active problem.
   ActiveProblem reopen(const fs::path& file) {
@@ -130,7 +130,7 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
     if (rec == 4) throw dbf::DbfError("ÖRNEK.RVD.new", "No space left on device");
   });
   ProblemWriter failed;
-  EXPECT_FALSE(failed.RESULT());
+  EXPECT_FALSE(failed.succeeded());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("Could not save ÖRNEK.RVD"), std::string::npos);
   EXPECT_NE(prompter_.messages()[0].find("keeps its previous contents"), std::string::npos);
@@ -140,7 +140,7 @@ TEST_F(ProblemFile, SaveFailingHalfWayLeavesThePreviousFileReadable) {
 
   // The open problem goes on working: the next save succeeds.
   ProblemWriter::setWriteHook({});
-  ASSERT_TRUE(ProblemWriter().RESULT());
+  ASSERT_TRUE(ProblemWriter().succeeded());
   EXPECT_EQ(reopen(file).feedEntry[0][feedCell::PRICE], num(9.5));
 }
 
@@ -159,12 +159,12 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
     fresh.fields = rvdLayoutFields();
     return fresh;
   }());
-  ASSERT_TRUE(other.RESULT()) << other.errorText();
+  ASSERT_TRUE(other.succeeded()) << other.errorText();
   storeImage(file, other.image());
   const std::string theirs = test::readFile(file);
 
   prompter_.answer(Answer::No);
-  EXPECT_FALSE(ProblemWriter().RESULT());
+  EXPECT_FALSE(ProblemWriter().succeeded());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("ÖRNEK.RVD was changed by another program"), std::string::npos)
       << prompter_.messages()[0];
@@ -172,7 +172,7 @@ TEST_F(ProblemFile, FileSavedByAnotherProgramMeanwhileIsNotOverwrittenUnasked) {
   EXPECT_TRUE(activeProblem().feedChanged) << "the change is still to be saved";
 
   prompter_.answer(Answer::Yes);
-  ASSERT_TRUE(ProblemWriter().RESULT());
+  ASSERT_TRUE(ProblemWriter().succeeded());
   EXPECT_EQ(reopen(file).feedEntry[0][feedCell::PRICE], num(7.25));
 }
 
@@ -188,7 +188,7 @@ TEST_F(ProblemFile, RepeatedSavesAskNothingAndClearLeftoverTemporaryFiles) {
   for (int i = 0; i < 3; ++i) {
     activeProblem().feedEntry[0][feedCell::PRICE] = num(1.0 + i);
     activeProblem().feedChanged = true;
-    ASSERT_TRUE(ProblemWriter().RESULT());
+    ASSERT_TRUE(ProblemWriter().succeeded());
   }
   EXPECT_TRUE(prompter_.messages().empty());
   EXPECT_FALSE(fs::exists(leftover));
@@ -283,7 +283,7 @@ TEST_F(ProblemFile, AnimalTypeOutOfRangeIsRefusedNamingTheFile) {
     EXPECT_EQ(activeProblem().nrc89AnimalType, 0);
 
     activeProblem().setAllChanged();
-    ASSERT_TRUE(ProblemWriter().RESULT());
+    ASSERT_TRUE(ProblemWriter().succeeded());
     EXPECT_EQ(test::readFile(file).find("2147483648"), std::string::npos) << "no wrapped value is saved";
   }
 }
@@ -328,7 +328,7 @@ TEST_F(ProblemFile, ASaveIntoAFolderThatIsGoneSaysWhatIsTrue) {
   activeProblem().feedEntry[0][feedCell::PRICE] = num(9.5);
   activeProblem().feedChanged = true;
   fs::remove_all(stick);
-  EXPECT_FALSE(ProblemWriter().RESULT());
+  EXPECT_FALSE(ProblemWriter().succeeded());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   const std::string text = prompter_.messages()[0];
   EXPECT_EQ(text.rfind("Could not save ÖRNEK.RVD in " + stick.string() + ":\r\n\r\n", 0), 0u) << text;
@@ -350,7 +350,7 @@ TEST_F(ProblemFile, RowTooLongIsRefusedBeforeAnythingIsWritten) {
   wide.activeMatrix[1].assign(90, num(1, 4));
   activeProblem() = wide;
   open(file);
-  EXPECT_FALSE(ProblemWriter().RESULT());
+  EXPECT_FALSE(ProblemWriter().succeeded());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   const std::string text = prompter_.messages()[0];
   EXPECT_NE(text.find("Could not save ÖRNEK.RVD"), std::string::npos) << text;
@@ -521,7 +521,7 @@ TEST_F(ProblemFile, SaveWithoutChangesOnlyCommits) {
   save(sampleProblem(3, 3, 0, 0), file);
   const auto written = fs::last_write_time(file);
   const std::string before = test::readFile(file);
-  ASSERT_TRUE(ProblemWriter().RESULT());
+  ASSERT_TRUE(ProblemWriter().succeeded());
   EXPECT_EQ(test::readFile(file), before);
   EXPECT_EQ(fs::last_write_time(file), written);
 }
@@ -548,7 +548,7 @@ TEST(ProblemFileLayout, SavingAnOldFileStoresTheCurrentLayout) {
   activeProblem() = p;
   activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   ProblemWriter writer;
-  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
+  ASSERT_TRUE(writer.succeeded()) << writer.errorText();
   EXPECT_EQ(loadImage(file).fields, rvdLayoutFields());
   activeProblem().reset();
   activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);

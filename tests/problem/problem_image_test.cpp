@@ -58,7 +58,7 @@ void expectSameProblem(const ActiveProblem& a, const ActiveProblem& b) {
 ActiveProblem roundTrip(const ActiveProblem& p, RecordImage start = emptyImage(),
                         RecordImage* written = nullptr) {
   ProblemWriter writer(p, std::move(start));
-  EXPECT_TRUE(writer.RESULT()) << writer.errorText();
+  EXPECT_TRUE(writer.succeeded()) << writer.errorText();
   if (written) *written = writer.image();
   ActiveProblem back;
   ProblemReader reader(writer.image(), back);
@@ -138,7 +138,7 @@ TEST(ProblemImage, NewEmptyFileGetsMarkersAndParameters) {
     p.nutrientSystem = system;
     p.parametersChanged = true;
     ProblemWriter writer(p, emptyImage());
-    ASSERT_TRUE(writer.RESULT());
+    ASSERT_TRUE(writer.succeeded());
     const RecordImage& image = writer.image();
     ASSERT_EQ(image.count(), system == kStandardSystem ? 4 : 3);
     EXPECT_EQ(rt::RTrim(image.get(0, fld::kFeedNutrientMatrixField)), kPrmMarker);
@@ -211,7 +211,7 @@ TEST(ProblemImage, UnflaggedSectionsKeepTheFileContents) {
   edited.feedAmountChanged = edited.nutrientChanged = edited.ratioChanged = edited.groupChanged = false;
   edited.matChanged = edited.parametersChanged = edited.animalBlockChanged = edited.entryModeChanged = false;
   ProblemWriter writer(edited, image);
-  ASSERT_TRUE(writer.RESULT());
+  ASSERT_TRUE(writer.succeeded());
   EXPECT_EQ(writer.image().get(0, fld::kFeedPriceField), num(99));
   EXPECT_EQ(writer.image().get(0, fld::kNutrientLowerLimitField), image.get(0, fld::kNutrientLowerLimitField));
   EXPECT_EQ(writer.image().records.size(), image.records.size());
@@ -246,7 +246,7 @@ TEST(ProblemImage, SaveIsRefusedBeforeAnythingIsBuiltWhenARowDoesNotFit) {
     c.edit(p);
     p.setAllChanged();
     ProblemWriter writer(p, emptyImage());
-    EXPECT_FALSE(writer.RESULT()) << c.name;
+    EXPECT_FALSE(writer.succeeded()) << c.name;
     EXPECT_NE(writer.errorText().find(c.message), std::string::npos)
         << c.name << ": " << writer.errorText();
   }
@@ -319,7 +319,7 @@ TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   p.setAllChanged();
   ActiveProblem again;
   ProblemWriter writer(p, emptyImage());
-  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
+  ASSERT_TRUE(writer.succeeded()) << writer.errorText();
   ProblemReader(writer.image(), again);
   expectSameProblem(p, again);
 }

@@ -4,7 +4,7 @@
 #include "operations/tables_fixture.h"
 #include "platform/dbf/dbf.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 #include "problem/openers.h"
 #include "problem/units.h"
 

@@ -27,7 +27,7 @@ inline ScriptedPrompter::ModalAction pickFeeds(dialogs::FeedPicker::Mode mode,
       }
     }
     picker.addButton();
-    return picker.RESULT();
+    return picker.dialogResult();
   };
 }
 

@@ -16,7 +16,7 @@
 #include "operations/ration_register.h"
 #include "operations/startup_checks.h"
 #include "optimizer/least_cost_run.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "optimizer/solve_notes.h"
 #include "optimizer/solution_tables.h"
 #include "problem/active_problem.h"

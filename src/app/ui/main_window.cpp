@@ -40,9 +40,9 @@
 #include "common/operation_state.h"
 #include "operations/ration_codes.h"
 #include "operations/ration_register.h"
-#include "operations/ui/operation_details_dlg.h"
-#include "operations/ui/ration_details_dlg.h"
-#include "operations/ui/register_dlg.h"
+#include "operations/ui/operation_details_dialog.h"
+#include "operations/ui/ration_details_dialog.h"
+#include "operations/ui/register_dialog.h"
 #include "operations/ui/user_dialog.h"
 #include "optimizer/least_cost_run.h"
 #include "platform/gui/commands.h"
@@ -546,7 +546,7 @@ void MainWindow::showHelpContents() { showHelpTopic(kHelpContentsTopic); }
 
 void MainWindow::resetWindowPosition() {
   SettingsFile store(programFolders().programFolderPath, kProgramId);
-  if (!store.RESULT()) return;
+  if (!store.isOpen()) return;
   const std::string text = store.readSetting("ORScrPos");
   store.closeStore();
   const auto pos = app::parseScreenPosition(text);
@@ -567,7 +567,7 @@ app::Rect MainWindow::firstStartOuter() const {
 
 void MainWindow::saveWindowPosition() {
   SettingsFile store(programFolders().programFolderPath, kProgramId);
-  if (!store.RESULT()) return;
+  if (!store.isOpen()) return;
   const QRect outer = frameGeometry();
   store.writeSetting("ORScrPos", app::formatScreenPosition(
                                {outer.left(), outer.top(), outer.width(), outer.height()}));

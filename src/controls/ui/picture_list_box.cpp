@@ -49,7 +49,7 @@ PictureListBox::PictureListBox(QWidget* parent) : QListWidget(parent) {
   QPalette pal = palette();
   pal.setColor(QPalette::Base, QColor(192, 192, 192));
   setPalette(pal);
-  nodes_.BONDELETE = [this] { return BONDELETE && BONDELETE(*this); };
+  nodes_.vetoRemoval = [this] { return vetoRemoval && vetoRemoval(*this); };
   const auto noteActive = [this] {
     if (!changingRows_ && hasFocus_ && currentRow() >= 0 && selectedRow() == currentRow()) {
       nodes_.activeIndex = currentRow();
@@ -188,7 +188,7 @@ void PictureListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   const int row = selectedRow();
   if (row < 0) return;
   const BitmapNode* node = nodes_.nodeAt(row);
-  if (node && BONMOUSEDBLCLK) BONMOUSEDBLCLK(*this, node->value);
+  if (node && onDoubleClick) onDoubleClick(*this, node->value);
 }
 
 void PictureListBox::focusInEvent(QFocusEvent* event) {

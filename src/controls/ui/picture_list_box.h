@@ -9,7 +9,7 @@
 // with the focus the caret row gets a focus rectangle. The box's own background is light grey.
 //
 // Keys: Down and Up move the selection one row, Delete removes the active node (unless
-// BONDELETE vetoes it). A double click hands the selected row's value to BONMOUSEDBLCLK.
+// vetoRemoval vetoes it). A double click hands the selected row's value to onDoubleClick.
 #include <QIcon>
 #include <QListWidget>
 #include <QPixmap>
@@ -53,8 +53,8 @@ class PictureListBox : public QListWidget {
   void setDropIndex(int row) { nodes_.setDropIndex(row); }
 
   // True vetoes a removal.
-  std::function<bool(PictureListBox&)> BONDELETE;
-  std::function<void(PictureListBox&, const std::any& value)> BONMOUSEDBLCLK;
+  std::function<bool(PictureListBox&)> vetoRemoval;
+  std::function<void(PictureListBox&, const std::any& value)> onDoubleClick;
   int imageBoxHeight = 16;
   int imageBoxWidth = 20;
   bool multiLine = false;

@@ -15,7 +15,7 @@
 #include "common/ui/grid_clipboard.h"
 #include "entry/feed_rules.h"
 #include "entry/ui/animal_description_panel.h"
-#include "operations/ui/producer_viewer_dlg.h"
+#include "operations/ui/producer_viewer_dialog.h"
 #include "optimizer/available_ration.h"
 #include "optimizer/least_cost_run.h"
 #include "platform/arrays/array_server.h"

@@ -7,7 +7,7 @@
 
 #include "common/settings_store.h"
 #include "common/ui/grid_clipboard.h"
-#include "dialogs/ui/viewer_dlgs.h"
+#include "dialogs/ui/viewer_dialogs.h"
 #include "entry/feed_lists.h"
 #include "entry/feed_rules.h"
 #include "entry/price_save.h"

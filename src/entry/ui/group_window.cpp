@@ -10,7 +10,7 @@
 #include "dialogs/modal_logic.h"
 #include "entry/feed_rules.h"
 #include "entry/group_dmi.h"
-#include "entry/ui/group_dmi_dlg.h"
+#include "entry/ui/group_dmi_dialog.h"
 #include "optimizer/available_ration.h"
 #include "platform/arrays/array_server.h"
 #include "platform/gui/icons.h"

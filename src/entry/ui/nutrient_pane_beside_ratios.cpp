@@ -7,7 +7,7 @@
 #include "dialogs/picked_feeds.h"
 #include "dialogs/pickers.h"
 #include "dialogs/safety_margin.h"
-#include "dialogs/ui/viewer_dlgs.h"
+#include "dialogs/ui/viewer_dialogs.h"
 #include "entry/nutrient_estimates.h"
 #include "entry/nutrient_rules.h"
 #include "entry/requirement_handover.h"

@@ -11,7 +11,7 @@
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/pickers.h"
 #include "dialogs/safety_margin.h"
-#include "dialogs/ui/viewer_dlgs.h"
+#include "dialogs/ui/viewer_dialogs.h"
 #include "entry/nutrient_estimates.h"
 #include "entry/nutrient_rules.h"
 #include "entry/ui/nutrient_grid.h"

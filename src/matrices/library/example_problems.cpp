@@ -264,7 +264,7 @@ std::vector<fs::path> writeExampleProblems(const fs::path& folder, std::string* 
     if (fs::exists(win::findFileNoCase(folder, e.fileName), ec)) continue;
     RecordImage empty{problem::rvdLayoutFields(), {}};
     problem::ProblemWriter writer(e.problem, empty);
-    if (!writer.RESULT()) {
+    if (!writer.succeeded()) {
       if (error) *error += e.fileName + ": " + writer.errorText() + "\n";
       continue;
     }

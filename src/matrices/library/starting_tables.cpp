@@ -20,7 +20,7 @@
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "common/data_servers.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 
 namespace fs = std::filesystem;
 

@@ -209,7 +209,7 @@ void FeedFormDialog::commitCell() {
 
 void FeedFormDialog::closeWhen(bool closes) {
   if (closes) {
-    endDialog(model_.RESULT());
+    endDialog(model_.dialogResult());
     return;
   }
   // A refused save: the form stays open with its edits.

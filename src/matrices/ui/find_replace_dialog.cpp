@@ -58,10 +58,10 @@ void FindReplaceDialog::listSelectionChanged() {
 }
 
 void FindReplaceDialog::okButton() {
-  SXFLD = fieldCombo->currentData().toString().toStdString();
-  if (SXFLD.empty() || SXFLD == kSelectField) return fieldCombo->setFocus();
-  SXFIND = rt::AllTrim(findEdit->text().toStdString());
-  if (SXFIND.empty()) return findEdit->setFocus();
+  fieldName = fieldCombo->currentData().toString().toStdString();
+  if (fieldName.empty() || fieldName == kSelectField) return fieldCombo->setFocus();
+  findText = rt::AllTrim(findEdit->text().toStdString());
+  if (findText.empty()) return findEdit->setFocus();
   replacementText = rt::AllTrim(replaceEdit->text().toStdString());
   if (replacementText.empty()) return replaceEdit->setFocus();
   done(1);

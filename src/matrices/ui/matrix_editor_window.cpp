@@ -717,13 +717,13 @@ void MatrixEditorWindow::openFindAndReplace() {
   if (grid_->isEditing()) grid_->commitEdit();
   FindReplaceDialog dialog(this, *store_, [this](const std::string& field) { return columnHeading(field); });
   if (prompter().runModal(dialog) != 1) return;
-  if (auto refusal = replaceRefusal(*store_, dialog.SXFLD, dialog.SXFIND, dialog.replacementText)) {
+  if (auto refusal = replaceRefusal(*store_, dialog.fieldName, dialog.findText, dialog.replacementText)) {
     warningBox(*refusal);
     return;
   }
-  const int changed = findAndReplace(*store_, dialog.SXFLD, dialog.SXFIND, dialog.replacementText);
+  const int changed = findAndReplace(*store_, dialog.fieldName, dialog.findText, dialog.replacementText);
   grid_->refresh();
-  infoBox(replaceNotice(columnHeading(dialog.SXFLD), dialog.SXFIND, dialog.replacementText, changed), "Message...");
+  infoBox(replaceNotice(columnHeading(dialog.fieldName), dialog.findText, dialog.replacementText, changed), "Message...");
   grid_->setFocus();
 }
 

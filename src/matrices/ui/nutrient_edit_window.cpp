@@ -15,7 +15,7 @@
 #include "platform/prompt/prompter.h"
 #include "platform/prompt/save_question.h"
 #include "problem/matrix_tables.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 
 namespace vexa::matrices {
 

@@ -4,7 +4,7 @@
 // rules live in ReportParameterEntry; the dialog shows them.
 #include <optional>
 
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "platform/gui/dialog.h"
 
 namespace vexa::optimizer {

@@ -53,7 +53,7 @@
 #include "dialogs/ui/install.h"
 #include "matrices/library/starting_data.h"
 #include "operations/startup_checks.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "platform/gui/commands.h"
 #include "platform/gui/gui_test_util.h"
 #include "platform/gui/mnemonics.h"

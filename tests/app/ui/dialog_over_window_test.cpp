@@ -12,7 +12,7 @@
 
 #include "common/command_ids.h"
 #include "dialogs/pickers.h"
-#include "dialogs/ui/picker_dlgs.h"
+#include "dialogs/ui/picker_dialogs.h"
 #include "entry/ui/nutrient_window.h"
 #include "matrices/ui/editor_fixture.h"
 #include "platform/gui/qt_prompter.h"

@@ -16,15 +16,15 @@
 #include "common/data_servers.h"
 #include "common/settings_store.h"
 #include "dialogs/pickers.h"
-#include "dialogs/ui/picker_dlgs.h"
+#include "dialogs/ui/picker_dialogs.h"
 #include "entry/ui/feed_window.h"
 #include "entry/ui/nutrient_window.h"
 #include "matrices/library/starting_data.h"
 #include "matrices/ui/editor_fixture.h"
 #include "matrices/ui/inra_new_feed_write_dialog.h"
 #include "operations/startup_checks.h"
-#include "operations/ui/ration_details_dlg.h"
-#include "optimizer/report_params.h"
+#include "operations/ui/ration_details_dialog.h"
+#include "optimizer/report_parameters.h"
 #include "platform/grid/grid.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -122,7 +122,7 @@ ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, cons
     }
     if (!*name) {
       w.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-      return picker.RESULT();
+      return picker.dialogResult();
     }
     for (long r = 1; r <= list.recCount(); ++r) {
       if (text(r, "YMNAME") != name) continue;
@@ -132,7 +132,7 @@ ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, cons
       QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(at).center());
     }
     w.findChild<QPushButton*>(QStringLiteral("addButton"))->click();
-    return picker.RESULT();
+    return picker.dialogResult();
   };
 }
 

@@ -25,7 +25,7 @@
 #include "models/nasem/nasem_needs_solve.h"
 #include "models/nasem/ui/nasem_window_fixture.h"
 #include "optimizer/least_cost_run.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "platform/grid/grid.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"

@@ -21,7 +21,7 @@
 #include "models/nrc2001/requirement_estimate.h"
 #include "models/nrc2001/requirement_report.h"
 #include "models/nrc2001/ui/install.h"
-#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/ration_details_dialog.h"
 #include "platform/gui/commands.h"
 #include "platform/prompt/clock.h"
 #include "platform/rt/dates.h"

@@ -18,10 +18,10 @@
 #include "matrices/matrix_backup.h"
 #include "common/operation_state.h"
 #include "operations/ration_codes.h"
-#include "operations/ui/operation_details_dlg.h"
-#include "operations/ui/ration_details_dlg.h"
-#include "operations/ui/register_dlg.h"
-#include "optimizer/report_params.h"
+#include "operations/ui/operation_details_dialog.h"
+#include "operations/ui/ration_details_dialog.h"
+#include "operations/ui/register_dialog.h"
+#include "optimizer/report_parameters.h"
 #include "optimizer/ui/group_parameter_entry_window.h"
 #include "platform/gui/commands.h"
 #include "problem/active_problem.h"
@@ -436,7 +436,7 @@ fs::path registeredProblem() {
   const fs::path file = win::dataFolder() / "DAIRY.RVD";
   problem::ProblemWriter writer(problem::fixture::sampleProblem(4, 5, 1, 2),
                              problem::fixture::emptyImage());
-  EXPECT_TRUE(writer.RESULT());
+  EXPECT_TRUE(writer.succeeded());
   storeImage(file, writer.image());
   app::RationCodeBox box;
   EXPECT_TRUE(box.addFeedCode({"DAIRY", "Dairy cows", "NRC", "", "", "DAIRY.RVD"}, "DAIRY.RVD"));

@@ -23,7 +23,7 @@
 #include "operations/ration_register.h"
 #include "operations/startup_checks.h"
 #include "operations/ui/login_dialog.h"
-#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/ration_details_dialog.h"
 #include "platform/gui/commands.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/win/places.h"

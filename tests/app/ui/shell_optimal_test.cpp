@@ -13,7 +13,7 @@
 #include "app/ui/navigation_pane.h"
 #include "app/ui/main_window.h"
 #include "common/settings_store.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "optimizer/inra_ration.h"
 #include "optimizer/small_ration.h"
 #include "problem/active_problem.h"

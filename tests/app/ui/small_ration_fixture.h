@@ -7,7 +7,7 @@
 
 #include "app/ui/shell_fixture.h"
 #include "common/data_servers.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "optimizer/small_ration.h"
 #include "problem/active_problem.h"
 

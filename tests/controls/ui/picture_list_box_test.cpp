@@ -130,20 +130,20 @@ TEST(BitmapListBox, KeysAndDoubleClick) {
   EXPECT_EQ(box.selectedRow(), 3);  // stops on the last row
 
   std::vector<std::string> opened;
-  box.BONMOUSEDBLCLK = [&](PictureListBox& b, const std::any& value) {
+  box.onDoubleClick = [&](PictureListBox& b, const std::any& value) {
     EXPECT_EQ(&b, &box);
     opened.push_back(std::any_cast<std::string>(value));
   };
   box.setCurrentRow(1);
   test::doubleClick(box.viewport(), box.visualItemRect(box.item(1)).center());
   EXPECT_EQ(opened, (std::vector<std::string>{"maize"}));
-  box.BONMOUSEDBLCLK = nullptr;
+  box.onDoubleClick = nullptr;
   test::doubleClick(box.viewport(), box.visualItemRect(box.item(1)).center());
   EXPECT_EQ(opened.size(), 1u);
 
   // Delete under a veto removes nothing; without it the active row goes with its node.
   bool veto = true;
-  box.BONDELETE = [&](PictureListBox&) { return veto; };
+  box.vetoRemoval = [&](PictureListBox&) { return veto; };
   box.setActiveIndex(1);
   test::pressKey(&box, Qt::Key_Delete);
   EXPECT_EQ(box.count(), 4);

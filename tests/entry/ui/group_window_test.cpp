@@ -15,10 +15,10 @@
 #include "common/ui/grid_clipboard.h"
 #include "dialogs/group_dialogs.h"
 #include "entry/group_dmi.h"
-#include "entry/ui/group_dmi_dlg.h"
+#include "entry/ui/group_dmi_dialog.h"
 #include "entry/ui/group_window.h"
 #include "entry_window_fixture.h"
-#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/ration_details_dialog.h"
 #include "optimizer/small_ration.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/numbers.h"
@@ -245,7 +245,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
     EXPECT_EQ(d.limitTypeColumn(), 2);
     d.rateChosen("25.00");
     d.okButton();
-    return d.RESULT;
+    return d.dialogResult;
   });
   ASSERT_TRUE(w->menu()->trigger(11394));
   QApplication::processEvents();
@@ -259,7 +259,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateTyped("12,5");
     d.okButton();
-    return d.RESULT;
+    return d.dialogResult;
   });
   w->percentGroupEntry();
   EXPECT_TRUE(rt::IsBlank(cell(*w, 1, "YMGLLIMIT")));
@@ -269,7 +269,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateTyped("12,5");
     d.okButton();
-    return d.RESULT;
+    return d.dialogResult;
   });
   w->percentGroupEntry();
   EXPECT_EQ(cell(*w, 2, "YMGLLIMIT"), n3(2.5));

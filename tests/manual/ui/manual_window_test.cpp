@@ -19,7 +19,7 @@
 #include "manual/ui/manual_window.h"
 #include "manual/manual_calc.h"
 #include "manual/manual_ration.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/strings.h"
 #include "reports/current_report.h"

@@ -17,7 +17,7 @@
 #include "common/turkish_text.h"
 #include "common/data_servers.h"
 #include "problem/encipher_matrices.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 #include "problem/units.h"
 
 namespace vexa::test {

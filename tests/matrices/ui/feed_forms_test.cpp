@@ -202,7 +202,7 @@ TEST_F(FeedForms, SelectedFeedFormHighlightsChangedValues) {
   prompter.answer(Answer::No);
   dialog.close();
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(form.RESULT(), 0);
+  EXPECT_EQ(form.dialogResult(), 0);
 }
 
 TEST_F(FeedForms, AFormRefusingToSaveStaysOpenWithItsEdits) {

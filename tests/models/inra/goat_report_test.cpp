@@ -20,7 +20,7 @@
 #include "optimizer/lp_model.h"
 #include "optimizer/optimizer_profile.h"
 #include "optimizer/problem_intake.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "optimizer/report_solution.h"
 #include "optimizer/solved_run.h"
 #include "platform/prompt/scripted_prompter.h"

@@ -101,7 +101,7 @@ TEST_F(NewNrcFeed, EvaluatesWithTheStartingDatasFactorsAndAMissingOneIsNamed) {
     if (!value.empty()) EXPECT_TRUE(form.typeValue(r, value)) << name << " " << value;
   }
   ASSERT_TRUE(form.saveButton());
-  ASSERT_EQ(form.handOver().RESULT, 1);
+  ASSERT_EQ(form.handOver().dialogResult, 1);
   ASSERT_EQ(matrices::writeFormResult(*store, form.handOver(), true), std::nullopt);
   const long entered = rowNamed("Our corn silage");
   ASSERT_GT(entered, 0);

@@ -14,7 +14,7 @@
 #include "app/ui/small_ration_fixture.h"
 #include "common/command_ids.h"
 #include "common/data_servers.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "optimizer/small_ration.h"
 #include "reports/current_report.h"
 #include "reports/exports.h"

@@ -17,7 +17,7 @@ class NasemAnimalWindow : public gui::Dialog {
 
   NasemAnimalEntry& entry() { return entry_; }
   QTabWidget* tabs() const;
-  int RESULT() const { return entry_.dialogResult; }
+  int dialogResult() const { return entry_.dialogResult; }
 
   // OK: the checks of the type; the first failing field gets the focus on its page.
   void okButton();

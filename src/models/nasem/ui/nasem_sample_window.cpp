@@ -460,7 +460,7 @@ void NasemSampleWindow::animalDefinitions() {
   NasemAnimalWindow dialog(this);
   dialog.setWindowTitle(QStringLiteral("Animal/Management and Production Data Entry"));
   prompter().runModal(dialog);
-  if (dialog.RESULT() != 1) return;
+  if (dialog.dialogResult() != 1) return;
   // The rows of the earlier animal are forgotten with it.
   sample_.defineAnimal(dialog.entry().definition());
   showTransfer(sample_.kept);

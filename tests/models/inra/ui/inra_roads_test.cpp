@@ -17,7 +17,7 @@
 #include "common/data_servers.h"
 #include "common/requirement_models.h"
 #include "dialogs/requirement_choices.h"
-#include "dialogs/ui/requirement_choice_dlgs.h"
+#include "dialogs/ui/requirement_choice_dialogs.h"
 #include "entry/ui/nutrient_window.h"
 #include "models/inra/beef_cow_dialog.h"
 #include "models/inra/cull_cow_dialog.h"
@@ -116,7 +116,7 @@ class InraRoads : public vexa::test::WindowTest {
   // Saves the problem into its file and reads it back as the active problem.
   void saveAndReopen() {
     problem::ProblemWriter writer;
-    ASSERT_TRUE(writer.RESULT()) << writer.errorText();
+    ASSERT_TRUE(writer.succeeded()) << writer.errorText();
     activeProblem().reset();
     activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
     problem::ProblemReader reader;

@@ -33,7 +33,7 @@
 #include "models/inra/ui/ewe_dialog.h"
 #include "models/inra/ui/window_helpers.h"
 #include "common/operation_state.h"
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"

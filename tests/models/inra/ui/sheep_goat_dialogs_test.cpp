@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "dialogs/requirement_choices.h"
-#include "dialogs/ui/requirement_choice_dlgs.h"
+#include "dialogs/ui/requirement_choice_dialogs.h"
 #include "models/inra/ui/dairy_goat_dialog.h"
 #include "models/inra/ui/young_goat_dialog.h"
 #include "models/inra/ui/lamb_dialog.h"

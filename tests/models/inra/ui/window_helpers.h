@@ -13,7 +13,7 @@
 
 #include "common/requirement_models.h"
 #include "dialogs/requirement_choices.h"
-#include "dialogs/ui/requirement_choice_dlgs.h"
+#include "dialogs/ui/requirement_choice_dialogs.h"
 #include "models/inra/dairy_cow_dialog.h"
 #include "platform/gui/dialog.h"
 #include "platform/prompt/scripted_prompter.h"

@@ -74,7 +74,7 @@ TEST_F(NasemAnimalDialog, OkRefusesImpossibleAnimalsNamingTheField) {
     pressOk(w);
     EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.RESULT(), 0);
+    EXPECT_EQ(w.dialogResult(), 0);
     EXPECT_EQ(w.tabs()->currentIndex(), NasemAnimalEntry::pageOf(c.field) - 1);
     EXPECT_EQ(QApplication::focusWidget(), editOf(w, c.field));
     EXPECT_EQ(rt::AllTrim(editOf(w, c.field)->text().toStdString()), c.shown);
@@ -96,7 +96,7 @@ TEST_F(NasemAnimalDialog, DefaultsOfEveryTypePass) {
   typeInto(w, "milkProductionEdit", "42");
   pressOk(w);
   EXPECT_TRUE(boxes.messages().empty());
-  EXPECT_EQ(w.RESULT(), 1);
+  EXPECT_EQ(w.dialogResult(), 1);
 }
 
 // By the keyboard alone: the dialog opens with the focus in a field of its first page, and

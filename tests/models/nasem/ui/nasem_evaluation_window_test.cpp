@@ -29,7 +29,7 @@
 #include "models/nasem/nasem_report_fixture.h"
 #include "models/nasem/ui/nasem_animal_window.h"
 #include "nasem_window_fixture.h"
-#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/ration_details_dialog.h"
 #include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "platform/rt/numbers.h"
@@ -563,7 +563,7 @@ TEST_F(NasemEvaluationWindow, RefusedStarts) {
     auto& d = dynamic_cast<NasemAnimalWindow&>(m);
     d.entry().selectType(3);
     d.cancelButton();
-    return d.RESULT();
+    return d.dialogResult();
   });
   button(*w, "animalDefinitionButton")->click();
   EXPECT_EQ(w->sample().animalValues, animal);
@@ -592,14 +592,14 @@ TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
     EXPECT_EQ(d.text(QStringLiteral("calfBirthWeightEdit")).toStdString(), n("44.10"));
     typeAndLeave(d.control<QLineEdit>(QStringLiteral("calfBirthWeightEdit")), QString());
     d.okButton();
-    EXPECT_EQ(d.RESULT(), 0);
+    EXPECT_EQ(d.dialogResult(), 0);
     EXPECT_EQ(d.tabs()->currentIndex(), 1);
     EXPECT_EQ(d.focusWidget(), d.control(QStringLiteral("calfBirthWeightEdit")));
     d.control<QCheckBox>(QStringLiteral("calfWeightFromParityCheck"))->click();
     EXPECT_EQ(d.text(QStringLiteral("calfBirthWeightEdit")).toStdString(), "  43.9");
     d.okButton();
     checked = true;
-    return d.RESULT();
+    return d.dialogResult();
   });
   button(*w, "animalDefinitionButton")->click();
   ASSERT_TRUE(checked);

@@ -44,7 +44,7 @@ class NasemRationEntry : public NasemWindow {
     prompter.modal([](ModalDialog& m) {
       auto& d = dynamic_cast<NasemAnimalWindow&>(m);
       d.okButton();
-      return d.RESULT();
+      return d.dialogResult();
     });
     click(w, "animalDefinitionButton");
     ASSERT_TRUE(problem::sampleAnimalDefined);

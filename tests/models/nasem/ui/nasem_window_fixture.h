@@ -86,7 +86,7 @@ inline ScriptedPrompter::ModalAction animalDialog(std::function<void(NasemAnimal
       }
     }
     d.okButton();
-    return d.RESULT();
+    return d.dialogResult();
   };
 }
 

@@ -171,7 +171,7 @@ TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
   ASSERT_EQ(remembered.size(), 4u);
 
   problem::ProblemWriter writer;
-  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
+  ASSERT_TRUE(writer.succeeded()) << writer.errorText();
   activeProblem().reset();
   activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   problem::ProblemReader reader;

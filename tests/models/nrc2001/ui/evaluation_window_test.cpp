@@ -1147,7 +1147,7 @@ void openSmallProblem(const fs::path& file) {
   problem::activeProblem().setAllChanged();
   problem::activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   problem::ProblemWriter writer;
-  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
+  ASSERT_TRUE(writer.succeeded()) << writer.errorText();
 }
 
 TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {

@@ -191,7 +191,7 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   EXPECT_EQ(remembered[2], "300.0");
 
   problem::ProblemWriter writer;
-  ASSERT_TRUE(writer.RESULT()) << writer.errorText();
+  ASSERT_TRUE(writer.succeeded()) << writer.errorText();
   activeProblem().reset();
   activeProblem().problemFileServer = std::make_shared<TableServer>(file, true);
   problem::ProblemReader reader;

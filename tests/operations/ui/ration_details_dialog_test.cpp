@@ -1,5 +1,5 @@
 // DataFileDetail: its controls, the New command's question and the register mode.
-#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/ration_details_dialog.h"
 
 #include <gtest/gtest.h>
 

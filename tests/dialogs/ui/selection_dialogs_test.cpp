@@ -11,13 +11,13 @@
 #include <QTreeWidget>
 #include <tuple>
 
-#include "dialogs/ui/chooser_dlgs.h"
-#include "dialogs/ui/group_dlgs.h"
+#include "dialogs/ui/chooser_dialogs.h"
+#include "dialogs/ui/group_dialogs.h"
 #include "dialogs/ui/install.h"
-#include "dialogs/ui/name_match_dlg.h"
-#include "dialogs/ui/requirement_choice_dlgs.h"
-#include "dialogs/ui/small_dlgs.h"
-#include "dialogs/ui/viewer_dlgs.h"
+#include "dialogs/ui/name_match_dialog.h"
+#include "dialogs/ui/requirement_choice_dialogs.h"
+#include "dialogs/ui/small_dialogs.h"
+#include "dialogs/ui/viewer_dialogs.h"
 #include "platform/gui/icons.h"
 #include "platform/gui/qt_prompter.h"
 #include "platform/prompt/clock.h"

@@ -1,4 +1,4 @@
-#include "dialogs/ui/small_dlgs.h"
+#include "dialogs/ui/small_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "dialogs/ui/group_dlgs.h"
+#include "dialogs/ui/group_dialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // OperationRationDetail and the lines it shows.
-#include "operations/ui/producer_viewer_dlg.h"
+#include "operations/ui/producer_viewer_dialog.h"
 
 #include <gtest/gtest.h>
 

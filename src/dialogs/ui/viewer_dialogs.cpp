@@ -1,4 +1,4 @@
-#include "dialogs/ui/viewer_dlgs.h"
+#include "dialogs/ui/viewer_dialogs.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

@@ -1,4 +1,4 @@
-#include "dialogs/ui/chooser_dlgs.h"
+#include "dialogs/ui/chooser_dialogs.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 
 #include <string>
 #include <functional>

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "operations/tables_fixture.h"
-#include "problem/nutrient_defs.h"
+#include "problem/nutrient_definitions.h"
 
 namespace vexa::test {
 namespace {

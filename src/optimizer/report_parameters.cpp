@@ -1,4 +1,4 @@
-#include "optimizer/report_params.h"
+#include "optimizer/report_parameters.h"
 
 #include "common/default_units.h"
 #include "common/number_text.h"

@@ -1,5 +1,5 @@
 // AddRationCodeDialog over the base register and its problem-file folder.
-#include "operations/ui/register_dlg.h"
+#include "operations/ui/register_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "operations/ration_register.h"
 #include "operations/tables_fixture.h"
-#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/ration_details_dialog.h"
 #include "platform/dbf/dbf.h"
 #include "problem/problem_layout.h"
 #include "platform/arrays/array_server.h"
@@ -66,7 +66,7 @@ TEST_F(RegisterDlg, AddModeCompletesARowThroughTheDetailsDialogAndSaves) {
   EXPECT_TRUE(d.grab().save(QString::fromStdString((artifactDir() / "ration_register.png").string())));
 
   d.control<QPushButton>("saveButton")->click();
-  EXPECT_TRUE(d.RESULT());
+  EXPECT_TRUE(d.saved());
   EXPECT_EQ(operations::rationCodeFileList().back(), std::make_pair(std::string("OWN"), std::string("OWN.RVD")));
 }
 
@@ -87,7 +87,7 @@ TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
   prompter_.answer(Answer::Yes);
   d.deleteButton();
   d.saveButton();
-  EXPECT_TRUE(d.RESULT());
+  EXPECT_TRUE(d.saved());
   EXPECT_FALSE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));
   EXPECT_EQ(operations::rationCodeFileList().size(), 2u);
 }
@@ -98,7 +98,7 @@ TEST_F(RegisterDlg, CancelAfterAChangeAnsweredNoKeepsTheRegister) {
   prompter_.answer(Answer::Yes).answer(Answer::No);
   d.deleteButton();
   d.cancelButton();
-  EXPECT_FALSE(d.RESULT());
+  EXPECT_FALSE(d.saved());
   EXPECT_EQ(prompter_.messages().back(), "There is a change in ration data.\n\nDo you want to save?");
   EXPECT_EQ(operations::rationCodeFileList().size(), 4u);
 }

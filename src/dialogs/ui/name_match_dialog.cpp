@@ -1,4 +1,4 @@
-#include "dialogs/ui/name_match_dlg.h"
+#include "dialogs/ui/name_match_dialog.h"
 
 #include <QComboBox>
 

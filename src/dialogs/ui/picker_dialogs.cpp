@@ -1,4 +1,4 @@
-#include "dialogs/ui/picker_dlgs.h"
+#include "dialogs/ui/picker_dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -155,12 +155,12 @@ void FeedPickerWindow::deselectAllButton() {
 
 void FeedPickerWindow::addButton() {
   state_.addButton();
-  endDialog(state_.RESULT());
+  endDialog(state_.dialogResult());
 }
 
 void FeedPickerWindow::cancelButton() {
   state_.lastCheck();
-  endDialog(state_.RESULT());
+  endDialog(state_.dialogResult());
 }
 
 bool FeedPickerWindow::searchOpen() const { return control("searchEdit") && !control("searchEdit")->isHidden(); }

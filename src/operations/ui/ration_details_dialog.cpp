@@ -1,4 +1,4 @@
-#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/ration_details_dialog.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "dialogs/ui/requirement_choice_dlgs.h"
+#include "dialogs/ui/requirement_choice_dialogs.h"
 
 #include <QPalette>
 #include <QPushButton>

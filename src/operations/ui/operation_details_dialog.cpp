@@ -1,4 +1,4 @@
-#include "operations/ui/operation_details_dlg.h"
+#include "operations/ui/operation_details_dialog.h"
 
 #include <QLineEdit>
 
@@ -46,8 +46,8 @@ struct EditField {
 };
 constexpr EditField kEdits[] = {
     {"operationCodeEdit", &OperationRecord::code, 15},     {"producerNameEdit", &OperationRecord::producer, 35},
-    {"addressLine1Edit", &OperationRecord::adress1, 35},    {"addressLine2Edit", &OperationRecord::adress2, 35},
-    {"addressLine3Edit", &OperationRecord::adress3, 35},    {"postCodeEdit", &OperationRecord::postcode, 15},
+    {"addressLine1Edit", &OperationRecord::addressLine1, 35},    {"addressLine2Edit", &OperationRecord::addressLine2, 35},
+    {"addressLine3Edit", &OperationRecord::addressLine3, 35},    {"postCodeEdit", &OperationRecord::postcode, 15},
     {"phoneEdit", &OperationRecord::telnumbr, 15},  {"faxEdit", &OperationRecord::faxnumbr, 15},
     {"emailEdit", &OperationRecord::email, 35},
 };
@@ -118,9 +118,9 @@ void OperationDetailDialog::okButton() {
   }
   operationCodeField = out.code;
   producerName = out.producer;
-  addressLine1 = out.adress1;
-  addressLine2 = out.adress2;
-  addressLine3 = out.adress3;
+  addressLine1 = out.addressLine1;
+  addressLine2 = out.addressLine2;
+  addressLine3 = out.addressLine3;
   postCode = out.postcode;
   phone = out.telnumbr;
   fax = out.faxnumbr;

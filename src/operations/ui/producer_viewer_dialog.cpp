@@ -1,4 +1,4 @@
-#include "operations/ui/producer_viewer_dlg.h"
+#include "operations/ui/producer_viewer_dialog.h"
 
 #include <QBrush>
 #include <QHeaderView>

@@ -1,11 +1,11 @@
-#include "operations/ui/register_dlg.h"
+#include "operations/ui/register_dialog.h"
 
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "common/ui/help_window.h"
-#include "operations/ui/ration_details_dlg.h"
+#include "operations/ui/ration_details_dialog.h"
 #include "platform/gui/fonts.h"
 #include "platform/prompt/prompter.h"
 #include "platform/arrays/array_server.h"
@@ -173,19 +173,19 @@ void AddRationCodeDialog::saveButton() {
     grid_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  endDialog(logic_.RESULT ? 1 : 0);
+  endDialog(logic_.saved ? 1 : 0);
 }
 
 void AddRationCodeDialog::cancelButton() {
   logic_.closeCheck();
-  endDialog(logic_.RESULT ? 1 : 0);
+  endDialog(logic_.saved ? 1 : 0);
 }
 
 bool showRationRegister(QWidget* owner, RationRegisterLogic::Mode mode) {
   AddRationCodeDialog dialog(owner, mode);
   if (!dialog.started()) return false;
   prompter().runModal(dialog);
-  return dialog.RESULT();
+  return dialog.saved();
 }
 
 }  // namespace vexa::operations

@@ -1,5 +1,5 @@
 // OperationDetailDialog in its two modes.
-#include "operations/ui/operation_details_dlg.h"
+#include "operations/ui/operation_details_dialog.h"
 
 #include <gtest/gtest.h>
 

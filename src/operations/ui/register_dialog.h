@@ -35,7 +35,7 @@ class AddRationCodeDialog : public gui::Dialog, public GridOwner {
   void deleteButton();
   void addToForm();
 
-  bool RESULT() const { return logic_.RESULT; }
+  bool saved() const { return logic_.saved; }
   const RationRegisterLogic& logic() const { return logic_; }
   RationRegisterBrowser* grid() const { return grid_; }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "dialogs/picking_fixture.h"
-#include "dialogs/ui/picker_dlgs.h"
+#include "dialogs/ui/picker_dialogs.h"
 #include "problem/openers.h"
 #include "support/test_support.h"
 
@@ -170,7 +170,7 @@ TEST_F(PickingTest, InraPickerWindowTypeAndGroupLists) {
   d.control<QPushButton>("cancelButton")->click();
   EXPECT_EQ(prompter.messages(),
             std::vector<std::string>{"There are selected feed ingredients!\n\nWould you add it to the active matrix?"});
-  EXPECT_EQ(state.RESULT(), 1);
+  EXPECT_EQ(state.dialogResult(), 1);
   EXPECT_EQ(problem::activeProblem().feedNames, std::vector<std::string>{"CC0011"});
 }
 

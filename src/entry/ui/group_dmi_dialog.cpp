@@ -1,4 +1,4 @@
-#include "entry/ui/group_dmi_dlg.h"
+#include "entry/ui/group_dmi_dialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
