@@ -125,7 +125,7 @@ void BM_SaveMatrix(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const matrices::SaveOutcome out = matrices::matrixSave(*store);
+    const matrices::SaveOutcome out = matrices::saveMatrix(*store);
     if (!out.saved) state.SkipWithError(out.error.c_str());
   }
 }

@@ -26,8 +26,8 @@ constexpr const char* kTwoBreaks = "\r\n\r\n";
 const std::vector<std::pair<const char*, std::string OperationRecord::*>>& fieldMap() {
   static const std::vector<std::pair<const char*, std::string OperationRecord::*>> map = {
       {"OPERCODE", &OperationRecord::code},         {"PRODUCER", &OperationRecord::producer},
-      {"ADRESS1", &OperationRecord::adress1},       {"ADRESS2", &OperationRecord::adress2},
-      {"ADRESS3", &OperationRecord::adress3},       {"POSTCODE", &OperationRecord::postcode},
+      {"ADRESS1", &OperationRecord::addressLine1},       {"ADRESS2", &OperationRecord::addressLine2},
+      {"ADRESS3", &OperationRecord::addressLine3},       {"POSTCODE", &OperationRecord::postCode},
       {"TELNUMBR", &OperationRecord::telnumbr},     {"FAXNUMBR", &OperationRecord::faxnumbr},
       {"EMAIL", &OperationRecord::email}};
   return map;

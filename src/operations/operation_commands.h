@@ -18,7 +18,7 @@
 
 namespace vexa::operations {
 
-// The dialog hands back an OperationRecord (operationCodeField, producerName, address1..3, postCode, phone,
+// The dialog hands back an OperationRecord (operationCodeField, producerName, addressLine1..3, postCode, phone,
 // fax, email in the order of the table's fields), each text without trailing blanks.
 using OperationDetails = OperationRecord;
 

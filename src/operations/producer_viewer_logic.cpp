@@ -28,8 +28,8 @@ std::vector<std::string> operationLines() {
     errorBox(e.what());
   }
   problem::closeServer(problem::operationSrv);
-  return {"Operation Code: " + r.code, "Producer: " + r.producer, "Adress-1: " + r.adress1,
-          "Adress-2: " + r.adress2,    "Adress-3: " + r.adress3,  "Post Code: " + r.postcode,
+  return {"Operation Code: " + r.code, "Producer: " + r.producer, "Adress-1: " + r.addressLine1,
+          "Adress-2: " + r.addressLine2,    "Adress-3: " + r.addressLine3,  "Post Code: " + r.postCode,
           "GSM: " + r.telnumbr,        "Fax: " + r.faxnumbr,      "E-Mail: " + r.email};
 }
 

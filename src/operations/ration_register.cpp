@@ -107,7 +107,7 @@ bool checkBaseRegister() {
   return fillBaseRationRegister();
 }
 
-bool rationCodeCheck() {
+bool ensureCurrentRationRegister() {
   const auto path = currentRegisterPath();
   if (!path) return false;
   std::error_code ec;
@@ -121,15 +121,15 @@ void checkCurrentRationRegister() {
   // One re-creation at most: a register set aside and created anew has the right layout, and
   // one that cannot be set aside stops the check with a message.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (!rationCodeCheck()) return;
+    if (!ensureCurrentRationRegister()) return;
     if (!problem::openRationRegister()) return;
     const bool valid = hasRegisterLayout(rationRegisterServer->table());
     problem::closeServer(rationRegisterServer);
-    if (valid || !rationCodeDbfDelete()) return;
+    if (valid || !setRationRegisterAside()) return;
   }
 }
 
-bool rationCodeDbfDelete() {
+bool setRationRegisterAside() {
   const auto path = currentRegisterPath();
   if (!path) return false;
   std::error_code ec;

@@ -30,8 +30,8 @@ std::vector<std::string> operationLines(dbf::Table& t) {
       break;
     }
   }
-  return {"Operation Code: " + r.code, "Producer: " + r.producer, "Address-1: " + r.adress1,
-          "Address-2: " + r.adress2,     "Address-3: " + r.adress3,  "Post code: " + r.postcode,
+  return {"Operation Code: " + r.code, "Producer: " + r.producer, "Address-1: " + r.addressLine1,
+          "Address-2: " + r.addressLine2,     "Address-3: " + r.addressLine3,  "Post code: " + r.postCode,
           "Tel: " + r.telnumbr,        "Fax: " + r.faxnumbr,     "e-mail: " + r.email};
 }
 

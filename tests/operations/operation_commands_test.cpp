@@ -27,7 +27,7 @@ class OperationCommands : public TablesTest {
     OperationDetails d;
     d.code = code;
     d.producer = producer;
-    d.adress1 = "Street 1   ";
+    d.addressLine1 = "Street 1   ";
     d.email = "farm@example.org";
     return d;
   }
@@ -112,7 +112,7 @@ TEST_F(OperationCommands, OkRefusesWhatCannotNameANewOperation) {
   ASSERT_EQ(OperationDetailsLogic(false).ok(typed("F1"), out), OkStep::FocusCode);
   EXPECT_EQ(local.messages(), std::vector<std::string>{"The entered operation code is available!"});
   ASSERT_EQ(OperationDetailsLogic(false).ok(typed("F3"), out), OkStep::Done);
-  EXPECT_EQ(out.adress1, "Street 1");  // trailing blanks removed
+  EXPECT_EQ(out.addressLine1, "Street 1");  // trailing blanks removed
 }
 
 TEST_F(OperationCommands, BaseOperationInfoRewritesTheFirstRecordButItsCode) {
@@ -124,12 +124,12 @@ TEST_F(OperationCommands, BaseOperationInfoRewritesTheFirstRecordButItsCode) {
   OperationDetails edited = *base;
   edited.code = "Changed";
   edited.producer = "Base Farm Ltd.";
-  edited.postcode = "06100";
+  edited.postCode = "06100";
   ASSERT_TRUE(operations::baseOperationInfoChanged(answering(edited)));
   const auto after = logic.baseRecord();
   EXPECT_EQ(after->code, "Base");
   EXPECT_EQ(after->producer, "Base Farm Ltd.");
-  EXPECT_EQ(after->postcode, "06100");
+  EXPECT_EQ(after->postCode, "06100");
 
   EXPECT_FALSE(operations::baseOperationInfoChanged([](bool) { return std::optional<OperationDetails>(); }));
 }

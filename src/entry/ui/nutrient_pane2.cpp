@@ -72,12 +72,12 @@ void NutrientSubForm2::finishSetup() {
   NutrientGridHooks hooks;
   hooks.pane = true;
   hooks.changed = [this] { rowsChanged(true); };
-  hooks.stateReset = [this] { owner_.resetSolutionState(); };
+  hooks.solutionOutdated = [this] { owner_.resetSolutionState(); };
   hooks.decimals = [this](long recno) {
     const auto i = static_cast<std::size_t>(recno - 1);
     return recno >= 1 && i < decimals_.size() ? decimals_[i] : 4;
   };
-  setupNutrientGrid(*grid_, hooks);
+  setUpNutrientGrid(*grid_, hooks);
   grid_->setFocus();
   if (optimizer::actualDmiFromLimits(p) != 0) context_->setEnabled(9596, true);
 }
@@ -88,10 +88,10 @@ void NutrientSubForm2::runCommand(const std::string& symbol) {
       {"CUT", &NutrientSubForm2::cutSelection},
       {"COPY", &NutrientSubForm2::copySelection},
       {"PASTE", &NutrientSubForm2::pasteClipboard},
-      {"ADDNUTRIENT", &NutrientSubForm2::nutrientAdd},
+      {"ADDNUTRIENT", &NutrientSubForm2::addNutrient},
       {"deleteButton", &NutrientSubForm2::deleteButton},
       {"DMISAFETYMARGIN", &NutrientSubForm2::dmiSafetyMargin},
-      {"NUTRIENT_REQ_CALC", &NutrientSubForm2::nutrientReqCalc},
+      {"NUTRIENT_REQ_CALC", &NutrientSubForm2::estimateNutrientRequirements},
       {"ANIMALDEFSHOW", &NutrientSubForm2::showAnimalDefinition},
       {"ADJUSTMENTDATA", &NutrientSubForm2::showAdjustmentData},
       {"HYMADKATILIYOR", &NutrientSubForm2::feedsInRation},
@@ -142,17 +142,17 @@ bool NutrientSubForm2::confirmClose() {
   return true;
 }
 
-void NutrientSubForm2::copySelection() { gridCopy(*grid_); }
+void NutrientSubForm2::copySelection() { copyGridCell(*grid_); }
 
 void NutrientSubForm2::cutSelection() {
-  if (!gridCut(*grid_)) return;
+  if (!cutGridCell(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
 void NutrientSubForm2::pasteClipboard() {
-  if (!gridPaste(*grid_)) return;
+  if (!pasteGridCell(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
@@ -161,13 +161,13 @@ void NutrientSubForm2::pasteClipboard() {
 void NutrientSubForm2::clearCurrentCell() { deleteSelection(); }
 
 void NutrientSubForm2::deleteSelection() {
-  if (!gridClear(*grid_)) return;
+  if (!clearGridCell(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
-void NutrientSubForm2::nutrientAdd() {
+void NutrientSubForm2::addNutrient() {
   problem::ActiveProblem& p = activeProblem();
   owner_.beforeTablesChange();
   const int result = dialogs::runNutrientPicker(p.nutrientSystem == problem::kInraSystem
@@ -248,7 +248,7 @@ void NutrientSubForm2::showSolutionColumns(int activePane) {
   if (activePane == 1) grid_->setFocus();
 }
 
-void NutrientSubForm2::nutrientReqCalc() {
+void NutrientSubForm2::estimateNutrientRequirements() {
   const std::optional<RequirementModelKind> kind =
       activeProblem().nutrientSystem == problem::kStandardSystem ? chooseNrcModel()
                                                              : chooseInraModel();

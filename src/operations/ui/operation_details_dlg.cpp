@@ -46,8 +46,8 @@ struct EditField {
 };
 constexpr EditField kEdits[] = {
     {"operationCodeEdit", &OperationRecord::code, 15},     {"producerNameEdit", &OperationRecord::producer, 35},
-    {"addressEdit", &OperationRecord::adress1, 35},    {"address2Edit", &OperationRecord::adress2, 35},
-    {"address3Edit", &OperationRecord::adress3, 35},    {"postCodeEdit", &OperationRecord::postcode, 15},
+    {"addressEdit", &OperationRecord::addressLine1, 35},    {"address2Edit", &OperationRecord::addressLine2, 35},
+    {"address3Edit", &OperationRecord::addressLine3, 35},    {"postCodeEdit", &OperationRecord::postCode, 15},
     {"phoneEdit", &OperationRecord::telnumbr, 15},  {"faxEdit", &OperationRecord::faxnumbr, 15},
     {"emailEdit", &OperationRecord::email, 35},
 };
@@ -101,7 +101,7 @@ OperationDetails OperationDetailDialog::typed() const {
 }
 
 OperationDetails OperationDetailDialog::details() const {
-  return {operationCodeField, producerName, address1, address2, address3, postCode, phone, fax, email};
+  return {operationCodeField, producerName, addressLine1, addressLine2, addressLine3, postCode, phone, fax, email};
 }
 
 void OperationDetailDialog::okButton() {
@@ -118,10 +118,10 @@ void OperationDetailDialog::okButton() {
   }
   operationCodeField = out.code;
   producerName = out.producer;
-  address1 = out.adress1;
-  address2 = out.adress2;
-  address3 = out.adress3;
-  postCode = out.postcode;
+  addressLine1 = out.addressLine1;
+  addressLine2 = out.addressLine2;
+  addressLine3 = out.addressLine3;
+  postCode = out.postCode;
   phone = out.telnumbr;
   fax = out.faxnumbr;
   email = out.email;

@@ -21,7 +21,7 @@ class OperationDetailDialog : public gui::Dialog {
   void cancelButton() { endDialog(0); }
 
   // Exported fields, filled by OK.
-  std::string operationCodeField, producerName, address1, address2, address3, postCode, phone, fax, email;
+  std::string operationCodeField, producerName, addressLine1, addressLine2, addressLine3, postCode, phone, fax, email;
   OperationDetails details() const;
 
  private:

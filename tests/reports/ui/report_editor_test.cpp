@@ -49,7 +49,7 @@ class ReportEditorTest : public ::testing::Test {
       return std::make_unique<gui::CommandSet>(&shell_, kMainMenu);
     };
     hooks.enableMenuCommands = [this] { calls_.push_back("MI_ENADISABLE"); };
-    hooks.postMenuExEdit = [this] { calls_.push_back("POSTMENUEXEDIT"); };
+    hooks.addRationBoxToToolbar = [this] { calls_.push_back("POSTMENUEXEDIT"); };
     hooks.closeDataWindows = [this] { calls_.push_back("CLOSEWINDOWSEXIST"); };
     hooks.rationItem = [] { return 3; };
     hooks.mainCommand = [this](const std::string& s) {
