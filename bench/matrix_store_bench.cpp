@@ -64,7 +64,7 @@ class BigMatrix {
       s.close();
     }
     const fs::path defs = folder / problem::matrixInfo(MatrixKind::Program).definitionFile;
-    dbf::Table::create(defs, problem::nutrientCreateStructure());
+    dbf::Table::create(defs, problem::nutrientDefinitionFields());
     dbf::Table t = dbf::Table::open(defs, dbf::OpenMode::Exclusive);
     for (int n = 0; n < kNutrients; ++n) {
       t.appendBlank();

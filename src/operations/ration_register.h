@@ -19,7 +19,7 @@ namespace vexa::operations {
 
 // Field list of a register: RASCODE C20, RASNAME C25, RASVTYPE C10, STRTDATE D, FINIDATE D,
 // FILENAME C50.
-std::vector<dbf::Field> rationCodeDbfStructure();
+std::vector<dbf::Field> rationRegisterFields();
 // Whether an open table has the register's layout (the six fields by name and type).
 bool hasRegisterLayout(const dbf::Table& table);
 

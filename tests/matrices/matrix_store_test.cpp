@@ -62,7 +62,7 @@ class MatrixFixture : public ::testing::Test {
 
   void makeDefinitions(MatrixKind kind, const std::vector<NutrientDefinition>& defs) {
     const fs::path file = folder() / problem::matrixInfo(kind).definitionFile;
-    dbf::Table::create(file, problem::nutrientCreateStructure());
+    dbf::Table::create(file, problem::nutrientDefinitionFields());
     dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
     for (const auto& d : defs) {
       t.appendBlank();

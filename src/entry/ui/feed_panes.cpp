@@ -85,7 +85,7 @@ void FeedPaneWindow::finishSetup(bool refresh) {
     }
     rows = copy_;
   }
-  server_ = std::make_shared<ArrayServer>(paneStruct(kind_, p.nutrientSystem), toArrayRows(rows));
+  server_ = std::make_shared<ArrayServer>(paneArrayFields(kind_, p.nutrientSystem), toArrayRows(rows));
   if (kind_ == FeedPane::Compact) {
     // The reduced rows carry eight cells, not the feed row's fifteen.
     for (ArrayRow& r : server_->data()) r.resize(8);

@@ -232,7 +232,7 @@ void FeedEntryWindow::finishSetup(bool refresh) {
     rows = std::move(sorted.rows);
     p.feedInStockByGridRow = std::move(sorted.stock);
   }
-  server_ = std::make_shared<ArrayServer>(getFeedStructure(p.nutrientSystem), toArrayRows(rows));
+  server_ = std::make_shared<ArrayServer>(feedArrayFields(p.nutrientSystem), toArrayRows(rows));
   setUpGrid();
   addRoughageAndConcentrateFeeds();
 }
@@ -448,7 +448,7 @@ void FeedEntryWindow::solveButton() {
   problem::ActiveProblem& p = activeProblem();
   SortedFeeds sorted = sortFeedEntry(p);
   p.feedInStockByGridRow = std::move(sorted.stock);
-  server_ = std::make_shared<ArrayServer>(getFeedStructure(p.nutrientSystem), toArrayRows(sorted.rows));
+  server_ = std::make_shared<ArrayServer>(feedArrayFields(p.nutrientSystem), toArrayRows(sorted.rows));
   finishSetup(true);
   QApplication::processEvents();
 }

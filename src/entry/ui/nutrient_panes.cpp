@@ -120,7 +120,7 @@ void NutrientPaneWindow::finishSetup() {
   for (const auto& [id, on] : items) {
     if (on) context_->setEnabled(id, true);
   }
-  server_ = std::make_shared<ArrayServer>(paneStruct(kind_), paneRows(kind_, p.nutrientEntry));
+  server_ = std::make_shared<ArrayServer>(paneArrayFields(kind_), paneRows(kind_, p.nutrientEntry));
   server_->setDeleted(true);
   grid_->use(server_);
   setUpGrid();
