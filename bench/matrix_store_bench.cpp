@@ -64,7 +64,7 @@ class BigMatrix {
       s.close();
     }
     const fs::path defs = folder / problem::matrixInfo(MatrixKind::Program).definitionFile;
-    dbf::Table::create(defs, problem::nutrientCreateStructure());
+    dbf::Table::create(defs, problem::nutrientDefinitionFields());
     dbf::Table t = dbf::Table::open(defs, dbf::OpenMode::Exclusive);
     for (int n = 0; n < kNutrients; ++n) {
       t.appendBlank();
@@ -125,7 +125,7 @@ void BM_SaveMatrix(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const matrices::SaveOutcome out = matrices::matrixSave(*store);
+    const matrices::SaveOutcome out = matrices::saveMatrix(*store);
     if (!out.saved) state.SkipWithError(out.error.c_str());
   }
 }

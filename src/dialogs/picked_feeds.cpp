@@ -117,7 +117,7 @@ class FeedAdding {
       } else if (rt::sameKey(nutrient, "DMI")) {
         p_.activeMatrix[r][col] = dmiOf();
       } else {
-        const int answer = nutrientCheck(nutrient, col, r);
+        const int answer = askNutrientMatch(nutrient, col, r);
         if (answer == 0) return false;
         if (answer == 2) continue;  // the row is gone; the next nutrient now stands here
       }
@@ -128,7 +128,7 @@ class FeedAdding {
 
   // A nutrient without a matrix column, put to the user; the list offers only the columns that
   // no nutrient of the problem has already.
-  int nutrientCheck(const std::string& nutrient, std::size_t col, std::size_t row) {
+  int askNutrientMatch(const std::string& nutrient, std::size_t col, std::size_t row) {
     const problem::MatchAnswer answer =
         problem::askMatchAmongFree(askNameMatch, "Matching Dialog", nutrient, columns_, p_.nutrientNames);
     if (answer.result == 1) {
@@ -189,7 +189,7 @@ bool addFeedsToActiveMatrix(FeedProfile profile, const std::vector<long>& recNos
   return false;
 }
 
-void matFeedAdd(const std::vector<long>& recNos) {
+void addFeedsToSampleRation(const std::vector<long>& recNos) {
   if (!problem::referenceMatrixServer || !problem::referenceMatrixServer->isOpen()) return;
   EncipheredTableServer& library = *problem::referenceMatrixServer;
   dbf::Table& t = library.table();
@@ -259,7 +259,7 @@ std::vector<std::string> keepMatchedRows(const RationLibraryMatch& match,
     recNos.push_back(match.recNos[r]);
   }
   problem::sampleFeedMat.clear();
-  matFeedAdd(recNos);
+  addFeedsToSampleRation(recNos);
   rows = std::move(kept);
   return left;
 }

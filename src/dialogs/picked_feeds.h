@@ -9,7 +9,7 @@
 // name), skipped (the nutrient leaves the problem) or cancelled. Cancel leaves the active
 // problem exactly as it was before the adding began, every table and flag.
 //
-// Into the sample ration of an evaluation window (matFeedAdd): whole library records are
+// Into the sample ration of an evaluation window (addFeedsToSampleRation): whole library records are
 // appended to sampleFeedMat.
 #include <string>
 #include <vector>
@@ -44,8 +44,8 @@ bool addFeedsToActiveMatrix(FeedProfile profile, const std::vector<long>& recNos
 
 // Appends the picked records of the open library, whole, to sampleFeedMat, and keeps the
 // library's field names in sampleFeedMatFields.
-void matFeedAdd(const std::vector<long>& recNos);
-// The current record of the open library, whole, as matFeedAdd keeps it.
+void addFeedsToSampleRation(const std::vector<long>& recNos);
+// The current record of the open library, whole, as addFeedsToSampleRation keeps it.
 ArrayRow libraryRecordRow(EncipheredTableServer& library);
 
 // The library record of each row of a sample ration (cell 1 its code, cell 2 its name) found
@@ -60,7 +60,7 @@ struct RationLibraryMatch {
 RationLibraryMatch matchRationRows(EncipheredTableServer& library, const char* codeField,
                                    const char* nameField, std::vector<ArrayRow>& rows);
 // After the match: the rows without a record leave the ration, sampleFeedMat becomes the matched
-// records of the open library (matFeedAdd) in ration order. Returns the trimmed names of the
+// records of the open library (addFeedsToSampleRation) in ration order. Returns the trimmed names of the
 // rows that left.
 std::vector<std::string> keepMatchedRows(const RationLibraryMatch& match, std::vector<ArrayRow>& rows);
 // After keepMatchedRows on a sample ration file just read: tells the user which feeds

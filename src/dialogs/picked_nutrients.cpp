@@ -91,7 +91,7 @@ class NutrientAdding {
       if (found != recordOf_.end() && matrix_.table().goTo(found->second)) {
         p_.activeMatrix[row][i] = valueOf(name, unit);
       } else {
-        const int answer = feedCheck(name, row, i, unit);
+        const int answer = askFeedMatch(name, row, i, unit);
         if (answer == 0) return false;
         if (answer == 2) continue;  // the feed is gone; the next one now stands here
       }
@@ -102,7 +102,7 @@ class NutrientAdding {
 
   // A feed of the problem that the matrix lacks, put to the user; the list offers only the feeds
   // the problem does not hold already.
-  int feedCheck(const std::string& name, std::size_t row, std::size_t feed, const std::string& unit) {
+  int askFeedMatch(const std::string& name, std::size_t row, std::size_t feed, const std::string& unit) {
     const problem::MatchAnswer answer = problem::askMatchAmongFree(
         askNameMatch, "Matching Dialog", p_.feedNames[feed], s_.feedKeys, p_.feedNames);
     if (answer.result == 1) {

@@ -288,7 +288,7 @@ void FeedPicker::fillGroupFeedList(const std::string& group) {
 
 bool FeedPicker::addPicked(const std::vector<long>& recNos) {
   if (mode_ == Mode::Standard) return addFeedsToActiveMatrix(FeedProfile::Standard, recNos);
-  matFeedAdd(recNos);
+  addFeedsToSampleRation(recNos);
   return true;
 }
 

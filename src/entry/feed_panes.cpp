@@ -28,8 +28,8 @@ std::vector<std::string> paneFields(FeedPane pane) {
   return {std::begin(kFeedFields), std::end(kFeedFields)};
 }
 
-std::vector<ArrayField> paneStruct(FeedPane pane, int nutrientSystem) {
-  std::vector<ArrayField> all = getFeedStructure(nutrientSystem);
+std::vector<ArrayField> paneArrayFields(FeedPane pane, int nutrientSystem) {
+  std::vector<ArrayField> all = feedArrayFields(nutrientSystem);
   if (pane != FeedPane::Compact) return all;
   std::vector<ArrayField> out;
   for (const ArrayField& f : all) {

@@ -16,7 +16,7 @@ enum class FeedPane { Window, BesideNutrients, BesideGroups, Compact };
 
 // The fields of a grid of this kind: the 15 feed fields, or the eight of the four-pane pane.
 std::vector<std::string> paneFields(FeedPane pane);
-std::vector<ArrayField> paneStruct(FeedPane pane, int nutrientSystem);
+std::vector<ArrayField> paneArrayFields(FeedPane pane, int nutrientSystem);
 
 std::string paneCaption(FeedPane pane, std::string_view field, const problem::ActiveProblem& p);
 // A pane shows no footer of the difference to the saved solution before the first run: the

@@ -59,7 +59,7 @@ int feedIndex(std::string_view field) {
 
 }  // namespace
 
-std::vector<ArrayField> getFeedStructure(int nutrientSystem) {
+std::vector<ArrayField> feedArrayFields(int nutrientSystem) {
   std::vector<ArrayField> fields;
   for (int i = 0; i < kFeedFieldCount; ++i) {
     const int width = i > 0 ? problem::kNumberWidth

@@ -23,7 +23,7 @@ inline constexpr const char* kFeedFields[] = {
 inline constexpr int kFeedFieldCount = 15;
 
 // Field list of the array server: YMNAME 30 characters (38 in the INRA system), the others 11.
-std::vector<ArrayField> getFeedStructure(int nutrientSystem);
+std::vector<ArrayField> feedArrayFields(int nutrientSystem);
 
 // Texts of the grid's captions.
 std::string priceUnitText(const problem::ActiveProblem& p);   // "TL/Kg"

@@ -31,7 +31,7 @@ int paneFieldCount(NutrientPaneKind kind) {
   return kind == NutrientPaneKind::Compact ? kCompactFields : kNutrientFieldCount;
 }
 
-std::vector<ArrayField> paneStruct(NutrientPaneKind kind) {
+std::vector<ArrayField> paneArrayFields(NutrientPaneKind kind) {
   std::vector<ArrayField> fields = nutrientGroupStructure();
   fields.resize(static_cast<std::size_t>(paneFieldCount(kind)));
   return fields;

@@ -23,7 +23,7 @@ enum class NutrientPaneKind { BesideFeeds, Compact };
 
 // Fields of the pane's row store.
 int paneFieldCount(NutrientPaneKind kind);
-std::vector<ArrayField> paneStruct(NutrientPaneKind kind);
+std::vector<ArrayField> paneArrayFields(NutrientPaneKind kind);
 // The pane's rows from the problem's nutrient rows: the four-pane pane takes cells 1 to 7 of
 // each (compactNutrientRows), the other pane the whole rows widened to 13 cells.
 std::vector<ArrayRow> paneRows(NutrientPaneKind kind, const std::vector<problem::Row>& rows);

@@ -281,10 +281,10 @@ bool SampleFiles::saveFile() {
     infoBox(kAnimalNotDefinedText, "Warning...");
     return false;
   }
-  return sampleFeedSave();
+  return writeOpenFile();
 }
 
-bool SampleFiles::sampleFeedSave() {
+bool SampleFiles::writeOpenFile() {
   if (!server_ || !hooks.animalRecords) return false;
   const fs::path path = server_->path();
   const std::string name = nameOf(path);
@@ -412,7 +412,7 @@ bool SampleFiles::startNewFile() {
     return false;
   }
   if (!openFileAtPath(target.string(), false)) return false;
-  if (hooks.mayWrite && hooks.mayWrite()) return sampleFeedSave();
+  if (hooks.mayWrite && hooks.mayWrite()) return writeOpenFile();
   return true;
 }
 

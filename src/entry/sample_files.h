@@ -65,7 +65,7 @@ std::optional<std::string> sampleAnimalRecords(const std::string& file, bool dmB
                                                const std::vector<std::string>& items,
                                                SampleAnimalRecords& out);
 
-// sampleFeedSave on an image of the file: record 1 the header, record 2 the values (empty without
+// writeOpenFile on an image of the file: record 1 the header, record 2 the values (empty without
 // lines), the ration rows from record 1 on, the slots after them blanked. Records are appended
 // as needed; none is removed.
 void writeSampleFile(RecordImage& image, const std::vector<ArrayRow>& ration,
@@ -126,7 +126,7 @@ class SampleFiles {
 
   // The open file, empty when none.
   std::filesystem::path openFile() const;
-  bool fileOpen() const { return server_ != nullptr; }
+  bool isFileOpen() const { return server_ != nullptr; }
 
   bool openFileFromDialog();
   // Opens and reads a file; `askUnsaved`: an unsaved ration with no file open is asked about
@@ -146,7 +146,7 @@ class SampleFiles {
   bool askBeforeClose();
   void letGo();
   // Writes the window into the open file.
-  bool sampleFeedSave();
+  bool writeOpenFile();
   // Runs a File command of the window's menu by its method name: "FILEOPEN", "FILECLOSE",
   // "FILESAVE", "FILESAVEAS", and `newSymbol` for New; false when `symbol` is none of them.
   bool runCommand(std::string_view symbol, std::string_view newSymbol);

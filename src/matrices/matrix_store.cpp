@@ -323,7 +323,7 @@ std::optional<MatrixStore::Typed> MatrixStore::pasteValue(int pos, const std::st
 
 // ---- save --------------------------------------------------------------------------------------
 
-SaveOutcome matrixSave(MatrixStore& store) {
+SaveOutcome saveMatrix(MatrixStore& store) {
   SaveOutcome out;
   store.server().commit();  // the row being edited is part of the save
   if (!problem::openMatrixTable(store.kind())) return out;  // the opener has said why

@@ -89,8 +89,8 @@ class MatrixStore {
   void insertBlankFeedRow();
   // deleteCurrentRow: removes the current row; false (nothing changed) at end of file.
   bool deleteCurrentRow();
-  // feedSelect: marks the current row for Shift.
-  void feedSelect() { marked_ = current(); }
+  // markFeedRow: marks the current row for Shift.
+  void markFeedRow() { marked_ = current(); }
   long markedRow() const { return marked_; }
   // shiftFeedRow: moves the marked row to the current position; false when nothing moved (no
   // mark, or the current row is the marked one). The mark is cleared either way.
@@ -160,12 +160,12 @@ inline constexpr const char* kMatrixChangedSinceRead =
     " was changed after this editor read it (a price save, a rebuild of its nutrient "
     "definitions or another program).\r\n\r\nOverwrite it with the matrix as it is here?";
 
-// matrixSave: writes every row of the store, in display order, into a new table of the
+// saveMatrix: writes every row of the store, in display order, into a new table of the
 // matrix's field list beside the table in use and moves it over that table once every record
 // is written. A failure leaves the table as it was and says why. When the table on disk is no
 // longer the version the store was read from, the user is asked (the table's name followed by
 // kMatrixChangedSinceRead) before it is overwritten; No leaves it as it is (declined). Shows
 // nothing else.
-SaveOutcome matrixSave(MatrixStore& store);
+SaveOutcome saveMatrix(MatrixStore& store);
 
 }  // namespace vexa::matrices

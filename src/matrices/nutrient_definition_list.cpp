@@ -54,7 +54,7 @@ void NutrientDefinitionList::renumberFrom(int row) {
   for (int i = std::max(row, 0); i < static_cast<int>(rows_.size()); ++i) rows_[i].num = i + 1;
 }
 
-void NutrientDefinitionList::nutrientAdd() {
+void NutrientDefinitionList::addNutrient() {
   rowsAdded_ = true;
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
     if (rt::AllTrim(rows_[i].abrre).empty()) {
@@ -90,7 +90,7 @@ bool NutrientDefinitionList::currentHasShortName() const {
   return current_ >= 0 && !rt::AllTrim(rows_[current_].abrre).empty();
 }
 
-bool NutrientDefinitionList::nutrientDelete() {
+bool NutrientDefinitionList::deleteNutrient() {
   if (current_ < 0 || !deleteRefusal().empty()) return false;
   const bool named = currentHasShortName();
   const int at = current_;

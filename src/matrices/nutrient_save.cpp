@@ -54,7 +54,7 @@ std::string stepText(SaveStep step) {
 }  // namespace
 
 void writeDefinitions(const fs::path& file, const std::vector<NutrientDefinition>& defs) {
-  dbf::Table::create(file, problem::nutrientCreateStructure());
+  dbf::Table::create(file, problem::nutrientDefinitionFields());
   dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
   for (const NutrientDefinition& d : defs) {
     t.appendBlank();

@@ -27,7 +27,7 @@ const std::vector<std::pair<const char*, std::string OperationRecord::*>>& field
   static const std::vector<std::pair<const char*, std::string OperationRecord::*>> map = {
       {"OPERCODE", &OperationRecord::code},         {"PRODUCER", &OperationRecord::producer},
       {"ADRESS1", &OperationRecord::addressLine1},       {"ADRESS2", &OperationRecord::addressLine2},
-      {"ADRESS3", &OperationRecord::addressLine3},       {"POSTCODE", &OperationRecord::postcode},
+      {"ADRESS3", &OperationRecord::addressLine3},       {"POSTCODE", &OperationRecord::postCode},
       {"TELNUMBR", &OperationRecord::telnumbr},     {"FAXNUMBR", &OperationRecord::faxnumbr},
       {"EMAIL", &OperationRecord::email}};
   return map;

@@ -29,7 +29,7 @@ std::vector<std::string> operationLines() {
   }
   problem::closeServer(problem::operationSrv);
   return {"Operation Code: " + r.code, "Producer: " + r.producer, "Adress-1: " + r.addressLine1,
-          "Adress-2: " + r.addressLine2,    "Adress-3: " + r.addressLine3,  "Post Code: " + r.postcode,
+          "Adress-2: " + r.addressLine2,    "Adress-3: " + r.addressLine3,  "Post Code: " + r.postCode,
           "GSM: " + r.telnumbr,        "Fax: " + r.faxnumbr,      "E-Mail: " + r.email};
 }
 

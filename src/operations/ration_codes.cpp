@@ -96,7 +96,7 @@ std::vector<RationEntry> getRationCodeList() {
   return list;
 }
 
-std::string codeFind(std::string_view problemFile) {
+std::string findRationCode(std::string_view problemFile) {
   std::string code;
   if (!problem::openRationRegister()) return code;
   const std::string wanted = foldCase(afterLastSeparator(problemFile));
@@ -130,7 +130,7 @@ std::string entryCode(const RationEntry& entry) {
 }
 
 int rationEntryOfFile(const std::vector<RationEntry>& list, std::string_view problemFile) {
-  const std::string code = codeFind(problemFile);
+  const std::string code = findRationCode(problemFile);
   if (code.empty()) return 1;
   const std::string wanted = rt::keyFold(code);
   for (std::size_t i = 0; i < list.size(); ++i) {

@@ -35,7 +35,7 @@ int nextRationNumber(const std::vector<RationEntry>& list);
 
 // The ration code registered for a problem file (path or bare name; file names compared without
 // regard to letter case, foldCase); empty when there is none or the register cannot be opened.
-std::string codeFind(std::string_view problemFile);
+std::string findRationCode(std::string_view problemFile);
 // Which entry of `list` (1-based) shows the ration of a problem file: 1 when the file has no
 // ration code, 0 when no entry carries its code (the combo then stays as it is).
 int rationEntryOfFile(const std::vector<RationEntry>& list, std::string_view problemFile);

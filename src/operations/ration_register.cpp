@@ -41,7 +41,7 @@ void writeExample(dbf::Table& t, const ExampleRation& e) {
 
 }  // namespace
 
-std::vector<dbf::Field> rationCodeDbfStructure() {
+std::vector<dbf::Field> rationRegisterFields() {
   using dbf::FieldType;
   return {{"RASCODE", FieldType::Character, 20, 0}, {"RASNAME", FieldType::Character, 25, 0},
           {"RASVTYPE", FieldType::Character, 10, 0}, {"STRTDATE", FieldType::Date, 8, 0},
@@ -49,7 +49,7 @@ std::vector<dbf::Field> rationCodeDbfStructure() {
 }
 
 bool hasRegisterLayout(const dbf::Table& table) {
-  const auto wanted = rationCodeDbfStructure();
+  const auto wanted = rationRegisterFields();
   if (table.fieldCount() != static_cast<int>(wanted.size())) return false;
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     const dbf::Field& f = table.fields()[i];
@@ -64,7 +64,7 @@ bool createRationRegisterTable(const fs::path& file) {
     if (fs::exists(problem::tablePath(file.parent_path(), file.filename().string()), ec)) {
       throw dbf::DbfError(file, "a file of that name exists");
     }
-    dbf::Table::create(file, rationCodeDbfStructure());
+    dbf::Table::create(file, rationRegisterFields());
   } catch (const dbf::DbfError&) {
     errorBox("Base Ration Codes Database creation failed...");
     return false;
@@ -107,7 +107,7 @@ bool checkBaseRegister() {
   return fillBaseRationRegister();
 }
 
-bool rationCodeCheck() {
+bool ensureCurrentRationRegister() {
   const auto path = currentRegisterPath();
   if (!path) return false;
   std::error_code ec;
@@ -121,15 +121,15 @@ void checkCurrentRationRegister() {
   // One re-creation at most: a register set aside and created anew has the right layout, and
   // one that cannot be set aside stops the check with a message.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (!rationCodeCheck()) return;
+    if (!ensureCurrentRationRegister()) return;
     if (!problem::openRationRegister()) return;
     const bool valid = hasRegisterLayout(rationRegisterServer->table());
     problem::closeServer(rationRegisterServer);
-    if (valid || !rationCodeDbfDelete()) return;
+    if (valid || !setRationRegisterAside()) return;
   }
 }
 
-bool rationCodeDbfDelete() {
+bool setRationRegisterAside() {
   const auto path = currentRegisterPath();
   if (!path) return false;
   std::error_code ec;

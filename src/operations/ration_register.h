@@ -19,7 +19,7 @@ namespace vexa::operations {
 
 // Field list of a register: RASCODE C20, RASNAME C25, RASVTYPE C10, STRTDATE D, FINIDATE D,
 // FILENAME C50.
-std::vector<dbf::Field> rationCodeDbfStructure();
+std::vector<dbf::Field> rationRegisterFields();
 // Whether an open table has the register's layout (the six fields by name and type).
 bool hasRegisterLayout(const dbf::Table& table);
 
@@ -35,14 +35,14 @@ void setExampleFilesWriter(std::function<void()> writer);
 // Start-up check of the base register: created when missing, examples when empty.
 bool checkBaseRegister();
 // Creates the current register when missing (the base one with its examples).
-bool rationCodeCheck();
+bool ensureCurrentRationRegister();
 // Check of the current register after login: created when missing; a register of a wrong
 // layout is set aside under a new name (never deleted) and created anew. Runs at most one
 // re-creation, so it cannot loop.
 void checkCurrentRationRegister();
 // Sets the current register aside: renamed to "<name>.wrong-layout-<n>" beside it. True when
 // no register is left at its path afterwards; false with a message naming the file otherwise.
-bool rationCodeDbfDelete();
+bool setRationRegisterAside();
 
 // (trimmed RASCODE, trimmed FILENAME) of every record in record order; empty when the register
 // cannot be opened.

@@ -31,7 +31,7 @@ std::vector<std::string> operationLines(dbf::Table& t) {
     }
   }
   return {"Operation Code: " + r.code, "Producer: " + r.producer, "Address-1: " + r.addressLine1,
-          "Address-2: " + r.addressLine2,     "Address-3: " + r.addressLine3,  "Post code: " + r.postcode,
+          "Address-2: " + r.addressLine2,     "Address-3: " + r.addressLine3,  "Post code: " + r.postCode,
           "Tel: " + r.telnumbr,        "Fax: " + r.faxnumbr,     "e-mail: " + r.email};
 }
 

@@ -135,7 +135,7 @@ bool rebuild(ProblemReader& reader, ActiveProblem& p) {
 
 }  // namespace
 
-bool fromReferenceMatrixRead(ProblemReader& reader, ActiveProblem& p) {
+bool rebuildFromReferenceMatrix(ProblemReader& reader, ActiveProblem& p) {
   if (p.nutrientNames.empty() || p.feedNames.empty()) return true;
   try {
     return rebuild(reader, p);
@@ -148,6 +148,6 @@ bool fromReferenceMatrixRead(ProblemReader& reader, ActiveProblem& p) {
   }
 }
 
-void installReadyMatrixRebuild() { ProblemReader::setReadyMatrixRebuild(fromReferenceMatrixRead); }
+void installReadyMatrixRebuild() { ProblemReader::setReadyMatrixRebuild(rebuildFromReferenceMatrix); }
 
 }  // namespace vexa::problem

@@ -13,9 +13,9 @@ struct ActiveProblem;
 // nothing to rebuild (no feed or no nutrient); false when a table cannot be opened (the opener
 // has said why) or the user cancelled a matching dialog. On success the feed, nutrient and
 // matrix sections are marked changed.
-bool fromReferenceMatrixRead(ProblemReader& reader, ActiveProblem& problem);
+bool rebuildFromReferenceMatrix(ProblemReader& reader, ActiveProblem& problem);
 
-// Makes the problem reader use fromReferenceMatrixRead under the "Ready Matrix" setting.
+// Makes the problem reader use rebuildFromReferenceMatrix under the "Ready Matrix" setting.
 void installReadyMatrixRebuild();
 
 }  // namespace vexa::problem

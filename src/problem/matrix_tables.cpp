@@ -105,7 +105,7 @@ std::vector<Field> inraMatrixFields() {
   return f;
 }
 
-std::vector<Field> nasemMatStructCreate() {
+std::vector<Field> nasemMatrixFields() {
   // FD_CATEGRY is 25 wide, as in the NASEM model's own feed table: the model compares the
   // category "Fatty Acid Supplement" (21 characters), which a 20-wide field would cut.
   std::vector<Field> f = {text("UID", 6),       number("FD_INDEX", 4), text("FD_NAME", 35), text("FD_CATEGRY", 25),
@@ -147,7 +147,7 @@ std::vector<Field> matrixFields(MatrixKind kind) {
   switch (kind) {
     case MatrixKind::Program: return dryMatterMatrixFields();
     case MatrixKind::Inra: return inraMatrixFields();
-    case MatrixKind::Nasem: return nasemMatStructCreate();
+    case MatrixKind::Nasem: return nasemMatrixFields();
     case MatrixKind::Nrc: return nrc2001MatrixFields();
   }
   throw std::logic_error("unknown matrix kind");

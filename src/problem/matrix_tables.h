@@ -41,7 +41,7 @@ const MatrixInfo* matrixInfoByTag(std::string_view tag);
 // Field lists of the four tables as they are created.
 std::vector<dbf::Field> dryMatterMatrixFields();        // MATKUMAD7.DBF, 37 fields
 std::vector<dbf::Field> inraMatrixFields();      // IFUSKUMAD.DBF, 109 fields
-std::vector<dbf::Field> nasemMatStructCreate();  // NASEMKUMAD.DBF, 86 fields
+std::vector<dbf::Field> nasemMatrixFields();  // NASEMKUMAD.DBF, 86 fields
 std::vector<dbf::Field> nrc2001MatrixFields();  // ONRC01KUMAD.DBF, 95 fields
 std::vector<dbf::Field> matrixFields(MatrixKind kind);
 

@@ -8,7 +8,7 @@
 
 namespace vexa::problem {
 
-std::vector<dbf::Field> nutrientCreateStructure() {
+std::vector<dbf::Field> nutrientDefinitionFields() {
   using dbf::FieldType;
   return {{"NUM", FieldType::Numeric, 3, 0},
           {"NAME", FieldType::Character, 30, 0},
@@ -37,7 +37,7 @@ bool createNutrientDefinitionTable(MatrixKind kind) {
     server->putNumber("DECIM", r.decimals);
   };
   return createTableWithRecord<TableServer>(currentFolder() / matrixInfo(kind).definitionFile,
-                                          nutrientCreateStructure(), fill,
+                                          nutrientDefinitionFields(), fill,
                                           {"Nutrient definition database file could not be created...",
                                            "Nutrient definition database file could not be opened...",
                                            "Adding records to nutrient definitions database failed..."});

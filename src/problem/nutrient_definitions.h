@@ -13,7 +13,7 @@
 namespace vexa::problem {
 
 // NUM N3, NAME C30, ABRRE C10, UNIT C11, DECIM N3.
-std::vector<dbf::Field> nutrientCreateStructure();
+std::vector<dbf::Field> nutrientDefinitionFields();
 
 // The reserved first row of a matrix kind.
 struct ReservedNutrient {

@@ -90,28 +90,28 @@ std::vector<std::string> ProblemReader::column() const {
 
 void ProblemReader::read() {
   readStatus = 1;
-  prmsRead();
+  readParameters();
   // A file of an early version read before any problem chose a nutrient system: such files
   // all belong to the standard system.
   if (p_->nutrientSystem != kStandardSystem && p_->nutrientSystem != kInraSystem) {
     p_->nutrientSystem = kStandardSystem;
   }
-  feedEntryRead();
-  nutrientEntryRead();
-  ratioEntryRead();
-  groupEntryRead();
-  if (!activeMatrixRead()) {
+  readFeedEntry();
+  readNutrientEntry();
+  readRatioEntry();
+  readGroupEntry();
+  if (!readActiveMatrix()) {
     readStatus = 0;
     return;
   }
-  groupMatRead();
+  readGroupMembership();
   std::string why;
   if (p_->nutrientSystem == kStandardSystem && !readAnimalBlock(column(), bitMarker_, *p_, &why)) {
     omissionNotice = "The animal description was not read: " + why + ".";
   }
 }
 
-void ProblemReader::prmsRead() {
+void ProblemReader::readParameters() {
   std::vector<std::string> items;
   for (long r = 0; r < image_->count(); ++r) {
     if (rt::AllTrim(value(r, fld::kFeedNutrientMatrixField)) == kPrmMarker) {
@@ -161,7 +161,7 @@ void ProblemReader::takeParameterItems(const std::vector<std::string>& items) {
   }
 }
 
-void ProblemReader::feedEntryRead() {
+void ProblemReader::readFeedEntry() {
   ActiveProblem& p = *p_;
   p.feedInStock.clear();
   p.feedEntry.clear();
@@ -209,7 +209,7 @@ Row ProblemReader::listRow(long rec, const ListSection& section) const {
   return row;
 }
 
-void ProblemReader::nutrientEntryRead() {
+void ProblemReader::readNutrientEntry() {
   ActiveProblem& p = *p_;
   p.nutrientEntry.clear();
   p.nutrientNames.clear();
@@ -245,7 +245,7 @@ void ProblemReader::checkDryMatterRatio() {
   if (find("DMI") < 0) rename(find("KMT"), "DMI");
 }
 
-void ProblemReader::ratioEntryRead() {
+void ProblemReader::readRatioEntry() {
   p_->ratioEntry.clear();
   for (long r = 0; r < image_->count(); ++r) {
     if (rt::IsBlank(value(r, fld::kRatioNumeratorField)) || rt::IsBlank(value(r, fld::kRatioDenominatorField))) continue;
@@ -253,7 +253,7 @@ void ProblemReader::ratioEntryRead() {
   }
 }
 
-void ProblemReader::groupEntryRead() {
+void ProblemReader::readGroupEntry() {
   p_->groupNames.clear();
   p_->groupEntry.clear();
   for (long r = 0; r < image_->count(); ++r) {
@@ -264,7 +264,7 @@ void ProblemReader::groupEntryRead() {
   }
 }
 
-bool ProblemReader::activeMatrixRead() {
+bool ProblemReader::readActiveMatrix() {
   if (readyMatrix_ && settings().useReadyMatrix && matrixRebuild()) return matrixRebuild()(*this, *p_);
   p_->activeMatrix.clear();
   for (long r = 0; r < image_->count(); ++r) {
@@ -276,7 +276,7 @@ bool ProblemReader::activeMatrixRead() {
   return true;
 }
 
-void ProblemReader::groupMatRead() {
+void ProblemReader::readGroupMembership() {
   p_->groupMat.clear();
   long r = 0;
   while (r < image_->count() && rt::AllTrim(value(r, fld::kFeedNutrientMatrixField)) != kGroupMarker) ++r;

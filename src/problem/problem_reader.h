@@ -58,15 +58,15 @@ class ProblemReader {
   std::string omissionNotice;
 
   // Section readers, in the order the constructor runs them.
-  void prmsRead();
+  void readParameters();
   void takeParameterItems(const std::vector<std::string>& items);
-  void feedEntryRead();
-  void nutrientEntryRead();
+  void readFeedEntry();
+  void readNutrientEntry();
   void checkDryMatterRatio();
-  void ratioEntryRead();
-  void groupEntryRead();
-  bool activeMatrixRead();
-  void groupMatRead();
+  void readRatioEntry();
+  void readGroupEntry();
+  bool readActiveMatrix();
+  void readGroupMembership();
 
   // Matching steps of the rebuild from a reference matrix.
   void matchFeedsFromReferenceMatrix(EncipheredTableServer& refMatrix, std::vector<long>& recNos,

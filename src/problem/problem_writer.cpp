@@ -38,18 +38,18 @@ void ProblemWriter::fail(const std::string& text) {
 
 void ProblemWriter::build() {
   const bool feeds = work_.feedChanged || work_.feedListChanged;
-  if (feeds) feedSave();
+  if (feeds) writeFeedEntry();
   // The manual amounts share the feed records: when the feed list is written (which closes
   // any record without a feed), they are written with it so each amount stays with its feed.
-  if (work_.feedAmountChanged || feeds) feedAmountSave();
-  if (work_.nutrientChanged) nutrientSave();
-  if (work_.ratioChanged) ratioSave();
+  if (work_.feedAmountChanged || feeds) writeManualFeedAmounts();
+  if (work_.nutrientChanged) writeNutrientEntry();
+  if (work_.ratioChanged) writeRatioEntry();
   const bool columns = work_.matChanged || work_.parametersChanged || work_.groupChanged ||
                        work_.animalBlockChanged || work_.entryModeChanged;
   // The group list goes with the membership matrix the column writer stores, so the two agree
   // even when groups were added without marking them changed (the activity groups).
-  if (work_.groupChanged || columns) groupSave();
-  if (columns) matrixSave();
+  if (work_.groupChanged || columns) writeGroupEntry();
+  if (columns) writeMatrixColumns();
 }
 
 void ProblemWriter::put(long rec, const char* field, const std::string& value,
@@ -84,7 +84,7 @@ void ProblemWriter::writeSection(std::size_t rows, const std::vector<const char*
   }
 }
 
-void ProblemWriter::feedSave() {
+void ProblemWriter::writeFeedEntry() {
   const bool inra = work_.nutrientSystem == kInraSystem;
   const bool solved = work_.solutionCount > 0;
   writeSection(work_.feedEntry.size(),
@@ -123,7 +123,7 @@ void ProblemWriter::feedSave() {
   work_.feedChanged = work_.feedListChanged = false;
 }
 
-void ProblemWriter::feedAmountSave() {
+void ProblemWriter::writeManualFeedAmounts() {
   writeSection(work_.manualFeedAmounts.size(), {fld::kFeedManualAmountField}, [&](long rec) {
     const auto i = static_cast<std::size_t>(rec);
     put(rec, fld::kFeedManualAmountField, work_.manualFeedAmounts[i],
@@ -146,13 +146,13 @@ void ProblemWriter::writeList(const std::vector<Row>& rows, const ListSection& s
   });
 }
 
-void ProblemWriter::nutrientSave() {
+void ProblemWriter::writeNutrientEntry() {
   writeList(work_.nutrientEntry, nutrientSection(),
             [](const Row& r) { return "Nutrient " + inQuotes(cell(r, nutrientCell::NAME)); });
   work_.nutrientChanged = false;
 }
 
-void ProblemWriter::ratioSave() {
+void ProblemWriter::writeRatioEntry() {
   writeList(work_.ratioEntry, ratioSection(), [](const Row& r) {
     return "Nutrient ratio " + inQuotes(cell(r, ratioCell::NUMERATOR)) + "/" +
            inQuotes(cell(r, ratioCell::DENOMINATOR));
@@ -160,7 +160,7 @@ void ProblemWriter::ratioSave() {
   work_.ratioChanged = false;
 }
 
-void ProblemWriter::groupSave() {
+void ProblemWriter::writeGroupEntry() {
   writeList(work_.groupEntry, groupSection(),
             [](const Row& r) { return "Feed group " + inQuotes(cell(r, grp::NAME)); });
   // groupChanged is cleared by the column writer, which stores the membership matrix.
@@ -210,7 +210,7 @@ void ProblemWriter::matrixRows(const std::vector<Cells>& rows, const std::vector
   }
 }
 
-void ProblemWriter::matrixSave() {
+void ProblemWriter::writeMatrixColumns() {
   std::vector<std::string> texts;
   // Active matrix: one row per nutrient.
   matrixRows(work_.activeMatrix, work_.nutrientNames, "The active-matrix row of nutrient ", texts);

@@ -33,12 +33,12 @@ class ProblemWriter {
   const ActiveProblem& problemAfter() const { return work_; }
 
   // Section writers, in the order the constructor runs them.
-  void feedSave();
-  void feedAmountSave();
-  void nutrientSave();
-  void ratioSave();
-  void groupSave();
-  void matrixSave();
+  void writeFeedEntry();
+  void writeManualFeedAmounts();
+  void writeNutrientEntry();
+  void writeRatioEntry();
+  void writeGroupEntry();
+  void writeMatrixColumns();
   void ensureDefaultParameters();
 
   // Called after each record while the new table is written (tests fail a save on purpose).

@@ -47,7 +47,7 @@ bool fileExists(const fs::path& file) {
 
 // The HTML page of the export under its name of this minute; false when it was not written.
 bool writeHtml(const ReportPage& page, const fs::path& html) {
-  if (reportHtmlCreate(page, html) && fileExists(html)) return true;
+  if (writeHtmlReport(page, html) && fileExists(html)) return true;
   notGenerated(html);
   return false;
 }
@@ -79,7 +79,7 @@ ExportOpener setExportOpener(ExportOpener opener) {
 
 void setPdfPrinter(PdfPrinter printer) { printerSlot() = std::move(printer); }
 
-fs::path htmlExport(const PageInput& input) {
+fs::path exportHtml(const PageInput& input) {
   const ExportStamp stamp = exportNow();
   const fs::path html = sysDataPath() / "Html_Out" / makeReportFileName("Report", "html", stamp);
   if (!writeHtml(buildReportPage(input), html)) return {};
@@ -87,7 +87,7 @@ fs::path htmlExport(const PageInput& input) {
   return html;
 }
 
-fs::path workbookExport(const PageInput& input) {
+fs::path exportWorkbook(const PageInput& input) {
   const ExportStamp stamp = exportNow();
   const fs::path html = sysDataPath() / "Html_Out" / makeReportFileName("Report", "html", stamp);
   const fs::path xlsx = sysDataPath() / "Excel_Out" / makeReportFileName("Report", "xlsx", stamp);
@@ -104,7 +104,7 @@ fs::path workbookExport(const PageInput& input) {
   return xlsx;
 }
 
-fs::path pdfExport(const PageInput& input) {
+fs::path exportPdf(const PageInput& input) {
   const ExportStamp stamp = exportNow();
   const fs::path html = sysDataPath() / "Html_Out" / makeReportFileName("Report", "html", stamp);
   const fs::path pdf = sysDataPath() / "PDF_Out" / makeReportFileName("Report", "pdf", stamp);
@@ -127,9 +127,9 @@ fs::path pdfExport(const PageInput& input) {
   return pdf;
 }
 
-fs::path exportHtmlReport() { return htmlExport(currentPageInput()); }
-fs::path exportExcelReport() { return workbookExport(currentPageInput()); }
-fs::path exportPdfReport() { return pdfExport(currentPageInput()); }
+fs::path exportHtmlReport() { return exportHtml(currentPageInput()); }
+fs::path exportExcelReport() { return exportWorkbook(currentPageInput()); }
+fs::path exportPdfReport() { return exportPdf(currentPageInput()); }
 
 void addExportActions(ViewerActions& actions) {
   actions.exportHtmlReport = [] { exportHtmlReport(); };

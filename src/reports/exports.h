@@ -40,8 +40,8 @@ void openExcelExport();
 void addExportActions(ViewerActions& actions);
 
 // The same exports from a given page input (tests, and the commands above).
-std::filesystem::path htmlExport(const PageInput& input);
-std::filesystem::path workbookExport(const PageInput& input);
-std::filesystem::path pdfExport(const PageInput& input);
+std::filesystem::path exportHtml(const PageInput& input);
+std::filesystem::path exportWorkbook(const PageInput& input);
+std::filesystem::path exportPdf(const PageInput& input);
 
 }  // namespace vexa::reports

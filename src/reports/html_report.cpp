@@ -224,7 +224,7 @@ std::string makeReportFileName(std::string_view base, std::string_view extension
   return std::string(base) + "_" + makeExportTimestamp(stamp) + "." + ext;
 }
 
-bool reportHtmlCreate(const ReportPage& page, const fs::path& file) {
+bool writeHtmlReport(const ReportPage& page, const fs::path& file) {
   if (!win::createFolderTree(file.parent_path()) || !win::writeFileAtomic(file, htmlPage(page))) {
     showMessage("The report could not be saved!");
     return false;

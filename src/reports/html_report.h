@@ -44,6 +44,6 @@ std::string makeReportFileName(std::string_view base, std::string_view extension
 // Writes the page into `file`, creating its folder when missing; an older file of the same
 // name is replaced only once the new one is complete. On failure the user is told "The report
 // could not be saved!" and the result is false.
-bool reportHtmlCreate(const ReportPage& page, const std::filesystem::path& file);
+bool writeHtmlReport(const ReportPage& page, const std::filesystem::path& file);
 
 }  // namespace vexa::reports

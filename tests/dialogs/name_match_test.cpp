@@ -140,7 +140,7 @@ TEST_F(OpeningAgainstAMatrix, EachAnswerActsAsTheMatchingTableSays) {
     problem::ActiveProblem p = problemOf();
     problem::ProblemReader reader(image, p, false);
     p = problemOf();
-    EXPECT_EQ(problem::fromReferenceMatrixRead(reader, p), c.rebuilt) << c.what;
+    EXPECT_EQ(problem::rebuildFromReferenceMatrix(reader, p), c.rebuilt) << c.what;
     if (!c.rebuilt) continue;
     EXPECT_EQ(captions, (std::vector<std::string>{"Feed Ingredients Matching", "Nutrient Matching"})) << c.what;
     // No list offers a name the problem already has: matching never makes two rows of one name.

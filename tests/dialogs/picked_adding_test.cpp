@@ -265,8 +265,8 @@ TEST_F(PickingTest, AddingInraFeedsCopiesValuesAndCutsTheLabel) {
 TEST_F(PickingTest, LibraryModesAppendWholeRecordsEveryTime) {
   problem::sampleFeedMat.clear();
   ASSERT_TRUE(problem::openNrc2001ReferenceMatrix());
-  dialogs::matFeedAdd({2});
-  dialogs::matFeedAdd({2, 1});
+  dialogs::addFeedsToSampleRation({2});
+  dialogs::addFeedsToSampleRation({2, 1});
   ASSERT_EQ(problem::sampleFeedMat.size(), 3u);
   const ArrayRow& corn = problem::sampleFeedMat[0];
   EXPECT_EQ(corn.size(), problem::nrc2001MatrixFields().size());

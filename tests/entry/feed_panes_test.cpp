@@ -50,8 +50,8 @@ TEST(FeedPanes, CaptionsAndFootersOfEachPane) {
   p.solutionCount = 2;
   EXPECT_EQ(paneFooter(FeedPane::BesideGroups, "YMMCOZUM", p), "# 4.000");
   EXPECT_EQ(paneFooter(FeedPane::Compact, "YMOCOZUM", p), "");
-  EXPECT_EQ(paneStruct(FeedPane::Compact, problem::kInraSystem).size(), 8u);
-  EXPECT_EQ(paneStruct(FeedPane::Compact, problem::kInraSystem)[0].length, 38);
+  EXPECT_EQ(paneArrayFields(FeedPane::Compact, problem::kInraSystem).size(), 8u);
+  EXPECT_EQ(paneArrayFields(FeedPane::Compact, problem::kInraSystem)[0].length, 38);
 }
 
 TEST(FeedPanes, CompactRowsCarryEightCellsAndGiveBackOnlyTheEditedOnes) {

@@ -204,8 +204,8 @@ TEST(FeedCaptions, InraNameColumnIsWiderAndWordedForCodes) {
   p.nutrientSystem = problem::kInraSystem;
   p.entryMode = problem::kDryMatter;
   p.parameterItems = {"1", "1", " TL ", "Kg"};
-  EXPECT_EQ(getFeedStructure(p.nutrientSystem)[0].length, 38);
-  EXPECT_EQ(getFeedStructure(problem::kStandardSystem)[0].length, 30);
+  EXPECT_EQ(feedArrayFields(p.nutrientSystem)[0].length, 38);
+  EXPECT_EQ(feedArrayFields(problem::kStandardSystem)[0].length, 30);
   EXPECT_EQ(feedCaption("YMNAME", p), "Feed Ingredient Code\r\nand Name");
   EXPECT_EQ(feedCaption("YMPRICE", p), "Price,\r\nTL/Kg");
   EXPECT_EQ(feedCaption("YMFIX", p), "Fixed,\r\nKg DM");

@@ -41,7 +41,7 @@ class Nrc2001Handover : public test::HandoverTest {
   // Installs the estimate with a description "dialog" that enters `animal`.
   void installEstimate(std::optional<nrc::Nrc2001Input> animal) {
     installRequirementModel(RequirementModelKind::NrcDairy2001,
-                            nrc::requirementModelRun([animal] { return animal; }));
+                            nrc::makeRequirementModelRun([animal] { return animal; }));
   }
   EstimateOutcome estimate() {
     return runRequirementEstimate(RequirementModelKind::NrcDairy2001, nrcDairy2001Texts(), true);

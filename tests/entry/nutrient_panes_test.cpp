@@ -38,7 +38,7 @@ TEST(NutrientPaneRows, EachPaneTakesItsCells) {
   EXPECT_EQ(std::get<std::string>(sub[0][12]), kB);
   EXPECT_EQ(compact[1].size(), 7u);
   EXPECT_EQ(std::get<std::string>(compact[0][nutrientCell::SOLUTION]), n3(20));
-  EXPECT_EQ(paneStruct(NutrientPaneKind::Compact).back().name, "BMSPRICE");
+  EXPECT_EQ(paneArrayFields(NutrientPaneKind::Compact).back().name, "BMSPRICE");
   EXPECT_TRUE(paneRows(NutrientPaneKind::Compact, {}).empty());
 }
 

@@ -62,7 +62,7 @@ class MatrixFixture : public ::testing::Test {
 
   void makeDefinitions(MatrixKind kind, const std::vector<NutrientDefinition>& defs) {
     const fs::path file = folder() / problem::matrixInfo(kind).definitionFile;
-    dbf::Table::create(file, problem::nutrientCreateStructure());
+    dbf::Table::create(file, problem::nutrientDefinitionFields());
     dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
     for (const auto& d : defs) {
       t.appendBlank();
@@ -265,11 +265,11 @@ TEST_F(MatrixFixture, RowCommandsKeepEveryRowAndEveryCode) {
        names({1, 2, 3, 4, 5, 6, 7, 8, 9}), 9},
       {"insert at row 1", [](MatrixStore& m) { m.server().goTo(1); m.insertBlankFeedRow(); },
        names({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 1},
-      {"shift 8 up to 3", [](MatrixStore& m) { m.server().goTo(8); m.feedSelect(); m.server().goTo(3); m.shiftFeedRow(); },
+      {"shift 8 up to 3", [](MatrixStore& m) { m.server().goTo(8); m.markFeedRow(); m.server().goTo(3); m.shiftFeedRow(); },
        names({1, 2, 8, 3, 4, 5, 6, 7, 9, 10}), 3},
-      {"shift 3 down to 8", [](MatrixStore& m) { m.server().goTo(3); m.feedSelect(); m.server().goTo(8); m.shiftFeedRow(); },
+      {"shift 3 down to 8", [](MatrixStore& m) { m.server().goTo(3); m.markFeedRow(); m.server().goTo(8); m.shiftFeedRow(); },
        names({1, 2, 4, 5, 6, 7, 3, 8, 9, 10}), 7},
-      {"shift onto itself", [](MatrixStore& m) { m.server().goTo(4); m.feedSelect(); m.shiftFeedRow(); },
+      {"shift onto itself", [](MatrixStore& m) { m.server().goTo(4); m.markFeedRow(); m.shiftFeedRow(); },
        names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 4},
   };
   makeProgramMatrix(10);
@@ -341,7 +341,7 @@ TEST_F(MatrixFixture, SaveRewritesTheTableInDisplayOrder) {
     auto m = MatrixStore::load(MatrixKind::Program);
     ASSERT_TRUE(m);
     c.act(*m);
-    const SaveOutcome out = matrixSave(*m);
+    const SaveOutcome out = saveMatrix(*m);
     EXPECT_TRUE(out.saved) << out.error;
     EXPECT_EQ(tableRows(), c.expected);
     EXPECT_EQ(rows(*MatrixStore::load(MatrixKind::Program)), c.expected);
@@ -354,7 +354,7 @@ TEST_F(MatrixFixture, SavedTableIsReadableByAnIndependentReader) {
   m->server().goTo(2);
   m->server().fieldPut("FIATI", std::string("     12.500"));
   m->server().fieldPut("DM", std::string("    88.0000"));
-  ASSERT_TRUE(matrixSave(*m).saved);
+  ASSERT_TRUE(saveMatrix(*m).saved);
   int status = 0;
   const std::string out = test::runCommand(
       std::string(test::kSystemPython) + " -c \"import dbfread,sys; t=dbfread.DBF(sys.argv[1]);"
@@ -376,7 +376,7 @@ TEST_F(MatrixFixture, SaveThatCannotWriteLeavesTheTable) {
   m->server().goTo(1);
   m->server().fieldPut("YM_ADI", std::string(40, 'x'));  // wider than C(30): never cut
   const std::string before = test::readFile(folder() / "MATKUMAD7.DBF");
-  const SaveOutcome out = matrixSave(*m);
+  const SaveOutcome out = saveMatrix(*m);
   EXPECT_FALSE(out.saved);
   EXPECT_FALSE(out.error.empty());
   EXPECT_EQ(test::readFile(folder() / "MATKUMAD7.DBF"), before);
@@ -391,12 +391,12 @@ TEST_F(MatrixFixture, ASaveOverAChangeMadeSinceTheReadAsksFirst) {
   auto second = MatrixStore::load(MatrixKind::Program);
   first->server().goTo(1);
   first->server().fieldPut("YM_ADI", std::string("First"));
-  ASSERT_TRUE(matrixSave(*first).saved);
+  ASSERT_TRUE(saveMatrix(*first).saved);
   second->server().goTo(3);
   second->server().fieldPut("YM_ADI", std::string("Second"));
 
   prompts.answer(Answer::No);
-  SaveOutcome out = matrixSave(*second);
+  SaveOutcome out = saveMatrix(*second);
   EXPECT_FALSE(out.saved);
   EXPECT_TRUE(out.declined);
   EXPECT_TRUE(out.error.empty());
@@ -405,7 +405,7 @@ TEST_F(MatrixFixture, ASaveOverAChangeMadeSinceTheReadAsksFirst) {
   EXPECT_EQ(tableRows(), (std::vector<std::string>{"First:1", "F2:2", "F3:3"}));
 
   prompts.answer(Answer::Yes);
-  out = matrixSave(*second);
+  out = saveMatrix(*second);
   EXPECT_TRUE(out.saved) << out.error;
   EXPECT_EQ(prompts.messages().size(), 2u);
   EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "F2:2", "Second:3"}));
@@ -413,7 +413,7 @@ TEST_F(MatrixFixture, ASaveOverAChangeMadeSinceTheReadAsksFirst) {
   // Saved again from the same store: nothing to ask.
   second->server().goTo(2);
   second->server().fieldPut("YM_ADI", std::string("Again"));
-  EXPECT_TRUE(matrixSave(*second).saved);
+  EXPECT_TRUE(saveMatrix(*second).saved);
   EXPECT_EQ(prompts.messages().size(), 2u);
   EXPECT_EQ(tableRows(), (std::vector<std::string>{"F1:1", "Again:2", "Second:3"}));
 }
@@ -437,7 +437,7 @@ TEST_F(MatrixFixture, LeftoversOfAKilledSaveAreRemovedAtTheNextSaveAndAtStart) {
   leaveLeftovers();
   auto m = MatrixStore::load(MatrixKind::Program);
   m->setChanged(true);
-  ASSERT_TRUE(matrixSave(*m).saved);
+  ASSERT_TRUE(saveMatrix(*m).saved);
   EXPECT_EQ(names(), clean);
 
   leaveLeftovers();

@@ -124,12 +124,12 @@ TEST_F(OperationCommands, BaseOperationInfoRewritesTheFirstRecordButItsCode) {
   OperationDetails edited = *base;
   edited.code = "Changed";
   edited.producer = "Base Farm Ltd.";
-  edited.postcode = "06100";
+  edited.postCode = "06100";
   ASSERT_TRUE(operations::baseOperationInfoChanged(answering(edited)));
   const auto after = logic.baseRecord();
   EXPECT_EQ(after->code, "Base");
   EXPECT_EQ(after->producer, "Base Farm Ltd.");
-  EXPECT_EQ(after->postcode, "06100");
+  EXPECT_EQ(after->postCode, "06100");
 
   EXPECT_FALSE(operations::baseOperationInfoChanged([](bool) { return std::optional<OperationDetails>(); }));
 }

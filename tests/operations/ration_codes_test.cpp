@@ -115,10 +115,10 @@ TEST_F(RationCodes, ACodeInOtherLettersIsListedOnce) {
 TEST_F(RationCodes, CodeOfAFileAndItsEntry) {
   const auto list = operations::getRationCodeList();
   const std::string milk = (root() / "Data" / "Example Milk Ration.RVD").string();
-  EXPECT_EQ(operations::codeFind(milk), "EXAMPLE MILK");
+  EXPECT_EQ(operations::findRationCode(milk), "EXAMPLE MILK");
   EXPECT_EQ(operations::rationEntryOfFile(list, milk), 5);
   EXPECT_EQ(operations::rationEntryOfFile(list, "UNREGISTERED.RVD"), 1);
-  EXPECT_EQ(operations::codeFind("UNREGISTERED.RVD"), "");
+  EXPECT_EQ(operations::findRationCode("UNREGISTERED.RVD"), "");
 }
 
 TEST(RationEntries, NumbersOfAppendedEntries) {

@@ -68,7 +68,7 @@ TEST_F(RationRegister, WrongLayoutIsSetAsideAndCreatedAnew) {
     operation().otherOperationsExist = true;
     fs::create_directories(currentFolder());
     const fs::path file = *currentRegisterPath();
-    auto fields = operations::rationCodeDbfStructure();
+    auto fields = operations::rationRegisterFields();
     fields.push_back({"EXTRA", dbf::FieldType::Character, 5, 0});
     dbf::Table::create(file, fields);
     const std::string old = readFile(file);

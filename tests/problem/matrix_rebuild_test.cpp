@@ -72,7 +72,7 @@ class MatrixRebuild : public TablesTest {
       p_.nutrientEntry.push_back(row);
     }
   }
-  bool rebuild() { return problem::fromReferenceMatrixRead(*reader_, p_); }
+  bool rebuild() { return problem::rebuildFromReferenceMatrix(*reader_, p_); }
   // Answers every matching dialog with `answer` and records the names it was asked about.
   void answerMatches(problem::MatchAnswer answer) {
     problem::ProblemReader::setNameMatchDialog(

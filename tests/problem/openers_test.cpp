@@ -85,7 +85,7 @@ TEST_F(Openers, DescriptiveFieldCountComesFromTheDryMatterColumn) {
       {MatrixKind::Program, {{"DM", dbf::FieldType::Character, 11, 0}, {"KOD", dbf::FieldType::Numeric, 4, 0}}, 0},
       {MatrixKind::Program, {{"KOD", dbf::FieldType::Numeric, 4, 0}}, 4},
       {MatrixKind::Inra, {{"KOD", dbf::FieldType::Numeric, 4, 0}}, 8},
-      {MatrixKind::Nasem, problem::nasemMatStructCreate(), 7},
+      {MatrixKind::Nasem, problem::nasemMatrixFields(), 7},
       {MatrixKind::Nasem, {{"DM", dbf::FieldType::Character, 11, 0}, {"FD_DM", dbf::FieldType::Character, 11, 0}}, 1},
       {MatrixKind::Nrc, {{"CODE", dbf::FieldType::Numeric, 4, 0}}, 5},
   };

@@ -82,7 +82,7 @@ TEST_F(ExportTest, GoldenPagesParseCleanly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.golden);
     opened_.clear();
-    const fs::path page = htmlExport(pageInput(c.tables, root()));
+    const fs::path page = exportHtml(pageInput(c.tables, root()));
     EXPECT_EQ(page, root() / "Html_Out" / "Report_20250305_0907.html");
     EXPECT_EQ(opened_, std::vector<fs::path>{page});
     const std::string html = test::readFile(page);
@@ -212,8 +212,8 @@ TEST_F(ExportTest, TwoExportsInOneMinuteReplaceTheFirst) {
   ReportTables first = detailTables();
   ReportTables second = detailTables();
   second.costStatusText = "Daily Cost = 91.10 per Animal TL/Day";
-  const fs::path a = htmlExport(pageInput(first, root()));
-  const fs::path b = htmlExport(pageInput(second, root()));
+  const fs::path a = exportHtml(pageInput(first, root()));
+  const fs::path b = exportHtml(pageInput(second, root()));
   ASSERT_EQ(a, b);
   const std::string html = test::readFile(b);
   EXPECT_NE(html.find("91.10"), std::string::npos);
@@ -227,7 +227,7 @@ TEST_F(ExportTest, TwoExportsInOneMinuteReplaceTheFirst) {
 // nothing is opened.
 TEST_F(ExportTest, FailedWriteIsReportedAndNothingOpens) {
   test::writeFile(root() / "Html_Out", "a file where the folder should be");
-  EXPECT_TRUE(htmlExport(pageInput(detailTables(), root())).empty());
+  EXPECT_TRUE(exportHtml(pageInput(detailTables(), root())).empty());
   EXPECT_TRUE(opened_.empty());
   const std::vector<std::string> expected = {
       "The report could not be saved!",
@@ -263,7 +263,7 @@ TEST_F(ExportTest, ValueCellsReadAsNumbersWithTheirDecimals) {
 TEST_F(ExportTest, WorkbookHoldsThePageInOrder) {
   for (const ReportTables& tables : {detailTables(), summaryTables()}) {
     const PageInput in = pageInput(tables, root());
-    const fs::path book = workbookExport(in);
+    const fs::path book = exportWorkbook(in);
     ASSERT_EQ(book, root() / "Excel_Out" / makeReportFileName("Report", "xlsx", stamp_));
     EXPECT_TRUE(fs::exists(root() / "Html_Out" / makeReportFileName("Report", "html", stamp_)));
     // Nothing of the writing is left beside the workbook.
@@ -341,7 +341,7 @@ TEST_F(ExportTest, WorkbookCarriesTheLogoWhenItsFileExists) {
   test::writeFile(logo, std::string(reinterpret_cast<const char*>(kPng), sizeof kPng));
   // A minute of its own: this test shares no file name with the other workbook test either.
   stamp_ = {rt::Date::fromYmd(2025, 3, 6), 14, 30};
-  const fs::path book = workbookExport(pageInput(detailTables(), root()));
+  const fs::path book = exportWorkbook(pageInput(detailTables(), root()));
   ASSERT_EQ(book, root() / "Excel_Out" / "Report_20250306_1430.xlsx");
   int status = -1;
   const std::vector<std::string> cells = splitLines(python("read_workbook.py", book, &status));
@@ -352,7 +352,7 @@ TEST_F(ExportTest, WorkbookCarriesTheLogoWhenItsFileExists) {
 // With no PDF printer the PDF export says so and opens nothing.
 TEST_F(ExportTest, PdfWithoutPrinterIsReported) {
   setPdfPrinter(nullptr);
-  EXPECT_TRUE(pdfExport(pageInput(detailTables(), root())).empty());
+  EXPECT_TRUE(exportPdf(pageInput(detailTables(), root())).empty());
   EXPECT_TRUE(opened_.empty());
   const auto messages = prompter_.messages();
   ASSERT_EQ(messages.size(), 2u);

@@ -187,7 +187,7 @@ void MainWindow::finishSetup() {
   };
   hooks.mainMenu = [this] { return buildMainMenu(); };
   hooks.enableMenuCommands = [this] { enableMenuCommands(); };
-  hooks.postMenuExEdit = [this] { postMenuExEdit(); };
+  hooks.addRationBoxToToolbar = [this] { addRationBoxToToolbar(); };
   hooks.rationItem = [this] { return registeredRationsCombo_ ? registeredRationsCombo_->currentIndex() + 1 : 0; };
   hooks.mainCommand = [this](const std::string& symbol) {
     return command(symbol) != CommandRouter::Outcome::Unknown;
@@ -196,7 +196,7 @@ void MainWindow::finishSetup() {
   hooks.dataFolder = [] { return currentDataFolder(); };
   editors_ = new reports::ReportEditors(this, std::move(hooks));
   setCommands(buildMainMenu());
-  postMenuExEdit();
+  addRationBoxToToolbar();
   enableMenuCommands();
 }
 
@@ -455,7 +455,7 @@ void MainWindow::openStartGroup() {
   navigationPane()->fitBarToPane();
 }
 
-void MainWindow::postMenuExEdit() {
+void MainWindow::addRationBoxToToolbar() {
   gui::CommandSet* set = commands();
   QToolBar* toolbar = set ? set->toolBar() : nullptr;
   if (!toolbar) return;

@@ -80,7 +80,7 @@ class MainWindow : public SplitShellWindow, public gui::ShellServices {
   // Notices, panes and arrangement.
   void showOpenWindows();
   void openStartGroup();
-  void postMenuExEdit();
+  void addRationBoxToToolbar();
   void cascadeWindows();
   void arrangeIcons();
   void tileWindows();

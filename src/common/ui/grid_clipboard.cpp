@@ -45,7 +45,7 @@ GridClipboard& gridClipboard() {
   return clipboard;
 }
 
-bool gridCopy(grid::Grid& g) {
+bool copyGridCell(grid::Grid& g) {
   auto cell = editableCell(g);
   if (!cell) return false;
   // The value as the cell holds it.
@@ -53,18 +53,18 @@ bool gridCopy(grid::Grid& g) {
   return true;
 }
 
-bool gridCut(grid::Grid& g) {
+bool cutGridCell(grid::Grid& g) {
   auto cell = editableCell(g);
-  if (!cell || !gridCopy(g)) return false;
+  if (!cell || !copyGridCell(g)) return false;
   return blankCell(g, *cell);
 }
 
-bool gridClear(grid::Grid& g) {
+bool clearGridCell(grid::Grid& g) {
   auto cell = editableCell(g);
   return cell && blankCell(g, *cell);
 }
 
-bool gridPaste(grid::Grid& g) {
+bool pasteGridCell(grid::Grid& g) {
   auto cell = editableCell(g);
   if (!cell || gridClipboard().empty()) return false;
   grid::GridModel& model = *g.model();

@@ -30,11 +30,11 @@ GridClipboard& gridClipboard();
 // The clipboard commands on the grid's current cell. Copy answers whether the clipboard was
 // filled; Cut, Paste and Clear whether a value was stored. A column that is not editable, a
 // grid without a server or a row, and Paste with an empty clipboard do nothing.
-bool gridCopy(grid::Grid& grid);
+bool copyGridCell(grid::Grid& grid);
 // Copy, then the cell is blanked (a text field to blanks of its length).
-bool gridCut(grid::Grid& grid);
-bool gridPaste(grid::Grid& grid);
+bool cutGridCell(grid::Grid& grid);
+bool pasteGridCell(grid::Grid& grid);
 // Blanks the cell; the clipboard is not touched.
-bool gridClear(grid::Grid& grid);
+bool clearGridCell(grid::Grid& grid);
 
 }  // namespace vexa

@@ -86,7 +86,7 @@ bool saveReportViewerChoice(int viewer) {
       [&](SettingsFile& st) { st.writeSetting("ORRapEd", std::to_string(viewer)); });
 }
 
-bool reportFormatSave(std::string_view sections) {
+bool saveReportFormatChoice(std::string_view sections) {
   return withStore([&](SettingsFile& st) { st.writeSetting("ORRapFor", sections); });
 }
 
@@ -125,7 +125,7 @@ void saveChoices(const SettingsChoices& c, bool hasWordPad) {
     AppSettings& s = settings();
     for (int v = 1; v <= 6; ++v) *viewerFlag(s, v) = (v == viewer);
   }
-  reportFormatSave(checkReportFormat(c.sections));
+  saveReportFormatChoice(checkReportFormat(c.sections));
   const AppSettings& s = settings();
   const auto unit = [](const std::string& chosen, const std::string& set, const char* shown) {
     const std::string u = rt::AllTrim(chosen);

@@ -52,7 +52,7 @@ std::optional<std::string> mixerCapacityRefusal(std::string_view typed);
 bool saveReadyMatrixChoice(bool readyMatrix);
 bool savePositionOnExitChoice(bool saveOnExit);      // ORSakla and savePositionOnExit
 bool saveReportViewerChoice(int viewer);        // ORRapEd
-bool reportFormatSave(std::string_view sections);  // ORRapFor
+bool saveReportFormatChoice(std::string_view sections);  // ORRapFor
 // ORParBir, ORAgrBir, ORMixCapa and currencyUnit, weightUnit, mixerCapacity. A value that the store
 // refuses (too wide for its field) is not taken over in the program either.
 bool saveUnits(std::string_view currency, std::string_view weightUnit,

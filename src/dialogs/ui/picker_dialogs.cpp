@@ -163,7 +163,7 @@ void FeedPickerWindow::cancelButton() {
   endDialog(state_.dialogResult());
 }
 
-bool FeedPickerWindow::searchOpen() const { return control("searchEdit") && !control("searchEdit")->isHidden(); }
+bool FeedPickerWindow::isSearchOpen() const { return control("searchEdit") && !control("searchEdit")->isHidden(); }
 
 void FeedPickerWindow::openSearchLine() {
   state_.openSearchLine();

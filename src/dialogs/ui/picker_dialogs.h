@@ -34,7 +34,7 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
   // Finds the next row that holds the search text and makes it current; false when none does.
   bool findTyped();
   void closeSearchLine();
-  bool searchOpen() const;
+  bool isSearchOpen() const;
 
  protected:
   void finishBuild();

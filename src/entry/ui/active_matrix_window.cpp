@@ -31,7 +31,7 @@ using gui::MenuKind;
 
 constexpr gui::TemplateSpec kLayout{kMatrixWindowName, "Matrix Writing", 511, 226};
 
-// The window's menu AMAT_GIRMENU, its toolbar and keys, and the context menu AM_CON_MENU.
+// The window's menu (kMenu), its toolbar and keys, and the grid's context menu (kContextMenu).
 constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9436, "&Window", "", "", "Arrange the window"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9437, "&Cascade", "", "WINDOWCASCADE",
@@ -226,23 +226,23 @@ void ActiveMatrixEntryWindow::setGridFlag(GridFlag flag) {
 // ---- clipboard and Delete --------------------------------------------------------------------
 
 void ActiveMatrixEntryWindow::copySelection() {
-  if (server_) gridCopy(*grid_);
+  if (server_) copyGridCell(*grid_);
 }
 
 void ActiveMatrixEntryWindow::cutSelection() {
-  if (!server_ || !gridCut(*grid_)) return;
+  if (!server_ || !cutGridCell(*grid_)) return;
   changed_ = true;
   grid_->refresh();
 }
 
 void ActiveMatrixEntryWindow::pasteClipboard() {
-  if (!server_ || !gridPaste(*grid_)) return;
+  if (!server_ || !pasteGridCell(*grid_)) return;
   changed_ = true;
   grid_->refresh();
 }
 
 void ActiveMatrixEntryWindow::deleteSelection() {
-  if (!server_ || !gridClear(*grid_)) return;
+  if (!server_ || !clearGridCell(*grid_)) return;
   changed_ = true;
   grid_->refresh();
 }

@@ -105,7 +105,7 @@ class GroupSlot final : public GridPane<GroupPaneWindow> {
   void refill() override { pane_->refill(); }
 };
 
-// The shared menu YM_BM_BIR_MENU, its toolbar and its keys.
+// The shared menu of the combined windows (kMenu), its toolbar and its keys.
 constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 13866, "&Window", "", "", "Window process"},
     gui::MenuItemSpec{MenuKind::Item, 1, 13867, "&Cascade", "", "WINDOWCASCADE",

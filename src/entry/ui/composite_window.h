@@ -3,7 +3,7 @@
 // (nutrients + ratios), BFEED_FEEDGROUP_WIN (feeds + groups) and FENQ_COMPACT_WIN (all four, reduced).
 // One class, driven by the member table of entry/composite_frame.h: the header of costs and
 // solution state, the entry mode, the Solution command, the write-back of the changed panes on
-// Save and on closing, and the shared menu YM_BM_BIR_MENU. The panes are those of the feed,
+// Save and on closing, and the menu the combined windows share. The panes are those of the feed,
 // nutrient, ratio and group grids; each reports its changes to the flags kept here.
 #include <memory>
 #include <string>

@@ -32,7 +32,7 @@ constexpr const char* kAvailableChangeTip = "Solution-available solution cost di
 
 EntryFrame::~EntryFrame() = default;
 
-void EntryFrame::setupHeader(const EntryHeaderSpec& header) {
+void EntryFrame::setUpHeader(const EntryHeaderSpec& header) {
   styleCostFields(window_,
                   {"solutionCostEdit", "optimalSolutionCostEdit", "solutionDifferenceEdit", "savedSolutionCostEdit",
                    "savedSolutionDifferenceEdit", "manualSolutionCostEdit", header.availableChange},

@@ -166,7 +166,7 @@ class EntryFrame : public gui::RowCommitter {
 
   // After the controls are built: the cost fields styled, the tool tips, and the state button,
   // whose click runs "solveButton".
-  void setupHeader(const EntryHeaderSpec& header);
+  void setUpHeader(const EntryHeaderSpec& header);
   // The window's menu, toolbar and keys; their commands go to runCommand.
   void setMenu(std::span<const gui::MenuItemSpec> items,
                std::span<const gui::ToolbarButtonSpec> toolbar,

@@ -47,7 +47,7 @@ problem::Row feedRowAt(const ArrayServer& server, long recno) {
   return row;
 }
 
-void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks) {
+void setUpFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks) {
   const problem::ActiveProblem& p = activeProblem();
   std::vector<grid::Column> columns;
   for (const std::string& field : paneFields(pane)) {
@@ -107,7 +107,7 @@ void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks)
   };
   FeedBrowser* g = &grid;
   rules.afterStore = [hooks, g](const grid::CellContext& ctx) {
-    if (isBoundField(ctx.field) && hooks.stateReset) hooks.stateReset();
+    if (isBoundField(ctx.field) && hooks.solutionOutdated) hooks.solutionOutdated();
     g->model()->recordChanged(ctx.recno);
   };
   rules.typing = [](const grid::CellContext&, const std::string& text) { return typedNumber(text, false); };

@@ -17,11 +17,11 @@ namespace vexa::entry {
 struct FeedGridHooks {
   std::function<void()> changed;     // a row changed
   std::function<void()> priceTyped;  // a price was typed
-  std::function<void()> stateReset;  // the shown solution no longer matches the inputs
+  std::function<void()> solutionOutdated;  // the shown solution no longer matches the inputs
 };
 
 // Builds the grid over the server it uses.
-void setupFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks);
+void setUpFeedGrid(FeedBrowser& grid, FeedPane pane, const FeedGridHooks& hooks);
 // The footers as the solution state stands.
 void showFeedFooters(FeedBrowser& grid, FeedPane pane);
 // The fixed and limit captions after a change of the entry mode.
@@ -29,7 +29,7 @@ void refreshColumnCaptions(FeedBrowser& grid);
 // A row of the grid's server as the 15 cells of a feed row (cells the grid lacks are blank).
 problem::Row feedRowAt(const ArrayServer& server, long recno);
 
-// The grid's context menu YM_CON_MENU, the same in the window and in every feed pane.
+// The feed grid's context menu, the same in the window and in every feed pane.
 std::span<const gui::MenuItemSpec> feedContextMenu();
 
 }  // namespace vexa::entry

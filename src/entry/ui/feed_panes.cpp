@@ -85,7 +85,7 @@ void FeedPaneWindow::finishSetup(bool refresh) {
     }
     rows = copy_;
   }
-  server_ = std::make_shared<ArrayServer>(paneStruct(kind_, p.nutrientSystem), toArrayRows(rows));
+  server_ = std::make_shared<ArrayServer>(paneArrayFields(kind_, p.nutrientSystem), toArrayRows(rows));
   if (kind_ == FeedPane::Compact) {
     // The reduced rows carry eight cells, not the feed row's fifteen.
     for (ArrayRow& r : server_->data()) r.resize(8);
@@ -96,9 +96,9 @@ void FeedPaneWindow::finishSetup(bool refresh) {
     priceChanged_ = true;
     enableFeedSave();
   };
-  hooks.stateReset = [this] { owner_.resetSolutionState(); };
+  hooks.solutionOutdated = [this] { owner_.resetSolutionState(); };
   grid_->use(server_);
-  setupFeedGrid(*grid_, kind_, hooks);
+  setUpFeedGrid(*grid_, kind_, hooks);
   grid_->setFocus();
 }
 
@@ -159,30 +159,30 @@ const std::vector<bool>* FeedPaneWindow::inStockFlags() const {
   return &activeProblem().feedInStockByGridRow;
 }
 
-void FeedPaneWindow::copySelection() { gridCopy(*grid_); }
+void FeedPaneWindow::copySelection() { copyGridCell(*grid_); }
 
 void FeedPaneWindow::cutSelection() {
-  if (!gridCut(*grid_)) return;
+  if (!cutGridCell(*grid_)) return;
   owner_.setFeedsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
 void FeedPaneWindow::pasteClipboard() {
-  if (!gridPaste(*grid_)) return;
+  if (!pasteGridCell(*grid_)) return;
   owner_.setFeedsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
 void FeedPaneWindow::clearCurrentCell() {
-  if (!gridClear(*grid_)) return;
+  if (!clearGridCell(*grid_)) return;
   owner_.setFeedsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
-void FeedPaneWindow::feedStockCheck() {
+void FeedPaneWindow::toggleFeedInStock() {
   problem::ActiveProblem& p = activeProblem();
   const long recno = grid_->currentRecord();
   if (!server_ || recno < 1 || recno > static_cast<long>(p.feedInStockByGridRow.size())) return;
@@ -215,7 +215,7 @@ void FeedPaneWindow::deleteButton() {
   grid_->refresh();
 }
 
-void FeedPaneWindow::feedNutrientMiscView() {
+void FeedPaneWindow::showNutrientContent() {
   const long recno = grid_->currentRecord();
   if (!server_ || recno < 1 || recno > server_->recCount()) return;
   const problem::Row row = feedRowAt(*server_, recno);
@@ -278,9 +278,9 @@ void FeedPaneWindow::runCommand(const std::string& symbol) {
       {"COPY", &FeedPaneWindow::copySelection},
       {"PASTE", &FeedPaneWindow::pasteClipboard},
       {"deleteButton", &FeedPaneWindow::deleteButton},
-      {"FEEDSTOCKCHECK", &FeedPaneWindow::feedStockCheck},
+      {"FEEDSTOCKCHECK", &FeedPaneWindow::toggleFeedInStock},
       {"SAVEPRICECHANGES", &FeedPaneWindow::savePriceChanges},
-      {"FEEDNUTRIENTMISC", &FeedPaneWindow::feedNutrientMiscView},
+      {"FEEDNUTRIENTMISC", &FeedPaneWindow::showNutrientContent},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

@@ -58,9 +58,9 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   void cutSelection();
   void pasteClipboard();
   void clearCurrentCell();
-  void feedStockCheck();
+  void toggleFeedInStock();
   void deleteButton();
-  void feedNutrientMiscView();
+  void showNutrientContent();
   void savePriceChanges();
   // The composite window changed the entry mode: the pane converts its amounts.
   void convertAsFedToDryMatter();

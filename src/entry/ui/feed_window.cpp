@@ -75,7 +75,7 @@ constexpr std::array kTips = {
 
 const std::string kBlank(kNumWidth, ' ');
 
-// The window's menu YM_GIRMENU, its toolbar and keys, and the grid's context menu YM_CON_MENU.
+// The window's menu (kWindowMenu), its toolbar and keys; the grid's context menu is feedContextMenu.
 using gui::MenuKind;
 constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9358, "&Window", "", "", "Arrange the child windows"},
@@ -137,7 +137,7 @@ FeedEntryWindow::FeedEntryWindow(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
   setWindowIcon(gui::FeedEntryIcon());
-  setupHeader({.tips = kTips});
+  setUpHeader({.tips = kTips});
   styleCostFields(*this, {}, {"roughageEdit", "concentrateEdit"});
   setControlFont(QStringLiteral("producerDetailButton"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
   host().bind(QStringLiteral("producerDetailButton"), [this] {
@@ -172,11 +172,11 @@ void FeedEntryWindow::runCommand(const std::string& symbol) {
       {"CUT", &FeedEntryWindow::cutSelection},
       {"COPY", &FeedEntryWindow::copySelection},
       {"PASTE", &FeedEntryWindow::pasteClipboard},
-      {"ADDFEED", &FeedEntryWindow::feedMaterialAdd},
+      {"ADDFEED", &FeedEntryWindow::addFeed},
       {"deleteButton", &FeedEntryWindow::deleteButton},
-      {"FEEDSTOCKCHECK", &FeedEntryWindow::feedStockCheck},
+      {"FEEDSTOCKCHECK", &FeedEntryWindow::toggleFeedInStock},
       {"SAVEPRICECHANGES", &FeedEntryWindow::savePriceChanges},
-      {"FEEDNUTRIENTMISC", &FeedEntryWindow::feedNutrientMiscView},
+      {"FEEDNUTRIENTMISC", &FeedEntryWindow::showNutrientContent},
       {"CHANGEFMODE", &FeedEntryWindow::changeEntryMode},
       {"solveButton", &FeedEntryWindow::solveButton},
   };
@@ -196,10 +196,10 @@ void FeedEntryWindow::enableFeedSave() {
 }
 
 void FeedEntryWindow::savePriceChanges() {
-  if (priceChanged_ && settings().useReadyMatrix) feedPriceSave();
+  if (priceChanged_ && settings().useReadyMatrix) savePricesToMatrix();
 }
 
-void FeedEntryWindow::feedPriceSave() {
+void FeedEntryWindow::savePricesToMatrix() {
   if (!askYesNo(kPricesChangedText, "Warning...")) {
     priceChanged_ = false;
     enableFeedSave();
@@ -232,23 +232,23 @@ void FeedEntryWindow::finishSetup(bool refresh) {
     rows = std::move(sorted.rows);
     p.feedInStockByGridRow = std::move(sorted.stock);
   }
-  server_ = std::make_shared<ArrayServer>(getFeedStructure(p.nutrientSystem), toArrayRows(rows));
-  setupGrid();
+  server_ = std::make_shared<ArrayServer>(feedArrayFields(p.nutrientSystem), toArrayRows(rows));
+  setUpGrid();
   addRoughageAndConcentrateFeeds();
 }
 
 void FeedEntryWindow::addRoughageAndConcentrateFeeds() { addActivityGroups(activeProblem()); }
 
-void FeedEntryWindow::setupGrid() {
+void FeedEntryWindow::setUpGrid() {
   FeedGridHooks hooks;
   hooks.changed = [this] { changed_ = true; };
   hooks.priceTyped = [this] {
     priceChanged_ = true;
     enableFeedSave();
   };
-  hooks.stateReset = [this] { resetSolutionState(); };
+  hooks.solutionOutdated = [this] { resetSolutionState(); };
   grid_->use(server_);
-  setupFeedGrid(*grid_, FeedPane::Window, hooks);
+  setUpFeedGrid(*grid_, FeedPane::Window, hooks);
   grid_->setFocus();
 }
 
@@ -295,7 +295,7 @@ std::string FeedEntryWindow::currentKey() const {
   return name ? feedRowKey(*name, activeProblem().nutrientSystem) : std::string();
 }
 
-void FeedEntryWindow::feedMaterialAdd() {
+void FeedEntryWindow::addFeed() {
   problem::ActiveProblem& p = activeProblem();
   const int result = p.nutrientSystem == problem::kInraSystem ? dialogs::runInraFeedPicker()
                                                           : dialogs::runFeedPicker("");
@@ -357,7 +357,7 @@ void FeedEntryWindow::deleteButton() {
   grid_->setFocus();
 }
 
-void FeedEntryWindow::feedNutrientMiscView() {
+void FeedEntryWindow::showNutrientContent() {
   const std::string key = currentKey();
   if (key.empty()) return;
   dialogs::showFeedContent(this, key);
@@ -370,15 +370,15 @@ void FeedEntryWindow::writeRowsBackOnClose() {
   gridClipboard().clear();
 }
 
-void FeedEntryWindow::copySelection() { gridCopy(*grid_); }
+void FeedEntryWindow::copySelection() { copyGridCell(*grid_); }
 
-void FeedEntryWindow::cutSelection() { afterGridEdit(*grid_, gridCut(*grid_)); }
+void FeedEntryWindow::cutSelection() { afterGridEdit(*grid_, cutGridCell(*grid_)); }
 
-void FeedEntryWindow::pasteClipboard() { afterGridEdit(*grid_, gridPaste(*grid_)); }
+void FeedEntryWindow::pasteClipboard() { afterGridEdit(*grid_, pasteGridCell(*grid_)); }
 
-void FeedEntryWindow::clearCurrentCell() { afterGridEdit(*grid_, gridClear(*grid_)); }
+void FeedEntryWindow::clearCurrentCell() { afterGridEdit(*grid_, clearGridCell(*grid_)); }
 
-void FeedEntryWindow::feedStockCheck() {
+void FeedEntryWindow::toggleFeedInStock() {
   if (!server_ || server_->recCount() == 0) return;
   problem::ActiveProblem& p = activeProblem();
   const long recno = grid_->currentRecord();
@@ -448,7 +448,7 @@ void FeedEntryWindow::solveButton() {
   problem::ActiveProblem& p = activeProblem();
   SortedFeeds sorted = sortFeedEntry(p);
   p.feedInStockByGridRow = std::move(sorted.stock);
-  server_ = std::make_shared<ArrayServer>(getFeedStructure(p.nutrientSystem), toArrayRows(sorted.rows));
+  server_ = std::make_shared<ArrayServer>(feedArrayFields(p.nutrientSystem), toArrayRows(sorted.rows));
   finishSetup(true);
   QApplication::processEvents();
 }

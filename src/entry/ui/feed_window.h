@@ -40,7 +40,7 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   void cutSelection();
   void pasteClipboard();
   void clearCurrentCell();
-  void feedStockCheck();
+  void toggleFeedInStock();
   // The entry-mode toggle of the menu, and a selection in the mode box (1 or 2).
   void changeEntryMode();
   void selectMode(int mode);
@@ -48,12 +48,12 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   void solveButton();
   // Adding feeds through the picker of the problem's nutrient system; deleting the feed of
   // the current row; the nutrient content of the current feed.
-  void feedMaterialAdd();
+  void addFeed();
   void deleteButton();
-  void feedNutrientMiscView();
+  void showNutrientContent();
   // Save Price Changes: the offer, and the question with the write into the reference matrix.
   void savePriceChanges();
-  void feedPriceSave();
+  void savePricesToMatrix();
   void showContextHelp() override;
   void runCommand(const std::string& symbol) override;
 
@@ -66,7 +66,7 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
 
  private:
   void finishSetup(bool refresh);
-  void setupGrid();
+  void setUpGrid();
   void refreshColumnCaptions();
   void refreshFooters();
   void writeRowsBackOnClose() override;

@@ -70,7 +70,7 @@ void GroupGridOps::load(const std::vector<problem::Row>& rows) {
       fields, toGroupArrayRows(rows, static_cast<int>(fields.size())));
   server_->setDeleted(true);
   grid_->use(server_);
-  setupColumns();
+  setUpColumns();
 }
 
 std::vector<problem::Row> GroupGridOps::rows() {
@@ -81,7 +81,7 @@ std::vector<problem::Row> GroupGridOps::rows() {
 
 long GroupGridOps::rowCount() const { return server_ ? server_->recCount() : 0; }
 
-void GroupGridOps::setupColumns() {
+void GroupGridOps::setUpColumns() {
   std::vector<grid::Column> columns;
   for (const ArrayField& field : feedGroupStructure(kind_)) {
     grid::Column c = grid::Column::data(field.name, groupCaption(kind_, field.name));
@@ -134,7 +134,7 @@ void GroupGridOps::setupColumns() {
   };
   rules.afterStore = [this](const grid::CellContext& ctx) {
     if (ctx.field == "YMGNAME") nameChanged(ctx.recno);
-    if (isBoundField(ctx.field) && hooks_.stateReset) hooks_.stateReset();
+    if (isBoundField(ctx.field) && hooks_.solutionOutdated) hooks_.solutionOutdated();
     grid_->model()->recordChanged(ctx.recno);
   };
   grid_->setEditRules(std::move(rules));
@@ -172,32 +172,32 @@ void GroupGridOps::closeServer() {
   if (server_) server_->close();
 }
 
-void GroupGridOps::copySelection() { gridCopy(*grid_); }
+void GroupGridOps::copySelection() { copyGridCell(*grid_); }
 
 void GroupGridOps::cutSelection() {
-  if (!gridCut(*grid_)) return;
+  if (!cutGridCell(*grid_)) return;
   if (grid_->column(grid_->currentColumn()).name == "YMGNAME") nameChanged(grid_->currentRecord());
   if (hooks_.changed) hooks_.changed();
   grid_->refresh();
-  if (hooks_.stateReset) hooks_.stateReset();
+  if (hooks_.solutionOutdated) hooks_.solutionOutdated();
 }
 
 void GroupGridOps::pasteClipboard() {
-  if (!gridPaste(*grid_)) return;
+  if (!pasteGridCell(*grid_)) return;
   if (hooks_.changed) hooks_.changed();
   grid_->refresh();
-  if (hooks_.stateReset) hooks_.stateReset();
+  if (hooks_.solutionOutdated) hooks_.solutionOutdated();
 }
 
 void GroupGridOps::deleteSelection() {
-  if (!gridClear(*grid_)) return;
+  if (!clearGridCell(*grid_)) return;
   if (grid_->column(grid_->currentColumn()).name == "YMGNAME") nameChanged(grid_->currentRecord());
   if (hooks_.changed) hooks_.changed();
   grid_->refresh();
-  if (hooks_.stateReset) hooks_.stateReset();
+  if (hooks_.solutionOutdated) hooks_.solutionOutdated();
 }
 
-void GroupGridOps::doGroupDefine(bool newGroup) {
+void GroupGridOps::chooseGroupMembers(bool newGroup) {
   if (!server_) return;
   if (grid_->isEditing()) grid_->commitEdit();
   problem::ActiveProblem& p = activeProblem();
@@ -232,7 +232,7 @@ void GroupGridOps::doGroupDefine(bool newGroup) {
       saveGroupMembership(p, recno, dialog.selectedPositions);
       if (kind_ == GroupGrid::Window) p.groupChanged = true;
       if (hooks_.changed) hooks_.changed();
-      if (hooks_.stateReset) hooks_.stateReset();
+      if (hooks_.solutionOutdated) hooks_.solutionOutdated();
     }
   }
   server_->resetNotification();
@@ -249,7 +249,7 @@ void GroupGridOps::deleteButton() {
   server_->suspendNotification();
   if (deleteGroupRow(activeProblem(), *server_, recno)) {
     if (hooks_.changed) hooks_.changed();
-    if (named && hooks_.stateReset) hooks_.stateReset();
+    if (named && hooks_.solutionOutdated) hooks_.solutionOutdated();
     if (server_->recCount() > 0) server_->goTo(std::min(recno, server_->recCount()));
   }
   server_->resetNotification();
@@ -277,7 +277,7 @@ void GroupGridOps::percentGroupEntry() {
   grid_->refresh();
   grid_->setFocus();
   if (hooks_.changed) hooks_.changed();
-  if (hooks_.stateReset) hooks_.stateReset();
+  if (hooks_.solutionOutdated) hooks_.solutionOutdated();
 }
 
 void GroupGridOps::addRoughageAndConcentrateFeeds() {

@@ -22,7 +22,7 @@ namespace vexa::entry {
 
 struct GroupGridHooks {
   std::function<void()> changed;     // the rows changed (rowsChanged)
-  std::function<void()> stateReset;  // the shown solution no longer matches (resetSolutionState)
+  std::function<void()> solutionOutdated;  // the shown solution no longer matches (resetSolutionState)
 };
 
 class GroupGridOps {
@@ -47,9 +47,9 @@ class GroupGridOps {
   void cutSelection();
   void pasteClipboard();
   void deleteSelection();
-  void addButton() { doGroupDefine(true); }
-  void groupDefine() { doGroupDefine(false); }
-  void doGroupDefine(bool newGroup);
+  void addButton() { chooseGroupMembers(true); }
+  void defineGroup() { chooseGroupMembers(false); }
+  void chooseGroupMembers(bool newGroup);
   void deleteButton();
   void percentGroupEntry();
   // Adds the missing activity groups to the problem and their rows to the grid.
@@ -61,7 +61,7 @@ class GroupGridOps {
   void availableGroupValues();
 
  private:
-  void setupColumns();
+  void setUpColumns();
   void nameChanged(long recno);
   // Replaces the server's rows, keeping the current record and column.
   void replaceRows(const std::vector<problem::Row>& rows);
@@ -72,7 +72,7 @@ class GroupGridOps {
   std::shared_ptr<ArrayServer> server_;
 };
 
-// The grid's context menu YMG_CONT_MENU, the same in the window and both panes.
+// The group grid's context menu, the same in the window and both panes.
 std::span<const gui::MenuItemSpec> groupContextMenu();
 
 }  // namespace vexa::entry

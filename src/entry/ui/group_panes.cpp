@@ -56,7 +56,7 @@ void GroupPaneWindow::runCommand(const std::string& symbol) {
   static const std::pair<const char*, Method> own[] = {
       {"CUT", &GroupPaneWindow::cutSelection},       {"COPY", &GroupPaneWindow::copySelection},
       {"PASTE", &GroupPaneWindow::pasteClipboard},   {"addButton", &GroupPaneWindow::addButton},
-      {"DEFINEGROUPS", &GroupPaneWindow::groupDefine}, {"deleteButton", &GroupPaneWindow::deleteButton},
+      {"DEFINEGROUPS", &GroupPaneWindow::defineGroup}, {"deleteButton", &GroupPaneWindow::deleteButton},
       {"PERCENTGROUPENTRY", &GroupPaneWindow::percentGroupEntry},
   };
   for (const auto& [name, method] : own) {

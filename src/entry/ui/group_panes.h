@@ -48,7 +48,7 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   void pasteClipboard() { ops_->pasteClipboard(); }
   void deleteSelection() { ops_->deleteSelection(); }
   void addButton() { ops_->addButton(); }
-  void groupDefine() { ops_->groupDefine(); }
+  void defineGroup() { ops_->defineGroup(); }
   void deleteButton() { ops_->deleteButton(); }
   void percentGroupEntry() { ops_->percentGroupEntry(); }
   void addRoughageAndConcentrateFeeds() { ops_->addRoughageAndConcentrateFeeds(); }

@@ -39,7 +39,7 @@ constexpr std::array kControls = {
                      gui::kReadOnly},
 };
 
-// The window's menu YM_GRUBU_MENU, its toolbar and keys.
+// The window's menu (kWindowMenu), its toolbar and keys.
 constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 11380, "&Window", "", "", "Arrange child windows"},
     gui::MenuItemSpec{MenuKind::Item, 1, 11381, "&Cascade", "", "WINDOWCASCADE",
@@ -91,7 +91,7 @@ FeedGroupWindow::FeedGroupWindow(gui::ShellServices& shell, QWidget* parent)
   build(kControls);
   setWindowIcon(gui::FeedGroupEntryIcon());
   // This window names the last cost field after the available cost.
-  setupHeader({.availableChange = "manualSolutionDifferenceEdit"});
+  setUpHeader({.availableChange = "manualSolutionDifferenceEdit"});
 
   auto* grid = new FeedGroupBrowser(this, surface());
   grid->setObjectName(QStringLiteral("feedGroupGrid"));
@@ -127,7 +127,7 @@ void FeedGroupWindow::runCommand(const std::string& symbol) {
       {"COPY", &FeedGroupWindow::copySelection},
       {"PASTE", &FeedGroupWindow::pasteClipboard},
       {"addButton", &FeedGroupWindow::addButton},
-      {"DEFINEGROUPS", &FeedGroupWindow::groupDefine},
+      {"DEFINEGROUPS", &FeedGroupWindow::defineGroup},
       {"deleteButton", &FeedGroupWindow::deleteButton},
       {"PERCENTGROUPENTRY", &FeedGroupWindow::percentGroupEntry},
       {"solveButton", &FeedGroupWindow::solveButton},

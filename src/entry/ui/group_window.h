@@ -39,7 +39,7 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
   void deleteSelection() { ops_->deleteSelection(); }
   void clearCurrentCell() { ops_->deleteSelection(); }
   void addButton() { ops_->addButton(); }
-  void groupDefine() { ops_->groupDefine(); }
+  void defineGroup() { ops_->defineGroup(); }
   void deleteButton() { ops_->deleteButton(); }
   void percentGroupEntry() { ops_->percentGroupEntry(); }
   void addRoughageAndConcentrateFeeds() { ops_->addRoughageAndConcentrateFeeds(); }

@@ -123,7 +123,7 @@ grid::Column nutrientPictureColumn() {
   });
 }
 
-void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {
+void setUpNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {
   std::vector<grid::Column> columns;
   for (const ColumnSpec& spec : kColumns) {
     const std::string field = spec.field;
@@ -195,7 +195,7 @@ void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks) {
   grid::Grid* g = &grid;
   rules.afterStore = [hooks, g](const grid::CellContext& ctx) {
     ctx.server.commit();
-    if (nutrientEditable(ctx.field) && hooks.stateReset) hooks.stateReset();
+    if (nutrientEditable(ctx.field) && hooks.solutionOutdated) hooks.solutionOutdated();
     g->model()->recordChanged(ctx.recno);
   };
   rules.typing = [hooks](const grid::CellContext&, const std::string& text) {

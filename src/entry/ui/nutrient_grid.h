@@ -15,7 +15,7 @@ namespace vexa::entry {
 
 struct NutrientGridHooks {
   std::function<void()> changed;         // a row changed (the owner's changed flag)
-  std::function<void()> stateReset;      // the shown solution no longer matches the inputs
+  std::function<void()> solutionOutdated;      // the shown solution no longer matches the inputs
   std::function<int(long recno)> decimals;  // nutrientDecimals of a record
   bool pane = false;                     // the pane's captions and reserved-row wording
 };
@@ -25,7 +25,7 @@ struct NutrientGridHooks {
 grid::Column nutrientPictureColumn();
 
 // Builds the grid's columns, rules and look over the server it uses.
-void setupNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks);
+void setUpNutrientGrid(grid::Grid& grid, const NutrientGridHooks& hooks);
 
 // The grid's rows as nutrient rows, and back into its server (record n is row n).
 std::vector<problem::Row> nutrientGridRows(const grid::Grid& grid);
@@ -38,7 +38,7 @@ void setNutrientGridRows(grid::Grid& grid, const std::vector<problem::Row>& rows
 bool applyMarginToGrid(grid::Grid& grid, const std::string& margin, const char* noDmiText,
                        const char* noDmiCaption);
 
-// The context menu BM_CON_MENU, the same in the window and in the panes.
+// The nutrient grid's context menu, the same in the window and in the panes.
 std::span<const gui::MenuItemSpec> nutrientContextMenu();
 
 }  // namespace vexa::entry

@@ -72,12 +72,12 @@ void NutrientPaneBesideRatios::finishSetup() {
   NutrientGridHooks hooks;
   hooks.pane = true;
   hooks.changed = [this] { rowsChanged(true); };
-  hooks.stateReset = [this] { owner_.resetSolutionState(); };
+  hooks.solutionOutdated = [this] { owner_.resetSolutionState(); };
   hooks.decimals = [this](long recno) {
     const auto i = static_cast<std::size_t>(recno - 1);
     return recno >= 1 && i < decimals_.size() ? decimals_[i] : 4;
   };
-  setupNutrientGrid(*grid_, hooks);
+  setUpNutrientGrid(*grid_, hooks);
   grid_->setFocus();
   if (optimizer::actualDmiFromLimits(p) != 0) context_->setEnabled(9596, true);
 }
@@ -88,10 +88,10 @@ void NutrientPaneBesideRatios::runCommand(const std::string& symbol) {
       {"CUT", &NutrientPaneBesideRatios::cutSelection},
       {"COPY", &NutrientPaneBesideRatios::copySelection},
       {"PASTE", &NutrientPaneBesideRatios::pasteClipboard},
-      {"ADDNUTRIENT", &NutrientPaneBesideRatios::nutrientAdd},
+      {"ADDNUTRIENT", &NutrientPaneBesideRatios::addNutrient},
       {"deleteButton", &NutrientPaneBesideRatios::deleteButton},
       {"DMISAFETYMARGIN", &NutrientPaneBesideRatios::dmiSafetyMargin},
-      {"NUTRIENT_REQ_CALC", &NutrientPaneBesideRatios::nutrientReqCalc},
+      {"NUTRIENT_REQ_CALC", &NutrientPaneBesideRatios::estimateNutrientRequirements},
       {"ANIMALDEFSHOW", &NutrientPaneBesideRatios::showAnimalDefinition},
       {"ADJUSTMENTDATA", &NutrientPaneBesideRatios::showAdjustmentData},
       {"HYMADKATILIYOR", &NutrientPaneBesideRatios::feedsInRation},
@@ -142,17 +142,17 @@ bool NutrientPaneBesideRatios::confirmClose() {
   return true;
 }
 
-void NutrientPaneBesideRatios::copySelection() { gridCopy(*grid_); }
+void NutrientPaneBesideRatios::copySelection() { copyGridCell(*grid_); }
 
 void NutrientPaneBesideRatios::cutSelection() {
-  if (!gridCut(*grid_)) return;
+  if (!cutGridCell(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
 void NutrientPaneBesideRatios::pasteClipboard() {
-  if (!gridPaste(*grid_)) return;
+  if (!pasteGridCell(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
@@ -161,13 +161,13 @@ void NutrientPaneBesideRatios::pasteClipboard() {
 void NutrientPaneBesideRatios::clearCurrentCell() { deleteSelection(); }
 
 void NutrientPaneBesideRatios::deleteSelection() {
-  if (!gridClear(*grid_)) return;
+  if (!clearGridCell(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
   owner_.resetSolutionState();
 }
 
-void NutrientPaneBesideRatios::nutrientAdd() {
+void NutrientPaneBesideRatios::addNutrient() {
   problem::ActiveProblem& p = activeProblem();
   owner_.beforeTablesChange();
   const int result = dialogs::runNutrientPicker(p.nutrientSystem == problem::kInraSystem
@@ -248,7 +248,7 @@ void NutrientPaneBesideRatios::showSolutionColumns(int activePane) {
   if (activePane == 1) grid_->setFocus();
 }
 
-void NutrientPaneBesideRatios::nutrientReqCalc() {
+void NutrientPaneBesideRatios::estimateNutrientRequirements() {
   const std::optional<RequirementModelKind> kind =
       activeProblem().nutrientSystem == problem::kStandardSystem ? chooseNrcModel()
                                                              : chooseInraModel();

@@ -58,14 +58,14 @@ class NutrientPaneBesideRatios final : public gui::ChildWindow, public gui::RowC
   void clearCurrentCell();
   void deleteSelection();
   void loadNutrientDecimals();
-  void nutrientAdd();
+  void addNutrient();
   void deleteButton();
   void feedsInRation();
   void enableContextMenuItems();
   // The owner has solved: the solution cells from the published result; the grid takes the
   // focus when `activePane` is 1.
   void showSolutionColumns(int activePane);
-  void nutrientReqCalc();
+  void estimateNutrientRequirements();
   bool runEstimate(RequirementModelKind kind);
   void showAnimalDefinition();
   void showAdjustmentData();

@@ -120,14 +120,14 @@ void NutrientPaneWindow::finishSetup() {
   for (const auto& [id, on] : items) {
     if (on) context_->setEnabled(id, true);
   }
-  server_ = std::make_shared<ArrayServer>(paneStruct(kind_), paneRows(kind_, p.nutrientEntry));
+  server_ = std::make_shared<ArrayServer>(paneArrayFields(kind_), paneRows(kind_, p.nutrientEntry));
   server_->setDeleted(true);
   grid_->use(server_);
-  setupGrid();
+  setUpGrid();
   grid_->setFocus();
 }
 
-void NutrientPaneWindow::setupGrid() {
+void NutrientPaneWindow::setUpGrid() {
   OwnedGrid& grid = *grid_;
   std::vector<grid::Column> columns;
   for (const ArrayField& f : server_->dbStruct()) {
@@ -309,18 +309,18 @@ void NutrientPaneWindow::changed() {
   owner_.resetSolutionState();
 }
 
-void NutrientPaneWindow::copySelection() { gridCopy(*grid_); }
+void NutrientPaneWindow::copySelection() { copyGridCell(*grid_); }
 
 void NutrientPaneWindow::cutSelection() {
-  if (gridCut(*grid_)) changed();
+  if (cutGridCell(*grid_)) changed();
 }
 
 void NutrientPaneWindow::pasteClipboard() {
-  if (gridPaste(*grid_)) changed();
+  if (pasteGridCell(*grid_)) changed();
 }
 
 void NutrientPaneWindow::deleteSelection() {
-  if (gridClear(*grid_)) changed();
+  if (clearGridCell(*grid_)) changed();
 }
 
 void NutrientPaneWindow::deleteButton() {
@@ -363,7 +363,7 @@ void NutrientPaneWindow::deleteButton() {
   grid_->setFocus();
 }
 
-void NutrientPaneWindow::nutrientAdd() {
+void NutrientPaneWindow::addNutrient() {
   problem::ActiveProblem& p = activeProblem();
   owner_.beforeTablesChange();
   const int result = dialogs::runNutrientPicker(p.nutrientSystem == problem::kInraSystem
@@ -413,7 +413,7 @@ void NutrientPaneWindow::showAdjustmentData() {
   dialogs::showAdjustments(this, adjustmentData(p, rows(), roughageGroups()));
 }
 
-void NutrientPaneWindow::nutrientReqCalc() {
+void NutrientPaneWindow::estimateNutrientRequirements() {
   if (activeProblem().nutrientSystem == problem::kStandardSystem) {
     estimateNrcRequirements();
   } else {
@@ -496,11 +496,11 @@ void NutrientPaneWindow::runCommand(const std::string& symbol) {
       {"COPY", &NutrientPaneWindow::copySelection},
       {"PASTE", &NutrientPaneWindow::pasteClipboard},
       {"deleteButton", &NutrientPaneWindow::deleteButton},
-      {"ADDNUTRIENT", &NutrientPaneWindow::nutrientAdd},
+      {"ADDNUTRIENT", &NutrientPaneWindow::addNutrient},
       {"ANIMALDEFSHOW", &NutrientPaneWindow::showAnimalDefinition},
       {"HYMADKATILIYOR", &NutrientPaneWindow::feedsInRation},
       {"ADJUSTMENTDATA", &NutrientPaneWindow::showAdjustmentData},
-      {"NUTRIENT_REQ_CALC", &NutrientPaneWindow::nutrientReqCalc},
+      {"NUTRIENT_REQ_CALC", &NutrientPaneWindow::estimateNutrientRequirements},
       {"DMISAFETYMARGIN", &NutrientPaneWindow::dmiSafetyMargin},
   };
   for (const auto& [name, method] : own) {

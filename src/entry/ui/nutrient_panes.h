@@ -71,11 +71,11 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   void pasteClipboard();
   void deleteSelection();
   void deleteButton();
-  void nutrientAdd();
+  void addNutrient();
   void showAnimalDefinition();
   void feedsInRation();
   void showAdjustmentData();
-  void nutrientReqCalc();
+  void estimateNutrientRequirements();
   void estimateNrcRequirements();
   void estimateInraRequirements();
   void dmiSafetyMargin();
@@ -93,7 +93,7 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   bool confirmClose() override;
 
  private:
-  void setupGrid();
+  void setUpGrid();
   void setRows(const std::vector<problem::Row>& rows, long current);
   void changed();
   void ownerCommit();

@@ -147,7 +147,7 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
     : gui::ChildWindow(kLayout, parent), EntryFrame(this), shell_(shell) {
   build(kControls);
   setWindowIcon(gui::NutrientEntryIcon());
-  setupHeader({.tips = kTips, .notSolvedTip = QStringLiteral("No solution made")});
+  setUpHeader({.tips = kTips, .notSolvedTip = QStringLiteral("No solution made")});
   state_.resetSolutionState();
   bind(QStringLiteral("animalDefinitionButton"), &NutrientEntryWindow::animalDefinitionButton);
   setControlFont(QStringLiteral("animalDefinitionBox"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
@@ -183,10 +183,10 @@ void NutrientEntryWindow::runCommand(const std::string& symbol) {
       {"CUT", &NutrientEntryWindow::cutSelection},
       {"COPY", &NutrientEntryWindow::copySelection},
       {"PASTE", &NutrientEntryWindow::pasteClipboard},
-      {"ADDNUTRIENT", &NutrientEntryWindow::nutrientAdd},
+      {"ADDNUTRIENT", &NutrientEntryWindow::addNutrient},
       {"deleteButton", &NutrientEntryWindow::deleteButton},
       {"DMISAFETYMARGIN", &NutrientEntryWindow::dmiSafetyMargin},
-      {"NUTRIENT_REQ_CALC", &NutrientEntryWindow::nutrientReqCalc},
+      {"NUTRIENT_REQ_CALC", &NutrientEntryWindow::estimateNutrientRequirements},
       {"ANIMALDEFSHOW", &NutrientEntryWindow::showAnimalDefinition},
       {"ADJUSTMENTDATA", &NutrientEntryWindow::showAdjustmentData},
       {"HYMADKATILIYOR", &NutrientEntryWindow::feedsInRation},
@@ -204,12 +204,12 @@ void NutrientEntryWindow::finishSetup() {
   grid_->use(server_);
   NutrientGridHooks hooks;
   hooks.changed = [this] { changed_ = true; };
-  hooks.stateReset = [this] { state_.resetSolutionState(); };
+  hooks.solutionOutdated = [this] { state_.resetSolutionState(); };
   hooks.decimals = [this](long recno) {
     const auto i = static_cast<std::size_t>(recno - 1);
     return recno >= 1 && i < decimals_.size() ? decimals_[i] : 4;
   };
-  setupNutrientGrid(*grid_, hooks);
+  setUpNutrientGrid(*grid_, hooks);
   grid_->setFocus();
   loadNutrientDecimals();
   enableOpening();
@@ -242,17 +242,17 @@ void NutrientEntryWindow::loadNutrientDecimals() {
   decimals_ = entry::loadNutrientDecimals(activeProblem().nutrientNames, nutrientDefinitions());
 }
 
-void NutrientEntryWindow::copySelection() { gridCopy(*grid_); }
+void NutrientEntryWindow::copySelection() { copyGridCell(*grid_); }
 
-void NutrientEntryWindow::cutSelection() { afterGridEdit(*grid_, gridCut(*grid_)); }
+void NutrientEntryWindow::cutSelection() { afterGridEdit(*grid_, cutGridCell(*grid_)); }
 
-void NutrientEntryWindow::pasteClipboard() { afterGridEdit(*grid_, gridPaste(*grid_)); }
+void NutrientEntryWindow::pasteClipboard() { afterGridEdit(*grid_, pasteGridCell(*grid_)); }
 
 void NutrientEntryWindow::clearCurrentCell() { deleteSelection(); }
 
-void NutrientEntryWindow::deleteSelection() { afterGridEdit(*grid_, gridClear(*grid_)); }
+void NutrientEntryWindow::deleteSelection() { afterGridEdit(*grid_, clearGridCell(*grid_)); }
 
-void NutrientEntryWindow::nutrientAdd() {
+void NutrientEntryWindow::addNutrient() {
   problem::ActiveProblem& p = activeProblem();
   const int result = dialogs::runNutrientPicker(p.nutrientSystem == problem::kInraSystem
                                                     ? dialogs::FeedProfile::Inra
@@ -380,7 +380,7 @@ void NutrientEntryWindow::solveButton() {
   QApplication::processEvents();
 }
 
-void NutrientEntryWindow::nutrientReqCalc() {
+void NutrientEntryWindow::estimateNutrientRequirements() {
   if (activeProblem().nutrientSystem == problem::kStandardSystem) {
     estimateNrcRequirements();
   } else {
@@ -438,7 +438,7 @@ void NutrientEntryWindow::showAnimalDescriptionLabels() {
 
 void NutrientEntryWindow::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void NutrientEntryWindow::animalDefinitionButton() { nutrientReqCalc(); }
+void NutrientEntryWindow::animalDefinitionButton() { estimateNutrientRequirements(); }
 
 void NutrientEntryWindow::showAdjustmentData() {
   const problem::ActiveProblem& p = activeProblem();

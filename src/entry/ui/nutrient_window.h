@@ -41,13 +41,13 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   void clearCurrentCell();
   void deleteSelection();
   void loadNutrientDecimals();
-  void nutrientAdd();
+  void addNutrient();
   void deleteButton();
   void feedsInRation();
   void enableContextMenuItems();
   void solveButton();
   // Requirement estimates.
-  void nutrientReqCalc();
+  void estimateNutrientRequirements();
   void estimateNrcRequirements();
   void estimateInraRequirements();
   // Runs the model of `kind` and, when it handed rows over, finishes and refreshes the grid.

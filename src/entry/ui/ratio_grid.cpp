@@ -32,7 +32,7 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-// The context menu BMO_CON_MENU of the window and both panes.
+// The ratio grid's context menu (kContextMenu) in the window and both panes.
 constexpr std::array kContextMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 21454, "&Edit", "", "", "Edit information"},
     gui::MenuItemSpec{MenuKind::Item, 1, 21455, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
@@ -99,10 +99,10 @@ void RatioGridWindow::loadRows() {
                                            toRatioArrayRows(ratioGridRows(p, kind_), kind_));
   server_->setDeleted(true);
   grid_->use(server_);
-  setupGrid();
+  setUpGrid();
 }
 
-void RatioGridWindow::setupGrid() {
+void RatioGridWindow::setUpGrid() {
   std::vector<grid::Column> columns;
   for (int i = 0; i < ratioFieldCount(kind_); ++i) {
     const std::string field = kRatioFields[i];
@@ -243,18 +243,18 @@ void RatioGridWindow::afterEdit() {
   resetState();
 }
 
-void RatioGridWindow::copySelection() { gridCopy(*grid_); }
+void RatioGridWindow::copySelection() { copyGridCell(*grid_); }
 
 void RatioGridWindow::cutSelection() {
-  if (gridCut(*grid_)) afterEdit();
+  if (cutGridCell(*grid_)) afterEdit();
 }
 
 void RatioGridWindow::pasteClipboard() {
-  if (gridPaste(*grid_)) afterEdit();
+  if (pasteGridCell(*grid_)) afterEdit();
 }
 
 void RatioGridWindow::deleteSelection() {
-  if (gridClear(*grid_)) afterEdit();
+  if (clearGridCell(*grid_)) afterEdit();
 }
 
 bool RatioGridWindow::deleteCurrentRow() {

@@ -75,7 +75,7 @@ class RatioGridWindow : public gui::ChildWindow, public GridOwner {
   std::shared_ptr<ArrayServer> server() const { return server_; }
 
  private:
-  void setupGrid();
+  void setUpGrid();
   void afterEdit();
   // An open edit and the row buffer go into the rows.
   void flush();

@@ -40,7 +40,7 @@ constexpr std::array kTips = {
     EntryTip{"solutionCostEdit", "Solution Cost"},
 };
 
-// The window's menu BMO_GIRMENU, its toolbar and keys.
+// The window's menu (kWindowMenu), its toolbar and keys.
 constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9498, "&Window", "", "", "Arrange child window"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9499, "&Cascade", "", "WINDOWCASCADE",
@@ -85,7 +85,7 @@ RatioEntryWindow::RatioEntryWindow(gui::ShellServices& shell, QWidget* parent)
       shell_(shell) {
   build(kControls);
   setWindowIcon(gui::RatioEntryIcon());
-  setupHeader({.tips = kTips});
+  setUpHeader({.tips = kTips});
   setMenu(kMenu, kToolbar, kKeys);
   followSize(grid(), units().toPixels(240, 80));
 

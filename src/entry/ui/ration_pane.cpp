@@ -81,7 +81,7 @@ RationPane::RationPane(RationPaneOwner& owner, RationPaneLook look, QWidget* par
 
 RationPane::~RationPane() = default;
 
-void RationPane::setupColumns() {
+void RationPane::setUpColumns() {
   std::vector<grid::Column> columns;
   const std::vector<ArrayField> fields = rationFields();
   for (int cell = kRationCode; cell <= kRationPrice; ++cell) {
@@ -120,7 +120,7 @@ void RationPane::setupColumns() {
 void RationPane::rebuild() {
   server_ = std::make_shared<ArrayServer>(rationFields(), owner_.rationGrid().rows());
   grid_->use(server_);
-  setupColumns();
+  setUpColumns();
   showFooters();
   grid_->setCurrentColumn(kRationAmount);
   grid_->refresh();
@@ -203,21 +203,21 @@ void RationPane::afterClipboard(bool stored) {
   reload();
 }
 
-void RationPane::copySelection() { gridCopy(*grid_); }
+void RationPane::copySelection() { copyGridCell(*grid_); }
 
 void RationPane::cutSelection() {
   clipboardRunning_ = true;
-  afterClipboard(gridCut(*grid_));
+  afterClipboard(cutGridCell(*grid_));
 }
 
 void RationPane::pasteClipboard() {
   clipboardRunning_ = true;
-  afterClipboard(gridPaste(*grid_));
+  afterClipboard(pasteGridCell(*grid_));
 }
 
 void RationPane::deleteSelection() {
   clipboardRunning_ = true;
-  afterClipboard(gridClear(*grid_));
+  afterClipboard(clearGridCell(*grid_));
 }
 
 void RationPane::setGridFlag(GridFlag flag) {

@@ -85,7 +85,7 @@ class RationPane : public QWidget, public GridOwner {
   void setGridFlag(GridFlag flag) override;
 
  private:
-  void setupColumns();
+  void setUpColumns();
   void syncRow(long recno);
   void afterClipboard(bool stored);
   // A typed or pasted value of row `recno` that the cell does not take (rationCellRefusal)

@@ -54,7 +54,7 @@ const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
 using gui::MenuKind;
-// MAN_WIND_MENU with its toolbar and the keys of MAN_WIND_MENU_ACCELERATOR.
+// The window's menu (kMenu) with its toolbar and keys.
 constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9962, "&Window", "", "", "Arrange the window"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9963, "&Cascade", "", "WINDOWCASCADE",
@@ -114,7 +114,7 @@ constexpr std::array kKeys = {
     gui::AcceleratorSpec{"Ctrl+V", 32011}, gui::AcceleratorSpec{"F1", 9983},
     gui::AcceleratorSpec{"F2", 9984},     gui::AcceleratorSpec{"F3", 9985},
 };
-// MAN_CON_MENU of the feed grid and MAN_CON_MENU2 of the result grid.
+// The context menus of the feed grid (kFeedContext) and of the result grid (kResultContext).
 constexpr std::array kFeedContext = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 9964, "&Edit", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, 9965, "&Cut...", "", "CUT",
@@ -323,7 +323,7 @@ void ManualSolutionWindow::runCommand(const std::string& symbol) {
       {"CUT", &ManualSolutionWindow::cutSelection},
       {"COPY", &ManualSolutionWindow::copySelection},
       {"PASTE", &ManualSolutionWindow::pasteClipboard},
-      {"FEEDSTOCKCHECK", &ManualSolutionWindow::feedStockCheck},
+      {"FEEDSTOCKCHECK", &ManualSolutionWindow::toggleFeedInStock},
       {"AUTOCALC_TOGGLE", &ManualSolutionWindow::toggleAutoCalculation},
       {"ANIMALDEFSHOW", &ManualSolutionWindow::showAnimalDefinition},
       {"WIN_CALCULATOR", &ManualSolutionWindow::openCalculator},
@@ -432,30 +432,30 @@ void ManualSolutionWindow::clipboardDone(bool stored) {
   feed_->refresh();
 }
 
-void ManualSolutionWindow::copySelection() { gridCopy(*feed_); }
+void ManualSolutionWindow::copySelection() { copyGridCell(*feed_); }
 
 void ManualSolutionWindow::cutSelection() {
   clipboardRunning_ = true;
-  const bool stored = gridCut(*feed_);
+  const bool stored = cutGridCell(*feed_);
   clipboardRunning_ = false;
   clipboardDone(stored);
 }
 
 void ManualSolutionWindow::pasteClipboard() {
   clipboardRunning_ = true;
-  const bool stored = gridPaste(*feed_);
+  const bool stored = pasteGridCell(*feed_);
   clipboardRunning_ = false;
   clipboardDone(stored);
 }
 
 void ManualSolutionWindow::deleteSelection() {
   clipboardRunning_ = true;
-  const bool stored = gridClear(*feed_);
+  const bool stored = clearGridCell(*feed_);
   clipboardRunning_ = false;
   clipboardDone(stored);
 }
 
-void ManualSolutionWindow::feedStockCheck() {
+void ManualSolutionWindow::toggleFeedInStock() {
   if (!feedServer_ || feedServer_->recCount() == 0) return;
   problem::ActiveProblem& p = activeProblem();
   const long recno = feed_->currentRecord();

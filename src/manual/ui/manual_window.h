@@ -63,7 +63,7 @@ class ManualSolutionWindow final : public gui::ChildWindow, public gui::RowCommi
   void pasteClipboard();
   void deleteSelection();
   void clearCurrentCell() { deleteSelection(); }
-  void feedStockCheck();
+  void toggleFeedInStock();
   void showAnimalDefinition();
   void openCalculator();
   void AboutIcon();

@@ -252,7 +252,7 @@ StartingTable startingMatrix(MatrixKind kind) {
 }
 
 StartingTable startingDefinitions(MatrixKind kind) {
-  StartingTable table{problem::nutrientCreateStructure(), {}};
+  StartingTable table{problem::nutrientDefinitionFields(), {}};
   int num = 0;
   for (const ColumnEntry* e : columnsOf(kind)) {
     ++num;

@@ -121,7 +121,7 @@ constexpr std::array kKeys = {
     gui::AcceleratorSpec{"F4", 10502},
 };
 
-// DW_CONT_MENU: the right-click menu over the window and its grid.
+// kContextMenu: the right-click menu over the window and its grid.
 constexpr std::array kContextMenu = {
     MenuItemSpec{P, 0, 18029, "&Edit", "", "", "Writing the nutrient contents of feedstuffs"},
     MenuItemSpec{I, 1, 18030, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
@@ -380,7 +380,7 @@ void MatrixEditorWindow::buildGrid() {
   grid_->setCaptionStyle(caption);
   grid_->setCaptionHeight(32);
   grid_->setGridLineColor(QColor(190, 190, 190));
-  if (store_->kind() != MatrixKind::Nrc) grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { feedDelete(); });
+  if (store_->kind() != MatrixKind::Nrc) grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteFeed(); });
   if (grid_->columnCount() >= 2) grid_->setCurrentColumn(2);
 }
 
@@ -454,8 +454,8 @@ void MatrixEditorWindow::dispatch(const std::string& s) {
   else if (s == "PASTE") pasteClipboard();
   else if (s == "RMEDIT") editFeed(false);
   else if (s == "FEED_ADD" || s == "FEED_INSERT") editFeed(true);
-  else if (s == "FEEDDELETE") feedDelete();
-  else if (s == "FEEDSELECT") feedSelect();
+  else if (s == "FEEDDELETE") deleteFeed();
+  else if (s == "FEEDSELECT") selectFeed();
   else if (s == "FEEDSHIFT") shiftFeedRow();
   else if (s == "NUTRIENTLINK") nutrientLink();
   else if (s == "COLMATHNUTRIENT") columnMathsOnNutrient();
@@ -516,7 +516,7 @@ void MatrixEditorWindow::saveButton() {
 }
 
 bool MatrixEditorWindow::save() {
-  const SaveOutcome out = matrixSave(*store_);
+  const SaveOutcome out = saveMatrix(*store_);
   if (!out.saved) {
     if (!out.error.empty()) errorBox(out.error);
     return false;
@@ -575,14 +575,14 @@ void MatrixEditorWindow::searchButton() {
   grid_->refresh();
 }
 
-void MatrixEditorWindow::feedDelete() {
+void MatrixEditorWindow::deleteFeed() {
   if (!askYesNo("The selected feed item is being deleted!")) return;
   store_->deleteCurrentRow();
   grid_->refresh();
 }
 
-void MatrixEditorWindow::feedSelect() {
-  store_->feedSelect();
+void MatrixEditorWindow::selectFeed() {
+  store_->markFeedRow();
   setEnabled(10481, true);
   context_->setEnabled(18041, true);
 }

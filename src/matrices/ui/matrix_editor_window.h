@@ -39,8 +39,8 @@ class MatrixEditorWindow : public gui::ChildWindow {
 
   void saveButton();
   void searchButton();
-  void feedDelete();
-  void feedSelect();
+  void deleteFeed();
+  void selectFeed();
   void shiftFeedRow();
   void editFeed(bool newFeed);
   void cutSelection();
@@ -55,7 +55,7 @@ class MatrixEditorWindow : public gui::ChildWindow {
   int editMode() const;
   // A click on the heading of grid column `pos` (from 1): a nutrient's long name.
   void columnHeadingClicked(int pos);
-  // DW_CONT_MENU, the right-click menu.
+  // The right-click menu.
   gui::CommandSet* contextMenu() const { return context_; }
   // GETCOLCAPNAME: the grid heading of a field.
   std::string columnHeading(const std::string& field) const;

@@ -55,7 +55,7 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
   grid_->horizontalHeader()->setFont(headFont);
   grid_->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: rgb(190,190,190); }"));
   grid_->installEventFilter(this);
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { nutrientEdit(); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { editNutrient(); });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) { if (row >= 0) list_.go(row); });
 
   struct Button {
@@ -98,7 +98,7 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
     connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
     return a;
   };
-  add("Nutrient Feature &Writing", "Write selected nutrient properties in the dialog", &NutrientEditWindow::nutrientEdit);
+  add("Nutrient Feature &Writing", "Write selected nutrient properties in the dialog", &NutrientEditWindow::editNutrient);
   menu_->addSeparator();
   add("&Add New Nutrient", "Add new nutrients", &NutrientEditWindow::addButton);
   add("&Enter New Nutrient Betwean", "Enter new nutrient betwean", &NutrientEditWindow::entryButton);
@@ -141,7 +141,7 @@ bool NutrientEditWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool opens = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2;
     if (opens && !(key->modifiers() & ~Qt::KeypadModifier) && list_.current() >= 0) {
       // The dialog is modal: it opens once the key press has been handled.
-      QMetaObject::invokeMethod(this, [this] { nutrientEdit(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, [this] { editNutrient(); }, Qt::QueuedConnection);
       return true;
     }
   }
@@ -149,7 +149,7 @@ bool NutrientEditWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NutrientEditWindow::addButton() {
-  list_.nutrientAdd();
+  list_.addNutrient();
   refresh();
 }
 
@@ -170,11 +170,11 @@ void NutrientEditWindow::deleteButton() {
                 "Matrix!\r\n\r\nAre you sure about what you are doing?",
                 "Warning..."))
     return;
-  list_.nutrientDelete();
+  list_.deleteNutrient();
   refresh();
 }
 
-void NutrientEditWindow::nutrientEdit() {
+void NutrientEditWindow::editNutrient() {
   if (list_.current() < 0) return;
   NutrientAddDialog dialog(this, dialogInput(list_.rows()[list_.current()]));
   if (dialogRunner()(dialog) != 1) return;

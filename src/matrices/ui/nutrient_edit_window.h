@@ -39,7 +39,7 @@ class NutrientEditWindow : public gui::ChildWindow {
   void addButton();
   void entryButton();
   void deleteButton();
-  void nutrientEdit();
+  void editNutrient();
   void selectNutrientRow();
   void shiftNutrientRow();
   void saveButton();

@@ -99,7 +99,7 @@ void PROT_REQ(DairyGoatResult& r) {
   if (r.NAGE <= 12) {
     r.NDMI = static_cast<float>(0.065 * std::pow(W, 0.75));
   } else if (r.NDMI == 0) {
-    r.NDMI = goatDmiCalc(r.NLW, r.NMY, r.NCONCENTRATE);
+    r.NDMI = calculateGoatDmi(r.NLW, r.NMY, r.NCONCENTRATE);
   }
   r.NPDIK = 300;
   r.NPDIEFF = 0.67f;
@@ -172,7 +172,7 @@ void IC_CALC(DairyGoatResult& r) {
 
 }  // namespace
 
-float goatDmiCalc(float liveWeight, float milk, float concentrate) {
+float calculateGoatDmi(float liveWeight, float milk, float concentrate) {
   float dmi = 0;
   if (milk == 0) dmi = static_cast<float>(0.0129 * liveWeight);
   if (milk > 0) dmi = static_cast<float>(0.0129 * liveWeight + 0.405 * milk);
@@ -191,7 +191,7 @@ InraOutcome<DairyGoatResult> runDairyGoat(const DairyGoatInput& in) {
   DairyGoatResult& r = out.result;
   r.input = in;
   takeOver(r);
-  r.NDMI = goatDmiCalc(r.NLW, r.NMY, r.NCONCENTRATE);
+  r.NDMI = calculateGoatDmi(r.NLW, r.NMY, r.NCONCENTRATE);
   ENERGY_REQ(r);
   if ((out.error = firstNonFinite("ENERGY_REQ", {{"NUFLMAINT", r.NUFLMAINT}, {"NUFLLACT", r.NUFLLACT},
                                                  {"NMYCORR", r.NMYCORR}, {"NUFLACT", r.NUFLACT},

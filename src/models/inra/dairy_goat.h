@@ -65,7 +65,7 @@ std::vector<RequirementRow> goatRequirements(const DairyGoatResult& r);
 std::vector<std::string> describeGoat(const DairyGoatResult& r);
 
 // DMI_CALC, kg DM/day: from the live weight, the milk and the concentrate.
-float goatDmiCalc(float liveWeight, float milk, float concentrate);
+float calculateGoatDmi(float liveWeight, float milk, float concentrate);
 // The weeks before kidding as the model counts them, from a gestation of 148 days (its
 // pregnancy energy counts months from 150), rounded to one decimal.
 float goatWeeksBeforeKidding(float daysOfGestation);

@@ -18,7 +18,7 @@ struct Kind {
 };
 
 template <class Input, class Result>
-RequirementModelRun modelRun(std::function<std::optional<Input>()> describe, Kind<Input, Result> kind) {
+RequirementModelRun makeModelRun(std::function<std::optional<Input>()> describe, Kind<Input, Result> kind) {
   return [describe = std::move(describe), kind](int mode) -> RequirementResult {
     if (!describe) return {};
     const std::optional<Input> in = describe();
@@ -34,25 +34,25 @@ RequirementModelRun modelRun(std::function<std::optional<Input>()> describe, Kin
 
 }  // namespace
 
-RequirementModelRun eweModelRun(std::function<std::optional<EweInput>()> describe) {
-  return modelRun(std::move(describe),
+RequirementModelRun makeEweModelRun(std::function<std::optional<EweInput>()> describe) {
+  return makeModelRun(std::move(describe),
                   Kind<EweInput, EweResult>{&runEwe, &eweRequirementRows, &eweDescriptionLines, &eweReport, kEweReportFile});
 }
 
-RequirementModelRun lambModelRun(std::function<std::optional<LambInput>()> describe) {
-  return modelRun(std::move(describe),
+RequirementModelRun makeLambModelRun(std::function<std::optional<LambInput>()> describe) {
+  return makeModelRun(std::move(describe),
                   Kind<LambInput, LambResult>{&runLamb, &lambRequirementRows, &lambDescriptionLines, &lambReport, kLambReportFile});
 }
 
-RequirementModelRun dairyGoatModelRun(std::function<std::optional<DairyGoatInput>()> describe) {
+RequirementModelRun makeDairyGoatModelRun(std::function<std::optional<DairyGoatInput>()> describe) {
   std::vector<std::string> (*lines)(const DairyGoatResult&) = &describeGoat;
-  return modelRun(std::move(describe), Kind<DairyGoatInput, DairyGoatResult>{&runDairyGoat, &goatRequirements, lines,
+  return makeModelRun(std::move(describe), Kind<DairyGoatInput, DairyGoatResult>{&runDairyGoat, &goatRequirements, lines,
                                                                               &dairyGoatReport, kDairyGoatReportFile});
 }
 
-RequirementModelRun youngGoatModelRun(std::function<std::optional<YoungGoatInput>()> describe) {
+RequirementModelRun makeYoungGoatModelRun(std::function<std::optional<YoungGoatInput>()> describe) {
   std::vector<std::string> (*lines)(const YoungGoatResult&) = &describeGoat;
-  return modelRun(std::move(describe), Kind<YoungGoatInput, YoungGoatResult>{&runYoungGoat, &youngGoatRequirementRows, lines,
+  return makeModelRun(std::move(describe), Kind<YoungGoatInput, YoungGoatResult>{&runYoungGoat, &youngGoatRequirementRows, lines,
                                                                               &youngGoatReport, kYoungGoatReportFile});
 }
 

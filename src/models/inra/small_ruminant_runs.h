@@ -15,9 +15,9 @@
 
 namespace vexa::inra {
 
-RequirementModelRun eweModelRun(std::function<std::optional<EweInput>()> describe);
-RequirementModelRun lambModelRun(std::function<std::optional<LambInput>()> describe);
-RequirementModelRun dairyGoatModelRun(std::function<std::optional<DairyGoatInput>()> describe);
-RequirementModelRun youngGoatModelRun(std::function<std::optional<YoungGoatInput>()> describe);
+RequirementModelRun makeEweModelRun(std::function<std::optional<EweInput>()> describe);
+RequirementModelRun makeLambModelRun(std::function<std::optional<LambInput>()> describe);
+RequirementModelRun makeDairyGoatModelRun(std::function<std::optional<DairyGoatInput>()> describe);
+RequirementModelRun makeYoungGoatModelRun(std::function<std::optional<YoungGoatInput>()> describe);
 
 }  // namespace vexa::inra

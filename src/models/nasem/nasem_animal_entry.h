@@ -51,7 +51,7 @@ class NasemAnimalEntry {
 
   // The animal type chosen: its defaults, unless it is the type shown already.
   void selectType(int index);
-  // The breed chosen (breedSelect).
+  // The breed chosen.
   void selectBreed(int index);
   // A click on a check box or radio button; it is already in its new state.
   void clicked(const std::string& button);

@@ -98,7 +98,7 @@ std::string priceCurrency() {
   return "$";
 }
 
-NasemEvaluationRun nasemCalculationRun(NasemSample& sample, const std::vector<int>& sections,
+NasemEvaluationRun runNasemEvaluation(NasemSample& sample, const std::vector<int>& sections,
                                     NasemReportTables& copies) {
   NasemEvaluationRun run;
   NasemRation& ration = sample.ration;

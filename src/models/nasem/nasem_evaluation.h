@@ -1,5 +1,5 @@
 #pragma once
-// The NASEM evaluation of the window's sample ration (nasemCalculationRun) with no window: the
+// The NASEM evaluation of the window's sample ration (runNasemEvaluation) with no window: the
 // checks before it starts, the intake choice, the model inputs made from the ration and the
 // animal, the model run, the copies of the report tables of the chosen sections, the text
 // report and its file. The window then shows the report in the chosen viewer, builds the
@@ -58,7 +58,7 @@ struct NasemEvaluationRun {
 // written. The sample's kept requirement rows are forgotten as the run starts and kept again
 // only from a run that wrote its report. `copies` are the window's copies of the tables: those of the chosen sections, and
 // always the diet summary and vitamin tables, are replaced.
-NasemEvaluationRun nasemCalculationRun(NasemSample& sample, const std::vector<int>& sections,
+NasemEvaluationRun runNasemEvaluation(NasemSample& sample, const std::vector<int>& sections,
                                     NasemReportTables& copies);
 
 }  // namespace vexa::nasem

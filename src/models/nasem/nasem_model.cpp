@@ -217,7 +217,7 @@ std::optional<NasemError> checkInput(const NasemInput& in) {
   // Every library column that a stage reads must be among the short names.
   std::unordered_set<std::string> present;
   for (const auto& n : nutrientColumns(in.Fd_ShortNames)) present.insert(n.name);
-  for (const auto& name : libraryColumnsRead()) {
+  for (const auto& name : readLibraryColumns()) {
     if (!present.count(name)) {
       return refuse(name, "The nutrient definitions have no short name " + name + ".");
     }

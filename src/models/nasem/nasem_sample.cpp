@@ -117,7 +117,7 @@ bool NasemSample::readFeedLibraryRecords(const std::function<void()>& beforeTell
 
 bool NasemSample::saveFile() { return files_.saveFile(); }
 
-bool NasemSample::sampleFeedSave() { return files_.sampleFeedSave(); }
+bool NasemSample::writeOpenFile() { return files_.writeOpenFile(); }
 
 bool NasemSample::saveFileAs() { return files_.saveFileAs(); }
 
@@ -144,8 +144,8 @@ NasemMenuState NasemSample::windowMenuState() const {
   NasemMenuState s;
   const bool animal = problem::sampleAnimalDefined;
   const bool rows = !problem::sampleRation.empty() || !problem::sampleFeedMat.empty();
-  s.close = fileOpen();
-  s.saveAs = fileOpen() && animal && !problem::sampleRation.empty();
+  s.close = isFileOpen();
+  s.saveAs = isFileOpen() && animal && !problem::sampleRation.empty();
   s.addFeed = animal || !animalDescriptionLines.empty();
   s.save = s.saveAs || s.addFeed;
   s.feedMatrix = rows;

@@ -66,7 +66,7 @@ class NasemSample {
   entry::SampleFiles& files() { return files_; }
   // The open file, empty when none.
   std::filesystem::path openFile() const { return files_.openFile(); }
-  bool fileOpen() const { return files_.fileOpen(); }
+  bool isFileOpen() const { return files_.isFileOpen(); }
 
   bool openFileFromDialog();
   // Opens and reads a file; `askUnsaved`: an unsaved ration with no file open is asked about
@@ -86,7 +86,7 @@ class NasemSample {
   // The pane's commit: a pending edit into the rows, its changed flag into hasUnsavedChanges.
   void paneLastCheck();
   // Writes the state into the open file.
-  bool sampleFeedSave();
+  bool writeOpenFile();
   // The library rows of the ration just read, by feed index; `beforeTelling` runs before the
   // dropped feeds are told (the wait window closes).
   bool readFeedLibraryRecords(const std::function<void()>& beforeTelling = {});

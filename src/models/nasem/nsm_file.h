@@ -47,7 +47,7 @@ std::optional<std::string> animalRecords(const std::string& file, bool dmBase,
                                          const std::vector<std::string>& lines,
                                          const AnimalDefinition& animal, AnimalRecords& out);
 
-// sampleFeedSave on an image of the file: record 1 the header, record 2 the values (empty when there
+// writeOpenFile on an image of the file: record 1 the header, record 2 the values (empty when there
 // is no line), the ration rows from record 1 on, the slots after them blanked. Records are
 // appended as needed; none is removed.
 void writeNsm(RecordImage& image, const std::vector<ArrayRow>& ration, const AnimalRecords& animal,

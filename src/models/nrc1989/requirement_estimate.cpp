@@ -27,7 +27,7 @@ RequirementResult estimateRequirements(const Nrc1989Input& in, int mode) {
   return result;
 }
 
-RequirementModelRun requirementModelRun(std::function<std::optional<Nrc1989Input>(int mode)> describe) {
+RequirementModelRun makeRequirementModelRun(std::function<std::optional<Nrc1989Input>(int mode)> describe) {
   return [describe = std::move(describe)](int mode) {
     if (!describe) return RequirementResult{};
     const std::optional<Nrc1989Input> in = describe(mode);

@@ -21,6 +21,6 @@ RequirementResult estimateRequirements(const Nrc1989Input& in, int mode);
 
 // The model run for the hook: `describe` shows the type and input dialogs for the mode and
 // returns the entered animal, or nothing when the user cancelled (then there is no note).
-RequirementModelRun requirementModelRun(std::function<std::optional<Nrc1989Input>(int mode)> describe);
+RequirementModelRun makeRequirementModelRun(std::function<std::optional<Nrc1989Input>(int mode)> describe);
 
 }  // namespace vexa::nrc1989

@@ -365,7 +365,7 @@ void AnimalDialog::animalTypeChanged() {
   if (!p.nrc01EnvironmentEntries.empty()) loadEnvironmentEntries();
 }
 
-void AnimalDialog::breedSelect() {
+void AnimalDialog::breedChanged() {
   const std::string breed = selectedText(breedCombo);
   if (control(matureWeightFromBreedCheck).checked) setText(matureWeightEdit, rt::Str(matureWeightOfBreed(breed), 6, 2));
   if (control(birthWeightFromMatureCheck).checked && !rt::IsBlank(control(matureWeightEdit).text))

@@ -9,7 +9,7 @@
 // it: a typed text (editChanged), a field left (editFocusChanged), a click on a check box or a
 // radio button (buttonClicked), a list selection (select). A change of the animal type or of the
 // breed is worked out after the selection event has returned: the window posts animalTypeChanged or
-// breedSelect, and a test calls them after `select`. OK and Cancel are okButton and cancelButton.
+// breedChanged, and a test calls them after `select`. OK and Cancel are okButton and cancelButton.
 // A scripted prompter fills the same state in tests, as a user would.
 //
 // Shown through prompter().runModal; its dialog name is "NRDCATLE2001". Another caller gives
@@ -136,7 +136,7 @@ class AnimalDialog : public dialogs::ModalLogic {
   // the opening type the remembered inputs of all three pages.
   void animalTypeChanged();
   // After a selection of the breed: the weights that follow the breed when their boxes are ticked.
-  void breedSelect();
+  void breedChanged();
   // OK: true when every required field of the type is filled and every number the type reads
   // lies in the range a real animal can have; then the inputs are remembered (rememberEntries),
   // animalBlockChanged is set and the result is 1. Otherwise the first field refused, page by page and

@@ -45,7 +45,7 @@ RequirementResult writeRequirementReport(const Nrc2001Input& described) {
   return reports::writeRequirementReport(kReportFile, requirementReport(described, run.result));
 }
 
-RequirementModelRun requirementModelRun(std::function<std::optional<Nrc2001Input>()> describe) {
+RequirementModelRun makeRequirementModelRun(std::function<std::optional<Nrc2001Input>()> describe) {
   return [describe = std::move(describe)](int mode) {
     if (!describe) return RequirementResult{};
     const std::optional<Nrc2001Input> in = describe();

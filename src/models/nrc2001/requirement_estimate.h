@@ -34,6 +34,6 @@ RequirementResult writeRequirementReport(const Nrc2001Input& described);
 // The model run for the hook: `describe` shows the description dialog and returns the animal
 // as described, or nothing when the user cancelled (then decimalsChanged stays false and there is no
 // note). Mode 1 builds the rows, mode 2 writes the report; any other mode does neither.
-RequirementModelRun requirementModelRun(std::function<std::optional<Nrc2001Input>()> describe);
+RequirementModelRun makeRequirementModelRun(std::function<std::optional<Nrc2001Input>()> describe);
 
 }  // namespace vexa::nrc2001

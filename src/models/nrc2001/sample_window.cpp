@@ -93,17 +93,17 @@ bool SampleWindow::totalChangeButton() {
 
 bool SampleWindow::reportButton(const std::vector<int>& options) {
   actualFlag = false;
-  const bool ran = calculationRun(options);
+  const bool ran = runEvaluation(options);
   actualFlag = true;
   return ran;
 }
 
 bool SampleWindow::estimateDmiButton(const std::vector<int>& options) {
   actualFlag = true;
-  return calculationRun(options);
+  return runEvaluation(options);
 }
 
-bool SampleWindow::calculationRun(const std::vector<int>& options) {
+bool SampleWindow::runEvaluation(const std::vector<int>& options) {
   // Transfer hands over only what a run that went through left for the animal on screen.
   kept.forget();
   if (!animalDescribed()) {
@@ -172,7 +172,7 @@ bool SampleWindow::applyIntakeEstimate(double estimate, const RationArray& array
   return ration.spreadTotal(ration.dryMatterBasis ? estimate : asFedTotalFor(estimate, array));
 }
 
-std::optional<bool> SampleWindow::nutrientRequirementTransfer() {
+std::optional<bool> SampleWindow::transferNutrientRequirements() {
   return kept.handOver(animal.animalDescriptionLines, entry::nrcEvaluationTexts());
 }
 

@@ -94,19 +94,19 @@ class SampleWindow {
   // the Transfer state and (an estimate for an animal that is not a calf) the amounts changed.
   bool reportButton(const std::vector<int>& options);
   bool estimateDmiButton(const std::vector<int>& options);
-  // calculationRun: the checks (animal, feeds, amounts), the ration array, the model, and after it
+  // runEvaluation: the checks (animal, feeds, amounts), the ration array, the model, and after it
   // the report, the kept rows and the estimate's rescale. A refusal is told and changes
   // nothing.
-  bool calculationRun(const std::vector<int>& options);
+  bool runEvaluation(const std::vector<int>& options);
   // The intake estimate of a run put into the ration: on the dry-matter base it becomes the
   // amount total, on the as-fed base the as-fed total that gives it by the dry-matter shares of
   // `array`; the amounts follow their percentages (footer and amounts together or neither). An
   // estimate not above 0 is told and changes nothing. True when the amounts changed.
   bool applyIntakeEstimate(double estimate, const RationArray& array);
 
-  // nutrientRequirementTransfer: the kept requirement rows and the description lines into the open problem;
+  // transferNutrientRequirements: the kept requirement rows and the description lines into the open problem;
   // nothing when no problem is open, else whether the problem changed.
-  std::optional<bool> nutrientRequirementTransfer();
+  std::optional<bool> transferNutrientRequirements();
 
   // The File commands: Open, New, Save, Save As, Close (entry/sample_files.h) and the opening
   // of a file named on the command line.
@@ -129,7 +129,7 @@ class SampleWindow {
 
   // The window menu and the pane's context menu by state; the window menu with or without a
   // file open.
-  WindowMenuState windowMenuState() const { return menuState(files.fileOpen()); }
+  WindowMenuState windowMenuState() const { return menuState(files.isFileOpen()); }
   WindowMenuState menuState(bool fileOpen) const;
   PaneMenuState paneSETMENU() const;
 

@@ -1,4 +1,4 @@
-// ENERGY_REQUIRS and totalNeRequirementCalc: maintenance energy after the NRC (2000) beef model
+// ENERGY_REQUIRS and calculateTotalNeRequirement: maintenance energy after the NRC (2000) beef model
 // (thermoneutral maintenance with its multipliers, activity, heat and cold stress, lactation and
 // pregnancy), and the total NE requirement the nutrient window keeps.
 #include <cmath>
@@ -81,7 +81,7 @@ void ENERGY_REQUIRS(BeefResult& r) {
   r.NEmcs = f32(0.576 * r.MEcs);
   r.NEmReq = f32(double(r.NEmReq) + r.NEmcs);
   r.DMmaintenance = f32(r.NEmReq / double(r.NEma));
-  r._NE = totalNeRequirementCalc(r, r.NEmReq, r.NEgReq);
+  r._NE = calculateTotalNeRequirement(r, r.NEmReq, r.NEgReq);
   findRequiredDiet(r);
 }
 
@@ -105,7 +105,7 @@ void findRequiredDiet(BeefResult& r) {
   r.requiredTDN = f32(found.ME / (0.82 * 4.409));
 }
 
-float totalNeRequirementCalc(BeefResult& r, float m, float g) {
+float calculateTotalNeRequirement(BeefResult& r, float m, float g) {
   // Composition of the gain from RE (NRC 2000): fat and protein per kg of SWG.
   r.fatFraction = f32(0.122 * r.RE - 0.146);
   r.proteinFraction = f32(0.248 - 0.0264 * r.RE);

@@ -155,7 +155,7 @@ struct BeefResult {
   // What the whole intake must then supply, Mcal/day (the ME_RU, NE_M and NE_G rows): the
   // concentrations times DMI, NEg 0 without an NEg need.
   float requiredMEintake = 0, requiredNEmIntake = 0, requiredNEgIntake = 0;
-  // The steps of the total NE (totalNeRequirementCalc).
+  // The steps of the total NE (calculateTotalNeRequirement).
   float fatFraction = 0, proteinFraction = 0, fatGain = 0, proteinGain = 0, proteinShare = 0;
   float kgGain = 0, MEgain = 0, q = 0, km = 0, MEmaint = 0, kf = 0, k = 0;
   // Protein.

@@ -31,7 +31,7 @@ RequirementResult estimateRequirements(const BeefPageValues& pages, int mode) {
   return result;
 }
 
-RequirementModelRun requirementModelRun(std::function<std::optional<BeefPageValues>(int mode)> describe) {
+RequirementModelRun makeRequirementModelRun(std::function<std::optional<BeefPageValues>(int mode)> describe) {
   return [describe = std::move(describe)](int mode) {
     if (!describe) return RequirementResult{};
     const std::optional<BeefPageValues> pages = describe(mode);

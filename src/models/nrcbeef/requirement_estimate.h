@@ -22,6 +22,6 @@ RequirementResult estimateRequirements(const BeefPageValues& pages, int mode);
 
 // The model run for the hook: `describe` shows the type and tab dialogs and returns what their
 // pages hold after OK, or nothing when the user cancelled (then there is no note).
-RequirementModelRun requirementModelRun(std::function<std::optional<BeefPageValues>(int mode)> describe);
+RequirementModelRun makeRequirementModelRun(std::function<std::optional<BeefPageValues>(int mode)> describe);
 
 }  // namespace vexa::nrcbeef

@@ -41,7 +41,7 @@ void VMIN_REQUIRS(BeefResult& r);
 float PRED_RUMEN_PH(const BeefResult& r);
 // Total NE requirement from the NEm and NEg requirements, 4 decimals; sets the steps of the
 // efficiencies and MEreq.
-float totalNeRequirementCalc(BeefResult& r, float NEmRequirement, float NEgRequirement);
+float calculateTotalNeRequirement(BeefResult& r, float NEmRequirement, float NEgRequirement);
 // A weighted mean of b and c by the intake a over the maintenance DM, 4 decimals. The model
 // keeps it though nothing calls it.
 float neRequirementNemPlusNeg(const BeefResult& r, float a, float b, float c);

@@ -130,7 +130,7 @@ void OperationEntryDialog::finishSetup() {
   if (QWidget* pw = control(QStringLiteral("passwordEdit"))) pw->setFocus();
 }
 
-bool OperationEntryDialog::unlocked() const { return padlockOpen(*this); }
+bool OperationEntryDialog::unlocked() const { return isPadlockOpen(*this); }
 
 void OperationEntryDialog::editFocusChanged(const gui::ControlEvent& event) {
   if (event.gained || event.name != QLatin1String("passwordEdit")) return;

@@ -47,7 +47,7 @@ struct EditField {
 constexpr EditField kEdits[] = {
     {"operationCodeEdit", &OperationRecord::code, 15},     {"producerNameEdit", &OperationRecord::producer, 35},
     {"addressLine1Edit", &OperationRecord::addressLine1, 35},    {"addressLine2Edit", &OperationRecord::addressLine2, 35},
-    {"addressLine3Edit", &OperationRecord::addressLine3, 35},    {"postCodeEdit", &OperationRecord::postcode, 15},
+    {"addressLine3Edit", &OperationRecord::addressLine3, 35},    {"postCodeEdit", &OperationRecord::postCode, 15},
     {"phoneEdit", &OperationRecord::telnumbr, 15},  {"faxEdit", &OperationRecord::faxnumbr, 15},
     {"emailEdit", &OperationRecord::email, 35},
 };
@@ -121,7 +121,7 @@ void OperationDetailDialog::okButton() {
   addressLine1 = out.addressLine1;
   addressLine2 = out.addressLine2;
   addressLine3 = out.addressLine3;
-  postCode = out.postcode;
+  postCode = out.postCode;
   phone = out.telnumbr;
   fax = out.faxnumbr;
   email = out.email;

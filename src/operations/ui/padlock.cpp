@@ -96,7 +96,7 @@ void showPadlock(gui::ControlAccess& dialog, bool open) {
   if (QWidget* w = dialog.control(QStringLiteral("lockedPicture"))) w->setVisible(!open);
 }
 
-bool padlockOpen(const gui::ControlAccess& dialog) {
+bool isPadlockOpen(const gui::ControlAccess& dialog) {
   const QWidget* open = dialog.control(QStringLiteral("unlockedPicture"));
   return open && !open->isHidden();
 }

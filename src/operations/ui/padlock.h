@@ -17,6 +17,6 @@ QPixmap loginPicture(QSize size);
 // them shows.
 void installPadlocks(gui::ControlAccess& dialog);
 void showPadlock(gui::ControlAccess& dialog, bool open);
-bool padlockOpen(const gui::ControlAccess& dialog);
+bool isPadlockOpen(const gui::ControlAccess& dialog);
 
 }  // namespace vexa

@@ -86,7 +86,7 @@ void UserAccountDialog::finishSetup(const std::string& caption, bool addUser) {
   control(kCurrentPasswordEdit)->setFocus();
 }
 
-bool UserAccountDialog::unlocked() const { return padlockOpen(*this); }
+bool UserAccountDialog::unlocked() const { return isPadlockOpen(*this); }
 
 bool UserAccountDialog::blank(const QString& field) const {
   return rt::IsBlank(text(field).toStdString());

@@ -75,7 +75,7 @@ std::string_view trimView(std::string_view s) {
   return s;
 }
 
-std::string_view rtrimView(std::string_view s) {
+std::string_view trimRightView(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
   return s;
 }
@@ -1071,7 +1071,7 @@ void Table::appendFrom(const fs::path& other) {
         continue;
       }
       const std::string value = decodeValue(sf, sp);
-      const std::string_view text = sf.type == FieldType::Character ? rtrimView(value) : trimView(value);
+      const std::string_view text = sf.type == FieldType::Character ? trimRightView(value) : trimView(value);
       if (auto why = encodeValue(df, text, dp)) {
         m.fail("cannot append record " + std::to_string(r) + " of " + other.string() + ": " + *why);
       }

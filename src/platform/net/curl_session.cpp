@@ -17,7 +17,7 @@ namespace vexa::net::detail {
 
 namespace {
 
-void globalInit() {
+void initializeCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -25,7 +25,7 @@ void globalInit() {
 }  // namespace
 
 CurlSession::CurlSession(const ConnectionOptions& options) : options_(options) {
-  globalInit();
+  initializeCurlOnce();
   curl_ = curl_easy_init();
   multi_ = curl_multi_init();
 }

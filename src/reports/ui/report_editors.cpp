@@ -194,7 +194,7 @@ void ReportEditors::returnToMainMenu() {
   shell_->setCommands(hooks_.mainMenu ? hooks_.mainMenu() : nullptr);
   editorMenu_ = false;
   if (hooks_.enableMenuCommands) hooks_.enableMenuCommands();
-  if (hooks_.postMenuExEdit) hooks_.postMenuExEdit();
+  if (hooks_.addRationBoxToToolbar) hooks_.addRationBoxToToolbar();
   newDocuments_ = 0;
   windows_.clear();
 }

@@ -37,7 +37,7 @@ class ReportEditors : public QObject {
     // The main menu buildMainMenu, made new each time it comes back.
     std::function<std::unique_ptr<gui::CommandSet>()> mainMenu;
     std::function<void()> enableMenuCommands;
-    std::function<void()> postMenuExEdit;
+    std::function<void()> addRationBoxToToolbar;
     // Current item number of the ration-code combo box of the main toolbar.
     std::function<int()> rationItem;
     // Runs a command of the main window (window arrangement, help, About); false when unknown.

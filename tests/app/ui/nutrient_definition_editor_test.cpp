@@ -44,7 +44,7 @@ class NutrientEditor : public WindowTest {
       d.okButton();
       return d.QDialog::result();
     };
-    editor.nutrientEdit();
+    editor.editNutrient();
   }
   void TearDown() override {
     NutrientEditWindow::dialogRunner() = [](NutrientAddDialog& d) { return vexa::prompter().runModal(d); };
@@ -86,7 +86,7 @@ TEST_F(NutrientEditor, EditThroughTheDialogRefusesAUsedShortNameWhateverItsCase)
     d.okButton();
     return d.QDialog::result();
   };
-  editor->nutrientEdit();
+  editor->editNutrient();
   EXPECT_EQ(prompter.messages().back(), "The entered nutrient is available in the Reference Matrix!");
   EXPECT_TRUE(editor->list().rows().back().abrre.empty());
   // Exit drops the undescribed row before the close question, which is not asked then.

@@ -123,7 +123,7 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
     return c.okButton();
   });
   prompter.answer(Answer::No);
-  pane->nutrientReqCalc();
+  pane->estimateNutrientRequirements();
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_NE(prompter.messages().back().find("Substitute for current needs?"), std::string::npos);
   EXPECT_TRUE(prompter.exhausted());

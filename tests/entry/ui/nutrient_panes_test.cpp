@@ -489,17 +489,17 @@ TEST_F(NutrientPanes, InraKindChoosersClosedRunNothingAndTheSecondButtonGivesThe
   };
   for (int kind : {5, 6}) {
     choose(kind, 0);  // the stage chooser closed unanswered
-    pane->nutrientReqCalc();
+    pane->estimateNutrientRequirements();
   }
   EXPECT_TRUE(prompter.messages().empty());
   EXPECT_EQ(cell(*pane, "UFL", nutrientCell::FIXED), kB);
   EXPECT_EQ(cell(*pane, "PDI", nutrientCell::FIXED), kB);
   choose(5, 2);
-  pane->nutrientReqCalc();
+  pane->estimateNutrientRequirements();
   EXPECT_EQ(cell(*pane, "UFL", nutrientCell::FIXED), n3(1.1));  // the lamb model ran
   choose(6, 2);
   prompter.answer(Answer::Yes);  // UFL now has a value: the question comes
-  pane->nutrientReqCalc();
+  pane->estimateNutrientRequirements();
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0],
             "You have conducted new cattle Nutrient requirement estimation calculations...\n"
@@ -573,7 +573,7 @@ TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
       picker.addButton();
       return picker.dialogResult;
     });
-    pane->nutrientAdd();
+    pane->addNutrient();
     ASSERT_EQ(pane->rows().size(), 3u);
     EXPECT_EQ(rt::AllTrim(pane->rows()[0][nutrientCell::NAME]), "DMI");
     EXPECT_EQ(rt::AllTrim(pane->rows()[1][nutrientCell::NAME]), "DM");
@@ -585,7 +585,7 @@ TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
     EXPECT_EQ(owner.menuUpdates, 1);
     // A picker closed without adding leaves the pane as it was.
     prompter_.modal([](ModalDialog&) { return 0; });
-    pane->nutrientAdd();
+    pane->addNutrient();
     EXPECT_EQ(pane->rows().size(), 3u);
   }
 }

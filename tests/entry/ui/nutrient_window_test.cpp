@@ -464,7 +464,7 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   chooseDairy2001();
-  w->nutrientReqCalc();
+  w->estimateNutrientRequirements();
   // The feeds notice, then the one naming the rows the matrix of the fixture has no column for.
   ASSERT_GE(prompter.messages().size(), 2u);
   EXPECT_EQ(prompter.messages()[prompter.messages().size() - 2], "Add the feed ingredients again...");

@@ -255,7 +255,7 @@ TEST_F(FirstStart, EveryFeedEveryBlankAndEveryDefinitionRow) {
     SCOPED_TRACE(info.definitionFile);
     dbf::Table defs = dbf::Table::open(definitionFile(kind), dbf::OpenMode::ReadOnly);
     dbf::Table matrix = dbf::Table::open(matrixFile(kind), dbf::OpenMode::ReadOnly);
-    EXPECT_EQ(defs.fields(), problem::nutrientCreateStructure());
+    EXPECT_EQ(defs.fields(), problem::nutrientDefinitionFields());
     ASSERT_EQ(defs.recCount(), matrix.fieldCount() - info.descriptiveFields);
     defs.goTop();
     EXPECT_EQ(rt::AllTrim(defs.getString("NAME")), "Dry Matter");

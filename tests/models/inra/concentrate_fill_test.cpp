@@ -195,10 +195,10 @@ TEST_F(ConcentrateFillRation, NeedsBeyondTheCapacityAreNamed) {
 }
 
 RequirementResult eweRequirements(const EweInput& in) {
-  return eweModelRun([in] { return std::optional<EweInput>(in); })(1);
+  return makeEweModelRun([in] { return std::optional<EweInput>(in); })(1);
 }
 RequirementResult dairyGoatRequirements(const DairyGoatInput& in) {
-  return dairyGoatModelRun([in] { return std::optional<DairyGoatInput>(in); })(1);
+  return makeDairyGoatModelRun([in] { return std::optional<DairyGoatInput>(in); })(1);
 }
 
 // A ewe, a dairy goat and a growing bull: the solved ration's fill, the concentrates' counted,

@@ -119,8 +119,8 @@ class GoatLeastCostReport : public vexa::test::ProcessStateTest {
 };
 
 TEST_F(GoatLeastCostReport, EachRowAndLineOnceFeedsSplitInTheSettingsCurrency) {
-  const auto dairyGoat = dairyGoatModelRun([] { return std::optional<DairyGoatInput>(test::lactatingGoat()); });
-  const auto ewe = eweModelRun([] { return std::optional<EweInput>(test::referenceEwe()); });
+  const auto dairyGoat = makeDairyGoatModelRun([] { return std::optional<DairyGoatInput>(test::lactatingGoat()); });
+  const auto ewe = makeEweModelRun([] { return std::optional<EweInput>(test::referenceEwe()); });
   const std::pair<const char*, RequirementResult> animals[] = {{"dairy goat", dairyGoat(1)}, {"ewe", ewe(1)}};
   for (const auto& [animal, result] : animals) {
     SCOPED_TRACE(animal);

@@ -28,10 +28,10 @@ namespace feedCell = problem::feedCell;
 
 // The transfer-mode rows of a ewe and of a dairy goat, as the nutrient window's command gets them.
 RequirementResult eweRequirements(const EweInput& in) {
-  return eweModelRun([in] { return std::optional<EweInput>(in); })(1);
+  return makeEweModelRun([in] { return std::optional<EweInput>(in); })(1);
 }
 RequirementResult dairyGoatRequirements(const DairyGoatInput& in) {
-  return dairyGoatModelRun([in] { return std::optional<DairyGoatInput>(in); })(1);
+  return makeDairyGoatModelRun([in] { return std::optional<DairyGoatInput>(in); })(1);
 }
 
 class InraRationLimits : public vexa::test::ProcessStateTest {

@@ -115,7 +115,7 @@ class InraSmallRuminantRuns : public ::testing::Test {
 };
 
 TEST_F(InraSmallRuminantRuns, TransferReportCancelAndRefusal) {
-  const RequirementModelRun ewe = eweModelRun([] { return std::optional<EweInput>(test::referenceEwe()); });
+  const RequirementModelRun ewe = makeEweModelRun([] { return std::optional<EweInput>(test::referenceEwe()); });
   const RequirementResult rows = ewe(1);
   ASSERT_TRUE(rows.decimalsChanged);
   EXPECT_EQ(rows.requirementTable.size(), 20u);
@@ -125,11 +125,11 @@ TEST_F(InraSmallRuminantRuns, TransferReportCancelAndRefusal) {
 
   const std::pair<RequirementModelRun, const char*> reports[] = {
       {ewe, "Milking_Suckling_Sheep_Nut_Requirements.TXT"},
-      {lambModelRun([] { return std::optional<LambInput>(LambInput{20, 150}); }),
+      {makeLambModelRun([] { return std::optional<LambInput>(LambInput{20, 150}); }),
        "Growing_Fattening_Lamb_Nut_Need_report.TXT"},
-      {dairyGoatModelRun([] { return std::optional<DairyGoatInput>(test::lactatingGoat()); }),
+      {makeDairyGoatModelRun([] { return std::optional<DairyGoatInput>(test::lactatingGoat()); }),
        "Dairy_Goat_Nut_Need_Report.TXT"},
-      {youngGoatModelRun([] { return std::optional<YoungGoatInput>(test::alpineKid()); }),
+      {makeYoungGoatModelRun([] { return std::optional<YoungGoatInput>(test::alpineKid()); }),
        "BYoung_Kid_Chebich_Nut_Requirment_Report.TXT"},
   };
   for (const auto& [run, file] : reports) {
@@ -140,12 +140,12 @@ TEST_F(InraSmallRuminantRuns, TransferReportCancelAndRefusal) {
   }
   EXPECT_EQ(reports::currentReport().reportFile, (win::tempDataFolder() / reports[3].second).string());
 
-  const RequirementResult cancelled = lambModelRun([] { return std::optional<LambInput>(); })(1);
+  const RequirementResult cancelled = makeLambModelRun([] { return std::optional<LambInput>(); })(1);
   EXPECT_FALSE(cancelled.decimalsChanged);
   EXPECT_TRUE(cancelled.note.empty());
   EXPECT_TRUE(cancelled.reportFile.empty());
 
-  const RequirementResult refused = lambModelRun([] { return std::optional<LambInput>(LambInput{25, 100}); })(2);
+  const RequirementResult refused = makeLambModelRun([] { return std::optional<LambInput>(LambInput{25, 100}); })(2);
   EXPECT_FALSE(refused.decimalsChanged);
   EXPECT_TRUE(refused.reportFile.empty());
   EXPECT_EQ(refused.note, "There is no requirement row for a lamb of 25 kg gaining 100 g/day.");

@@ -229,9 +229,9 @@ TEST(InraLamb, TableAndGains) {
 }
 
 TEST(InraDairyGoat, IntakeAndWeeksBeforeKidding) {
-  EXPECT_NEAR(goatDmiCalc(60, 0, 0), 0.774, 0.0005);
-  EXPECT_NEAR(goatDmiCalc(60, 2, 0), 1.584, 0.0005);
-  EXPECT_NEAR(goatDmiCalc(60, 2, 0.5f), 1.796, 0.0005);
+  EXPECT_NEAR(calculateGoatDmi(60, 0, 0), 0.774, 0.0005);
+  EXPECT_NEAR(calculateGoatDmi(60, 2, 0), 1.584, 0.0005);
+  EXPECT_NEAR(calculateGoatDmi(60, 2, 0.5f), 1.796, 0.0005);
   EXPECT_FLOAT_EQ(goatWeeksBeforeKidding(120), 4.0f);
   EXPECT_FLOAT_EQ(goatWeeksBeforeKidding(0), 21.1f);
   // Older than 12 months: the intake of DMI_CALC; up to 12 months the young goat's.

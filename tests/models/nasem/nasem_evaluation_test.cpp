@@ -90,7 +90,7 @@ class NasemEvaluation : public test::SampleTest {
     sample->ration.finishSetup();
   }
   NasemEvaluationRun run(const std::vector<int>& sections) {
-    return nasemCalculationRun(*sample, sections, copies);
+    return runNasemEvaluation(*sample, sections, copies);
   }
   bool modelReached() const {
     for (const auto& s : prompter.shown()) {

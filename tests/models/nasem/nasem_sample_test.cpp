@@ -175,7 +175,7 @@ TEST_F(NsmFiles, NewOverAnExistingFile) {
   prompter.answer(Answer::No);
   EXPECT_FALSE(sample->startNewNsmFile());
   EXPECT_EQ(vexa::test::readFile(data("Cow1.NSM")), "kept");
-  EXPECT_FALSE(sample->fileOpen());
+  EXPECT_FALSE(sample->isFileOpen());
   // Yes: a new table with the window's ration and animal.
   prompter.answer(Answer::Yes);
   ASSERT_TRUE(sample->startNewNsmFile());
@@ -226,7 +226,7 @@ TEST_F(NsmFiles, ALibraryThatCannotBeOpenedEndsTheOpen) {
   EXPECT_NE(prompter.messages().back().find("NASEMKUMAD.DBF"), std::string::npos);
   EXPECT_TRUE(sampleFeedMat.empty());
   EXPECT_TRUE(sampleRation.empty());
-  EXPECT_FALSE(sample->fileOpen());
+  EXPECT_FALSE(sample->isFileOpen());
 }
 
 TEST_F(NsmFiles, AFailedSaveStopsCloseOpenAndTheWindowsClosing) {
@@ -239,7 +239,7 @@ TEST_F(NsmFiles, AFailedSaveStopsCloseOpenAndTheWindowsClosing) {
   sample->hasUnsavedChanges = true;
   prompter.answer(Answer::Yes);
   EXPECT_FALSE(sample->closeFile());
-  EXPECT_TRUE(sample->fileOpen());
+  EXPECT_TRUE(sample->isFileOpen());
   EXPECT_EQ(sampleRation.size(), 1u);
   EXPECT_EQ(prompter.messages().back(), kNoAnimalDefinitionText);
   prompter.answer(Answer::Yes);
@@ -263,10 +263,10 @@ TEST_F(NsmFiles, OpenOverAnUnsavedRationAsksFirst) {
   prompter.answer(Answer::Yes);  // save first? Yes, then the name dialog is cancelled
   EXPECT_FALSE(sample->openFileAtPath(data("OTHER.NSM").string()));
   EXPECT_EQ(sampleRation.size(), 1u);
-  EXPECT_FALSE(sample->fileOpen());
+  EXPECT_FALSE(sample->isFileOpen());
   prompter.answer(Answer::No);  // No: the file's ration replaces it
   EXPECT_TRUE(sample->openFileAtPath(data("OTHER.NSM").string()));
-  EXPECT_TRUE(sample->fileOpen());
+  EXPECT_TRUE(sample->isFileOpen());
 }
 
 TEST_F(NsmFiles, SaveAsWithoutAnAnimalKeepsTheOldFile) {

@@ -275,7 +275,7 @@ class Nrc1989Modes : public ::testing::Test {
 };
 
 TEST_F(Nrc1989Modes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
-  const RequirementModelRun model = requirementModelRun([](int) { return std::optional(test::bull(700)); });
+  const RequirementModelRun model = makeRequirementModelRun([](int) { return std::optional(test::bull(700)); });
   const RequirementResult transfer = model(1);
   EXPECT_TRUE(transfer.decimalsChanged);
   EXPECT_EQ(transfer.requirementTable.size(), 15u);
@@ -299,7 +299,7 @@ TEST_F(Nrc1989Modes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
 
 TEST_F(Nrc1989Modes, TheModeReachesTheDialogsAndCancelSaysNothing) {
   int askedMode = 0;
-  const RequirementModelRun cancelled = requirementModelRun([&](int mode) {
+  const RequirementModelRun cancelled = makeRequirementModelRun([&](int mode) {
     askedMode = mode;
     return std::optional<Nrc1989Input>();
   });
@@ -312,7 +312,7 @@ TEST_F(Nrc1989Modes, TheModeReachesTheDialogsAndCancelSaysNothing) {
 
   // A refused animal in report mode: no file, the note says why.
   const RequirementResult refused =
-      requirementModelRun([](int) { return std::optional(test::growing(300, 800, 9)); })(2);
+      makeRequirementModelRun([](int) { return std::optional(test::growing(300, 800, 9)); })(2);
   EXPECT_TRUE(refused.reportFile.empty());
   EXPECT_NE(refused.note.find("IBREEDTYPE"), std::string::npos);
   EXPECT_FALSE(fs::exists(win::tempDataFolder() / "FENQ_SBIH.TXT"));

@@ -61,7 +61,7 @@ void runSteps(AnimalDialog& d, const Steps& steps) {
       case Step::Click: d.buttonClicked(s.name); break;
       case Step::Select: d.select(s.name, s.item); break;
       case Step::TypeChanged: d.animalTypeChanged(); break;
-      case Step::BreedChanged: d.breedSelect(); break;
+      case Step::BreedChanged: d.breedChanged(); break;
     }
   }
 }

@@ -52,7 +52,7 @@ class CalfRation : public vexa::test::TablesTest {
   // The calf's rows handed over as the nutrient window hands them over.
   void handOverCalf(const Nrc2001Input& calf) {
     installRequirementModel(RequirementModelKind::NrcDairy2001,
-                            requirementModelRun([calf] { return std::optional(calf); }));
+                            makeRequirementModelRun([calf] { return std::optional(calf); }));
     prompter_.answer(Answer::Yes);
     ASSERT_EQ(entry::runRequirementEstimate(RequirementModelKind::NrcDairy2001, entry::nrcDairy2001Texts(), false),
               entry::EstimateOutcome::HandedOver);

@@ -47,7 +47,7 @@ TEST_F(EstimateModes, CrudeMilkProteinReachesTheModelAsTrueProtein) {
 
 TEST_F(EstimateModes, ReportModeWritesTheReportOfTheDescribedAnimal) {
   const Nrc2001Input cow = describedCow();
-  const RequirementResult r = requirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(2);
+  const RequirementResult r = makeRequirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(2);
   ASSERT_EQ(r.reportFile, reportFile().string()) << r.note;
   EXPECT_TRUE(r.requirementTable.empty());
   EXPECT_TRUE(r.modelTag.empty()) << "the tag is left alone";
@@ -55,7 +55,7 @@ TEST_F(EstimateModes, ReportModeWritesTheReportOfTheDescribedAnimal) {
   EXPECT_EQ(text, requirementReport(cow, runNrc2001(modelInput(cow)).result));
   EXPECT_NE(text.find("       MILK PROTEIN (%): 3.40 "), std::string::npos) << "the protein as entered";
 
-  const RequirementResult rows = requirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(1);
+  const RequirementResult rows = makeRequirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(1);
   EXPECT_TRUE(rows.decimalsChanged);
   EXPECT_EQ(rows.modelTag, "NRC_DC_01");
   EXPECT_TRUE(rows.reportFile.empty());
@@ -66,7 +66,7 @@ TEST_F(EstimateModes, ARefusedInputIsSaidAndNothingIsWritten) {
   cow.BCS = 7;
   for (int mode : {1, 2}) {
     SCOPED_TRACE(mode);
-    const RequirementResult r = requirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(mode);
+    const RequirementResult r = makeRequirementModelRun([&] { return std::optional<Nrc2001Input>(cow); })(mode);
     EXPECT_FALSE(r.decimalsChanged);
     EXPECT_TRUE(r.requirementTable.empty());
     EXPECT_TRUE(r.reportFile.empty());
@@ -74,8 +74,8 @@ TEST_F(EstimateModes, ARefusedInputIsSaidAndNothingIsWritten) {
   }
   EXPECT_FALSE(fs::exists(reportFile()));
   // A cancelled description says nothing; another mode writes nothing.
-  EXPECT_TRUE(requirementModelRun([] { return std::optional<Nrc2001Input>(); })(2).note.empty());
-  EXPECT_TRUE(requirementModelRun([&] { return std::optional<Nrc2001Input>(describedCow()); })(3).reportFile.empty());
+  EXPECT_TRUE(makeRequirementModelRun([] { return std::optional<Nrc2001Input>(); })(2).note.empty());
+  EXPECT_TRUE(makeRequirementModelRun([&] { return std::optional<Nrc2001Input>(describedCow()); })(3).reportFile.empty());
   EXPECT_FALSE(fs::exists(reportFile()));
 }
 

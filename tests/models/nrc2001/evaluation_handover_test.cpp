@@ -132,7 +132,7 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
     if (c.answer) prompter_.answer(*c.answer);
     w.kept.keep(rows);
     w.animal.animalDescriptionLines = kLines;
-    ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(c.changed));
+    ASSERT_EQ(w.transferNutrientRequirements(), std::optional<bool>(c.changed));
     const auto& asked = prompter_.shown();
     if (c.answer) {
       ASSERT_GT(asked.size(), shown);
@@ -158,11 +158,11 @@ TEST_F(EvaluationHandover, TwoTransfersGiveTheValuesOfOne) {
   w.kept.keep({makeRequirementRow("NE_L", "Mcal/Day", kBlank, num(34.5), kBlank),
                 makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank)});
   w.animal.animalDescriptionLines = kLines;
-  ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(true));
+  ASSERT_EQ(w.transferNutrientRequirements(), std::optional<bool>(true));
   const ActiveProblem once = activeProblem();
   // The first set values: the second asks.
   prompter_.answer(Answer::Yes);
-  ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(true));
+  ASSERT_EQ(w.transferNutrientRequirements(), std::optional<bool>(true));
   EXPECT_EQ(prompter_.messages().back(),
             std::string(kQuestion) + "\n\nNew limits from the model: NE_L, CP.");
   EXPECT_EQ(activeProblem().nutrientEntry, once.nutrientEntry);
@@ -209,7 +209,7 @@ TEST_F(EvaluationHandover, TheQuestionSaysWhatTheTransferChanges) {
     prompts.answer(answer);
     w.kept.keep(rows);
     w.animal.animalDescriptionLines = kLines;
-    ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(answer == Answer::Yes));
+    ASSERT_EQ(w.transferNutrientRequirements(), std::optional<bool>(answer == Answer::Yes));
     ASSERT_FALSE(prompts.shown().empty());
     EXPECT_EQ(prompts.shown()[0].text, question);
     if (answer == Answer::No) {
@@ -242,7 +242,7 @@ TEST_F(EvaluationHandover, VitaminsReachEitherSpelling) {
     prompts.answer(Answer::Yes);
     w.kept.keep(rows);
     w.animal.animalDescriptionLines = kLines;
-    ASSERT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(true));
+    ASSERT_EQ(w.transferNutrientRequirements(), std::optional<bool>(true));
     ASSERT_EQ(prompts.shown().size(), 1u) << "the question and no notice";
     const std::string named = vitamins[0] == "VITA"
                                   ? "VITA (the model's VIT-A), VITD (the model's VIT-D), VITE (the model's VIT-E)"
@@ -259,11 +259,11 @@ TEST_F(EvaluationHandover, VitaminsReachEitherSpelling) {
 
 TEST_F(EvaluationHandover, NothingWithoutAProblemOrRows) {
   w.kept.keep({makeRequirementRow("CP", "g/Day", kBlank, num(2800), kBlank)});
-  EXPECT_EQ(w.nutrientRequirementTransfer(), std::nullopt);
+  EXPECT_EQ(w.transferNutrientRequirements(), std::nullopt);
   // Kept rows of a run that built none never empty the problem.
   openSaved(problemOf({"DM", "CP"}, 2));
   w.kept.forget();
-  EXPECT_EQ(w.nutrientRequirementTransfer(), std::optional<bool>(false));
+  EXPECT_EQ(w.transferNutrientRequirements(), std::optional<bool>(false));
   EXPECT_EQ(activeProblem().nutrientNames, (std::vector<std::string>{"DM", "CP"}));
   EXPECT_EQ(activeProblem().feedNames.size(), 2u);
 }

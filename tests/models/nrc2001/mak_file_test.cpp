@@ -87,7 +87,7 @@ TEST_F(MakFiles, OneFeedGivesTwoRecordsAsDbfreadReadsThem) {
   // Save with no file open makes one through New.
   ASSERT_TRUE(w->saveFile());
   EXPECT_FALSE(w->hasUnsavedChanges);
-  ASSERT_TRUE(w->files.fileOpen());
+  ASSERT_TRUE(w->files.isFileOpen());
   EXPECT_EQ(w->files.openFile(), data("ration.MAK"));
   EXPECT_EQ(w->files.caption, "NRC-2001 Ration Evaluation Module - ration.MAK");
   const std::string dump = vexa::test::dbfreadDump(data("ration.MAK"));

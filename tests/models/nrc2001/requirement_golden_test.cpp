@@ -109,7 +109,7 @@ TEST(Nrc2001Estimate, RefusedRunsGiveNoRowsAndSayWhy) {
 
 TEST(Nrc2001Estimate, ModelRunAsksForTheAnimalAndBuildsRowsInModeOne) {
   int asked = 0;
-  const RequirementModelRun run = requirementModelRun([&]() -> std::optional<Nrc2001Input> {
+  const RequirementModelRun run = makeRequirementModelRun([&]() -> std::optional<Nrc2001Input> {
     ++asked;
     return test::dryCow();
   });
@@ -119,7 +119,7 @@ TEST(Nrc2001Estimate, ModelRunAsksForTheAnimalAndBuildsRowsInModeOne) {
   EXPECT_EQ(listing(built), listing(estimateRequirements(test::dryCow())));
 
   const RequirementModelRun cancelled =
-      requirementModelRun([]() -> std::optional<Nrc2001Input> { return std::nullopt; });
+      makeRequirementModelRun([]() -> std::optional<Nrc2001Input> { return std::nullopt; });
   const RequirementResult none = cancelled(1);
   EXPECT_FALSE(none.decimalsChanged);
   EXPECT_TRUE(none.requirementTable.empty());

@@ -50,7 +50,7 @@ inline void pickLibraryFeeds(const std::filesystem::path& folder,
     ASSERT_NE(found, 0) << part;
     recNos.push_back(found);
   }
-  dialogs::matFeedAdd(recNos);
+  dialogs::addFeedsToSampleRation(recNos);
   problem::closeServer(problem::referenceMatrixServer);
 }
 
@@ -114,7 +114,7 @@ inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
       for (std::size_t i = 0; i < c.items.size(); ++i) {
         if (c.items[i] == text) d.select(name, static_cast<int>(i) + 1);
       }
-      if (name == ctl::breedCombo) d.breedSelect();
+      if (name == ctl::breedCombo) d.breedChanged();
     }
     for (const auto& [name, on] : v.ticks) {
       if (AnimalDialog::pageOf(name) != 0 && d.takesInput(name) && d.control(name).checked != on) {

@@ -225,7 +225,7 @@ class BeefModes : public ::testing::Test {
 };
 
 TEST_F(BeefModes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
-  const RequirementModelRun model = requirementModelRun([](int) { return std::optional(test::cow(kDryCow, "200")); });
+  const RequirementModelRun model = makeRequirementModelRun([](int) { return std::optional(test::cow(kDryCow, "200")); });
   const RequirementResult transfer = model(1);
   EXPECT_TRUE(transfer.decimalsChanged);
   EXPECT_EQ(transfer.requirementTable.size(), 17u);
@@ -246,7 +246,7 @@ TEST_F(BeefModes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
 
 TEST_F(BeefModes, CancelSaysNothingAndARefusalWritesNoReport) {
   int asked = 0;
-  const RequirementResult cancelled = requirementModelRun([&](int mode) {
+  const RequirementResult cancelled = makeRequirementModelRun([&](int mode) {
     asked = mode;
     return std::optional<BeefPageValues>();
   })(2);
@@ -255,7 +255,7 @@ TEST_F(BeefModes, CancelSaysNothingAndARefusalWritesNoReport) {
   EXPECT_TRUE(cancelled.note.empty());
   BeefPageValues refused = test::growing();
   refused.conditionScoreEdit = "12";
-  const RequirementResult r = requirementModelRun([&](int) { return std::optional(refused); })(2);
+  const RequirementResult r = makeRequirementModelRun([&](int) { return std::optional(refused); })(2);
   EXPECT_TRUE(r.reportFile.empty());
   EXPECT_NE(r.note.find("CS (condition score)"), std::string::npos);
   EXPECT_FALSE(fs::exists(win::tempDataFolder() / "FENQ_SBIH.TXT"));
@@ -285,7 +285,7 @@ TEST_F(BeefModes, TheSteersEnergyRowsAreWhatTheWholeIntakeMustSupply) {
 TEST_F(BeefModes, NoDietThatCoversTheNeedsHandsOverNothingAndTheReportSaysSo) {
   BeefPageValues hot = test::steer("2.0", "50");
   hot.ambientTemperatureEdit = "36";
-  const RequirementModelRun model = requirementModelRun([&](int) { return std::optional(hot); });
+  const RequirementModelRun model = makeRequirementModelRun([&](int) { return std::optional(hot); });
   const RequirementResult transfer = model(1);
   EXPECT_FALSE(transfer.decimalsChanged);
   EXPECT_TRUE(transfer.requirementTable.empty());

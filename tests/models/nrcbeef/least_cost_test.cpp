@@ -47,7 +47,7 @@ class BeefLeastCost : public vexa::test::TablesTest {
   // The steer's rows handed over the way the nutrient window's "&NRC-NRQ Estimates" does.
   void handOverSteer() {
     installRequirementModel(RequirementModelKind::NrcBeef2000,
-                            requirementModelRun([](int) { return std::optional(test::steer()); }));
+                            makeRequirementModelRun([](int) { return std::optional(test::steer()); }));
     prompter_.answer(Answer::Yes);  // substitute for the example's limits
     ASSERT_EQ(entry::runRequirementEstimate(RequirementModelKind::NrcBeef2000, entry::nrcBeef2000Texts(false), true),
               entry::EstimateOutcome::HandedOver);

@@ -260,23 +260,23 @@ struct ClipboardGrid {
 TEST(GridClipboard, CopyCutPasteClear) {
   ClipboardGrid c;
   c.at(1, 2);
-  EXPECT_TRUE(gridCopy(c.grid));
+  EXPECT_TRUE(copyGridCell(c.grid));
   EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("      2.000"));
   c.at(3, 2);
-  EXPECT_TRUE(gridPaste(c.grid));
+  EXPECT_TRUE(pasteGridCell(c.grid));
   EXPECT_EQ(c.price(3), "      2.000");
   EXPECT_EQ(c.afterStores, 1);
   EXPECT_TRUE(c.owner.flags.count(GridFlag::rowsChanged));
 
-  EXPECT_TRUE(gridCut(c.grid));
+  EXPECT_TRUE(cutGridCell(c.grid));
   EXPECT_EQ(c.price(3), std::string(11, ' '));
   EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("      2.000"));
 
   gridClipboard().set("2,5");  // goes through the typed-input check
-  EXPECT_TRUE(gridPaste(c.grid));
+  EXPECT_TRUE(pasteGridCell(c.grid));
   EXPECT_EQ(c.price(3), "      2.500");
 
-  EXPECT_TRUE(gridClear(c.grid));
+  EXPECT_TRUE(clearGridCell(c.grid));
   EXPECT_EQ(c.price(3), std::string(11, ' '));
   EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("2,5"));
 }
@@ -285,19 +285,19 @@ TEST(GridClipboard, NothingHappensOnReadOnlyColumnsOrWithAnEmptyClipboard) {
   ClipboardGrid c;
   gridClipboard().set("      9.000");
   c.at(1, 1);  // the name column is not editable
-  EXPECT_FALSE(gridCopy(c.grid));
-  EXPECT_FALSE(gridCut(c.grid));
-  EXPECT_FALSE(gridPaste(c.grid));
-  EXPECT_FALSE(gridClear(c.grid));
+  EXPECT_FALSE(copyGridCell(c.grid));
+  EXPECT_FALSE(cutGridCell(c.grid));
+  EXPECT_FALSE(pasteGridCell(c.grid));
+  EXPECT_FALSE(clearGridCell(c.grid));
   EXPECT_EQ(textOf(c.server->data()[0][0]), "Barley");
   EXPECT_EQ(gridClipboard().value(), std::optional<std::string>("      9.000"));
 
   c.at(2, 2);
-  ASSERT_TRUE(gridClear(c.grid));
-  ASSERT_TRUE(gridCopy(c.grid));  // a blank cell: the clipboard counts as empty
+  ASSERT_TRUE(clearGridCell(c.grid));
+  ASSERT_TRUE(copyGridCell(c.grid));  // a blank cell: the clipboard counts as empty
   EXPECT_TRUE(gridClipboard().empty());
   c.at(1, 2);
-  EXPECT_FALSE(gridPaste(c.grid));
+  EXPECT_FALSE(pasteGridCell(c.grid));
   EXPECT_EQ(c.price(1), "      2.000");
 }
 
@@ -310,10 +310,10 @@ TEST(GridClipboard, ColumnPasteCheckCanRefuse) {
   };
   gridClipboard().set("7,7");
   c.at(2, 2);
-  EXPECT_FALSE(gridPaste(c.grid));
+  EXPECT_FALSE(pasteGridCell(c.grid));
   EXPECT_EQ(c.price(2), "      1.500");
   c.at(1, 2);
-  EXPECT_TRUE(gridPaste(c.grid));
+  EXPECT_TRUE(pasteGridCell(c.grid));
   EXPECT_EQ(c.price(1), "7,7");
 }
 

@@ -48,9 +48,9 @@ class ReportEditorTest : public ::testing::Test {
       ++mainMenus_;
       return std::make_unique<gui::CommandSet>(&shell_, kMainMenu);
     };
-    hooks.enableMenuCommands = [this] { calls_.push_back("MI_ENADISABLE"); };
-    hooks.postMenuExEdit = [this] { calls_.push_back("POSTMENUEXEDIT"); };
-    hooks.closeDataWindows = [this] { calls_.push_back("CLOSEWINDOWSEXIST"); };
+    hooks.enableMenuCommands = [this] { calls_.push_back("enableMenuCommands"); };
+    hooks.addRationBoxToToolbar = [this] { calls_.push_back("addRationBoxToToolbar"); };
+    hooks.closeDataWindows = [this] { calls_.push_back("closeDataWindows"); };
     hooks.rationItem = [] { return 3; };
     hooks.mainCommand = [this](const std::string& s) {
       calls_.push_back(s);
@@ -93,7 +93,7 @@ TEST_F(ReportEditorTest, ReportPadShowsTheCurrentReportInAFixedPitchFont) {
   ASSERT_NE(menu(), nullptr);
   EXPECT_EQ(menu()->symbolOf(kPadSave), "RTFSAVE");
   EXPECT_FALSE(menu()->isEnabled(kPadSave));
-  EXPECT_EQ(calls_, (std::vector<std::string>{"CLOSEWINDOWSEXIST"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"closeDataWindows"}));
   // Page edge on the ruler: 10 inches of this screen times the ruler factor.
   EXPECT_EQ(w->pageWidth, static_cast<long>(10.0 * w->logicalDpiX() * 1.181019332162));
   EXPECT_EQ(w->size(), shell_.mdiArea()->viewport()->size());
@@ -154,7 +154,7 @@ TEST_F(ReportEditorTest, ClosingTheLastEditorBringsTheMainMenuBack) {
   EXPECT_EQ(menu()->symbolOf(101), "DOOPEN");
   EXPECT_EQ(editors_->newDocumentCount(), 0);
   EXPECT_EQ(calls_,
-            (std::vector<std::string>{"CLOSEWINDOWSEXIST", "MI_ENADISABLE", "POSTMENUEXEDIT"}));
+            (std::vector<std::string>{"closeDataWindows", "enableMenuCommands", "addRationBoxToToolbar"}));
 }
 
 TEST_F(ReportEditorTest, YesThenCancelledSaveAsKeepsTheWindowAndItsText) {

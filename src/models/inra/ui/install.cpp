@@ -60,10 +60,10 @@ void installSheepGoatModels() {
   setPresenter("LAMB_GFINISH_DLG", windowOver<LambDialog, LambDescription>());
   setPresenter("DAIRY_GOAT_DWIND", windowOver<DairyGoatDialog, DairyGoatDescription>());
   setPresenter("GROW_YGOAT_WIND", windowOver<YoungGoatDialog, YoungGoatDescription>());
-  installRequirementModel(RequirementModelKind::InraDairyEwe, eweModelRun(describeWith(&eweInput)));
-  installRequirementModel(RequirementModelKind::InraLamb, lambModelRun(describeWith(&lambInput)));
-  installRequirementModel(RequirementModelKind::InraDairyGoat, dairyGoatModelRun(describeWith(&dairyGoatInput)));
-  installRequirementModel(RequirementModelKind::InraGoatGrowth, youngGoatModelRun(describeWith(&youngGoatInput)));
+  installRequirementModel(RequirementModelKind::InraDairyEwe, makeEweModelRun(describeWith(&eweInput)));
+  installRequirementModel(RequirementModelKind::InraLamb, makeLambModelRun(describeWith(&lambInput)));
+  installRequirementModel(RequirementModelKind::InraDairyGoat, makeDairyGoatModelRun(describeWith(&dairyGoatInput)));
+  installRequirementModel(RequirementModelKind::InraGoatGrowth, makeYoungGoatModelRun(describeWith(&youngGoatInput)));
   installConcentrateFillRounds();
 }
 

@@ -114,7 +114,7 @@ constexpr std::array<std::pair<const char*, const char*>, 9> kSections = {{
     {"mineralContributionCheck", ""},
 }};
 
-// NAS_WINDOW_MENU with its toolbar and NAS_WINDOW_MENU_ACCELERATOR.
+// The window's menu (kMenu) with its toolbar and keys.
 constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 27897, "&File", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuNew, "&New...", "", "FILENEW2",
@@ -190,7 +190,7 @@ constexpr std::array kKeys = {
     gui::AcceleratorSpec{"Delete", kMenuDeleteFeed}, gui::AcceleratorSpec{"F1", kMenuIndex},
     gui::AcceleratorSpec{"F3", kMenuHelpCommands},
 };
-// NAS_CONT_MENU of the ration grid.
+// The ration grid's context menu (kContextMenu).
 constexpr std::array kContextMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 27830, "&Edit", "", "", "Edit information"},
     gui::MenuItemSpec{MenuKind::Item, 1, kContextCut, "Cu&t...", "Ctrl+X", "CUT",
@@ -293,7 +293,7 @@ void NasemSampleWindow::bindControls() {
     bind(name, [this, name] { viewerClicked(QString::fromLatin1(name)); });
   }
   bind("animalDefinitionButton", &NasemSampleWindow::animalDefinitions);
-  bind("reportButton", &NasemSampleWindow::nasemCalculationRun);
+  bind("reportButton", &NasemSampleWindow::runNasemEvaluation);
   bind("transferNutrientNeedsButton", &NasemSampleWindow::transferNutrientNeedsButton);
   bind("printerSettingsButton", [this] { runCommand("FILEPRINTERSETUP"); });
   bind("printButton", [this] { runCommand("FILEPRINT"); });
@@ -470,11 +470,11 @@ void NasemSampleWindow::animalDefinitions() {
   showIntake();
 }
 
-void NasemSampleWindow::nasemCalculationRun() {
+void NasemSampleWindow::runNasemEvaluation() {
   pane_->flush();
   const std::vector<int> sections = reportOption();
   // Transfer hands over only what a run that went through left for the animal on screen.
-  const NasemEvaluationRun run = nasem::nasemCalculationRun(sample_, sections, tables_);
+  const NasemEvaluationRun run = nasem::runNasemEvaluation(sample_, sections, tables_);
   showTransfer(sample_.kept);
   pane_->reload();
   showIntake();
@@ -564,7 +564,7 @@ void NasemSampleWindow::deleteRationFeed() {
   rationChanged();
 }
 
-void NasemSampleWindow::feedsView() {
+void NasemSampleWindow::showSelectedFeeds() {
   NasemFeedMatrixViewer viewer(this);
   prompter().runModal(viewer);
 }
@@ -582,7 +582,7 @@ void NasemSampleWindow::runCommand(const std::string& symbol) {
   } else if (symbol == "DELETEFEEDING") {
     deleteRationFeed();
   } else if (symbol == "SHOWSELECTEDFEEDS") {
-    feedsView();
+    showSelectedFeeds();
   } else if (runFrameCommand(symbol)) {
     // The pane's clipboard commands and About.
   } else if (symbol == "FILEPRINT") {

@@ -27,7 +27,7 @@ namespace vexa::nasem {
 
 inline constexpr const char* kNasemWindowName = "NASEM_SAMPLE_DWINDOW";
 
-// Command numbers of NAS_WINDOW_MENU the window switches.
+// Command numbers of the window's menu that the window switches.
 inline constexpr int kMenuNew = 27898, kMenuOpen = 27900, kMenuClose = 27901,
                      kMenuSave = 27903, kMenuSaveAs = 27904, kMenuPrint = 27906,
                      kMenuPrintSetup = 27907, kMenuExit = 27909, kMenuCut = 27911,
@@ -35,7 +35,7 @@ inline constexpr int kMenuNew = 27898, kMenuOpen = 27900, kMenuClose = 27901,
                      kMenuDeleteFeed = 27916, kMenuFeedMatrix = 27918, kMenuCascade = 27920,
                      kMenuTile = 27921, kMenuIndex = 27923, kMenuHelpCommands = 27924,
                      kMenuAbout = 27927;
-// NAS_CONT_MENU of the ration grid.
+// Command numbers of the ration grid's context menu.
 inline constexpr int kContextCut = 27831, kContextCopy = 27832, kContextPaste = 27833,
                      kContextAddFeed = 27835, kContextDeleteFeed = 27836;
 
@@ -64,7 +64,7 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   bool openFileAtPath(const std::string& path) { return sample_.openFileAtPath(path); }
   void addRationFeed();
   void deleteRationFeed();
-  void feedsView();
+  void showSelectedFeeds();
   void hundredPercentButton();
   void dmiButton();
   void selectAllButton();
@@ -73,7 +73,7 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   // "New Defination": the animal entry dialog; OK replaces the animal.
   void animalDefinitions();
   // "&Get Report": the evaluation, its report in the chosen viewer, the requirement rows.
-  void nasemCalculationRun();
+  void runNasemEvaluation();
   // "Transfer NRQ. to LP Module".
   void transferNutrientNeedsButton();
   // The two intake estimates, into their fields.

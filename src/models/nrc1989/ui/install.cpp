@@ -15,7 +15,7 @@ void installNrc1989Model() {
   setPresenter("GROWCATLEDW", windowOver<GrowingCattleWindow, GrowingCattleDialog>());
   setPresenter("LACTCATLEDW", windowOver<CowWindow, CowDialog>());
   setPresenter("ADULTBULLDW", windowOver<AdultBullWindow, BullDialog>());
-  installRequirementModel(RequirementModelKind::NrcDairy1989, requirementModelRun(&describeAnimal));
+  installRequirementModel(RequirementModelKind::NrcDairy1989, makeRequirementModelRun(&describeAnimal));
 }
 
 }  // namespace vexa::nrc1989

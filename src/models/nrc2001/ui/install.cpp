@@ -14,7 +14,7 @@ void installRequirementEstimate() {
     Nrc2001AnimalWindow window(gui::ownerWindow(), *state);
     return window.execModal();
   });
-  installRequirementModel(RequirementModelKind::NrcDairy2001, requirementModelRun(describeAnimal));
+  installRequirementModel(RequirementModelKind::NrcDairy2001, makeRequirementModelRun(describeAnimal));
 }
 
 }  // namespace vexa::nrc2001

@@ -226,7 +226,7 @@ void Nrc2001AnimalWindow::listSelectionChanged(const ControlEvent& event) {
   if (name == animalTypeCombo) {
     QMetaObject::invokeMethod(this, [this] { state_.animalTypeChanged(); showState(); }, Qt::QueuedConnection);
   } else if (name == breedCombo) {
-    QMetaObject::invokeMethod(this, [this] { state_.breedSelect(); showState(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { state_.breedChanged(); showState(); }, Qt::QueuedConnection);
   }
 }
 

@@ -109,7 +109,7 @@ constexpr const char* kExplanation[] = {
     "separately.",
 };
 
-// NRC_ORNK_MENU with its toolbar and NRC_ORNK_MENU_ACCELERATOR.
+// The window's menu (kMenu) with its toolbar and keys.
 constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 14454, "&File", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, kMenuNew, "&New...", "", "FILENEW",
@@ -175,7 +175,7 @@ constexpr std::array kKeys = {
     gui::AcceleratorSpec{"F1", kMenuIndex},
     gui::AcceleratorSpec{"F3", kMenuHelpContext},
 };
-// NRC_ORNK_CONT_MENU of the ration pane.
+// The ration pane's context menu (kContextMenu).
 constexpr std::array kContextMenu = {
     gui::MenuItemSpec{MenuKind::Popup, 0, 14456, "&Edit", "", ""},
     gui::MenuItemSpec{MenuKind::Item, 1, kContextCut, "&Cut...", "", "CUT",
@@ -431,7 +431,7 @@ void SampleEvaluationWindow::openReportOptions() {
 }
 
 void SampleEvaluationWindow::transferNutrientNeedsButton() {
-  if (sample_.nutrientRequirementTransfer().value_or(false)) shell_.updateMenuState();
+  if (sample_.transferNutrientRequirements().value_or(false)) shell_.updateMenuState();
 }
 
 void SampleEvaluationWindow::totalChangeButton() {
@@ -458,9 +458,9 @@ void SampleEvaluationWindow::cellStored(int cell, bool byClipboard) {
   ration().stored(cell);
 }
 
-void SampleEvaluationWindow::sampleFeedAdd() { addFeeds("Ornk"); }
+void SampleEvaluationWindow::addRationFeed() { addFeeds("Ornk"); }
 
-void SampleEvaluationWindow::feedMaterialDelete() {
+void SampleEvaluationWindow::deleteRationFeed() {
   if (!pane_->deleteCurrentFeed([this](long row) { ration().deleteFeed(row); })) return;
   pane_->showFooters();
   updateWindowMenu();
@@ -489,8 +489,8 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
       {"totalChangeButton", &SampleEvaluationWindow::totalChangeButton},
       {"hundredPercentButton", &SampleEvaluationWindow::hundredPercentButton},
       {"dmiButton", &SampleEvaluationWindow::dmiButton},
-      {"SAMPLEFEEDADD", &SampleEvaluationWindow::sampleFeedAdd},
-      {"SAMPLEFEEDDELETE", &SampleEvaluationWindow::feedMaterialDelete},
+      {"SAMPLEFEEDADD", &SampleEvaluationWindow::addRationFeed},
+      {"SAMPLEFEEDDELETE", &SampleEvaluationWindow::deleteRationFeed},
       {"FILEPRINT", &SampleEvaluationWindow::printFile},
       {"FILEPRINTERSETUP", &SampleEvaluationWindow::setUpPrinter},
       {"exitButton", &SampleEvaluationWindow::exitButton},
@@ -506,7 +506,7 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
   } else if (symbol == "CONTEXTHELP") {
     showWindowHelp(*this, "NRC-2001 Dairy");
   } else if (symbol == "SHOWSELECTEDFEEDS") {
-    feedsView();
+    showSelectedFeeds();
   } else if (sample_.files.runCommand(symbol, "FILENEW")) {
     afterFileStep();
   } else {
@@ -514,7 +514,7 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
   }
 }
 
-void SampleEvaluationWindow::feedsView() {
+void SampleEvaluationWindow::showSelectedFeeds() {
   pane_->flush();
   Nrc2001FeedMatrixViewer viewer(this);
   prompter().runModal(viewer);

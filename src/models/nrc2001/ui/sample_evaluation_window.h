@@ -27,13 +27,13 @@ namespace vexa::nrc2001 {
 
 inline constexpr const char* kEvaluationWindowName = "SAMPLE_EVAL_WIND";
 
-// Command numbers of NRC_ORNK_MENU.
+// Command numbers of the window's menu.
 inline constexpr int kMenuNew = 14455, kMenuOpen = 14457, kMenuClose = 14458, kMenuSave = 14460,
                      kMenuSaveAs = 14461, kMenuPrint = 14463, kMenuPrinterSetting = 14464,
                      kMenuExit = 14466, kMenuAddFeed = 14468, kMenuDeleteFeed = 14469,
                      kMenuFeedMatrix = 14471, kMenuCascade = 14473, kMenuTile = 14474,
                      kMenuIndex = 14476, kMenuHelpContext = 14477, kMenuAbout = 14479;
-// NRC_ORNK_CONT_MENU of the ration pane.
+// Command numbers of the ration pane's context menu.
 inline constexpr int kContextCut = 14457, kContextCopy = 14458, kContextPaste = 14459,
                      kContextAddFeed = 14461, kContextDeleteFeed = 14462;
 
@@ -71,9 +71,9 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
   void totalChangeButton();
   void hundredPercentButton();
   void dmiButton();
-  void sampleFeedAdd();
-  void feedMaterialDelete();
-  void feedsView();
+  void addRationFeed();
+  void deleteRationFeed();
+  void showSelectedFeeds();
   // Opens a sample ration file into the window (the command line's road).
   bool openFileAtPath(const std::string& path);
   void printFile();

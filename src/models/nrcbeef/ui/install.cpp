@@ -15,7 +15,7 @@ void installNrcBeefModel() {
   setPresenter("BC_ANIMALTYPE_SELECT", windowOver<BeefAnimalTypeChooser, BeefTypeDialog>());
   setPresenter("BC_GROWFINISH_TAB", windowOver<BeefDescriptionWindow, BeefTabDialog>());
   setPresenter("LW_ESTIMATE_DWIN", windowOver<LiveWeightEstimateWindow, LiveWeightDialog>());
-  installRequirementModel(RequirementModelKind::NrcBeef2000, requirementModelRun(&describeBeef));
+  installRequirementModel(RequirementModelKind::NrcBeef2000, makeRequirementModelRun(&describeBeef));
 }
 
 }  // namespace vexa::nrcbeef

@@ -575,7 +575,7 @@ TEST_F(EvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScreen) {
   click(*w, "reportButton");
   EXPECT_EQ(prompter.messages().back(), kNoAmountsText);
   EXPECT_FALSE(transfer->isEnabled()) << "after a refused run";
-  EXPECT_EQ(w->sample().nutrientRequirementTransfer(), std::optional<bool>(false));
+  EXPECT_EQ(w->sample().transferNutrientRequirements(), std::optional<bool>(false));
 }
 
 TEST_F(EvaluationWindow, YesThenCancelKeepsTheWindowOpen) {
