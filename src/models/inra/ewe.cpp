@@ -120,17 +120,17 @@ void MIN_REQ(EweResult& r) {
   const double W = r.NLW, MY = r.NMY;
   const bool pregnant = r.pregnant(), milking = r.NMY > 0;
   const double maturity = std::pow(static_cast<double>(r.NBWADU), 0.28) * std::pow(W, -0.28);
-  const float c1 = static_cast<float>(0.67 * r.NDMI + 0.01 * W);
-  const float c4 = static_cast<float>(((6.75 * maturity + 1.2) / 1000) * r.NGAIN);
-  const float c5 = pregnant ? static_cast<float>((0.0093 * r.NWBL * r.NWBL - 0.127 * r.NWBL + 0.571) * r.NBWLIT + 0.263)
-                            : 0.0f;
-  const float c6 = static_cast<float>(1.9 * MY);
-  r.NCAABS = c1 + c4 + c5 + c6;
-  const float p1 = static_cast<float>(0.905 * r.NDMI + 0.002 * W + 0.3);
-  const float p2 = static_cast<float>(((3.19 * maturity + 1.2) / 1000) * r.NGAIN);
-  const float p3 = pregnant ? static_cast<float>((-0.03 * r.NWBL + 0.24) * r.NBWLIT - 0.04 * r.NWBL + 0.33) : 0.0f;
-  const float p4 = static_cast<float>(1.5 * MY);
-  r.NPABS = p1 + p2 + p3 + p4;
+  const float calciumMaintenance = static_cast<float>(0.67 * r.NDMI + 0.01 * W);
+  const float calciumGrowth = static_cast<float>(((6.75 * maturity + 1.2) / 1000) * r.NGAIN);
+  const float calciumPregnancy = pregnant ? static_cast<float>((0.0093 * r.NWBL * r.NWBL - 0.127 * r.NWBL + 0.571) * r.NBWLIT + 0.263)
+                                   : 0.0f;
+  const float calciumLactation = static_cast<float>(1.9 * MY);
+  r.NCAABS = calciumMaintenance + calciumGrowth + calciumPregnancy + calciumLactation;
+  const float phosphorusMaintenance = static_cast<float>(0.905 * r.NDMI + 0.002 * W + 0.3);
+  const float phosphorusGrowth = static_cast<float>(((3.19 * maturity + 1.2) / 1000) * r.NGAIN);
+  const float phosphorusPregnancy = pregnant ? static_cast<float>((-0.03 * r.NWBL + 0.24) * r.NBWLIT - 0.04 * r.NWBL + 0.33) : 0.0f;
+  const float phosphorusLactation = static_cast<float>(1.5 * MY);
+  r.NPABS = phosphorusMaintenance + phosphorusGrowth + phosphorusPregnancy + phosphorusLactation;
   r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.NCACOEF, 2));
   r.NP = static_cast<float>(roundDecimals(r.NPABS / r.NPCOEF, 2));
   const double g = r.NADG / 1000.0;

@@ -29,8 +29,8 @@ constexpr EditSpec kEdits[] = {
     {"timesMilkedEdit", 2, 1}, {"milkFatEdit", 2, 2}, {"milkProteinEdit", 2, 2},
     {"milkLactoseEdit", 2, 2},   {"rhaProteinEdit", 2, 2},
 };
-constexpr const char* kPage2Buttons[] = {"calfWeightFromParityCheck", "milkComponentsFromBreedCheck", "crudeProteinRadio",
-                                         "trueProteinRadio",     "rhaCrudeProteinRadio",        "rhaTrueProteinRadio"};
+constexpr const char* kProductionButtons[] = {"calfWeightFromParityCheck", "milkComponentsFromBreedCheck", "crudeProteinRadio",
+                                              "trueProteinRadio",          "rhaCrudeProteinRadio",         "rhaTrueProteinRadio"};
 
 // The numeric inputs and the range a real animal can have; OK checks each open one.
 constexpr ModelInput kInputs[] = {
@@ -217,19 +217,19 @@ const std::vector<std::string>& NasemAnimalEntry::topographies() {
 
 int NasemAnimalEntry::pageOf(const std::string& control) {
   if (const EditSpec* e = editSpec(control)) return e->page;
-  return std::find(std::begin(kPage2Buttons), std::end(kPage2Buttons), control) !=
-                 std::end(kPage2Buttons)
+  return std::find(std::begin(kProductionButtons), std::end(kProductionButtons), control) !=
+                 std::end(kProductionButtons)
              ? 2
              : 1;
 }
 
 NasemAnimalEntry::NasemAnimalEntry() {
   // Page 1.
-  const std::pair<const char*, const char*> page1[] = {
+  const std::pair<const char*, const char*> animalDescriptionDefaults[] = {
       {"matureWeightEdit", "700"}, {"ageEdit", "54"},       {"bodyWeightEdit", "700"},
       {"conditionScoreEdit", "3"},    {"firstParityPercentEdit", "33"},  {"daysInMilkEdit", "150"},
       {"firstCalvingAgeEdit", "24"},  {"daysPregnantEdit", "50"}, {"temperatureEdit", "22"}};
-  for (const auto& [name, value] : page1) edits[name] = {normalNumber(value, 2), true};
+  for (const auto& [name, value] : animalDescriptionDefaults) edits[name] = {normalNumber(value, 2), true};
   edits["pastureDistanceEdit"] = {kBlank, false};
   edits["oneWayTripsEdit"] = {kBlank, false};
   buttons["matureWeightFromBreedCheck"] = {false, true};
@@ -237,12 +237,12 @@ NasemAnimalEntry::NasemAnimalEntry() {
   buttons["noGrazingRadio"] = {true, true};
   topographyEnabled = false;
   // Page 2.
-  const std::pair<const char*, const char*> page2[] = {
+  const std::pair<const char*, const char*> productionDefaults[] = {
       {"calfBirthWeightEdit", "44.10"},       {"growthRateEdit", "0.60"},  {"bodyReserveRateEdit", "0.10"},
       {"milkProductionEdit", "35.00"},          {"timesMilkedEdit", "2.0"}, {"milkFatEdit", "3.80"},
       {"milkProteinEdit", "3.10"}, {"milkLactoseEdit", "4.85"}, {"rhaProteinEdit", "396.00"}};
-  for (const auto& [name, value] : page2) edits[name] = {normalNumber(value, 2), true};
-  for (const char* b : kPage2Buttons) buttons[b] = {false, true};
+  for (const auto& [name, value] : productionDefaults) edits[name] = {normalNumber(value, 2), true};
+  for (const char* b : kProductionButtons) buttons[b] = {false, true};
   buttons["trueProteinRadio"].on = true;
   buttons["rhaTrueProteinRadio"].on = true;
   shownType_ = type;

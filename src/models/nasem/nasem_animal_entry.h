@@ -43,7 +43,7 @@ class NasemAnimalEntry {
   bool topographyEnabled = false;
   std::string typeText() const { return types()[static_cast<std::size_t>(type)]; }
 
-  // The edits (SLE_...) and the check boxes and radio buttons (CB_..., RB_...) by control name.
+  // The edits (...Edit) and the check boxes and radio buttons (...Check, ...Radio) by control name.
   std::map<std::string, EntryEdit> edits;
   std::map<std::string, EntryButton> buttons;
   const std::string& text(const std::string& edit) const { return edits.at(edit).text; }

@@ -28,8 +28,8 @@ constexpr FibreEnergyConstants kC{};
 }  // namespace
 
 double ttdcFdNdfLignin(double Fd_NDF, double Fd_Lg, double Con_Eps) {
-  const double n1 = Fd_NDF == 0 ? Con_Eps : Fd_NDF;
-  return kC.lgFactor * (Fd_NDF - Fd_Lg) * (1.0 - std::pow(Fd_Lg / n1, kC.lgExponent)) / n1 *
+  const double ndfOrEpsilon = Fd_NDF == 0 ? Con_Eps : Fd_NDF;
+  return kC.lgFactor * (Fd_NDF - Fd_Lg) * (1.0 - std::pow(Fd_Lg / ndfOrEpsilon, kC.lgExponent)) / ndfOrEpsilon *
          100.0;
 }
 

@@ -21,13 +21,14 @@ struct IntakeConstants {
   // stands for the lactose term when no lactose is entered.
   double neFat = 0.0929, neProtein = 0.0547, tpShare = 0.93, neLactose = 0.0395;
   double neNoLactose = 0.192;
-  // Animal factors, with the parity factor P = 1.
+  // Animal factors, with the parity factor P = 1: each ...Base term stands alone, its ...P twin
+  // is multiplied by P.
   double parity = 1;
-  double int0 = 3.7, intP = 5.7, kMilkEnergy = 0.305, kBW = 0.022, kBCS0 = -0.689, kBCSP = -1.87;
-  double lag0 = 0.212, lagP = 0.136, lagDIM = -0.053;
+  double intBase = 3.7, intP = 5.7, kMilkEnergy = 0.305, kBW = 0.022, kBCSBase = -0.689, kBCSP = -1.87;
+  double lagBase = 0.212, lagP = 0.136, lagDIM = -0.053;
   double e = 2.71828;  // the constant of the published equation, not the exact e
-  // Animal and fibre factors.
-  double f0 = 12.0, fForNDF = -0.107, fADF_NDF = 8.17, fForNDFD = 0.0253, fInter = -0.328;
+  // Animal and fibre factors; fIntercept is the equation's constant term.
+  double fIntercept = 12.0, fForNDF = -0.107, fADF_NDF = 8.17, fForNDFD = 0.0253, fInter = -0.328;
   double adfNdfRef = 0.602, forNdfdRef = 48.3, fMilk = 0.225, fMilkInter = 0.0039, milkRef = 33.1;
 };
 constexpr IntakeConstants kC{};
@@ -58,8 +59,8 @@ double dmiFromAnimal(const AnimalDefinition& a) {
   const double E = kC.neFat * fat + kC.neProtein * (tp / kC.tpShare) + lactoseTerm;
   const double ME = E * MY;
   const double P = kC.parity;
-  return ((kC.int0 + kC.intP * P) + kC.kMilkEnergy * ME + kC.kBW * BW + (kC.kBCS0 + kC.kBCSP * P) * BCS) *
-         (1.0 - (kC.lag0 + kC.lagP * P) * std::pow(kC.e, kC.lagDIM * DIM));
+  return ((kC.intBase + kC.intP * P) + kC.kMilkEnergy * ME + kC.kBW * BW + (kC.kBCSBase + kC.kBCSP * P) * BCS) *
+         (1.0 - (kC.lagBase + kC.lagP * P) * std::pow(kC.e, kC.lagDIM * DIM));
 }
 
 RationFibre rationFibre(const std::vector<ArrayRow>& library, const std::vector<double>& dm,
@@ -104,7 +105,7 @@ FibreEstimate dmiFromAnimalAndFibre(const AnimalDefinition& a, const RationFibre
   const double forNDFD = f.FDNDF / f.FNDF * 100;
   const double adfNdf = f.ADF / f.NDF;
   const double MY = item(a, 21);
-  const double dmi = kC.f0 + kC.fForNDF * forNDF + kC.fADF_NDF * adfNdf + kC.fForNDFD * forNDFD +
+  const double dmi = kC.fIntercept + kC.fForNDF * forNDF + kC.fADF_NDF * adfNdf + kC.fForNDFD * forNDFD +
                      kC.fInter * (adfNdf - kC.adfNdfRef) * (forNDFD - kC.forNdfdRef) +
                      kC.fMilk * MY + kC.fMilkInter * (forNDFD - kC.forNdfdRef) * (MY - kC.milkRef);
   return {dmi, {}};

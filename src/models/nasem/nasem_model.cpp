@@ -372,12 +372,12 @@ NasemRun runNasem(const NasemInput& input) {
 
   if (auto e = firstNonFinite(m, "setup")) {
     run.error = std::move(e);
-  } else if (auto e1 = PRE_CALCULATIONS(m)) {
-    run.error = std::move(e1);
-  } else if (auto e2 = INF_CALCULATIONS(m)) {
-    run.error = std::move(e2);
-  } else if (auto e3 = PST_CALCULATIONS(m)) {
-    run.error = std::move(e3);
+  } else if (auto preError = PRE_CALCULATIONS(m)) {
+    run.error = std::move(preError);
+  } else if (auto infusionError = INF_CALCULATIONS(m)) {
+    run.error = std::move(infusionError);
+  } else if (auto postError = PST_CALCULATIONS(m)) {
+    run.error = std::move(postError);
   } else {
     REPORT_ARRAYS(input.animal, m);
   }

@@ -104,8 +104,8 @@ void methaneAndExcretion(NasemResult& m) {
 void milkAllowanceTable(NasemResult& m) {
   if (m.An_Type != "Lactating Cow") return;
   using Row = ReportRow;
-  const std::string rule9 = "_" + rt::Replicate("_", 8);
-  const Row rule{rt::Replicate("_", 37), rule9, rule9};
+  const std::string columnRule = "_" + rt::Replicate("_", 8);
+  const Row rule{rt::Replicate("_", 37), columnRule, columnRule};
   auto row = [](const char* item, double value) {
     return Row{rt::PadR(item, 37), cells::number(value, 8, 2), rt::PadR("kg/d", 8)};
   };

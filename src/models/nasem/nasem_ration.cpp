@@ -165,10 +165,10 @@ bool NasemRation::applyIntakeChoice() {
         chosen = rt::Val(totalDmiEdit);
       }
       break;
-    case IntakeChoice::Estimate1:
+    case IntakeChoice::AnimalEstimate:
       if (!blank(animalIntakeEdit)) chosen = rt::Val(animalIntakeEdit);
       break;
-    case IntakeChoice::Estimate2:
+    case IntakeChoice::AnimalFiberEstimate:
       if (!blank(animalFiberIntakeEdit)) chosen = rt::Val(animalFiberIntakeEdit);
       break;
     case IntakeChoice::None:

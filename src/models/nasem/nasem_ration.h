@@ -20,7 +20,7 @@ namespace vexa::nasem {
 inline constexpr entry::RationGrid::LibraryLayout kNasemLibraryLayout{2, 3, 8};
 
 // Which total the evaluation uses: the typed one, or one of the two estimates.
-enum class IntakeChoice { None, UserSpecified, Estimate1, Estimate2 };
+enum class IntakeChoice { None, UserSpecified, AnimalEstimate, AnimalFiberEstimate };
 
 // What computeModelInputs hands to the model.
 struct NasemModelInputs {

@@ -189,16 +189,16 @@ ReportTable buildIngredientNutrients(const NasemResult& m) {
 
   ReportTable t;
   t.push_back(separator(kName, kColumns, kValue));
-  ReportRow heading1{blank(kName)};
+  ReportRow captionRow{blank(kName)};
   for (const char* h : {"Cost", "% of", "Base DE", "CP", "RDP", "RUP", "dRup", "NDF", "Starch",
                         "FAscites"}) {
-    heading1.push_back(centred(h, kValue));
+    captionRow.push_back(centred(h, kValue));
   }
-  t.push_back(std::move(heading1));
-  ReportRow heading2{centred("Ingredient", kName), centred("$/Day", kValue), centred("DM", kValue),
+  t.push_back(std::move(captionRow));
+  ReportRow unitRow{centred("Ingredient", kName), centred("$/Day", kValue), centred("DM", kValue),
                      centred("Mcal/Day", kValue)};
-  for (int c = 0; c < 7; ++c) heading2.push_back(centred("kg/d", kValue));
-  t.push_back(std::move(heading2));
+  for (int c = 0; c < 7; ++c) unitRow.push_back(centred("kg/d", kValue));
+  t.push_back(std::move(unitRow));
   t.push_back(separator(kName, kColumns, kValue));
 
   double totals[kColumns] = {};

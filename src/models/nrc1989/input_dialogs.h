@@ -25,7 +25,7 @@ namespace vexa::nrc1989 {
 class CattleTypeDialog : public dialogs::ModalLogic {
  public:
   static constexpr const char* kCaption = "Cattle Type";
-  static constexpr const char* kTypeButtons[3] = {"growingCattleButton", "lactatingCowButton", "adultBullButton"};
+  static constexpr const char* kTypeButtons[3] = {"growingCattleRadio", "lactatingCowRadio", "adultBullRadio"};
 
   // Mode 1 (transfer): the remembered type nrc89AnimalType is selected (0 and a value outside 1
   // to 3 select growing cattle) and the report buttons are disabled, neither selected. Mode 2
@@ -152,7 +152,7 @@ class InputDialog : public dialogs::ModalLogic {
 class GrowingCattleDialog : public InputDialog {
  public:
   static constexpr const char* kCaption = "Growing Young Cattle";
-  static constexpr const char* kSizeButtons[4] = {"DBI_RBUTTON", "DKI_RBUTTON", "EBI_RBUTTON", "EKI_RBUTTON"};
+  static constexpr const char* kSizeButtons[4] = {"femaleLargeBreedRadio", "femaleSmallBreedRadio", "maleLargeBreedRadio", "maleSmallBreedRadio"};
   static constexpr const char* energyConcentrationEdit = "energyConcentrationEdit";
   static constexpr const char* liveWeightEdit = "liveWeightEdit";
   static constexpr const char* expectedWeightGainEdit = "expectedWeightGainEdit";
@@ -178,7 +178,7 @@ class GrowingCattleDialog : public InputDialog {
 class CowDialog : public InputDialog {
  public:
   static constexpr const char* kCaption = "Pregnant & Lactating Cow";
-  static constexpr const char* kStatusButtons[3] = {"RADIOBUTTON1", "RADIOBUTTON2", "RADIOBUTTON3"};
+  static constexpr const char* kStatusButtons[3] = {"feedAtRequirementRadio", "feedBelowRequirementRadio", "feedAboveRequirementRadio"};
   static constexpr const char* energyConcentrationEdit = "energyConcentrationEdit";
   static constexpr const char* liveWeightEdit = "liveWeightEdit";
   static constexpr const char* milkYieldEdit = "milkYieldEdit";

@@ -70,7 +70,7 @@ constexpr Spec kSpecs[] = {
     {notGrazingRadio, 3, Kind::Radio},
     {grazingRadio, 3, Kind::Radio},
     {topographyCombo, 3, Kind::List},
-    {distanceTextLabel, 3, Kind::Label},
+    {distanceLabel, 3, Kind::Label},
     {distanceEdit, 3, Kind::Edit, 0},
     {oneWayTripsEdit, 3, Kind::Edit, 0},
     {coatConditionCombo, 3, Kind::List},
@@ -213,7 +213,7 @@ AnimalDialog::AnimalDialog(std::string caption) : ModalLogic("NRDCATLE2001"), ca
   at(roughageNdfCombo).items = {"15", "16", "17", "18", "19"};
   at(roughageNdfCombo).item = 3;
   setText(rationFatEdit, "3");
-  at(distanceTextLabel).text = kPastureDistance;
+  at(distanceLabel).text = kPastureDistance;
   for (const char* n : {previousTemperatureEdit, windSpeedEdit, topographyCombo, distanceEdit, oneWayTripsEdit})
     at(n).enabled = false;
   if (!p.nrc01EnvironmentEntries.empty()) loadEnvironmentEntries();
@@ -382,7 +382,7 @@ void AnimalDialog::typeRules(bool presets) {
   const bool calf = type == kDialogTypes[kTypeCalf - 1];
   const bool lactating = type == kDialogTypes[kTypeLactating - 1];
   const bool heifer = type == kDialogTypes[kTypeHeifer - 1];
-  auto presetPage1 = [&] {
+  auto presetAnimalDescriptionPage = [&] {
     for (const char* n : {ageEdit, liveWeightEdit, gestationDaysEdit, daysInMilkEdit, lactationNumberEdit}) setText(n, "");
     setText(conditionScoreEdit, "3");
     setText(calvingAgeEdit, "24");
@@ -404,7 +404,7 @@ void AnimalDialog::typeRules(bool presets) {
     at(daysInMilkEdit).enabled = at(lactationNumberEdit).enabled = false;
     at(yieldPage).enabled = at(managementPage).enabled = false;
     if (presets) {
-      presetPage1();  // a desired gain typed before stays
+      presetAnimalDescriptionPage();  // a desired gain typed before stays
       presetCalf();
     }
     focus_ = desiredGainEdit;
@@ -418,13 +418,13 @@ void AnimalDialog::typeRules(bool presets) {
     at(daysInMilkEdit).enabled = at(lactationNumberEdit).enabled = lactating;
     at(desiredGainEdit).enabled = at(gainFromModelCheck).enabled = heifer;
     if (presets) {
-      presetPage1();
+      presetAnimalDescriptionPage();
       setText(desiredGainEdit, "");
     }
 
     // Step 2: the milk fields of page 2 and the pasture fields of page 3.
     for (const char* n : kMilkFields) at(n).enabled = lactating;
-    at(distanceTextLabel).text = lactating ? kPastureDistance : kTravelledDistance;
+    at(distanceLabel).text = lactating ? kPastureDistance : kTravelledDistance;
     if (control(grazingRadio).checked) at(oneWayTripsEdit).enabled = lactating;
     if (presets) {
       setText(milkYieldEdit, "");
@@ -548,21 +548,21 @@ void AnimalDialog::rememberEntries() {
   problem::ActiveProblem& p = problem::activeProblem();
   const int type = control(animalTypeCombo).item;
 
-  std::vector<std::string> p1(14);
-  p1[0] = std::to_string(type);
+  std::vector<std::string> animalEntries(14);
+  animalEntries[0] = std::to_string(type);
   const char* always[] = {ageEdit,    liveWeightEdit,    gestationDaysEdit,    conditionScoreEdit,
                           daysInMilkEdit, lactationNumberEdit, calvingAgeEdit, calvingIntervalEdit};
-  for (std::size_t i = 0; i < std::size(always); ++i) p1[i + 1] = text(always[i]);
+  for (std::size_t i = 0; i < std::size(always); ++i) animalEntries[i + 1] = text(always[i]);
   if (type == kTypeHeifer) {
-    p1[9] = text(desiredGainEdit);
-    p1[10] = state(gainFromModelCheck);
+    animalEntries[9] = text(desiredGainEdit);
+    animalEntries[10] = state(gainFromModelCheck);
   }
   if (type == kTypeCalf) {
-    p1[11] = text(calfWeightEdit);
-    p1[12] = text(calfTemperatureEdit);
-    p1[13] = itemText(calfFeedingCombo);
+    animalEntries[11] = text(calfWeightEdit);
+    animalEntries[12] = text(calfTemperatureEdit);
+    animalEntries[13] = itemText(calfFeedingCombo);
   }
-  p.nrc01AnimalEntries = std::move(p1);
+  p.nrc01AnimalEntries = std::move(animalEntries);
   p.nrc01BreedMilkEntries = {itemText(breedCombo),     text(matureWeightEdit),     state(matureWeightFromBreedCheck),
                   text(calfBirthWeightEdit),       state(birthWeightFromMatureCheck), text(milkYieldEdit),
                   text(milkFatEdit),        state(crudeProteinRadio), state(trueProteinRadio),

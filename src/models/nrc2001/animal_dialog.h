@@ -63,7 +63,7 @@ inline constexpr const char* windSpeedEdit = "windSpeedEdit";                   
 inline constexpr const char* notGrazingRadio = "notGrazingRadio";                  // does not graze
 inline constexpr const char* grazingRadio = "grazingRadio";                        // grazing
 inline constexpr const char* topographyCombo = "topographyCombo";                  // topography
-inline constexpr const char* distanceTextLabel = "ODCFIXEDTEXT5";                      // label of the distance
+inline constexpr const char* distanceLabel = "distanceLabel";                  // label of the distance
 inline constexpr const char* distanceEdit = "distanceEdit";                        // distance, m
 inline constexpr const char* oneWayTripsEdit = "oneWayTripsEdit";                  // one-way trips a day
 inline constexpr const char* coatConditionCombo = "coatConditionCombo";            // skin and hair
@@ -74,8 +74,8 @@ inline constexpr const char* roughageNdfCombo = "roughageNdfCombo";             
 inline constexpr const char* rationFatEdit = "rationFatEdit";                      // ration crude fat
 inline constexpr const char* nightCoolingCombo = "nightCoolingCombo";              // cooler at night
 // The two pages that are switched as a whole.
-inline constexpr const char* yieldPage = "TABCONTROL1_PAGE2";
-inline constexpr const char* managementPage = "TABCONTROL1_PAGE3";
+inline constexpr const char* yieldPage = "yieldPage";
+inline constexpr const char* managementPage = "managementPage";
 }  // namespace ctl
 
 // The texts of the animal-type list, item 1 to 4.

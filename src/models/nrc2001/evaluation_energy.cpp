@@ -80,7 +80,7 @@ void COMPUTEENERGYVALUES(EvalResult& r) {
       else
         tdCp = (1 - k.adfipConcentrate * adfip / cp) * cp;
     }
-    const double fa2 = ee < k.faBase ? 0 : (ee - k.faBase) * k.faToTdn;
+    const double tdnFromFa = ee < k.faBase ? 0 : (ee - k.faBase) * k.faToTdn;
     const double tdNdf = ndf > ndfip ? ndfDigest * ndf : 0;
 
     double tdn, de;
@@ -93,10 +93,10 @@ void COMPUTEENERGYVALUES(EvalResult& r) {
       de = fatDigest * (ee - k.fatFa) * k.dePerFa + k.fatDeBase;
     } else if (contains(row.CATEGORY, "Animal Protein")) {
       tdn = cpDigest * cp + (ee - k.faBase) * k.faToTdn + nfcDigest * (100 - cp - ash - ee) - k.metabolicFecalTdn;
-      de = k.dePerNfc * tdNfc + k.dePerCp * tdCp + k.dePerFa * fa2 / k.faToTdn - k.metabolicFecalDe;
+      de = k.dePerNfc * tdNfc + k.dePerCp * tdCp + k.dePerFa * tdnFromFa / k.faToTdn - k.metabolicFecalDe;
     } else if (tdNdf > 0.0) {
-      tdn = tdNfc + tdCp + fa2 + tdNdf - k.metabolicFecalTdn;
-      de = k.dePerNfc * tdNfc + k.dePerNfc * tdNdf + k.dePerCp * tdCp + k.dePerFa * fa2 / k.faToTdn -
+      tdn = tdNfc + tdCp + tdnFromFa + tdNdf - k.metabolicFecalTdn;
+      de = k.dePerNfc * tdNfc + k.dePerNfc * tdNdf + k.dePerCp * tdCp + k.dePerFa * tdnFromFa / k.faToTdn -
            k.metabolicFecalDe;
     } else if (cp > 0.0) {
       const double cpTerm = 1 - k.adfipConcentrate * adfip / cp;
@@ -222,11 +222,11 @@ void ENERGYANDPROTEINSUPPLYCOMPUTATIONS(EvalResult& r) {
   COMPUTEENERGYVALUES(r);
 
   const double dmi = r.DMI;
-  const double x1 = r.BW > 0 ? dmi / r.BW * 100 : 0.0;
+  const double intakePercentOfBw = r.BW > 0 ? dmi / r.BW * 100 : 0.0;
   double concentrate = 0;
   for (const RationRow& row : r.ARATION)
     if (contains(row.FORAGEDESC, "Concentrate")) concentrate += row[rp::DMFED];
-  const double x2 = dmi > 0 ? concentrate / dmi * 100 : 0.0;
+  const double concentratePercent = dmi > 0 ? concentrate / dmi * 100 : 0.0;
 
   for (std::size_t i = 0; i < n; ++i) {
     const RationRow& row = r.ARATION[i];
@@ -241,11 +241,11 @@ void ENERGYANDPROTEINSUPPLYCOMPUTATIONS(EvalResult& r) {
     r.ACPG[i] = static_cast<float>(cp / 100 * (dm * 1000));
     double kp = 0.0;
     if (contains(row.FORAGEDESC, "Concentrate"))
-      kp = k.concBase + k.concIntake * x1 - k.concShare * x2;
+      kp = k.concBase + k.concIntake * intakePercentOfBw - k.concShare * concentratePercent;
     else if (contains(row.FORAGEDESC, "Dry"))
-      kp = k.dryBase + k.dryIntake * x1 - (k.dryNdf * ndf + k.dryShare * x2);
+      kp = k.dryBase + k.dryIntake * intakePercentOfBw - (k.dryNdf * ndf + k.dryShare * concentratePercent);
     else if (contains(row.FORAGEDESC, "Wet"))
-      kp = k.wetBase + k.wetIntake * x1;
+      kp = k.wetBase + k.wetIntake * intakePercentOfBw;
     if (kp < 0.0) kp = 0.0;
     r.AKP[i] = static_cast<float>(kp);
     const double rdp = kd + r.AKP[i] > 0 ? kd / (kd + r.AKP[i]) * (row[rp::PRTB] / 100.0 * cp / 100 * dm) +

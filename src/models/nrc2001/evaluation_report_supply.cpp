@@ -42,15 +42,15 @@ std::array<float, 3> feedEnergy(const RationRow& feed) {
 void writeEnergyProteinSupplySection(EvalResult& r) {
   if (ANIMALTYPE(r) == kYoungCalf) return;
   SectionText s;
-  const std::string rule1 = D(U'-', 120), rule2 = D(U'-', 66);
+  const std::string supplyTableRule = D(U'-', 120), energyTableRule = D(U'-', 66);
   s.line("ENERGY AND PROTEIN SUPPLY:");
   s.blank(65);
-  s.line(rule1, 150);
+  s.line(supplyTableRule, 150);
   s.line(captionCells({"DMI", "TDN", "ME", "NEl", "NEg", "CP", "RUP", "RDP", "NDF", "MCP*"}, 7), 150);
   s.raw(B(5) + C("Feed Ingredient Name", kNameWidth) + L(D(U'-', 90), 120));
   s.line(captionCells({"Kg/day", "g/day", "Mcal/day", "MCal/day", "Mcal/day", "g/day", "g/day", "g/day", "Kg/day", "g/day"}, 8),
          150);
-  s.line(rule1, 150);
+  s.line(supplyTableRule, 150);
   const std::vector<RationRow>& feeds = ARATION(r);
   for (int i = 1; i <= static_cast<int>(feeds.size()); ++i) {
     const RationRow& feed = feeds[static_cast<std::size_t>(i - 1)];
@@ -61,13 +61,13 @@ void writeEnergyProteinSupplySection(EvalResult& r) {
                cell(AFEEDRDP(r, i) * 1000.0f, 7, 1) + " " + cell(AFEEDNDF(r, i), 5, 2) + C("-", kCellWidth),
            150);
   }
-  s.line(rule1, 150);
+  s.line(supplyTableRule, 150);
   s.line(name("Total:") + " " + cell(DMISUPPLY(r), 5, 2) + " " + cell(TDNSUPPLY(r), 7, 1) + " " +
              cell(MESUPPLY(r), 5, 2) + " " + cell(NELSUPPLY(r), 5, 2) + " " + cell(NEGSUPPLY(r), 5, 2) + " " +
              cell(CPSUPPLY(r), 7, 1) + " " + cell(RUPSUPPLY(r) * 1000.0f, 7, 1) + " " +
              cell(RDPSUPPLY(r) * 1000.0f, 7, 1) + " " + cell(NDFSUPPLY(r), 5, 2) + " " + cell(MCPSUPPLY(r), 7, 1),
          150);
-  s.line(rule1, 150);
+  s.line(supplyTableRule, 150);
   s.line("* MCP: Microbial Crude Protein", 80);
   s.blank(155);
 
@@ -77,11 +77,11 @@ void writeEnergyProteinSupplySection(EvalResult& r) {
     for (const char* caption : captions) text += " " + C(caption, kCellWidth);
     return text;
   };
-  s.line(rule2, 80);
+  s.line(energyTableRule, 80);
   s.line(energyCells({"ME", "NEl", "NEg", "Kp"}), 80);
   s.raw(B(5) + C("Feed Ingredient Name", kNameWidth) + " " + D(U'-', 35));
   s.line(energyCells({"Mcal/day", "MCal/day", "Mcal/day", "%/hour"}), 150);
-  s.line(rule2, 150);
+  s.line(energyTableRule, 150);
   for (int i = 1; i <= static_cast<int>(feeds.size()); ++i) {
     const RationRow& feed = feeds[static_cast<std::size_t>(i - 1)];
     const std::array<float, 3> energy = feedEnergy(feed);
@@ -89,7 +89,7 @@ void writeEnergyProteinSupplySection(EvalResult& r) {
                cell(energy[2], 6, 2) + " " + cell(AFEEDKP(r, i), 6, 2),
            80);
   }
-  s.line(rule2, 80);
+  s.line(energyTableRule, 80);
   s.blank(85);
   s.endMarker(80);
   s.appendTo(r);

@@ -129,10 +129,10 @@ class RequirementReport {
     }
   }
   // The two notes on absorbable minerals, a blank line before them and "<>" after them.
-  void close(std::string_view note1, std::string_view note2) {
+  void close(std::string_view noteStart, std::string_view noteEnd) {
     blank();
-    note(note1);
-    note(note2);
+    note(noteStart);
+    note(noteEnd);
     centred("<>");
   }
   std::string str() const { return out_.str(); }
@@ -171,7 +171,7 @@ namespace {
 
 // The words in which the two cow reports differ.
 struct CowWords {
-  std::string_view ndf, adf, nfc, cp, csLoss, pregnancyGain, note1;
+  std::string_view ndf, adf, nfc, cp, csLoss, pregnancyGain, mineralNoteStart;
 };
 
 // The requirements of a cow, from the intake to the closing line.
@@ -193,7 +193,7 @@ void cowRequirements(RequirementReport& t, const Nrc2001Result& r, const CowWord
   t.requirement(w.csLoss, r.NELCSLOSS, 5, 0, " (Mcal)");
   t.blank();
   if (r.DAYSPREG > 190) t.requirement(w.pregnancyGain, r.ADGPREG, 5, 0, " (g/Day)");
-  t.close(w.note1, "MACRO ELEMENTS ARE EVALUATED BY THEIR ABSORPTION RATE AND ARE GIVEN AS NEEDS IN THE RATION.");
+  t.close(w.mineralNoteStart, "MACRO ELEMENTS ARE EVALUATED BY THEIR ABSORPTION RATE AND ARE GIVEN AS NEEDS IN THE RATION.");
 }
 
 }  // namespace

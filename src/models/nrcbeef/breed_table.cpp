@@ -47,7 +47,7 @@ BreedQuantities breedQuantities(int system, const std::array<int, 3>& rows) {
   return q;
 }
 
-float averageBirthWeight1(float adultWeight) { return static_cast<float>((std::pow(adultWeight, 0.75) - 28.89) / 2.064); }
-float averageBirthWeight2(float adultWeight) { return static_cast<float>((std::pow(adultWeight, 0.27) - 3.98) / 0.0435); }
+float averageBirthWeightFromMetabolicWeight(float adultWeight) { return static_cast<float>((std::pow(adultWeight, 0.75) - 28.89) / 2.064); }
+float averageBirthWeightFromWeightPower(float adultWeight) { return static_cast<float>((std::pow(adultWeight, 0.27) - 3.98) / 0.0435); }
 
 }  // namespace vexa::nrcbeef

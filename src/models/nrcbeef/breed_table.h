@@ -32,9 +32,10 @@ struct BreedQuantities {
 };
 BreedQuantities breedQuantities(int system, const std::array<int, 3>& rows);
 
-// Calf birth weight (kg) from the adult weight (kg), two rules the model keeps though no
-// computation uses them: (W^0.75 - 28.89) / 2.064 and (W^0.27 - 3.98) / 0.0435.
-float averageBirthWeight1(float adultWeight);
-float averageBirthWeight2(float adultWeight);
+// Calf birth weight (kg) from the adult weight W (kg), two rules the model keeps though no
+// computation uses them: from the metabolic weight, (W^0.75 - 28.89) / 2.064, and from the
+// weight raised to 0.27, (W^0.27 - 3.98) / 0.0435.
+float averageBirthWeightFromMetabolicWeight(float adultWeight);
+float averageBirthWeightFromWeightPower(float adultWeight);
 
 }  // namespace vexa::nrcbeef

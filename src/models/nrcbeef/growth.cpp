@@ -15,8 +15,8 @@ double ePow(double x) { return std::pow(kE, x); }
 }  // namespace
 
 float conceptusWeightOn(float CBW, int t) {
-  const long long t2 = static_cast<long long>(t) * t;
-  const double x = 0.02 * t - 0.0000143 * static_cast<double>(t2);
+  const long long tSquared = static_cast<long long>(t) * t;
+  const double x = 0.02 * t - 0.0000143 * static_cast<double>(tSquared);
   return f32(CBW * 0.01828 * ePow(x));
 }
 
@@ -41,12 +41,12 @@ float ageMilkFactor(int ageDays) {
 void PREGNANCY_REQUIRS(BeefResult& r) {
   const int t = r.in.daysPregnant;
   const double CBW = r.in.CBW;
-  const long long t2 = static_cast<long long>(t) * t;
+  const long long tSquared = static_cast<long long>(t) * t;
   // NEy, Mcal NEm/day: CBW (0.576 / 0.13) (0.05855 - 0.0000996 t) e^((0.03233 - 0.0000275 t) t) / 1000.
   r.NEy = f32(CBW * (0.576 / 0.13) * (0.05855 - 0.0000996 * t) * ePow((0.03233 - 0.0000275 * t) * t) / 1000);
   // MPy, g/day: CBW (0.001669 - 0.00000211 t) e^((0.0278 - 0.0000176 t) t) x 6.25 / 0.65.
   r.MPy = f32(CBW * (0.001669 - 0.00000211 * t) * ePow((0.0278 - 0.0000176 * t) * t) * 6.25 / 0.65);
-  const double x = 0.02 * t - 0.0000143 * static_cast<double>(t2);
+  const double x = 0.02 * t - 0.0000143 * static_cast<double>(tSquared);
   r.conceptusGain = f32(18.28 * (0.02 - 0.0000286 * t) * ePow(x) * CBW / 1000);
   r.conceptusWeight = conceptusWeightOn(r.in.CBW, t);
 }

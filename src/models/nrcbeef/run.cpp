@@ -39,9 +39,9 @@ std::optional<BeefError> listFactor(const char* name, const char* meaning, doubl
   return BeefError{name, "", std::string(name) + " (" + meaning + ") has no item of its list chosen."};
 }
 
-bool hasPage4(int type) { return type == kMilkingCow || type == kDryCow || type == kBreedingHeifer; }
+bool hasLactationPage(int type) { return type == kMilkingCow || type == kDryCow || type == kBreedingHeifer; }
 
-std::optional<BeefError> checkPage1(const BeefInput& in) {
+std::optional<BeefError> checkAnimalPage(const BeefInput& in) {
   if (auto e = below("ageDays", "age, days", in.ageDays)) return e;
   if (auto e = notAbove("liveWeight", "live weight", in.liveWeight, 0, " kg")) return e;
   if (auto e = outside("CS", "condition score", in.CS, 1, 9)) return e;
@@ -58,7 +58,7 @@ std::optional<BeefError> checkPage1(const BeefInput& in) {
   return std::nullopt;
 }
 
-std::optional<BeefError> checkPage2(const BeefInput& in) {
+std::optional<BeefError> checkManagementPage(const BeefInput& in) {
   if (in.grazing) {
     if (auto e = listFactor("terrainFactor", "terrain condition", in.terrainFactor)) return e;
     if (auto e = notAbove("grasslandArea", "unit grassland area", in.grasslandArea, 0, " ha")) return e;
@@ -75,7 +75,7 @@ std::optional<BeefError> checkPage2(const BeefInput& in) {
   return outside("rationENDF", "ration eNDF level", in.rationENDF, 0, 100, " % of DM");
 }
 
-std::optional<BeefError> checkPage3(const BeefInput& in) {
+std::optional<BeefError> checkEnvironmentPage(const BeefInput& in) {
   if (auto e = outside("T", "ambient temperature", in.T, -60, 60, " degrees C")) return e;
   if (auto e = outside("Tp", "temperature of the previous month", in.Tp, -60, 60, " degrees C")) return e;
   if (auto e = listFactor("mudFactor", "amount of mud on the ground", in.mudFactor)) return e;
@@ -85,8 +85,8 @@ std::optional<BeefError> checkPage3(const BeefInput& in) {
   return below("hairDepth", "effective bristle length", in.hairDepth, 0, " cm");
 }
 
-std::optional<BeefError> checkPage4(const BeefInput& in) {
-  if (!hasPage4(in.animalType)) return std::nullopt;
+std::optional<BeefError> checkLactationPage(const BeefInput& in) {
+  if (!hasLactationPage(in.animalType)) return std::nullopt;
   // The pregnancy equations hold up to a full term; beyond it they extrapolate to needs no animal
   // has. The calf birth weight enters only the pregnancy's needs: an open cow's is not read.
   if (auto e = outside("daysPregnant", "pregnancy period", in.daysPregnant, 0, kFullTermDays, " days")) return e;
@@ -134,10 +134,10 @@ struct Step {
 
 std::optional<BeefError> checkBeefInput(const BeefInput& in) {
   if (auto e = item("animalType", "animal type", in.animalType, kGrowingFinishing, kBreedingBull)) return e;
-  if (auto e = checkPage1(in)) return e;
-  if (auto e = checkPage2(in)) return e;
-  if (auto e = checkPage3(in)) return e;
-  return checkPage4(in);
+  if (auto e = checkAnimalPage(in)) return e;
+  if (auto e = checkManagementPage(in)) return e;
+  if (auto e = checkEnvironmentPage(in)) return e;
+  return checkLactationPage(in);
 }
 
 std::optional<BeefError> stageError(const BeefResult& r, const char* stage) {
@@ -152,7 +152,7 @@ BeefOutcome runNrcBeef(const BeefInput& input) {
   if ((out.error = checkBeefInput(input))) return out;
   BeefResult& r = out.result;
   r.in = input;
-  if (!hasPage4(r.in.animalType)) r.in.daysPregnant = 0;
+  if (!hasLactationPage(r.in.animalType)) r.in.daysPregnant = 0;
 
   const auto run = [&](const Step& step) {
     step.run(r);
@@ -165,7 +165,7 @@ BeefOutcome runNrcBeef(const BeefInput& input) {
   const bool pregnant = r.in.daysPregnant > 0;
   if (r.in.animalType == kMilkingCow && !run({"LACTATION_REQUIRS", LACTATION_REQUIRS})) return out;
   if (r.in.animalType == kBreedingHeifer && !run({"RHEIFERS_PTARGETW_ROFG", RHEIFERS_PTARGETW_ROFG})) return out;
-  if (hasPage4(r.in.animalType) && pregnant && !run({"PREGNANCY_REQUIRS", PREGNANCY_REQUIRS})) return out;
+  if (hasLactationPage(r.in.animalType) && pregnant && !run({"PREGNANCY_REQUIRS", PREGNANCY_REQUIRS})) return out;
 
   static constexpr Step kOrder[] = {
       {"GROWTH_ENPRO_REQUIRS", GROWTH_ENPRO_REQUIRS}, {"DMI_REQUIREMENTS", DMI_REQUIREMENTS},

@@ -139,9 +139,9 @@ const Spec* specOf(std::string_view name) {
   return nullptr;
 }
 
-const char* const kPage4[] = {"pregnancyDurationEdit", "milkYieldDurationEdit", "lactationCountEdit", "peakMilkYieldEdit",
-                              "peakYieldTimeEdit", "lactationDurationEdit", "milkFatEdit", "milkProteinEdit",
-                              "milkSnfEdit", "breedingAgeEdit", "calvingIntervalEdit", "calfBirthWeightEdit"};
+const char* const kLactationEdits[] = {"pregnancyDurationEdit", "milkYieldDurationEdit", "lactationCountEdit", "peakMilkYieldEdit",
+                                       "peakYieldTimeEdit", "lactationDurationEdit", "milkFatEdit", "milkProteinEdit",
+                                       "milkSnfEdit", "breedingAgeEdit", "calvingIntervalEdit", "calfBirthWeightEdit"};
 const char* const kPasture[] = {"terrainCombo", "grasslandAreaEdit", "grasslandMassEdit", "pastureTdnContentEdit", "grazingDaysEdit", "grazingAnimalCountEdit"};
 
 std::string logical(bool on) { return on ? ".T." : ".F."; }
@@ -150,7 +150,7 @@ std::optional<std::string> element(const std::vector<std::string>& list, std::si
   if (i >= list.size()) return std::nullopt;
   return list[i];
 }
-std::string right11(std::string_view text) { return rt::PadL(std::string(text), kNumWidth); }
+std::string rightAlignedNumber(std::string_view text) { return rt::PadL(std::string(text), kNumWidth); }
 // A number as short text: whole numbers without decimals, others with two.
 std::string numberText(double v) {
   return rt::AllTrim(v == static_cast<double>(static_cast<long>(v)) ? rt::Str(v, 11, 0) : rt::Str(v, 11, 2));
@@ -160,17 +160,17 @@ std::string numberText(double v) {
 
 BeefTabDialog::BeefTabDialog() : ModalLogic("BC_GROWFINISH_TAB"), caption_(nrcbcAnimalType()) {
   for (const Spec& s : kSpecs) controls_[s.name];
-  page1Init();
-  page4Init();
-  page2Init();
-  page3Init();
+  initAnimalPage();
+  initLactationPage();
+  initManagementPage();
+  initEnvironmentPage();
   page = 1;
   focus_.clear();
 }
 
 int BeefTabDialog::type() const { return typeNumberOfCaption(caption_); }
-bool BeefTabDialog::hasPage4() const { return caption_ != "Young/Fattening" && caption_ != "Breeding Bull"; }
-std::vector<int> BeefTabDialog::tabs() const { return hasPage4() ? std::vector<int>{1, 4, 2, 3} : std::vector<int>{1, 2, 3}; }
+bool BeefTabDialog::hasLactationPage() const { return caption_ != "Young/Fattening" && caption_ != "Breeding Bull"; }
+std::vector<int> BeefTabDialog::tabs() const { return hasLactationPage() ? std::vector<int>{1, 4, 2, 3} : std::vector<int>{1, 2, 3}; }
 const char* BeefTabDialog::tabCaption(int page) {
   static const char* const kCaptions[] = {"Animal defination", "Managemant", "Environment", "Continue..."};
   return page >= 1 && page <= 4 ? kCaptions[page - 1] : "";
@@ -235,7 +235,7 @@ int genderEntryOfType(const std::string& type) {
   return 1;
 }
 
-void BeefTabDialog::page1Init() {
+void BeefTabDialog::initAnimalPage() {
   at("sexCombo").items = {"Bull", "Oxen", "Heifer", "Cow", "Other"};
   at("sexCombo").item = 1;
   at("targetFatLevelCombo").items = {"Fatty, 28%", "Low fat, %27", "Very low fat %25"};
@@ -247,7 +247,7 @@ void BeefTabDialog::page1Init() {
     at(list).item = 1;
   }
   at("twoBreedCrossCombo").enabled = at("threeBreedCrossCombo").enabled = false;
-  setText("conditionScoreEdit", right11("5"));
+  setText("conditionScoreEdit", rightAlignedNumber("5"));
   at("pureBreedRadio").checked = true;
   // Only a growing or fattening animal's gender is chosen; every other type's is its own,
   // shown in the disabled list (a breeding heifer is no "Bull").
@@ -258,13 +258,13 @@ void BeefTabDialog::page1Init() {
   if (fixedGender) at("sexCombo").enabled = at("targetFatLevelCombo").enabled = false;
   showOwnGender();
 
-  const std::vector<std::string>& p1 = problem::activeProblem().nrcBeefAnimalEntries;
-  if (!remembered(p1)) return;
+  const std::vector<std::string>& animalEntries = problem::activeProblem().nrcBeefAnimalEntries;
+  if (!remembered(animalEntries)) return;
   const char* const order[] = {"ageEdit",    "sexCombo",  "liveWeightEdit", "conditionScoreEdit",   "adultWeightEdit",
                                "desiredGainEdit", "targetFatLevelCombo", "pureBreedRadio", "dualCrossbreedRadio", "tripleCrossbreedRadio",
                                "pureBreedCombo",    "twoBreedCrossCombo",  "threeBreedCrossCombo"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
-    const std::optional<std::string> e = element(p1, i);
+    const std::optional<std::string> e = element(animalEntries, i);
     if (!e) break;
     const Spec* s = specOf(order[i]);
     if (s->kind == Kind::List) at(order[i]).item = static_cast<int>(rt::Val(*e));
@@ -274,7 +274,7 @@ void BeefTabDialog::page1Init() {
   showOwnGender();
 }
 
-void BeefTabDialog::page2Init() {
+void BeefTabDialog::initManagementPage() {
   at("doesNotGrazeRadio").checked = true;
   at("terrainCombo").items = {"Level Land", "Rugged", "Hilly "};
   at("terrainCombo").item = 1;
@@ -294,13 +294,13 @@ void BeefTabDialog::page2Init() {
   // A sorted list: ordered as text.
   fill("rationEndfCombo", {"14.0", "17.0", "20.0", "8.0"}, 1);
 
-  const std::vector<std::string>& p2 = problem::activeProblem().nrcBeefManagementEntries;
-  if (!remembered(p2)) return;
+  const std::vector<std::string>& managementEntries = problem::activeProblem().nrcBeefManagementEntries;
+  if (!remembered(managementEntries)) return;
   const char* const order[] = {"growthPromoterCombo", "doesNotGrazeRadio", "grazingRadio", "terrainCombo",  "grasslandAreaEdit",
                                "grasslandMassEdit",     "pastureTdnContentEdit", "nemCorrectionCombo", "negCorrectionCombo", "microbialYieldCombo",
                                "grazingDaysEdit",  "rationTdnCombo", "grazingAnimalCountEdit"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
-    const std::optional<std::string> e = element(p2, i);
+    const std::optional<std::string> e = element(managementEntries, i);
     if (!e) break;
     const std::string name = order[i];
     const Spec* s = specOf(name);
@@ -318,9 +318,9 @@ void BeefTabDialog::page2Init() {
   }
 }
 
-void BeefTabDialog::page3Init() {
-  setText("ambientTemperatureEdit", right11("20"));
-  setText("previousMonthTemperatureEdit", right11("20"));
+void BeefTabDialog::initEnvironmentPage() {
+  setText("ambientTemperatureEdit", rightAlignedNumber("20"));
+  setText("previousMonthTemperatureEdit", rightAlignedNumber("20"));
   auto fill = [this](const char* name, std::vector<std::string> items) {
     BeefControl& c = at(name);
     c.items = std::move(items);
@@ -331,17 +331,17 @@ void BeefTabDialog::page3Init() {
   fill("nightCoolingCombo", {"No", "Yes"});
   fill("mudDepthCombo", {"No", "Light (10-20cm)", "A lot (30-60cm)"});
   fill("hideAndHairConditionCombo", {"Clean and Dry", "Some Mud on Lower Body", "Wet and Matted", "Covered with Wet Snow/Mud"});
-  setText("windSpeedEdit", right11("1"));
-  fill("effectiveHairDepthCombo", {right11("0.6"), right11("1.3")});
+  setText("windSpeedEdit", rightAlignedNumber("1"));
+  fill("effectiveHairDepthCombo", {rightAlignedNumber("0.6"), rightAlignedNumber("1.3")});
   fill("hideThicknessCombo", {"Thin", "Middle", "Thick"});
   focus_ = "ambientTemperatureEdit";
 
-  const std::vector<std::string>& p3 = problem::activeProblem().nrcBeefEnvironmentEntries;
-  if (!remembered(p3)) return;
+  const std::vector<std::string>& environmentEntries = problem::activeProblem().nrcBeefEnvironmentEntries;
+  if (!remembered(environmentEntries)) return;
   const char* const order[] = {"windSpeedEdit",  "ambientTemperatureEdit", "previousMonthTemperatureEdit", "heatStressCombo",     "nightCoolingCombo",
                                "mudDepthCombo", "hideAndHairConditionCombo", "hideThicknessCombo", "effectiveHairDepthCombo"};
   for (std::size_t i = 0; i < std::size(order); ++i) {
-    const std::optional<std::string> e = element(p3, i);
+    const std::optional<std::string> e = element(environmentEntries, i);
     if (!e) break;
     const std::string name = order[i];
     const Spec* s = specOf(name);
@@ -355,11 +355,11 @@ void BeefTabDialog::page3Init() {
   }
 }
 
-void BeefTabDialog::page4Init() {
+void BeefTabDialog::initLactationPage() {
   if (caption_ == "Milking Cow") {
-    setText("milkFatEdit", right11("4.01"));
-    setText("milkProteinEdit", right11("3.4"));
-    setText("milkSnfEdit", right11("8.3"));
+    setText("milkFatEdit", rightAlignedNumber("4.01"));
+    setText("milkProteinEdit", rightAlignedNumber("3.4"));
+    setText("milkSnfEdit", rightAlignedNumber("8.3"));
   }
   const std::vector<BreedRow> table = breedMultipliers();
   const bool pure = control("pureBreedRadio").checked, dual = control("dualCrossbreedRadio").checked,
@@ -371,20 +371,20 @@ void BeefTabDialog::page4Init() {
   auto row = [&table](int position) -> const BreedRow* {
     return position >= 1 && position <= static_cast<int>(table.size()) ? &table[position - 1] : nullptr;
   };
-  const BreedRow* b1 = row(firstBreedChoice());
-  const BreedRow* b2 = row(secondBreedChoice());
-  const BreedRow* b3 = row(thirdBreedChoice());
+  const BreedRow* firstBreed = row(firstBreedChoice());
+  const BreedRow* secondBreed = row(secondBreedChoice());
+  const BreedRow* thirdBreed = row(thirdBreedChoice());
   std::optional<double> birthWeight, peak;
-  if (control("pureBreedRadio").checked && b1) {
-    birthWeight = b1->calfBirthWeight;
-    peak = b1->peakMilkYield;
-  } else if (control("dualCrossbreedRadio").checked && b1 && b2) {
-    birthWeight = crossbredBirthWeight(static_cast<float>(b1->calfBirthWeight), static_cast<float>(b2->calfBirthWeight));
-    peak = (b1->peakMilkYield + b2->peakMilkYield) / 2.0;
-  } else if (control("tripleCrossbreedRadio").checked && b1 && b2 && b3) {
-    birthWeight = crossbredBirthWeight(static_cast<float>(b1->calfBirthWeight),
-                              crossbredBirthWeight(static_cast<float>(b2->calfBirthWeight), static_cast<float>(b3->calfBirthWeight)));
-    peak = (b1->peakMilkYield + (b2->peakMilkYield + b3->peakMilkYield) / 2.0) / 2.0;
+  if (control("pureBreedRadio").checked && firstBreed) {
+    birthWeight = firstBreed->calfBirthWeight;
+    peak = firstBreed->peakMilkYield;
+  } else if (control("dualCrossbreedRadio").checked && firstBreed && secondBreed) {
+    birthWeight = crossbredBirthWeight(static_cast<float>(firstBreed->calfBirthWeight), static_cast<float>(secondBreed->calfBirthWeight));
+    peak = (firstBreed->peakMilkYield + secondBreed->peakMilkYield) / 2.0;
+  } else if (control("tripleCrossbreedRadio").checked && firstBreed && secondBreed && thirdBreed) {
+    birthWeight = crossbredBirthWeight(static_cast<float>(firstBreed->calfBirthWeight),
+                              crossbredBirthWeight(static_cast<float>(secondBreed->calfBirthWeight), static_cast<float>(thirdBreed->calfBirthWeight)));
+    peak = (firstBreed->peakMilkYield + (secondBreed->peakMilkYield + thirdBreed->peakMilkYield) / 2.0) / 2.0;
   }
   if (birthWeight) setText("calfBirthWeightEdit", numberText(*birthWeight));
   if (peak && caption_ == "Milking Cow") setText("peakMilkYieldEdit", numberText(*peak));
@@ -393,22 +393,22 @@ void BeefTabDialog::page4Init() {
         {"milkYieldDurationEdit", "0"}, {"lactationCountEdit", "0"}, {"peakMilkYieldEdit", "0.00"}, {"peakYieldTimeEdit", "0"},
         {"lactationDurationEdit", "0"},      {"milkFatEdit", "0.00"}, {"milkProteinEdit", "0.00"}, {"milkSnfEdit", "0.00"}};
     for (const auto& [name, text] : zeros) {
-      setText(name, right11(text));
+      setText(name, rightAlignedNumber(text));
       at(name).enabled = false;
     }
-    setText("calvingIntervalEdit", right11("12"));
+    setText("calvingIntervalEdit", rightAlignedNumber("12"));
   }
-  const std::vector<std::string>& p4 = problem::activeProblem().nrcBeefLactationEntries;
-  if (!remembered(p4)) return;
-  for (std::size_t i = 0; i < std::size(kPage4); ++i) {
-    const std::optional<std::string> e = element(p4, i);
+  const std::vector<std::string>& lactationEntries = problem::activeProblem().nrcBeefLactationEntries;
+  if (!remembered(lactationEntries)) return;
+  for (std::size_t i = 0; i < std::size(kLactationEdits); ++i) {
+    const std::optional<std::string> e = element(lactationEntries, i);
     if (!e) break;
-    setText(kPage4[i], *e);
+    setText(kLactationEdits[i], *e);
   }
 }
 
-void BeefTabDialog::setPage4FromBreeds() {
-  if (caption_ == "Milking Cow" || caption_ == "Dry Cow" || caption_ == "Breeding Heifer") page4Init();
+void BeefTabDialog::setLactationPageFromBreeds() {
+  if (caption_ == "Milking Cow" || caption_ == "Dry Cow" || caption_ == "Breeding Heifer") initLactationPage();
 }
 
 // --- events ----------------------------------------------------------------------------------
@@ -477,7 +477,7 @@ void BeefTabDialog::select(std::string_view name, int item) {
   const bool ready = (control("pureBreedRadio").checked && firstBreedChoice() > 0) ||
                      (control("dualCrossbreedRadio").checked && firstBreedChoice() > 0 && secondBreedChoice() > 0) ||
                      (control("tripleCrossbreedRadio").checked && firstBreedChoice() > 0 && secondBreedChoice() > 0 && thirdBreedChoice() > 0);
-  if (ready) setPage4FromBreeds();
+  if (ready) setLactationPageFromBreeds();
 }
 
 void BeefTabDialog::liveWeightEstimateButton() {
@@ -506,7 +506,7 @@ bool BeefTabDialog::settleAll() {
   // Each field read as leaving it would leave it (also when OK is pressed with Enter).
   for (const Spec& s : kSpecs) {
     if (s.kind == Kind::Edit || s.kind == Kind::SignedEdit || s.kind == Kind::ComboEdit) {
-      if (s.page == 4 && !hasPage4()) continue;
+      if (s.page == 4 && !hasLactationPage()) continue;
       if (control(s.name).enabled) editFocusChanged(s.name);
     }
   }
@@ -519,11 +519,11 @@ bool BeefTabDialog::okButton() {
   auto missing = [this](const char* name) { return rt::IsBlank(control(name).text); };
   for (const char* name : {"ageEdit", "liveWeightEdit", "adultWeightEdit", "desiredGainEdit"})
     if (missing(name)) return needFilled(name), false;
-  if (hasPage4()) {
+  if (hasLactationPage()) {
     const char* candidate = nullptr;
     if (type() == kMilkingCow) {
       for (std::size_t i = 0; i < 9 && !candidate; ++i)
-        if (missing(kPage4[i])) candidate = kPage4[i];
+        if (missing(kLactationEdits[i])) candidate = kLactationEdits[i];
     }
     for (const char* name : {"breedingAgeEdit", "calvingIntervalEdit", "calfBirthWeightEdit"})
       if (missing(name)) {
@@ -553,7 +553,7 @@ bool BeefTabDialog::okButton() {
 
 bool BeefTabDialog::uses(std::string_view name) const {
   const int pg = pageOf(name);
-  if (!control(name).enabled || (pg == 4 && !hasPage4())) return false;
+  if (!control(name).enabled || (pg == 4 && !hasLactationPage())) return false;
   if (std::find(std::begin(kPasture), std::end(kPasture), name) != std::end(kPasture))
     return control("grazingRadio").checked;
   if (name == "calfBirthWeightEdit") {
@@ -596,10 +596,10 @@ void BeefTabDialog::rememberEntries() {
   p.nrcBeefEnvironmentEntries = {text("windSpeedEdit"), text("ambientTemperatureEdit"),    text("previousMonthTemperatureEdit"),   item("heatStressCombo"),
                   item("nightCoolingCombo"), item("mudDepthCombo"),  item("hideAndHairConditionCombo"), item("hideThicknessCombo"),
                   itemOrTyped("effectiveHairDepthCombo")};
-  if (hasPage4()) {
-    std::vector<std::string> p4;
-    for (const char* name : kPage4) p4.push_back(text(name));
-    p.nrcBeefLactationEntries = std::move(p4);
+  if (hasLactationPage()) {
+    std::vector<std::string> lactationEntries;
+    for (const char* name : kLactationEdits) lactationEntries.push_back(text(name));
+    p.nrcBeefLactationEntries = std::move(lactationEntries);
   }
 }
 

@@ -48,7 +48,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // typeNumberOfCaption of the caption.
   int type() const;
   // Page 4 ("Continue...") is shown for cows and heifers only.
-  bool hasPage4() const;
+  bool hasLactationPage() const;
   // The pages in tab order: 1, 4, 2, 3 or 1, 2, 3.
   std::vector<int> tabs() const;
   // The tab caption of a page (1 to 4).
@@ -81,7 +81,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // "Live weight estimate": LiveWeightEstimateWindow through prompter().runModal, then L x C x C / 10850.
   void liveWeightEstimateButton();
   // Page 4 set again from the breeds (cows and heifers only).
-  void setPage4FromBreeds();
+  void setLactationPageFromBreeds();
   // OK: every field is read as leaving it would leave it, then the required fields are tested
   // in order; the first missing one's page is shown and it gets the focus (false). Then every
   // number the animal uses must lie in the range a real animal can have: the first that does
@@ -102,10 +102,10 @@ class BeefTabDialog : public dialogs::ModalLogic {
  private:
   BeefControl& at(std::string_view name);
   void setText(std::string_view name, std::string_view text);
-  void page1Init();
-  void page2Init();
-  void page3Init();
-  void page4Init();
+  void initAnimalPage();
+  void initManagementPage();
+  void initEnvironmentPage();
+  void initLactationPage();
   bool remembered(const std::vector<std::string>& list) const;
   void need(std::string_view name);
   // An empty field the animal needs: `need`, and the message naming it and its range.

@@ -134,7 +134,7 @@ TEST(NasemLactatingCow, EnergyAndProteinAccountsAddUp) {
 TEST(NasemLactatingCow, MilkAllowanceTable) {
   const NasemResult& r = cowRun().result;
   using Row = ReportRow;
-  const std::string rule37(37, '_'), rule9(9, '_');
+  const std::string itemRule(37, '_'), columnRule(9, '_');
   auto data = [](std::string item, const char* value) {
     item.resize(37, ' ');
     return Row{item, value, "kg/d    "};
@@ -145,15 +145,15 @@ TEST(NasemLactatingCow, MilkAllowanceTable) {
     return std::string(b);
   };
   const std::vector<Row> expected{
-      {rule37, rule9, rule9},
+      {itemRule, columnRule, columnRule},
       {"Item" + std::string(33, ' '), " Value  ", "Unit    "},
-      {rule37, rule9, rule9},
+      {itemRule, columnRule, columnRule},
       data("Milk, NEL Allowable", text(r.Mlk_Prod_NEalow).c_str()),
       data("Milk, MP Allowable", text(r.Mlk_Prod_MPalow).c_str()),
       data("Milk Production, Nutrient Predicted", text(r.Mlk_Prod_Pred).c_str()),
       data("Milk True Protein, Nutrient Predicted", text(r.Mlk_NP_NA_g / 1000).c_str()),
       data("Milk Fat, Nutrient Predicted", text(r.Mlk_Fat_Pred_g / 1000).c_str()),
-      {rule37, rule9, rule9}};
+      {itemRule, columnRule, columnRule}};
   ASSERT_TRUE(r.tables.allowableMilkTable.has_value());
   const ReportTable& table = *r.tables.allowableMilkTable;
   EXPECT_EQ(table, expected);

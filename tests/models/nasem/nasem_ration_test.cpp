@@ -134,7 +134,7 @@ TEST_F(NasemRationTest, TheEstimateIsAppliedOnTheDryMatterBasis) {
   ration.dryMatterBasis = false;
   amounts({"10", "10"});
   ration.animalIntakeEdit = "21.300";
-  ration.intake = IntakeChoice::Estimate1;
+  ration.intake = IntakeChoice::AnimalEstimate;
   ASSERT_TRUE(ration.applyIntakeChoice());
   EXPECT_TRUE(ration.dryMatterBasis);
   EXPECT_EQ(ration.grid().amountFooter, n("21.300"));
@@ -267,7 +267,7 @@ TEST_F(NasemRationTest, ATypedTotalIntakeRescalesTheAmounts) {
 TEST_F(NasemRationTest, EstimatesGoOutOfDate) {
   ration.animalIntakeEdit = "21.300";
   ration.animalFiberIntakeEdit = "20.100";
-  ration.intake = IntakeChoice::Estimate2;
+  ration.intake = IntakeChoice::AnimalFiberEstimate;
   ration.estimatesOutOfDate();
   EXPECT_TRUE(ration.animalIntakeEdit.empty());
   EXPECT_TRUE(ration.animalFiberIntakeEdit.empty());

@@ -56,10 +56,10 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
   EXPECT_TRUE(report.reportEnabled);
   report.buttonClicked("detailedRadio");
   EXPECT_EQ(report.report, kDetailedReport);
-  report.buttonClicked("adultBullButton");
+  report.buttonClicked("adultBullRadio");
   EXPECT_EQ(report.report, kSummaryReport);
   EXPECT_FALSE(report.reportEnabled);
-  report.buttonClicked("lactatingCowButton");
+  report.buttonClicked("lactatingCowRadio");
   EXPECT_TRUE(report.reportEnabled);
   EXPECT_EQ(report.report, kSummaryReport);
   report.buttonClicked("detailedRadio");
@@ -89,10 +89,10 @@ TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
   GrowingCattleDialog damaged;
   EXPECT_EQ(damaged.size, 0);
   EXPECT_FALSE(damaged.okButton());
-  EXPECT_EQ(damaged.takeFocusRequest(), "DBI_RBUTTON");
+  EXPECT_EQ(damaged.takeFocusRequest(), "femaleLargeBreedRadio");
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_EQ(prompter.messages().back(), "Choose the size: female or male, large or small breed.");
-  damaged.buttonClicked("EKI_RBUTTON");
+  damaged.buttonClicked("maleSmallBreedRadio");
   EXPECT_TRUE(damaged.okButton());
   EXPECT_EQ(activeProblem().nrc89GrowingEntries.back(), "4");
 }
@@ -140,7 +140,7 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   EXPECT_FALSE(d.okButton());
   EXPECT_EQ(d.takeFocusRequest(), "expectedWeightGainEdit");
   d.edits.editChanged("expectedWeightGainEdit", "700");
-  d.buttonClicked("DKI_RBUTTON");
+  d.buttonClicked("femaleSmallBreedRadio");
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(activeProblem().nrc89GrowingEntries,
@@ -169,7 +169,7 @@ TEST_F(InputDialogs, CancelKeepsTheRememberedInputs) {
   typeAndLeave(grow, "liveWeightEdit", "300");
   grow.cancelButton();
   CowDialog cow;
-  cow.buttonClicked("RADIOBUTTON2");
+  cow.buttonClicked("feedBelowRequirementRadio");
   cow.cancelButton();
   BullDialog bull;
   typeAndLeave(bull, "liveWeightEdit", "1000");
@@ -210,11 +210,11 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_EQ(d.takeFocusRequest(), "energyMetRateEdit");
     // Status 1 after a typed rate: blanked and disabled; OK hands over rate 0 and status 1.
     d.edits.editChanged("energyMetRateEdit", "0.9");
-    d.buttonClicked("RADIOBUTTON1");
+    d.buttonClicked("feedAtRequirementRadio");
     EXPECT_EQ(d.edits.text("energyMetRateEdit"), "     ");
     EXPECT_FALSE(d.edits.enabled("energyMetRateEdit"));
     d.enter("energyMetRateEdit");
-    EXPECT_EQ(d.takeFocusRequest(), "RADIOBUTTON1");
+    EXPECT_EQ(d.takeFocusRequest(), "feedAtRequirementRadio");
     ASSERT_TRUE(d.okButton());
     EXPECT_EQ(d.energyMetRate, 0);
     EXPECT_EQ(d.feedIntake, 1);
@@ -227,7 +227,7 @@ TEST_F(InputDialogs, CowStatusRules) {
   EXPECT_EQ(d.status, 3);
   EXPECT_EQ(d.edits.text("expectedGainEdit"), "0.50");
   EXPECT_TRUE(d.edits.isEmpty("energyMetRateEdit"));
-  d.buttonClicked("RADIOBUTTON2");
+  d.buttonClicked("feedBelowRequirementRadio");
   EXPECT_EQ(d.takeFocusRequest(), "energyMetRateEdit");
   EXPECT_FALSE(d.edits.enabled("expectedGainEdit"));
 }
@@ -238,8 +238,8 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
     const char* warning;
     const char* focus;
   };
-  for (const Case& c : {Case{"RADIOBUTTON2", CowDialog::kNoRate, "energyMetRateEdit"},
-                        Case{"RADIOBUTTON3", CowDialog::kNoGain, "expectedGainEdit"}}) {
+  for (const Case& c : {Case{"feedBelowRequirementRadio", CowDialog::kNoRate, "energyMetRateEdit"},
+                        Case{"feedAboveRequirementRadio", CowDialog::kNoGain, "expectedGainEdit"}}) {
     activeProblem() = problem::ActiveProblem{};
     CowDialog d;
     typeAndLeave(d, "liveWeightEdit", "600");
@@ -255,7 +255,7 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
   }
   // No weight: focus there, and the message says what it takes.
   CowDialog noWeight;
-  noWeight.buttonClicked("RADIOBUTTON2");
+  noWeight.buttonClicked("feedBelowRequirementRadio");
   noWeight.takeFocusRequest();
   EXPECT_FALSE(noWeight.okButton());
   EXPECT_EQ(noWeight.takeFocusRequest(), "liveWeightEdit");
@@ -444,7 +444,7 @@ TEST_F(InputDialogs, DescribeAnimalShowsTheTypeThenItsDialog) {
   // A cow, detailed report.
   prompter.modal([](ModalDialog& m) {
     auto& t = dynamic_cast<CattleTypeDialog&>(m);
-    t.buttonClicked("lactatingCowButton");
+    t.buttonClicked("lactatingCowRadio");
     t.buttonClicked("detailedRadio");
     return t.okButton();
   });

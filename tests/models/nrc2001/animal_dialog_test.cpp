@@ -89,7 +89,7 @@ TEST_F(AnimalDialogTest, OpensOnTheLactatingCowWithThePresetsWhenNothingIsRememb
       {calfTemperatureEdit, "20.0"}, {matureWeightEdit, ""},       {calfBirthWeightEdit, ""},        {milkYieldEdit, ""},
       {milkProteinEdit, "3.40"}, {lactoseEdit, "4.60"},  {temperatureEdit, "20"},        {previousTemperatureEdit, "20"},
       {windSpeedEdit, "1"},    {distanceEdit, ""},     {hairDepthEdit, "0.5"},     {rationTdnCombo, "60"},
-      {rationFatEdit, "3"},         {distanceTextLabel, AnimalDialog::kPastureDistance}};
+      {rationFatEdit, "3"},         {distanceLabel, AnimalDialog::kPastureDistance}};
   for (const auto& [name, text] : texts) EXPECT_EQ(d.control(name).text, text) << name;
   const std::vector<std::pair<const char*, const char*>> lists = {
       {calfFeedingCombo, "Breeding-Milk/Substitute feed"}, {breedCombo, "Holstein"}, {topographyCombo, "Flat Terrain"},
@@ -112,7 +112,7 @@ TEST_F(AnimalDialogTest, EachTypeEnablesItsOwnFields) {
   struct Case {
     int type;
     bool cow, milkDays, gain, gainModel, calf, pages, milk, prevTemp;
-    const char* distanceLabel;
+    const char* distanceText;
   };
   const Case cases[] = {
       {kTypeDry, true, false, false, false, false, true, false, false, AnimalDialog::kTravelledDistance},
@@ -136,7 +136,7 @@ TEST_F(AnimalDialogTest, EachTypeEnablesItsOwnFields) {
     for (const char* n : {milkYieldEdit, milkFatEdit, milkProteinEdit, lactoseEdit, crudeProteinRadio})
       EXPECT_EQ(enabled(n), c.milk) << n;
     EXPECT_EQ(enabled(previousTemperatureEdit) && enabled(windSpeedEdit), c.prevTemp);
-    EXPECT_EQ(d.control(distanceTextLabel).text, c.distanceLabel);
+    EXPECT_EQ(d.control(distanceLabel).text, c.distanceText);
     if (c.type == kTypeCalf) {
       EXPECT_EQ(d.takeFocusRequest(), desiredGainEdit);
       EXPECT_FALSE(d.takesInput(milkYieldEdit)) << "the page is disabled";
@@ -197,7 +197,7 @@ TEST_F(AnimalDialogTest, GrazingSwitchesThePastureFields) {
   // Not grazing: a change of cow type leaves the trips as they are and changes the label.
   run(d, {choose(animalTypeCombo, kTypeDry)});
   EXPECT_FALSE(d.control(oneWayTripsEdit).enabled);
-  EXPECT_EQ(d.control(distanceTextLabel).text, AnimalDialog::kTravelledDistance);
+  EXPECT_EQ(d.control(distanceLabel).text, AnimalDialog::kTravelledDistance);
   // A dry cow that grazes walks, but makes no trips to the milking centre.
   run(d, {click(grazingRadio)});
   EXPECT_TRUE(d.takesInput(distanceEdit));

@@ -73,8 +73,8 @@ TEST(BeefBreeds, CrossbreedAveraging) {
   EXPECT_EQ(breedMultipliers()[5].name, "Charolais");
   EXPECT_FLOAT_EQ(crossbredBirthWeight(36, 31), 34.0f);
   EXPECT_FLOAT_EQ(crossbredBirthWeight(31, 36), 33.0f);
-  EXPECT_EQ(rounded(averageBirthWeight1(500), 2), 37.23);
-  EXPECT_EQ(rounded(averageBirthWeight2(500), 2), 31.60);
+  EXPECT_EQ(rounded(averageBirthWeightFromMetabolicWeight(500), 2), 37.23);
+  EXPECT_EQ(rounded(averageBirthWeightFromWeightPower(500), 2), 31.60);
 }
 
 TEST(BeefInputs, DerivedQuantities) {
@@ -102,9 +102,9 @@ TEST(BeefInputs, DerivedQuantities) {
   EXPECT_TRUE(in.heatStress);
   EXPECT_EQ(in.heatStressFactor, 1.18f);
   // Page 4 is read only for cows and heifers.
-  BeefPageValues bullWithPage4 = test::cow(kDryCow, "200");
-  bullWithPage4.animalType = kBreedingBull;
-  EXPECT_EQ(readBeefInput(bullWithPage4).daysPregnant, 0);
+  BeefPageValues bullWithLactationPage = test::cow(kDryCow, "200");
+  bullWithLactationPage.animalType = kBreedingBull;
+  EXPECT_EQ(readBeefInput(bullWithLactationPage).daysPregnant, 0);
   EXPECT_EQ(readBeefInput(test::cow(kDryCow, "200.9")).daysPregnant, 200);
   // Not grazing: no pasture quantities.
   BeefPageValues pasture = test::growing();

@@ -40,7 +40,7 @@ void typeInto(BeefTabDialog& d, const char* name, const char* text) {
 void fillRequired(BeefTabDialog& d) {
   for (auto [name, text] : {std::pair{"ageEdit", "24"}, {"liveWeightEdit", "450"}, {"adultWeightEdit", "550"}, {"desiredGainEdit", "1"}})
     typeInto(d, name, text);
-  if (d.hasPage4())
+  if (d.hasLactationPage())
     for (auto [name, text] : {std::pair{"breedingAgeEdit", "15"}, {"calvingIntervalEdit", "12"}, {"calfBirthWeightEdit", "31"}})
       typeInto(d, name, text);
 }
@@ -130,7 +130,7 @@ TEST_F(BeefTabPages, CowsAndHeifersPassWithEmptyMilkFieldsFromAFile) {
   }
 }
 
-TEST_F(BeefTabPages, OkReplacesThePage4InputsOnlyWherePage4Stands) {
+TEST_F(BeefTabPages, OkReplacesTheLactationInputsOnlyWhereTheLactationPageStands) {
   const std::vector<std::string> before = {"old"};
   for (auto [type, keeps] : {std::pair{"Breeding Bull", true}, {"Young/Fattening", true}, {"Dry Cow", false}}) {
     activeProblem().nrcBeefLactationEntries = before;
@@ -163,7 +163,7 @@ TEST_F(BeefTabPages, RememberedInputsComeBackForTheTypeOfTheLastFillingEstimate)
   }
 }
 
-TEST_F(BeefTabPages, AProblemFileRefillsPage1FromItsTexts) {
+TEST_F(BeefTabPages, AProblemFileRefillsTheAnimalPageFromItsTexts) {
   struct Case {
     const char* record;  // nrcBeefAnimalEntries as the file holds it
     const char* on;      // the breeding-system radio button switched on
@@ -189,7 +189,7 @@ TEST_F(BeefTabPages, AProblemFileRefillsPage1FromItsTexts) {
   }
 }
 
-TEST_F(BeefTabPages, AFreshPage1) {
+TEST_F(BeefTabPages, AFreshAnimalPage) {
   struct Case {
     const char* type;
     bool listsEnabled;
@@ -256,7 +256,7 @@ TEST_F(BeefTabPages, TheBreedingSystemEnablesItsBreedLists) {
   }
 }
 
-TEST_F(BeefTabPages, ABreedChoiceSetsPage4AgainForCowsAndHeifersOnly) {
+TEST_F(BeefTabPages, ABreedChoiceSetsTheLactationPageAgainForCowsAndHeifersOnly) {
   // Breeds of the table: 1 Angus (calf 31 kg), 2 Braford (36 kg), 3 Brahman (31 kg).
   struct Case {
     const char* type;
@@ -346,7 +346,7 @@ TEST_F(BeefTabPages, TheLiveWeightDialogNormalisesAndAsksChestFirst) {
   EXPECT_EQ(cancelled.result(), 0);
 }
 
-TEST_F(BeefTabPages, Page4FieldsOfADryAndAMilkingCow) {
+TEST_F(BeefTabPages, LactationPageFieldsOfADryAndAMilkingCow) {
   firstBreedChoice() = 1;  // Angus, pure breed
   struct Case {
     const char* type;
@@ -379,7 +379,7 @@ TEST_F(BeefTabPages, Page4FieldsOfADryAndAMilkingCow) {
   EXPECT_EQ(shown(fresh, "milkSnfEdit"), "8.3");
 }
 
-TEST_F(BeefTabPages, ACrossbreedWithABreedNotChosenKeepsPage4Text) {
+TEST_F(BeefTabPages, ACrossbreedWithABreedNotChosenKeepsTheLactationPageText) {
   struct Case {
     const char* system;
     int sec1, sec2, sec3;
@@ -396,7 +396,7 @@ TEST_F(BeefTabPages, ACrossbreedWithABreedNotChosenKeepsPage4Text) {
     firstBreedChoice() = c.sec1;
     secondBreedChoice() = c.sec2;
     thirdBreedChoice() = c.sec3;
-    d.setPage4FromBreeds();
+    d.setLactationPageFromBreeds();
     EXPECT_NEAR(rt::Val(d.control("calfBirthWeightEdit").text), c.calf, 1e-4);
     EXPECT_EQ(rt::Val(d.control("peakMilkYieldEdit").text) == 40, c.calf == 40);
   }

@@ -18,12 +18,12 @@ using gui::Kind;
 
 constexpr gui::TemplateSpec kLayout{"NRDCATLE_NASEM2021", "&Ok", 504, 278};
 constexpr gui::ControlSpec kControls[] = {
-    {102, "TCONTROL1", Kind::TabControl, "", 8, 7, 488, 240},
+    {102, "animalTabs", Kind::TabControl, "", 8, 7, 488, 240},
     {100, "okButton", Kind::DefaultButton, "&Ok", 196, 251, 54, 18},
     {101, "cancelButton", Kind::PushButton, "Cancel", 255, 251, 54, 18},
 };
 
-constexpr gui::ControlSpec kPage1[] = {
+constexpr gui::ControlSpec kAnimalDescriptionControls[] = {
     {100, "animalTypeLabel", Kind::FixedText, "Animal Type:", 8, 7, 44, 12},
     {101, "animalTypeCombo", Kind::ComboList, "", 64, 7, 72, 72},
     {102, "animalBreedLabel", Kind::FixedText, "Animal Breed:", 8, 25, 48, 13},
@@ -61,7 +61,7 @@ constexpr gui::ControlSpec kPage1[] = {
     {133, "grazingWarningLabel", Kind::FixedText, "", 236, 144, 152, 59, gui::kWordWrap},
 };
 
-constexpr gui::ControlSpec kPage2[] = {
+constexpr gui::ControlSpec kProductionControls[] = {
     {100, "calfBirthWeightLabel", Kind::FixedText, "Calf Birth Weight (kg):", 8, 7, 88, 12},
     {101, "calfBirthWeightEdit", Kind::Edit, "", 100, 7, 54, 13},
     {102, "calfWeightFromParityCheck", Kind::CheckBox,
@@ -114,10 +114,10 @@ void fill(QComboBox* box, const std::vector<std::string>& items) {
 
 NasemAnimalWindow::NasemAnimalWindow(QWidget* owner) : gui::Dialog(owner, kLayout) {
   build(kControls);
-  host().addPage(QStringLiteral("TCONTROL1"), QStringLiteral("TCONTROL1_PAGE1"),
-                 QStringLiteral("Animal Description/Management"), kPage1);
-  host().addPage(QStringLiteral("TCONTROL1"), QStringLiteral("TCONTROL1_PAGE2"),
-                 QStringLiteral("Production"), kPage2);
+  host().addPage(QStringLiteral("animalTabs"), QStringLiteral("animalDescriptionPage"),
+                 QStringLiteral("Animal Description/Management"), kAnimalDescriptionControls);
+  host().addPage(QStringLiteral("animalTabs"), QStringLiteral("productionPage"),
+                 QStringLiteral("Production"), kProductionControls);
   // The program's animal and report pictures mark the two pages.
   tabs()->setTabIcon(0, gui::CowIcon());
   tabs()->setTabIcon(1, gui::TableReportIcon());
@@ -145,7 +145,7 @@ NasemAnimalWindow::NasemAnimalWindow(QWidget* owner) : gui::Dialog(owner, kLayou
 }
 
 QTabWidget* NasemAnimalWindow::tabs() const {
-  return control<QTabWidget>(QStringLiteral("TCONTROL1"));
+  return control<QTabWidget>(QStringLiteral("animalTabs"));
 }
 
 void NasemAnimalWindow::refresh() {
@@ -190,7 +190,7 @@ void NasemAnimalWindow::buttonClicked(const QString& name) {
   const std::string n = name.toStdString();
   entry_.buttons[n].on = b->isChecked();
   // A radio button's partner in its group was switched off by the click as well.
-  if (n == "grazingRadio" || n == "noGrazingRadio" || n.rfind("RB_", 0) == 0) {
+  if (n == "grazingRadio" || n == "noGrazingRadio") {
     for (auto& [other, state] : entry_.buttons) {
       if (auto* ob = control<QAbstractButton>(q(other))) state.on = ob->isChecked();
     }

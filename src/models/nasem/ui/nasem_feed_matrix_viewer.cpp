@@ -17,7 +17,7 @@ using gui::Kind;
 constexpr gui::TemplateSpec kLayout{"NSM_OMAT_SHOW_WIND", "NASEM Ration Matrix Show Window", 892,
                                     322};
 constexpr gui::ControlSpec kControls[] = {
-    {100, "PB_OKEY", Kind::DefaultButton, "&Ok", 836, 300, 48, 16},
+    {100, "okButton", Kind::DefaultButton, "&Ok", 836, 300, 48, 16},
 };
 const char* const kDescriptiveCaptions[kDescriptiveFields] = {
     "\r\nUID",        "\r\nIndex",      "\r\nFeed Ingredient Name", "\r\nFeed Category",
@@ -28,10 +28,10 @@ const char* const kDescriptiveCaptions[kDescriptiveFields] = {
 NasemFeedMatrixViewer::NasemFeedMatrixViewer(QWidget* owner) : gui::Dialog(owner, kLayout) {
   build(kControls);
   setWindowIcon(gui::ApplicationIcon());
-  setControlToolTip(QStringLiteral("PB_OKEY"), QStringLiteral("Okey"));
-  bind("PB_OKEY", &NasemFeedMatrixViewer::okButton);
+  setControlToolTip(QStringLiteral("okButton"), QStringLiteral("Okey"));
+  bind("okButton", &NasemFeedMatrixViewer::okButton);
   grid_ = new grid::Grid(this);
-  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setObjectName(QStringLiteral("feedMatrixGrid"));
   grid_->setGeometry(units().toPixels(4, 4, 884, 292));
   finishSetup();
 }

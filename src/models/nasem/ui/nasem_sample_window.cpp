@@ -287,8 +287,8 @@ void NasemSampleWindow::bindControls() {
   bind("dmBasedRadio", [this] { basisClicked(true); });
   bind("airDryRadio", [this] { basisClicked(false); });
   bind("userSpecifiedCheck", [this] { intakeClicked(IntakeChoice::UserSpecified); });
-  bind("useAnimalIntakeCheck", [this] { intakeClicked(IntakeChoice::Estimate1); });
-  bind("useAnimalFiberIntakeCheck", [this] { intakeClicked(IntakeChoice::Estimate2); });
+  bind("useAnimalIntakeCheck", [this] { intakeClicked(IntakeChoice::AnimalEstimate); });
+  bind("useAnimalFiberIntakeCheck", [this] { intakeClicked(IntakeChoice::AnimalFiberEstimate); });
   for (const char* name : {"moduleWindowRadio", "programEditorRadio", "textEditorRadio", "wordProcessorRadio"}) {
     bind(name, [this, name] { viewerClicked(QString::fromLatin1(name)); });
   }
@@ -332,8 +332,8 @@ void NasemSampleWindow::showIntake() {
   setText(QStringLiteral("animalFiberIntakeEdit"), q(ration().animalFiberIntakeEdit));
   const IntakeChoice choice = ration().intake;
   checkBox("userSpecifiedCheck")->setChecked(choice == IntakeChoice::UserSpecified);
-  checkBox("useAnimalIntakeCheck")->setChecked(choice == IntakeChoice::Estimate1);
-  checkBox("useAnimalFiberIntakeCheck")->setChecked(choice == IntakeChoice::Estimate2);
+  checkBox("useAnimalIntakeCheck")->setChecked(choice == IntakeChoice::AnimalEstimate);
+  checkBox("useAnimalFiberIntakeCheck")->setChecked(choice == IntakeChoice::AnimalFiberEstimate);
   showBasis(ration().dryMatterBasis);
 }
 
@@ -388,8 +388,8 @@ void NasemSampleWindow::intakeClicked(IntakeChoice choice) {
   ration().intake = choice;
   // The estimates are a lactating cow's; for another type the box is only ticked.
   const bool cow = problem::sampleAnimalDefined && rt::AllTrim(sample_.animalValues[0]) == "Lactating Cow";
-  if (cow && choice == IntakeChoice::Estimate1) estimateIntakeFromAnimal();
-  if (cow && choice == IntakeChoice::Estimate2) estimateIntakeFromAnimalAndDiet();
+  if (cow && choice == IntakeChoice::AnimalEstimate) estimateIntakeFromAnimal();
+  if (cow && choice == IntakeChoice::AnimalFiberEstimate) estimateIntakeFromAnimalAndDiet();
   showIntake();
 }
 

@@ -44,14 +44,14 @@ void setRadio(ControlAccess& dialog, const char* name, bool on) {
 
 constexpr TemplateSpec kTypeTemplate{"CattleTypeSelectW", CattleTypeDialog::kCaption, 344, 90};
 constexpr ControlSpec kTypeControls[] = {
-    {100, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Choose a type", 133, 6, 101, 55, kNoTabStop},
-    {101, "growingCattleButton", Kind::RadioButton, "Growing &Young Cattle", 140, 18, 84, 11, kNoTabStop},
-    {102, "lactatingCowButton", Kind::RadioButton, "Pregnant-&Lactating Cow", 140, 30, 90, 11, kNoTabStop},
-    {103, "adultBullButton", Kind::RadioButton, "Adult &Bull", 140, 43, 57, 11, kNoTabStop},
+    {100, "cattleTypeGroup", Kind::RadioGroup, "Choose a type", 133, 6, 101, 55, kNoTabStop},
+    {101, "growingCattleRadio", Kind::RadioButton, "Growing &Young Cattle", 140, 18, 84, 11, kNoTabStop},
+    {102, "lactatingCowRadio", Kind::RadioButton, "Pregnant-&Lactating Cow", 140, 30, 90, 11, kNoTabStop},
+    {103, "adultBullRadio", Kind::RadioButton, "Adult &Bull", 140, 43, 57, 11, kNoTabStop},
     {104, "okButton", Kind::DefaultButton, "&Okey", 292, 7, 48, 15},
     {105, "cancelButton", Kind::PushButton, "&Cancel", 292, 25, 48, 15},
-    {106, "FBINEGESOR", Kind::FixedBitmap, "IDS_INEGESOR", 6, 6, 120, 74},
-    {107, "GROUPBOX1", Kind::GroupBox, "Report", 241, 44, 59, 40, kNoTabStop},
+    {106, "cowPicture", Kind::FixedBitmap, "IDS_INEGESOR", 6, 6, 120, 74},
+    {107, "reportGroup", Kind::GroupBox, "Report", 241, 44, 59, 40, kNoTabStop},
     {108, "summaryRadio", Kind::RadioButton, "Summary", 252, 55, 46, 11, kNoTabStop | kGroupStart},
     {109, "detailedRadio", Kind::RadioButton, "Detailled", 252, 66, 44, 11, kNoTabStop},
 };
@@ -65,8 +65,8 @@ TypeChooserWindow::TypeChooserWindow(QWidget* owner, CattleTypeDialog& state) : 
   setObjectName(QStringLiteral("CATTLETYPESELECTW"));
   setWindowIcon(ApplicationIcon());
   boldButtons(*this);
-  if (auto* picture = control<QLabel>("FBINEGESOR")) picture->setScaledContents(true);
-  for (const char* name : {"growingCattleButton", "lactatingCowButton", "adultBullButton", "summaryRadio", "detailedRadio"}) {
+  if (auto* picture = control<QLabel>("cowPicture")) picture->setScaledContents(true);
+  for (const char* name : {"growingCattleRadio", "lactatingCowRadio", "adultBullRadio", "summaryRadio", "detailedRadio"}) {
     bind(name, [this, name] {
       state_.buttonClicked(name);
       showState();
@@ -186,18 +186,18 @@ namespace {
 
 constexpr TemplateSpec kGrowTemplate{"GrowCatleDW", GrowingCattleDialog::kCaption, 328, 88};
 constexpr ControlSpec kGrowControls[] = {
-    {107, "GROUPBOX1", Kind::GroupBox, "Data Entry", 8, 6, 152, 75, kNoTabStop},
-    {108, "FIXEDTEXT1", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 18, 93, 18},
+    {107, "dataEntryGroup", Kind::GroupBox, "Data Entry", 8, 6, 152, 75, kNoTabStop},
+    {108, "energyConcentrationLabel", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 18, 93, 18},
     {109, "energyConcentrationEdit", Kind::Edit, "", 112, 22, 40, 11},
     {110, "liveWeightEdit", Kind::Edit, "", 112, 40, 40, 11},
-    {111, "FIXEDTEXT2", Kind::FixedText, "Live Weight (100-800 Kg).....:", 16, 40, 93, 12},
-    {112, "FIXEDTEXT3", Kind::FixedText, "Expected weight gain (400-1000 g/Day)................:", 16, 51, 93, 22},
+    {111, "liveWeightLabel", Kind::FixedText, "Live Weight (100-800 Kg).....:", 16, 40, 93, 12},
+    {112, "expectedWeightGainLabel", Kind::FixedText, "Expected weight gain (400-1000 g/Day)................:", 16, 51, 93, 22},
     {113, "expectedWeightGainEdit", Kind::Edit, "", 112, 59, 40, 11},
-    {100, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Size selectioni", 168, 6, 96, 75, kNoTabStop},
-    {101, "DBI_RBUTTON", Kind::RadioButton, "&Female - Large Breed", 176, 18, 84, 11, kNoTabStop},
-    {102, "DKI_RBUTTON", Kind::RadioButton, "Female - &Small Breed", 176, 33, 84, 11, kNoTabStop},
-    {103, "EBI_RBUTTON", Kind::RadioButton, "&Male - Large Breed", 176, 48, 80, 12, kNoTabStop},
-    {104, "EKI_RBUTTON", Kind::RadioButton, "Male - Small &Breed", 176, 62, 76, 11, kNoTabStop},
+    {100, "sizeGroup", Kind::RadioGroup, "Size selectioni", 168, 6, 96, 75, kNoTabStop},
+    {101, "femaleLargeBreedRadio", Kind::RadioButton, "&Female - Large Breed", 176, 18, 84, 11, kNoTabStop},
+    {102, "femaleSmallBreedRadio", Kind::RadioButton, "Female - &Small Breed", 176, 33, 84, 11, kNoTabStop},
+    {103, "maleLargeBreedRadio", Kind::RadioButton, "&Male - Large Breed", 176, 48, 80, 12, kNoTabStop},
+    {104, "maleSmallBreedRadio", Kind::RadioButton, "Male - Small &Breed", 176, 62, 76, 11, kNoTabStop},
     {105, "okButton", Kind::DefaultButton, "&Ok", 272, 25, 48, 15},
     {106, "cancelButton", Kind::PushButton, "&Cancel", 272, 44, 48, 15},
 };
@@ -208,8 +208,8 @@ GrowingCattleWindow::GrowingCattleWindow(QWidget* owner, GrowingCattleDialog& st
     : InputWindow(owner, kGrowTemplate, state), grow_(state) {
   build(kGrowControls);
   setObjectName(QStringLiteral("GROWCATLEDW"));
-  paintGroup("GROUPBOX1", kColourA);
-  paintGroup("RADIOBUTTONGROUP1", kColourB);
+  paintGroup("dataEntryGroup", kColourA);
+  paintGroup("sizeGroup", kColourB);
   for (const char* name : GrowingCattleDialog::kSizeButtons) {
     bind(name, [this, name] {
       grow_.buttonClicked(name);
@@ -229,7 +229,7 @@ namespace {
 
 constexpr TemplateSpec kCowTemplate{"LactCatleDW", CowDialog::kCaption, 369, 140};
 constexpr ControlSpec kCowControls[] = {
-    {100, "GROUPBOX1", Kind::GroupBox, "Data Entry", 8, 3, 160, 129, kNoTabStop},
+    {100, "dataEntryGroup", Kind::GroupBox, "Data Entry", 8, 3, 160, 129, kNoTabStop},
     {112, "energyConcentrationLabel", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 14, 93, 19},
     {115, "energyConcentrationEdit", Kind::Edit, "", 120, 18, 40, 11},
     {101, "liveWeightLabel", Kind::FixedText, "Live weignt (400-800 Kg):", 16, 36, 94, 16},
@@ -242,16 +242,16 @@ constexpr ControlSpec kCowControls[] = {
     {119, "pregnancyDayEdit", Kind::Edit, "", 120, 92, 40, 10},
     {105, "pregnancyCountLabel", Kind::FixedText, "Number of pregnancies(1-3):", 16, 110, 96, 12},
     {120, "pregnancyCountEdit", Kind::Edit, "", 120, 110, 40, 11},
-    {106, "RADIOBUTTONGROUP1", Kind::RadioGroup, "Feed consumption status", 176, 3, 188, 107, kNoTabStop},
-    {107, "RADIOBUTTON1", Kind::RadioButton, "At the required level and the weight does not change", 178, 14, 185, 11,
+    {106, "feedConsumptionGroup", Kind::RadioGroup, "Feed consumption status", 176, 3, 188, 107, kNoTabStop},
+    {107, "feedAtRequirementRadio", Kind::RadioButton, "At the required level and the weight does not change", 178, 14, 185, 11,
      kNoTabStop},
-    {108, "RADIOBUTTON2", Kind::RadioButton, "If it is less than needed and there is weight & loss;", 178, 29, 172, 11,
+    {108, "feedBelowRequirementRadio", Kind::RadioButton, "If it is less than needed and there is weight & loss;", 178, 29, 172, 11,
      kNoTabStop},
     {113, "energyMetRateLabel", Kind::FixedText, "The rate at which energy needs are met by consumption ", 188, 40, 108, 20},
     {121, "energyMetRateEdit", Kind::Edit, "", 304, 44, 40, 11},
-    {109, "RADIOBUTTON3", Kind::RadioButton, "If there is more than needed and weight gain;", 178, 62, 162, 11,
+    {109, "feedAboveRequirementRadio", Kind::RadioButton, "If there is more than needed and weight gain;", 178, 62, 162, 11,
      kNoTabStop},
-    {114, "FIXEDTEXT7", Kind::FixedText, "Expected weight gain(0.00-3.00 Kg/Day):", 188, 77, 80, 22},
+    {114, "expectedGainLabel", Kind::FixedText, "Expected weight gain(0.00-3.00 Kg/Day):", 188, 77, 80, 22},
     {122, "expectedGainEdit", Kind::Edit, "", 272, 81, 40, 10},
     {110, "okButton", Kind::DefaultButton, "&Ok", 200, 118, 46, 16},
     {111, "cancelButton", Kind::PushButton, "&Cancel", 252, 118, 46, 16},
@@ -262,8 +262,8 @@ constexpr ControlSpec kCowControls[] = {
 CowWindow::CowWindow(QWidget* owner, CowDialog& state) : InputWindow(owner, kCowTemplate, state), cow_(state) {
   build(kCowControls);
   setObjectName(QStringLiteral("LACTCATLEDW"));
-  paintGroup("GROUPBOX1", kColourA);
-  paintGroup("RADIOBUTTONGROUP1", kColourB);
+  paintGroup("dataEntryGroup", kColourA);
+  paintGroup("feedConsumptionGroup", kColourB);
   setControlToolTip("pregnancyCountEdit", QStringLiteral("Give the number of pregnancies for a dry cow too"));
   setHyperLabel("energyConcentrationLabel", QStringLiteral("Fed/NRC Estimate"), false);
   for (const char* name : CowDialog::kStatusButtons) {
@@ -285,10 +285,10 @@ namespace {
 
 constexpr TemplateSpec kBullTemplate{"AdultBullDW", BullDialog::kCaption, 232, 71};
 constexpr ControlSpec kBullControls[] = {
-    {100, "GROUPBOX1", Kind::GroupBox, "Data entry", 8, 7, 160, 55, kNoTabStop},
-    {101, "FIXEDTEXT1", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 18, 94, 18},
+    {100, "dataEntryGroup", Kind::GroupBox, "Data entry", 8, 7, 160, 55, kNoTabStop},
+    {101, "energyConcentrationLabel", Kind::FixedText, "Energy concentration (Fed./NRC Est.=0.95-1.05):", 16, 18, 94, 18},
     {103, "energyConcentrationEdit", Kind::Edit, "", 116, 22, 40, 11},
-    {102, "FIXEDTEXT2", Kind::FixedText, "Live Weight (500-1400 Kg)...:", 16, 40, 93, 12},
+    {102, "liveWeightLabel", Kind::FixedText, "Live Weight (500-1400 Kg)...:", 16, 40, 93, 12},
     {104, "liveWeightEdit", Kind::Edit, "", 116, 40, 40, 11},
     {105, "okButton", Kind::DefaultButton, "&Ok", 176, 18, 48, 15},
     {106, "cancelButton", Kind::PushButton, "&Cancel", 176, 36, 48, 15},
@@ -299,7 +299,7 @@ constexpr ControlSpec kBullControls[] = {
 AdultBullWindow::AdultBullWindow(QWidget* owner, BullDialog& state) : InputWindow(owner, kBullTemplate, state), bull_(state) {
   build(kBullControls);
   setObjectName(QStringLiteral("ADULTBULLDW"));
-  paintGroup("GROUPBOX1", kColourC);
+  paintGroup("dataEntryGroup", kColourC);
   finish(false);
 }
 

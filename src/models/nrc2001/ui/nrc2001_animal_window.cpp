@@ -19,7 +19,7 @@ using namespace ctl;
 namespace {
 
 constexpr TemplateSpec kTemplate{"NRDCatle2001", AnimalDialog::kCaption, 356, 214};
-constexpr const char* kTabs = "ODCTABCONTROL1";
+constexpr const char* kTabs = "animalTabs";
 constexpr ControlSpec kFrame[] = {
     {100, kTabs, Kind::TabControl, "", 4, 3, 348, 185},
     {101, "okButton", Kind::DefaultButton, "&Ok", 124, 192, 53, 14},
@@ -27,95 +27,95 @@ constexpr ControlSpec kFrame[] = {
 };
 
 // Page 1: the animal type and body data on the left, calving, gain and the calf on the right.
-constexpr ControlSpec kPage1[] = {
-    {100, "ODCFIXEDTEXT1", Kind::FixedText, "Animal type:", 8, 9, 50, 12},
+constexpr ControlSpec kAnimalDescriptionControls[] = {
+    {100, "animalTypeLabel", Kind::FixedText, "Animal type:", 8, 9, 50, 12},
     {101, animalTypeCombo, Kind::ComboList, "", 60, 7, 112, 60},
-    {102, "ODCFIXEDTEXT2", Kind::FixedText, "Age (month):", 8, 27, 108, 12},
+    {102, "ageLabel", Kind::FixedText, "Age (month):", 8, 27, 108, 12},
     {103, ageEdit, Kind::Edit, "", 120, 26, 52, 11},
-    {104, "ODCFIXEDTEXT3", Kind::FixedText, "Live Weight (kg):", 8, 43, 108, 12},
+    {104, "liveWeightLabel", Kind::FixedText, "Live Weight (kg):", 8, 43, 108, 12},
     {105, liveWeightEdit, Kind::Edit, "", 120, 42, 52, 11},
-    {106, "ODCFIXEDTEXT4", Kind::FixedText, "Gestation period (day):", 8, 59, 108, 12},
+    {106, "gestationDaysLabel", Kind::FixedText, "Gestation period (day):", 8, 59, 108, 12},
     {107, gestationDaysEdit, Kind::Edit, "", 120, 58, 52, 11},
-    {108, "ODCFIXEDTEXT5", Kind::FixedText, "Condition score (1-5):", 8, 75, 108, 12},
+    {108, "conditionScoreLabel", Kind::FixedText, "Condition score (1-5):", 8, 75, 108, 12},
     {109, conditionScoreEdit, Kind::Edit, "", 120, 74, 52, 11},
-    {110, "ODCFIXEDTEXT6", Kind::FixedText, "Milk production period (days):", 8, 91, 110, 12},
+    {110, "daysInMilkLabel", Kind::FixedText, "Milk production period (days):", 8, 91, 110, 12},
     {111, daysInMilkEdit, Kind::Edit, "", 120, 90, 52, 11},
-    {112, "ODCFIXEDTEXT7", Kind::FixedText, "Number of lactation:", 8, 107, 108, 12},
+    {112, "lactationNumberLabel", Kind::FixedText, "Number of lactation:", 8, 107, 108, 12},
     {113, lactationNumberEdit, Kind::Edit, "", 120, 106, 52, 11},
-    {114, "ODCFIXEDTEXT8", Kind::FixedText, "Calving age (months):", 184, 8, 100, 12},
+    {114, "calvingAgeLabel", Kind::FixedText, "Calving age (months):", 184, 8, 100, 12},
     {115, calvingAgeEdit, Kind::Edit, "", 288, 7, 48, 11},
-    {116, "ODCFIXEDTEXT9", Kind::FixedText, "Calving interval (months):", 184, 24, 100, 12},
+    {116, "calvingIntervalLabel", Kind::FixedText, "Calving interval (months):", 184, 24, 100, 12},
     {117, calvingIntervalEdit, Kind::Edit, "", 288, 23, 48, 11},
-    {118, "ODCFIXEDTEXT10", Kind::FixedText, "Desired weight gain (g/day):", 184, 40, 100, 12},
+    {118, "desiredGainLabel", Kind::FixedText, "Desired weight gain (g/day):", 184, 40, 100, 12},
     {119, desiredGainEdit, Kind::Edit, "", 288, 39, 48, 11},
-    {120, "ODCFIXEDTEXT11", Kind::FixedText, "Calculate target weight gain with the model:", 184, 55, 100, 18},
+    {120, "gainFromModelLabel", Kind::FixedText, "Calculate target weight gain with the model:", 184, 55, 100, 18},
     {121, gainFromModelCheck, Kind::CheckBox, "", 288, 58, 12, 11},
-    {122, "ODCGROUPBOX1", Kind::GroupBox, "Calf data:", 180, 78, 156, 84},
-    {123, "ODCFIXEDTEXT12", Kind::FixedText, "Live weight (kg):", 188, 93, 96, 12},
+    {122, "calfDataGroup", Kind::GroupBox, "Calf data:", 180, 78, 156, 84},
+    {123, "calfWeightLabel", Kind::FixedText, "Live weight (kg):", 188, 93, 96, 12},
     {124, calfWeightEdit, Kind::Edit, "", 288, 92, 44, 11},
-    {125, "ODCFIXEDTEXT13", Kind::FixedText, "Temperature (°C):", 188, 109, 96, 12},
+    {125, "calfTemperatureLabel", Kind::FixedText, "Temperature (°C):", 188, 109, 96, 12},
     {126, calfTemperatureEdit, Kind::Edit, "", 288, 108, 44, 11},
-    {127, "ODCFIXEDTEXT14", Kind::FixedText, "Feeding schedule:", 188, 125, 96, 12},
+    {127, "calfFeedingLabel", Kind::FixedText, "Feeding schedule:", 188, 125, 96, 12},
     {128, calfFeedingCombo, Kind::ComboList, "", 188, 137, 144, 60},
 };
 
 // Page 2: breed and weights on the left, milk on the right.
-constexpr ControlSpec kPage2[] = {
+constexpr ControlSpec kYieldControls[] = {
     // Table order is the Tab order, which follows the screen: the breed first, at the top.
-    {104, "ODCFIXEDTEXT3", Kind::FixedText, "Animal breed:", 8, 7, 53, 12},
+    {104, "breedLabel", Kind::FixedText, "Animal breed:", 8, 7, 53, 12},
     {105, breedCombo, Kind::ComboList, "", 84, 7, 78, 52},
-    {100, "ODCFIXEDTEXT1", Kind::FixedText, "Adult weight (kg):", 8, 29, 52, 19},
+    {100, "matureWeightLabel", Kind::FixedText, "Adult weight (kg):", 8, 29, 52, 19},
     {101, matureWeightEdit, Kind::Edit, "", 84, 33, 53, 11},
-    {102, "ODCFIXEDTEXT2", Kind::FixedText, "Calculate adult weight from breed average:", 8, 55, 84, 18},
+    {102, "matureWeightFromBreedLabel", Kind::FixedText, "Calculate adult weight from breed average:", 8, 55, 84, 18},
     {103, matureWeightFromBreedCheck, Kind::CheckBox, "", 104, 59, 16, 11},
-    {106, "ODCFIXEDTEXT4", Kind::FixedText, "Calf birth weight (kg):", 8, 81, 62, 20},
+    {106, "calfBirthWeightLabel", Kind::FixedText, "Calf birth weight (kg):", 8, 81, 62, 20},
     {107, calfBirthWeightEdit, Kind::Edit, "", 84, 84, 53, 12},
-    {108, "ODCFIXEDTEXT5", Kind::FixedText, "Calculate calf birth weight from adult weight:", 8, 110, 84, 21},
+    {108, "birthWeightFromMatureLabel", Kind::FixedText, "Calculate calf birth weight from adult weight:", 8, 110, 84, 21},
     {109, birthWeightFromMatureCheck, Kind::CheckBox, "", 104, 114, 18, 11},
-    {110, "ODCFIXEDTEXT6", Kind::FixedText, "Milk yield (kg/day):", 184, 7, 66, 12},
+    {110, "milkYieldLabel", Kind::FixedText, "Milk yield (kg/day):", 184, 7, 66, 12},
     {111, milkYieldEdit, Kind::Edit, "", 264, 7, 53, 11},
-    {112, "ODCFIXEDTEXT7", Kind::FixedText, "Milk fat (%):", 184, 29, 53, 12},
+    {112, "milkFatLabel", Kind::FixedText, "Milk fat (%):", 184, 29, 53, 12},
     {113, milkFatEdit, Kind::Edit, "", 264, 29, 53, 11},
-    {114, "ODCRADIOBUTTONGROUP1", Kind::RadioGroup, "Milk proteini:", 176, 51, 152, 52},
+    {114, "milkProteinGroup", Kind::RadioGroup, "Milk proteini:", 176, 51, 152, 52},
     {115, crudeProteinRadio, Kind::RadioButton, "Crude protein (%):", 188, 66, 74, 11},
     {116, trueProteinRadio, Kind::RadioButton, "Real protein (%):", 188, 81, 72, 9},
     {117, milkProteinEdit, Kind::Edit, "", 264, 73, 53, 11},
-    {118, "ODCFIXEDTEXT8", Kind::FixedText, "Lactose (%):", 184, 110, 46, 13},
+    {118, "lactoseLabel", Kind::FixedText, "Lactose (%):", 184, 110, 46, 13},
     {119, lactoseEdit, Kind::Edit, "", 236, 110, 53, 11},
 };
 
 // Page 3: climate and pasture on the left, coat, heat and the ration on the right.
-constexpr ControlSpec kPage3[] = {
-    {100, "ODCFIXEDTEXT1", Kind::FixedText, "Temperature (°C):", 8, 7, 60, 12},
+constexpr ControlSpec kManagementControls[] = {
+    {100, "temperatureLabel", Kind::FixedText, "Temperature (°C):", 8, 7, 60, 12},
     {101, temperatureEdit, Kind::Edit, "", 96, 7, 53, 11},
-    {102, "ODCFIXEDTEXT2", Kind::FixedText, "Previous temp. (°C):", 8, 22, 84, 18},
+    {102, "previousTemperatureLabel", Kind::FixedText, "Previous temp. (°C):", 8, 22, 84, 18},
     {103, previousTemperatureEdit, Kind::Edit, "", 96, 25, 53, 11, kNoTabStop},
-    {104, "ODCFIXEDTEXT3", Kind::FixedText, "Wind speed (km/hour):", 8, 44, 80, 11},
+    {104, "windSpeedLabel", Kind::FixedText, "Wind speed (km/hour):", 8, 44, 80, 11},
     {105, windSpeedEdit, Kind::Edit, "", 96, 44, 53, 11},
-    {106, "ODCRADIOBUTTONGROUP1", Kind::RadioGroup, "Does she graze in the pasture?", 8, 59, 132, 25},
+    {106, "grazingGroup", Kind::RadioGroup, "Does she graze in the pasture?", 8, 59, 132, 25},
     {107, notGrazingRadio, Kind::RadioButton, "Does not graze", 16, 70, 64, 11},
     {108, grazingRadio, Kind::RadioButton, "Grazing", 84, 70, 40, 11},
-    {109, "ODCGROUPBOX1", Kind::GroupBox, "Pasture data:", 8, 88, 164, 74},
-    {110, "ODCFIXEDTEXT4", Kind::FixedText, "Topography:", 16, 99, 48, 13},
+    {109, "pastureDataGroup", Kind::GroupBox, "Pasture data:", 8, 88, 164, 74},
+    {110, "topographyLabel", Kind::FixedText, "Topography:", 16, 99, 48, 13},
     {111, topographyCombo, Kind::ComboList, "", 68, 99, 68, 41},
-    {112, distanceTextLabel, Kind::FixedText, AnimalDialog::kPastureDistance, 16, 114, 88, 20},
+    {112, distanceLabel, Kind::FixedText, AnimalDialog::kPastureDistance, 16, 114, 88, 20},
     {113, distanceEdit, Kind::Edit, "", 108, 118, 53, 11},
-    {114, "ODCFIXEDTEXT6", Kind::FixedText, "One-way trip (number/day):", 16, 132, 88, 16},
+    {114, "oneWayTripsLabel", Kind::FixedText, "One-way trip (number/day):", 16, 132, 88, 16},
     {115, oneWayTripsEdit, Kind::Edit, "", 108, 136, 53, 11},
-    {116, "ODCFIXEDTEXT7", Kind::FixedText, "Condition of skin and hair:", 172, 7, 72, 18},
+    {116, "coatConditionLabel", Kind::FixedText, "Condition of skin and hair:", 172, 7, 72, 18},
     {117, coatConditionCombo, Kind::ComboList, "", 248, 7, 80, 50},
-    {118, "ODCFIXEDTEXT8", Kind::FixedText, "Is there heat stress?", 172, 29, 66, 12},
+    {118, "heatStressLabel", Kind::FixedText, "Is there heat stress?", 172, 29, 66, 12},
     {119, heatStressCombo, Kind::ComboList, "", 248, 25, 80, 48},
-    {120, "ODCFIXEDTEXT9", Kind::FixedText, "Bristle depth (cm):", 172, 48, 64, 12},
+    {120, "hairDepthLabel", Kind::FixedText, "Bristle depth (cm):", 172, 48, 64, 12},
     {121, hairDepthEdit, Kind::Edit, "", 248, 48, 53, 11},
-    {122, "ODCGROUPBOX2", Kind::GroupBox, "Ration specific data:", 180, 84, 156, 78},
-    {123, "ODCFIXEDTEXT10", Kind::FixedText, "Ration TDN rate (%):", 188, 99, 80, 11},
+    {122, "rationDataGroup", Kind::GroupBox, "Ration specific data:", 180, 84, 156, 78},
+    {123, "rationTdnLabel", Kind::FixedText, "Ration TDN rate (%):", 188, 99, 80, 11},
     {124, rationTdnCombo, Kind::ComboEdit, "", 272, 96, 56, 44},
-    {125, "ODCFIXEDTEXT11", Kind::FixedText, "Roughage NDF ratio (%):", 188, 121, 80, 11},
+    {125, "roughageNdfLabel", Kind::FixedText, "Roughage NDF ratio (%):", 188, 121, 80, 11},
     {126, roughageNdfCombo, Kind::ComboList, "", 272, 118, 56, 48},
-    {127, "ODCFIXEDTEXT12", Kind::FixedText, "Ration Crude Fat rate (%):", 188, 140, 76, 18},
+    {127, "rationFatLabel", Kind::FixedText, "Ration Crude Fat rate (%):", 188, 140, 76, 18},
     {128, rationFatEdit, Kind::Edit, "", 272, 140, 56, 11},
-    {129, "ODCFIXEDTEXT13", Kind::FixedText, "Does it get cooler at night?", 172, 62, 68, 19},
+    {129, "nightCoolingLabel", Kind::FixedText, "Does it get cooler at night?", 172, 62, 68, 19},
     {130, nightCoolingCombo, Kind::ComboList, "", 248, 66, 53, 35},
 };
 
@@ -125,9 +125,9 @@ struct PageSpec {
   std::span<const ControlSpec> controls;
 };
 const PageSpec kPages[] = {
-    {"TABCONTROL1_PAGE1", "Animal Desciripion", kPage1},
-    {yieldPage, "Yield", kPage2},
-    {managementPage, "Mengement/Environment", kPage3},
+    {"animalDescriptionPage", "Animal Desciripion", kAnimalDescriptionControls},
+    {yieldPage, "Yield", kYieldControls},
+    {managementPage, "Mengement/Environment", kManagementControls},
 };
 
 }  // namespace
@@ -150,11 +150,11 @@ Nrc2001AnimalWindow::Nrc2001AnimalWindow(QWidget* owner, AnimalDialog& state) : 
     tabs->setTabIcon(1, ManagementIcon());
     tabs->setTabIcon(2, EnvironmentIcon());
   }
-  gui::frameGroup(page(1), "ODCGROUPBOX1", "rgb(236, 244, 228)");
-  gui::frameGroup(page(2), "ODCRADIOBUTTONGROUP1", "rgb(232, 240, 250)");
-  gui::frameGroup(page(3), "ODCRADIOBUTTONGROUP1", "rgb(232, 240, 250)");
-  gui::frameGroup(page(3), "ODCGROUPBOX1", "rgb(236, 244, 228)");
-  gui::frameGroup(page(3), "ODCGROUPBOX2", "rgb(250, 242, 226)");
+  gui::frameGroup(page(1), "calfDataGroup", "rgb(236, 244, 228)");
+  gui::frameGroup(page(2), "milkProteinGroup", "rgb(232, 240, 250)");
+  gui::frameGroup(page(3), "grazingGroup", "rgb(232, 240, 250)");
+  gui::frameGroup(page(3), "pastureDataGroup", "rgb(236, 244, 228)");
+  gui::frameGroup(page(3), "rationDataGroup", "rgb(250, 242, 226)");
   // The lists hold the state's items.
   for (const char* name : AnimalDialog::controlNames()) {
     if (auto* combo = qobject_cast<QComboBox*>(widgetOf(name))) {

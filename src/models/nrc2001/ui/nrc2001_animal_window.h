@@ -1,5 +1,5 @@
 #pragma once
-// Nrc2001AnimalWindow, the dairy cattle input dialog: a tab control with the pages TABCONTROL1_PAGE1
+// Nrc2001AnimalWindow, the dairy cattle input dialog: a tab control with the pages animalDescriptionPage
 // ("Animal Desciripion"), yieldPage ("Yield") and managementPage
 // ("Mengement/Environment") under the images AnimalInfoIcon, ManagementIcon and EnvironmentIcon, and "&Ok" and
 // "&Cancel". It shows an AnimalDialog (models/nrc2001/animal_dialog.h), whose rules decide

@@ -35,7 +35,7 @@ Nrc2001FeedMatrixViewer::Nrc2001FeedMatrixViewer(QWidget* owner) : gui::Dialog(o
   setControlToolTip(QStringLiteral("okButton"), QStringLiteral("Okey"));
   bind("okButton", &Nrc2001FeedMatrixViewer::okButton);
   grid_ = new grid::Grid(this);
-  grid_->setObjectName(QStringLiteral("BROWSER"));
+  grid_->setObjectName(QStringLiteral("feedMatrixGrid"));
   grid_->setGeometry(units().toPixels(4, 3, 620, 281));
   finishSetup();
 }

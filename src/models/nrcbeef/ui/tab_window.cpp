@@ -17,27 +17,27 @@ using namespace gui;
 namespace {
 
 constexpr TemplateSpec kTemplate{"BC_GrowFinish_Tab", "", 384, 192};
-constexpr const char* kTabs = "ODCBC_GROWFINISH_TAB";
+constexpr const char* kTabs = "animalTabs";
 constexpr ControlSpec kFrame[] = {
     {100, kTabs, Kind::TabControl, "", 4, 0, 376, 169},
     {101, "okButton", Kind::DefaultButton, "&Ok", 136, 173, 53, 15},
     {102, "cancelButton", Kind::PushButton, "&Cancel", 196, 173, 52, 15},
 };
 
-constexpr ControlSpec kPage1[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "Age (month):", 52, 7, 44, 15},
+constexpr ControlSpec kAnimalControls[] = {
+    {100, "ageLabel", Kind::FixedText, "Age (month):", 52, 7, 44, 15},
     {101, "ageEdit", Kind::Edit, "", 100, 7, 53, 11},
-    {102, "FIXEDTEXT2", Kind::FixedText, "Gender:", 64, 25, 32, 15},
+    {102, "sexLabel", Kind::FixedText, "Gender:", 64, 25, 32, 15},
     {103, "sexCombo", Kind::ComboList, "", 100, 25, 60, 41},
-    {104, "FIXEDTEXT3", Kind::FixedText, "Live weight (kg):", 40, 44, 57, 15},
+    {104, "liveWeightLabel", Kind::FixedText, "Live weight (kg):", 40, 44, 57, 15},
     {105, "liveWeightEdit", Kind::Edit, "", 100, 44, 53, 11},
-    {106, "FIXEDTEXT4", Kind::FixedText, "Conditioning score (1-9):", 16, 62, 80, 15},
+    {106, "conditionScoreLabel", Kind::FixedText, "Conditioning score (1-9):", 16, 62, 80, 15},
     {107, "conditionScoreEdit", Kind::Edit, "", 100, 62, 53, 11},
-    {108, "FIXEDTEXT5", Kind::FixedText, "Adult weight / End of fattening weight (kg):", 20, 77, 72, 19},
+    {108, "adultWeightLabel", Kind::FixedText, "Adult weight / End of fattening weight (kg):", 20, 77, 72, 19},
     {109, "adultWeightEdit", Kind::Edit, "", 100, 81, 53, 11},
-    {110, "FIXEDTEXT6", Kind::FixedText, "Desired LW gain (kg/day):", 8, 99, 88, 15},
+    {110, "desiredGainLabel", Kind::FixedText, "Desired LW gain (kg/day):", 8, 99, 88, 15},
     {111, "desiredGainEdit", Kind::Edit, "", 100, 99, 53, 11},
-    {112, "FIXEDTEXT7", Kind::FixedText, "Target fat level:", 36, 118, 56, 14},
+    {112, "targetFatLevelLabel", Kind::FixedText, "Target fat level:", 36, 118, 56, 14},
     {113, "targetFatLevelCombo", Kind::ComboList, "", 100, 118, 96, 40},
     {114, "breedingSystemGroup", Kind::RadioGroup, "Breeding system:", 172, 7, 196, 81},
     {115, "pureBreedRadio", Kind::RadioButton, "Pure breed", 184, 18, 52, 11},
@@ -45,98 +45,104 @@ constexpr ControlSpec kPage1[] = {
     {117, "tripleCrossbreedRadio", Kind::RadioButton, "Triple crossbreed", 184, 48, 72, 11},
     {118, "pureBreedCombo", Kind::ComboList, "", 180, 66, 53, 48},
     {119, "liveWeightEstimateButton", Kind::PushButton, "Live weight estimate", 172, 96, 196, 14},
-    {120, "FIXEDTEXT8", Kind::FixedText, "X", 236, 66, 8, 12},
-    {121, "FIXEDTEXT9", Kind::FixedText, "X", 300, 66, 8, 11},
+    {120, "firstCrossSignLabel", Kind::FixedText, "X", 236, 66, 8, 12},
+    {121, "secondCrossSignLabel", Kind::FixedText, "X", 300, 66, 8, 11},
     {122, "twoBreedCrossCombo", Kind::ComboList, "", 244, 66, 53, 48},
     {123, "threeBreedCrossCombo", Kind::ComboList, "", 308, 66, 53, 48},
 };
 
-constexpr ControlSpec kPage2[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "Development supportive:", 144, 3, 48, 19},
+constexpr ControlSpec kManagementControls[] = {
+    {100, "growthPromoterLabel", Kind::FixedText, "Development supportive:", 144, 3, 48, 19},
     {101, "growthPromoterCombo", Kind::ComboList, "", 196, 3, 80, 48},
     {102, "grazingGroup", Kind::RadioGroup, "Does she graze in the pasture?", 4, 3, 128, 26},
     {103, "doesNotGrazeRadio", Kind::RadioButton, "Does not graze", 16, 14, 64, 11},
     {104, "grazingRadio", Kind::RadioButton, "Grazing", 88, 14, 42, 11},
     {105, "pastureInformationGroup", Kind::GroupBox, "Pasture information:", 4, 33, 160, 122},
-    {106, "FIXEDTEXT2", Kind::FixedText, "Terrain condition:", 32, 44, 62, 12},
+    {106, "terrainLabel", Kind::FixedText, "Terrain condition:", 32, 44, 62, 12},
     {107, "terrainCombo", Kind::ComboList, "", 100, 44, 56, 42},
-    {108, "FIXEDTEXT3", Kind::FixedText, "Unit grassland area (ha):", 16, 62, 88, 11},
+    {108, "grasslandAreaLabel", Kind::FixedText, "Unit grassland area (ha):", 16, 62, 88, 11},
     {109, "grasslandAreaEdit", Kind::Edit, "", 108, 62, 48, 11},
-    {110, "FIXEDTEXT4", Kind::FixedText, "Grassland DM mass (kg/ha):", 8, 81, 96, 11},
+    {110, "grasslandMassLabel", Kind::FixedText, "Grassland DM mass (kg/ha):", 8, 81, 96, 11},
     {111, "grasslandMassEdit", Kind::Edit, "", 108, 81, 48, 11},
-    {112, "FIXEDTEXT5", Kind::FixedText, "Grassland TDN rate (%):", 20, 99, 80, 13},
+    {112, "pastureTdnContentLabel", Kind::FixedText, "Grassland TDN rate (%):", 20, 99, 80, 13},
     {113, "pastureTdnContentEdit", Kind::Edit, "", 108, 99, 48, 11},
-    {114, "FIXEDTEXT6", Kind::FixedText, "NEm correction rate (%):", 176, 59, 60, 18},
+    {114, "nemCorrectionLabel", Kind::FixedText, "NEm correction rate (%):", 176, 59, 60, 18},
     {115, "nemCorrectionCombo", Kind::ComboEdit, "", 240, 62, 64, 43},
-    {116, "FIXEDTEXT7", Kind::FixedText, "NEg correction rate (%):", 176, 81, 60, 18},
+    {116, "negCorrectionLabel", Kind::FixedText, "NEg correction rate (%):", 176, 81, 60, 18},
     {117, "negCorrectionCombo", Kind::ComboEdit, "", 240, 84, 64, 45},
-    {118, "FIXEDTEXT8", Kind::FixedText, "Microbial yield (%TDN):", 176, 103, 60, 22},
+    {118, "microbialYieldLabel", Kind::FixedText, "Microbial yield (%TDN):", 176, 103, 60, 22},
     {119, "microbialYieldCombo", Kind::ComboList, "", 240, 107, 64, 40},
-    {120, "FIXEDTEXT9", Kind::FixedText, "Grazing time (days):", 20, 118, 84, 13},
+    {120, "grazingDaysLabel", Kind::FixedText, "Grazing time (days):", 20, 118, 84, 13},
     {121, "grazingDaysEdit", Kind::Edit, "", 108, 118, 48, 11},
-    {122, "FIXEDTEXT10", Kind::FixedText, "Ration TDN rate (%):", 176, 36, 60, 19},
+    {122, "rationTdnLabel", Kind::FixedText, "Ration TDN rate (%):", 176, 36, 60, 19},
     {123, "rationTdnCombo", Kind::ComboEdit, "", 240, 40, 64, 46},
-    {124, "FIXEDTEXT11", Kind::FixedText, "Number of grazing animals:", 28, 132, 72, 16},
+    {124, "grazingAnimalCountLabel", Kind::FixedText, "Number of grazing animals:", 28, 132, 72, 16},
     {125, "grazingAnimalCountEdit", Kind::Edit, "", 108, 136, 48, 11},
-    {126, "FIXEDTEXT12", Kind::FixedText, "Ration eNDF level (%DM):", 176, 129, 60, 18},
+    {126, "rationEndfLabel", Kind::FixedText, "Ration eNDF level (%DM):", 176, 129, 60, 18},
     {127, "rationEndfCombo", Kind::ComboEdit, "", 240, 127, 64, 31},
 };
 
-constexpr ControlSpec kPage3[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "Wind speed (km/h):", 56, 7, 68, 11},
+constexpr ControlSpec kEnvironmentControls[] = {
+    {100, "windSpeedLabel", Kind::FixedText, "Wind speed (km/h):", 56, 7, 68, 11},
     {101, "windSpeedEdit", Kind::Edit, "", 128, 7, 53, 11},
-    {102, "FIXEDTEXT2", Kind::FixedText, "Ambient temperature (°C):", 36, 22, 88, 11},
+    {102, "ambientTemperatureLabel", Kind::FixedText, "Ambient temperature (°C):", 36, 22, 88, 11},
     {103, "ambientTemperatureEdit", Kind::Edit, "", 128, 22, 53, 11},
-    {104, "FIXEDTEXT3", Kind::FixedText, "Average temperature of the previous month (°C):", 32, 33, 92, 18},
+    {104, "previousMonthTemperatureLabel", Kind::FixedText, "Average temperature of the previous month (°C):", 32, 33, 92, 18},
     {105, "previousMonthTemperatureEdit", Kind::Edit, "", 128, 36, 53, 12},
-    {106, "FIXEDTEXT4", Kind::FixedText, "Is there heat stress?", 52, 55, 68, 11},
+    {106, "heatStressLabel", Kind::FixedText, "Is there heat stress?", 52, 55, 68, 11},
     {107, "heatStressCombo", Kind::ComboList, "", 128, 51, 84, 41},
-    {108, "FIXEDTEXT5", Kind::FixedText, "Does it get cooler at night?", 32, 70, 89, 11},
+    {108, "nightCoolingLabel", Kind::FixedText, "Does it get cooler at night?", 32, 70, 89, 11},
     {109, "nightCoolingCombo", Kind::ComboList, "", 128, 70, 44, 37},
-    {110, "FIXEDTEXT6", Kind::FixedText, "Amount of mud on the ground:", 20, 88, 100, 11},
+    {110, "mudDepthLabel", Kind::FixedText, "Amount of mud on the ground:", 20, 88, 100, 11},
     {111, "mudDepthCombo", Kind::ComboList, "", 128, 88, 68, 38},
     {112, "hideAndHairConditionCombo", Kind::ComboList, "", 128, 107, 104, 44},
-    {113, "FIXEDTEXT7", Kind::FixedText, "Condition of skin and hair:", 32, 107, 88, 12},
-    {114, "FIXEDTEXT8", Kind::FixedText, "Effective bristle length (cm):", 28, 125, 93, 11},
-    {115, "FIXEDTEXT9", Kind::FixedText, "Skin thickness:", 192, 3, 52, 15},
+    {113, "hideAndHairConditionLabel", Kind::FixedText, "Condition of skin and hair:", 32, 107, 88, 12},
+    {114, "effectiveHairDepthLabel", Kind::FixedText, "Effective bristle length (cm):", 28, 125, 93, 11},
+    {115, "hideThicknessLabel", Kind::FixedText, "Skin thickness:", 192, 3, 52, 15},
     {116, "hideThicknessCombo", Kind::ComboList, "", 248, 3, 56, 41},
     {117, "effectiveHairDepthCombo", Kind::ComboEdit, "", 128, 125, 68, 33},
 };
 
-constexpr ControlSpec kPage4[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "Pregnancy period (day):", 4, 3, 84, 15},
+constexpr ControlSpec kLactationControls[] = {
+    {100, "pregnancyDurationLabel", Kind::FixedText, "Pregnancy period (day):", 4, 3, 84, 15},
     {101, "pregnancyDurationEdit", Kind::Edit, "", 104, 7, 53, 11},
-    {102, "FIXEDTEXT2", Kind::FixedText, "Milk production period (day):", 4, 25, 96, 11},
+    {102, "milkYieldDurationLabel", Kind::FixedText, "Milk production period (day):", 4, 25, 96, 11},
     {103, "milkYieldDurationEdit", Kind::Edit, "", 104, 25, 53, 11},
-    {104, "FIXEDTEXT3", Kind::FixedText, "Number of lactation (year):", 4, 44, 96, 11},
+    {104, "lactationCountLabel", Kind::FixedText, "Number of lactation (year):", 4, 44, 96, 11},
     {105, "lactationCountEdit", Kind::Edit, "", 104, 44, 52, 11},
-    {106, "FIXEDTEXT4", Kind::FixedText, "Peak milk yield (kg/day):", 4, 62, 84, 15},
+    {106, "peakMilkYieldLabel", Kind::FixedText, "Peak milk yield (kg/day):", 4, 62, 84, 15},
     {107, "peakMilkYieldEdit", Kind::Edit, "", 104, 62, 53, 11},
-    {108, "FIXEDTEXT5", Kind::FixedText, "Peak yield time (week):", 8, 81, 77, 11},
+    {108, "peakYieldTimeLabel", Kind::FixedText, "Peak yield time (week):", 8, 81, 77, 11},
     {109, "peakYieldTimeEdit", Kind::Edit, "", 104, 81, 53, 11},
-    {110, "FIXEDTEXT6", Kind::FixedText, "Lactation period (week):", 8, 99, 92, 11},
+    {110, "lactationDurationLabel", Kind::FixedText, "Lactation period (week):", 8, 99, 92, 11},
     {111, "lactationDurationEdit", Kind::Edit, "", 104, 99, 53, 11},
-    {112, "FIXEDTEXT7", Kind::FixedText, "Milk fat (%):", 40, 118, 42, 12},
+    {112, "milkFatLabel", Kind::FixedText, "Milk fat (%):", 40, 118, 42, 12},
     {113, "milkFatEdit", Kind::Edit, "", 104, 118, 53, 11},
-    {114, "FIXEDTEXT8", Kind::FixedText, "Milk protein (%):", 212, 7, 52, 11},
+    {114, "milkProteinLabel", Kind::FixedText, "Milk protein (%):", 212, 7, 52, 11},
     {115, "milkProteinEdit", Kind::Edit, "", 276, 7, 53, 11},
-    {116, "FIXEDTEXT9", Kind::FixedText, "Fat-free dry matter (%):", 196, 25, 76, 11},
+    {116, "milkSnfLabel", Kind::FixedText, "Fat-free dry matter (%):", 196, 25, 76, 11},
     {117, "milkSnfEdit", Kind::Edit, "", 276, 25, 53, 11},
-    {118, "FIXEDTEXT10", Kind::FixedText, "Breeding age (months):", 192, 44, 76, 11},
+    {118, "breedingAgeLabel", Kind::FixedText, "Breeding age (months):", 192, 44, 76, 11},
     {119, "breedingAgeEdit", Kind::Edit, "", 276, 44, 53, 11},
-    {120, "FIXEDTEXT11", Kind::FixedText, "Calving interval (months):", 184, 62, 84, 11},
+    {120, "calvingIntervalLabel", Kind::FixedText, "Calving interval (months):", 184, 62, 84, 11},
     {121, "calvingIntervalEdit", Kind::Edit, "", 276, 62, 53, 11},
-    {122, "FIXEDTEXT12", Kind::FixedText, "Calf birth weight (kg):", 196, 81, 72, 11},
+    {122, "calfBirthWeightLabel", Kind::FixedText, "Calf birth weight (kg):", 196, 81, 72, 11},
     {123, "calfBirthWeightEdit", Kind::Edit, "", 276, 81, 53, 11},
 };
 
 std::span<const ControlSpec> pageControls(int number) {
   switch (number) {
-    case 1: return kPage1;
-    case 2: return kPage2;
-    case 3: return kPage3;
-    default: return kPage4;
+    case 1: return kAnimalControls;
+    case 2: return kManagementControls;
+    case 3: return kEnvironmentControls;
+    default: return kLactationControls;
   }
+}
+
+// The object name of page 1 to 4.
+const char* pageName(int number) {
+  static const char* const kNames[] = {"animalPage", "managementPage", "environmentPage", "lactationPage"};
+  return kNames[number - 1];
 }
 
 void boldButtons(Dialog& d, const char* ok, const char* cancel) {
@@ -155,7 +161,7 @@ BeefDescriptionWindow::BeefDescriptionWindow(QWidget* owner, BeefTabDialog& stat
   setEnterNavigation(true);
   boldButtons(*this, "okButton", "cancelButton");
   for (int number : state_.tabs()) {
-    pages_[number] = host().addPage(kTabs, QStringLiteral("BC_GROWFINISH_TAB_PAGE%1").arg(number),
+    pages_[number] = host().addPage(kTabs, QString::fromLatin1(pageName(number)),
                                     QString::fromUtf8(BeefTabDialog::tabCaption(number)), pageControls(number));
   }
   if (auto* tabs = control<QTabWidget>(kTabs)) {
@@ -292,9 +298,9 @@ void BeefDescriptionWindow::showState() {
 namespace {
 constexpr TemplateSpec kLiveWeight{"LW_Estimate_DWin", LiveWeightDialog::kCaption, 192, 44};
 constexpr ControlSpec kLiveWeightControls[] = {
-    {100, "FIXEDTEXT1", Kind::FixedText, "Body length (cm):", 8, 7, 68, 11},
+    {100, "bodyLengthLabel", Kind::FixedText, "Body length (cm):", 8, 7, 68, 11},
     {101, "bodyLengthEdit", Kind::Edit, "", 76, 7, 52, 11},
-    {102, "FIXEDTEXT2", Kind::FixedText, "Chest circum. (cm):", 8, 25, 64, 13},
+    {102, "heartGirthLabel", Kind::FixedText, "Chest circum. (cm):", 8, 25, 64, 13},
     {103, "heartGirthEdit", Kind::Edit, "", 76, 25, 52, 11},
     {104, "okButton", Kind::DefaultButton, "&Ok", 136, 3, 48, 15},
     {105, "cancelButton", Kind::PushButton, "&Cancel", 136, 22, 48, 14},

@@ -1,9 +1,9 @@
 #pragma once
 // BeefDescriptionWindow, the beef description dialog: a tab control with the pages
-// BC_GROWFINISH_TAB_PAGE1 ("Animal defination"), PAGE4 ("Continue...", cows and heifers only),
-// PAGE2 ("Managemant") and PAGE3 ("Environment"), and "&Ok" and "&Cancel"; LiveWeightEstimateWindow,
-// the live-weight estimate. Each shows its state (models/nrcbeef/tab_dialog.h), whose rules
-// decide everything, and hands it every user event.
+// animalPage ("Animal defination"), lactationPage ("Continue...", cows and heifers only),
+// managementPage ("Managemant") and environmentPage ("Environment"), and "&Ok" and
+// "&Cancel"; LiveWeightEstimateWindow, the live-weight estimate. Each shows its state
+// (models/nrcbeef/tab_dialog.h), whose rules decide everything, and hands it every user event.
 #include <map>
 
 #include "models/nrcbeef/tab_dialog.h"

@@ -65,7 +65,7 @@ int describeHeifer(ModalDialog& m) {
   auto& d = dynamic_cast<GrowingCattleDialog&>(m);
   typeInto(d, "liveWeightEdit", "250");
   typeInto(d, "expectedWeightGainEdit", "700");
-  d.buttonClicked("DKI_RBUTTON");
+  d.buttonClicked("femaleSmallBreedRadio");
   return d.okButton() ? 1 : 0;
 }
 int describeCow(ModalDialog& m) {
@@ -158,7 +158,7 @@ class Nrc1989Roads : public test::WindowTest {
 TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
-  prompter.modal(chooseNrc89()).modal(chooseType("growingCattleButton")).modal(describeHeifer).answer(Answer::Yes);
+  prompter.modal(chooseNrc89()).modal(chooseType("growingCattleRadio")).modal(describeHeifer).answer(Answer::Yes);
   estimate(*w);
   ASSERT_GE(prompter.shown().size(), 3u);
   EXPECT_EQ(prompter.shown()[1].caption, "CATTLETYPESELECTW");
@@ -207,7 +207,7 @@ TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
   estimate(*w);
   prompter.modal(chooseNrc89()).modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).cancelButton(); });
   estimate(*w);
-  for (const char* button : {"growingCattleButton", "lactatingCowButton", "adultBullButton"}) {
+  for (const char* button : {"growingCattleRadio", "lactatingCowRadio", "adultBullRadio"}) {
     prompter.modal(chooseNrc89()).modal(chooseType(button)).modal([](ModalDialog& m) {
       auto& d = dynamic_cast<InputDialog&>(m);
       d.edits.editChanged(d.edits.edits()[0].name(), "1.01");
@@ -228,7 +228,7 @@ TEST_F(Nrc1989Roads, AHeiferFromANutrientPane) {
   entry::NutrientPaneBesideFeeds pane(owner, &owner);
   pane.show();
   QApplication::processEvents();
-  prompter.modal(chooseNrc89()).modal(chooseType("growingCattleButton")).modal(describeHeifer).answer(Answer::Yes);
+  prompter.modal(chooseNrc89()).modal(chooseType("growingCattleRadio")).modal(describeHeifer).answer(Answer::Yes);
   pane.estimateNrcRequirements();
   QApplication::processEvents();
   for (const std::string& m : prompter.messages()) EXPECT_NE(m, kNotAvailableText);
@@ -241,7 +241,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   // Report > Nutrient Requirements > NRC-Estimates: a cow, detailed.
   QAction* item = menu().action(cmd::ID_NRC_ESTIMATES);
   ASSERT_TRUE(item && item->isEnabled());
-  prompter.modal(chooseNrc89()).modal(chooseType("lactatingCowButton", true)).modal(describeCow);
+  prompter.modal(chooseNrc89()).modal(chooseType("lactatingCowRadio", true)).modal(describeCow);
   item->trigger();
   QApplication::processEvents();
   ASSERT_TRUE(fs::exists(report));
@@ -267,7 +267,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   window->reportEditors().closeReportEditors();
   QApplication::processEvents();
   fs::remove(report);
-  prompter.modal(chooseNrc89()).modal(chooseType("adultBullButton", true)).modal([](ModalDialog& m) {
+  prompter.modal(chooseNrc89()).modal(chooseType("adultBullRadio", true)).modal([](ModalDialog& m) {
     auto& d = dynamic_cast<BullDialog&>(m);
     typeInto(d, "liveWeightEdit", "900");
     return d.okButton() ? 1 : 0;
@@ -309,17 +309,17 @@ TEST_F(Nrc1989Windows, TheCattleTypeDialogFollowsItsState) {
   TypeChooserWindow w(nullptr, state);
   show(w);
   EXPECT_EQ(w.windowTitle(), "Cattle Type");
-  auto* picture_ = find<QLabel>(w, "FBINEGESOR");
+  auto* picture_ = find<QLabel>(w, "cowPicture");
   ASSERT_NE(picture_, nullptr);
   EXPECT_FALSE(picture_->pixmap().isNull());
-  EXPECT_TRUE(find<QRadioButton>(w, "growingCattleButton")->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(w, "growingCattleRadio")->isChecked());
   EXPECT_TRUE(find<QRadioButton>(w, "summaryRadio")->isChecked());
   QTest::mouseClick(find<QRadioButton>(w, "detailedRadio"), Qt::LeftButton);
-  QTest::mouseClick(find<QRadioButton>(w, "adultBullButton"), Qt::LeftButton);
+  QTest::mouseClick(find<QRadioButton>(w, "adultBullRadio"), Qt::LeftButton);
   EXPECT_EQ(state.type, kAdultBull);
   EXPECT_TRUE(find<QRadioButton>(w, "summaryRadio")->isChecked());
   EXPECT_FALSE(find<QRadioButton>(w, "detailedRadio")->isEnabled());
-  QTest::mouseClick(find<QRadioButton>(w, "lactatingCowButton"), Qt::LeftButton);
+  QTest::mouseClick(find<QRadioButton>(w, "lactatingCowRadio"), Qt::LeftButton);
   EXPECT_TRUE(find<QRadioButton>(w, "detailedRadio")->isEnabled());
   picture(w, "nrc1989_cattle_type.png");
   CattleTypeDialog transfer(1);
@@ -340,7 +340,7 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   auto* weight = find<QLineEdit>(w, "liveWeightEdit");
   EXPECT_EQ(energy->text(), "1.00");
   EXPECT_EQ(QApplication::focusWidget(), energy);
-  EXPECT_TRUE(find<QRadioButton>(w, "DBI_RBUTTON")->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(w, "femaleLargeBreedRadio")->isChecked());
   weight->setFocus();
   QApplication::processEvents();
   QTest::keyClicks(weight, "8a50");
@@ -365,7 +365,7 @@ TEST_F(Nrc1989Windows, AnEditLeftOutOfRangeTakesTheFocusBackButNotFromCancel) {
   QApplication::processEvents();
   EXPECT_EQ(weight->text(), "     250.00");
   EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(w, "expectedWeightGainEdit"));
-  QTest::mouseClick(find<QRadioButton>(w, "EBI_RBUTTON"), Qt::LeftButton);
+  QTest::mouseClick(find<QRadioButton>(w, "maleLargeBreedRadio"), Qt::LeftButton);
   EXPECT_EQ(state.size, 3);
   picture(w, "nrc1989_growing_cattle.png");
   // OK with an empty gain keeps the dialog open with the focus in the gain, and says why.
@@ -391,13 +391,13 @@ TEST_F(Nrc1989Windows, TheCowAndTheBull) {
   CowWindow c(nullptr, cow);
   show(c);
   EXPECT_EQ(c.windowTitle(), "Pregnant & Lactating Cow");
-  EXPECT_TRUE(find<QRadioButton>(c, "RADIOBUTTON2")->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(c, "feedBelowRequirementRadio")->isChecked());
   EXPECT_EQ(find<QLineEdit>(c, "energyMetRateEdit")->text(), "0.80");
   find<QLineEdit>(c, "expectedGainEdit")->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(c, "energyMetRateEdit"));
   picture(c, "nrc1989_cow.png");
-  QTest::mouseClick(find<QRadioButton>(c, "RADIOBUTTON1"), Qt::LeftButton);
+  QTest::mouseClick(find<QRadioButton>(c, "feedAtRequirementRadio"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_FALSE(find<QLineEdit>(c, "energyMetRateEdit")->isEnabled());
   EXPECT_EQ(find<QLineEdit>(c, "energyMetRateEdit")->text(), "     ");

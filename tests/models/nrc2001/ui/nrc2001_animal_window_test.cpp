@@ -39,7 +39,7 @@ class DialogWindow : public ::testing::Test {
   static W* find(Nrc2001AnimalWindow& w, int page, const char* name) {
     return w.page(page)->findChild<W*>(QString::fromUtf8(name));
   }
-  static QTabWidget* tabs(Nrc2001AnimalWindow& w) { return w.findChild<QTabWidget*>("ODCTABCONTROL1"); }
+  static QTabWidget* tabs(Nrc2001AnimalWindow& w) { return w.findChild<QTabWidget*>("animalTabs"); }
   // A list item chosen as a user chooses it; the rules run once the selection has been handled.
   static void choose(QComboBox* box, int index) {
     box->setCurrentIndex(index);
@@ -73,7 +73,7 @@ TEST_F(DialogWindow, PagesOfALactatingCowAndOfACalf) {
   EXPECT_EQ(find<QLineEdit>(w, 2, milkProteinEdit)->text(), "3.40");
   EXPECT_EQ(find<QComboBox>(w, 3, rationTdnCombo)->currentText(), "60");
   EXPECT_FALSE(find<QLineEdit>(w, 1, desiredGainEdit)->isEnabled());
-  EXPECT_EQ(find<QLabel>(w, 3, distanceTextLabel)->text(), AnimalDialog::kPastureDistance);
+  EXPECT_EQ(find<QLabel>(w, 3, distanceLabel)->text(), AnimalDialog::kPastureDistance);
   QTest::keyClicks(find<QLineEdit>(w, 1, ageEdit), "48");
   pictures(w, "nrc2001_animal_window_lactating_cow");
 
@@ -140,7 +140,7 @@ TEST_F(DialogWindow, UserEventsReachTheRules) {
 
 // Types a text into an edit of a page as a user does: the page in front, the old text replaced.
 void typeInto(Nrc2001AnimalWindow& w, int page, const char* name, const char* text) {
-  w.findChild<QTabWidget*>("ODCTABCONTROL1")->setCurrentIndex(page - 1);
+  w.findChild<QTabWidget*>("animalTabs")->setCurrentIndex(page - 1);
   QApplication::processEvents();
   auto* edit = w.page(page)->findChild<QLineEdit*>(QString::fromUtf8(name));
   ASSERT_NE(edit, nullptr) << name;

@@ -36,7 +36,7 @@ class BeefInputs : public ::testing::Test {
   }
 };
 
-QTabWidget* tabsOf(BeefDescriptionWindow& w) { return w.findChild<QTabWidget*>("ODCBC_GROWFINISH_TAB"); }
+QTabWidget* tabsOf(BeefDescriptionWindow& w) { return w.findChild<QTabWidget*>("animalTabs"); }
 int tabOf(const BeefTabDialog& state, const char* name) {
   const std::vector<int> tabs = state.tabs();
   return static_cast<int>(std::find(tabs.begin(), tabs.end(), BeefTabDialog::pageOf(name)) - tabs.begin());

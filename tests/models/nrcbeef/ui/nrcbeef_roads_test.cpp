@@ -74,7 +74,7 @@ ScriptedPrompter::ModalAction describe(const char* age, const char* weight, cons
     typeInto(d, "liveWeightEdit", weight);
     typeInto(d, "adultWeightEdit", adult);
     typeInto(d, "desiredGainEdit", gain);
-    if (d.hasPage4()) {
+    if (d.hasLactationPage()) {
       typeInto(d, "pregnancyDurationEdit", "120");
       typeInto(d, "breedingAgeEdit", "15");
       typeInto(d, "calfBirthWeightEdit", "31");
@@ -427,7 +427,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   BeefDescriptionWindow w(nullptr, state);
   show(w);
   EXPECT_EQ(w.windowTitle(), "Milking Cow");
-  auto* tabs = w.findChild<QTabWidget*>("ODCBC_GROWFINISH_TAB");
+  auto* tabs = w.findChild<QTabWidget*>("animalTabs");
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->count(), 4);
   EXPECT_EQ(tabs->tabText(1), "Continue...");
@@ -454,7 +454,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   BeefTabDialog bullState;
   BeefDescriptionWindow bull(nullptr, bullState);
   show(bull);
-  auto* bullTabs = bull.findChild<QTabWidget*>("ODCBC_GROWFINISH_TAB");
+  auto* bullTabs = bull.findChild<QTabWidget*>("animalTabs");
   ASSERT_EQ(bullTabs->count(), 3);
   EXPECT_EQ(bullTabs->tabText(1), "Managemant");
   EXPECT_FALSE(bull.page(1)->findChild<QComboBox*>("sexCombo")->isEnabled());
