@@ -32,7 +32,7 @@ NasemInput tenFeedRation() {
   in.animal.Trg_MilkTPp = 3.1;
   in.animal.Trg_MilkLacp = 4.8;
   in.Trg_DMIn = 25;
-  in.Fd_ShortNames = readLibraryColumns();
+  in.Fd_ShortNames = requiredLibraryColumns();
   const char* categories[] = {"Grain Crop Forage", "Grass/Legume Forage", "Energy Source",
                               "Plant Protein",     "Plant Protein",       "Plant Protein",
                               "Fatty Acid Supplement", "By-Product/Other", "Vitamin/Mineral",

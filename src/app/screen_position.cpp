@@ -52,7 +52,7 @@ Rect firstStartPlacement(const Rect& area) {
 
 std::optional<Rect> savedScreenPosition() {
   SettingsFile store(programFolders().programFolderPath, kProgramId);
-  if (!store.isOpen()) return std::nullopt;
+  if (!store.opened()) return std::nullopt;
   const std::string text = store.readSetting("ORScrPos");
   store.closeStore();
   return parseScreenPosition(text);
@@ -60,7 +60,7 @@ std::optional<Rect> savedScreenPosition() {
 
 bool saveScreenPosition(const Rect& r) {
   SettingsFile store(programFolders().programFolderPath, kProgramId);
-  if (!store.isOpen()) return false;
+  if (!store.opened()) return false;
   const bool ok = store.writeSetting("ORScrPos", formatScreenPosition(r));
   store.closeStore();
   return ok;

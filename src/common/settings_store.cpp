@@ -32,20 +32,20 @@ SettingsFile::SettingsFile(const std::filesystem::path& folder, const std::strin
   std::error_code ec;
   const bool created = !std::filesystem::exists(path_, ec);
   if (created && !createStoreTable()) {
-    open_ = false;
+    opened_ = false;
     return;
   }
   if (!openStoreTable()) {
-    open_ = false;
+    opened_ = false;
     return;
   }
   if (server_->table().fieldCount() != static_cast<int>(storeTableFields().size()) && !rebuild()) {
-    open_ = false;
+    opened_ = false;
     return;
   }
   if (server_->table().recCount() == 0) server_->appendBlankRecord();
   if (server_->table().recCount() == 0) {
-    open_ = false;
+    opened_ = false;
     closeStore();
     return;
   }
@@ -172,7 +172,7 @@ bool loadSettings() {
 
 bool loadSettings(const std::filesystem::path& programFolder) {
   SettingsFile store(programFolder, kProgramId);
-  if (!store.isOpen()) return false;
+  if (!store.opened()) return false;
   AppSettings& s = settings();
   s.useReadyMatrix = store.readSetting("ORrmdo") == "1";
   s.savedReadyMatrix = s.useReadyMatrix;

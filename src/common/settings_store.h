@@ -49,8 +49,8 @@ class SettingsFile {
   SettingsFile(const SettingsFile&) = delete;
   SettingsFile& operator=(const SettingsFile&) = delete;
 
-  // True when the table is open with its record.
-  bool isOpen() const { return open_; }
+  // True when the table was opened with its record (it stays true after closeStore).
+  bool opened() const { return opened_; }
 
   // The value of a field, trimmed; "" when empty or when the table has no such field.
   std::string readSetting(std::string_view field);
@@ -74,7 +74,7 @@ class SettingsFile {
  private:
   bool rebuild();
 
-  bool open_ = true;
+  bool opened_ = true;
   std::filesystem::path path_;
   std::unique_ptr<TableServer> server_;
 };

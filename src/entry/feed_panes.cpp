@@ -43,20 +43,20 @@ std::string paneCaption(FeedPane pane, std::string_view field, const problem::Ac
   const bool inra = p.nutrientSystem == problem::kInraSystem;
   const std::string unit = priceUnitText(p);
   if (pane == FeedPane::BesideNutrients || pane == FeedPane::BesideGroups) {
-    const bool one = pane == FeedPane::BesideNutrients;
+    const bool besideNutrients = pane == FeedPane::BesideNutrients;
     if (field == "YMNAME" && inra) {
-      return one ? "Feed Ing. Code\r\nand Name" : "Feed Substance Code\r\nand Name";
+      return besideNutrients ? "Feed Ing. Code\r\nand Name" : "Feed Substance Code\r\nand Name";
     }
     if (field == "YMLLIMIT") return std::string("Lower\r\nLimit, ") + (air ? "Kg" : "Kg DM");
     if (field == "YMULIMIT") return std::string("Upper\r\nLimit, ") + (air ? "Kg" : "Kg DM");
-    if (field == "YMACOZUM" && one) return "Solution,\r\nKg DM";
-    if (field == "YMYUZDEKM") return one ? "Total\r\nin DM, %" : "Total\r\n%, in DM";
-    if (field == "YMGVERMIK" && !one) return "Amount Given \r\nper Day, Kg";
+    if (field == "YMACOZUM" && besideNutrients) return "Solution,\r\nKg DM";
+    if (field == "YMYUZDEKM") return besideNutrients ? "Total\r\nin DM, %" : "Total\r\n%, in DM";
+    if (field == "YMGVERMIK" && !besideNutrients) return "Amount Given \r\nper Day, Kg";
     if (field == "YMAZFIAT") return "Max Price,\r\n" + unit;
     if (field == "YMOCOZUM") return "Previous\r\nSol., Kg DM";
     if (field == "YMKCOZUM") return "Saved Sol.,\r\nKg DM";
-    if (field == "YMMCOZUM") return one ? "Available,\r\nSol. Kg" : "Available\r\nSol., Kg";
-    if (field == "YMMCFARKI" && one) return "Diff-III,\r\nKg";
+    if (field == "YMMCOZUM") return besideNutrients ? "Available,\r\nSol. Kg" : "Available\r\nSol., Kg";
+    if (field == "YMMCFARKI" && besideNutrients) return "Diff-III,\r\nKg";
   }
   if (pane == FeedPane::Compact) {
     if (field == "YMLLIMIT") return std::string("Lower\r\nLimit, ") + (air ? "Kg" : "Kg DM");
@@ -77,9 +77,9 @@ std::string paneFooter(FeedPane pane, std::string_view field, const problem::Act
 std::string paneDescription(FeedPane pane, std::string_view field) {
   if (pane == FeedPane::Window) return feedDescription(field);
   if (pane == FeedPane::Compact && !isCompactField(field)) return {};
-  const bool one = pane == FeedPane::BesideNutrients;
-  if (field == "YMNAME") return one ? "Feed Ingredient Name" : "Feed ingredient name";
-  if (field == "YMPRICE") return one ? "Feed Ingredient Price" : "Feed ingredient price";
+  const bool besideNutrients = pane == FeedPane::BesideNutrients;
+  if (field == "YMNAME") return besideNutrients ? "Feed Ingredient Name" : "Feed ingredient name";
+  if (field == "YMPRICE") return besideNutrients ? "Feed Ingredient Price" : "Feed ingredient price";
   if (field == "YMLLIMIT") return "Lower limit";
   if (field == "YMULIMIT") return "Upper limit";
   if (field == "YMYUZDEKM") return "In total dry matter, %";

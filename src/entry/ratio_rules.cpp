@@ -40,7 +40,7 @@ problem::Row padded(problem::Row row) {
 }  // namespace
 
 int ratioFieldCount(RatioGrid grid) {
-  return grid == RatioGrid::Reduced ? kReducedRatioFieldCount : kRatioFieldCount;
+  return grid == RatioGrid::Compact ? kCompactRatioFieldCount : kRatioFieldCount;
 }
 
 std::vector<ArrayField> ratioGroupStructure(RatioGrid grid) {
@@ -57,7 +57,7 @@ std::string ratioCaption(RatioGrid grid, std::string_view field) {
     switch (grid) {
       case RatioGrid::Window: return "Nutrient\r\nName-I";
       case RatioGrid::Pane: return "Nutrien Name\r\nNumerator";
-      case RatioGrid::Reduced: return "Nutrient Name\r\nNumerator";
+      case RatioGrid::Compact: return "Nutrient Name\r\nNumerator";
     }
   }
   if (field == "BMONAME2") {
@@ -184,7 +184,7 @@ RatioTexts ratioTexts(RatioGrid grid) {
               "The nutrient ratio entered is still available..."};
     case RatioGrid::Pane:
       return {"Numerator Sel.", "Denominator Sel.", "Warning...", "The nutrient ratio entered is still available..."};
-    case RatioGrid::Reduced:
+    case RatioGrid::Compact:
       return {"Numerator Sel.", "Denominator Sel.", "Warning...", "The nutrient ratio entered is still available..."};
   }
   return {};

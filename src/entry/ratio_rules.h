@@ -21,11 +21,11 @@ inline constexpr const char* kRatioFields[] = {
     "BMOACOZUM", "BMOSPRICE", "BMOOCOZUM", "BMOCFARKI",  "BMOKCOZUM",
     "BMOKCFARKI", "BMOMCOZUM", "BMOMCFARKI"};
 inline constexpr int kRatioFieldCount = 13;
-inline constexpr int kReducedRatioFieldCount = 7;
+inline constexpr int kCompactRatioFieldCount = 7;
 
 // Which ratio grid: the stand-alone window, the pane of the nutrient and ratio window, the
-// reduced pane of the four-pane window.
-enum class RatioGrid { Window, Pane, Reduced };
+// compact pane of the four-pane window.
+enum class RatioGrid { Window, Pane, Compact };
 
 int ratioFieldCount(RatioGrid grid);
 // Field list of the array server (ratioGroupStructure): the names 15 characters, the others 11.

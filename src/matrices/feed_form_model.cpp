@@ -141,7 +141,7 @@ bool FeedFormModel::open(MatrixStore& store, long recno) {
     std::string v = k < values.size() ? values[k] : std::string();
     if (!existing()) v = blankValue();
     ++k;
-    ArrayRow row = {static_cast<double>(d.num), d.name, d.abrre, d.unit};
+    ArrayRow row = {static_cast<double>(d.number), d.name, d.abrre, d.unit};
     if (existing()) row.emplace_back(v);
     row.emplace_back(v);
     rows.push_back(std::move(row));

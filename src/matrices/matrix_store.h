@@ -36,7 +36,7 @@ const MatrixEditorLayout& editorLayout(MatrixKind kind);
 
 // One record of a nutrient-definition table.
 struct NutrientDefinition {
-  int num = 0;
+  int number = 0;  // NUM
   std::string name;   // NAME, trimmed
   std::string abrre;  // short name, trimmed
   std::string unit;   // trimmed

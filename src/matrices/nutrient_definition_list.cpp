@@ -51,10 +51,10 @@ void NutrientDefinitionList::go(int row) {
 }
 
 void NutrientDefinitionList::renumberFrom(int row) {
-  for (int i = std::max(row, 0); i < static_cast<int>(rows_.size()); ++i) rows_[i].num = i + 1;
+  for (int i = std::max(row, 0); i < static_cast<int>(rows_.size()); ++i) rows_[i].number = i + 1;
 }
 
-void NutrientDefinitionList::addNutrient() {
+void NutrientDefinitionList::goToBlankRow() {
   rowsAdded_ = true;
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
     if (rt::AllTrim(rows_[i].abrre).empty()) {
@@ -63,7 +63,7 @@ void NutrientDefinitionList::addNutrient() {
     }
   }
   NutrientDefinition blank;
-  blank.num = static_cast<int>(rows_.size()) + 1;
+  blank.number = static_cast<int>(rows_.size()) + 1;
   rows_.push_back(blank);
   current_ = static_cast<int>(rows_.size()) - 1;
 }
@@ -90,7 +90,7 @@ bool NutrientDefinitionList::currentHasShortName() const {
   return current_ >= 0 && !rt::AllTrim(rows_[current_].abrre).empty();
 }
 
-bool NutrientDefinitionList::deleteNutrient() {
+bool NutrientDefinitionList::deleteCurrentRow() {
   if (current_ < 0 || !deleteRefusal().empty()) return false;
   const bool named = currentHasShortName();
   const int at = current_;

@@ -53,7 +53,7 @@ class NutrientDefinitionList {
   std::optional<int> chosen() const { return chosen_; }
 
   // Add: the cursor goes to the first row without a short name, or to a new row appended.
-  void addNutrient();
+  void goToBlankRow();
   // Insert: a blank row at the cursor (below the reserved row when on it); false when empty.
   bool insertBlankRow();
   // Delete's checks: an error text for a reserved row, empty when the row may go.
@@ -61,7 +61,7 @@ class NutrientDefinitionList {
   // Whether Delete asks its second question (the row names a matrix column).
   bool currentHasShortName() const;
   // Deletes the current row and renumbers the rows below; false when there is none.
-  bool deleteNutrient();
+  bool deleteCurrentRow();
   // Whether some row has this short name (case ignored, as dBASE column names).
   bool hasShortName(std::string_view abrre) const;
   // Edit: writes the dialog's result into the current row. Returns the warning text when the

@@ -58,7 +58,7 @@ void writeDefinitions(const fs::path& file, const std::vector<NutrientDefinition
   dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
   for (const NutrientDefinition& d : defs) {
     t.appendBlank();
-    t.putNumber("NUM", d.num);
+    t.putNumber("NUM", d.number);
     t.put("NAME", d.name);
     t.put("ABRRE", d.abrre);
     t.put("UNIT", d.unit);

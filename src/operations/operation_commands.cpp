@@ -28,7 +28,7 @@ const std::vector<std::pair<const char*, std::string OperationRecord::*>>& field
       {"OPERCODE", &OperationRecord::code},         {"PRODUCER", &OperationRecord::producer},
       {"ADRESS1", &OperationRecord::addressLine1},       {"ADRESS2", &OperationRecord::addressLine2},
       {"ADRESS3", &OperationRecord::addressLine3},       {"POSTCODE", &OperationRecord::postCode},
-      {"TELNUMBR", &OperationRecord::telnumbr},     {"FAXNUMBR", &OperationRecord::faxnumbr},
+      {"TELNUMBR", &OperationRecord::phone},     {"FAXNUMBR", &OperationRecord::fax},
       {"EMAIL", &OperationRecord::email}};
   return map;
 }

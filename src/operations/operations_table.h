@@ -19,8 +19,8 @@ struct OperationRecord {
   std::string producer;  // PRODUCER C35
   std::string addressLine1, addressLine2, addressLine3;  // ADRESS1..3 C35
   std::string postCode;  // POSTCODE C15
-  std::string telnumbr;  // TELNUMBR C15
-  std::string faxnumbr;  // FAXNUMBR C15
+  std::string phone;  // TELNUMBR C15
+  std::string fax;  // FAXNUMBR C15
   std::string email;     // EMAIL C35
 };
 

@@ -30,7 +30,7 @@ std::vector<std::string> operationLines() {
   problem::closeServer(problem::operationSrv);
   return {"Operation Code: " + r.code, "Producer: " + r.producer, "Adress-1: " + r.addressLine1,
           "Adress-2: " + r.addressLine2,    "Adress-3: " + r.addressLine3,  "Post Code: " + r.postCode,
-          "GSM: " + r.telnumbr,        "Fax: " + r.faxnumbr,      "E-Mail: " + r.email};
+          "GSM: " + r.phone,        "Fax: " + r.fax,      "E-Mail: " + r.email};
 }
 
 std::vector<std::string> rationLines(const std::filesystem::path& problemFile) {

@@ -32,7 +32,7 @@ std::vector<std::string> operationLines(dbf::Table& t) {
   }
   return {"Operation Code: " + r.code, "Producer: " + r.producer, "Address-1: " + r.addressLine1,
           "Address-2: " + r.addressLine2,     "Address-3: " + r.addressLine3,  "Post code: " + r.postCode,
-          "Tel: " + r.telnumbr,        "Fax: " + r.faxnumbr,     "e-mail: " + r.email};
+          "Tel: " + r.phone,        "Fax: " + r.fax,     "e-mail: " + r.email};
 }
 
 std::string dateText(const dbf::Table& t, const char* field) { return rt::DToC(rt::SToD(t.getString(field))); }

@@ -181,8 +181,8 @@ const SolutionHeld* heldSolution = nullptr;
 RunEnd runOnce(bool automatic, const OptimizerProfile& profile) {
   if (heldSolution) heldSolution->restore(problem::activeProblem());
   const LeastCostRun run(automatic, profile);
-  if (run.succeeded() == 1) problem::activeProblem().optimumState = run.reachedOptimum ? "E" : "H";
-  return {run.succeeded(), run.refusedAtCheck()};
+  if (run.runResult() == 1) problem::activeProblem().optimumState = run.reachedOptimum ? "E" : "H";
+  return {run.runResult(), run.refusedAtCheck()};
 }
 
 // The rounds that apply to the open problem, or an empty function.

@@ -4,7 +4,7 @@
 // Stop button ends the run) and then, with the automatic flag on, writes the solution into the
 // problem and publishes the four result tables for the entry window that asked; with it off it
 // asks for the report parameters and, once they are confirmed, writes the solution into the
-// problem and the detail or summary report. The caller reads succeeded() and reachedOptimum.
+// problem and the detail or summary report. The caller reads runResult() and reachedOptimum.
 //
 // While the run goes on the program is marked busy, so no command can close or change the
 // problem under it. Message boxes and the progress window belong to the window the prompter
@@ -34,7 +34,7 @@ class LeastCostRun {
   LeastCostRun& operator=(const LeastCostRun&) = delete;
 
   // 1 when result tables were published or a report was written, else 0.
-  int succeeded() const { return result_; }
+  int runResult() const { return result_; }
   // True when the run ended at one of its checks, before a program was solved.
   bool refusedAtCheck() const { return refused_; }
   // True when the run reached an optimum.
@@ -64,7 +64,7 @@ class InraOptimizer : public LeastCostRun {
 
 // What a caller does with a run: creates it (with the profile of the open problem's nutrient
 // system unless one is given) and, when it produced something, records the optimality status
-// ("E" optimum, "H" none) in the active problem. Returns succeeded().
+// ("E" optimum, "H" none) in the active problem. Returns runResult().
 //
 // While solve rounds are set (setSolveRounds), a run of the standard nutrient system first
 // calls them: a requirement model that handed needs over in its own units repeats automatic
@@ -77,7 +77,7 @@ class InraOptimizer : public LeastCostRun {
 int runLeastCost(bool automatic);
 int runLeastCost(bool automatic, const OptimizerProfile& profile);
 
-// How a run ended: whether it succeeded, and whether it ended without a solution at one of its checks,
+// How a run ended: its runResult, and whether it ended without a solution at one of its checks,
 // which emptied the problem's solution cells as a run that finds no ration does.
 struct RunEnd {
   int result = 0;

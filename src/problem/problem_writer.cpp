@@ -49,7 +49,7 @@ void ProblemWriter::build() {
   // The group list goes with the membership matrix the column writer stores, so the two agree
   // even when groups were added without marking them changed (the activity groups).
   if (work_.groupChanged || columns) writeGroupEntry();
-  if (columns) writeMatrixColumns();
+  if (columns) writeMatrixColumn();
 }
 
 void ProblemWriter::put(long rec, const char* field, const std::string& value,
@@ -210,7 +210,7 @@ void ProblemWriter::matrixRows(const std::vector<Cells>& rows, const std::vector
   }
 }
 
-void ProblemWriter::writeMatrixColumns() {
+void ProblemWriter::writeMatrixColumn() {
   std::vector<std::string> texts;
   // Active matrix: one row per nutrient.
   matrixRows(work_.activeMatrix, work_.nutrientNames, "The active-matrix row of nutrient ", texts);

@@ -38,7 +38,7 @@ class ProblemWriter {
   void writeNutrientEntry();
   void writeRatioEntry();
   void writeGroupEntry();
-  void writeMatrixColumns();
+  void writeMatrixColumn();
   void ensureDefaultParameters();
 
   // Called after each record while the new table is written (tests fail a save on purpose).

@@ -35,7 +35,7 @@ class SettingsStore : public ::testing::Test {
 
 TEST_F(SettingsStore, CreatedWhenMissingWithOneRecordChoosingEveryReportSection) {
   SettingsFile store(home_.path(), "Vexa_Qlv27E");
-  ASSERT_TRUE(store.isOpen());
+  ASSERT_TRUE(store.opened());
   for (const auto& [field, value] : store.allSettings())
     EXPECT_EQ(value, field == "ORRapFor" ? "1,2,3,4,5,6," : "") << field;
   store.closeStore();
@@ -72,12 +72,12 @@ const std::vector<std::pair<std::string, std::string>> kEverySetting = {
 TEST_F(SettingsStore, EverySettingRoundTrips) {
   {
     SettingsFile store(home_.path(), "Vexa_Qlv27E");
-    ASSERT_TRUE(store.isOpen());
+    ASSERT_TRUE(store.opened());
     for (const auto& [field, value] : kEverySetting) EXPECT_TRUE(store.writeSetting(field, value) || value.empty());
     store.closeStore();
   }
   SettingsFile store(home_.path(), "Vexa_Qlv27E");
-  ASSERT_TRUE(store.isOpen());
+  ASSERT_TRUE(store.opened());
   EXPECT_EQ(store.allSettings(), kEverySetting);
   EXPECT_EQ(store.readSetting("orparbir"), "Krş");  // names match without regard to case
   EXPECT_EQ(store.readSetting("NOSUCH"), "");
@@ -137,7 +137,7 @@ TEST_F(SettingsStore, StartUpLoadUsesTheProgramFolder) {
 TEST_F(SettingsStore, StoreWithoutRecordGetsOne) {
   dbf::Table::create(file(), SettingsFile::storeTableFields());
   SettingsFile store(home_.path(), "Vexa_Qlv27E");
-  ASSERT_TRUE(store.isOpen());
+  ASSERT_TRUE(store.opened());
   EXPECT_TRUE(store.writeSetting("ORrmdo", "0"));
   store.closeStore();
   EXPECT_EQ(dbf::Table::open(file(), dbf::OpenMode::ReadOnly).recCount(), 1);
@@ -165,7 +165,7 @@ TEST_F(SettingsStore, ReportViewerAndSectionsLoad) {
 
 TEST_F(SettingsStore, StoreThatCannotBeCreatedIsReported) {
   SettingsFile store(home_.path() / "missing" / "folder", "Vexa_Qlv27E");
-  EXPECT_FALSE(store.isOpen());
+  EXPECT_FALSE(store.opened());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(prompter_.messages()[0], "Vexa_Qlv27E.OSF file could not be created...");
   EXPECT_FALSE(loadSettings(home_.path() / "missing" / "folder"));
@@ -174,7 +174,7 @@ TEST_F(SettingsStore, StoreThatCannotBeCreatedIsReported) {
 TEST_F(SettingsStore, ForeignFileIsReportedNamingIt) {
   test::writeFile(file(), "not a table at all");
   SettingsFile store(home_.path(), "Vexa_Qlv27E");
-  EXPECT_FALSE(store.isOpen());
+  EXPECT_FALSE(store.opened());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_EQ(prompter_.messages()[0].rfind("Vexa_Qlv27E.OSF file could not be opened! : ", 0), 0u);
   EXPECT_EQ(test::readFile(file()), "not a table at all");

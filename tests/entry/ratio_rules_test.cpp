@@ -207,7 +207,7 @@ TEST(RatioWriteBack, ReducedPaneWritesCellsOneToFiveAndKeepsSolutionsWithTheirRa
     p.ratioEntry.push_back(r);
   }
   // The pane's rows: "B" deleted in the middle, the limits of "C" typed, a new ratio added.
-  std::vector<problem::Row> pane = ratioGridRows(p, RatioGrid::Reduced);
+  std::vector<problem::Row> pane = ratioGridRows(p, RatioGrid::Compact);
   ASSERT_EQ(pane[0].size(), 7u);
   pane.erase(pane.begin() + 1);
   pane[1][ratioCell::FIXED] = num(1);
@@ -234,10 +234,10 @@ TEST(RatioWriteBack, ReducedPaneWritesCellsOneToFiveAndKeepsSolutionsWithTheirRa
 
 TEST(RatioLayout, FieldsAndCaptions) {
   EXPECT_EQ(ratioGroupStructure(RatioGrid::Window).size(), 13u);
-  EXPECT_EQ(ratioGroupStructure(RatioGrid::Reduced).size(), 7u);
-  EXPECT_EQ(ratioGroupStructure(RatioGrid::Reduced)[0].length, 15);
+  EXPECT_EQ(ratioGroupStructure(RatioGrid::Compact).size(), 7u);
+  EXPECT_EQ(ratioGroupStructure(RatioGrid::Compact)[0].length, 15);
   EXPECT_EQ(ratioCaption(RatioGrid::Pane, "BMONAME1"), "Nutrien Name\r\nNumerator");
-  EXPECT_EQ(ratioCaption(RatioGrid::Reduced, "BMONAME1"), "Nutrient Name\r\nNumerator");
+  EXPECT_EQ(ratioCaption(RatioGrid::Compact, "BMONAME1"), "Nutrient Name\r\nNumerator");
   EXPECT_EQ(ratioCaption(RatioGrid::Window, "BMONAME2"), "Nutrient\r\nName-II");
 }
 

@@ -66,7 +66,7 @@ class MatrixFixture : public ::testing::Test {
     dbf::Table t = dbf::Table::open(file, dbf::OpenMode::Exclusive);
     for (const auto& d : defs) {
       t.appendBlank();
-      t.putNumber("NUM", d.num);
+      t.putNumber("NUM", d.number);
       t.put("NAME", d.name);
       t.put("ABRRE", d.abrre);
       t.put("UNIT", d.unit);

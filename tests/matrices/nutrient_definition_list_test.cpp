@@ -25,20 +25,20 @@ std::vector<std::string> shortNames(const NutrientDefinitionList& l) {
 }
 
 void expectNumbered(const NutrientDefinitionList& l) {
-  for (size_t i = 0; i < l.rows().size(); ++i) EXPECT_EQ(l.rows()[i].num, static_cast<int>(i) + 1);
+  for (size_t i = 0; i < l.rows().size(); ++i) EXPECT_EQ(l.rows()[i].number, static_cast<int>(i) + 1);
 }
 
 TEST(NutrientDefinitionList, DeleteRefusesTheReservedRowAndRenumbersBelow) {
   NutrientDefinitionList l(MatrixKind::Program, fixture());
   EXPECT_EQ(l.deleteRefusal(), "DM reserved nutrient, don't delete!");
-  EXPECT_FALSE(l.deleteNutrient());
+  EXPECT_FALSE(l.deleteCurrentRow());
   l.go(1);
-  ASSERT_TRUE(l.deleteNutrient());
+  ASSERT_TRUE(l.deleteCurrentRow());
   EXPECT_EQ(shortNames(l), (std::vector<std::string>{"DM", "YAG", "KUL"}));
   expectNumbered(l);
   EXPECT_TRUE(l.definitionsChanged() && l.definitionStructureChanged());
   l.go(2);
-  ASSERT_TRUE(l.deleteNutrient());
+  ASSERT_TRUE(l.deleteCurrentRow());
   EXPECT_EQ(l.current(), 1);  // the new last row
 }
 
@@ -57,11 +57,11 @@ TEST(NutrientDefinitionList, InsertNeverGoesAboveTheReservedRowAndLosesNoRow) {
 
 TEST(NutrientDefinitionList, AddReusesTheFirstEmptyRow) {
   NutrientDefinitionList l(MatrixKind::Program, fixture());
-  l.addNutrient();
+  l.goToBlankRow();
   EXPECT_EQ(l.rows().size(), 5u);
   EXPECT_EQ(l.current(), 4);
   l.go(0);
-  l.addNutrient();
+  l.goToBlankRow();
   EXPECT_EQ(l.rows().size(), 5u);
   EXPECT_EQ(l.current(), 4);
   EXPECT_TRUE(l.rowsAdded());
@@ -79,7 +79,7 @@ TEST(NutrientDefinitionList, ShortNamesCompareWithoutCaseAndKeyColumnsAreRefused
   for (const Case& c : cases) {
     SCOPED_TRACE(c.abrre);
     NutrientDefinitionList l(c.kind, fixture());
-    l.addNutrient();
+    l.goToBlankRow();
     NutrientEdit e{true, true, "New", c.abrre, "g", "3"};
     const std::string warning = l.applyEdit(e);
     EXPECT_EQ(!warning.empty(), c.refused);
@@ -112,7 +112,7 @@ TEST(NutrientDefinitionList, ShortNamesThatCannotNameAColumnAreRefused) {
     const std::optional<std::string> refusal = shortNameRefusal(normalised);
     EXPECT_EQ(refusal.has_value(), c.refused) << normalised;
     NutrientDefinitionList l(MatrixKind::Program, fixture());
-    l.addNutrient();
+    l.goToBlankRow();
     const std::string warning = l.applyEdit({true, true, "New", normalised, "g", "3"});
     EXPECT_EQ(warning, refusal.value_or(""));
     EXPECT_EQ(l.rows()[l.current()].abrre, c.refused ? "" : normalised);

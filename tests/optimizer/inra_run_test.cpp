@@ -136,7 +136,7 @@ TEST_F(InraRun, UnpricedFeedsLeaveTheRunWhichNeedsTwo) {
     for (int f = 0; f < c.unpriced; ++f) problem().feedEntry[static_cast<std::size_t>(f)][feedCell::PRICE] = B;
     ScriptedPrompter prompter;
     InraOptimizer run(true);
-    EXPECT_EQ(run.succeeded(), c.result);
+    EXPECT_EQ(run.runResult(), c.result);
     const auto m = prompter.messages();
     EXPECT_EQ(std::count(m.begin(), m.end(), OptimizerProfile::inra().priceMessage), 1 - c.result);
     if (c.result == 1) EXPECT_EQ(publishedTables().feedResult.size(), 2u);
@@ -205,7 +205,7 @@ TEST_F(InraRun, AFeedCostingOnePerKgDryMatterKeepsTheOptimum) {
   addInraFeed(p, "F010", "Hay", 0.90, {90, 1, 0.7});     // 1.0 per kg DM
   addInraFeed(p, "F011", "Barley", 1.76, {88, 1, 1.1});  // 2.0 per kg DM
   InraOptimizer run(true);
-  EXPECT_EQ(run.succeeded(), 1);
+  EXPECT_EQ(run.runResult(), 1);
   EXPECT_TRUE(run.reachedOptimum);
   EXPECT_EQ(feedRowCell(0, feedCell::SOLUTION), num(7.5));
   EXPECT_EQ(feedRowCell(1, feedCell::SOLUTION), num(2.5));
@@ -251,7 +251,7 @@ TEST_F(InraRun, StopEndsTheRunWithoutChangingTheProblem) {
   const auto before = problem().feedEntry;
   prompter_.stopProgressAfter(1);
   InraOptimizer run(true);
-  EXPECT_EQ(run.succeeded(), 0);
+  EXPECT_EQ(run.runResult(), 0);
   EXPECT_FALSE(run.reachedOptimum);
   EXPECT_EQ(problem().solutionCount, 0);
   EXPECT_EQ(problem().feedEntry, before);

@@ -227,7 +227,7 @@ TEST_F(OptimizerRun, StopEndsTheRunWithoutChangingTheProblem) {
   prompter_.stopProgressAfter(1);  // pressed once the counter showed its first count
   LeastCostRun run(true);
   EXPECT_EQ(prompter_.progressSteps(), 1);
-  EXPECT_EQ(run.succeeded(), 0);
+  EXPECT_EQ(run.runResult(), 0);
   EXPECT_FALSE(run.reachedOptimum);
   EXPECT_EQ(problem().optimumState, "H");
   EXPECT_EQ(problem().solutionCount, 0);
@@ -282,7 +282,7 @@ TEST_F(OptimizerRun, ARunRefusedAtACheckEmptiesTheSolutionOfTheRunBefore) {
 TEST_F(OptimizerRun, TooFewFeedsInStockEndTheRunAtTheCheck) {
   problem().feedInStock = {true, false, false, false};
   LeastCostRun run(true);
-  EXPECT_EQ(run.succeeded(), 0);
+  EXPECT_EQ(run.runResult(), 0);
   EXPECT_EQ(problem().optimumState, "H");
   EXPECT_EQ(prompter_.messages(), std::vector<std::string>{kStockMessage});
   for (const auto& s : prompter_.shown()) EXPECT_NE(s.kind, "progress");
@@ -315,14 +315,14 @@ TEST_F(OptimizerRun, ALimitOnANutrientNoFeedHasIsNamed) {
     ScriptedPrompter prompts;
     LeastCostRun run(true);
     if (!c.stops) {
-      EXPECT_EQ(run.succeeded(), 1);
+      EXPECT_EQ(run.runResult(), 1);
       EXPECT_TRUE(run.reachedOptimum);
       for (const std::string& m : prompts.messages()) {
         EXPECT_EQ(m.find("No feed ingredient"), std::string::npos) << m;
       }
       continue;
     }
-    EXPECT_EQ(run.succeeded(), 0);
+    EXPECT_EQ(run.runResult(), 0);
     EXPECT_FALSE(run.reachedOptimum);
     EXPECT_EQ(problem().optimumState, "H");
     ASSERT_EQ(prompts.messages().size(), 1u);

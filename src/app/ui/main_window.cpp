@@ -188,7 +188,7 @@ void MainWindow::finishSetup() {
   hooks.mainMenu = [this] { return buildMainMenu(); };
   hooks.enableMenuCommands = [this] { enableMenuCommands(); };
   hooks.addRationBoxToToolbar = [this] { addRationBoxToToolbar(); };
-  hooks.rationItem = [this] { return registeredRationsCombo_ ? registeredRationsCombo_->currentIndex() + 1 : 0; };
+  hooks.rationItem = [this] { return rationCodeCombo_ ? rationCodeCombo_->currentIndex() + 1 : 0; };
   hooks.mainCommand = [this](const std::string& symbol) {
     return command(symbol) != CommandRouter::Outcome::Unknown;
   };
@@ -460,46 +460,46 @@ void MainWindow::addRationBoxToToolbar() {
   QToolBar* toolbar = set ? set->toolBar() : nullptr;
   if (!toolbar) return;
   operations::checkCurrentRationRegister();
-  registeredRationsCombo_ = new QComboBox(this);
-  registeredRationsCombo_->setObjectName(QStringLiteral("registeredRationsCombo"));
-  registeredRationsCombo_->setToolTip(QStringLiteral("Quick access to the data file with ration codes"));
+  rationCodeCombo_ = new QComboBox(this);
+  rationCodeCombo_->setObjectName(QStringLiteral("rationCodeCombo"));
+  rationCodeCombo_->setToolTip(QStringLiteral("Quick access to the data file with ration codes"));
   // A screen reader reads the box by the caption beside it; the tip tells what it is for.
-  registeredRationsCombo_->setAccessibleName(QStringLiteral("Registered Rations"));
-  registeredRationsCombo_->setAccessibleDescription(registeredRationsCombo_->toolTip());
-  registeredRationsCombo_->setMinimumWidth(200);
+  rationCodeCombo_->setAccessibleName(QStringLiteral("Registered Rations"));
+  rationCodeCombo_->setAccessibleDescription(rationCodeCombo_->toolTip());
+  rationCodeCombo_->setMinimumWidth(200);
   rationBox_->refillRationCodes();
   // Back from the report editor the box shows the entry it showed before.
   const int remembered = editors_->rememberedRationItem();
   if (remembered > 0) rationBox_->select(remembered);
   showRationBox();
-  connect(registeredRationsCombo_, &QComboBox::activated, this, [this](int index) { listSelectionChanged(index + 1); });
+  connect(rationCodeCombo_, &QComboBox::activated, this, [this](int index) { listSelectionChanged(index + 1); });
   auto* band = new QWidget(toolbar);
-  band->setObjectName(QStringLiteral("registeredRationsBand"));
+  band->setObjectName(QStringLiteral("rationCodeBand"));
   auto* layout = new QHBoxLayout(band);
   layout->setContentsMargins(6, 0, 0, 0);
   auto* caption = new QLabel(QStringLiteral("Registered Rations:"), band);
-  caption->setBuddy(registeredRationsCombo_);
+  caption->setBuddy(rationCodeCombo_);
   layout->addWidget(caption);
-  layout->addWidget(registeredRationsCombo_);
+  layout->addWidget(rationCodeCombo_);
   band->setMinimumHeight(22);
   toolbar->addSeparator();
   toolbar->addWidget(band);
 }
 
 void MainWindow::showRationBox() {
-  if (!registeredRationsCombo_) return;
+  if (!rationCodeCombo_) return;
   const auto& list = rationBox_->rationCodeCb();
-  const QSignalBlocker quiet(registeredRationsCombo_);
-  registeredRationsCombo_->clear();
+  const QSignalBlocker quiet(rationCodeCombo_);
+  rationCodeCombo_->clear();
   for (const auto& [shown, file] : list) {
-    registeredRationsCombo_->addItem(QString::fromStdString(shown), QString::fromStdString(file));
+    rationCodeCombo_->addItem(QString::fromStdString(shown), QString::fromStdString(file));
   }
   // A register that cannot be read still leaves the header entry to show.
   if (list.empty()) {
-    registeredRationsCombo_->addItem(QString::fromUtf8(kNoRationCode), QString::fromUtf8(kNoRationCode));
+    rationCodeCombo_->addItem(QString::fromUtf8(kNoRationCode), QString::fromUtf8(kNoRationCode));
   }
-  registeredRationsCombo_->setCurrentIndex(std::max(0, rationBox_->current() - 1));
-  registeredRationsCombo_->update();
+  rationCodeCombo_->setCurrentIndex(std::max(0, rationBox_->current() - 1));
+  rationCodeCombo_->update();
 }
 
 void MainWindow::listSelectionChanged(int item) {
@@ -546,7 +546,7 @@ void MainWindow::showHelpContents() { showHelpTopic(kHelpContentsTopic); }
 
 void MainWindow::resetWindowPosition() {
   SettingsFile store(programFolders().programFolderPath, kProgramId);
-  if (!store.isOpen()) return;
+  if (!store.opened()) return;
   const std::string text = store.readSetting("ORScrPos");
   store.closeStore();
   const auto pos = app::parseScreenPosition(text);
@@ -567,7 +567,7 @@ app::Rect MainWindow::firstStartOuter() const {
 
 void MainWindow::saveWindowPosition() {
   SettingsFile store(programFolders().programFolderPath, kProgramId);
-  if (!store.isOpen()) return;
+  if (!store.opened()) return;
   const QRect outer = frameGeometry();
   store.writeSetting("ORScrPos", app::formatScreenPosition(
                                {outer.left(), outer.top(), outer.width(), outer.height()}));

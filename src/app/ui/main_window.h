@@ -45,7 +45,7 @@ class MainWindow : public SplitShellWindow, public gui::ShellServices {
 
   NavigationPane* navigationPane() const;
   NavigationBar* navigationBar() const;
-  QComboBox* rationCodeCombo() const { return registeredRationsCombo_; }
+  QComboBox* rationCodeCombo() const { return rationCodeCombo_; }
 
   // Menu state.
   void enableMenuCommands();
@@ -169,7 +169,7 @@ class MainWindow : public SplitShellWindow, public gui::ShellServices {
 
   CommandRouter router_;
   // Lives in the main menu's toolbar: gone while the report editor's menu is in place.
-  QPointer<QComboBox> registeredRationsCombo_;
+  QPointer<QComboBox> rationCodeCombo_;
   reports::ReportEditors* editors_ = nullptr;
   // The problem-file commands, which reach this window through FileShell, and the list of the
   // ration-code box (rationCodeCb) they keep; rationCodeCombo shows it.

@@ -14,9 +14,9 @@ namespace {
 constexpr TemplateSpec kLayout{"COLONMATHS", "Column Arithmetic", 165, 85};
 
 constexpr ControlSpec kControls[] = {
-    {100, "columnValueLabel", Kind::FixedText, "The value to be applied to the selected column:", 8, 3,
+    {100, "operandLabel", Kind::FixedText, "The value to be applied to the selected column:", 8, 3,
      60, 26},
-    {101, "columnValueCombo", Kind::ComboEdit, "", 76, 7, 80, 63, kNone, &make<ColumnArithmeticComboBox>},
+    {101, "operandCombo", Kind::ComboEdit, "", 76, 7, 80, 63, kNone, &make<ColumnArithmeticComboBox>},
     {102, "plusButton", Kind::PushButton, "+", 8, 33, 26, 15},
     {103, "minusButton", Kind::PushButton, "--", 44, 33, 26, 15},
     {104, "multiplyButton", Kind::PushButton, "*", 80, 33, 26, 15},
@@ -43,7 +43,7 @@ ColumnArithmeticDialog::ColumnArithmeticDialog(QWidget* owner, const std::string
   bind("divideButton", &ColumnArithmeticDialog::divideButton);
   bind("copyButton", &ColumnArithmeticDialog::copyButton);
   bind("cancelButton", &ColumnArithmeticDialog::cancelButton);
-  if (auto* box = control<QComboBox>("columnValueCombo")) {
+  if (auto* box = control<QComboBox>("operandCombo")) {
     for (const std::string& c : choice_.columns()) box->addItem(QString::fromStdString(c));
     box->setCurrentIndex(-1);
     box->setEditText(QString());
@@ -52,26 +52,26 @@ ColumnArithmeticDialog::ColumnArithmeticDialog(QWidget* owner, const std::string
 }
 
 void ColumnArithmeticDialog::listSelectionChanged(const ControlEvent& event) {
-  if (event.name == QLatin1String("columnValueCombo")) choice_.pickFromList();
+  if (event.name == QLatin1String("operandCombo")) choice_.pickFromList();
 }
 
 void ColumnArithmeticDialog::editFocusChanged(const ControlEvent& event) {
-  if (event.gained || event.name != QLatin1String("columnValueCombo")) return;
+  if (event.gained || event.name != QLatin1String("operandCombo")) return;
   if (!host().valueChanged(event.control)) return;
-  const std::string now = text("columnValueCombo").toStdString();
+  const std::string now = text("operandCombo").toStdString();
   const std::string shown = choice_.focusLost(now);
-  if (shown != now) setText("columnValueCombo", QString::fromStdString(shown));
+  if (shown != now) setText("operandCombo", QString::fromStdString(shown));
 }
 
 void ColumnArithmeticDialog::operate(const char* button) {
-  QWidget* box = control("columnValueCombo");
+  QWidget* box = control("operandCombo");
   const bool changed = host().valueChanged(box);
-  const std::string before = text("columnValueCombo").toStdString();
+  const std::string before = text("operandCombo").toStdString();
   if (changed) {
     const std::string shown = choice_.focusLost(before);
-    if (shown != before) setText("columnValueCombo", QString::fromStdString(shown));
+    if (shown != before) setText("operandCombo", QString::fromStdString(shown));
   }
-  if (choice_.operate(button, text("columnValueCombo").toStdString())) {
+  if (choice_.operate(button, text("operandCombo").toStdString())) {
     endDialog(1);
   } else if (box) {
     box->setFocus();

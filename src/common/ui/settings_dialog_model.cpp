@@ -28,7 +28,7 @@ std::array<bool*, 6> sectionFlags(AppSettings& s) {
 // Opens the store, runs the writes and closes it; false when the store cannot be opened.
 bool withStore(const std::function<void(SettingsFile&)>& write) {
   SettingsFile store(programFolders().programFolderPath, kProgramId);
-  if (!store.isOpen()) return false;
+  if (!store.opened()) return false;
   write(store);
   store.closeStore();
   return true;

@@ -17,7 +17,7 @@ namespace {
 constexpr TemplateSpec kMbm{"MacroValueDialog", "Macro Nutrient New Value Entry", 224, 52};
 
 constexpr ControlSpec kMbmControls[] = {
-    {100, "nutrientNameLabel", Kind::FixedText, "Fixed Text", 4, 7, 159, 18},
+    {100, "promptLabel", Kind::FixedText, "Fixed Text", 4, 7, 159, 18},
     {101, "newValueEdit", Kind::Edit, "", 168, 7, 48, 11, kNone, &make<CancelOnEscapeLineEdit>},
     {102, "okButton", Kind::DefaultButton, "&Ok", 72, 29, 46, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 124, 29, 46, 15},
@@ -45,12 +45,12 @@ void okCancelButtons(Dialog& d) {
 MacroValueDialog::MacroValueDialog(QWidget* owner, const std::string& prompt, const std::string& currentValue)
     : Dialog(owner, kMbm) {
   build(kMbmControls);
-  setControlFont("nutrientNameLabel", windowsFont("Arial", 10));
+  setControlFont("promptLabel", windowsFont("Arial", 10));
   okCancelButtons(*this);
   bind("okButton", &MacroValueDialog::okButton);
   bind("cancelButton", &MacroValueDialog::cancelButton);
   setEnterNavigation(true);
-  setText("nutrientNameLabel", QString::fromStdString(prompt));
+  setText("promptLabel", QString::fromStdString(prompt));
   setText("newValueEdit", QString::fromStdString(currentValue));
   typedValueText = currentValue;
 }

@@ -22,7 +22,7 @@ constexpr ControlSpec kControls[] = {
     {102, "nextButton", Kind::PushButton, "&Next >", 122, 153, 46, 13},
     {103, "closeButton", Kind::DefaultButton, "&Close", 186, 153, 47, 13},
     {104, "moreInformationButton", Kind::PushButton, "&More information", 90, 119, 60, 12},
-    {105, "showAtStartupCheck", Kind::CheckBox, "Show at start-up", 6, 141, 70, 11},
+    {105, "showOnStartupCheck", Kind::CheckBox, "Show at start-up", 6, 141, 70, 11},
     {106, "tipHeadingLabel", Kind::FixedText, "Did you know?", 46, 18, 186, 12},
     {107, "lightBulbPicture", Kind::FixedBitmap, "lightbulb", 13, 12, 32, 29},
     {108, "tipTextEdit", Kind::MultiEdit, "", 13, 43, 217, 74, gui::kReadOnly},
@@ -68,7 +68,7 @@ TipOfTheDayDialog::TipOfTheDayDialog(QWidget* owner) : gui::Dialog(owner, kTempl
   setControlToolTip("nextButton", QStringLiteral("See the next tip"));
   setControlToolTip("closeButton", QStringLiteral("Close the tip of the day"));
   setControlToolTip("moreInformationButton", QStringLiteral("More information about this tip"));
-  setControlToolTip("showAtStartupCheck", QStringLiteral("Show the tip of the day when the program starts"));
+  setControlToolTip("showOnStartupCheck", QStringLiteral("Show the tip of the day when the program starts"));
   setWindowTitle(QStringLiteral("Tip of the Day"));
   setWindowIcon(gui::ApplicationIcon());
 }
@@ -101,12 +101,12 @@ void TipOfTheDayDialog::applyView(const TipView& view) {
 }
 
 bool TipOfTheDayDialog::showOnStartup() const {
-  const auto* box = control<QCheckBox>("showAtStartupCheck");
+  const auto* box = control<QCheckBox>("showOnStartupCheck");
   return box && box->isChecked();
 }
 
 bool TipOfTheDayDialog::showOnStartup(bool show) {
-  if (auto* box = control<QCheckBox>("showAtStartupCheck")) box->setChecked(show);
+  if (auto* box = control<QCheckBox>("showOnStartupCheck")) box->setChecked(show);
   return show;
 }
 

@@ -163,7 +163,7 @@ void FeedPickerWindow::cancelButton() {
   endDialog(state_.dialogResult());
 }
 
-bool FeedPickerWindow::isSearchOpen() const { return control("searchEdit") && !control("searchEdit")->isHidden(); }
+bool FeedPickerWindow::isSearchLineOpen() const { return control("searchEdit") && !control("searchEdit")->isHidden(); }
 
 void FeedPickerWindow::openSearchLine() {
   state_.openSearchLine();
@@ -284,7 +284,7 @@ InraFeedPickerWindow::InraFeedPickerWindow(QWidget* owner, InraFeedPicker& state
   // The word of an empty list stands over the grid, where the feeds would be.
   if (QWidget* place = control("feedGrid")) {
     notice_ = new QLabel(place);
-    notice_->setObjectName(QStringLiteral("emptyListLabel"));
+    notice_->setObjectName(QStringLiteral("emptyListNoticeLabel"));
     notice_->setWordWrap(true);
     notice_->setAlignment(Qt::AlignCenter);
     notice_->setFrameShape(QFrame::StyledPanel);

@@ -34,7 +34,7 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
   // Finds the next row that holds the search text and makes it current; false when none does.
   bool findTyped();
   void closeSearchLine();
-  bool isSearchOpen() const;
+  bool isSearchLineOpen() const;
 
  protected:
   void finishBuild();
@@ -76,7 +76,7 @@ class InraFeedPickerWindow : public FeedPickerWindow {
 
  private:
   void showGroups();
-  // The state's word beside an empty list (emptyListLabel over the grid), or nothing.
+  // The state's word beside an empty list (emptyListNoticeLabel over the grid), or nothing.
   void showNotice();
   InraFeedPicker& picker_;
   QLabel* notice_ = nullptr;

@@ -114,7 +114,7 @@ int MacroValueEntry::execModal() {
 
 ActiveMatrixEntryWindow::ActiveMatrixEntryWindow(gui::ShellServices& shell, QWidget* parent)
     : gui::ChildWindow(kLayout, parent), shell_(shell) {
-  setWindowIcon(gui::ActiveMatrixIcon());
+  setWindowIcon(gui::ActiveMatrixEntryIcon());
   grid_ = new ActiveMatrixBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("matrixGrid"));
   grid_->setGeometry(units().toPixels(2, 1, 506, 221));

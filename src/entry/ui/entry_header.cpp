@@ -23,7 +23,7 @@ void SolutionStateButton::show(const char* icon, const QString& tip) {
   if (!button_) return;
   const QString name = QString::fromUtf8(icon);
   if (name == QLatin1String("OKCVAR")) button_->setIcon(gui::SolutionExistsIcon());
-  else if (name == QLatin1String("EXIS")) button_->setIcon(gui::NoSolutionIcon());
+  else if (name == QLatin1String("EXIS")) button_->setIcon(gui::NoOptimumIcon());
   else button_->setIcon(gui::NotSolvedIcon());
   button_->setToolTip(tip);
   button_->setProperty("stateIcon", name);

@@ -18,7 +18,7 @@ constexpr TemplateSpec kTemplate{kGroupDmiDialogName, "% Group Entry", 260, 114}
 constexpr ControlSpec kControls[] = {
     {100, "dryMatterRequirementLabel", Kind::FixedText, "Dry Matter Requirement (kg): ", 8, 3, 244, 14},
     {101, "limitTypeGroup", Kind::RadioGroup, "Limit type:", 8, 22, 76, 62},
-    {102, "fixRadio", Kind::RadioButton, "Fix", 16, 36, 60, 12},
+    {102, "fixedLimitRadio", Kind::RadioButton, "Fix", 16, 36, 60, 12},
     {103, "lowerLimitRadio", Kind::RadioButton, "Lower", 16, 51, 52, 11},
     {104, "upperLimitRadio", Kind::RadioButton, "Upper", 16, 66, 52, 11},
     {105, "selectEnterDesiredRateLabel", Kind::FixedText, "Select/enter desired rate (%):", 92, 22, 108, 14},
@@ -28,7 +28,7 @@ constexpr ControlSpec kControls[] = {
     {109, "percentCombo", Kind::ComboEdit, "", 92, 36, 55, 52},
 };
 
-constexpr const char* kTypeButtons[] = {"fixRadio", "lowerLimitRadio", "upperLimitRadio"};
+constexpr const char* kTypeButtons[] = {"fixedLimitRadio", "lowerLimitRadio", "upperLimitRadio"};
 
 }  // namespace
 

@@ -30,7 +30,7 @@ RatioPaneWindow::RatioPaneWindow(RatioPaneOwner& owner, RatioGrid kind, int posi
 
 void RatioPaneWindow::writeRowsBack() {
   if (!server()) return;
-  if (kind() == RatioGrid::Reduced) {
+  if (kind() == RatioGrid::Compact) {
     commitOpenEdit();
     writeBackReducedRatios(activeProblem(), rows());
   } else {
@@ -50,7 +50,7 @@ bool RatioPaneWindow::confirmClose() {
 }
 
 void RatioPaneWindow::showSolutionColumns(int activePane) {
-  fillSolution(kind() == RatioGrid::Reduced ? SolutionColumns::SolutionOnly
+  fillSolution(kind() == RatioGrid::Compact ? SolutionColumns::SolutionOnly
                                             : SolutionColumns::Full);
   if (activePane == position_) grid()->setFocus();
   if (auto* pane = dynamic_cast<RatioPaneBesideNutrients*>(this); pane && activeProblem().manualSolutionExists) {
@@ -69,7 +69,7 @@ void RatioPaneBesideNutrients::availableRatioValues() {
 }
 
 CompactRatioPane::CompactRatioPane(RatioPaneOwner& owner, QWidget* parent)
-    : RatioPaneWindow(owner, RatioGrid::Reduced, 4, kCompactLayout, QRect(0, 0, 408, 88),
+    : RatioPaneWindow(owner, RatioGrid::Compact, 4, kCompactLayout, QRect(0, 0, 408, 88),
                       parent) {}
 
 }  // namespace vexa::entry

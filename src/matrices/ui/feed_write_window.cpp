@@ -21,7 +21,7 @@ constexpr TemplateSpec kTemplate{"FEED_WRITE_WIND", "Write New Feed Ingredient C
 constexpr ControlSpec kControls[] = {
     {100, "codeLabel", Kind::FixedText, "Code:", 4, 7, 20, 11},
     {101, "codeEdit", Kind::Edit, "", 28, 7, 32, 11, kReadOnly | kNoTabStop},
-    {102, "feedNameLabel", Kind::FixedText, "Feed Ing. Name:", 72, 7, 60, 11, kCentered},
+    {102, "feedIngredientNameLabel", Kind::FixedText, "Feed Ing. Name:", 72, 7, 60, 11, kCentered},
     {103, "feedNameEdit", Kind::Edit, "", 136, 7, 139, 11},
     {104, "priceLabel", Kind::FixedText, "Price:", 80, 25, 24, 11},
     {105, "priceEdit", Kind::Edit, "", 108, 25, 59, 11},

@@ -60,8 +60,8 @@ void FindReplaceDialog::listSelectionChanged() {
 void FindReplaceDialog::okButton() {
   fieldName = fieldCombo->currentData().toString().toStdString();
   if (fieldName.empty() || fieldName == kSelectField) return fieldCombo->setFocus();
-  findText = rt::AllTrim(findEdit->text().toStdString());
-  if (findText.empty()) return findEdit->setFocus();
+  textToFind = rt::AllTrim(findEdit->text().toStdString());
+  if (textToFind.empty()) return findEdit->setFocus();
   replacementText = rt::AllTrim(replaceEdit->text().toStdString());
   if (replacementText.empty()) return replaceEdit->setFocus();
   done(1);

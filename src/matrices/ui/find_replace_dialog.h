@@ -1,6 +1,6 @@
 #pragma once
 // FindReplaceDialog, "Find and Replace Dialog": a descriptive field of the matrix, the text
-// to find and its replacement. Result 1 after "&Do It" with fieldName, findText and replacementText set
+// to find and its replacement. Result 1 after "&Do It" with fieldName, textToFind and replacementText set
 // (texts trimmed, none empty), 0 after "&Cancel". Shown with prompter().runModal.
 #include <QDialog>
 #include <functional>
@@ -26,7 +26,7 @@ class FindReplaceDialog : public QDialog, public ModalDialog {
   void listSelectionChanged();
   void okButton();
 
-  std::string fieldName, findText, replacementText;
+  std::string fieldName, textToFind, replacementText;
   QComboBox* fieldCombo = nullptr;
   QLineEdit* findEdit = nullptr;
   QLineEdit* replaceEdit = nullptr;

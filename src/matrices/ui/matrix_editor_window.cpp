@@ -455,7 +455,7 @@ void MatrixEditorWindow::dispatch(const std::string& s) {
   else if (s == "RMEDIT") editFeed(false);
   else if (s == "FEED_ADD" || s == "FEED_INSERT") editFeed(true);
   else if (s == "FEEDDELETE") deleteFeed();
-  else if (s == "FEEDSELECT") selectFeed();
+  else if (s == "FEEDSELECT") markFeedRow();
   else if (s == "FEEDSHIFT") shiftFeedRow();
   else if (s == "NUTRIENTLINK") nutrientLink();
   else if (s == "COLMATHNUTRIENT") columnMathsOnNutrient();
@@ -581,7 +581,7 @@ void MatrixEditorWindow::deleteFeed() {
   grid_->refresh();
 }
 
-void MatrixEditorWindow::selectFeed() {
+void MatrixEditorWindow::markFeedRow() {
   store_->markFeedRow();
   setEnabled(10481, true);
   context_->setEnabled(18041, true);
@@ -717,13 +717,13 @@ void MatrixEditorWindow::openFindAndReplace() {
   if (grid_->isEditing()) grid_->commitEdit();
   FindReplaceDialog dialog(this, *store_, [this](const std::string& field) { return columnHeading(field); });
   if (prompter().runModal(dialog) != 1) return;
-  if (auto refusal = replaceRefusal(*store_, dialog.fieldName, dialog.findText, dialog.replacementText)) {
+  if (auto refusal = replaceRefusal(*store_, dialog.fieldName, dialog.textToFind, dialog.replacementText)) {
     warningBox(*refusal);
     return;
   }
-  const int changed = findAndReplace(*store_, dialog.fieldName, dialog.findText, dialog.replacementText);
+  const int changed = findAndReplace(*store_, dialog.fieldName, dialog.textToFind, dialog.replacementText);
   grid_->refresh();
-  infoBox(replaceNotice(columnHeading(dialog.fieldName), dialog.findText, dialog.replacementText, changed), "Message...");
+  infoBox(replaceNotice(columnHeading(dialog.fieldName), dialog.textToFind, dialog.replacementText, changed), "Message...");
   grid_->setFocus();
 }
 

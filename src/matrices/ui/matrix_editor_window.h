@@ -40,7 +40,7 @@ class MatrixEditorWindow : public gui::ChildWindow {
   void saveButton();
   void searchButton();
   void deleteFeed();
-  void selectFeed();
+  void markFeedRow();
   void shiftFeedRow();
   void editFeed(bool newFeed);
   void cutSelection();

@@ -121,7 +121,7 @@ void NutrientEditWindow::refresh() {
   grid_->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const NutrientDefinition& d = rows[r];
-    const QString cells[] = {QString::number(d.num), QString::fromStdString(d.name), QString::fromStdString(d.abrre),
+    const QString cells[] = {QString::number(d.number), QString::fromStdString(d.name), QString::fromStdString(d.abrre),
                              QString::fromStdString(d.unit), QString::number(d.decimals)};
     for (int c = 0; c < 5; ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
@@ -149,7 +149,7 @@ bool NutrientEditWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NutrientEditWindow::addButton() {
-  list_.addNutrient();
+  list_.goToBlankRow();
   refresh();
 }
 
@@ -170,7 +170,7 @@ void NutrientEditWindow::deleteButton() {
                 "Matrix!\r\n\r\nAre you sure about what you are doing?",
                 "Warning..."))
     return;
-  list_.deleteNutrient();
+  list_.deleteCurrentRow();
   refresh();
 }
 

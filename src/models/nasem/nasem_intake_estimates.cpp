@@ -24,11 +24,11 @@ struct IntakeConstants {
   // Animal factors, with the parity factor P = 1: each ...Base term stands alone, its ...P twin
   // is multiplied by P.
   double parity = 1;
-  double intBase = 3.7, intP = 5.7, kMilkEnergy = 0.305, kBW = 0.022, kBCSBase = -0.689, kBCSP = -1.87;
+  double interceptBase = 3.7, interceptP = 5.7, kMilkEnergy = 0.305, kBW = 0.022, kBCSBase = -0.689, kBCSP = -1.87;
   double lagBase = 0.212, lagP = 0.136, lagDIM = -0.053;
   double e = 2.71828;  // the constant of the published equation, not the exact e
-  // Animal and fibre factors; fIntercept is the equation's constant term.
-  double fIntercept = 12.0, fForNDF = -0.107, fADF_NDF = 8.17, fForNDFD = 0.0253, fInter = -0.328;
+  // Animal and fibre factors; fConstant is the equation's constant term.
+  double fConstant = 12.0, fForNDF = -0.107, fADF_NDF = 8.17, fForNDFD = 0.0253, fInter = -0.328;
   double adfNdfRef = 0.602, forNdfdRef = 48.3, fMilk = 0.225, fMilkInter = 0.0039, milkRef = 33.1;
 };
 constexpr IntakeConstants kC{};
@@ -59,7 +59,7 @@ double dmiFromAnimal(const AnimalDefinition& a) {
   const double E = kC.neFat * fat + kC.neProtein * (tp / kC.tpShare) + lactoseTerm;
   const double ME = E * MY;
   const double P = kC.parity;
-  return ((kC.intBase + kC.intP * P) + kC.kMilkEnergy * ME + kC.kBW * BW + (kC.kBCSBase + kC.kBCSP * P) * BCS) *
+  return ((kC.interceptBase + kC.interceptP * P) + kC.kMilkEnergy * ME + kC.kBW * BW + (kC.kBCSBase + kC.kBCSP * P) * BCS) *
          (1.0 - (kC.lagBase + kC.lagP * P) * std::pow(kC.e, kC.lagDIM * DIM));
 }
 
@@ -105,7 +105,7 @@ FibreEstimate dmiFromAnimalAndFibre(const AnimalDefinition& a, const RationFibre
   const double forNDFD = f.FDNDF / f.FNDF * 100;
   const double adfNdf = f.ADF / f.NDF;
   const double MY = item(a, 21);
-  const double dmi = kC.fIntercept + kC.fForNDF * forNDF + kC.fADF_NDF * adfNdf + kC.fForNDFD * forNDFD +
+  const double dmi = kC.fConstant + kC.fForNDF * forNDF + kC.fADF_NDF * adfNdf + kC.fForNDFD * forNDFD +
                      kC.fInter * (adfNdf - kC.adfNdfRef) * (forNDFD - kC.forNdfdRef) +
                      kC.fMilk * MY + kC.fMilkInter * (forNDFD - kC.forNdfdRef) * (MY - kC.milkRef);
   return {dmi, {}};

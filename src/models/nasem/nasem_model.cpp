@@ -217,7 +217,7 @@ std::optional<NasemError> checkInput(const NasemInput& in) {
   // Every library column that a stage reads must be among the short names.
   std::unordered_set<std::string> present;
   for (const auto& n : nutrientColumns(in.Fd_ShortNames)) present.insert(n.name);
-  for (const auto& name : readLibraryColumns()) {
+  for (const auto& name : requiredLibraryColumns()) {
     if (!present.count(name)) {
       return refuse(name, "The nutrient definitions have no short name " + name + ".");
     }
@@ -372,12 +372,12 @@ NasemRun runNasem(const NasemInput& input) {
 
   if (auto e = firstNonFinite(m, "setup")) {
     run.error = std::move(e);
-  } else if (auto preError = PRE_CALCULATIONS(m)) {
-    run.error = std::move(preError);
+  } else if (auto preparationError = PRE_CALCULATIONS(m)) {
+    run.error = std::move(preparationError);
   } else if (auto infusionError = INF_CALCULATIONS(m)) {
     run.error = std::move(infusionError);
-  } else if (auto postError = PST_CALCULATIONS(m)) {
-    run.error = std::move(postError);
+  } else if (auto mainStageError = PST_CALCULATIONS(m)) {
+    run.error = std::move(mainStageError);
   } else {
     REPORT_ARRAYS(input.animal, m);
   }

@@ -104,7 +104,7 @@ std::optional<ReportTable> buildMilkProteinPrediction(const NasemResult& m) {
   constexpr int kItem = 40, kValue = 11;
   constexpr double kBWReference = 612, kDigNDFReference = 17.06;
   // The placeholders stand where the point of a 2- or 4-decimal number would stand.
-  const std::string noVariable = right("_  ", kValue), noCoefficient = right("_    ", kValue);
+  const std::string variablePlaceholder = right("_  ", kValue), coefficientPlaceholder = right("_    ", kValue);
   auto row = [&](const char* item, double variable, double coefficient, double contribution) {
     return ReportRow{label(item, kItem), number(variable, kValue, 2),
                      number(coefficient, kValue, 4), number(contribution, kValue, 2)};
@@ -116,7 +116,7 @@ std::optional<ReportTable> buildMilkProteinPrediction(const NasemResult& m) {
   t.push_back({blank(kItem), centred("Var", kValue), centred("Coeff (a)", kValue),
                centred("Prot., g/d", kValue)});
   t.push_back(separator(kItem, 3, kValue));
-  t.push_back({label("Intercept", kItem), noVariable, noCoefficient, number(v("Mlk_NPInt_g"), kValue, 2)});
+  t.push_back({label("Intercept", kItem), variablePlaceholder, coefficientPlaceholder, number(v("Mlk_NPInt_g"), kValue, 2)});
   const double bw = v("An_BW") - kBWReference;
   t.push_back(row("(BW-612), kg(b)", bw, v("Mlk_NPcBW"), bw * v("Mlk_NPcBW")));
   t.push_back(row("(Digested NDF-17.06) % DM (c)", v("An_DigNDF") - kDigNDFReference,
@@ -131,9 +131,9 @@ std::optional<ReportTable> buildMilkProteinPrediction(const NasemResult& m) {
   t.push_back(row("Absorbed EAA, g/d", v("Abs_EAA_g"), v("Mlk_NPcEAA"), v("Mlk_NPEAA_g")));
   t.push_back(row("Absorbed Other AA, g/d)", v("Abs_OthAA_g"), v("Mlk_NPcOthAA"),
                   v("Mlk_NPOthAA_g")));
-  t.push_back({label("Nutrient Allow Milk NP, g/d", kItem), noVariable, noCoefficient,
+  t.push_back({label("Nutrient Allow Milk NP, g/d", kItem), variablePlaceholder, coefficientPlaceholder,
                number(v("Mlk_NPAlw_g"), kValue, 2)});
-  t.push_back({label("Nutrient Allow Milk NP/User Entre Max NP", kItem), noVariable, noCoefficient,
+  t.push_back({label("Nutrient Allow Milk NP/User Entre Max NP", kItem), variablePlaceholder, coefficientPlaceholder,
                number(v("Mlk_NPAlwToMax"), kValue, 2)});
   t.push_back({label("(305d RHA)(f)", kItem), blank(kValue), blank(kValue), blank(kValue)});
   t.push_back(separator(kItem, 3, kValue));

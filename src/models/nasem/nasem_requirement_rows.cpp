@@ -107,11 +107,11 @@ ProteinHandover proteinHandover(const std::string& type, const NasemReportTables
 
 std::string proteinHandoverText(const ProteinHandover& h) {
   auto g = [](double v) { return rt::AllTrim(widenedNumberText(v, 5, 0)); };
-  auto gramsInTenths = [](double v) { return rt::AllTrim(widenedNumberText(v, 7, 1)); };
+  auto gramsWithOneDecimal = [](double v) { return rt::AllTrim(widenedNumberText(v, 7, 1)); };
   // A lower limit as the problem gets it: rounded up at its whole grams.
   auto limit = [&g](double v) { return g(roundedAt(v, 0, CellRounding::Up)); };
   if (!h.fromMp) {
-    return "PROTEIN HANDED OVER: CP " + limit(h.CP_g) + " g/d, the MP need of " + gramsInTenths(h.mpRequired_g) +
+    return "PROTEIN HANDED OVER: CP " + limit(h.CP_g) + " g/d, the MP need of " + gramsWithOneDecimal(h.mpRequired_g) +
            " g/d at this ration's " + rt::AllTrim(widenedNumberText(h.cpPerMp, 6, 3)) +
            " g of CP per g of MP.";
   }
@@ -120,7 +120,7 @@ std::string proteinHandoverText(const ProteinHandover& h) {
                      " g/d + RUP " + rup + " g/d (lower limits).\n" +
                      "It assumes that the RDP of this ration (" + g(h.RDP_g) +
                      " g/d) feeds the rumen microbes as it does here, giving " +
-                     gramsInTenths(h.mpMicrobial_g) + " g/d of MP, and that the RUP of the new ration is "
+                     gramsWithOneDecimal(h.mpMicrobial_g) + " g/d of MP, and that the RUP of the new ration is "
                      "digested as this ration's (" +
                      rt::AllTrim(widenedNumberText(h.rupDigested * 100, 5, 1)) + " %): ";
   // Where the limit stands and how a solve holds it (models/nasem/nasem_needs_solve.h).
@@ -131,12 +131,12 @@ std::string proteinHandoverText(const ProteinHandover& h) {
       "model and solves again, raising a limit by what is missing, until the ration's MP, NE_L "
       "and absorbed Ca and P are not below the needs.";
   if (h.RUP_g <= 0) {
-    return text + "the microbial MP covers the MP need of " + gramsInTenths(h.mpRequired_g) +
+    return text + "the microbial MP covers the MP need of " + gramsWithOneDecimal(h.mpRequired_g) +
            " g/d, so no RUP is needed." + solved;
   }
-  return text + "(" + gramsInTenths(h.mpRequired_g) + " - " + gramsInTenths(h.mpMicrobial_g) + ") / " +
+  return text + "(" + gramsWithOneDecimal(h.mpRequired_g) + " - " + gramsWithOneDecimal(h.mpMicrobial_g) + ") / " +
          rt::AllTrim(widenedNumberText(h.rupDigested, 5, 3)) + " = " + rup +
-         " g/d of RUP meets the MP need of " + gramsInTenths(h.mpRequired_g) + " g/d." + solved;
+         " g/d of RUP meets the MP need of " + gramsWithOneDecimal(h.mpRequired_g) + " g/d." + solved;
 }
 
 std::vector<RequirementRow> nasemRequirementRows(const std::string& type,

@@ -102,7 +102,7 @@ const std::vector<std::string>& infusionSites() {
   return names;
 }
 
-const std::vector<std::string>& readLibraryColumns() {
+const std::vector<std::string>& requiredLibraryColumns() {
   static const std::vector<std::string> names{
       // fibre, energy, intake and composition
       "Fd_DM", "Fd_NDF", "Fd_ADF", "Fd_Lg", "Fd_DNDF48", "Fd_CP", "Fd_FA", "Fd_St", "Fd_Ash",

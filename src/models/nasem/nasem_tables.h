@@ -24,7 +24,7 @@ const std::vector<std::string>& infusionColumns();
 const std::vector<std::string>& infusionSites();
 // The library (short-name) columns that the calculation stages read; a ration whose short
 // names lack one of them is refused before anything is computed.
-const std::vector<std::string>& readLibraryColumns();
+const std::vector<std::string>& requiredLibraryColumns();
 
 // The nutrient columns that a short-name list adds: names trimmed, empty and repeated names
 // (also names of key columns) left out. For each added column, the index of its short name.

@@ -222,11 +222,11 @@ void ENERGYANDPROTEINSUPPLYCOMPUTATIONS(EvalResult& r) {
   COMPUTEENERGYVALUES(r);
 
   const double dmi = r.DMI;
-  const double intakePercentOfBw = r.BW > 0 ? dmi / r.BW * 100 : 0.0;
+  const double intakePercentOfBodyWeight = r.BW > 0 ? dmi / r.BW * 100 : 0.0;
   double concentrate = 0;
   for (const RationRow& row : r.ARATION)
     if (contains(row.FORAGEDESC, "Concentrate")) concentrate += row[rp::DMFED];
-  const double concentratePercent = dmi > 0 ? concentrate / dmi * 100 : 0.0;
+  const double concentratePercentOfIntake = dmi > 0 ? concentrate / dmi * 100 : 0.0;
 
   for (std::size_t i = 0; i < n; ++i) {
     const RationRow& row = r.ARATION[i];
@@ -241,11 +241,11 @@ void ENERGYANDPROTEINSUPPLYCOMPUTATIONS(EvalResult& r) {
     r.ACPG[i] = static_cast<float>(cp / 100 * (dm * 1000));
     double kp = 0.0;
     if (contains(row.FORAGEDESC, "Concentrate"))
-      kp = k.concBase + k.concIntake * intakePercentOfBw - k.concShare * concentratePercent;
+      kp = k.concBase + k.concIntake * intakePercentOfBodyWeight - k.concShare * concentratePercentOfIntake;
     else if (contains(row.FORAGEDESC, "Dry"))
-      kp = k.dryBase + k.dryIntake * intakePercentOfBw - (k.dryNdf * ndf + k.dryShare * concentratePercent);
+      kp = k.dryBase + k.dryIntake * intakePercentOfBodyWeight - (k.dryNdf * ndf + k.dryShare * concentratePercentOfIntake);
     else if (contains(row.FORAGEDESC, "Wet"))
-      kp = k.wetBase + k.wetIntake * intakePercentOfBw;
+      kp = k.wetBase + k.wetIntake * intakePercentOfBodyWeight;
     if (kp < 0.0) kp = 0.0;
     r.AKP[i] = static_cast<float>(kp);
     const double rdp = kd + r.AKP[i] > 0 ? kd / (kd + r.AKP[i]) * (row[rp::PRTB] / 100.0 * cp / 100 * dm) +

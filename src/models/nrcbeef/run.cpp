@@ -39,7 +39,8 @@ std::optional<BeefError> listFactor(const char* name, const char* meaning, doubl
   return BeefError{name, "", std::string(name) + " (" + meaning + ") has no item of its list chosen."};
 }
 
-bool hasLactationPage(int type) { return type == kMilkingCow || type == kDryCow || type == kBreedingHeifer; }
+// Milking and dry cows and breeding heifers: the animals with a lactation/pregnancy page.
+bool isBreedingFemale(int type) { return type == kMilkingCow || type == kDryCow || type == kBreedingHeifer; }
 
 std::optional<BeefError> checkAnimalPage(const BeefInput& in) {
   if (auto e = below("ageDays", "age, days", in.ageDays)) return e;
@@ -86,7 +87,7 @@ std::optional<BeefError> checkEnvironmentPage(const BeefInput& in) {
 }
 
 std::optional<BeefError> checkLactationPage(const BeefInput& in) {
-  if (!hasLactationPage(in.animalType)) return std::nullopt;
+  if (!isBreedingFemale(in.animalType)) return std::nullopt;
   // The pregnancy equations hold up to a full term; beyond it they extrapolate to needs no animal
   // has. The calf birth weight enters only the pregnancy's needs: an open cow's is not read.
   if (auto e = outside("daysPregnant", "pregnancy period", in.daysPregnant, 0, kFullTermDays, " days")) return e;
@@ -152,7 +153,7 @@ BeefOutcome runNrcBeef(const BeefInput& input) {
   if ((out.error = checkBeefInput(input))) return out;
   BeefResult& r = out.result;
   r.in = input;
-  if (!hasLactationPage(r.in.animalType)) r.in.daysPregnant = 0;
+  if (!isBreedingFemale(r.in.animalType)) r.in.daysPregnant = 0;
 
   const auto run = [&](const Step& step) {
     step.run(r);
@@ -165,7 +166,7 @@ BeefOutcome runNrcBeef(const BeefInput& input) {
   const bool pregnant = r.in.daysPregnant > 0;
   if (r.in.animalType == kMilkingCow && !run({"LACTATION_REQUIRS", LACTATION_REQUIRS})) return out;
   if (r.in.animalType == kBreedingHeifer && !run({"RHEIFERS_PTARGETW_ROFG", RHEIFERS_PTARGETW_ROFG})) return out;
-  if (hasLactationPage(r.in.animalType) && pregnant && !run({"PREGNANCY_REQUIRS", PREGNANCY_REQUIRS})) return out;
+  if (isBreedingFemale(r.in.animalType) && pregnant && !run({"PREGNANCY_REQUIRS", PREGNANCY_REQUIRS})) return out;
 
   static constexpr Step kOrder[] = {
       {"GROWTH_ENPRO_REQUIRS", GROWTH_ENPRO_REQUIRS}, {"DMI_REQUIREMENTS", DMI_REQUIREMENTS},

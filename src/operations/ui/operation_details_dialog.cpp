@@ -48,7 +48,7 @@ constexpr EditField kEdits[] = {
     {"operationCodeEdit", &OperationRecord::code, 15},     {"producerNameEdit", &OperationRecord::producer, 35},
     {"addressLine1Edit", &OperationRecord::addressLine1, 35},    {"addressLine2Edit", &OperationRecord::addressLine2, 35},
     {"addressLine3Edit", &OperationRecord::addressLine3, 35},    {"postCodeEdit", &OperationRecord::postCode, 15},
-    {"phoneEdit", &OperationRecord::telnumbr, 15},  {"faxEdit", &OperationRecord::faxnumbr, 15},
+    {"phoneEdit", &OperationRecord::phone, 15},  {"faxEdit", &OperationRecord::fax, 15},
     {"emailEdit", &OperationRecord::email, 35},
 };
 
@@ -122,8 +122,8 @@ void OperationDetailDialog::okButton() {
   addressLine2 = out.addressLine2;
   addressLine3 = out.addressLine3;
   postCode = out.postCode;
-  phone = out.telnumbr;
-  fax = out.faxnumbr;
+  phone = out.phone;
+  fax = out.fax;
   email = out.email;
   endDialog(1);
 }

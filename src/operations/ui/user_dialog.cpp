@@ -30,8 +30,8 @@ constexpr gui::ControlSpec kControls[] = {
     {103, "newPasswordEdit", Kind::Edit, "", 100, 44, 111, 11, gui::kPassword},
     {104, "retypePasswordLabel", Kind::FixedText, "Re-enter new password:", 12, 62, 81, 11},
     {105, "retypePasswordEdit", Kind::Edit, "", 100, 62, 111, 11, gui::kPassword},
-    {107, "newUserLabel", Kind::FixedText, "Enter new username:", 12, 81, 72, 11},
-    {106, "newUserEdit", Kind::Edit, "", 100, 81, 111, 11},
+    {107, "newUserNameLabel", Kind::FixedText, "Enter new username:", 12, 81, 72, 11},
+    {106, "newUserNameEdit", Kind::Edit, "", 100, 81, 111, 11},
     {108, "okButton", Kind::DefaultButton, "&Ok", 232, 33, 48, 15},
     {109, "cancelButton", Kind::PushButton, "&Cancel", 232, 51, 48, 15},
     {111, "lockedPicture", Kind::FixedBitmap, "", 184, 18, 20, 18},
@@ -41,7 +41,7 @@ constexpr gui::ControlSpec kControls[] = {
 const QString kCurrentPasswordEdit = QStringLiteral("currentPasswordEdit");
 const QString kNewPasswordEdit = QStringLiteral("newPasswordEdit");
 const QString kRetypePasswordEdit = QStringLiteral("retypePasswordEdit");
-const QString kNewUserEdit = QStringLiteral("newUserEdit");
+const QString kNewUserNameEdit = QStringLiteral("newUserNameEdit");
 
 constexpr const char* kWrongCurrent = "The current password is not right!";
 
@@ -68,7 +68,7 @@ UserAccountDialog::UserAccountDialog(QWidget* owner, const std::string& caption,
   setHyperLabel(kCurrentPasswordEdit, QStringLiteral("Enter the current password"), false);
   setHyperLabel(kNewPasswordEdit, QStringLiteral("Enter the new user's password"), false);
   setHyperLabel(kRetypePasswordEdit, QStringLiteral("Enter the new user's password again"), false);
-  setHyperLabel(kNewUserEdit, QStringLiteral("Enter the new user name"), false);
+  setHyperLabel(kNewUserNameEdit, QStringLiteral("Enter the new user name"), false);
   installPadlocks(*this);
   upperCaseAsTyped(control<QLineEdit>(kNewPasswordEdit));
   upperCaseAsTyped(control<QLineEdit>(kRetypePasswordEdit));
@@ -107,7 +107,7 @@ void UserAccountDialog::focusField(const QString& field) {
 
 void UserAccountDialog::restart(const QString& tip) {
   restarting_ = true;
-  for (const QString& f : {kCurrentPasswordEdit, kNewPasswordEdit, kRetypePasswordEdit, kNewUserEdit})
+  for (const QString& f : {kCurrentPasswordEdit, kNewPasswordEdit, kRetypePasswordEdit, kNewUserNameEdit})
     setText(f, QString());
   showPadlock(*this, false);
   control(kCurrentPasswordEdit)->setFocus();
@@ -159,13 +159,13 @@ void UserAccountDialog::editFocusChanged(const gui::ControlEvent& event) {
       focusField(kNewPasswordEdit);
     else
       balloon(kRetypePasswordEdit, QStringLiteral("Enter the new password again!"));
-  } else if (event.name == kNewUserEdit) {
+  } else if (event.name == kNewUserNameEdit) {
     if (!unlocked())
       lockedOut();
     else if (text(kRetypePasswordEdit).isEmpty())
       focusField(kRetypePasswordEdit);
     else
-      balloon(kNewUserEdit, QStringLiteral("Enter new username!"));
+      balloon(kNewUserNameEdit, QStringLiteral("Enter new username!"));
   }
 }
 
@@ -193,11 +193,11 @@ void UserAccountDialog::okButton() {
   }
   // Change mode refuses an empty name as add mode does: a user without a name could never log
   // on again.
-  if (blank(kNewUserEdit)) {
-    focusField(kNewUserEdit);
+  if (blank(kNewUserNameEdit)) {
+    focusField(kNewUserNameEdit);
     return;
   }
-  const std::string name = text(kNewUserEdit).toStdString();
+  const std::string name = text(kNewUserNameEdit).toStdString();
   const operations::UserChange result =
       addUser_ ? operations::addUser(name, newPassword)
                : operations::changeUser(op.currentUserId, name, newPassword);
@@ -209,17 +209,17 @@ void UserAccountDialog::okButton() {
     case operations::UserChange::NameTaken:
       prompter().message("Warning...", "There is a user with the same name!", MsgButtons::Ok,
                          MsgIcon::Information);
-      focusField(kNewUserEdit);
+      focusField(kNewUserNameEdit);
       return;
     case operations::UserChange::NameTooLong:
       prompter().message("Warning...",
                          "A user name holds at most " +
                              std::to_string(operations::kUserNameWidth) + " characters.",
                          MsgButtons::Ok, MsgIcon::Information);
-      focusField(kNewUserEdit);
+      focusField(kNewUserNameEdit);
       return;
     case operations::UserChange::EmptyName:
-      focusField(kNewUserEdit);
+      focusField(kNewUserNameEdit);
       return;
     case operations::UserChange::EmptyPassword:
       focusField(kNewPasswordEdit);

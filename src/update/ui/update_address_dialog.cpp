@@ -17,8 +17,8 @@ namespace {
 constexpr TemplateSpec kTemplate{"dlgSetUpdateURL", "Set Update Source URL", 322, 48};
 
 constexpr ControlSpec kControls[] = {
-    {101, "updatePathLabel", Kind::FixedText, "Update Path", 4, 11, 54, 10},
-    {102, "updatePathEdit", Kind::Edit, "", 64, 11, 252, 11},
+    {101, "updateAddressLabel", Kind::FixedText, "Update Path", 4, 11, 54, 10},
+    {102, "updateAddressEdit", Kind::Edit, "", 64, 11, 252, 11},
     {103, "saveButton", Kind::DefaultButton, "Save", 232, 25, 40, 15},
     {100, "closeButton", Kind::PushButton, "Close", 276, 25, 40, 15},
 };
@@ -30,17 +30,17 @@ UpdateAddressDialog::UpdateAddressDialog(QWidget* owner) : Dialog(owner, kTempla
   // No system menu and no close box: the dialog ends through its buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   const QFont bold = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
-  for (const char* name : {"saveButton", "closeButton", "updatePathLabel"}) setControlFont(name, bold);
+  for (const char* name : {"saveButton", "closeButton", "updateAddressLabel"}) setControlFont(name, bold);
   bind("saveButton", &UpdateAddressDialog::saveClicked);
   bind("closeButton", &UpdateAddressDialog::closeClicked);
   bind("cancelButton", &UpdateAddressDialog::closeClicked);
   // finishSetup: the stored address, when there is one (no address is built in).
-  setText("updatePathEdit", QString::fromStdString(updateApp().updateUrl()));
-  if (QWidget* edit = control("updatePathEdit")) edit->setFocus();
+  setText("updateAddressEdit", QString::fromStdString(updateApp().updateUrl()));
+  if (QWidget* edit = control("updateAddressEdit")) edit->setFocus();
 }
 
 std::string UpdateAddressDialog::enteredAddress() const {
-  return rt::AllTrim(text("updatePathEdit").toStdString());
+  return rt::AllTrim(text("updateAddressEdit").toStdString());
 }
 
 bool UpdateAddressDialog::saveUpdateAddress() {

@@ -113,7 +113,7 @@ ScriptedPrompter::ModalAction pickInra(const char* type, const char* group, cons
       look->codes.push_back(text(r, "INRKODU"));
       look->cuts.push_back(text(r, "CUTPRES"));
     }
-    const auto* notice = w.findChild<QLabel*>(QStringLiteral("emptyListLabel"));
+    const auto* notice = w.findChild<QLabel*>(QStringLiteral("emptyListNoticeLabel"));
     if (notice && notice->isVisible()) {
       look->notice = notice->text().toStdString();
       EXPECT_TRUE(savePicture(w, look->names.empty() && *group && std::string(group) == "Silages"

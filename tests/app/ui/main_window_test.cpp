@@ -307,7 +307,7 @@ TEST_F(ShellWindow, ExitStaysWhenTheSaveFails) {
 TEST_F(ShellWindow, SavedPositionIsAppliedAndSaved) {
   {
     SettingsFile store(win::programFolder(), "Vexa_Qlv27E");
-    ASSERT_TRUE(store.isOpen());
+    ASSERT_TRUE(store.opened());
     store.writeSetting("ORScrPos", "100,50,800,600");
     store.closeStore();
   }

@@ -169,7 +169,7 @@ TEST_F(ScreenReaderTest, ATickedNutrientReadsItsNameAndItsTick) {
 // the main window's Registered Rations, the feed group of Add Feed Ingredient (above) and the
 // mixer's unit of Report Data.
 TEST_F(ScreenReaderTest, ComboBoxesReadByWhatTheyAreFor) {
-  auto* rations = window->findChild<QComboBox*>(QStringLiteral("registeredRationsCombo"));
+  auto* rations = window->findChild<QComboBox*>(QStringLiteral("rationCodeCombo"));
   ASSERT_NE(rations, nullptr);
   QAccessibleInterface* box = QAccessible::queryAccessibleInterface(rations);
   EXPECT_EQ(box->text(QAccessible::Name), "Registered Rations");

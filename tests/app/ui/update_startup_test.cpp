@@ -57,7 +57,7 @@ TEST_F(UpdateAtStart, NoAddressAsksForItThenChecksTheServer) {
   prompter.modal([&](ModalDialog& d) {
     dialogs.push_back(d.dialogName());
     auto& dialog = dynamic_cast<update::UpdateAddressDialog&>(d);
-    dialog.findChild<QLineEdit*>("updatePathEdit")->setText(QString::fromStdString(typed));
+    dialog.findChild<QLineEdit*>("updateAddressEdit")->setText(QString::fromStdString(typed));
     dialog.saveClicked();
     return dialog.result();
   });

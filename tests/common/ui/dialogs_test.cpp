@@ -117,7 +117,7 @@ TEST(HoverTrackingDialog, ThePointerLeavesOneControlBeforeEnteringTheNext) {
 TEST(MacroValueDialog, ATypedNumberIsNormalisedWhenTheEditIsLeft) {
   MacroValueDialog d(nullptr, "Crude protein:", "    12.0000");
   EXPECT_EQ(d.windowTitle(), "Macro Nutrient New Value Entry");
-  EXPECT_EQ(d.text("nutrientNameLabel"), "Crude protein:");
+  EXPECT_EQ(d.text("promptLabel"), "Crude protein:");
   EXPECT_EQ(d.typedValueText, "    12.0000");
   QWidget* edit = d.control("newValueEdit");
   test::gainFocus(edit);
@@ -259,7 +259,7 @@ TEST(ColumnArithmetic, ApplyingAnOperationToACell) {
 TEST(ColumnArithmeticDialog, PickingAColumnAndPressingPlus) {
   ColumnArithmeticDialog d(nullptr, "FENQ27", {"KOD", "YM_ADI", "KM", "HP"});
   EXPECT_EQ(d.windowTitle(), "Column Arithmetic");
-  auto* box = d.control<QComboBox>("columnValueCombo");
+  auto* box = d.control<QComboBox>("operandCombo");
   ASSERT_EQ(box->count(), 2);
   EXPECT_EQ(box->itemText(1), "HP");
   box->setCurrentIndex(1);
@@ -274,7 +274,7 @@ TEST(ColumnArithmeticDialog, PickingAColumnAndPressingPlus) {
 
 TEST(ColumnArithmeticDialog, TypingANumberAndPressingTimes) {
   ColumnArithmeticDialog d(nullptr, "FENQ27", {"KM"});
-  auto* box = d.control<QComboBox>("columnValueCombo");
+  auto* box = d.control<QComboBox>("operandCombo");
   test::gainFocus(box);
   test::typeText(box->lineEdit(), "12,5");
   test::loseFocus(box);
@@ -288,7 +288,7 @@ TEST(ColumnArithmeticDialog, TypingANumberAndPressingTimes) {
 TEST(ColumnArithmeticDialog, ATypedNameIsNoNumberAndTheButtonStays) {
   ColumnArithmeticDialog d(nullptr, "FENQ27", {"KM"});
   d.show();
-  auto* box = d.control<QComboBox>("columnValueCombo");
+  auto* box = d.control<QComboBox>("operandCombo");
   test::typeText(box->lineEdit(), "KM");
   test::loseFocus(box);
   EXPECT_EQ(box->currentText(), std::string(11, ' ').c_str());
@@ -304,7 +304,7 @@ TEST(ColumnArithmeticDialog, ATypedNameIsNoNumberAndTheButtonStays) {
 
 TEST(ColumnArithmeticDialog, CancelAndNoMatrix) {
   ColumnArithmeticDialog none(nullptr, "", {"KM", "HP"});
-  EXPECT_EQ(none.control<QComboBox>("columnValueCombo")->count(), 0);
+  EXPECT_EQ(none.control<QComboBox>("operandCombo")->count(), 0);
   none.control<QPushButton>("cancelButton")->click();
   EXPECT_EQ(none.result(), 0);
   EXPECT_EQ(none.operandKind(), "U");

@@ -36,7 +36,7 @@ TEST(WinTipOfDay, PagesThroughThreeTips) {
   EXPECT_EQ(d.windowTitle(), "Tip of the Day");
   EXPECT_EQ(d.text("moreInformationButton"), "&More information");
   EXPECT_EQ(d.control("nextButton")->toolTip(), "See the next tip");
-  EXPECT_EQ(d.control("showAtStartupCheck")->toolTip(), "Show the tip of the day when the program starts");
+  EXPECT_EQ(d.control("showOnStartupCheck")->toolTip(), "Show the tip of the day when the program starts");
   d.setTips(threeTips());
   p.modal([&](ModalDialog&) {
     EXPECT_EQ(d.lastTip(), 1u);
@@ -52,7 +52,7 @@ TEST(WinTipOfDay, PagesThroughThreeTips) {
     EXPECT_EQ(d.focusWidget(), d.control("previousButton"));
     EXPECT_TRUE(d.control("moreInformationButton")->isVisibleTo(&d));
     d.control<QPushButton>("moreInformationButton")->click();  // does nothing here
-    d.control<QCheckBox>("showAtStartupCheck")->setChecked(true);
+    d.control<QCheckBox>("showOnStartupCheck")->setChecked(true);
     d.show();
     d.grab().save(QString::fromStdString((test::artifactDir() / "tip_of_the_day_dialog.png").string()));
     d.control<QPushButton>("closeButton")->click();

@@ -58,16 +58,16 @@ TEST_F(PickingTest, FeedPickerWindowFiltersTicksSearchesAndAdds) {
 
   // A letter typed in the list opens the search line with it; the search button finds, Escape
   // closes.
-  EXPECT_FALSE(d.isSearchOpen());
+  EXPECT_FALSE(d.isSearchLineOpen());
   d.grid()->setFocus();
   QTest::keyClick(d.grid()->view(), Qt::Key_M);
-  ASSERT_TRUE(d.isSearchOpen());
+  ASSERT_TRUE(d.isSearchLineOpen());
   EXPECT_EQ(d.control<QLineEdit>("searchEdit")->text(), "m");
   d.control<QPushButton>("searchButton")->click();
   EXPECT_EQ(d.grid()->server()->recNo(), 3) << "Mısır";
   snapshot(d, "matrix_feed_picker_window_search.png");
   QTest::keyClick(d.control<QLineEdit>("searchEdit"), Qt::Key_Escape);
-  EXPECT_FALSE(d.isSearchOpen());
+  EXPECT_FALSE(d.isSearchLineOpen());
   EXPECT_TRUE(d.isVisible()) << "Escape in the search line leaves the picker open";
 
   d.control<QPushButton>("addButton")->click();
@@ -99,7 +99,7 @@ TEST_F(PickingTest, FeedPickerEnterInTheSearchGoesToTheRowFound) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(d.grid()->server()->recNo(), 3) << "Mısır";
   EXPECT_EQ(QApplication::focusWidget(), d.grid()->view());
-  EXPECT_FALSE(d.isSearchOpen());
+  EXPECT_FALSE(d.isSearchLineOpen());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_TRUE(state.checked(3)) << "Space ticked the row found";
   EXPECT_EQ(field->text(), "m");
@@ -129,7 +129,7 @@ TEST_F(PickingTest, FeedPickerTicksBySpaceAndAddsByKeyboard) {
   EXPECT_TRUE(state.checked(1));
   EXPECT_TRUE(state.checked(2));
   EXPECT_FALSE(state.checked(3)) << "a second Space takes the tick off again";
-  EXPECT_FALSE(d.isSearchOpen()) << "Space is no search letter";
+  EXPECT_FALSE(d.isSearchLineOpen()) << "Space is no search letter";
   EXPECT_TRUE(state.checksChanged());
 
   // Tab goes on from the list through the buttons to "Add... ".

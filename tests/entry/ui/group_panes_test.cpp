@@ -32,7 +32,7 @@ class TestOwner : public QWidget, public GroupPaneOwner {
   bool feedGroupsChanged() const override { return changed; }
   void resetSolutionState() override { ++resets; }
   // The composite windows' commit: the pane refreshes and writes back when it has changes.
-  void writeRowsBack(GroupPaneWindow& pane) {
+  void commitPane(GroupPaneWindow& pane) {
     if (!changed) return;
     pane.commitOpenEdit();
     pane.writeRowsBack();
@@ -129,7 +129,7 @@ TEST_F(GroupPanes, OpeningAddsTheMissingActivityGroupAndMarksTheOwner) {
   EXPECT_TRUE(owner.changed);
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
   EXPECT_EQ(rt::AllTrim(cell(*pane, 2, "YMGNAME")), "Concentrate Act.");
-  owner.writeRowsBack(*pane);
+  owner.commitPane(*pane);
   ASSERT_EQ(p.groupEntry.size(), 2u);
   EXPECT_EQ(p.groupEntry[1].size(), 13u);
   EXPECT_EQ(p.groupNames.size(), 2u);
@@ -139,7 +139,7 @@ TEST_F(GroupPanes, TwoPanePaneWritesTheWholeTable) {
   threeGroups();
   auto pane = make<GroupPaneBesideFeeds>();
   ASSERT_TRUE(pane->grid()->editCell(3, 2, "1,5"));
-  owner.writeRowsBack(*pane);
+  owner.commitPane(*pane);
   problem::ActiveProblem& p = activeProblem();
   ASSERT_EQ(p.groupEntry.size(), 3u);
   EXPECT_EQ(p.groupEntry[2][grp::FIXED], n3(1.5));
@@ -163,7 +163,7 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
   pane->deleteButton();
   EXPECT_EQ(pane->grid()->currentColumn(), 2);
   EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Minerals"}));
-  owner.writeRowsBack(*pane);
+  owner.commitPane(*pane);
   // The commit adds the deleted activity group again, at the end.
   ASSERT_EQ(p.groupEntry.size(), 3u);
   EXPECT_EQ(p.groupEntry[0][grp::UPPER], n3(11));

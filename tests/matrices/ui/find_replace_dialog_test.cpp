@@ -38,7 +38,7 @@ TEST(FindReplaceWindow, DoItNeedsAFieldAndHandsBackTheTrimmedTexts) {
   w.fieldCombo->setCurrentIndex(1);
   w.okButton();
   EXPECT_EQ(w.result(), 1);
-  EXPECT_EQ(w.findText, "Arpa");
+  EXPECT_EQ(w.textToFind, "Arpa");
   EXPECT_EQ(w.replacementText, "Arpa, ezme");
   EXPECT_FALSE(w.fieldName.empty());
 }

@@ -162,7 +162,7 @@ NasemInput loadRation(const std::string& name) {
   return input;
 }
 
-std::vector<std::string> minimalShortNames() { return readLibraryColumns(); }
+std::vector<std::string> minimalShortNames() { return requiredLibraryColumns(); }
 
 NasemFeedRow makeFeed(const std::string& name, const std::string& category, double conc,
                       const std::map<std::string, double>& values) {

@@ -26,7 +26,7 @@ class UserDialog : public test::ShellTest {
     const std::pair<const char*, const char*> fields[] = {{"currentPasswordEdit", current},
                                                           {"newPasswordEdit", fresh},
                                                           {"retypePasswordEdit", again},
-                                                          {"newUserEdit", name}};
+                                                          {"newUserNameEdit", name}};
     for (const auto& [field, value] : fields) {
       d.findChild<QLineEdit*>(QString::fromUtf8(field))->setText(QString::fromUtf8(value));
     }
@@ -54,7 +54,7 @@ TEST_F(UserDialog, WrongCurrentPasswordLocksAndEmptiesEverything) {
   fill(d, "nope", "abc", "abc", "ali");
   d.okButton();
   EXPECT_FALSE(d.unlocked());
-  for (const char* f : {"currentPasswordEdit", "newPasswordEdit", "retypePasswordEdit", "newUserEdit"}) {
+  for (const char* f : {"currentPasswordEdit", "newPasswordEdit", "retypePasswordEdit", "newUserNameEdit"}) {
     EXPECT_TRUE(field(d, f).isEmpty()) << f;
   }
   EXPECT_EQ(operations::userNames().size(), 1u);

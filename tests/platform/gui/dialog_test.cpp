@@ -171,7 +171,7 @@ constexpr ControlSpec kNamedControls[] = {
     {106, "calculateFromBreedLabel", Kind::FixedText, "Calculate from breed:", 4, 42, 80, 10},
     {107, "calculateFromBreedCheck", Kind::CheckBox, "", 88, 42, 12, 10},
     {108, "costEdit", Kind::Edit, "", 4, 60, 40, 12, kReadOnly},
-    {109, "stateButton", Kind::PushButton, "", 60, 58, 20, 16},
+    {109, "solutionStateButton", Kind::PushButton, "", 60, 58, 20, 16},
     {110, "okButton", Kind::DefaultButton, "&Ok", 180, 80, 46, 15},
 };
 
@@ -200,11 +200,11 @@ TEST(Dialog, FieldsAreNamedByTheirLabelsOrTips) {
   EXPECT_TRUE(d.control("costEdit")->accessibleName().isEmpty());
   d.setControlToolTip("costEdit", "Solution cost");
   EXPECT_EQ(d.control("costEdit")->accessibleName(), "Solution cost");
-  d.setControlToolTip("stateButton", "No solution made");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("stateButton"))->text(QAccessible::Name),
+  d.setControlToolTip("solutionStateButton", "No solution made");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("solutionStateButton"))->text(QAccessible::Name),
             "No solution made");
-  d.setControlToolTip("stateButton", "Solution is optimum");
-  EXPECT_EQ(d.control("stateButton")->accessibleName(), "Solution is optimum") << "the name follows the tip";
+  d.setControlToolTip("solutionStateButton", "Solution is optimum");
+  EXPECT_EQ(d.control("solutionStateButton")->accessibleName(), "Solution is optimum") << "the name follows the tip";
   d.setControlToolTip("okButton", "Accept");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control("okButton"))->text(QAccessible::Name), "Ok");
   d.setControlToolTip("weightEdit", "Live weight");

@@ -364,7 +364,7 @@ class WideWindow : public ChildWindow {
     }
     build(kGridControls);
     grid = new QWidget(surface());
-    grid->setObjectName(QStringLiteral("gridPlace"));
+    grid->setObjectName(QStringLiteral("placeholderGrid"));
     grid->setGeometry(units().toPixels(4, 22, 380, 150));
     panel = new QWidget(surface());
     panel->setGeometry(units().toPixels(10, 30, 100, 20));

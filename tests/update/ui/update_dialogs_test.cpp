@@ -48,7 +48,7 @@ TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
     EXPECT_EQ(dialog.windowTitle(), "Set Update Source URL");
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
-    auto* edit = dialog.findChild<QLineEdit*>("updatePathEdit");
+    auto* edit = dialog.findChild<QLineEdit*>("updateAddressEdit");
     ASSERT_NE(edit, nullptr);
     // No address is built in.
     EXPECT_TRUE(edit->text().isEmpty());
@@ -63,7 +63,7 @@ TEST_F(UpdateDialogs, AddressDialogSavesNormalisedOrClosesWithoutAWrite) {
   // Opened again it shows the stored address; Close and Escape store nothing.
   for (const bool escape : {false, true}) {
     UpdateAddressDialog dialog(nullptr);
-    auto* edit = dialog.findChild<QLineEdit*>("updatePathEdit");
+    auto* edit = dialog.findChild<QLineEdit*>("updateAddressEdit");
     EXPECT_EQ(edit->text(), "http://updates.example.org/vexa");
     edit->setText("http://other");
     if (escape) dialog.reject();
@@ -78,7 +78,7 @@ TEST_F(UpdateDialogs, AddressThatCannotBeWrittenIsToldAndUsedForThisStart) {
   ASSERT_TRUE(putProfileString(kUpdateSection, kUpdateKey, kUpdateIni, "http://old.example"));
   fs::permissions(win::windowsFolder() / kUpdateIni, fs::perms::owner_read);
   UpdateAddressDialog dialog(nullptr);
-  dialog.findChild<QLineEdit*>("updatePathEdit")->setText("http://new.example");
+  dialog.findChild<QLineEdit*>("updateAddressEdit")->setText("http://new.example");
   dialog.saveClicked();
   EXPECT_EQ(dialog.result(), 1);
   ASSERT_EQ(prompter_.messages().size(), 1u);

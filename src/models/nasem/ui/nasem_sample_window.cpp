@@ -293,7 +293,7 @@ void NasemSampleWindow::bindControls() {
     bind(name, [this, name] { viewerClicked(QString::fromLatin1(name)); });
   }
   bind("animalDefinitionButton", &NasemSampleWindow::animalDefinitions);
-  bind("reportButton", &NasemSampleWindow::runNasemEvaluation);
+  bind("reportButton", &NasemSampleWindow::reportButton);
   bind("transferNutrientNeedsButton", &NasemSampleWindow::transferNutrientNeedsButton);
   bind("printerSettingsButton", [this] { runCommand("FILEPRINTERSETUP"); });
   bind("printButton", [this] { runCommand("FILEPRINT"); });
@@ -470,7 +470,7 @@ void NasemSampleWindow::animalDefinitions() {
   showIntake();
 }
 
-void NasemSampleWindow::runNasemEvaluation() {
+void NasemSampleWindow::reportButton() {
   pane_->flush();
   const std::vector<int> sections = reportOption();
   // Transfer hands over only what a run that went through left for the animal on screen.
@@ -564,7 +564,7 @@ void NasemSampleWindow::deleteRationFeed() {
   rationChanged();
 }
 
-void NasemSampleWindow::showSelectedFeeds() {
+void NasemSampleWindow::showSelectedFeedMatrix() {
   NasemFeedMatrixViewer viewer(this);
   prompter().runModal(viewer);
 }
@@ -582,7 +582,7 @@ void NasemSampleWindow::runCommand(const std::string& symbol) {
   } else if (symbol == "DELETEFEEDING") {
     deleteRationFeed();
   } else if (symbol == "SHOWSELECTEDFEEDS") {
-    showSelectedFeeds();
+    showSelectedFeedMatrix();
   } else if (runFrameCommand(symbol)) {
     // The pane's clipboard commands and About.
   } else if (symbol == "FILEPRINT") {

@@ -64,7 +64,7 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   bool openFileAtPath(const std::string& path) { return sample_.openFileAtPath(path); }
   void addRationFeed();
   void deleteRationFeed();
-  void showSelectedFeeds();
+  void showSelectedFeedMatrix();
   void hundredPercentButton();
   void dmiButton();
   void selectAllButton();
@@ -73,7 +73,7 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   // "New Defination": the animal entry dialog; OK replaces the animal.
   void animalDefinitions();
   // "&Get Report": the evaluation, its report in the chosen viewer, the requirement rows.
-  void runNasemEvaluation();
+  void reportButton();
   // "Transfer NRQ. to LP Module".
   void transferNutrientNeedsButton();
   // The two intake estimates, into their fields.

@@ -50,7 +50,7 @@ constexpr ControlSpec kTypeControls[] = {
     {103, "adultBullRadio", Kind::RadioButton, "Adult &Bull", 140, 43, 57, 11, kNoTabStop},
     {104, "okButton", Kind::DefaultButton, "&Okey", 292, 7, 48, 15},
     {105, "cancelButton", Kind::PushButton, "&Cancel", 292, 25, 48, 15},
-    {106, "cowPicture", Kind::FixedBitmap, "IDS_INEGESOR", 6, 6, 120, 74},
+    {106, "cattlePicture", Kind::FixedBitmap, "IDS_INEGESOR", 6, 6, 120, 74},
     {107, "reportGroup", Kind::GroupBox, "Report", 241, 44, 59, 40, kNoTabStop},
     {108, "summaryRadio", Kind::RadioButton, "Summary", 252, 55, 46, 11, kNoTabStop | kGroupStart},
     {109, "detailedRadio", Kind::RadioButton, "Detailled", 252, 66, 44, 11, kNoTabStop},
@@ -65,7 +65,7 @@ TypeChooserWindow::TypeChooserWindow(QWidget* owner, CattleTypeDialog& state) : 
   setObjectName(QStringLiteral("CATTLETYPESELECTW"));
   setWindowIcon(ApplicationIcon());
   boldButtons(*this);
-  if (auto* picture = control<QLabel>("cowPicture")) picture->setScaledContents(true);
+  if (auto* picture = control<QLabel>("cattlePicture")) picture->setScaledContents(true);
   for (const char* name : {"growingCattleRadio", "lactatingCowRadio", "adultBullRadio", "summaryRadio", "detailedRadio"}) {
     bind(name, [this, name] {
       state_.buttonClicked(name);

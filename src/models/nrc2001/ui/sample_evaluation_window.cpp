@@ -506,7 +506,7 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
   } else if (symbol == "CONTEXTHELP") {
     showWindowHelp(*this, "NRC-2001 Dairy");
   } else if (symbol == "SHOWSELECTEDFEEDS") {
-    showSelectedFeeds();
+    showSelectedFeedMatrix();
   } else if (sample_.files.runCommand(symbol, "FILENEW")) {
     afterFileStep();
   } else {
@@ -514,7 +514,7 @@ void SampleEvaluationWindow::runCommand(const std::string& symbol) {
   }
 }
 
-void SampleEvaluationWindow::showSelectedFeeds() {
+void SampleEvaluationWindow::showSelectedFeedMatrix() {
   pane_->flush();
   Nrc2001FeedMatrixViewer viewer(this);
   prompter().runModal(viewer);

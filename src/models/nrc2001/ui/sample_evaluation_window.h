@@ -73,7 +73,7 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
   void dmiButton();
   void addRationFeed();
   void deleteRationFeed();
-  void showSelectedFeeds();
+  void showSelectedFeedMatrix();
   // Opens a sample ration file into the window (the command line's road).
   bool openFileAtPath(const std::string& path);
   void printFile();

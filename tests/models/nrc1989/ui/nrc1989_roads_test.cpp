@@ -309,7 +309,7 @@ TEST_F(Nrc1989Windows, TheCattleTypeDialogFollowsItsState) {
   TypeChooserWindow w(nullptr, state);
   show(w);
   EXPECT_EQ(w.windowTitle(), "Cattle Type");
-  auto* picture_ = find<QLabel>(w, "cowPicture");
+  auto* picture_ = find<QLabel>(w, "cattlePicture");
   ASSERT_NE(picture_, nullptr);
   EXPECT_FALSE(picture_->pixmap().isNull());
   EXPECT_TRUE(find<QRadioButton>(w, "growingCattleRadio")->isChecked());

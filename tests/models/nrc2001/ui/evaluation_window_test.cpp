@@ -913,7 +913,7 @@ TEST_F(EvaluationWindow, ANutrientAddedToTheLibraryLeavesTheReportAsItWas) {
       matrices::readDefinitions(problem::MatrixKind::Nrc);
   ASSERT_TRUE(defs && defs->size() > 2);
   defs->insert(defs->begin() + 1, {0, "Extra nutrient", "XNUT", "%", 2});
-  for (std::size_t i = 0; i < defs->size(); ++i) (*defs)[i].num = static_cast<int>(i) + 1;
+  for (std::size_t i = 0; i < defs->size(); ++i) (*defs)[i].number = static_cast<int>(i) + 1;
   ASSERT_TRUE(matrices::saveProblem(problem::MatrixKind::Nrc, *defs, true, true).ok);
   EXPECT_EQ(report(), before);
   // The second ration was read from the rebuilt library, its new field among the others.
