@@ -33,8 +33,8 @@ std::optional<std::string> wholeOutside(std::string_view name, std::string_view 
 // keeps it (`modelTyping`) and the check refuses it where the range has no negative values.
 
 struct ModelInput {
-  const char* control;  // the control's name in the dialog ("SLE_MPROD")
-  const char* caption;  // the field as the dialog shows it ("Milk production")
+  const char* control;  // the control's name in the dialog ("milkYieldEdit")
+  const char* caption;  // the field as the dialog shows it ("Milk yield (kg/day)")
   double lowest;        // the range a real animal can have, both ends taken
   double highest;
   const char* unit = "";  // "kg/d", "d", "°C" ...; "" for none

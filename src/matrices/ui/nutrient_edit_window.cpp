@@ -91,7 +91,7 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
   setWidget(surface);
 
   menu_ = new QMenu(QStringLiteral("&Edit"), this);
-  menu_->setObjectName(QStringLiteral("RM_NUTRIENT_CON_MENU"));
+  menu_->setObjectName(QStringLiteral("nutrientContextMenu"));
   auto add = [this](const char* text, const char* tip, void (NutrientEditWindow::*run)()) {
     QAction* a = menu_->addAction(QString::fromLatin1(text));
     a->setStatusTip(QString::fromLatin1(tip));

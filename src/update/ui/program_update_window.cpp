@@ -139,24 +139,24 @@ ProgramUpdateWindow::ProgramUpdateWindow(QWidget* owner) : Dialog(owner, kTempla
           [this](int c) { headerClicked(localBox(), local_, c); });
   connect(fileBox()->header(), &QHeaderView::sectionClicked, this,
           [this](int c) { headerClicked(fileBox(), remote_, c); });
-  fbMenu_ = new QMenu(QStringLiteral("File"), this);
-  fbMenu_->setObjectName(QStringLiteral("FBMENU"));
-  getUpdated_ = fbMenu_->addAction(QStringLiteral("&Get Updated..."));
+  remoteFileMenu_ = new QMenu(QStringLiteral("File"), this);
+  remoteFileMenu_->setObjectName(QStringLiteral("remoteFileMenu"));
+  getUpdated_ = remoteFileMenu_->addAction(QStringLiteral("&Get Updated..."));
   getUpdated_->setObjectName(QStringLiteral("FTPGETFILE"));
   connect(getUpdated_, &QAction::triggered, this, [this] {
     if (!busy_) downloadSelectedFile();
   });
-  lbMenu_ = new QMenu(QStringLiteral("File"), this);
-  lbMenu_->setObjectName(QStringLiteral("LBMENU"));
-  deleteSetup_ = lbMenu_->addAction(QStringLiteral("&Delete Setup File..."));
+  localFileMenu_ = new QMenu(QStringLiteral("File"), this);
+  localFileMenu_->setObjectName(QStringLiteral("localFileMenu"));
+  deleteSetup_ = localFileMenu_->addAction(QStringLiteral("&Delete Setup File..."));
   deleteSetup_->setObjectName(QStringLiteral("DELETEFILE"));
   connect(deleteSetup_, &QAction::triggered, this, [this] {
     if (!busy_) deleteSelectedFile();
   });
   connect(fileBox(), &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { fbMenu_->popup(fileBox()->viewport()->mapToGlobal(at)); });
+          [this](const QPoint& at) { remoteFileMenu_->popup(fileBox()->viewport()->mapToGlobal(at)); });
   connect(localBox(), &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { lbMenu_->popup(localBox()->viewport()->mapToGlobal(at)); });
+          [this](const QPoint& at) { localFileMenu_->popup(localBox()->viewport()->mapToGlobal(at)); });
 
   bind("exitButton", &ProgramUpdateWindow::exitButton);
   bind("connectButton", &ProgramUpdateWindow::connectButton);

@@ -84,7 +84,7 @@ class ProgramUpdateWindow : public gui::Dialog, private DownloadView {
 
   QTreeWidget* localBox() const;
   QTreeWidget* fileBox() const;
-  // The context menus' items (FBMENU "&Get Updated...", LBMENU "&Delete Setup File...").
+  // The context menus' items (remote files: "&Get Updated...", local files: "&Delete Setup File...").
   QAction* getUpdatedAction() const { return getUpdated_; }
   QAction* deleteSetupAction() const { return deleteSetup_; }
 
@@ -134,8 +134,8 @@ class ProgramUpdateWindow : public gui::Dialog, private DownloadView {
   bool busy_ = false;
   bool closeAsked_ = false;
   std::filesystem::path programFile_;
-  QMenu* fbMenu_ = nullptr;
-  QMenu* lbMenu_ = nullptr;
+  QMenu* remoteFileMenu_ = nullptr;
+  QMenu* localFileMenu_ = nullptr;
   QAction* getUpdated_ = nullptr;
   QAction* deleteSetup_ = nullptr;
 };
