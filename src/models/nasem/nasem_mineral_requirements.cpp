@@ -82,7 +82,8 @@ void mineralRequirements(NasemResult& m) {
   const double gain = m.Trg_BWgain;
   const bool milk = Milk != 0;
   const bool late = DP > kC.lateGestDay;
-  const double late715 = late ? BW / kC.gestBW : 0;
+  // In late gestation, the cow's weight relative to the 715-kg reference pregnant cow; 0 before.
+  const double lateGestationWeightRatio = late ? BW / kC.gestBW : 0;
   const double growthScale = std::pow(MW, 0.22) * std::pow(BW, -0.22);
 
   m.Mlk_Ca_Factor = milkCalciumFactor(m.An_Breed);
@@ -100,23 +101,23 @@ void mineralRequirements(NasemResult& m) {
   // Mg
   m.Fe_Mg_m = 0.3 * DMI;
   m.Ur_Mg_m = 0.0007 * BW;
-  m.Gest_Mg = 0.3 * late715;
+  m.Gest_Mg = 0.3 * lateGestationWeightRatio;
   m.Mlk_Mg = milk ? 0.11 * Milk : 0;
   m.Body_Mg_Gr = 0.45 * gain;
   // Na
   m.Fe_Na_m = 1.45 * DMI;
-  m.Gest_Na = 1.4 * late715;
+  m.Gest_Na = 1.4 * lateGestationWeightRatio;
   m.Mlk_Na = milk ? 0.4 * Milk : 0;
   m.Body_Na_Gr = 1.4 * gain;
   // Cl
   m.Fe_Cl_m = 1.11 * DMI;
-  m.Gest_Cl = 1.0 * late715;
+  m.Gest_Cl = 1.0 * lateGestationWeightRatio;
   m.Mlk_Cl = milk ? 1.0 * Milk : 0;
   m.Body_Cl_Gr = 1.0 * gain;
   // K
   m.Fe_K_m = 2.5 * DMI;
   m.Ur_K_m = (Milk > 0 ? 0.2 : 0.07) * BW;
-  m.Gest_K = 1.03 * late715;
+  m.Gest_K = 1.03 * lateGestationWeightRatio;
   m.Mlk_K = milk ? 1.5 * Milk : 0;
   m.Body_K_Gr = 2.5 * gain;
   // Cu, Fe, Mn, Zn, mg/d
