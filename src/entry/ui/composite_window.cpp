@@ -163,7 +163,7 @@ constexpr unsigned kRo = gui::kReadOnly;
 constexpr unsigned kRoC = gui::kReadOnly | gui::kCentered;
 
 constexpr std::array kFeedNutrientControls = {
-    ControlSpec{100, "animalDefinitionBox", Kind::GroupBox, "Animal description:", 264, 0, 496, 48},
+    ControlSpec{100, "animalDescriptionGroup", Kind::GroupBox, "Animal description:", 264, 0, 496, 48},
     ControlSpec{112, "solutionCostEdit", Kind::Edit, "", 4, 3, 53, 11, kRo},
     ControlSpec{113, "optimalSolutionCostEdit", Kind::Edit, "", 60, 3, 53, 11, kRo},
     ControlSpec{114, "savedSolutionCostEdit", Kind::Edit, "", 60, 18, 53, 11, kRo},
@@ -216,7 +216,7 @@ constexpr std::array kFourPaneControls = {
     ControlSpec{104, "concentrateLabel", Kind::FixedText, "Concentrate (%):", 192, 25, 56, 11},
     ControlSpec{105, "concentrateEdit", Kind::Edit, "", 192, 36, 48, 12, kRoC},
     ControlSpec{106, "solutionStateButton", Kind::PushButton, "", 252, 22, 28, 26},
-    ControlSpec{107, "animalDefinitionBox", Kind::GroupBox, "Animal definition:", 288, 0, 604, 48},
+    ControlSpec{107, "animalDescriptionGroup", Kind::GroupBox, "Animal definition:", 288, 0, 604, 48},
     ControlSpec{124, "costsLabel", Kind::FixedText, "Costs:", 4, 3, 40, 15,
                 gui::kCentered | gui::kWordWrap},
     ControlSpec{125, "solutionCostEdit", Kind::Edit, "", 48, 7, 48, 11, kRoC},
@@ -348,12 +348,12 @@ void CompositeWindow::buildControls() {
   for (const Tip& t : layout.tips) {
     setControlToolTip(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
   }
-  if (QWidget* box = control(QStringLiteral("animalDefinitionBox"))) {
+  if (QWidget* box = control(QStringLiteral("animalDescriptionGroup"))) {
     box->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 9));
     box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 128); }"));
   }
   if (spec_.animalDescription) {
-    QWidget* box = control(QStringLiteral("animalDefinitionBox"));
+    QWidget* box = control(QStringLiteral("animalDescriptionGroup"));
     if (box) description_ = new AnimalDescriptionPanel(box, QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
   }
   state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("solutionStateButton")),

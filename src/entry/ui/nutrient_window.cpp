@@ -51,7 +51,7 @@ constexpr std::array kControls = {
     gui::ControlSpec{118, "manualSolutionDifferenceEdit", gui::Kind::Edit, "", 116, 33, 54, 11, gui::kReadOnly},
     gui::ControlSpec{119, "animalDefinitionButton", gui::Kind::PushButton, "New Animal Description", 4, 48,
                      165, 14},
-    gui::ControlSpec{116, "animalDefinitionBox", gui::Kind::GroupBox, "Animal Description:", 176, 0, 485,
+    gui::ControlSpec{116, "animalDescriptionGroup", gui::Kind::GroupBox, "Animal Description:", 176, 0, 485,
                      62},
 };
 
@@ -150,8 +150,8 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
   setUpHeader({.tips = kTips, .notSolvedTip = QStringLiteral("No solution made")});
   state_.resetSolutionState();
   bind(QStringLiteral("animalDefinitionButton"), &NutrientEntryWindow::animalDefinitionButton);
-  setControlFont(QStringLiteral("animalDefinitionBox"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
-  if (QWidget* box = control(QStringLiteral("animalDefinitionBox"))) {
+  setControlFont(QStringLiteral("animalDescriptionGroup"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
+  if (QWidget* box = control(QStringLiteral("animalDescriptionGroup"))) {
     box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 0); }"));
     description_ = new AnimalDescriptionPanel(box, QFont(QStringLiteral("Calibri"), 10, QFont::Bold));
     description_->setLines({}, QStringLiteral("No animal description"));
@@ -164,7 +164,7 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
   grid_->setGeometry(units().toPixels(4, 66, 672, 233));
   // On a small screen the description frame and the grid narrow with the window: the frame's
   // lines scroll sideways in it.
-  if (QWidget* box = control(QStringLiteral("animalDefinitionBox"))) {
+  if (QWidget* box = control(QStringLiteral("animalDescriptionGroup"))) {
     followSize(box, QSize(units().toPixelsX(160), box->height()));
   }
   followSize(grid_, units().toPixels(240, 100));

@@ -22,7 +22,7 @@ constexpr ControlSpec kControls[] = {
     {110, "nutrientGrid", Kind::Custom, "", 4, 44, 332, 295},
     {111, "saveButton", Kind::PushButton, "&Save", 232, 343, 50, 18},
     {112, "cancelButton", Kind::PushButton, "&Cancel", 288, 343, 48, 18},
-    {113, "thisDataBox", Kind::GroupBox, "This Data:", 4, 343, 188, 33},
+    {113, "thisDataGroup", Kind::GroupBox, "This Data:", 4, 343, 188, 33},
     {114, "dmBasedRadio", Kind::RadioButton, "DM Based", 20, 358, 56, 11},
     {115, "airDryRadio", Kind::RadioButton, "AD Based", 108, 358, 68, 11},
 };

@@ -23,7 +23,7 @@ constexpr ControlSpec kControls[] = {
     {111, "saveButton", Kind::PushButton, "Save", 280, 343, 50, 18},
     {112, "cancelButton", Kind::PushButton, "Cancel", 336, 343, 48, 18},
     {113, "saveAsButton", Kind::PushButton, "Save As...", 208, 343, 65, 18},
-    {114, "thisDataBox", Kind::GroupBox, "This Data:", 4, 343, 164, 33},
+    {114, "thisDataGroup", Kind::GroupBox, "This Data:", 4, 343, 164, 33},
     {115, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 354, 64, 15},
     {116, "airDryRadio", Kind::RadioButton, "AD Based", 84, 354, 60, 15},
 };

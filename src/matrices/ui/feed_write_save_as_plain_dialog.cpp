@@ -18,7 +18,7 @@ constexpr ControlSpec kControls[] = {
     {106, "groupLabel", Kind::FixedText, "Groub:", 100, 23, 28, 11},
     {107, "groupCombo", Kind::ComboEdit, "", 130, 22, 80, 73},
     {108, "nutrientGrid", Kind::Custom, "", 4, 40, 381, 296},
-    {109, "thisDataBox", Kind::GroupBox, "This data:", 4, 340, 132, 38},
+    {109, "thisDataGroup", Kind::GroupBox, "This data:", 4, 340, 132, 38},
     {110, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 356, 58, 14},
     {111, "airDryRadio", Kind::RadioButton, "Air Dry", 74, 356, 56, 14},
     {112, "saveButton", Kind::PushButton, "&Save", 200, 356, 56, 16},

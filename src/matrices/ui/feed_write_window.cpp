@@ -32,10 +32,10 @@ constexpr ControlSpec kControls[] = {
     {110, "groupCombo", Kind::ComboEdit, "", 204, 25, 68, 73},
     {111, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 339, 56, 15},
     {112, "airDryRadio", Kind::RadioButton, "AD Based", 12, 354, 60, 15},
-    {113, "thisDataBox", Kind::GroupBox, "This Data:", 4, 328, 80, 48},
+    {113, "thisDataGroup", Kind::GroupBox, "This Data:", 4, 328, 80, 48},
     {114, "generalFormulasCheck", Kind::CheckBox, "General Formulas in Action", 96, 339, 116, 15},
     {115, "calculateButton", Kind::PushButton, "C&alculate", 96, 358, 53, 14},
-    {116, "executeCalculationBox", Kind::GroupBox, "Execute Calculation", 88, 328, 132, 52},
+    {116, "executeCalculationGroup", Kind::GroupBox, "Execute Calculation", 88, 328, 132, 52},
     {117, "helpButton", Kind::PushButton, "", 156, 354, 24, 22},
 };
 
@@ -59,7 +59,7 @@ FeedFormControls controlNames() {
             "ADF, NDF and ME"},
            {"calculateButton", "Execute calculation"},
            {"helpButton", "Energy equations"}},
-          {"thisDataBox"}};
+          {"thisDataGroup"}};
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
     help->setIconSize(QSize(16, 16));
   }
   // The calculation frame stands out on a ground of its own.
-  if (QWidget* frame = control("executeCalculationBox")) {
+  if (QWidget* frame = control("executeCalculationGroup")) {
     frame->setAutoFillBackground(true);
     QPalette p = frame->palette();
     p.setColor(QPalette::Window, QColor(250, 236, 206));

@@ -24,7 +24,7 @@ constexpr ControlSpec kControls[] = {
     {112, "priceLabel", Kind::FixedText, "Price:", 272, 37, 24, 11},
     {113, "priceEdit", Kind::Edit, "", 298, 36, 50, 12},
     {114, "nutrientGrid", Kind::Custom, "", 4, 70, 392, 276},
-    {115, "thisDataBox", Kind::GroupBox, "This Data:", 4, 350, 150, 36},
+    {115, "thisDataGroup", Kind::GroupBox, "This Data:", 4, 350, 150, 36},
     {116, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 366, 60, 12},
     {117, "airDryRadio", Kind::RadioButton, "Air Dry", 76, 366, 74, 12},
     {118, "saveAsButton", Kind::PushButton, "Save &As", 224, 364, 56, 16},
@@ -40,7 +40,7 @@ FeedFormControls controlNames() {
            {"growthPhaseDetailsEdit", "Growth phase characteristics"}, {"priceEdit", "Price entry"},
            {"dmBasedRadio", "On a dry matter basis"}, {"airDryRadio", "Air dry/as is"}, {"saveAsButton", "Save as different"},
            {"saveButton", "Save"}, {"cancelButton", "Cancel"}},
-          {"thisDataBox"}};
+          {"thisDataGroup"}};
 }
 
 }  // namespace

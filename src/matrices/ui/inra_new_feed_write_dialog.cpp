@@ -26,7 +26,7 @@ constexpr ControlSpec kControls[] = {
     {114, "priceLabel", Kind::FixedText, "Price:", 270, 37, 24, 11},
     {115, "priceEdit", Kind::Edit, "", 296, 36, 50, 12},
     {116, "nutrientGrid", Kind::Custom, "", 4, 70, 392, 276},
-    {117, "thisDataBox", Kind::GroupBox, "This Data:", 4, 350, 150, 36},
+    {117, "thisDataGroup", Kind::GroupBox, "This Data:", 4, 350, 150, 36},
     {118, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 366, 60, 12},
     {119, "airDryRadio", Kind::RadioButton, "Air Dry Based", 76, 366, 74, 12},
     {120, "saveButton", Kind::PushButton, "&Save", 284, 364, 54, 16},
@@ -38,7 +38,7 @@ FeedFormControls controlNames() {
           {"Cod", "Nutrient Name", "Short Name", "Unit", "Act. Values"},
           {{"dmBasedRadio", "On a dry matter basis"}, {"airDryRadio", "Air dry/as is"}, {"saveButton", "Save"},
            {"cancelButton", "Cancel"}},
-          {"thisDataBox"}};
+          {"thisDataGroup"}};
 }
 
 }  // namespace

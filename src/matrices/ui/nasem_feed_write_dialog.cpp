@@ -13,7 +13,7 @@ constexpr ControlSpec kControls[] = {
     {101, "saveAsButton", Kind::PushButton, "Save As...", 222, 358, 58, 16},
     {102, "saveButton", Kind::PushButton, "Save", 284, 358, 54, 16},
     {103, "cancelButton", Kind::PushButton, "Cancel", 342, 358, 54, 16},
-    {104, "thisDataBox", Kind::GroupBox, "These Data:", 4, 346, 150, 32},
+    {104, "thisDataGroup", Kind::GroupBox, "These Data:", 4, 346, 150, 32},
     {105, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 360, 60, 12},
     {106, "asFedRadio", Kind::RadioButton, "As Feed Based", 76, 360, 74, 12},
     {107, "uidLabel", Kind::FixedText, "UID:", 4, 5, 20, 11},

@@ -26,7 +26,7 @@ constexpr ControlSpec kControls[] = {
     {114, "nutrientGrid", Kind::Custom, "", 4, 54, 392, 288},
     {115, "saveButton", Kind::PushButton, "&Save", 284, 358, 54, 16},
     {116, "cancelButton", Kind::PushButton, "&Cancel", 342, 358, 54, 16},
-    {117, "thisDataBox", Kind::GroupBox, "These Data:", 4, 346, 150, 32},
+    {117, "thisDataGroup", Kind::GroupBox, "These Data:", 4, 346, 150, 32},
     {118, "dmBasedRadio", Kind::RadioButton, "DM Based", 12, 360, 60, 12},
     {119, "asFedRadio", Kind::RadioButton, "As Feed Based", 76, 360, 74, 12},
 };

@@ -33,12 +33,12 @@ constexpr gui::TemplateSpec kTemplate{"OperationLoginDlg", "", 555, 410};
 
 constexpr gui::ControlSpec kControls[] = {
     {101, "mainPicture", Kind::FixedBitmap, "OCK_BMP", 8, 7, 540, 284},
-    {100, "operationEntryBox", Kind::GroupBox, "", 8, 299, 540, 103},
+    {100, "operationEntryGroup", Kind::GroupBox, "", 8, 299, 540, 103},
     {112, "titleLabel", Kind::FixedText, VEXA_PROGRAM_TITLE " -Least Cost Ration Formulation Program", 20,
      313, 264, 56},
     {102, "operationChoiceLabel", Kind::FixedText, "Operation choice:", 296, 313, 64, 13, gui::kRight},
     {103, "operationSelectCombo", Kind::ComboList, "", 364, 313, 100, 52},
-    {114, "authenticationBox", Kind::GroupBox, "Authentication:", 296, 328, 184, 56},
+    {114, "authenticationGroup", Kind::GroupBox, "Authentication:", 296, 328, 184, 56},
     {104, "usernameLabel", Kind::FixedText, "Username:", 316, 343, 44, 14, gui::kRight},
     {105, "usernameCombo", Kind::ComboList, "", 364, 339, 104, 41},
     {106, "passwordLabel", Kind::FixedText, "Password:", 324, 358, 36, 14, gui::kRight},

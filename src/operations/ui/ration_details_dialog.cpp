@@ -22,7 +22,7 @@ constexpr TemplateSpec kTemplate{"DATAFILE_DETAIL", "Open New Data File", 320, 1
 constexpr ControlSpec kControls[] = {
     {100, "operationCodeLabel", Kind::FixedText, "Operation Code:", 12, 7, 57, 12},
     {101, "operationCodeEdit", Kind::Edit, "", 76, 7, 92, 12, kReadOnly},
-    {102, "rationBox", Kind::GroupBox, "Ration:", 10, 25, 302, 93},
+    {102, "rationGroup", Kind::GroupBox, "Ration:", 10, 25, 302, 93},
     {103, "codeLabel", Kind::FixedText, "Code:", 20, 40, 56, 12},
     {104, "rationCodeEdit", Kind::Edit, "", 84, 40, 76, 11},
     {105, "databaseLabel", Kind::FixedText, "Database:", 172, 36, 40, 19},

@@ -23,7 +23,7 @@ constexpr gui::TemplateSpec kTemplate{"NewPasswordDialog", "Username and Passwor
                                       110};
 
 constexpr gui::ControlSpec kControls[] = {
-    {110, "credentialsBox", Kind::GroupBox, "", 8, 7, 216, 96},
+    {110, "credentialsGroup", Kind::GroupBox, "", 8, 7, 216, 96},
     {100, "currentPasswordLabel", Kind::FixedText, "Enter current password:", 12, 25, 80, 13},
     {101, "currentPasswordEdit", Kind::Edit, "", 100, 25, 75, 11, gui::kPassword},
     {102, "newPasswordLabel", Kind::FixedText, "Enter new password:", 12, 44, 72, 11},

@@ -30,7 +30,7 @@ constexpr gui::ControlSpec kControls[] = {
     {104, "weightUnitEdit", Kind::Edit, "", 68, 59, 40, 11},
     {106, "okButton", Kind::DefaultButton, "&Ok", 248, 59, 48, 14},
     {107, "cancelButton", Kind::PushButton, "&Cancel", 248, 77, 48, 15},
-    {108, "mixingResultsBox", Kind::GroupBox, "Mixing Results:", 128, 3, 116, 45},
+    {108, "mixingResultsGroup", Kind::GroupBox, "Mixing Results:", 128, 3, 116, 45},
     {109, "percentRadio", Kind::RadioButton, "Percent (%)", 136, 14, 53, 10, gui::kGroupStart},
     {110, "mixerRadio", Kind::RadioButton, "In the mixer", 136, 25, 54, 10},
     {111, "mixerCapacityCombo", Kind::ComboList, "", 191, 25, 52, 80, gui::kDisabled},

@@ -194,7 +194,7 @@ TEST_P(SmallScreen, TheNutrientWindowShowsItsAnimalDescription) {
   ASSERT_NE(nutrients, nullptr);
   shoot("nutrients");
   EXPECT_TRUE(test::insideWorkingArea(*window->mdiArea()));
-  for (const char* name : {"animalDefinitionBox", "animalDefinitionButton", "solutionStateButton"}) {
+  for (const char* name : {"animalDescriptionGroup", "animalDefinitionButton", "solutionStateButton"}) {
     QWidget* control = nutrients->control(QString::fromLatin1(name));
     ASSERT_NE(control, nullptr) << name;
     EXPECT_TRUE(test::reachable(*control)) << name;

@@ -48,7 +48,7 @@ constexpr gui::ControlSpec kControls[] = {
     {101, "dmBasedRadio", Kind::RadioButton, "Dry mater (DM)", 12, 14, 64, 11},
     {102, "airDryRadio", Kind::RadioButton, "Air Dry (AD)", 12, 29, 56, 11},
     {103, "animalDefinitionButton", Kind::PushButton, "New Defination", 4, 48, 76, 22},
-    {104, "animalDefinitionBox", Kind::GroupBox, "Animal Defination:", 88, 3, 692, 56},
+    {104, "animalDescriptionGroup", Kind::GroupBox, "Animal Defination:", 88, 3, 692, 56},
     {106, "rationListLabel", Kind::FixedText, "Ration List (DM)", 140, 62, 76, 11},
     {107, "totalDmiEdit", Kind::Edit, "", 4, 273, 53, 11},
     {108, "totalDmiLabel", Kind::FixedText, "Total DMI (kg/day)", 4, 258, 80, 12},
@@ -227,7 +227,7 @@ NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
   QFont c = a;
   c.setUnderline(true);
   const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true);
-  for (const char* n : {"basisGroup", "animalDefinitionButton", "animalDefinitionBox", "hundredPercentButton", "selectAllButton",
+  for (const char* n : {"basisGroup", "animalDefinitionButton", "animalDescriptionGroup", "hundredPercentButton", "selectAllButton",
                         "reportButton", "dmiButton", "reportViewerGroup"}) {
     setControlFont(n, a);
   }

@@ -33,7 +33,7 @@ using gui::MenuKind;
 constexpr gui::TemplateSpec kLayout{kEvaluationWindowName, kWindowCaption, 890, 388};
 
 constexpr gui::ControlSpec kControls[] = {
-    {100, "animalDefinitionBox", Kind::GroupBox, "Animal Defination:", 104, 3, 768, 67},
+    {100, "animalDescriptionGroup", Kind::GroupBox, "Animal Defination:", 104, 3, 768, 67},
     {101, "descriptionLine1Label", Kind::FixedText, "", 116, 18, 164, 15},
     {102, "descriptionLine2Label", Kind::FixedText, "", 116, 33, 164, 15},
     {103, "descriptionLine3Label", Kind::FixedText, "", 116, 48, 164, 15},
@@ -48,7 +48,7 @@ constexpr gui::ControlSpec kControls[] = {
     {112, "descriptionLine12Label", Kind::FixedText, "", 620, 48, 248, 15},
     {114, "hundredPercentButton", Kind::PushButton, "&% 100", 96, 291, 64, 15},
     {115, "dmiButton", Kind::PushButton, "% of &DMI", 164, 291, 64, 15},
-    {116, "reportOptionsBox", Kind::GroupBox, "", 336, 88, 104, 177},
+    {116, "reportOptionsGroup", Kind::GroupBox, "", 336, 88, 104, 177},
     {117, "summaryReportCheck", Kind::CheckBox, "Summary report", 340, 99, 96, 11},
     {118, "energyProteinSupplyCheck", Kind::CheckBox, "Energy and protein, prov.", 340, 114, 96, 11},
     {119, "aminoAcidSupplyCheck", Kind::CheckBox, "AA in the small int.  prov.", 340, 129, 96, 11},
@@ -252,7 +252,7 @@ void SampleEvaluationWindow::buildLook() {
   const QFont c = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
   const QFont d = gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true);
   for (const char* n :
-       {"animalDefinitionBox", "resultsLabel", "rationListLabel", "reportLabel", "basisGroup", "explanationLabel"}) {
+       {"animalDescriptionGroup", "resultsLabel", "rationListLabel", "reportLabel", "basisGroup", "explanationLabel"}) {
     setControlFont(n, a);
   }
   for (int i = 1; i <= 12; ++i) setControlFont(QStringLiteral("descriptionLine%1Label").arg(i), b);
@@ -260,7 +260,7 @@ void SampleEvaluationWindow::buildLook() {
                         "reportButton", "selectAllButton", "transferNutrientNeedsButton", "totalChangeButton"}) {
     setControlFont(n, c);
   }
-  for (const char* n : {"reportOptionsBox", "exitButton"}) setControlFont(n, d);
+  for (const char* n : {"reportOptionsGroup", "exitButton"}) setControlFont(n, d);
   const std::pair<const char*, const char*> tips[] = {
       {"hundredPercentButton", "Calculate % values as (DM/DMI) x100"},
       {"dmiButton", "Calculate DM amounts from total DMI using % values"},

@@ -16,7 +16,7 @@ namespace {
 constexpr TemplateSpec kLayout{"TOTAL_CHANGE_WIN", "Enter/Change Total Amount", 200, 48};
 
 constexpr ControlSpec kControls[] = {
-    {104, "totalChangeBox", Kind::GroupBox, "", 8, 3, 128, 37},
+    {104, "totalChangeGroup", Kind::GroupBox, "", 8, 3, 128, 37},
     {100, "totalAmountLabel", Kind::FixedText, "Total amount (Kg/day):", 16, 14, 48, 22, kWordWrap},
     {101, "totalAmountEdit", Kind::Edit, "", 68, 18, 56, 11, kNone, &make<CancelOnEscapeLineEdit>},
     {102, "okButton", Kind::DefaultButton, "&Ok", 144, 7, 48, 15},

@@ -15,7 +15,7 @@ namespace {
 
 constexpr TemplateSpec kTemplate{"BC_AnimalType_Select", BeefTypeDialog::kCaption, 284, 114};
 constexpr ControlSpec kControls[] = {
-    {100, "animalTypeRadioGroup", Kind::RadioGroup, "Choose an animal type:", 136, 12, 84, 91, kNoTabStop},
+    {100, "animalTypeGroup", Kind::RadioGroup, "Choose an animal type:", 136, 12, 84, 91, kNoTabStop},
     {101, "youngFatteningRadio", Kind::RadioButton, "Young/Fattening", 144, 25, 72, 11},
     {102, "lactatingCowRadio", Kind::RadioButton, "Milking Cow", 144, 40, 62, 12},
     {103, "dryCowRadio", Kind::RadioButton, "Dry Cow", 144, 55, 60, 11},
@@ -39,7 +39,7 @@ BeefAnimalTypeChooser::BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& sta
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
   if (auto* picture = control<QLabel>("beefCowPicture")) picture->setScaledContents(true);
-  if (QWidget* group = control("animalTypeRadioGroup")) {
+  if (QWidget* group = control("animalTypeGroup")) {
     QPalette p = group->palette();
     p.setColor(QPalette::Window, QColor(0xf2, 0xec, 0xde));
     group->setPalette(p);
