@@ -179,11 +179,11 @@ ManualSolutionWindow::ManualSolutionWindow(gui::ShellServices& shell, std::funct
   resultCaptions_ = resultCaptions(p);
 
   feed_ = new ManualFeedBrowser(this, surface());
-  feed_->setObjectName(QStringLiteral("BROWSER1"));
+  feed_->setObjectName(QStringLiteral("feedGrid"));
   feed_->setGeometry(units().toPixels(4, 3, 772, 281));
   feed_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
   result_ = new grid::Grid(surface());
-  result_->setObjectName(QStringLiteral("BROWSER2"));
+  result_->setObjectName(QStringLiteral("resultGrid"));
   result_->setGeometry(units().toPixels(4, 288, 772, 77));
   // Each grid its own name for a screen reader (the window's title would name both alike).
   feed_->setAccessibleName(QStringLiteral("Feed ingredients"));
