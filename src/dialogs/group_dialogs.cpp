@@ -39,8 +39,8 @@ void GroupSelection::toggle(int position) {
 }
 
 void GroupSelection::checkGroupMembers(int g) {
-  if (g < 1 || static_cast<int>(problem_.groupMat.size()) < g) return;
-  const problem::Cells& row = problem_.groupMat[static_cast<std::size_t>(g - 1)];
+  if (g < 1 || static_cast<int>(problem_.groupMembership.size()) < g) return;
+  const problem::Cells& row = problem_.groupMembership[static_cast<std::size_t>(g - 1)];
   for (std::size_t i = 0; i < row.size() && i < marks_.size(); ++i) {
     if (rt::Val(rt::AllTrim(row[i])) == 1.0) marks_[i] = true;
   }

@@ -27,7 +27,7 @@ void addActivityGroup(problem::ActiveProblem& p, const char* name, bool roughage
                                         [&key](const std::string& r) { return rt::sameKey(r, key); });
     cells.push_back(rt::Str(isRoughage == roughage ? 1.0 : 0.0, problem::kNumberWidth, 4));
   }
-  p.groupMat.push_back(std::move(cells));
+  p.groupMembership.push_back(std::move(cells));
   p.groupChanged = true;
 }
 

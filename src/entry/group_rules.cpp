@@ -187,11 +187,11 @@ void nameNewGroup(problem::ActiveProblem& p, long recno, const std::string& name
 void saveGroupMembership(problem::ActiveProblem& p, long recno, const std::vector<int>& members) {
   if (recno < 1) return;
   problem::Cells* row = nullptr;
-  if (recno > static_cast<long>(p.groupMat.size())) {
-    p.groupMat.emplace_back(p.feedNames.size(), kNonMember);
-    row = &p.groupMat.back();
+  if (recno > static_cast<long>(p.groupMembership.size())) {
+    p.groupMembership.emplace_back(p.feedNames.size(), kNonMember);
+    row = &p.groupMembership.back();
   } else {
-    row = &p.groupMat[static_cast<std::size_t>(recno - 1)];
+    row = &p.groupMembership[static_cast<std::size_t>(recno - 1)];
     std::fill(row->begin(), row->end(), kNonMember);
   }
   for (int m : members) {
@@ -200,8 +200,8 @@ void saveGroupMembership(problem::ActiveProblem& p, long recno, const std::vecto
 }
 
 void deleteGroupMembership(problem::ActiveProblem& p, long recno) {
-  if (recno >= 1 && recno <= static_cast<long>(p.groupMat.size())) {
-    p.groupMat.erase(p.groupMat.begin() + (recno - 1));
+  if (recno >= 1 && recno <= static_cast<long>(p.groupMembership.size())) {
+    p.groupMembership.erase(p.groupMembership.begin() + (recno - 1));
   }
 }
 
@@ -212,12 +212,12 @@ void deleteGroupName(problem::ActiveProblem& p, long recno) {
 }
 
 bool trimGroupMatrix(problem::ActiveProblem& p) {
-  const std::size_t m = p.groupMat.size();
+  const std::size_t m = p.groupMembership.size();
   const std::size_t k = p.groupNames.size();
   if (k == m) return false;
   const std::size_t keep = std::min(k, m);
   p.groupNames.resize(keep);
-  p.groupMat.resize(keep);
+  p.groupMembership.resize(keep);
   if (p.groupEntry.size() > keep) p.groupEntry.resize(keep);
   p.groupChanged = true;
   return true;
@@ -292,7 +292,7 @@ bool deleteGroupRow(problem::ActiveProblem& p, ArrayServer& server, long recno) 
   server.pack();
   deleteGroupMembership(p, recno);
   deleteGroupName(p, recno);
-  if (server.recCount() == 0) p.groupMat.clear();
+  if (server.recCount() == 0) p.groupMembership.clear();
   return true;
 }
 

@@ -6,7 +6,7 @@
 // members, deleted and written back.
 //
 // Position rule: grid row n is the n-th group name (groupNames) and the n-th membership row
-// (groupMat).
+// (groupMembership).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -266,7 +266,7 @@ bool replace(ActiveProblem& p, const std::vector<RequirementRow>& rows,
   p.ratioEntry.clear();
   p.groupNames.clear();
   p.groupEntry.clear();
-  p.groupMat.clear();
+  p.groupMembership.clear();
   p.activeMatrix.assign(p.nutrientNames.size(), problem::Cells{});
   p.feedChanged = p.feedListChanged = p.feedAmountChanged = p.ratioChanged = p.groupChanged = p.matChanged = true;
   return hadFeeds;

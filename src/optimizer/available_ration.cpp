@@ -140,13 +140,13 @@ void availableRatioValueList(ActiveProblem& p) {
 }
 
 void availableGroupValueList(ActiveProblem& p) {
-  if (p.groupMat.empty()) return;
+  if (p.groupMembership.empty()) return;
   widen(p.groupEntry);
   const Available a = availableRation(p);
   for (std::size_t g = 0; g < p.groupEntry.size(); ++g) {
     double t = 0;
-    if (g < p.groupMat.size()) {
-      for (std::size_t k = 0; k < a.feeds.size(); ++k) t += number(p.groupMat[g], a.feeds[k]) * a.dm[k];
+    if (g < p.groupMembership.size()) {
+      for (std::size_t k = 0; k < a.feeds.size(); ++k) t += number(p.groupMembership[g], a.feeds[k]) * a.dm[k];
     }
     Row& row = p.groupEntry[g];
     row[problem::grp::AVAILABLE] = N3(t);

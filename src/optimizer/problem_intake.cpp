@@ -137,7 +137,7 @@ std::vector<std::string> unreadableNumberCells(const ActiveProblem& p) {
           {problem::ratioCell::LOWER, "lower limit"},
           {problem::ratioCell::UPPER, "upper limit"}});
   }
-  if (!p.groupMat.empty()) {
+  if (!p.groupMembership.empty()) {
     for (const Row& row : p.groupEntry) {
       if (rt::IsBlank(cellOf(row, problem::grp::NAME))) continue;
       look(row, "Feed ingredient group \"" + rt::AllTrim(cellOf(row, problem::grp::NAME)) + "\"",
@@ -245,7 +245,7 @@ ProblemIntake buildProblemIntake(const ActiveProblem& p, const NutrientProfile& 
   }
 
   // Groups: only with a group matrix; limits in kg DM as typed.
-  if (!p.groupMat.empty()) {
+  if (!p.groupMembership.empty()) {
     for (std::size_t g = 0; g < p.groupEntry.size(); ++g) {
       const Row& row = p.groupEntry[g];
       if (rt::IsBlank(cellOf(row, problem::grp::NAME))) continue;
@@ -253,7 +253,7 @@ ProblemIntake buildProblemIntake(const ActiveProblem& p, const NutrientProfile& 
       GroupInput group;
       group.name = nameOf(p.groupNames, row, k);
       group.limits = limitsOf(row, problem::grp::FIXED, problem::grp::LOWER, problem::grp::UPPER);
-      group.membership = cellsAt(at(p.groupMat, k), in.feedRow);
+      group.membership = cellsAt(at(p.groupMembership, k), in.feedRow);
       in.groupRow.push_back(k);
       in.input.groups.push_back(std::move(group));
     }

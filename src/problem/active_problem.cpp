@@ -67,7 +67,7 @@ std::size_t solutionInputsKey(const ActiveProblem& p) {
   rows(p.ratioEntry, ratioCell::UPPER + 1);
   for (const std::string& name : p.groupNames) add(name);
   rows(p.groupEntry, grp::UPPER + 1);
-  matrix(p.groupMat);
+  matrix(p.groupMembership);
   matrix(p.activeMatrix);
   add(std::to_string(p.entryMode) + "/" + std::to_string(p.nutrientSystem));
   return std::hash<std::string>{}(text);
@@ -135,7 +135,7 @@ void ActiveProblem::removeMatrixRow(int pos) {
 }
 
 void ActiveProblem::removeGroupMatrixColumn(int pos) {
-  if (eraseColumn(groupMat, pos)) groupChanged = true;
+  if (eraseColumn(groupMembership, pos)) groupChanged = true;
 }
 
 void ActiveProblem::deleteRatiosOfNutrient(std::string_view nutrient) {

@@ -93,7 +93,7 @@ struct ActiveProblem {
   std::vector<Row> ratioEntry;           // nutrient-ratio rows
   std::vector<std::string> groupNames; // feed-group names (trimmed)
   std::vector<Row> groupEntry;           // feed-group rows
-  std::vector<Cells> groupMat;         // group membership: a row per group, a cell per feed
+  std::vector<Cells> groupMembership;  // a row per group, a cell per feed (member or not)
   std::vector<Cells> activeMatrix;         // active matrix: a row per nutrient, a cell per feed
   std::vector<std::string> parameterItems;     // parameter items (kind, quantity, currency, weight unit,
                                        // saved cost, saved total)

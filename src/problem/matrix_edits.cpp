@@ -48,7 +48,7 @@ ActivityGroups activityGroups(const ActiveProblem& p) {
 }
 
 int cellCount(const ActiveProblem& p) {
-  return p.groupMat.empty() ? 0 : static_cast<int>(p.groupMat.front().size());
+  return p.groupMembership.empty() ? 0 : static_cast<int>(p.groupMembership.front().size());
 }
 
 }  // namespace
@@ -129,13 +129,13 @@ int mendActivityGroups() {
   ActiveProblem& p = activeProblem();
   const ActivityGroups act = activityGroups(p);
   if (act.roughage < 0 || act.concentrate < 0) return 0;
-  const int rows = static_cast<int>(p.groupMat.size());
+  const int rows = static_cast<int>(p.groupMembership.size());
   if (act.roughage >= rows || act.concentrate >= rows) return 0;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(currentRoughageSource().matrix, ec)) return 0;
   const std::vector<std::string>& roughages = roughageList();
-  Cells& roughageCells = p.groupMat[static_cast<std::size_t>(act.roughage)];
-  Cells& concentrateCells = p.groupMat[static_cast<std::size_t>(act.concentrate)];
+  Cells& roughageCells = p.groupMembership[static_cast<std::size_t>(act.roughage)];
+  Cells& concentrateCells = p.groupMembership[static_cast<std::size_t>(act.concentrate)];
   // A concentrate the code names, standing in "Roughage Act.", was put there by hand: the user
   // swapped the groups, and they stay as the user left them.
   if (p.nutrientSystem == kInraSystem) {
@@ -173,8 +173,8 @@ std::vector<std::string> roughageAndConcentrateGroups(int first) {
     const std::string& key = p.feedNames[i - 1];
     const bool roughage = std::find(roughages.begin(), roughages.end(), key) != roughages.end();
     const int member = roughage ? act.roughage : act.concentrate;
-    for (std::size_t g = 0; g < p.groupMat.size(); ++g) {
-      p.groupMat[g].push_back(static_cast<int>(g) == member ? memberCell() : otherCell());
+    for (std::size_t g = 0; g < p.groupMembership.size(); ++g) {
+      p.groupMembership[g].push_back(static_cast<int>(g) == member ? memberCell() : otherCell());
     }
   }
   std::vector<std::string> real;
@@ -186,7 +186,7 @@ std::vector<std::string> roughageAndConcentrateGroups(int first) {
 
 void askGroupName(const GroupChooser& choose) {
   ActiveProblem& p = activeProblem();
-  if (p.groupMat.empty()) return;
+  if (p.groupMembership.empty()) return;
   const int first = cellCount(p) + 1;
   const int feeds = static_cast<int>(p.feedNames.size());
   if (first > feeds) return;
@@ -195,7 +195,7 @@ void askGroupName(const GroupChooser& choose) {
   if (real.empty()) return;
   const ActivityGroups act = activityGroups(p);
   std::vector<int> realRows;
-  for (int g = 0; g < static_cast<int>(p.groupMat.size()); ++g) {
+  for (int g = 0; g < static_cast<int>(p.groupMembership.size()); ++g) {
     if (!act.isActivity(g)) realRows.push_back(g);
   }
   for (int i = first; i <= feeds; ++i) {
@@ -204,12 +204,12 @@ void askGroupName(const GroupChooser& choose) {
       // The cells exist (activity groups): the choice sets the real groups' cells.
       const int chosen = choose(key, real);
       for (std::size_t r = 0; r < realRows.size(); ++r) {
-        p.groupMat[realRows[r]][i - 1] = static_cast<int>(r) + 1 == chosen ? memberCell() : otherCell();
+        p.groupMembership[realRows[r]][i - 1] = static_cast<int>(r) + 1 == chosen ? memberCell() : otherCell();
       }
     } else {
       const int chosen = choose(key, p.groupNames);
-      for (std::size_t g = 0; g < p.groupMat.size(); ++g) {
-        p.groupMat[g].push_back(static_cast<int>(g) + 1 == chosen ? memberCell() : otherCell());
+      for (std::size_t g = 0; g < p.groupMembership.size(); ++g) {
+        p.groupMembership[g].push_back(static_cast<int>(g) + 1 == chosen ? memberCell() : otherCell());
       }
     }
   }

@@ -277,14 +277,14 @@ bool ProblemReader::readActiveMatrix() {
 }
 
 void ProblemReader::readGroupMembership() {
-  p_->groupMat.clear();
+  p_->groupMembership.clear();
   long r = 0;
   while (r < image_->count() && rt::AllTrim(value(r, fld::kFeedNutrientMatrixField)) != kGroupMarker) ++r;
   for (++r; r < image_->count(); ++r) {
     const std::string& text = value(r, fld::kFeedNutrientMatrixField);
     if (rt::IsBlank(text)) continue;
     if (rt::AllTrim(text) == kBitMarker) break;
-    p_->groupMat.push_back(splitItems(text));
+    p_->groupMembership.push_back(splitItems(text));
   }
   bitMarker_ = static_cast<std::size_t>(std::min(r, image_->count()));
   // Feeds the matching step removed before this matrix was read lose their cells here too.

@@ -238,7 +238,7 @@ void ProblemWriter::writeMatrixColumn() {
   texts.emplace_back(kGroupMarker);
 
   // Group-membership matrix: one row per group.
-  matrixRows(work_.groupMat, work_.groupNames, "The membership row of feed group ", texts);
+  matrixRows(work_.groupMembership, work_.groupNames, "The membership row of feed group ", texts);
 
   // Animal-requirement block (standard system only).
   if (work_.nutrientSystem != kInraSystem) {

@@ -300,7 +300,7 @@ TEST_F(PickingTest, AddingNutrientsToTheProblem) {
   };
   const auto withUnknownFeed = [](ActiveProblem& p) {
     p.groupNames = {"Tahıl"};
-    p.groupMat = {{}};
+    p.groupMembership = {{}};
     addFeed(p, "Arpa");
     addFeed(p, "Kepek");
     addFeed(p, "Yonca");
@@ -421,7 +421,7 @@ TEST_F(PickingTest, RandomPicksAndAnswersKeepTheProblemInStep) {
   addNutrient(p, "HP", "%");
   addRatio(p, "HP", "DM");
   p.groupNames = {"G"};
-  p.groupMat = {{"     1.0000", "     0.0000"}};
+  p.groupMembership = {{"     1.0000", "     0.0000"}};
   int cancelled = 0;
   int asked = 0;
   for (int run = 0; run < 60; ++run) {
@@ -440,7 +440,7 @@ TEST_F(PickingTest, RandomPicksAndAnswersKeepTheProblemInStep) {
       problem::closeServer(problem::referenceMatrixServer);
       problem::closeServer(problem::nutrientDescSrv);
       if (done) dialogs::extendFeedLists();
-      for (auto& g : p.groupMat) g.resize(p.feedNames.size(), "     0.0000");
+      for (auto& g : p.groupMembership) g.resize(p.feedNames.size(), "     0.0000");
     } else {
       dialogs::NutrientPicker picker(FeedProfile::Standard);
       ASSERT_TRUE(picker.finishSetup());
@@ -459,7 +459,7 @@ TEST_F(PickingTest, RandomPicksAndAnswersKeepTheProblemInStep) {
     // Put back a feed and a nutrient unknown to the matrix now and then, so the dialog keeps coming.
     if (run % 7 == 0 && p.findFeed("Kepek") < 0) {
       addFeed(p, "Kepek");
-      for (auto& g : p.groupMat) g.resize(p.feedNames.size(), "     0.0000");
+      for (auto& g : p.groupMembership) g.resize(p.feedNames.size(), "     0.0000");
     }
     if (run % 5 == 0 && p.findNutrient("HP") < 0) addNutrient(p, "HP", "%");
   }

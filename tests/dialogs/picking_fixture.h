@@ -115,7 +115,7 @@ inline void addFeed(problem::ActiveProblem& p, const std::string& key, const std
   p.feedInStockByGridRow.push_back(true);
   p.manualFeedAmounts.push_back(std::string(11, ' '));
   for (auto& r : p.activeMatrix) r.push_back("     1.0000");
-  for (auto& g : p.groupMat) g.push_back("     1.0000");
+  for (auto& g : p.groupMembership) g.push_back("     1.0000");
 }
 
 inline void addNutrient(problem::ActiveProblem& p, const std::string& name, const std::string& unit) {
@@ -144,7 +144,7 @@ inline void expectInStep(const problem::ActiveProblem& p, const std::string& whe
   EXPECT_EQ(p.feedInStock.size(), feeds) << where;
   EXPECT_EQ(p.feedInStockByGridRow.size(), feeds) << where;
   EXPECT_EQ(p.manualFeedAmounts.size(), feeds) << where;
-  for (const auto& g : p.groupMat) EXPECT_EQ(g.size(), feeds) << where;
+  for (const auto& g : p.groupMembership) EXPECT_EQ(g.size(), feeds) << where;
   const std::size_t nutrients = p.nutrientNames.size();
   EXPECT_EQ(p.nutrientUnits.size(), nutrients) << where;
   EXPECT_EQ(p.nutrientEntry.size(), nutrients) << where;

@@ -88,7 +88,7 @@ problem::ActiveProblem groupProblem() {
   p.nutrientSystem = problem::kStandardSystem;
   for (const char* f : {"Arpa", "Yonca", "Mısır", "Soya", "Saman", "Kepek", "Buğday"}) p.feedNames.push_back(f);
   p.groupNames = {"Roughages"};
-  p.groupMat = {{"0.0000", "1.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}};
+  p.groupMembership = {{"0.0000", "1.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}};
   return p;
 }
 
@@ -240,14 +240,14 @@ TEST(GroupAssignment, FillsTheGroupCellsOfANewFeed) {
   p = problem::ActiveProblem{};
   p.feedNames = {"Arpa", "Barley"};
   p.groupNames = {"Grains", "Roughages"};
-  p.groupMat = {{"1.0000"}, {"0.0000"}};
+  p.groupMembership = {{"1.0000"}, {"0.0000"}};
   prompter.modal([](ModalDialog& d) {
     dynamic_cast<dialogs::GroupAssignment&>(d).okButton(2);
     return 1;
   });
   problem::askGroupName(dialogs::askGroupOf);
-  EXPECT_EQ(rt::AllTrim(p.groupMat[0][1]), "0.0000");
-  EXPECT_EQ(rt::AllTrim(p.groupMat[1][1]), "1.0000");
+  EXPECT_EQ(rt::AllTrim(p.groupMembership[0][1]), "0.0000");
+  EXPECT_EQ(rt::AllTrim(p.groupMembership[1][1]), "1.0000");
   p = problem::ActiveProblem{};
 }
 

@@ -28,8 +28,8 @@ TEST(ActivityGroups, AddedOnceWithMembershipByKind) {
   ActiveProblem p = threeFeeds();
   ASSERT_TRUE(addRoughageAndConcentrateFeeds(p, {"HAY", "straw"}));
   ASSERT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Concentrate Act."}));
-  EXPECT_EQ(p.groupMat[0], (problem::Cells{kOne, kZero, kOne}));
-  EXPECT_EQ(p.groupMat[1], (problem::Cells{kZero, kOne, kZero}));
+  EXPECT_EQ(p.groupMembership[0], (problem::Cells{kOne, kZero, kOne}));
+  EXPECT_EQ(p.groupMembership[1], (problem::Cells{kZero, kOne, kZero}));
   EXPECT_EQ(p.groupEntry[0][0], rt::PadR("Roughage Act.", 20));
   EXPECT_TRUE(p.groupChanged);
   EXPECT_FALSE(addRoughageAndConcentrateFeeds(p, {}));
@@ -37,7 +37,7 @@ TEST(ActivityGroups, AddedOnceWithMembershipByKind) {
   ActiveProblem q = threeFeeds();
   q.groupNames = {"ROUGHAGE ACT."};
   q.groupEntry = {Row(13, "")};
-  q.groupMat = {{kOne, kZero, kOne}};
+  q.groupMembership = {{kOne, kZero, kOne}};
   addRoughageAndConcentrateFeeds(q, {"Hay"});
   EXPECT_EQ(q.groupNames, (std::vector<std::string>{"ROUGHAGE ACT.", "Concentrate Act."}));
   ActiveProblem single;
@@ -47,7 +47,7 @@ TEST(ActivityGroups, AddedOnceWithMembershipByKind) {
 
 TEST(FeedRemoval, PositionByKeyAndGridFlagByRecord) {
   ActiveProblem p = threeFeeds();
-  p.groupMat = {{kOne, kZero, kOne}};
+  p.groupMembership = {{kOne, kZero, kOne}};
   // The grid shows Straw, Hay, Barley: record 3 is Barley, problem position 2.
   p.feedInStockByGridRow = {true, true, false};
   ASSERT_TRUE(removeFeed(p, "Barley", 3));
@@ -56,7 +56,7 @@ TEST(FeedRemoval, PositionByKeyAndGridFlagByRecord) {
   EXPECT_EQ(p.feedInStockByGridRow, (std::vector<bool>{true, true}));
   EXPECT_EQ(p.manualFeedAmounts, (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(p.activeMatrix[1], (problem::Cells{"1", "3"}));
-  EXPECT_EQ(p.groupMat[0], (problem::Cells{kOne, kOne}));
+  EXPECT_EQ(p.groupMembership[0], (problem::Cells{kOne, kOne}));
   EXPECT_TRUE(p.feedListChanged && p.matChanged && p.groupChanged);
   EXPECT_FALSE(removeFeed(p, "Ghost", 1));
   EXPECT_EQ(p.feedNames.size(), 2u);

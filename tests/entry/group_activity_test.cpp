@@ -47,8 +47,8 @@ TEST_F(GroupActivity, InraRoughageByCodePrefix) {
   p.feedNames = {"CE0001", "FV0012", "CD0100"};
   const auto added = addActivityGroups(p);
   EXPECT_EQ(added, (std::vector<std::string>{"Roughage Act.", "Concentrate Act."}));
-  EXPECT_EQ(p.groupMat[0], (problem::Cells{kZero, kOne, kOne}));
-  EXPECT_EQ(p.groupMat[1], (problem::Cells{kOne, kZero, kZero}));
+  EXPECT_EQ(p.groupMembership[0], (problem::Cells{kZero, kOne, kOne}));
+  EXPECT_EQ(p.groupMembership[1], (problem::Cells{kOne, kZero, kZero}));
   EXPECT_EQ(p.groupEntry.size(), 2u);
 }
 
@@ -62,9 +62,9 @@ TEST_F(GroupActivity, OnlyTheMissingOneAndNeverForOneFeed) {
   // A longer name is another group: the roughage group still comes.
   p.groupNames = {"Roughage Act. 2", "CONCENTRATE ACT."};
   p.groupEntry = {problem::Row(13, ""), problem::Row(13, "")};
-  p.groupMat = {{kOne, kZero}, {kZero, kOne}};
+  p.groupMembership = {{kOne, kZero}, {kZero, kOne}};
   EXPECT_EQ(addActivityGroups(p), (std::vector<std::string>{"Roughage Act."}));
-  EXPECT_EQ(p.groupMat[2], (problem::Cells{kOne, kZero}));
+  EXPECT_EQ(p.groupMembership[2], (problem::Cells{kOne, kZero}));
   // The groups follow from the feeds: no edit to ask about when the problem closes.
   EXPECT_FALSE(p.groupChanged);
   EXPECT_TRUE(addActivityGroups(p).empty());

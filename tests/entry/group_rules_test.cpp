@@ -114,7 +114,7 @@ ActiveProblem fiveFeedsThreeGroups() {
     r[grp::SOLUTION] = n3(static_cast<double>(p.groupEntry.size() + 1));
     p.groupEntry.push_back(r);
     p.groupNames.push_back(name);
-    p.groupMat.push_back({kOne, kOne, kZero, kZero, kZero});
+    p.groupMembership.push_back({kOne, kOne, kZero, kZero, kZero});
   }
   return p;
 }
@@ -125,11 +125,11 @@ TEST(GroupMembership, NewGroupChangedMembersAndDeletion) {
   nameNewGroup(p, 4, "Mix");
   saveGroupMembership(p, 4, {1, 3, 5});
   EXPECT_EQ(p.groupNames.back(), "Mix");
-  EXPECT_EQ(p.groupMat[3], (problem::Cells{kOne, kZero, kOne, kZero, kOne}));
+  EXPECT_EQ(p.groupMembership[3], (problem::Cells{kOne, kZero, kOne, kZero, kOne}));
   // The members of group 2 change; nothing else does.
   saveGroupMembership(p, 2, {4, 5});
-  EXPECT_EQ(p.groupMat[1], (problem::Cells{kZero, kZero, kZero, kOne, kOne}));
-  EXPECT_EQ(p.groupMat[0], (problem::Cells{kOne, kOne, kZero, kZero, kZero}));
+  EXPECT_EQ(p.groupMembership[1], (problem::Cells{kZero, kZero, kZero, kOne, kOne}));
+  EXPECT_EQ(p.groupMembership[0], (problem::Cells{kOne, kOne, kZero, kZero, kZero}));
   EXPECT_EQ(p.groupNames[1], "Two");
 
   // Group 2 deleted: its row, name and membership row go together.
@@ -140,8 +140,8 @@ TEST(GroupMembership, NewGroupChangedMembersAndDeletion) {
   EXPECT_EQ(server.recCount(), 3);
   EXPECT_EQ(rt::AllTrim(server.fieldText("YMGNAME")), "Three");
   EXPECT_EQ(p.groupNames, (std::vector<std::string>{"One", "Three", "Mix"}));
-  EXPECT_EQ(p.groupMat.size(), 3u);
-  EXPECT_EQ(p.groupMat[1], (problem::Cells{kOne, kOne, kZero, kZero, kZero}));
+  EXPECT_EQ(p.groupMembership.size(), 3u);
+  EXPECT_EQ(p.groupMembership[1], (problem::Cells{kOne, kOne, kZero, kZero, kZero}));
   EXPECT_FALSE(deleteGroupRow(p, server, 9));
 }
 
@@ -149,10 +149,10 @@ TEST(GroupMembership, TheOnlyGroupDeletedLeavesNoMatrix) {
   ActiveProblem p = fiveFeedsThreeGroups();
   p.groupEntry.resize(1);
   p.groupNames.resize(1);
-  p.groupMat.resize(1);
+  p.groupMembership.resize(1);
   ArrayServer server(feedGroupStructure(GroupGrid::Window), toGroupArrayRows(p.groupEntry, 13));
   ASSERT_TRUE(deleteGroupRow(p, server, 1));
-  EXPECT_TRUE(p.groupMat.empty());
+  EXPECT_TRUE(p.groupMembership.empty());
   EXPECT_TRUE(p.groupNames.empty());
 }
 
@@ -191,12 +191,12 @@ TEST(GroupCounts, TheShorterOfNamesAndMembershipDecides) {
     ActiveProblem p = fiveFeedsThreeGroups();
     p.groupEntry.push_back(emptyFeedGroupRow());
     p.groupNames.resize(c.names);
-    p.groupMat.resize(c.matrix);
+    p.groupMembership.resize(c.matrix);
     p.groupEntry.resize(c.rows);
     p.groupChanged = false;
     EXPECT_EQ(trimGroupMatrix(p), c.cut);
     EXPECT_EQ(p.groupNames.size(), c.keep);
-    EXPECT_EQ(p.groupMat.size(), c.keep);
+    EXPECT_EQ(p.groupMembership.size(), c.keep);
     EXPECT_EQ(p.groupEntry.size(), c.keepRows);
     EXPECT_EQ(p.groupChanged, c.cut);
   }

@@ -274,7 +274,7 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
       EXPECT_TRUE(p.ratioEntry.empty());
       EXPECT_TRUE(p.groupNames.empty());
       EXPECT_TRUE(p.groupEntry.empty());
-      EXPECT_TRUE(p.groupMat.empty());
+      EXPECT_TRUE(p.groupMembership.empty());
       for (const auto& r : p.activeMatrix) EXPECT_TRUE(r.empty() || rt::IsBlank(r[0]));
       EXPECT_EQ(p.animalDescriptionLines, kLines);
       EXPECT_EQ(p.modelTag, problem::kTagNrc01);

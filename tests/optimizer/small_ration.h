@@ -43,7 +43,7 @@ inline void addFeed(problem::ActiveProblem& p, const FeedSpec& f) {
   p.feedInStock.push_back(f.inStock);
   for (std::size_t j = 0; j < p.activeMatrix.size(); ++j)
     p.activeMatrix[j].push_back(j < f.contents.size() ? num(f.contents[j], 4) : std::string());
-  for (auto& g : p.groupMat) g.push_back("0.0000");
+  for (auto& g : p.groupMembership) g.push_back("0.0000");
 }
 
 inline void addNutrient(problem::ActiveProblem& p, const std::string& name, std::optional<double> fixed,
@@ -78,7 +78,7 @@ inline void addGroup(problem::ActiveProblem& p, const std::string& name, std::op
   p.groupEntry.push_back(row);
   problem::Cells cells(p.feedNames.size(), "0.0000");
   for (int m : members) cells[static_cast<std::size_t>(m)] = "1.0000";
-  p.groupMat.push_back(cells);
+  p.groupMembership.push_back(cells);
 }
 
 inline problem::ActiveProblem smallRation() {

@@ -30,7 +30,7 @@ class MatrixEdits : public TablesTest {
   void problemWith(std::vector<std::string> groups, std::vector<std::string> feeds, std::size_t oldFeeds) {
     auto& p = activeProblem();
     p.groupNames = groups;
-    p.groupMat.assign(groups.size(), problem::Cells(oldFeeds, kZero));
+    p.groupMembership.assign(groups.size(), problem::Cells(oldFeeds, kZero));
     p.feedNames = feeds;
   }
   void programMatrix(const std::vector<std::pair<const char*, const char*>>& feeds) {
@@ -58,7 +58,7 @@ class MatrixEdits : public TablesTest {
   }
   std::vector<std::string> column(std::size_t feed) {
     std::vector<std::string> c;
-    for (const auto& row : activeProblem().groupMat) c.push_back(row.at(feed));
+    for (const auto& row : activeProblem().groupMembership) c.push_back(row.at(feed));
     return c;
   }
   // Records the lists the dialog was shown and answers from `answers` in order.
@@ -143,13 +143,13 @@ TEST_F(MatrixEdits, ActivityGroupsSavedWithAnotherSystemsListAreMended) {
   auto& p = activeProblem();
   p.nutrientSystem = problem::kInraSystem;
   problemWith({"Roughage Act.", "Ana", "Concentrate Act."}, {"FF0010", "CE0001", "FV0020", "XX0001"}, 0);
-  p.groupMat = {{kZero, kZero, kZero, kOne},  // the user counted XX0001 as a roughage
+  p.groupMembership = {{kZero, kZero, kZero, kOne},  // the user counted XX0001 as a roughage
                 {kOne, kZero, kZero, kZero},
                 {kOne, kOne, kOne, kZero}};
   EXPECT_EQ(problem::mendActivityGroups(), 2);
-  EXPECT_EQ(p.groupMat[0], (problem::Cells{kOne, kZero, kOne, kOne}));
-  EXPECT_EQ(p.groupMat[1], (problem::Cells{kOne, kZero, kZero, kZero}));
-  EXPECT_EQ(p.groupMat[2], (problem::Cells{kZero, kOne, kZero, kZero}));
+  EXPECT_EQ(p.groupMembership[0], (problem::Cells{kOne, kZero, kOne, kOne}));
+  EXPECT_EQ(p.groupMembership[1], (problem::Cells{kOne, kZero, kZero, kZero}));
+  EXPECT_EQ(p.groupMembership[2], (problem::Cells{kZero, kOne, kZero, kZero}));
   EXPECT_TRUE(p.groupChanged) << "the next save writes the mended groups";
   p.groupChanged = false;
   EXPECT_EQ(problem::mendActivityGroups(), 0);
@@ -163,19 +163,19 @@ TEST_F(MatrixEdits, ActivityGroupsSwappedByHandAreKept) {
   auto& p = activeProblem();
   p.nutrientSystem = problem::kInraSystem;
   problemWith({"Roughage Act.", "Concentrate Act."}, {"FF0010", "CC0010"}, 0);
-  p.groupMat = {{kZero, kOne}, {kOne, kZero}};
-  const auto swapped = p.groupMat;
+  p.groupMembership = {{kZero, kOne}, {kOne, kZero}};
+  const auto swapped = p.groupMembership;
   EXPECT_EQ(problem::mendActivityGroups(), 0);
-  EXPECT_EQ(p.groupMat, swapped);
+  EXPECT_EQ(p.groupMembership, swapped);
   EXPECT_FALSE(p.groupChanged);
 }
 
 TEST_F(MatrixEdits, ProblemWhoseMatrixIsMissingIsReadAsSaved) {
   problemWith({"Roughage Act.", "Concentrate Act."}, {"Kuru ot", "Arpa"}, 2);
-  activeProblem().groupMat = {{kZero, kZero}, {kOne, kOne}};
-  const auto before = activeProblem().groupMat;
+  activeProblem().groupMembership = {{kZero, kZero}, {kOne, kOne}};
+  const auto before = activeProblem().groupMembership;
   EXPECT_EQ(problem::mendActivityGroups(), 0);
-  EXPECT_EQ(activeProblem().groupMat, before);
+  EXPECT_EQ(activeProblem().groupMembership, before);
   EXPECT_TRUE(prompter_.messages().empty()) << "reading a problem says nothing of a missing matrix";
 }
 
@@ -210,7 +210,7 @@ TEST_F(MatrixEdits, OneActivityGroupKeepsEveryFeedInOrder) {
   problemWith({"Roughage Act.", "Ana", "Yan"}, {"Arpa", "Yonca", "Mısır"}, 0);
   problem::askGroupName(chooser({2, 1, 0}));
   EXPECT_EQ(asked_, (std::vector<std::string>{"Arpa:2", "Yonca:2", "Mısır:2"}));
-  for (const auto& row : activeProblem().groupMat) ASSERT_EQ(row.size(), 3u);
+  for (const auto& row : activeProblem().groupMembership) ASSERT_EQ(row.size(), 3u);
   EXPECT_EQ(column(0), (std::vector<std::string>{kZero, kZero, kOne}));  // concentrate, "Yan"
   EXPECT_EQ(column(1), (std::vector<std::string>{kOne, kOne, kZero}));   // roughage, "Ana"
   EXPECT_EQ(column(2), (std::vector<std::string>{kZero, kZero, kZero})); // concentrate, skipped

@@ -77,7 +77,7 @@ TEST_F(ProblemFile, SavedProblemReadsBackFromDisk) {
   EXPECT_EQ(back.ratioEntry, built.ratioEntry);
   EXPECT_EQ(back.groupEntry, built.groupEntry);
   EXPECT_EQ(back.activeMatrix.size(), built.activeMatrix.size());
-  EXPECT_EQ(back.groupMat.size(), built.groupMat.size());
+  EXPECT_EQ(back.groupMembership.size(), built.groupMembership.size());
   EXPECT_EQ(back.parameterItems, built.parameterItems);
   EXPECT_EQ(back.animalDescriptionLines, built.animalDescriptionLines);
   EXPECT_EQ(back.nrcBeefLactationEntries, built.nrcBeefLactationEntries);
@@ -107,7 +107,7 @@ TEST_F(ProblemFile, GroupsGoWithTheMembershipMatrix) {
   problem::Row row(grp::READ_CELLS, std::string(11, ' '));
   row[grp::NAME] = rt::PadR("Roughage Act.", 20);
   p.groupEntry.push_back(row);
-  p.groupMat.push_back(problem::Cells(p.feedNames.size(), num(1, 4)));
+  p.groupMembership.push_back(problem::Cells(p.feedNames.size(), num(1, 4)));
   p.groupChanged = false;
   p.matChanged = true;
   p.problemFileServer.reset();
@@ -115,7 +115,7 @@ TEST_F(ProblemFile, GroupsGoWithTheMembershipMatrix) {
   save(p, file);
   const ActiveProblem back = reopen(file);
   EXPECT_EQ(back.groupNames, (std::vector<std::string>{"Grup 1", "Roughage Act."}));
-  EXPECT_EQ(back.groupMat.size(), 2u);
+  EXPECT_EQ(back.groupMembership.size(), 2u);
   EXPECT_EQ(back.groupEntry.size(), 2u);
 }
 
@@ -307,12 +307,12 @@ TEST_F(ProblemFile, ActivityGroupsSavedWrongAreReadRight) {
     row[grp::NAME] = fixture::pad(name, 20);
     p.groupEntry.push_back(row);
   }
-  p.groupMat = {{num(0, 4), num(0, 4)}, {num(1, 4), num(1, 4)}};
+  p.groupMembership = {{num(0, 4), num(0, 4)}, {num(1, 4), num(1, 4)}};
   const fs::path file = newFile();
   save(p, file);
 
   const ActiveProblem back = reopen(file);
-  EXPECT_EQ(back.groupMat, (std::vector<Cells>{{num(1, 4), num(0, 4)}, {num(0, 4), num(1, 4)}}));
+  EXPECT_EQ(back.groupMembership, (std::vector<Cells>{{num(1, 4), num(0, 4)}, {num(0, 4), num(1, 4)}}));
   EXPECT_TRUE(back.groupChanged);
   EXPECT_TRUE(prompter_.messages().empty());
 }
@@ -442,7 +442,7 @@ TEST_F(ProblemFile, OldFileIsConvertedToTheCurrentLayout) {
   EXPECT_FLOAT_EQ(p.nrcBeefNe, 25.0f);
   EXPECT_EQ(p.feedInStock, (std::vector<bool>{true, true}));
   EXPECT_EQ(p.activeMatrix.size(), 2u);
-  EXPECT_EQ(p.groupMat.size(), 1u);
+  EXPECT_EQ(p.groupMembership.size(), 1u);
 }
 
 TEST_F(ProblemFile, ManualAmountsStayWithTheirFeedsWhenABlankFeedRecordCloses) {

@@ -81,7 +81,7 @@ inline ActiveProblem sampleProblem(int feeds, int nutrients, int ratios, int gro
     p.groupEntry.push_back(row);
     Cells cells;
     for (int i = 0; i < feeds; ++i) cells.push_back(i % groups == g ? num(1, 4) : num(0, 4));
-    p.groupMat.push_back(cells);
+    p.groupMembership.push_back(cells);
   }
   p.parameterItems = {"G", "12.000", "TL", "Kg", num(123.456), num(18.75)};
   if (system == kStandardSystem) {

@@ -40,7 +40,7 @@ void expectSameProblem(const ActiveProblem& a, const ActiveProblem& b) {
   EXPECT_EQ(a.groupEntry, b.groupEntry);
   // The first cell of a stored row comes back without its leading blanks.
   expectSameMatrix(a.activeMatrix, b.activeMatrix);
-  expectSameMatrix(a.groupMat, b.groupMat);
+  expectSameMatrix(a.groupMembership, b.groupMembership);
   EXPECT_EQ(a.parameterItems, b.parameterItems);
   EXPECT_EQ(a.animalDescriptionLines, b.animalDescriptionLines);
   EXPECT_EQ(a.nutrientSystem, b.nutrientSystem);
@@ -114,7 +114,7 @@ TEST(ProblemImage, RecordMapOfTheWorkedExample) {
   EXPECT_EQ(col(6), "G,12.000,TL,Kg," + num(123.456) + "," + num(18.75) + ",2,1," +
                         num(1.75, 4) + ",Holstein cow: 650 kg,Milk 32 kg/day; fat 3.6 %,");
   EXPECT_EQ(col(7), "Grup_Bilgileri_Kaydi");
-  EXPECT_EQ(col(8), joinItems(p.groupMat[0]));
+  EXPECT_EQ(col(8), joinItems(p.groupMembership[0]));
   EXPECT_EQ(col(9), "BIT_Bilgileri_Kaydi");
   EXPECT_EQ(col(10), "NRC_BC_01,3,");
   EXPECT_EQ(col(11), "450,,.T.,2,");
@@ -161,7 +161,7 @@ TEST(ProblemImage, EmptiedListsStayEmptyAfterSave) {
   edited.ratioEntry.clear();
   edited.groupNames.clear();
   edited.groupEntry.clear();
-  edited.groupMat.clear();
+  edited.groupMembership.clear();
   while (edited.nutrientNames.size() > 2) edited.removeNutrientAt(2);
   edited.setAllChanged();
   const ActiveProblem back = roundTrip(edited, image);
@@ -169,7 +169,7 @@ TEST(ProblemImage, EmptiedListsStayEmptyAfterSave) {
   EXPECT_TRUE(back.manualFeedAmounts.empty());
   EXPECT_TRUE(back.ratioEntry.empty());
   EXPECT_TRUE(back.groupNames.empty());
-  EXPECT_TRUE(back.groupMat.empty());
+  EXPECT_TRUE(back.groupMembership.empty());
   EXPECT_EQ(back.nutrientNames, (std::vector<std::string>{"DM", "DMI"}));
 }
 
@@ -255,11 +255,11 @@ TEST(ProblemImage, SaveIsRefusedBeforeAnythingIsBuiltWhenARowDoesNotFit) {
 TEST(ProblemImage, NumbersInItemListsTakeAPoint) {
   ActiveProblem p = sampleProblem(3, 3, 0, 1);
   p.activeMatrix[1][2] = "1,25";
-  p.groupMat[0][0] = "1,0000";
+  p.groupMembership[0][0] = "1,0000";
   const ActiveProblem back = roundTrip(p);
   EXPECT_EQ(rt::AllTrim(back.activeMatrix[1][2]), "1.25");
   EXPECT_EQ(back.activeMatrix[1].size(), 3u);
-  EXPECT_EQ(rt::AllTrim(back.groupMat[0][0]), "1.0000");
+  EXPECT_EQ(rt::AllTrim(back.groupMembership[0][0]), "1.0000");
 }
 
 // An image in the layout of an earlier version: no kInraFeedCodeField, stock flags, saved or available
@@ -313,7 +313,7 @@ TEST(ProblemImage, OldLayoutIsRecognisedAndRead) {
   EXPECT_EQ(p.nutrientNames, (std::vector<std::string>{"DM", "DMI"}));  // old names taken over
   EXPECT_EQ(p.nutrientUnits[1], "Mcal/Day");
   EXPECT_EQ(p.activeMatrix.size(), 2u);
-  EXPECT_EQ(p.groupMat.size(), 1u);
+  EXPECT_EQ(p.groupMembership.size(), 1u);
 
   // Written again in the current layout, everything comes back.
   p.setAllChanged();
@@ -436,7 +436,7 @@ TEST(ActiveProblemState, ResetEmptiesEverythingButSystemAndEntryMode) {
   p.optimumState = "E";
   p.reset();
   EXPECT_TRUE(p.feedNames.empty() && p.nutrientEntry.empty() && p.activeMatrix.empty() &&
-              p.groupMat.empty() && p.parameterItems.empty() && p.animalDescriptionLines.empty());
+              p.groupMembership.empty() && p.parameterItems.empty() && p.animalDescriptionLines.empty());
   EXPECT_FALSE(p.anyChanged());
   EXPECT_EQ(p.solutionCount, 0);
   EXPECT_EQ(p.optimumState, "");
@@ -468,7 +468,7 @@ TEST(ActiveProblemState, RemovingAFeedKeepsTheTablesInStep) {
   EXPECT_EQ(p.feedInStock.size(), 4u);
   EXPECT_EQ(p.manualFeedAmounts.size(), 4u);
   EXPECT_EQ(p.activeMatrix[1], (Cells{before[0], before[1], before[3], before[4]}));
-  EXPECT_EQ(p.groupMat[0].size(), 4u);
+  EXPECT_EQ(p.groupMembership[0].size(), 4u);
   EXPECT_TRUE(p.feedChanged && p.matChanged && p.groupChanged);
   p.matChanged = false;
   p.removeFeedAt(9);  // outside the table: nothing changes

@@ -324,7 +324,7 @@ void FeedEntryWindow::addFeed() {
   dialogs::extendFeedLists();
   changed_ = true;
   shell_.updateMenuState();
-  if (!p.groupEntry.empty() && !p.groupMat.empty() && p.groupMat[0].size() < p.feedNames.size()) {
+  if (!p.groupEntry.empty() && !p.groupMembership.empty() && p.groupMembership[0].size() < p.feedNames.size()) {
     problem::askGroupName([](const std::string& key, const std::vector<std::string>& groups) {
       return dialogs::askGroupOf(key, groups);
     });

@@ -326,7 +326,7 @@ void GroupGridOps::fillSolution(const GroupFill& fill) {
 
 void GroupGridOps::availableGroupValues() {
   const problem::ActiveProblem& p = activeProblem();
-  if (!server_ || server_->recCount() == 0 || p.groupMat.empty()) return;
+  if (!server_ || server_->recCount() == 0 || p.groupMembership.empty()) return;
   std::vector<problem::Row> rows = this->rows();
   takeAvailableGroups(rows, p.groupEntry);
   replaceRows(rows);

@@ -231,7 +231,7 @@ ActiveProblem build(const Plan& plan, const StartingTable& matrix) {
     p.groupNames.push_back(name);
     p.groupEntry.push_back(row);
   }
-  p.groupMat = {roughage, concentrate};
+  p.groupMembership = {roughage, concentrate};
   p.setAllChanged();
   return p;
 }

@@ -90,7 +90,7 @@ problem::ActiveProblem& groupProblem() {
     p.feedNames.push_back(f);
   }
   p.groupNames = {"Roughages"};
-  p.groupMat = {{"0.0000", "1.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}};
+  p.groupMembership = {{"0.0000", "1.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}};
   return p;
 }
 

@@ -228,7 +228,7 @@ TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
   EXPECT_EQ(w->grid()->server()->recCount(), 3);
   EXPECT_EQ(recordOf(*w, "Barley"), 0);
   for (const auto& m : p.activeMatrix) EXPECT_EQ(m.size(), 3u);
-  for (const auto& g : p.groupMat) EXPECT_EQ(g.size(), 3u);
+  for (const auto& g : p.groupMembership) EXPECT_EQ(g.size(), 3u);
   EXPECT_EQ(p.feedInStockByGridRow.size(), 3u);
   EXPECT_EQ(p.groupNames.size(), groups);  // the activity groups were there already
   // Down to one feed: the last row goes back at once and the solution commands go off.

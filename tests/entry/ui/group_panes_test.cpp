@@ -124,7 +124,7 @@ TEST_F(GroupPanes, OpeningAddsTheMissingActivityGroupAndMarksTheOwner) {
   problem::ActiveProblem& p = activeProblem();
   p.groupNames.pop_back();
   p.groupEntry.pop_back();
-  p.groupMat.pop_back();
+  p.groupMembership.pop_back();
   auto pane = make<CompactGroupPane>();
   EXPECT_TRUE(owner.changed);
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
@@ -172,7 +172,7 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
   EXPECT_EQ(p.groupEntry[1][grp::SOLUTION], n3(3));
   EXPECT_EQ(rt::AllTrim(p.groupEntry[2][grp::NAME]), "Concentrate Act.");
   EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Minerals", "Concentrate Act."}));
-  EXPECT_EQ(p.groupMat.size(), 3u);
+  EXPECT_EQ(p.groupMembership.size(), 3u);
   // Deleting every group empties the table and the matrix; closing brings the activity
   // groups back.
   prompter.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Yes);
@@ -180,7 +180,7 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
   pane->deleteButton();
   pane->deleteButton();
   EXPECT_EQ(pane->grid()->server()->recCount(), 0);
-  EXPECT_TRUE(p.groupMat.empty());
+  EXPECT_TRUE(p.groupMembership.empty());
   pane->close();
   QApplication::processEvents();
   EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Concentrate Act."}));

@@ -107,12 +107,12 @@ TEST_F(GroupWindow, MissingActivityGroupsAreAddedAndWrittenOnClose) {
   problem::ActiveProblem& p = activeProblem();
   p.groupNames.clear();
   p.groupEntry.clear();
-  p.groupMat.clear();
+  p.groupMembership.clear();
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->grid()->server()->recCount(), 2);
   EXPECT_EQ(rt::AllTrim(cell(*w, 1, "YMGNAME")), "Roughage Act.");
-  EXPECT_EQ(p.groupMat[0], (problem::Cells{kOne, kZero, kZero, kOne}));
+  EXPECT_EQ(p.groupMembership[0], (problem::Cells{kOne, kZero, kZero, kOne}));
   EXPECT_TRUE(w->changed());
   p.groupChanged = false;
   w->close();
@@ -149,7 +149,7 @@ TEST_F(GroupWindow, TypingNamingAndTheClipboard) {
   current(*w, 2, "YMGNAME");
   w->deleteSelection();
   EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", ""}));
-  EXPECT_EQ(p.groupMat.size(), 2u);
+  EXPECT_EQ(p.groupMembership.size(), 2u);
   EXPECT_TRUE(w->changed());
   window->commitChildWindows();
   EXPECT_EQ(p.groupEntry[0][grp::FIXED], n3(1.5));
@@ -169,14 +169,14 @@ TEST_F(GroupWindow, GroupsAddedChangedAndDeletedThroughTheDialog) {
   ASSERT_EQ(w->grid()->server()->recCount(), 3);
   EXPECT_EQ(cell(*w, 3, "YMGNAME"), rt::PadR("Mix", 20));
   EXPECT_EQ(p.groupNames.back(), "Mix");
-  EXPECT_EQ(p.groupMat[2], (problem::Cells{kOne, kOne, kZero, kOne}));
+  EXPECT_EQ(p.groupMembership[2], (problem::Cells{kOne, kOne, kZero, kOne}));
   EXPECT_TRUE(p.groupChanged);
   // The members of group 2 change; its name and limits stay.
   current(*w, 2, "YMGFIX");
   prompter.modal(pickFeeds({2, 3, 4}));
   ASSERT_TRUE(w->menu()->trigger(11391));
   QApplication::processEvents();
-  EXPECT_EQ(p.groupMat[1], (problem::Cells{kZero, kOne, kOne, kOne}));
+  EXPECT_EQ(p.groupMembership[1], (problem::Cells{kZero, kOne, kOne, kOne}));
   EXPECT_EQ(p.groupNames[1], "Concentrate Act.");
   // Group 2 deleted: row, name and membership row together; the next group is current.
   prompter.answer(Answer::Yes);
@@ -185,7 +185,7 @@ TEST_F(GroupWindow, GroupsAddedChangedAndDeletedThroughTheDialog) {
   EXPECT_EQ(w->grid()->server()->recCount(), 2);
   EXPECT_EQ(w->grid()->currentRecord(), 2);
   EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Mix"}));
-  EXPECT_EQ(p.groupMat[1], (problem::Cells{kOne, kOne, kZero, kOne}));
+  EXPECT_EQ(p.groupMembership[1], (problem::Cells{kOne, kOne, kZero, kOne}));
   w->close();
   QApplication::processEvents();
   ASSERT_EQ(p.groupEntry.size(), 2u);
@@ -229,10 +229,10 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
             (std::vector<std::string>{"Roughage Act.", "Concentrate Act.", "Hay+Soy"}));
   ASSERT_EQ(saved.groupEntry.size(), 3u);
   EXPECT_EQ(saved.groupEntry[1][grp::UPPER], n3(9));
-  ASSERT_EQ(saved.groupMat.size(), 3u);
-  EXPECT_EQ(rt::Val(saved.groupMat[2][0]), 1.0);
-  EXPECT_EQ(rt::Val(saved.groupMat[2][1]), 0.0);
-  EXPECT_EQ(rt::Val(saved.groupMat[2][2]), 1.0);
+  ASSERT_EQ(saved.groupMembership.size(), 3u);
+  EXPECT_EQ(rt::Val(saved.groupMembership[2][0]), 1.0);
+  EXPECT_EQ(rt::Val(saved.groupMembership[2][1]), 0.0);
+  EXPECT_EQ(rt::Val(saved.groupMembership[2][2]), 1.0);
 }
 
 TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
