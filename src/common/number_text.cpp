@@ -63,22 +63,22 @@ std::string normalise(std::string_view value, unsigned decimals, bool allowMinus
 // leading minus, then fraction digits at its end; when its integer part alone does not fit it
 // becomes asterisks.
 std::string fitNumber(std::string t) {
-  if (t.empty()) return std::string(kNumWidth, ' ');
-  if (t.size() > static_cast<std::size_t>(kNumWidth) && t[0] == '-') {
+  if (t.empty()) return std::string(kNumberTextWidth, ' ');
+  if (t.size() > static_cast<std::size_t>(kNumberTextWidth) && t[0] == '-') {
     std::size_t zeros = 1;
     while (zeros + 1 < t.size() && t[zeros] == '0' && t[zeros + 1] != '.') ++zeros;
     t.erase(1, zeros - 1);
   }
   const auto point = t.find('.');
-  if (t.size() > static_cast<std::size_t>(kNumWidth) && point != std::string::npos) {
-    if (point + 2 <= static_cast<std::size_t>(kNumWidth)) {
-      t.resize(static_cast<std::size_t>(kNumWidth));
+  if (t.size() > static_cast<std::size_t>(kNumberTextWidth) && point != std::string::npos) {
+    if (point + 2 <= static_cast<std::size_t>(kNumberTextWidth)) {
+      t.resize(static_cast<std::size_t>(kNumberTextWidth));
     } else {
       t.resize(point);
     }
   }
-  if (t.size() > static_cast<std::size_t>(kNumWidth)) return std::string(kNumWidth, '*');
-  return PadL(t, kNumWidth);
+  if (t.size() > static_cast<std::size_t>(kNumberTextWidth)) return std::string(kNumberTextWidth, '*');
+  return PadL(t, kNumberTextWidth);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ std::string normalQuantity(std::string_view value, unsigned decimals) {
 
 std::string roundedNumber(std::string_view value, unsigned decimals, unsigned maxDecimals) {
   const std::string t = normalise(value, decimals, true);
-  if (t.empty()) return std::string(kNumWidth, ' ');
+  if (t.empty()) return std::string(kNumberTextWidth, ' ');
   const unsigned d = decimals > maxDecimals ? maxDecimals : decimals;
   const double rounded = roundDecimals(rt::Val(t), static_cast<int>(d));
   return fitNumber(rt::Str(rounded, 0, static_cast<int>(maxDecimals)));

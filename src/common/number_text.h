@@ -12,7 +12,7 @@
 namespace vexa {
 
 // Width of a number text.
-inline constexpr int kNumWidth = 11;
+inline constexpr int kNumberTextWidth = 11;
 
 // Normalises a typed number into number text with `decimals` digits after the point:
 // blanks around are trimmed, "," becomes ".", a "-" in front makes the number negative (one

@@ -16,7 +16,7 @@ namespace vexa::entry {
 
 namespace {
 
-const std::string kBlank(kNumWidth, ' ');
+const std::string kBlank(kNumberTextWidth, ' ');
 
 std::string textOf(const ArrayValue& v) {
   const auto* s = std::get_if<std::string>(&v);
@@ -75,7 +75,7 @@ std::vector<ArrayField> matrixFields(const problem::ActiveProblem& p) {
   }
   std::vector<ArrayField> fields{{kNutrientUnitField, 'C', width, 0}};
   for (std::size_t j = 0; j < p.feedNames.size(); ++j) {
-    fields.push_back({feedFieldName(j), 'C', kNumWidth, 0});
+    fields.push_back({feedFieldName(j), 'C', kNumberTextWidth, 0});
   }
   return fields;
 }
@@ -149,7 +149,7 @@ std::optional<std::string> interpolate(ArrayServer& server, const Interpolation&
     server.goTo(row);
     const double value = rt::Val(textOf(server.fieldGet(run.column)));
     const double scaled = rescaleAlongMacro(value, oldMacro, newMacro).value_or(0.0);
-    server.fieldPut(run.column, rt::Str(roundDecimals(scaled, 4), kNumWidth, 4));
+    server.fieldPut(run.column, rt::Str(roundDecimals(scaled, 4), kNumberTextWidth, 4));
     server.commit();
   }
   server.goTo(run.macroRow);

@@ -30,7 +30,7 @@ const std::vector<CompositeSpec>& specs() {
 }
 
 std::string centred(double share) {
-  return rt::PadC(shareFieldText(share), kNumWidth);
+  return rt::PadC(shareFieldText(share), kNumberTextWidth);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ std::string compositeHelpTopic(const CompositeSpec& spec, int activePane) {
 
 FeedHeader compositeHeader(CompositeMember member, const problem::ActiveProblem& p) {
   FeedHeader h = costsAndDifferences(p);
-  const auto cost = [](double v) { return rt::Str(v, kNumWidth, 3); };
+  const auto cost = [](double v) { return rt::Str(v, kNumberTextWidth, 3); };
   h.roughage = p.roughagePercent != 0 ? centred(p.roughagePercent) : std::string();
   h.concentrate = p.concentratePercent != 0 ? centred(p.concentratePercent) : std::string();
   switch (member) {

@@ -15,7 +15,7 @@ namespace feedCell = problem::feedCell;
 
 namespace {
 
-const std::string kBlank(kNumWidth, ' ');
+const std::string kBlank(kNumberTextWidth, ' ');
 
 bool isEmpty(std::string_view text) { return rt::AllTrim(text).empty(); }
 
@@ -41,7 +41,7 @@ bool isBoundField(std::string_view field) {
   return field == "YMFIX" || field == "YMLLIMIT" || field == "YMULIMIT";
 }
 
-std::string numberWithThreeDecimals(double value) { return rt::Str(roundDecimals(value, 3), kNumWidth, 3); }
+std::string numberWithThreeDecimals(double value) { return rt::Str(roundDecimals(value, 3), kNumberTextWidth, 3); }
 
 std::string footerNumber(double value) { return "# " + rt::AllTrim(rt::Str(value, 11, 3)); }
 
@@ -440,11 +440,11 @@ std::string shareFieldText(double share) { return rt::AllTrim(fixedNumberText(sh
 
 FeedHeader costsAndDifferences(const problem::ActiveProblem& p) {
   FeedHeader h;
-  const auto cost = [](double v) { return rt::Str(v, kNumWidth, 3); };
+  const auto cost = [](double v) { return rt::Str(v, kNumberTextWidth, 3); };
   const auto share = [](double v) {
     const std::string s = shareFieldText(v);
-    const std::size_t left = (static_cast<std::size_t>(kNumWidth) - std::min<std::size_t>(
-                                                                         s.size(), kNumWidth)) / 2;
+    const std::size_t left = (static_cast<std::size_t>(kNumberTextWidth) - std::min<std::size_t>(
+                                                                         s.size(), kNumberTextWidth)) / 2;
     return std::string(left, ' ') + s;
   };
   if (p.optimalSolutionCost != 0) h.previous = cost(p.optimalSolutionCost);

@@ -44,7 +44,7 @@ std::string mixerCapacityEntry(const std::string& setting) {
 }
 
 std::vector<std::string> newProblemParameters(const AppSettings& settings, int nutrientSystem) {
-  const std::string blank(kNumWidth, ' ');
+  const std::string blank(kNumberTextWidth, ' ');
   return {"G",
           "1.000",
           settings.currencyUnit.empty() ? kDefaultCurrency : settings.currencyUnit,

@@ -48,10 +48,10 @@ std::string capitalised(std::string_view part) {
 std::string formatted(double value) {
   const double v = roundDecimals(value, 4);
   for (int decimals = 4; decimals > 0; --decimals) {
-    const std::string s = rt::Str(v, kNumWidth, decimals);
+    const std::string s = rt::Str(v, kNumberTextWidth, decimals);
     if (s.front() != '*') return s;
   }
-  return rt::Str(v, kNumWidth, 0);
+  return rt::Str(v, kNumberTextWidth, 0);
 }
 
 double fieldNumber(EncipheredTableServer& matrix, const char* field) {

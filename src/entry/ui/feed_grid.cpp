@@ -20,7 +20,7 @@ namespace {
 
 using problem::activeProblem;
 
-const std::string kBlank(kNumWidth, ' ');
+const std::string kBlank(kNumberTextWidth, ' ');
 const QColor kBlue(0, 0, 255);
 const QColor kCyan(0, 255, 255);
 const QColor kRed(255, 0, 0);

@@ -73,7 +73,7 @@ constexpr std::array kTips = {
     EntryTip{"concentrateEdit", "Concentrate rate"},
 };
 
-const std::string kBlank(kNumWidth, ' ');
+const std::string kBlank(kNumberTextWidth, ' ');
 
 // The window's menu (kWindowMenu), its toolbar and keys; the grid's context menu is feedContextMenu.
 using gui::MenuKind;

@@ -150,7 +150,7 @@ std::optional<std::string> element(const std::vector<std::string>& list, std::si
   if (i >= list.size()) return std::nullopt;
   return list[i];
 }
-std::string rightAlignedNumber(std::string_view text) { return rt::PadL(std::string(text), kNumWidth); }
+std::string rightAlignedNumber(std::string_view text) { return rt::PadL(std::string(text), kNumberTextWidth); }
 // A number as short text: whole numbers without decimals, others with two.
 std::string numberText(double v) {
   return rt::AllTrim(v == static_cast<double>(static_cast<long>(v)) ? rt::Str(v, 11, 0) : rt::Str(v, 11, 2));
@@ -437,7 +437,7 @@ void BeefTabDialog::editFocusChanged(std::string_view name) {
     const std::optional<std::string> refused = vexa::refusedInput(*findInput(kInputs, name), c.text);
     prompter().message("Warning...", "Very high LWG input. " + refused.value_or(std::string()), MsgButtons::Ok,
                        MsgIcon::Information);
-    setText(name, std::string(kNumWidth, ' '));
+    setText(name, std::string(kNumberTextWidth, ' '));
     page = 1;
     focus_ = name;
   }
