@@ -85,9 +85,9 @@ bool GroupSelection::saveButton() {
   return true;
 }
 
-bool GroupSelection::cancelButton() { return lastCheck(); }
+bool GroupSelection::cancelButton() { return askToSave(); }
 
-bool GroupSelection::lastCheck() {
+bool GroupSelection::askToSave() {
   if (changedCheck && checkedCount() >= 2) {
     if (prompter().message("Warning...", "A new selection has been held, will it be saved?",
                            MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) {

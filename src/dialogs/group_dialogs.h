@@ -50,7 +50,7 @@ class GroupSelection : public ModalLogic {
   // Cancel and the close box: the question on a changed selection first. True when the
   // dialog ends.
   bool cancelButton();
-  bool lastCheck();
+  bool askToSave();
   void doSave();
   void doCancel();
   Focus focus() const { return focus_; }

@@ -198,7 +198,7 @@ std::string feedsNotAddedText(long held, long room, const std::vector<std::strin
   return text;
 }
 
-void FeedPickerBase::lastCheck() {
+void FeedPickerBase::askToAddTicked() {
   result_ = 0;
   if (checksChanged_ && anyChecked() && askYesNo(closingQuestion(), "Warning...")) addButton();
   closePickerTables();
@@ -473,7 +473,7 @@ void NutrientPicker::addButton() {
   closeAllTables();
 }
 
-void NutrientPicker::lastCheck() {
+void NutrientPicker::askToAddTicked() {
   dialogResult = 0;
   const char* second = profile() == FeedProfile::Inra ? "Add to active matrix?" : "Add to the active matrix?";
   if (checksChanged_ && anyChecked() && askYesNo(std::string("There are selected nutrients!\n\n") + second, "Warning...")) {

@@ -11,8 +11,8 @@
 //
 // A caller builds the picker, opens it with finishSetup (false: an opener failed and has said
 // why; the picker is never shown), runs it with prompter().runModal and reads dialogResult(). The
-// window ends the picker through addButton ("Add") or lastCheck (Cancel, the close box), which
-// close the tables; closePickerTables closes them for every other ending.
+// window ends the picker through addButton ("Add") or askToAddTicked (Cancel, the close box),
+// which close the tables; closePickerTables closes them for every other ending.
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,7 +71,7 @@ class FeedPickerBase : public ModalLogic, public CheckList {
   // over; the ticked feeds past that are refused with a message saying how many fit.
   void addButton();
   // Closing without "Add... ": with a tick set, asks whether to add; Yes runs addButton.
-  void lastCheck();
+  void askToAddTicked();
   // Closes the library tables and the list.
   void closePickerTables();
   // The record numbers "Add... " handed over last.
@@ -187,7 +187,7 @@ class NutrientPicker : public ModalLogic, public CheckList {
   // Add: the checked rows' positions to the adding step; dialogResult 1 when it completed.
   void addButton();
   // Cancel and the close box: with a row checked, asks whether to add; Yes runs addButton.
-  void lastCheck();
+  void askToAddTicked();
   void closeAllTables();
   const std::vector<int>& selected() const { return selected_; }
 

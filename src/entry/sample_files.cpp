@@ -218,7 +218,7 @@ bool SampleFiles::openFileAtPath(const std::string& path, bool askUnsaved) {
   if (server_) {
     if (!closeFile()) return false;
   } else if (askUnsaved) {
-    if (hooks.endCheck) hooks.endCheck();
+    if (hooks.commitPaneEdits) hooks.commitPaneEdits();
     // A ration not yet saved anywhere would be replaced by the file's without a trace.
     if (changed_ &&
         !saveBeforeLeaving("Active problem data has changed!\n\nDo you want to save to file?")) {
@@ -271,7 +271,7 @@ bool SampleFiles::saveBeforeLeaving(const std::string& question) {
 }
 
 bool SampleFiles::saveFile() {
-  if (hooks.endCheck) hooks.endCheck();
+  if (hooks.commitPaneEdits) hooks.commitPaneEdits();
   if (!changed_) return true;
   if (!server_) {
     startNewFile();
@@ -337,7 +337,7 @@ bool SampleFiles::saveFileAs() {
   if (!mayReplace(newPath, nameOf(newPath) + " file available!\n\nOverwrite?", MsgIcon::Stop)) {
     return false;
   }
-  if (hooks.endCheck) hooks.endCheck();
+  if (hooks.commitPaneEdits) hooks.commitPaneEdits();
   if (changed_) {
     // Nothing that can be written: the open file stays the window's file.
     if (!hooks.mayWrite || !hooks.mayWrite() || !hooks.animalRecords) {
@@ -377,7 +377,7 @@ bool SampleFiles::saveFileAs() {
 }
 
 bool SampleFiles::closeFile() {
-  if (hooks.endCheck) hooks.endCheck();
+  if (hooks.commitPaneEdits) hooks.commitPaneEdits();
   if (changed_ && !saveBeforeLeaving("The data in the " + nameOf(openFile()) +
                                      " file has changed...\n\nDo you want to save?")) {
     return false;
@@ -454,7 +454,7 @@ bool SampleFiles::closeWindow() {
 }
 
 bool SampleFiles::askBeforeClose() {
-  if (hooks.endCheck) hooks.endCheck();
+  if (hooks.commitPaneEdits) hooks.commitPaneEdits();
   const std::string question =
       server_ ? "Data about the file " + nameOf(openFile()) +
                     " has changed...\n\nDo you want to save?"

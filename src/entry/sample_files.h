@@ -94,8 +94,8 @@ struct SampleFileTexts {
 class SampleFiles {
  public:
   struct Hooks {
-    // The ration pane's end check: a pending cell edit into the rows, its flag into `changed`.
-    std::function<void()> endCheck;
+    // The ration pane's edits committed: a pending cell edit into the rows, its flag into `changed`.
+    std::function<void()> commitPaneEdits;
     // Whether the window holds an animal it may write.
     std::function<bool()> mayWrite;
     // The window's animal records for the file of that name, or the error text.
@@ -132,7 +132,7 @@ class SampleFiles {
   // Opens and reads a file; `askUnsaved`: an unsaved ration with no file open is asked about
   // first (the user's Open; the program's own opens have settled it).
   bool openFileAtPath(const std::string& path, bool askUnsaved = true);
-  // Runs the end check, then writes when changed; true when nothing is left unsaved.
+  // Commits the pane's edits, then writes when changed; true when nothing is left unsaved.
   bool saveFile();
   bool saveFileAs();
   // False when the close stopped (a save the user asked for failed).
@@ -140,9 +140,9 @@ class SampleFiles {
   bool startNewFile();
   // Closing the window: false keeps it open (a save the user asked for failed).
   bool closeWindow();
-  // The two steps of closeWindow, for a close whose question is asked ahead of it: the end
-  // check and the change offered for saving (true: the window may close), then the ration, the
-  // description lines and the file let go.
+  // The two steps of closeWindow, for a close whose question is asked ahead of it: the pane's
+  // edits committed and the change offered for saving (true: the window may close), then the
+  // ration, the description lines and the file let go.
   bool askBeforeClose();
   void letGo();
   // Writes the window into the open file.

@@ -357,7 +357,7 @@ void FeedFormModel::doCancel() {
   changed_ = false;
 }
 
-bool FeedFormModel::lastCheck() {
+bool FeedFormModel::askToSave() {
   if (!changed_) {
     doCancel();
     return true;
@@ -382,7 +382,7 @@ bool FeedFormModel::saveButton() {
   return doSave();
 }
 
-bool FeedFormModel::cancelButton() { return lastCheck(); }
+bool FeedFormModel::cancelButton() { return askToSave(); }
 
 bool FeedFormModel::saveAsButton() {
   if (!existing()) return false;

@@ -179,7 +179,7 @@ class FeedFormModel {
   bool savingAs() const { return saveAs_; }
 
  private:
-  bool lastCheck();
+  bool askToSave();
   bool doSave();
   bool doSaveAs();
   void doCancel();

@@ -277,7 +277,7 @@ RationRegisterLogic::SaveOutcome RationRegisterLogic::save() {
   return SaveOutcome::Saved;
 }
 
-void RationRegisterLogic::closeCheck() {
+void RationRegisterLogic::askToSave() {
   saved = false;
   if (changed_ && askYesNo("There is a change in ration data.\n\nDo you want to save?")) save();
 }

@@ -68,9 +68,8 @@ class RationRegisterLogic {
   // saveButton. NoChanges: "No changes were made!" and the dialog stays open. Saved: `saved` is
   // true. Failed: the register could not be opened or written (said why); the dialog closes.
   SaveOutcome save();
-  // lastCheck, the closing check of Cancel and of closing the window: `saved` false, and a
-  // change is offered for saving.
-  void closeCheck();
+  // Cancel and closing the window: `saved` false, and a change is offered for saving.
+  void askToSave();
 
   bool saved = false;
 

@@ -163,7 +163,7 @@ EditorDocument::SaveAs EditorDocument::saveFileAs(const EditorText& text) {
   return SaveAs::Saved;
 }
 
-bool EditorDocument::lastCheck(const EditorText& text) {
+bool EditorDocument::askToSave(const EditorText& text) {
   if (!changed_) return true;
   const Answer a = prompter().message(
       "Warning...", " The text in the " + name_ + " file has changed.\n\nDo you want to save?",

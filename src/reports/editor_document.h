@@ -66,7 +66,7 @@ class EditorDocument {
   // The question before closing a changed document: Yes saves (a save that did not happen
   // keeps the window open), No discards, Cancel keeps the window open. True when the window
   // may close.
-  bool lastCheck(const EditorText& text);
+  bool askToSave(const EditorText& text);
 
  private:
   bool write(const std::filesystem::path& file, const EditorText& text, bool rich);

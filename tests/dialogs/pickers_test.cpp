@@ -90,9 +90,9 @@ TEST_F(PickingTest, ClosingQuestionAndTicks) {
   };
   const Case cases[] = {
       {"Add without a tick", [](FeedPicker& f) { f.addButton(); }, {}, 0, 0, 0},
-      {"tick, Cancel, No", [](FeedPicker& f) { f.toggle(1); f.lastCheck(); }, {Answer::No}, 1, 0, 0},
-      {"tick, Cancel, Yes", [](FeedPicker& f) { f.toggle(1); f.toggle(2); f.lastCheck(); }, {Answer::Yes}, 1, 1, 2},
-      {"tick and untick, Cancel asks nothing", [](FeedPicker& f) { f.toggle(1); f.toggle(1); f.lastCheck(); }, {}, 0, 0, 0},
+      {"tick, Cancel, No", [](FeedPicker& f) { f.toggle(1); f.askToAddTicked(); }, {Answer::No}, 1, 0, 0},
+      {"tick, Cancel, Yes", [](FeedPicker& f) { f.toggle(1); f.toggle(2); f.askToAddTicked(); }, {Answer::Yes}, 1, 1, 2},
+      {"tick and untick, Cancel asks nothing", [](FeedPicker& f) { f.toggle(1); f.toggle(1); f.askToAddTicked(); }, {}, 0, 0, 0},
       {"Select All, Deselect All, Add", [](FeedPicker& f) { f.selectAllButton(); f.deselectAllButton(); f.addButton(); }, {}, 0, 0, 0},
       {"Select All, Add", [](FeedPicker& f) { f.selectAllButton(); f.addButton(); }, {}, 0, 1, 5},
       {"ticks lost with another group", [](FeedPicker& f) { f.toggle(1); f.fillGroupFeedList("Roughage"); f.addButton(); }, {}, 0, 0, 0},
@@ -355,7 +355,7 @@ TEST_F(PickingTest, NutrientPickerAddsInDefinitionOrder) {
     EXPECT_EQ(column(n, "NUM").front(), "  1");
     n.toggle(rowOf(n, "CALCIUM", "BMNAME"));
     n.toggle(rowOf(n, "CP", "BMNAME"));
-    n.lastCheck();
+    n.askToAddTicked();
     return 0;
   });
   problem::ActiveProblem& p = problem::activeProblem();

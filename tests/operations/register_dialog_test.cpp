@@ -1,5 +1,5 @@
 // The ration register dialog without its widgets: the add and list modes, Save, Delete and the
-// closing check.
+// question on closing.
 #include "operations/register_dialog_logic.h"
 
 #include <fcntl.h>
@@ -230,14 +230,14 @@ TEST_F(RegisterDialog, ClosingAfterAChangeOffersToSave) {
   ASSERT_TRUE(logic.start());
   prompter_.answer(Answer::Yes).answer(Answer::No);
   ASSERT_TRUE(logic.deleteRow(1));
-  logic.closeCheck();
+  logic.askToSave();
   EXPECT_FALSE(logic.saved);
   EXPECT_EQ(prompter_.messages().back(),
             "There is a change in ration data.\n\nDo you want to save?");
   EXPECT_EQ(codes().size(), 4u);
 
   prompter_.answer(Answer::Yes);
-  logic.closeCheck();
+  logic.askToSave();
   EXPECT_TRUE(logic.saved);
   EXPECT_EQ(codes().size(), 3u);
 }

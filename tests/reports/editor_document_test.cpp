@@ -147,22 +147,22 @@ TEST_F(EditorDocumentTest, UntitledSaveWithCancelledDialogKeepsTheChange) {
 
 TEST_F(EditorDocumentTest, CloseQuestion) {
   EditorDocument doc("Untitled4", data_);
-  EXPECT_TRUE(doc.lastCheck(text_));  // unchanged: no question
+  EXPECT_TRUE(doc.askToSave(text_));  // unchanged: no question
   EXPECT_TRUE(prompter_.shown().empty());
   doc.setLCHANGE(true);
   prompter_.answer(Answer::Cancel);
-  EXPECT_FALSE(doc.lastCheck(text_));
+  EXPECT_FALSE(doc.askToSave(text_));
   EXPECT_EQ(prompter_.shown().back().text,
             " The text in the Untitled4 file has changed.\n\nDo you want to save?");
   EXPECT_EQ(prompter_.shown().back().buttons, MsgButtons::YesNoCancel);
   prompter_.answer(Answer::No);
-  EXPECT_TRUE(doc.lastCheck(text_));
+  EXPECT_TRUE(doc.askToSave(text_));
   // Yes, then a cancelled Save As: the window stays open with its text.
   prompter_.answer(Answer::Yes).path(std::nullopt);
-  EXPECT_FALSE(doc.lastCheck(text_));
+  EXPECT_FALSE(doc.askToSave(text_));
   EXPECT_TRUE(doc.hasUnsavedChanges());
   prompter_.answer(Answer::Yes).path((data_ / "Kept.TXT").string());
-  EXPECT_TRUE(doc.lastCheck(text_));
+  EXPECT_TRUE(doc.askToSave(text_));
   EXPECT_TRUE(fs::exists(data_ / "Kept.TXT"));
 }
 

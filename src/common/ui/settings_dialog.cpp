@@ -241,7 +241,7 @@ void ProgramSettingsDialog::cancelButton() {
   endDialog(0);
 }
 
-bool ProgramSettingsDialog::lastCheck() {
+bool ProgramSettingsDialog::askToSave() {
   if (!changed_) return true;
   const Answer a = prompter().message(
       "Warning...", "The selection has been made..!\n\nDo you want to save?", MsgButtons::YesNo,
@@ -252,7 +252,7 @@ bool ProgramSettingsDialog::lastCheck() {
 void ProgramSettingsDialog::closeEvent(QCloseEvent* event) {
   if (!saving_) {
     saving_ = true;
-    if (!lastCheck()) {
+    if (!askToSave()) {
       // A refused save keeps the dialog open with what was typed.
       saving_ = false;
       event->ignore();

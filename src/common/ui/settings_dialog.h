@@ -36,9 +36,9 @@ class ProgramSettingsDialog : public gui::Dialog {
   void setSections(bool on);
   // Save: false when a field refuses its value (the dialog stays open, nothing written).
   bool save();
-  // The closing check of the title-bar close: offers to save a change; false when the save
-  // asked for was refused.
-  bool lastCheck();
+  // On the title-bar close: offers to save a change; false when the save asked for was
+  // refused.
+  bool askToSave();
 
   bool changed_ = false;
   bool saving_ = false;

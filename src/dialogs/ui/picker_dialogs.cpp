@@ -159,7 +159,7 @@ void FeedPickerWindow::addButton() {
 }
 
 void FeedPickerWindow::cancelButton() {
-  state_.lastCheck();
+  state_.askToAddTicked();
   endDialog(state_.dialogResult());
 }
 
@@ -399,7 +399,7 @@ void AddNutrientDialog::addButton() {
 }
 
 void AddNutrientDialog::cancelButton() {
-  state_.lastCheck();
+  state_.askToAddTicked();
   endDialog(state_.dialogResult);
 }
 

@@ -118,7 +118,7 @@ void DairyCowDescription::doCancel() {
   changed = false;
 }
 
-bool DairyCowDescription::lastCheck() {
+bool DairyCowDescription::askToSave() {
   if (!changed) {
     doCancel();
     return true;
@@ -139,12 +139,12 @@ bool DairyCowDescription::saveButton() {
 }
 
 bool DairyCowDescription::cancelButton() {
-  if (changed) return lastCheck();
+  if (changed) return askToSave();
   doCancel();
   return true;
 }
 
-bool DairyCowDescription::requestClose() { return lastCheck(); }
+bool DairyCowDescription::requestClose() { return askToSave(); }
 
 DairyCowInput dairyCowInput(const DairyCowDescription& d) {
   DairyCowInput in;

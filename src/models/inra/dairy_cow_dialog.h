@@ -50,7 +50,7 @@ class DairyCowDescription : public dialogs::ModalLogic {
   std::string liveWeight, inseminationWeek, milkYield, peakMilkYield, cowAgeMonths, bodyConditionScore, calfBirthWeight, milkFat, milkProtein, lactationWeek;
 
  private:
-  bool lastCheck();
+  bool askToSave();
   std::vector<std::string> typedSinceLeft_;
 };
 

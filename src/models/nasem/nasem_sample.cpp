@@ -33,7 +33,7 @@ const entry::SampleFileTexts kNsmTexts{".NSM",
 }  // namespace
 
 NasemSample::NasemSample() : files_(kNsmTexts, hasUnsavedChanges), caption(files_.caption) {
-  files_.hooks.endCheck = [this] { paneLastCheck(); };
+  files_.hooks.commitPaneEdits = [this] { commitPaneEdits(); };
   files_.hooks.mayWrite = [] { return problem::sampleAnimalDefined; };
   files_.hooks.animalRecords = [this](const std::string& file, entry::SampleAnimalRecords& out) {
     return animalRecords(file, ration.dryMatterBasis, animalDescriptionLines, animalValues, out);
@@ -65,7 +65,7 @@ void NasemSample::clearSample() {
   hasUnsavedChanges = false;
 }
 
-void NasemSample::paneLastCheck() {
+void NasemSample::commitPaneEdits() {
   if (hooks.flushPane) hooks.flushPane();
   if (ration.rowsChanged) hasUnsavedChanges = true;
   ration.rowsChanged = false;
@@ -129,7 +129,7 @@ bool NasemSample::createDataFile(const fs::path& path) {
   return entry::SampleFiles::createDataFile(path, nsmFields());
 }
 
-bool NasemSample::lastCheck() { return files_.closeWindow(); }
+bool NasemSample::closeWindow() { return files_.closeWindow(); }
 
 void NasemSample::defineAnimal(const AnimalDefinition& animal) {
   hasUnsavedChanges = true;

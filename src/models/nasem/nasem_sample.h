@@ -82,9 +82,9 @@ class NasemSample {
   // when `symbol` is none of them.
   bool runFileCommand(std::string_view symbol) { return files_.runCommand(symbol, "FILENEW2"); }
   // Closing the window: false keeps it open (a save the user asked for failed).
-  bool lastCheck();
+  bool closeWindow();
   // The pane's commit: a pending edit into the rows, its changed flag into hasUnsavedChanges.
-  void paneLastCheck();
+  void commitPaneEdits();
   // Writes the state into the open file.
   bool writeOpenFile();
   // The library rows of the ration just read, by feed index; `beforeTelling` runs before the

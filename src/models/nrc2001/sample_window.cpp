@@ -26,7 +26,7 @@ const entry::SampleFileTexts kMakTexts{kMakExtension,
 }  // namespace
 
 SampleWindow::SampleWindow() : files(kMakTexts, hasUnsavedChanges) {
-  files.hooks.endCheck = [this] { lastCheck(); };
+  files.hooks.commitPaneEdits = [this] { commitPaneEdits(); };
   files.hooks.mayWrite = [this] { return animalDescribed(); };
   files.hooks.animalRecords = [this](const std::string& file, entry::SampleAnimalRecords& out) {
     return makAnimalRecords(file, ration.dryMatterBasis, animal, out);
@@ -53,7 +53,7 @@ bool SampleWindow::animalDescribed() const {
   return problem::sampleAnimalDefined && !animal.animalDescriptionLines.empty();
 }
 
-void SampleWindow::lastCheck() {
+void SampleWindow::commitPaneEdits() {
   if (hooks.flushPane) hooks.flushPane();
   if (!ration.rowsChanged) return;
   hasUnsavedChanges = true;

@@ -1,8 +1,8 @@
 #pragma once
 // The NRC-2001 ration evaluation window SampleEvaluationWindow with no window: its ration, the animal
-// (inputs and description lines), the changed flag hasUnsavedChanges, the end check that carries the
-// ration pane's flag into it, "&Change Tot. Amount", and the states of the window menu and of
-// the ration pane's context menu. The window supplies what only it can do through the hooks.
+// (inputs and description lines), the changed flag hasUnsavedChanges, the commit of the pane's
+// edits that carries the ration pane's flag into it, "&Change Tot. Amount", and the states of the
+// window menu and of the ration pane's context menu. The window supplies what only it can do through the hooks.
 //
 // "An animal is described" is one test everywhere: sampleAnimalDefined set and description lines
 // present (another window can leave the flag set with no lines here).
@@ -75,8 +75,8 @@ class SampleWindow {
 
   bool animalDescribed() const;
 
-  // lastCheck: a pending cell edit into the rows, and the pane's changed flag into hasUnsavedChanges.
-  void lastCheck();
+  // A pending cell edit into the rows, and the pane's changed flag into hasUnsavedChanges.
+  void commitPaneEdits();
 
   // animalDefinitions: the animal dialog Nrc2001AnimalWindow captioned "Animal, Environment and Management
   // Data Entry" (it opens with the inputs last confirmed in it anywhere); on OK the inputs and
@@ -133,9 +133,9 @@ class SampleWindow {
   WindowMenuState menuState(bool fileOpen) const;
   PaneMenuState paneSETMENU() const;
 
-  // The window closes (confirmClose): the end check runs and a change is offered for saving;
-  // then the ration, the description lines and the library rows are emptied and the file
-  // closed. False keeps the window open: a save the user asked for did not happen.
+  // The window closes (confirmClose): the pane's edits are committed and a change is offered
+  // for saving; then the ration, the description lines and the library rows are emptied and the
+  // file closed. False keeps the window open: a save the user asked for did not happen.
   bool closeWindow();
 
  private:

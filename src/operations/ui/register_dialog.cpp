@@ -177,7 +177,7 @@ void AddRationCodeDialog::saveButton() {
 }
 
 void AddRationCodeDialog::cancelButton() {
-  logic_.closeCheck();
+  logic_.askToSave();
   endDialog(logic_.saved ? 1 : 0);
 }
 

@@ -368,8 +368,8 @@ bool ReportEditorWindow::saveFileAs() {
 
 void ReportEditorWindow::openCalculator() { win::startExternal(win::ExternalProgram::Calculator); }
 
-bool ReportEditorWindow::lastCheck() {
-  const bool mayClose = document_.lastCheck(*this);
+bool ReportEditorWindow::askToSave() {
+  const bool mayClose = document_.askToSave(*this);
   updateCaption();
   return mayClose;
 }
@@ -380,7 +380,7 @@ bool ReportEditorWindow::requestClose() { return close(); }
 
 bool ReportEditorWindow::confirmClose() { return workMayGo(); }
 
-bool ReportEditorWindow::askAboutWork() { return lastCheck(); }
+bool ReportEditorWindow::askAboutWork() { return askToSave(); }
 
 void ReportEditorWindow::closeEvent(QCloseEvent* event) {
   gui::ChildWindow::closeEvent(event);

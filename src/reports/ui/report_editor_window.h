@@ -114,7 +114,8 @@ class ReportEditorWindow : public gui::ChildWindow, private EditorText {
   bool saveFile();
   bool saveFileAs();
   void openCalculator();
-  bool lastCheck();
+  // The document's save question (Yes, No, Cancel), then the caption; true when the window may close.
+  bool askToSave();
   void requestCloseAllEditors();
   // The closing step: the save question, then the window goes. False when it stays open.
   bool requestClose();

@@ -243,7 +243,7 @@ TEST_F(NsmFiles, AFailedSaveStopsCloseOpenAndTheWindowsClosing) {
   EXPECT_EQ(sampleRation.size(), 1u);
   EXPECT_EQ(prompter.messages().back(), kNoAnimalDefinitionText);
   prompter.answer(Answer::Yes);
-  EXPECT_FALSE(sample->lastCheck());
+  EXPECT_FALSE(sample->closeWindow());
   EXPECT_EQ(sampleRation.size(), 1u);
   vexa::test::writeFile(data("B.NSM"), "");
   ASSERT_TRUE(NasemSample::createDataFile(data("B.NSM")));
@@ -252,7 +252,7 @@ TEST_F(NsmFiles, AFailedSaveStopsCloseOpenAndTheWindowsClosing) {
   EXPECT_EQ(sample->openFile().filename(), "a.NSM");
   // No keeps nothing: the close goes on.
   prompter.answer(Answer::No);
-  EXPECT_TRUE(sample->lastCheck());
+  EXPECT_TRUE(sample->closeWindow());
   EXPECT_TRUE(sampleRation.empty());
 }
 

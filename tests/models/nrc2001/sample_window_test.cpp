@@ -1,5 +1,5 @@
 // The NRC-2001 evaluation window's state with no window: "an animal is described", the
-// description through the dialog (OK and Cancel), "&Change Tot. Amount", the end check, the
+// description through the dialog (OK and Cancel), "&Change Tot. Amount", the commit of the pane's edits, the
 // menu states and the closing.
 #include <gtest/gtest.h>
 
@@ -126,13 +126,13 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
   EXPECT_FALSE(w.totalChangeButton());
 }
 
-TEST_F(SampleWindowTest, EndCheckCarriesThePanesFlag) {
+TEST_F(SampleWindowTest, CommittingPaneEditsCarriesThePanesFlag) {
   int flushed = 0;
   w.hooks.flushPane = [&flushed] { ++flushed; };
-  w.lastCheck();
+  w.commitPaneEdits();
   EXPECT_FALSE(w.hasUnsavedChanges);
   w.ration.rowsChanged = true;
-  w.lastCheck();
+  w.commitPaneEdits();
   EXPECT_TRUE(w.hasUnsavedChanges);
   EXPECT_FALSE(w.ration.rowsChanged);
   EXPECT_EQ(flushed, 2);

@@ -36,7 +36,7 @@ NasemFeedMatrixViewer::NasemFeedMatrixViewer(QWidget* owner) : gui::Dialog(owner
   finishSetup();
 }
 
-NasemFeedMatrixViewer::~NasemFeedMatrixViewer() { lastCheck(); }
+NasemFeedMatrixViewer::~NasemFeedMatrixViewer() { closeServer(); }
 
 void NasemFeedMatrixViewer::finishSetup() {
   const auto definitions = readNasemDefinitions();
@@ -76,13 +76,13 @@ void NasemFeedMatrixViewer::finishSetup() {
 
 void NasemFeedMatrixViewer::okButton() { endDialog(1); }
 
-void NasemFeedMatrixViewer::lastCheck() {
+void NasemFeedMatrixViewer::closeServer() {
   if (server_) server_->close();
   server_.reset();
 }
 
 void NasemFeedMatrixViewer::closeEvent(QCloseEvent* event) {
-  lastCheck();
+  closeServer();
   gui::Dialog::closeEvent(event);
 }
 

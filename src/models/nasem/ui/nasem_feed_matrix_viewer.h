@@ -29,7 +29,7 @@ class NasemFeedMatrixViewer : public gui::Dialog {
 
   void okButton();
   // Closes the grid's server (the dialog's close path).
-  void lastCheck();
+  void closeServer();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

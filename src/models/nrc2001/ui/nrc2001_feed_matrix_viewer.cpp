@@ -40,7 +40,7 @@ Nrc2001FeedMatrixViewer::Nrc2001FeedMatrixViewer(QWidget* owner) : gui::Dialog(o
   finishSetup();
 }
 
-Nrc2001FeedMatrixViewer::~Nrc2001FeedMatrixViewer() { lastCheck(); }
+Nrc2001FeedMatrixViewer::~Nrc2001FeedMatrixViewer() { closeServer(); }
 
 void Nrc2001FeedMatrixViewer::finishSetup() {
   if (const auto definitions = readMatrixDefinitions()) matrix_ = buildMatrixFields(*definitions);
@@ -81,13 +81,13 @@ void Nrc2001FeedMatrixViewer::finishSetup() {
 
 void Nrc2001FeedMatrixViewer::okButton() { endDialog(1); }
 
-void Nrc2001FeedMatrixViewer::lastCheck() {
+void Nrc2001FeedMatrixViewer::closeServer() {
   if (server_) server_->close();
   server_.reset();
 }
 
 void Nrc2001FeedMatrixViewer::closeEvent(QCloseEvent* event) {
-  lastCheck();
+  closeServer();
   gui::Dialog::closeEvent(event);
 }
 

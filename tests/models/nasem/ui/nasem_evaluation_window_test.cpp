@@ -695,7 +695,7 @@ TEST_F(NasemStart, ASampleRationFromTheCommandLineGetsItsReport) {
                          {141.0, rt::PadR(kFeeds[1], 35), n("2.500"), none, none}};
     sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
     ASSERT_TRUE(sample.saveFile());
-    ASSERT_TRUE(sample.lastCheck());
+    ASSERT_TRUE(sample.closeWindow());
   }
   MainWindow* shell = start({"vexa", file.string()});
   ASSERT_NE(shell, nullptr);

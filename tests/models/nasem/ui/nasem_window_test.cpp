@@ -338,7 +338,7 @@ TEST_F(NasemStart, ASampleRationFileOnTheCommandLineOpensInTheWindow) {
     sample.hasUnsavedChanges = true;
     sample.hooks.askNewName = [] { return std::optional<std::string>("HERD"); };
     ASSERT_TRUE(sample.saveFile());
-    ASSERT_TRUE(sample.lastCheck());
+    ASSERT_TRUE(sample.closeWindow());
   }
   MainWindow* w = start({"vexa", file.string()});
   ASSERT_NE(w, nullptr);

@@ -216,7 +216,7 @@ TEST_F(EvaluationWindow, NavigationItemOpensItAndTheCloseBoxEmptiesTheRation) {
   EXPECT_FALSE(window->leftPaneShown());
   describe(*w, "Dry Cow");
   threeFeeds(*w);
-  // A cell still open in its editor is taken by the end check as the window closes; No to its
+  // A cell still open in its editor is committed with the pane's edits as the window closes; No to its
   // question lets the ration go.
   prompter.answer(Answer::No);
   w->close();
@@ -440,7 +440,7 @@ TEST_F(EvaluationWindow, NewSaveCloseOpenGivesTheSameRation) {
   ASSERT_FALSE(report.isEmpty());
   const std::vector<ArrayRow> rows = problem::sampleRation;
   const std::vector<std::string> lines = w->sample().animal.animalDescriptionLines;
-  // A cell edited last is saved with the rest (the end check runs first).
+  // A cell edited last is saved with the rest (the pane's edits are committed first).
   const std::string third = cell(*w, 3, kRationAmount);
   ASSERT_TRUE(w->pane()->grid()->editCell(3, kRationAmount, "7.25"));
   choose(w->menu(), kMenuSave);
