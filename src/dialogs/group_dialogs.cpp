@@ -35,7 +35,7 @@ bool GroupSelection::checked(int position) const {
 void GroupSelection::toggle(int position) {
   if (position < 1 || position > static_cast<int>(marks_.size())) return;
   marks_[static_cast<std::size_t>(position - 1)] = !marks_[static_cast<std::size_t>(position - 1)];
-  changedCheck = true;
+  checksChanged = true;
 }
 
 void GroupSelection::checkGroupMembers(int g) {
@@ -78,7 +78,7 @@ bool GroupSelection::saveButton() {
     focus_ = Focus::Name;
     return false;
   }
-  if (changedCheck)
+  if (checksChanged)
     doSave();
   else
     doCancel();
@@ -88,7 +88,7 @@ bool GroupSelection::saveButton() {
 bool GroupSelection::cancelButton() { return askToSave(); }
 
 bool GroupSelection::askToSave() {
-  if (changedCheck && checkedCount() >= 2) {
+  if (checksChanged && checkedCount() >= 2) {
     if (prompter().message("Warning...", "A new selection has been held, will it be saved?",
                            MsgButtons::YesNo, MsgIcon::Question) == Answer::Yes) {
       if (rt::AllTrim(nameText).empty()) {

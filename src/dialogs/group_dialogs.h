@@ -55,7 +55,7 @@ class GroupSelection : public ModalLogic {
   void doCancel();
   Focus focus() const { return focus_; }
 
-  bool changedCheck = false;
+  bool checksChanged = false;
   int dialogResult = 0;
   std::vector<int> selectedPositions;
   std::string groupName;

@@ -32,7 +32,7 @@ class CheckList {
   // One click on a row (or the space key): the tick turns over; the flag is set.
   void toggle(long rec);
   // The grid's assign: TRUE sets the checks-changed flag.
-  void changedCheck(bool on) {
+  void markChecksChanged(bool on) {
     if (on) checksChanged_ = true;
   }
   bool checksChanged() const { return checksChanged_; }

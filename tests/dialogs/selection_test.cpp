@@ -137,7 +137,7 @@ TEST(GroupSelection, EditModePreChecksTheMembersWithoutCountingAChange) {
   EXPECT_EQ(g.nameText, "Roughages");
   EXPECT_TRUE(g.checked(2) && g.checked(5));
   EXPECT_EQ(g.checkedCount(), 2);
-  EXPECT_FALSE(g.changedCheck);
+  EXPECT_FALSE(g.checksChanged);
 }
 
 TEST(GroupSelection, CancelAsksOnlyAboutAChangedSelectionOfTwoOrMore) {

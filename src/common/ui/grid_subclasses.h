@@ -20,7 +20,7 @@ enum class GridFlag {
   definitionStructureChanged,  // the structure of the nutrient definitions changed
   feedFormChanged,  // the values of the feed form changed
   registerChanged,   // the ration register list changed
-  changedCheck,    // a check mark of the pick list changed
+  checksChanged,   // a check mark of the pick list changed
 };
 
 // What a window that holds one of these grids provides.
@@ -142,16 +142,16 @@ class CheckListGrid : public MarkingGrid<Flag> {
   using MarkingGrid<Flag>::MarkingGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override { this->toggleCheck(info); }
 };
-class GroupMemberBrowser final : public CheckListGrid<GridFlag::changedCheck> {  // group members
+class GroupMemberBrowser final : public CheckListGrid<GridFlag::checksChanged> {  // group members
  public:
   using CheckListGrid::CheckListGrid;
 };
-class NutrientPickerBrowser final : public CheckListGrid<GridFlag::changedCheck> {  // nutrient pickers
+class NutrientPickerBrowser final : public CheckListGrid<GridFlag::checksChanged> {  // nutrient pickers
  public:
   using CheckListGrid::CheckListGrid;
 };
 // Feed pickers: the toggle, then every press moves to column 3 and takes the focus.
-class FeedPickerBrowser final : public CheckListGrid<GridFlag::changedCheck> {
+class FeedPickerBrowser final : public CheckListGrid<GridFlag::checksChanged> {
  public:
   using CheckListGrid::CheckListGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override;

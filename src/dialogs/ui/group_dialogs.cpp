@@ -101,7 +101,7 @@ void GroupNamingDialog::takeMarks() {
 }
 
 void GroupNamingDialog::setGridFlag(GridFlag flag) {
-  if (flag == GridFlag::changedCheck) takeMarks();
+  if (flag == GridFlag::checksChanged) takeMarks();
 }
 
 void GroupNamingDialog::toggleCurrentRow() {

@@ -20,7 +20,7 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
 
   FeedPickerBrowser* grid() const { return grid_; }
   void setGridFlag(GridFlag flag) override {
-    if (flag == GridFlag::changedCheck) state_.changedCheck(true);
+    if (flag == GridFlag::checksChanged) state_.markChecksChanged(true);
   }
 
   // Space (or Ctrl+Space) in the list: the current row's tick turns over, as a click does.
@@ -91,7 +91,7 @@ class AddNutrientDialog : public gui::Dialog, public GridOwner {
 
   NutrientPickerBrowser* grid() const { return grid_; }
   void setGridFlag(GridFlag flag) override {
-    if (flag == GridFlag::changedCheck) state_.changedCheck(true);
+    if (flag == GridFlag::checksChanged) state_.markChecksChanged(true);
   }
   void toggleCurrentRow();
   void selectAllButton();

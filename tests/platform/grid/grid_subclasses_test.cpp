@@ -82,9 +82,9 @@ TEST(GridSubclasses, OwnerFlagsOnDataChanges) {
       {"feed form append", make<FeedFormBrowser>, 1, appendRow, {F::feedFormChanged}},
       {"feed form delete", make<FeedFormBrowser>, 1, deleteRow, {F::feedFormChanged}},
       {"ration register field", make<RationRegisterBrowser>, 1, putName, {F::registerChanged}},
-      {"feed picker field", make<FeedPickerBrowser>, 1, putName, {F::changedCheck}},
-      {"group member field", make<GroupMemberBrowser>, 1, putName, {F::changedCheck}},
-      {"nutrient picker field", make<NutrientPickerBrowser>, 1, putName, {F::changedCheck}},
+      {"feed picker field", make<FeedPickerBrowser>, 1, putName, {F::checksChanged}},
+      {"group member field", make<GroupMemberBrowser>, 1, putName, {F::checksChanged}},
+      {"nutrient picker field", make<NutrientPickerBrowser>, 1, putName, {F::checksChanged}},
       {"multiple choice field", make<MultiChoiceBrowser>, 1, putName, {}},
       {"single choice field", make<SingleChoiceBrowser>, 1, putName, {}},
       {"manual amount column", make<ManualFeedBrowser>, 2, putName, {F::rowsChanged}},
@@ -155,10 +155,10 @@ TEST(GridSubclasses, CheckToggleUnderTheRecordLock) {
   EXPECT_EQ(server->data()[1][0], ArrayValue(true));
   EXPECT_EQ(lockedWhileStored, 2);
   EXPECT_EQ(server->lockedRecord(), 0);
-  EXPECT_EQ(owner.flags, std::set<GridFlag>{GridFlag::changedCheck});
+  EXPECT_EQ(owner.flags, std::set<GridFlag>{GridFlag::checksChanged});
   clickCell(g, 1, 1);
   EXPECT_EQ(server->data()[1][0], ArrayValue(false));  // two clicks restore the mark
-  EXPECT_EQ(owner.flags, std::set<GridFlag>{GridFlag::changedCheck});
+  EXPECT_EQ(owner.flags, std::set<GridFlag>{GridFlag::checksChanged});
 
   clickCell(g, 0, 2, Qt::RightButton);
   clickAt(g, QPoint(5, g.view()->viewport()->height() - 3));  // below the last row
