@@ -80,7 +80,7 @@ inline ScriptedPrompter::ModalAction animalDialog(std::function<void(NasemAnimal
         d.tabs()->setCurrentIndex(page);
         QApplication::processEvents();
         const fs::path shot = vexa::test::artifactDir() /
-                              (page == 0 ? "nasem_animal_page1.png" : "nasem_animal_page2.png");
+                              (page == 0 ? "nasem_animal_description_page.png" : "nasem_animal_production_page.png");
         fs::create_directories(shot.parent_path());
         EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
       }

@@ -458,7 +458,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   ASSERT_EQ(bullTabs->count(), 3);
   EXPECT_EQ(bullTabs->tabText(1), "Managemant");
   EXPECT_FALSE(bull.page(1)->findChild<QComboBox*>("sexCombo")->isEnabled());
-  picture(bull, "nrcbeef_bull_tab1.png");
+  picture(bull, "nrcbeef_bull_window.png");
   firstBreedChoice() = 0;
 }
 
