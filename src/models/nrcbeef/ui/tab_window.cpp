@@ -130,20 +130,17 @@ constexpr ControlSpec kLactationControls[] = {
     {123, "calfBirthWeightEdit", Kind::Edit, "", 276, 81, 53, 11},
 };
 
-std::span<const ControlSpec> pageControls(int number) {
-  switch (number) {
-    case 1: return kAnimalControls;
-    case 2: return kManagementControls;
-    case 3: return kEnvironmentControls;
-    default: return kLactationControls;
-  }
-}
-
-// The object name of page 1 to 4.
-const char* pageName(int number) {
-  static const char* const kNames[] = {"animalPage", "managementPage", "environmentPage", "lactationPage"};
-  return kNames[number - 1];
-}
+// Pages 1 to 4: object name and controls (their captions come from BeefTabDialog::tabCaption).
+struct PageSpec {
+  const char* name;
+  std::span<const ControlSpec> controls;
+};
+const PageSpec kPages[] = {
+    {"animalPage", kAnimalControls},
+    {"managementPage", kManagementControls},
+    {"environmentPage", kEnvironmentControls},
+    {"lactationPage", kLactationControls},
+};
 
 void boldButtons(Dialog& d, const char* ok, const char* cancel) {
   for (const char* b : {ok, cancel}) d.setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
@@ -161,8 +158,9 @@ BeefDescriptionWindow::BeefDescriptionWindow(QWidget* owner, BeefTabDialog& stat
   setEnterNavigation(true);
   boldButtons(*this, "okButton", "cancelButton");
   for (int number : state_.tabs()) {
-    pages_[number] = host().addPage(kTabs, QString::fromLatin1(pageName(number)),
-                                    QString::fromUtf8(BeefTabDialog::tabCaption(number)), pageControls(number));
+    const PageSpec& spec = kPages[number - 1];
+    pages_[number] = host().addPage(kTabs, QString::fromLatin1(spec.name),
+                                    QString::fromUtf8(BeefTabDialog::tabCaption(number)), spec.controls);
   }
   if (auto* tabs = control<QTabWidget>(kTabs)) {
     tabs->setIconSize(QSize(16, 16));

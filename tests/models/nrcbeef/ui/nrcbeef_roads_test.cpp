@@ -434,7 +434,7 @@ TEST_F(NrcBeefWindows, AMilkingCowShowsFourPagesAndABullThree) {
   for (int i = 0; i < 4; ++i) {
     tabs->setCurrentIndex(i);
     QApplication::processEvents();
-    picture(w, "nrcbeef_milking_cow_tab" + std::to_string(i + 1) + ".png");
+    picture(w, "nrcbeef_milking_cow_" + tabs->currentWidget()->objectName().toStdString() + ".png");
   }
   auto* fat = w.page(4)->findChild<QLineEdit*>("milkFatEdit");
   EXPECT_EQ(fat->text(), "4.01");
