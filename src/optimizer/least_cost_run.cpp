@@ -214,6 +214,7 @@ RunEnd runLeastCostEnd(bool automatic, const OptimizerProfile& profile) {
   // The rounds call this again for each of their runs, which are then plain runs.
   problem::ActiveProblem& p = problem::activeProblem();
   const LimitsHeld limits(p);
+  const MatrixHeld matrix(p);
   const SolutionHeld solution(p);
   struct Ending {
     ~Ending() {
@@ -232,6 +233,7 @@ RunEnd runLeastCostEnd(bool automatic, const OptimizerProfile& profile) {
   }
   heldSolution = nullptr;
   limits.restore(p);
+  matrix.restore(p);
   return last;
 }
 
