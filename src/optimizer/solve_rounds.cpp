@@ -100,6 +100,18 @@ void LimitsHeld::restore(problem::ActiveProblem& p) const {
   if (solutionCurrent) p.solvedInputs = problem::solutionInputsKey(p);
 }
 
+namespace {
+
+std::vector<problem::Cells>& lastSolvedMatrix() {
+  static std::vector<problem::Cells> matrix;
+  return matrix;
+}
+
+}  // namespace
+
+const std::vector<problem::Cells>& solvedMatrix() { return lastSolvedMatrix(); }
+void keepSolvedMatrix(std::vector<problem::Cells> matrix) { lastSolvedMatrix() = std::move(matrix); }
+
 MatrixHeld::MatrixHeld(const problem::ActiveProblem& p)
     : feeds_(p.feedNames), nutrients_(p.nutrientNames), matrix_(p.activeMatrix), changed_(p.matChanged) {}
 

@@ -67,6 +67,12 @@ class MatrixHeld {
   bool changed_ = false;
 };
 
+// The feed values of the matrix the last solve with rounds ran in: the values a model computed
+// for it, which MatrixHeld took out of the problem again once it had ended. Empty after a solve
+// without rounds.
+const std::vector<problem::Cells>& solvedMatrix();
+void keepSolvedMatrix(std::vector<problem::Cells> matrix);
+
 // Adds the rounds' lines after the text of the current solution report, in its file as well.
 // False when there is no report or its file cannot be written again.
 bool appendRoundsReportPart(const std::vector<std::string>& lines);
