@@ -210,10 +210,12 @@ RunEnd runLeastCostEnd(bool automatic, const OptimizerProfile& profile) {
   // A run's notes are those of its own rounds.
   setSolveNotes({});
   const SolveRounds rounds = roundsOfProblem();
+  keepSolvedMatrix({});
   if (!rounds) return runOnce(automatic, profile);
   // The rounds call this again for each of their runs, which are then plain runs.
   problem::ActiveProblem& p = problem::activeProblem();
   const LimitsHeld limits(p);
+  const MatrixHeld matrix(p);
   const SolutionHeld solution(p);
   struct Ending {
     ~Ending() {
@@ -231,7 +233,9 @@ RunEnd runLeastCostEnd(bool automatic, const OptimizerProfile& profile) {
     if (last.result == 1) appendRoundsReportPart(end.reportPart);
   }
   heldSolution = nullptr;
+  keepSolvedMatrix(p.activeMatrix);
   limits.restore(p);
+  matrix.restore(p);
   return last;
 }
 

@@ -710,5 +710,46 @@ TEST_F(OptimizerRun, SolveRoundsRunInPlaceOfAnAutomaticRun) {
   EXPECT_FALSE(hasSolveRounds());
 }
 
+// A value a model writes into the matrix for its rounds serves that solve only, for the rounds
+// of either system: after the solve the grid and the file hold the values the user typed (and
+// the matrix counts as unchanged), the solution stays current, and the same problem solved again
+// gives the same ration, where a second solve that started from the written values would not.
+TEST_F(OptimizerRun, ValuesTheRoundsWriteIntoTheMatrixServeThatSolveOnly) {
+  struct Forget {
+    ~Forget() {
+      setSolveRounds({});
+      setInraSolveRounds({});
+    }
+  } forget;
+  for (const int system : {problem::kStandardSystem, problem::kInraSystem}) {
+    SCOPED_TRACE(system);
+    problem() = testing::smallRation();
+    problem().nutrientSystem = system;
+    problem().matChanged = false;
+    const auto typed = problem().activeMatrix;
+    // Rounds that write a model's value of each feed into the first nutrient row: a tenth more
+    // each time they start from a cell they wrote themselves.
+    const SolveRounds rounds = [] {
+      for (problem::Cells& row : problem().activeMatrix) {
+        for (std::string& cell : row) cell = rt::Str(rt::Val(cell) * 1.1, 11, 4);
+      }
+      return RoundsEnd{runLeastCostEnd(true), {}};
+    };
+    if (system == problem::kStandardSystem) setSolveRounds(rounds); else setInraSolveRounds(rounds);
+    ASSERT_EQ(runLeastCost(true), 1);
+    const auto first = problem().feedEntry;
+    EXPECT_EQ(problem().activeMatrix, typed);
+    EXPECT_FALSE(problem().matChanged);
+    EXPECT_FALSE(problem::solutionStale(problem()));
+    ASSERT_EQ(runLeastCost(true), 1);
+    EXPECT_EQ(problem().activeMatrix, typed);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      EXPECT_EQ(problem().feedEntry[i][feedCell::SOLUTION], first[i][feedCell::SOLUTION]) << i;
+    }
+    setSolveRounds({});
+    setInraSolveRounds({});
+  }
+}
+
 }  // namespace
 }  // namespace vexa::optimizer

@@ -15,6 +15,7 @@
 #include "models/inra/grow_finish.h"
 #include "models/inra/small_ruminant_runs.h"
 #include "optimizer/least_cost_run.h"
+#include "optimizer/solve_rounds.h"
 #include "optimizer/solve_notes.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "platform/rt/numbers.h"
@@ -91,10 +92,13 @@ class ConcentrateFillRation : public vexa::test::ProcessStateTest {
     const problem::ActiveProblem& p = activeProblem();
     return rt::Val(rt::AllTrim(p.feedEntry[static_cast<std::size_t>(p.findFeed(code))][feedCell::SOLUTION]));
   }
+  // A feed's value in the matrix the last solve ran in (the fill the rounds computed for it,
+  // which the problem's own matrix does not keep).
   static double matrixValue(const std::string& nutrient, const std::string& code) {
     const problem::ActiveProblem& p = activeProblem();
-    return rt::Val(rt::AllTrim(p.activeMatrix[static_cast<std::size_t>(p.findNutrient(nutrient))]
-                                             [static_cast<std::size_t>(p.findFeed(code))]));
+    const auto& matrix = optimizer::solvedMatrix().empty() ? p.activeMatrix : optimizer::solvedMatrix();
+    return rt::Val(rt::AllTrim(matrix[static_cast<std::size_t>(p.findNutrient(nutrient))]
+                                     [static_cast<std::size_t>(p.findFeed(code))]));
   }
   // The fill of the solved ration, each feed at its fill value in the capacity row.
   static double rationFill(const std::string& unit) {
