@@ -1,5 +1,7 @@
 #include "optimizer/least_cost_run.h"
 
+#include <utility>
+
 #include "common/command_router.h"
 #include "common/files.h"
 #include "common/message_boxes.h"
@@ -63,7 +65,14 @@ std::string noRationText(const SolvedRun& run, const OptimizerProfile& profile) 
   return text + "\n\nCheck the limits and data...";
 }
 
+// The no-ration box of the last automatic run while a NoRationBoxHeld lives.
+int noRationBoxHolds = 0;
+std::string heldNoRationText;
+
 }  // namespace
+
+NoRationBoxHeld::NoRationBoxHeld() { ++noRationBoxHolds; }
+NoRationBoxHeld::~NoRationBoxHeld() { --noRationBoxHolds; }
 
 LeastCostRun::LeastCostRun(bool automatic, const OptimizerProfile& profile) : profile_(profile) {
   BusyScope busy;
@@ -111,8 +120,13 @@ void LeastCostRun::run(bool automatic) {
   if (automatic) {
     publishResultTables(buildSolution(problem, finished));
     problem.solvedInputs = problem::solutionInputsKey(problem);
-    if (result.status == LpStatus::Infeasible)
-      showMessage(noRationText(makeSolvedRun(intake.input, model, form, result), profile_));
+    if (result.status == LpStatus::Infeasible) {
+      const std::string text = noRationText(makeSolvedRun(intake.input, model, form, result), profile_);
+      if (noRationBoxHolds > 0)
+        heldNoRationText = text;
+      else
+        showMessage(text);
+    }
     result_ = 1;
     return;
   }
@@ -180,9 +194,10 @@ const SolutionHeld* heldSolution = nullptr;
 
 RunEnd runOnce(bool automatic, const OptimizerProfile& profile) {
   if (heldSolution) heldSolution->restore(problem::activeProblem());
+  heldNoRationText.clear();
   const LeastCostRun run(automatic, profile);
   if (run.runResult() == 1) problem::activeProblem().optimumState = run.reachedOptimum ? "E" : "H";
-  return {run.runResult(), run.refusedAtCheck()};
+  return {run.runResult(), run.refusedAtCheck(), std::exchange(heldNoRationText, {})};
 }
 
 // The rounds that apply to the open problem, or an empty function.
