@@ -217,9 +217,9 @@ TEST_F(OptimizerRun, AnUnboundedProblemIsToldAndNotShownAsASolution) {
   problem().groupEntry[0][grp::UPPER] = B;
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().optimumState, "H");
-  EXPECT_NE(std::find(prompter_.messages().begin(), prompter_.messages().end(),
-                      "Unbounded solution..."),
-            prompter_.messages().end());
+  const std::vector<std::string> messages = prompter_.messages();
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "Unbounded solution..."), messages.end())
+      << ::testing::PrintToString(messages);
   EXPECT_EQ(feedRowCell(3, feedCell::SOLUTION), B);
 }
 
