@@ -1,7 +1,5 @@
 #include "optimizer/least_cost_run.h"
 
-#include <utility>
-
 #include "common/command_router.h"
 #include "common/files.h"
 #include "common/message_boxes.h"
@@ -72,7 +70,10 @@ std::string heldNoRationText;
 }  // namespace
 
 NoRationBoxHeld::NoRationBoxHeld() { ++noRationBoxHolds; }
-NoRationBoxHeld::~NoRationBoxHeld() { --noRationBoxHolds; }
+NoRationBoxHeld::~NoRationBoxHeld() {
+  if (--noRationBoxHolds == 0) heldNoRationText.clear();
+}
+std::string NoRationBoxHeld::box() const { return heldNoRationText; }
 
 LeastCostRun::LeastCostRun(bool automatic, const OptimizerProfile& profile) : profile_(profile) {
   BusyScope busy;
@@ -197,7 +198,7 @@ RunEnd runOnce(bool automatic, const OptimizerProfile& profile) {
   heldNoRationText.clear();
   const LeastCostRun run(automatic, profile);
   if (run.runResult() == 1) problem::activeProblem().optimumState = run.reachedOptimum ? "E" : "H";
-  return {run.runResult(), run.refusedAtCheck(), std::exchange(heldNoRationText, {})};
+  return {run.runResult(), run.refusedAtCheck()};
 }
 
 // The rounds that apply to the open problem, or an empty function.

@@ -82,19 +82,19 @@ int runLeastCost(bool automatic, const OptimizerProfile& profile);
 struct RunEnd {
   int result = 0;
   bool refusedAtCheck = false;
-  // The box of an automatic run that found no ration, when a NoRationBoxHeld kept it unshown.
-  std::string heldNoRationBox;
   // Whether an entry window has an outcome to show: a run that went through, or one refused at
   // a check; either way the window shows the state and the columns.
   bool hasOutcome() const { return result == 1 || refusedAtCheck; }
 };
-// While one lives, an automatic run that finds no ration keeps the box that says so in
-// RunEnd::heldNoRationBox instead of showing it: solve rounds that know why no ration was found
-// show one box, naming the cause, or this one.
+// While one lives, an automatic run that finds no ration keeps the box that says so instead of
+// showing it: solve rounds that know why no ration was found show one box, naming the cause, or
+// this one.
 class NoRationBoxHeld {
  public:
   NoRationBoxHeld();
   ~NoRationBoxHeld();
+  // The box of the last run, when it found no ration; empty otherwise.
+  std::string box() const;
   NoRationBoxHeld(const NoRationBoxHeld&) = delete;
   NoRationBoxHeld& operator=(const NoRationBoxHeld&) = delete;
 };

@@ -274,7 +274,7 @@ ConcentrateFill solveWithConcentrateFill(const FillAnimal& animal, int maxRounds
     showError(feedsWithoutFillMessage(fillless, out.capacityRow));
     optimizer::emptySolution(p);
     p.optimumState = "H";
-    out.end = {0, true, {}};
+    out.end = {0, true};
     return out;
   }
   // The box of a run without a ration waits: the capacity may be its cause, and one box says so.
@@ -310,6 +310,7 @@ ConcentrateFill solveWithConcentrateFill(const FillAnimal& animal, int maxRounds
     base.energyPerFill += kRoundStep * (solved->energyPerFill - base.energyPerFill);
     base.concentrateShare += kRoundStep * (solved->concentrateShare - base.concentrateShare);
   }
+  out.noRationBox = noRationBox.box();
   if (!out.optimum && out.end.result == 1 && p.optimumState == "H")
     out.capacityBlocks = feasibleWithoutCapacity(p, rows.capacity);
   return out;
@@ -374,8 +375,8 @@ void installConcentrateFillRounds() {
     optimizer::setSolveNotes(concentrateFillNotes(fill));
     if (fill.capacityBlocks)
       showMessage(capacityMessage(fill));
-    else if (!fill.end.heldNoRationBox.empty())
-      showMessage(fill.end.heldNoRationBox);
+    else if (!fill.noRationBox.empty())
+      showMessage(fill.noRationBox);
     // Its notes stand under the animal's description (solveNotes), so the report gets no part
     // after its own.
     return {fill.end, {}};

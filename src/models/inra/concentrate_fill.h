@@ -78,6 +78,8 @@ struct ConcentrateFill {
   // The ration found no ration within the capacity, and the needs can be met without it.
   bool capacityBlocks = false;
   optimizer::RunEnd end;
+  // The box of the last run when it found no ration, held unshown for the caller.
+  std::string noRationBox;
 };
 
 inline constexpr int kConcentrateFillRounds = 10;
