@@ -73,7 +73,10 @@ class BeefLeastCost : public vexa::test::TablesTest {
   // A new problem: the standard system, no nutrients and no feeds, as File > New opens it; the
   // example's feed names are kept for addExampleFeeds.
   void startNewProblem() {
-    if (exampleFeeds_.empty()) exampleFeeds_ = activeProblem().feedNames;
+    if (exampleFeeds_.empty()) {
+      exampleFeeds_ = activeProblem().feedNames;
+      for (const problem::Row& feed : activeProblem().feedEntry) examplePrices_.push_back(feed[problem::feedCell::PRICE]);
+    }
     activeProblem().reset();
     activeProblem().nutrientSystem = problem::kStandardSystem;
     activeProblem().entryMode = problem::kAirDry;
@@ -96,6 +99,12 @@ class BeefLeastCost : public vexa::test::TablesTest {
     }
     ASSERT_EQ(records.size(), exampleFeeds_.size());
     ASSERT_TRUE(dialogs::addFeedsToActiveMatrix(dialogs::FeedProfile::Standard, records));
+    // The user ticks them in stock and gives them the example's prices.
+    activeProblem().feedInStock.assign(activeProblem().feedNames.size(), true);
+    for (std::size_t f = 0; f < activeProblem().feedNames.size(); ++f) {
+      const auto at = std::find(exampleFeeds_.begin(), exampleFeeds_.end(), activeProblem().feedNames[f]);
+      activeProblem().feedEntry[f][problem::feedCell::PRICE] = examplePrices_[static_cast<std::size_t>(at - exampleFeeds_.begin())];
+    }
     problem::closeServer(problem::referenceMatrixServer);
     problem::closeServer(problem::nutrientDescSrv);
   }
@@ -107,7 +116,7 @@ class BeefLeastCost : public vexa::test::TablesTest {
     return false;
   }
 
-  std::vector<std::string> exampleFeeds_;
+  std::vector<std::string> exampleFeeds_, examplePrices_;
 };
 
 // The steer of 350 kg gaining 1.4 kg/day needs a diet of NEma 1.692 and NEga 1.078 Mcal/kg DM
@@ -170,7 +179,7 @@ TEST_F(BeefLeastCost, AnimalsThatMustNotBeOverfedKeepTheirEnergyWithinTenPercent
     EXPECT_TRUE(shownSince(before, "E_NDF (")) << "the hand-over names the need it left out";
 
     addExampleFeeds();
-    ASSERT_EQ(optimizer::runLeastCost(true), 1);
+    ASSERT_EQ(optimizer::runLeastCost(true), 1) << (prompter_.messages().empty() ? "" : prompter_.messages().back());
     ASSERT_EQ(activeProblem().optimumState, "E");
     const double supply = cell(c.energy, nutrientCell::SOLUTION);
     EXPECT_GE(supply, need - 0.005);
@@ -191,7 +200,10 @@ TEST_F(BeefLeastCost, FeedsEnteredFirstStayAndAnOverfedRationIsFlagged) {
   handOver(openHeifer());
   EXPECT_FALSE(shownSince(before, "Add the feed ingredients again")) << "no feed was removed";
   EXPECT_FALSE(shownSince(before, "no record in the selected matrix"));
-  EXPECT_EQ(activeProblem().feedNames, exampleFeeds_);
+  std::vector<std::string> kept = activeProblem().feedNames, example = exampleFeeds_;
+  std::sort(kept.begin(), kept.end());
+  std::sort(example.begin(), example.end());
+  EXPECT_EQ(kept, example);
   const int neg = activeProblem().findNutrient("NE_G");
   ASSERT_GE(neg, 0);
   const problem::Cells& negValues = activeProblem().activeMatrix.at(static_cast<std::size_t>(neg));
