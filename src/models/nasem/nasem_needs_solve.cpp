@@ -391,10 +391,24 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
   };
   // The state of the last ration solved, and of the last that met the needs.
   std::optional<RoundState> lastSolved, lastMet;
+  bool triedModelEnergy = false;
   while (true) {
     ++out.rounds;
     const RoundState state = roundState();
     const std::optional<NasemResult> m = solveAndEvaluate();
+    if (!m && !out.optimum && !lastSolved && !triedModelEnergy) {
+      // No ration in the problem's own energies: the feeds' energies as the model values them
+      // in an even mix of the feeds may hold one (the model's NE_L of a feed is above the
+      // matrix's for a cow of a high intake).
+      triedModelEnergy = true;
+      if (const auto energy = modelFeedEnergy(model, {}, intake)) {
+        const std::vector<std::string> written = writeModelEnergy(*energy, model, &out.belowZero);
+        if (!written.empty()) {
+          addNames(out.modelValues, written);
+          continue;
+        }
+      }
+    }
     if (!m) {
       if (out.optimum || !lastSolved) {
         noteRaised();

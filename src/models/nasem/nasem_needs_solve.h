@@ -12,7 +12,8 @@
 // DE of the solved ration, after a round whose ration the model values otherwise than the LP
 // did (by more than kEnergySettle), which is then solved again in them; so the LP meets the
 // model's energy, not the program matrix's lower one. The first round solves in the problem's
-// own energies.
+// own energies; when they hold no ration, it solves again in the model's energies of an even mix
+// of the feeds.
 //
 // What the model finds in a ration besides its RUP moves with the ration: the microbial MP
 // (from the ration's RDP, starch and fibre), the MP need (its metabolic fecal protein follows
