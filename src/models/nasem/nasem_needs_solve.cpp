@@ -636,7 +636,7 @@ void keepSolveRounds(const AnimalDefinition& animal) {
     } else if (solve.optimum) {
       infoBox(needsSolveText(solve), "Warning...");
     }
-    return {optimizer::RunEnd{solve.result, solve.refusedAtCheck, {}}, needsSolveReportPart(solve)};
+    return {optimizer::RunEnd{solve.result, solve.refusedAtCheck}, needsSolveReportPart(solve)};
   });
 }
 

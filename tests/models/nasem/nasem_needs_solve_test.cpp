@@ -337,7 +337,7 @@ TEST(NasemNeedsSolveRun, PreviousIsTheUsersLastSolveAndTheUsersLimitsStay) {
   } cleared;
   optimizer::setSolveRounds([&] {
     solve = solveToModelNeeds(needsModel(animal, feeds));
-    return optimizer::RoundsEnd{{solve.result, solve.refusedAtCheck, {}}, needsSolveReportPart(solve)};
+    return optimizer::RoundsEnd{{solve.result, solve.refusedAtCheck}, needsSolveReportPart(solve)};
   });
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   ASSERT_TRUE(solve.met) << needsSolveText(solve);
@@ -499,7 +499,7 @@ TEST(NasemNeedsSolveRun, TheSameProblemSolvedTwiceGivesOneRation) {
   } cleared;
   optimizer::setSolveRounds([&] {
     const NeedsSolve solve = solveToModelNeeds(needsModel(animal, kFeedsWithUrea));
-    return optimizer::RoundsEnd{{solve.result, solve.refusedAtCheck, {}}, needsSolveReportPart(solve)};
+    return optimizer::RoundsEnd{{solve.result, solve.refusedAtCheck}, needsSolveReportPart(solve)};
   });
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   ASSERT_EQ(p.optimumState, "E");
