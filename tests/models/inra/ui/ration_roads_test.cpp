@@ -30,6 +30,7 @@
 #include "models/inra/ration_fixture.h"
 #include "models/inra/ui/install.h"
 #include "models/inra/ui/dairy_goat_dialog.h"
+#include "optimizer/solve_rounds.h"
 #include "models/inra/ui/ewe_dialog.h"
 #include "models/inra/ui/window_helpers.h"
 #include "common/operation_state.h"
@@ -127,11 +128,17 @@ class RationRoad : public vexa::test::WindowTest {
     EXPECT_EQ(activeProblem().optimumState, "E") << ::testing::PrintToString(prompter.messages());
     return vexa::test::readFile(reports::currentReport().reportFile);
   }
-  // The fill of the solved ration in `unit`, every feed at its cell of the capacity row, and
-  // its dry matter.
+  // The matrix the last solve ran in: it holds the concentrates' fill the rounds computed,
+  // which the problem's own matrix does not keep.
+  static const std::vector<problem::Cells>& solvedMatrix() {
+    const problem::ActiveProblem& p = activeProblem();
+    return optimizer::solvedMatrix().empty() ? p.activeMatrix : optimizer::solvedMatrix();
+  }
+  // The fill of the solved ration in `unit`, every feed at its cell of the capacity row as the
+  // solve counted it, and its dry matter.
   static std::pair<double, double> rationFillAndDm(const char* unit) {
     const problem::ActiveProblem& p = activeProblem();
-    const auto& fill = p.activeMatrix[static_cast<std::size_t>(p.findNutrient(unit))];
+    const auto& fill = solvedMatrix()[static_cast<std::size_t>(p.findNutrient(unit))];
     double rationFill = 0, rationDm = 0;
     for (std::size_t f = 0; f < p.feedNames.size(); ++f) {
       const double kg = rt::Val(rt::AllTrim(p.feedEntry[f][problem::feedCell::SOLUTION]));
@@ -142,7 +149,7 @@ class RationRoad : public vexa::test::WindowTest {
   }
   static double fillOf(const char* unit, const char* code) {
     const problem::ActiveProblem& p = activeProblem();
-    return rt::Val(rt::AllTrim(p.activeMatrix[static_cast<std::size_t>(p.findNutrient(unit))]
+    return rt::Val(rt::AllTrim(solvedMatrix()[static_cast<std::size_t>(p.findNutrient(unit))]
                                              [static_cast<std::size_t>(p.findFeed(code))]));
   }
   void trigger(QAction* item) {
