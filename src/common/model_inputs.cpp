@@ -138,10 +138,18 @@ std::string modelTyping(std::string_view typed) { return filterSignedNumber(type
 
 std::string modelLeaving(std::string_view text, unsigned decimals) {
   if (rt::AllTrim(std::string(text)).empty()) return normalNumber(text, decimals);
-  if (!readTypedNumber(text)) return std::string(text);
-  const std::string normalised = normalNumber(text, decimals);
-  // A number too wide for the edit's 11 characters keeps its typed text rather than asterisks.
-  return readTypedNumber(normalised) ? normalised : std::string(text);
+  const std::optional<double> typed = readTypedNumber(text);
+  if (!typed) return std::string(text);
+  // The field's decimals are the least it shows: a value typed with more keeps them all (a
+  // desired gain of 1.37 kg/day stays 1.37, never 1.3).
+  const std::string trimmed = rt::AllTrim(std::string(text));
+  const std::size_t point = trimmed.find_first_of(".,");
+  const unsigned typedDecimals = point == std::string::npos ? 0u : static_cast<unsigned>(trimmed.size() - point - 1);
+  const std::string normalised = normalNumber(text, std::max(decimals, typedDecimals));
+  // A number too wide for the edit's 11 characters keeps its typed text rather than asterisks
+  // or a cut fraction.
+  const std::optional<double> shown = readTypedNumber(normalised);
+  return shown && *shown == *typed ? normalised : std::string(text);
 }
 
 }  // namespace vexa

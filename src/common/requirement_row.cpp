@@ -20,7 +20,17 @@ RequirementCell RequirementCell::of(double value, int width, int decimals, int c
 
 std::string RequirementCell::text(CellRounding rounding) const {
   if (!form_) return text_;
-  return numberCell(form_->value, form_->width, form_->decimals, form_->cellDecimals, rounding);
+  const Form& f = *form_;
+  if (rounding == CellRounding::Nearest) return numberCell(f.value, f.width, f.decimals, f.cellDecimals, rounding);
+  // A limit rounded away from its need at the printed decimals keeps as many more as it needs
+  // to stay within kLimitTolerance of it (a Mg need of 3.14 g printed without decimals would be
+  // a limit of 4 g, 27 % above it; with one decimal it is 3.2 g).
+  std::string cell;
+  for (int d = std::max(f.decimals, 0); d <= kMostLimitDecimals; ++d) {
+    cell = numberCell(f.value, f.width + d - std::max(f.decimals, 0), d, std::max(f.cellDecimals, d), rounding);
+    if (!(std::abs(rt::Val(cell) - f.value) > kLimitTolerance * std::abs(f.value))) break;
+  }
+  return cell;
 }
 
 std::string RequirementCell::fullText(CellRounding rounding) const {
@@ -59,6 +69,25 @@ RequirementRow lowerLimitRow(std::string_view name, std::string_view unit, const
 }
 RequirementRow emptyRequirementRow(std::string_view name, std::string_view unit) {
   return makeRequirementRow(name, unit, blankRequirementCell(), blankRequirementCell(), blankRequirementCell());
+}
+
+RequirementRow energyBandRow(std::string_view name, std::string_view unit, double need, int width, int decimals) {
+  return makeRequirementRow(name, unit, blankRequirementCell(), requirementCell(need, width, decimals),
+                            requirementCell(need * (1 + kEnergyCapShare), width, decimals));
+}
+
+std::string energyBandNote(const std::vector<RequirementRow>& rows, std::initializer_list<std::string_view> names) {
+  std::string bands;
+  for (const RequirementRow& row : rows) {
+    const std::string name = rt::AllTrim(row[0]);
+    if (std::find(names.begin(), names.end(), name) == names.end() || rt::IsBlank(row[3]) || rt::IsBlank(row[4])) continue;
+    bands += (bands.empty() ? "" : ", ") + name + " " + rt::AllTrim(row[3]) + " to " + rt::AllTrim(row[4]) + " " +
+             rt::AllTrim(row[1]);
+  }
+  if (bands.empty()) return {};
+  return "The energy is handed over as a band from the need to " +
+         rt::AllTrim(rt::Str(kEnergyCapShare * 100, 5, 0)) + " % above it, as this animal must not be overfed: " +
+         bands + ".";
 }
 
 namespace {

@@ -28,8 +28,9 @@ std::string blankRequirementCell();
 // already), or a value with the form the model prints it in (W/D) and the cell's decimals. The
 // row writes a value by its place (numberCell): a fixed value rounded to the nearest, a lower
 // limit upwards and an upper limit downwards, so that no limit is below the need nor above the
-// cap it stands for. A row whose lower limit would then pass its upper one (a need and a cap
-// closer than the printed decimals) keeps the cell's decimals for both.
+// cap it stands for; a limit that this would move more than kLimitTolerance (2 %) from its value
+// keeps the decimals it needs to stay within it. A row whose lower limit would then pass its
+// upper one (a need and a cap closer than the printed decimals) keeps the cell's decimals for both.
 class RequirementCell {
  public:
   RequirementCell(std::string text) : text_(std::move(text)) {}  // NOLINT: a ready text is a cell
@@ -51,6 +52,11 @@ class RequirementCell {
   std::optional<Form> form_;
 };
 
+// How far a limit may lie from its need, as a share of the need: a limit rounded further away
+// at its printed decimals keeps more of them, up to kMostLimitDecimals.
+inline constexpr double kLimitTolerance = 0.02;
+inline constexpr int kMostLimitDecimals = 6;
+
 // The value cell W/D->N of a value (RequirementCell::of).
 RequirementCell requirementCell(double value, int width, int decimals, int cellDecimals = 3);
 
@@ -61,6 +67,17 @@ RequirementRow makeRequirementRow(std::string_view name, std::string_view unit, 
 RequirementRow fixedValueRow(std::string_view name, std::string_view unit, const RequirementCell& cell);
 RequirementRow lowerLimitRow(std::string_view name, std::string_view unit, const RequirementCell& cell);
 RequirementRow emptyRequirementRow(std::string_view name, std::string_view unit);
+
+// An animal that must not be overfed (a breeding or pregnant heifer, a bull, a dry cow) takes
+// its energy need as a band: from the need to kEnergyCapShare above it, so that the cheapest
+// ration cannot carry energy far past the need (a gain the heifer must not make, a dry cow put
+// into condition). `need` is the need as its cell is printed (width, decimals).
+inline constexpr double kEnergyCapShare = 0.10;
+RequirementRow energyBandRow(std::string_view name, std::string_view unit, double need, int width, int decimals);
+// The line the hand-over's question adds for the band rows named in `names` that `rows` hold:
+// "The energy is handed over as a band from the need to 10 % above it, as this animal must not
+// be overfed: NE_G 4.570 to 5.020 Mcal/Day." Empty when there is none.
+std::string energyBandNote(const std::vector<RequirementRow>& rows, std::initializer_list<std::string_view> names);
 
 // What is wrong with a row's shape, or nothing: name 15 characters, unit 11, each value cell
 // 11 blanks or an 11-character right-aligned number with "." as decimal point. Every model's
@@ -104,6 +121,8 @@ struct RequirementResult {
   // One note per need the model computed below 0 that the rows hand over as 0
   // (zeroNegativeNeeds); the model's report prints them.
   std::vector<std::string> needNotes;
+  // A line the hand-over's question adds (energyBandNote); empty for none.
+  std::string handoverNote;
   // Report mode: the report file the run wrote, empty when it wrote none (`note` says why, or
   // nothing when the user cancelled). The caller shows it in the chosen viewer.
   std::string reportFile;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <initializer_list>
 
 #include "common/command_router.h"
 #include "common/number_text.h"
 #include "common/nutrient_names.h"
 #include "common/operation_state.h"
+#include "dialogs/picked_feeds.h"
 #include "optimizer/available_ration.h"
 #include "optimizer/least_cost_run.h"
 #include "platform/dbf/dbf.h"
@@ -18,6 +20,8 @@
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "problem/matrix_tables.h"
+#include "problem/openers.h"
+#include "problem/units.h"
 
 namespace vexa::entry {
 
@@ -240,13 +244,158 @@ bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const Hand
 
 std::vector<std::string> offeredNutrients();
 
-// The rows become the nutrient table, each under the name the matrix gives its nutrient
-// (tableNutrientName); everything that belonged to the old nutrients and feeds goes, and every
-// emptied section is marked for the next save. True when the problem had feeds.
-bool replace(ActiveProblem& p, const std::vector<RequirementRow>& rows,
-             const std::vector<std::string>& offered) {
-  const bool hadFeeds = !p.feedNames.empty();
+// The reference matrix of the problem's system, open while one lives (with its nutrient
+// definitions, which the unit conversion reads): its nutrient columns and its feeds' keys and
+// records. Not open when either table is missing or cannot be opened.
+class ReferenceMatrix {
+ public:
+  explicit ReferenceMatrix(const ActiveProblem& p) : inra_(p.nutrientSystem == problem::kInraSystem) {
+    const problem::MatrixKind kind = inra_ ? problem::MatrixKind::Inra : problem::MatrixKind::Program;
+    std::error_code error;
+    const bool present =
+        std::filesystem::exists(problem::matrixTablePath(currentFolder(), kind), error) &&
+        std::filesystem::exists(problem::tablePath(currentFolder(), problem::matrixInfo(kind).definitionFile), error);
+    if (!present || !problem::openMatrixTable(kind)) return;
+    if (!problem::openDefinitionTable(kind)) {
+      problem::closeServer(problem::referenceMatrixServer);
+      return;
+    }
+    open_ = true;
+    EncipheredTableServer& m = matrix();
+    const auto& fields = m.table().fields();
+    for (std::size_t i = std::min<std::size_t>(problem::nutrientDefinitionOffset, fields.size()); i < fields.size(); ++i) {
+      columns_.push_back(fields[i].name);
+    }
+    dbf::Table& t = m.table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      keys_.push_back(rt::AllTrim(m.readField(inra_ ? "INR_FKOD" : "YM_ADI").value_or("")));
+      records_.push_back(t.recNo());
+    }
+  }
+  ~ReferenceMatrix() {
+    if (!open_) return;
+    problem::closeServer(problem::referenceMatrixServer);
+    problem::closeServer(problem::nutrientDescSrv);
+  }
+  ReferenceMatrix(const ReferenceMatrix&) = delete;
+  ReferenceMatrix& operator=(const ReferenceMatrix&) = delete;
+
+  bool isOpen() const { return open_; }
+  // Goes to the record of a feed key; false when the matrix has none.
+  bool goToFeed(const std::string& key) {
+    const auto k = std::find_if(keys_.begin(), keys_.end(),
+                                [&](const std::string& own) { return !own.empty() && rt::sameKey(own, key); });
+    return k != keys_.end() && matrix().table().goTo(records_[static_cast<std::size_t>(k - keys_.begin())]);
+  }
+  // The column of a nutrient by the hand-over's comparison, or nothing.
+  std::optional<std::string> columnOf(const std::string& nutrient) const {
+    const int c = nutrientOfRow(columns_, nutrient);
+    return c < 0 ? std::nullopt : std::optional(columns_[static_cast<std::size_t>(c)]);
+  }
+  // The current record's value of a nutrient (row `unit`), as adding the feed would read it.
+  std::string valueOf(const std::string& column, const std::string& unit) {
+    return inra_ ? matrix().readField(column).value_or(kBlankCell) : problem::readReferenceValueInUnit(column, unit, "Y");
+  }
+  // Whether any record holds a value other than 0 in `column`.
+  bool anyFeedCarries(const std::string& column) {
+    dbf::Table& t = matrix().table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      if (!t.deleted() && rt::Val(matrix().readField(column).value_or("")) != 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  EncipheredTableServer& matrix() { return *problem::referenceMatrixServer; }
+  bool inra_;
+  bool open_ = false;
+  std::vector<std::string> columns_, keys_;
+  std::vector<long> records_;
+};
+
+// The values of the problem's feeds for the nutrients not `filled` yet, read from the reference
+// matrix as adding the feeds would read them: the column of the nutrient's name (the same
+// comparison as the hand-over's), in the nutrient's unit for the program's matrix, the intake's
+// cell for "DMI". Returns the feeds without a record of their key in the matrix (all of them
+// when the matrix cannot be read); their cells stay blank.
+std::vector<std::string> feedValuesFromMatrix(ActiveProblem& p, const std::vector<bool>& filled) {
+  ReferenceMatrix matrix(p);
+  if (!matrix.isOpen()) return p.feedNames;
   const bool inra = p.nutrientSystem == problem::kInraSystem;
+  std::vector<std::string> withoutRecord;
+  for (std::size_t f = 0; f < p.feedNames.size(); ++f) {
+    if (!matrix.goToFeed(p.feedNames[f])) {
+      withoutRecord.push_back(p.feedNames[f]);
+      continue;
+    }
+    for (std::size_t j = 0; j < p.nutrientNames.size(); ++j) {
+      if (filled[j]) continue;
+      std::string& cell = p.activeMatrix[j][f];
+      if (p.nutrientNames[j] == "DMI") {
+        cell = inra ? dialogs::inraDmiCell() : dialogs::dmiCell();
+      } else if (const std::optional<std::string> column = matrix.columnOf(p.nutrientNames[j])) {
+        cell = matrix.valueOf(*column, p.nutrientEntry[j][nutrientCell::UNIT]);
+      }
+    }
+  }
+  return withoutRecord;
+}
+
+// A need no feed can supply: its limits make every ration infeasible, so the hand-over leaves
+// its fixed value and lower limit blank (its upper limit stays) and names it. With feeds, a
+// need whose every feed has no value of it (a blank or 0 in the active matrix); without feeds,
+// a need whose column of the reference matrix has no value for any feed (the program's matrix
+// carries no effective NDF). The intake is no need of a column. Returns the texts naming them,
+// "E_NDF (2.18 Kg/Day)".
+std::vector<std::string> dropUnsuppliedNeeds(ActiveProblem& p) {
+  std::vector<std::size_t> needs;
+  for (std::size_t j = 0; j < p.nutrientNames.size() && j < p.nutrientEntry.size(); ++j) {
+    const Row& row = p.nutrientEntry[j];
+    if (p.nutrientNames[j] == "DMI") continue;
+    if (rt::Val(trimmedCell(row, nutrientCell::FIXED)) > 0 || rt::Val(trimmedCell(row, nutrientCell::LOWER)) > 0) {
+      needs.push_back(j);
+    }
+  }
+  if (needs.empty()) return {};
+  std::vector<std::size_t> unsupplied;
+  if (!p.feedNames.empty()) {
+    for (const std::size_t j : needs) {
+      const bool carried = j < p.activeMatrix.size() &&
+                           std::any_of(p.activeMatrix[j].begin(), p.activeMatrix[j].end(),
+                                       [](const std::string& cell) { return rt::Val(cell) != 0; });
+      if (!carried) unsupplied.push_back(j);
+    }
+  } else {
+    ReferenceMatrix matrix(p);
+    if (!matrix.isOpen()) return {};
+    for (const std::size_t j : needs) {
+      const std::optional<std::string> column = matrix.columnOf(p.nutrientNames[j]);
+      if (column && !matrix.anyFeedCarries(*column)) unsupplied.push_back(j);
+    }
+  }
+  std::vector<std::string> texts;
+  for (const std::size_t j : unsupplied) {
+    Row& row = p.nutrientEntry[j];
+    const std::string need = trimmedCell(row, rt::Val(trimmedCell(row, nutrientCell::LOWER)) > 0 ? nutrientCell::LOWER
+                                                                                               : nutrientCell::FIXED);
+    const std::string unit = trimmedCell(row, nutrientCell::UNIT);
+    texts.push_back(p.nutrientNames[j] + " (" + need + (unit.empty() ? "" : " " + unit) + ")");
+    row[nutrientCell::FIXED] = row[nutrientCell::LOWER] = kBlankCell;
+  }
+  return texts;
+}
+
+// The rows become the nutrient table, each under the name the matrix gives its nutrient
+// (tableNutrientName). The feeds stay: the user's feeds, limits, stock flags, groups and
+// amounts are never dropped by a hand-over. Each new nutrient keeps the matrix row of the old
+// nutrient it is (the intake, the dry matter) and takes its other values from the reference
+// matrix (feedValuesFromMatrix); a ratio stays when both its nutrients are still there.
+// Returns the feeds that found no record in the reference matrix (their new values are blank).
+std::vector<std::string> replace(ActiveProblem& p, const std::vector<RequirementRow>& rows,
+                                 const std::vector<std::string>& offered) {
+  const bool inra = p.nutrientSystem == problem::kInraSystem;
+  const std::vector<std::string> oldNames = p.nutrientNames;
+  const std::vector<problem::Cells> oldMatrix = p.activeMatrix;
   p.nutrientNames.clear();
   p.nutrientUnits.clear();
   p.nutrientEntry.clear();
@@ -259,17 +408,28 @@ bool replace(ActiveProblem& p, const std::vector<RequirementRow>& rows,
     p.nutrientNames.push_back(name);
     p.nutrientUnits.push_back(rt::AllTrim(req[1]));
   }
-  p.feedNames.clear();
-  p.feedEntry.clear();
-  p.feedInStock.clear();
-  p.manualFeedAmounts.clear();
-  p.ratioEntry.clear();
-  p.groupNames.clear();
-  p.groupEntry.clear();
-  p.groupMembership.clear();
+  std::erase_if(p.ratioEntry, [&p](const Row& ratio) {
+    return nutrientOfRow(p.nutrientNames, trimmedCell(ratio, problem::ratioCell::NUMERATOR)) < 0 ||
+           nutrientOfRow(p.nutrientNames, trimmedCell(ratio, problem::ratioCell::DENOMINATOR)) < 0;
+  });
+  const std::size_t feeds = p.feedNames.size();
   p.activeMatrix.assign(p.nutrientNames.size(), problem::Cells{});
+  std::vector<std::string> withoutRecord;
+  if (feeds > 0) {
+    std::vector<bool> filled(p.nutrientNames.size(), false);
+    for (std::size_t j = 0; j < p.nutrientNames.size(); ++j) {
+      const int old = nutrientOfRow(oldNames, p.nutrientNames[j]);
+      if (old >= 0 && static_cast<std::size_t>(old) < oldMatrix.size()) {
+        p.activeMatrix[j] = oldMatrix[static_cast<std::size_t>(old)];
+        filled[j] = true;
+      }
+      p.activeMatrix[j].resize(feeds, kBlankCell);
+    }
+    withoutRecord = feedValuesFromMatrix(p, filled);
+  }
+  // Every section that belongs to the nutrients or the feeds is written again at the next save.
   p.feedChanged = p.feedListChanged = p.feedAmountChanged = p.ratioChanged = p.groupChanged = p.matChanged = true;
-  return hadFeeds;
+  return withoutRecord;
 }
 
 }  // namespace
@@ -286,7 +446,6 @@ HandoverTexts nrcBeef2000Texts(bool pane) {
   HandoverTexts t{kNrcFirstLine, std::string(kNrcNoteUpper) + "\n" +
                                      (pane ? "Also, remove other limits (FI, NR and FIG) before solving..."
                                            : "Also, remove other limits before solving...")};
-  if (pane) t.feedsNotice = "Add the feed ingredients again...";
   return t;
 }
 
@@ -327,7 +486,7 @@ std::optional<std::string> rowsWithoutColumnNotice(const std::vector<std::string
   std::vector<std::string> missing;
   for (const std::string& name : nutrients) {
     // The intake is no column of a matrix: every feed counts its whole dry matter.
-    if (name == "DMI" || named(offered, name) || named(missing, name)) continue;
+    if (name == "DMI" || nutrientOfRow(offered, name) >= 0 || named(missing, name)) continue;
     missing.push_back(name);
   }
   if (missing.empty()) return std::nullopt;
@@ -336,6 +495,22 @@ std::optional<std::string> rowsWithoutColumnNotice(const std::vector<std::string
          "added bring no value for " + (one ? "it" : "them") + ".\nAdding feed ingredients asks " +
          "which column stands for " + (one ? "it" : "each") + " (Skip takes " +
          (one ? "it" : "such a nutrient") + " out of the problem).";
+}
+
+std::optional<std::string> unsuppliedNeedsNotice(const std::vector<std::string>& needs, bool feeds) {
+  if (needs.empty()) return std::nullopt;
+  const bool one = needs.size() == 1;
+  return std::string(feeds ? "No feed of the problem" : "No feed of the selected matrix") + " has a value of " +
+         joined(needs) + ", so " + (one ? "this need was" : "these needs were") +
+         " not made a limit: no ration could meet " + (one ? "it" : "them") +
+         ".\nGive the feeds their values in the matrix and set the limit by hand to have it kept.";
+}
+
+std::optional<std::string> feedsWithoutValuesNotice(const std::vector<std::string>& feeds) {
+  if (feeds.empty()) return std::nullopt;
+  return "The feed ingredients stay in the problem. These have no record in the selected matrix, "
+         "so they have no values for the new nutrients: " +
+         joined(feeds) + ".\nEnter their values in the matrix, or remove them and add them from the matrix again.";
 }
 
 std::string substituteQuestionText(const HandoverTexts& texts) {
@@ -461,30 +636,35 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
   // merge: nothing is handed over.
   if (rows.empty()) return false;
   ActiveProblem& p = problem::activeProblem();
-  bool feedsNotice = false;
+  std::optional<std::string> feedsNotice;
   std::optional<std::string> withoutColumn;
   if (p.nutrientEntry.size() > 2 && p.nutrientNames.size() > 2) {
     if (!merge(p, rows, texts)) return false;
   } else {
     const std::vector<std::string> offered = offeredNutrients();
-    feedsNotice = replace(p, rows, offered);
+    feedsNotice = feedsWithoutValuesNotice(replace(p, rows, offered));
     withoutColumn = rowsWithoutColumnNotice(p.nutrientNames, offered);
   }
+  const std::optional<std::string> unsupplied = unsuppliedNeedsNotice(dropUnsuppliedNeeds(p), !p.feedNames.empty());
   p.parametersChanged = true;
   p.animalDescriptionLines = description;
   p.nutrientChanged = true;
   // The needs are new: solve rounds kept for earlier ones no longer hold (a caller that wants
   // rounds for these sets them after this).
   optimizer::setSolveRounds({});
-  if (feedsNotice) notify(false, texts.feedsNotice);
+  if (feedsNotice) notify(false, *feedsNotice);
   if (withoutColumn) notify(false, *withoutColumn);
   if (auto notice = rowsNotTakenNotice(rows, p.nutrientNames)) notify(true, *notice);
+  if (unsupplied) notify(true, *unsupplied);
   return true;
 }
 
 bool handOverResult(const RequirementResult& result, const HandoverTexts& texts, bool keepNe) {
   if (!result.decimalsChanged || result.requirementTable.empty()) return false;
-  if (!handOverRequirements(result.requirementTable, result.animalDescriptionLines, texts)) return false;
+  // The model's own line (an energy band) goes into the question after the caller's text.
+  HandoverTexts asked = texts;
+  if (!result.handoverNote.empty()) (asked.question.empty() ? asked.noteLines : asked.question) += "\n" + result.handoverNote;
+  if (!handOverRequirements(result.requirementTable, result.animalDescriptionLines, asked)) return false;
   ActiveProblem& p = problem::activeProblem();
   if (!result.modelTag.empty() && p.modelTag != result.modelTag) {
     p.modelTag = result.modelTag;
@@ -504,13 +684,22 @@ EstimateOutcome runRequirementEstimate(RequirementModelKind kind, const Handover
     showNotAvailable();
     return EstimateOutcome::NotAvailable;
   }
+  // The model's dialogs remember their entries in the problem and mark its animal block
+  // changed; an estimate that hands nothing over (cancelled, refused input, declined) leaves the
+  // changed flags as they were, so that it asks no save question of its own. The remembered
+  // entries stay for the dialog's next opening.
+  const bool animalBlockChanged = problem::activeProblem().animalBlockChanged;
   const RequirementResult result = (*model)(1);
   if (!result.decimalsChanged || result.requirementTable.empty()) {
+    problem::activeProblem().animalBlockChanged = animalBlockChanged;
     if (!rt::IsBlank(result.note)) warningBox(result.note);
     return EstimateOutcome::Cancelled;
   }
-  return handOverResult(result, texts, keepNe) ? EstimateOutcome::HandedOver
-                                                : EstimateOutcome::Refused;
+  if (!handOverResult(result, texts, keepNe)) {
+    problem::activeProblem().animalBlockChanged = animalBlockChanged;
+    return EstimateOutcome::Refused;
+  }
+  return EstimateOutcome::HandedOver;
 }
 
 }  // namespace vexa::entry

@@ -8,11 +8,14 @@
 // for them) keep theirs, every other nutrient loses its own. The question says what changes:
 // the nutrients that get the model's values, keep theirs or lose theirs, the upper limits the
 // rows drop, and a change of the dry-matter intake with the limits kept per day for the old one. With two or fewer the rows become the
-// nutrient table and the feeds, in-stock flags, manual amounts, ratios, groups and matrices are
-// emptied; a row takes the matrix's name of its nutrient ("VITA" for "VIT-A"), and one notice
+// nutrient table; the feeds stay with their limits, stock flags, amounts and groups, each new
+// nutrient takes its values for them from the reference matrix (the old intake and dry-matter
+// rows keep theirs), and a ratio stays while both its nutrients do; a row takes the matrix's name of its nutrient ("VITA" for "VIT-A"), and one notice
 // names the rows no column of the matrix stands for. Either way the description lines are taken over and the changed sections are marked,
 // and a notice names the rows with a value that found no nutrient of their name, so that a
-// limit the model set never vanishes without a word. Plain C++: questions and notices go
+// limit the model set never vanishes without a word. A need that no feed has a value of (none of
+// the problem's feeds, or without feeds none of the selected matrix: the program's matrix has
+// no effective NDF) is not made a limit no ration could meet; a notice names it with its value. Plain C++: questions and notices go
 // through prompter(). A window that shows the new table holds the notices
 // (HandoverNoticeHold) until its grid shows it, so that a notice never stands beside old values.
 //
@@ -30,12 +33,10 @@
 
 namespace vexa::entry {
 
-// The wording of one caller: the question's first line and note line(s), and the notice after
-// a replacement of a problem that had feeds.
+// The wording of one caller: the question's first line and note line(s).
 struct HandoverTexts {
   std::string firstLine;
   std::string noteLines;
-  std::string feedsNotice = "Add the feed ingredients again...";
   // A caller whose question is worded otherwise gives it whole here.
   std::string question = {};
   // Nutrients for which the model sets no need: a merge leaves their fixed values and limits as
@@ -83,9 +84,21 @@ std::string tableNutrientName(const std::string& name, const std::vector<std::st
 
 // The notice after the rows became a new table: one text naming every nutrient of it (`nutrients`)
 // that no column of the matrix (`offered`, its definitions' short names) stands for, the intake
-// aside. Nothing when each has its column, or when the matrix's names are not known.
+// aside; a column stands for a nutrient by the hand-over's own comparison (the name as a key,
+// letter case aside, or the other spelling of a vitamin: the INRA models' "CAABS" has the INRA
+// matrix's "Caabs"). Nothing when each has its column, or when the matrix's names are not known.
 std::optional<std::string> rowsWithoutColumnNotice(const std::vector<std::string>& nutrients,
                                                    const std::vector<std::string>& offered);
+
+// The notice after the rows became a new table of a problem with feeds: the feeds stay, and
+// those named (no record of their key in the selected matrix) have no values for the new
+// nutrients. Nothing when every feed took its values.
+std::optional<std::string> feedsWithoutValuesNotice(const std::vector<std::string>& feeds);
+
+// The notice naming the needs a hand-over did not make limits, as no feed has a value of them
+// ("E_NDF (2.18 Kg/Day)"): of the problem (`feeds`) or, in a problem without feeds yet, of the
+// selected matrix. Nothing when there are none.
+std::optional<std::string> unsuppliedNeedsNotice(const std::vector<std::string>& needs, bool feeds);
 
 // While one lives, the notices of a hand-over (the rows not taken, the feeds to add again) wait;
 // the last one to end shows them. A window makes one before it hands over and lets it end after
@@ -99,7 +112,7 @@ class HandoverNoticeHold {
 };
 
 // The hand-over itself (merge or replacement, then the steps that touch the problem: parametersChanged,
-// animalDescriptionLines, nutrientChanged, and after a replacement of a problem with feeds the feeds notice, after a
+// animalDescriptionLines, nutrientChanged, and after a replacement the notice of the feeds without values (feedsWithoutValuesNotice), after a
 // replacement the notice of the nutrients without a matrix column, after a merge the notice of
 // the rows not taken, all held while a HandoverNoticeHold lives).
 // True when the table was changed; false when the user answered No or there were no rows,

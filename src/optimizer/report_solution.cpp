@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/settings_store.h"
+#include "optimizer/energy_excess.h"
 #include "optimizer/optimizer_input.h"
 #include "optimizer/solve_notes.h"
 #include "platform/prompt/clock.h"
@@ -127,6 +128,7 @@ ReportContext makeReportContext(const ReportParameters& params, std::vector<std:
   c.producerHeadingLines = std::move(heading);
   c.animalDescriptionLines = problem.animalDescriptionLines;
   for (const std::string& line : solveNotes()) c.animalDescriptionLines.push_back(line);
+  for (const std::string& line : energyExcessLines(problem)) c.animalDescriptionLines.push_back(line);
   c.nutrientNames = problem.nutrientNames;
   c.nutrientUnits = problem.nutrientUnits;
   c.showSelectedFeeds = s.reportSelectedFeeds;

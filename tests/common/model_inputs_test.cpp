@@ -125,6 +125,24 @@ TEST(ModelInputs, TypingKeepsTheMinusAndLeavingKeepsWhatItCannotRead) {
   EXPECT_EQ(modelLeaving("999999999999", 2), "999999999999");
 }
 
+// A field left keeps every decimal typed: its decimals are the least it shows, never a cut
+// (the beef dialog's desired gain of 1.37 kg/day at one decimal stayed 1.3).
+TEST(ModelInputs, LeavingKeepsEveryTypedDecimal) {
+  struct Case {
+    const char* typed;
+    unsigned decimals;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"1.37", 1, "1.37"}, Case{"1.3", 3, "1.300"}, Case{"-0.125", 2, "-0.125"},
+                        Case{"1,37", 1, "1.37"}, Case{"0.12345678", 2, "0.12345678"},
+                        Case{"12345.123456", 2, "12345.123456"}}) {
+    SCOPED_TRACE(c.typed);
+    const std::string left = modelLeaving(c.typed, c.decimals);
+    EXPECT_EQ(rt::AllTrim(left), c.shown);
+    EXPECT_EQ(readTypedNumber(left), readTypedNumber(c.typed)) << "the value read is the value typed";
+  }
+}
+
 TEST(NegativeNeeds, ANeedBelowZeroIsHandedOverAsZeroWithANote) {
   EXPECT_EQ(handedOverNeed(-480.4), 0.0);
   EXPECT_EQ(handedOverNeed(0.0), 0.0);

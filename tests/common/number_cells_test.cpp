@@ -5,6 +5,7 @@
 #include "common/breeds.h"
 #include "common/number_cells.h"
 #include "common/requirement_row.h"
+#include "platform/rt/numbers.h"
 
 using namespace vexa;
 
@@ -78,6 +79,52 @@ TEST(NumberCells, RowsRoundEachCellByItsPlace) {
   EXPECT_EQ(both[4], both[3]);
   // A ready text is placed as it is.
   EXPECT_EQ(lowerLimitRow("X", "g", "      1.234")[3], "      1.234");
+}
+
+// A limit of a row stays within 2 % of its need: rounded away from it at the printed decimals
+// by more (a Mg need of 3.14 g printed without decimals was a limit of 4 g), it keeps the
+// decimals it needs, still never below the need nor above the cap.
+TEST(NumberCells, RowLimitsStayWithinTwoPercentOfTheirNeed) {
+  struct Case {
+    double value;
+    int width, decimals;
+    const char* lower;
+    const char* upper;
+  };
+  const Case cases[] = {
+      {3.14, 6, 0, "      3.200", "      3.100"},  {4.21, 6, 0, "      4.210", "      4.200"},
+      {5.17, 6, 0, "      5.200", "      5.100"},  {4.21, 5, 1, "      4.210", "      4.200"},
+      {950.2, 5, 0, "    951.000", "    950.000"}, {0.0004, 5, 2, "     0.0004", "     0.0004"},
+      {12.5, 5, 0, "     12.500", "     12.500"},  {0, 5, 2, "      0.000", "      0.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const RequirementRow low = lowerLimitRow("X", "g/Day", requirementCell(c.value, c.width, c.decimals));
+    const RequirementRow high = makeRequirementRow("X", "g/Day", blankRequirementCell(), blankRequirementCell(),
+                                                   requirementCell(c.value, c.width, c.decimals));
+    EXPECT_EQ(low[3], c.lower);
+    EXPECT_EQ(high[4], c.upper);
+    EXPECT_FALSE(requirementRowShapeError(low));
+    EXPECT_GE(rt::Val(low[3]), c.value);
+    EXPECT_LE(rt::Val(high[4]), c.value);
+    EXPECT_LE(rt::Val(low[3]) - c.value, 0.02 * c.value + 1e-12);
+    EXPECT_LE(c.value - rt::Val(high[4]), 0.02 * c.value + 1e-12);
+  }
+}
+
+// An animal that must not be overfed takes its energy as a band from the need to 10 % above it,
+// and the question's line names the band.
+TEST(NumberCells, EnergyBandRowReachesTenPercentAboveTheNeed) {
+  const RequirementRow band = energyBandRow("NE_G", "Mcal/Day", 4.57, 5, 2);
+  EXPECT_EQ(band[2], blankRequirementCell());
+  EXPECT_EQ(band[3], "      4.570");
+  EXPECT_EQ(band[4], "      5.020");
+  EXPECT_FALSE(requirementRowShapeError(band));
+  const std::vector<RequirementRow> rows{fixedValueRow("DMI", "Kg/Day", requirementCell(7.2, 5, 2)), band};
+  EXPECT_EQ(energyBandNote(rows, {"NE_G"}),
+            "The energy is handed over as a band from the need to 10 % above it, as this animal must not be "
+            "overfed: NE_G 4.570 to 5.020 Mcal/Day.");
+  EXPECT_EQ(energyBandNote(rows, {"NE_L"}), "");
 }
 
 TEST(NumberCells, ReportTextAndDescription) {

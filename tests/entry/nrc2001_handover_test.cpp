@@ -97,13 +97,15 @@ TEST_F(Nrc2001Handover, StandardNutrientsGetTheLimitsByName) {
 }
 
 TEST_F(Nrc2001Handover, TwoNutrientsGetTheRowsAsTheirTable) {
-  openSaved(problemOf({"DM", "DMI"}, 2));
+  // Without feeds: the rows stand as the model gave them (a need no feed of a problem with
+  // feeds has a value of is left out, requirement_handover_test).
+  openSaved(problemOf({"DM", "DMI"}, 0));
   ScriptedPrompter prompts;
   installEstimate(nrc::test::youngCalf(nrc::kCalfMilkStarter, 50, 500, 2));
   const RequirementResult expected = nrc::estimateRequirements(nrc::test::youngCalf(nrc::kCalfMilkStarter, 50, 500, 2));
 
   ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
-  EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Add the feed ingredients again..."});
+  EXPECT_TRUE(prompts.messages().empty());
   for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) {
     ASSERT_EQ(p.nutrientEntry.size(), expected.requirementTable.size());
     for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
@@ -118,7 +120,7 @@ TEST_F(Nrc2001Handover, TwoNutrientsGetTheRowsAsTheirTable) {
       }
     }
     EXPECT_TRUE(p.feedNames.empty());
-    EXPECT_TRUE(p.groupNames.empty());
+    EXPECT_EQ(p.groupNames.size(), 1u) << "the fixture's group stays";
     EXPECT_EQ(p.animalDescriptionLines, expected.animalDescriptionLines);
     EXPECT_EQ(p.modelTag, "NRC_DC_01");
   }

@@ -144,7 +144,6 @@ TEST(NutrientPaneWording, QuestionTextsPerPaneAndModel) {
     const HandoverTexts t = paneHandoverTexts(c.kind, c.model);
     EXPECT_EQ(t.firstLine, c.first);
     EXPECT_EQ(t.noteLines, c.note);
-    EXPECT_EQ(t.feedsNotice, "Add the feed ingredients again...");
   }
   EXPECT_EQ(substituteQuestionText(paneHandoverTexts(K::Compact, M::NrcDairy2001)),
             newMade + "\nSubstitute for current needs?\n\n"

@@ -6,6 +6,7 @@
 
 #include "optimizer/least_cost_run.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,15 @@ std::vector<std::string> limitsOf(const ActiveProblem& p, const std::string& nam
     }
   }
   return {"missing"};
+}
+
+// The notices after the fixture's rows became the table of a two-nutrient problem with three
+// feeds and no matrix to read: the feeds have no values for the new nutrients, so the needs are
+// named rather than made limits.
+std::vector<std::string> replacedWithFeedsNotices() {
+  return {*feedsWithoutValuesNotice(problemOf({"DM", "DMI"}, 3).feedNames),
+          *unsuppliedNeedsNotice({"CA (110.000 g/Day)", "P (65.000 g/Day)", "NEL (34.250 Mcal/Day)", "SODIUM (40.000 g/Day)"},
+                                 true)};
 }
 
 class RequirementHandover : public test::HandoverTest {
@@ -220,7 +230,7 @@ TEST_F(RequirementHandover, NewNeedsEndTheSolveRoundsOfEarlierOnes) {
 
 // Two nutrients, or three rows with two keys: the rows become the table and everything that
 // belonged to the old nutrients and feeds goes, marked for the next save.
-TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
+TEST_F(RequirementHandover, ReplacementMakesTheTableAndKeepsTheFeeds) {
   struct Case {
     const char* what;
     int feeds;
@@ -233,29 +243,28 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
     ActiveProblem before = problemOf({"DM", "DMI"}, c.feeds);
     if (c.extraRowWithoutKey) before.nutrientEntry.push_back(before.nutrientEntry[1]);
     openSaved(before);
+    const ActiveProblem saved = activeProblem();
     ScriptedPrompter prompts;
     installModel(modelResult());
 
     ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
+    const auto rows = modelRows();
     if (c.feeds > 0) {
-      ASSERT_EQ(prompts.shown().size(), 1u);
+      // No matrix to read here: the feeds stay without values for the new nutrients, and the
+      // needs no feed has a value of are named, not made limits.
+      ASSERT_EQ(prompts.shown().size(), 2u);
       EXPECT_EQ(prompts.shown()[0].caption, "Warning...");
-      EXPECT_EQ(prompts.shown()[0].text, "Add the feed ingredients again...");
+      EXPECT_EQ(prompts.shown()[1].caption, "Warning...");
+      EXPECT_EQ(prompts.messages(), replacedWithFeedsNotices());
     } else {
       EXPECT_TRUE(prompts.shown().empty());
     }
     const ActiveProblem& now = activeProblem();
-    EXPECT_EQ(now.activeMatrix, std::vector<problem::Cells>(modelRows().size(), problem::Cells{}))
-        << "one empty matrix row per nutrient";
-    EXPECT_TRUE(now.feedChanged && now.feedListChanged && now.ratioChanged && now.groupChanged && now.matChanged &&
-                now.nutrientChanged && now.parametersChanged);
-    EXPECT_TRUE(now.feedInStock.empty());
-    EXPECT_TRUE(now.manualFeedAmounts.empty());
-    const auto rows = modelRows();
+    EXPECT_TRUE(now.nutrientChanged && now.parametersChanged && now.matChanged);
     ASSERT_EQ(now.nutrientEntry.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
       ASSERT_EQ(now.nutrientEntry[i].size(), static_cast<std::size_t>(nutrientCell::CELLS));
-      EXPECT_EQ(Row(now.nutrientEntry[i].begin(), now.nutrientEntry[i].begin() + 5), Row(rows[i].begin(), rows[i].end()));
+      EXPECT_EQ(Row(now.nutrientEntry[i].begin(), now.nutrientEntry[i].begin() + 2), Row(rows[i].begin(), rows[i].begin() + 2));
       EXPECT_EQ(Row(now.nutrientEntry[i].begin() + 5, now.nutrientEntry[i].end()), Row(8, kBlank)) << "no old solution cells";
     }
 
@@ -264,22 +273,83 @@ TEST_F(RequirementHandover, ReplacementEmptiesFeedsRatiosGroupsAndMatrices) {
       EXPECT_EQ(p.nutrientUnits, (std::vector<std::string>{"Kg/Day", "g/Day", "g/Day", "Mcal/Day", "g/Day"}));
       ASSERT_EQ(p.nutrientEntry.size(), rows.size());
       for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(p.nutrientEntry[i][nutrientCell::LOWER], rows[i][3]);
+        const bool dropped = c.feeds > 0 && i > 0;  // no feed has a value of it
+        EXPECT_EQ(p.nutrientEntry[i][nutrientCell::LOWER], dropped ? kBlank : rows[i][3]);
+        EXPECT_EQ(p.nutrientEntry[i][nutrientCell::UPPER], rows[i][4]);
         EXPECT_EQ(p.nutrientEntry[i][nutrientCell::SAVED], kBlank);
       }
-      EXPECT_TRUE(p.feedNames.empty());
-      EXPECT_TRUE(p.feedEntry.empty());
-      EXPECT_TRUE(p.feedInStock.empty());
-      EXPECT_TRUE(p.manualFeedAmounts.empty());
+      // The user's feeds stay whole; the ratio of the dry matter, which is gone, goes.
+      EXPECT_EQ(p.feedNames, saved.feedNames);
+      EXPECT_EQ(p.feedEntry.size(), saved.feedEntry.size());
+      for (std::size_t f = 0; f < p.feedEntry.size(); ++f) {
+        EXPECT_EQ(rt::AllTrim(p.feedEntry[f][problem::feedCell::UPPER]), rt::AllTrim(saved.feedEntry[f][problem::feedCell::UPPER]));
+      }
+      EXPECT_EQ(p.feedInStock, saved.feedInStock);
+      EXPECT_EQ(p.groupNames, saved.groupNames);
       EXPECT_TRUE(p.ratioEntry.empty());
-      EXPECT_TRUE(p.groupNames.empty());
-      EXPECT_TRUE(p.groupEntry.empty());
-      EXPECT_TRUE(p.groupMembership.empty());
-      for (const auto& r : p.activeMatrix) EXPECT_TRUE(r.empty() || rt::IsBlank(r[0]));
+      if (c.feeds > 0) {
+        EXPECT_EQ(trimmed(p.groupMembership), trimmed(saved.groupMembership));
+        ASSERT_EQ(p.activeMatrix.size(), rows.size());
+        ASSERT_EQ(p.activeMatrix[0].size(), saved.activeMatrix[1].size());
+        for (std::size_t f = 0; f < p.activeMatrix[0].size(); ++f) {
+          EXPECT_EQ(rt::AllTrim(p.activeMatrix[0][f]), rt::AllTrim(saved.activeMatrix[1][f])) << "the intake row keeps its cells";
+        }
+      }
+      for (std::size_t j = 1; j < p.activeMatrix.size(); ++j) {
+        for (const auto& cell : p.activeMatrix[j]) EXPECT_TRUE(rt::IsBlank(cell));
+      }
       EXPECT_EQ(p.animalDescriptionLines, kLines);
       EXPECT_EQ(p.modelTag, problem::kTagNrc01);
     }
   }
+}
+
+// A declined or cancelled estimate marks nothing changed, though the model's dialog remembered
+// its entries in the problem: no save question follows at the exit.
+TEST_F(RequirementHandover, ADeclinedEstimateMarksNothingChanged) {
+  ActiveProblem start = problemOf(kFive, 3);
+  start.nutrientEntry[3][nutrientCell::FIXED] = num(60);
+  openSaved(start);
+  ASSERT_FALSE(activeProblem().anyChanged());
+  for (const bool built : {true, false}) {
+    SCOPED_TRACE(built ? "declined" : "cancelled");
+    ScriptedPrompter prompts;
+    prompts.answer(Answer::No);
+    installRequirementModel(RequirementModelKind::NrcDairy2001, [built](int) {
+      problem::activeProblem().animalBlockChanged = true;  // as the dialog's OK does
+      return built ? modelResult() : RequirementResult{};
+    });
+    EXPECT_EQ(estimate(), built ? EstimateOutcome::Refused : EstimateOutcome::Cancelled);
+    EXPECT_FALSE(activeProblem().anyChanged());
+  }
+  installRequirementModel(RequirementModelKind::NrcDairy2001, [](int) {
+    problem::activeProblem().animalBlockChanged = true;
+    return modelResult();
+  });
+  ScriptedPrompter prompts;
+  prompts.answer(Answer::Yes);
+  EXPECT_EQ(estimate(), EstimateOutcome::HandedOver);
+  EXPECT_TRUE(activeProblem().animalBlockChanged);
+}
+
+// A need that no feed of the problem has a value of is not made a limit no ration could meet:
+// the merge leaves its lower limit blank and names it with its value.
+TEST_F(RequirementHandover, ANeedNoFeedCarriesIsNamedNotMadeALimit) {
+  ActiveProblem start = problemOf(kFive, 3);
+  for (auto& cell : start.activeMatrix[2]) cell = num(0);  // no feed has calcium
+  openSaved(start);
+  ScriptedPrompter prompts;
+  installModel(modelResult());
+  ASSERT_EQ(estimate(), EstimateOutcome::HandedOver);
+  EXPECT_EQ(limitsOf(activeProblem(), "CA"), (std::vector<std::string>{kBlank, kBlank, modelRows()[1][4]}));
+  EXPECT_EQ(limitsOf(activeProblem(), "P"), (std::vector<std::string>{modelRows()[2][2], kBlank, kBlank}));
+  const std::vector<std::string> messages = prompts.messages();
+  EXPECT_NE(std::find(messages.begin(), messages.end(), *unsuppliedNeedsNotice({"CA (110.000 g/Day)"}, true)),
+            messages.end());
+  EXPECT_EQ(*unsuppliedNeedsNotice({"E_NDF (2.180 Kg/Day)"}, false),
+            "No feed of the selected matrix has a value of E_NDF (2.180 Kg/Day), so this need was not made a "
+            "limit: no ration could meet it.\nGive the feeds their values in the matrix and set the limit by "
+            "hand to have it kept.");
 }
 
 // No to the question leaves the problem exactly as it was: the beef model's NE and the tag
@@ -363,7 +433,6 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
       "Should the nutrient needs be replaced by those existing?\n\n"
       "Note: Only the same type of animal and standard nutrient names are valid.";
   EXPECT_EQ(substituteQuestionText(nasemTexts()), question);
-  EXPECT_EQ(nasemTexts().feedsNotice, "Add the feed ingredients again...");
   struct Case {
     const char* what;
     std::vector<std::string> names;
@@ -381,8 +450,7 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
       {"five, none set: no question", kFive, -1, std::nullopt, true, {notTaken}},
       {"five, DM set, Yes: all cleared first", kFive, 0, Answer::Yes, true, {asked, notTaken}},
       {"five, DM set, No: nothing changes", kFive, 0, Answer::No, false, {asked}},
-      {"two: the rows become the table", {"DM", "DMI"}, -1, std::nullopt, true,
-       {"Add the feed ingredients again..."}},
+      {"two: the rows become the table", {"DM", "DMI"}, -1, std::nullopt, true, replacedWithFeedsNotices()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -402,7 +470,7 @@ TEST_F(RequirementHandover, NasemWordingInEachCase) {
     EXPECT_EQ(p.animalDescriptionLines, kLines);
     EXPECT_EQ(limitsOf(p, "DMI"), (std::vector<std::string>{kBlank, num(20.5), num(23)}));
     if (c.names.size() == 5) EXPECT_EQ(limitsOf(p, "DM"), std::vector<std::string>(3, kBlank));
-    if (c.names.size() == 2) EXPECT_TRUE(p.feedNames.empty());
+    if (c.names.size() == 2) EXPECT_EQ(p.feedNames.size(), 3u) << "the feeds stay";
   }
 }
 
@@ -531,6 +599,10 @@ TEST(TableNutrientName, AVitaminTakesTheMatrixSpelling) {
 TEST(RowsWithoutColumnNotice, NamesEveryNutrientWithoutAColumnOnce) {
   const std::vector<std::string> offered{"DM", "CP", "VITA"};
   EXPECT_EQ(rowsWithoutColumnNotice({"DMI", "DM", "CP", "VITA"}, offered), std::nullopt);
+  // The INRA models' codes have the INRA matrix's columns by the hand-over's own comparison.
+  EXPECT_EQ(rowsWithoutColumnNotice({"DMI", "CA", "CAABS", "PABS", "NA", "CL", "MG", "VITA", "VITD", "VITE", "VIT-A"},
+                                    {"DM", "Ca", "Caabs", "Pabs", "Na", "Cl", "Mg", "VitA", "VitD", "VitE"}),
+            std::nullopt);
   EXPECT_EQ(rowsWithoutColumnNotice({"DMI", "DCAD"}, {}), std::nullopt);
   const std::optional<std::string> one = rowsWithoutColumnNotice({"DMI", "DM", "DCAD", "VITA"}, offered);
   ASSERT_TRUE(one);
@@ -558,9 +630,9 @@ TEST_F(RequirementHandover, NoticesWaitForTheWindowToShowTheTable) {
     }
     EXPECT_TRUE(prompts.shown().empty()) << "an outer hold still lives";
   }
-  EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Add the feed ingredients again..."});
+  EXPECT_EQ(prompts.messages(), replacedWithFeedsNotices());
   // A merge's notice of the rows not taken waits the same way.
-  openSaved(problemOf(kFive, 1));
+  openSaved(problemOf(kFive, 3));
   ScriptedPrompter merged;
   {
     const HandoverNoticeHold hold;
@@ -581,8 +653,6 @@ TEST(RequirementHandoverTexts, EachCallerHasItsWording) {
   EXPECT_EQ(nrcBeef2000Texts(true).noteLines,
             "NOTE: Valid only for animals of the same type and standard nutrient names.\n"
             "Also, remove other limits (FI, NR and FIG) before solving...");
-  EXPECT_EQ(nrcBeef2000Texts(true).feedsNotice, "Add the feed ingredients again...");
-  EXPECT_EQ(nrcBeef2000Texts(false).feedsNotice, "Add the feed ingredients again...");
   EXPECT_EQ(substituteQuestionText(inraTexts()),
             "You have conducted Ruminant Nutrient requirement estimation calculations...\n"
             "Substitute for current needs?\n\n"

@@ -29,10 +29,16 @@ std::vector<RequirementRow> requirementRowsOf(const Nrc1989Result& r, bool cow) 
   rows.push_back(emptyRequirementRow("DM", "%"));
   rows.push_back(lowerLimitRow("TDN", "Kg/Day", cell(r.NTDN, 5, 2)));
   rows.push_back(lowerLimitRow("ME_RU", "Mcal/Day", cell(cow ? r.NMEL : diet->MEintake, 6, 2)));
+  // A dry cow and a bull must not be overfed: the energy they would fatten on is a band up to
+  // kEnergyCapShare above the need.
+  const bool dryCow = cow && !(r.NMILKYLD > 0);
+  const bool bull = r.IANIMALTYPE == kAdultBull;
   if (cow) {
-    rows.push_back(lowerLimitRow("NE_L", "Mcal/Day", cell(r.NNEL, 5, 2)));
+    rows.push_back(dryCow ? energyBandRow("NE_L", "Mcal/Day", r.NNEL, 5, 2)
+                          : lowerLimitRow("NE_L", "Mcal/Day", cell(r.NNEL, 5, 2)));
   } else {
-    rows.push_back(lowerLimitRow("NE_M", "Mcal/Day", cell(diet->NEmIntake, 5, 2)));
+    rows.push_back(bull ? energyBandRow("NE_M", "Mcal/Day", diet->NEmIntake, 5, 2)
+                        : lowerLimitRow("NE_M", "Mcal/Day", cell(diet->NEmIntake, 5, 2)));
     rows.push_back(lowerLimitRow("NE_G", "Mcal/Day", cell(diet->NEgIntake, 5, 2)));
   }
   rows.push_back(lowerLimitRow("ADF", "Kg/Day", cell(r.NADF, 5, 2)));
@@ -117,6 +123,7 @@ RequirementResult requirementRows(const Nrc1989Result& r) {
   // A need computed below 0 (bacterial protein covering more than the RUP need) is handed
   // over as 0.
   result.needNotes = zeroNegativeNeeds(result.requirementTable);
+  result.handoverNote = energyBandNote(result.requirementTable, {"NE_L", "NE_M"});
   result.decimalsChanged = true;
   result.modelTag = kNrc1989Tag;
   return result;

@@ -38,7 +38,12 @@ std::vector<RequirementRow> cowRows(const Nrc2001Input& in, Nrc2001Result& r, bo
   add("DMI", "Kg/Day", cell(r.DMI, 5, 2), blank(), blank());
   add("DM", "%", blank(), blank(), blank());
   add("TDN", "Kg/Day", blank(), blank(), blank());
-  add("NE_L", "Mcal/Day", blank(), cell(r.NELREQ, 5, 2), blank());
+  // A dry cow must not be overfed: her NE_L need is a band up to kEnergyCapShare above it.
+  if (lactating) {
+    add("NE_L", "Mcal/Day", blank(), cell(r.NELREQ, 5, 2), blank());
+  } else {
+    rows.push_back(energyBandRow("NE_L", "Mcal/Day", r.NELREQ, 5, 2));
+  }
   add("NDF", "Kg/Day", blank(), cell(r.NDFMIN, 5, 2), blank());
   add("ADF", "Kg/Day", blank(), cell(r.ADFMIN, 5, 2), blank());
   if (r.NFCMIN >= r.NFCMAX) r.NFCMIN = static_cast<float>(r.NFCMIN - r.NFCMIN * 0.1);
@@ -160,6 +165,7 @@ RequirementResult requirementRows(const Nrc2001Input& in, Nrc2001Result r) {
       return out;
     }
   out.needNotes = zeroNegativeNeeds(rows);
+  out.handoverNote = energyBandNote(rows, {"NE_L"});
   out.requirementTable = std::move(rows);
   out.decimalsChanged = true;
   out.modelTag = kNrc2001Tag;

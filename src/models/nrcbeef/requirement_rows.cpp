@@ -12,7 +12,19 @@ namespace {
 
 RequirementCell cell(double value, int width, int decimals) { return requirementCell(value, width, decimals); }
 
-// The rows of every type: a cow has no NE_G row; a heifer and a bull list E_NDF after RUP.
+// An energy row: a lower limit, or for an animal that must not be overfed a band from the need
+// to kEnergyCapShare above it.
+RequirementRow energyRow(std::string_view name, double need, int width, bool band) {
+  return band ? energyBandRow(name, "Mcal/Day", need, width, 2) : lowerLimitRow(name, "Mcal/Day", cell(need, width, 2));
+}
+
+// Whether the animal must not be overfed: breeding heifers, bulls and dry cows.
+bool mustNotBeOverfed(const BeefResult& r) {
+  return r.in.animalType == kBreedingHeifer || r.in.animalType == kBreedingBull || r.in.animalType == kDryCow;
+}
+
+// The rows of every type: a cow has no NE_G row; a heifer and a bull list E_NDF after RUP. The
+// energy an animal that must not be overfed grows or fattens on (NE_G, a cow's NE_M) is a band.
 std::vector<RequirementRow> rowsOf(const BeefResult& r, bool withNEg, bool eNDFAfterRUP) {
   std::vector<RequirementRow> rows;
   rows.push_back(fixedValueRow("DMI", "Kg/Day", cell(r.DMI, 5, 2)));
@@ -22,8 +34,9 @@ std::vector<RequirementRow> rowsOf(const BeefResult& r, bool withNEg, bool eNDFA
   // not the animal's own needs: a ration sums NE_M and NE_G over every kg it feeds, so the daily
   // needs alone would never bind.
   rows.push_back(lowerLimitRow("ME_RU", "Mcal/Day", cell(r.requiredMEintake, 6, 2)));
-  rows.push_back(lowerLimitRow("NE_M", "Mcal/Day", cell(r.requiredNEmIntake, 5, 2)));
-  if (withNEg) rows.push_back(lowerLimitRow("NE_G", "Mcal/Day", cell(r.requiredNEgIntake, 5, 2)));
+  const bool band = mustNotBeOverfed(r);
+  rows.push_back(energyRow("NE_M", r.requiredNEmIntake, 5, band && !withNEg));
+  if (withNEg) rows.push_back(energyRow("NE_G", r.requiredNEgIntake, 5, band));
   const RequirementRow eNDF = lowerLimitRow("E_NDF", "Kg/Day", cell(r.eNDFintake, 5, 2));
   if (!eNDFAfterRUP) rows.push_back(eNDF);
   rows.push_back(lowerLimitRow("CP", "g/Day", cell(r.CPreq, 5, 0)));
@@ -133,6 +146,7 @@ RequirementResult requirementRows(const BeefResult& r) {
   }
   // A need computed below 0 (microbial protein covering the RUP need) is handed over as 0.
   result.needNotes = zeroNegativeNeeds(result.requirementTable);
+  result.handoverNote = energyBandNote(result.requirementTable, {"NE_M", "NE_G"});
   result.decimalsChanged = true;
   result.modelTag = kNrcBeefTag;
   result.NE = r._NE;

@@ -11,6 +11,7 @@
 #include "models/nrcbeef/requirement_rows.h"
 #include "models/nrcbeef/stages.h"
 #include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
@@ -139,10 +140,11 @@ TEST(BeefEstimate, RowsOfEachTypeInOrderAndShape) {
   struct Case {
     BeefPageValues pages;
     const std::vector<std::string>* names;
+    const char* band;  // the energy an animal that must not be overfed has as a band
   };
-  const Case cases[] = {{test::growing(), &growing},       {test::milkingCow("100"), &cow},
-                        {test::cow(kDryCow, "0"), &cow},     {test::heifer("150"), &heifer},
-                        {test::bull(), &heifer}};
+  const Case cases[] = {{test::growing(), &growing, ""},          {test::milkingCow("100"), &cow, ""},
+                        {test::cow(kDryCow, "0"), &cow, "NE_M"},   {test::heifer("150"), &heifer, "NE_G"},
+                        {test::bull(), &heifer, "NE_G"}};
   for (const Case& c : cases) {
     const RequirementResult r = estimateRequirements(c.pages, 1);
     ASSERT_TRUE(r.decimalsChanged) << r.note;
@@ -157,8 +159,10 @@ TEST(BeefEstimate, RowsOfEachTypeInOrderAndShape) {
       const std::string name = rt::AllTrim(row[0]);
       EXPECT_EQ(row[2] != blankRequirementCell(), name == "DMI") << name;
       EXPECT_EQ(row[3] != blankRequirementCell(), name != "DMI" && name != "DM" && name != "TDN") << name;
-      EXPECT_EQ(row[4], blankRequirementCell());
+      EXPECT_EQ(row[4] != blankRequirementCell(), name == c.band) << name;
+      if (name == c.band) EXPECT_NEAR(rt::Val(row[4]) / rt::Val(row[3]), 1.10, 0.005) << name;
     }
+    EXPECT_EQ(r.handoverNote.empty(), *c.band == '\0');
   }
 }
 

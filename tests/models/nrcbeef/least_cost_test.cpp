@@ -1,24 +1,34 @@
 // The beef energy rows in a least-cost ration: the steer's limits go through the nutrient
 // window's hand-over into the example beef ration, and the ration solved on them has the diet
-// concentration the model asked for.
+// concentration the model asked for. Animals that must not be overfed, from a new problem: the
+// estimate handed over into a problem as File > New makes it, the example's feeds added from the
+// program's own matrix (or added first and kept by the hand-over), the ration solved: the energy
+// they grow or fatten on stays within 10 % of the need, and the effective NDF the program's
+// matrix carries for no feed is named at the hand-over instead of becoming a limit no ration meets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "animals.h"
 #include "common/record_image.h"
 #include "common/requirement_models.h"
+#include "dialogs/picked_feeds.h"
 #include "entry/requirement_handover.h"
 #include "matrices/library/starting_data.h"
 #include "models/nrcbeef/requirement_estimate.h"
 #include "operations/ration_register.h"
 #include "operations/startup_checks.h"
 #include "operations/tables_fixture.h"
+#include "optimizer/energy_excess.h"
 #include "optimizer/least_cost_run.h"
+#include "optimizer/report_solution.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
+#include "problem/openers.h"
 #include "problem/problem_reader.h"
 
 namespace vexa::nrcbeef {
@@ -58,6 +68,46 @@ class BeefLeastCost : public vexa::test::TablesTest {
     return activeProblem().nutrientEntry.at(static_cast<std::size_t>(at < 0 ? 0 : at));
   }
   static double solution(const char* name) { return rt::Val(nutrient(name)[nutrientCell::SOLUTION]); }
+  static double cell(const char* name, int c) { return rt::Val(nutrient(name)[static_cast<std::size_t>(c)]); }
+
+  // A new problem: the standard system, no nutrients and no feeds, as File > New opens it; the
+  // example's feed names are kept for addExampleFeeds.
+  void startNewProblem() {
+    if (exampleFeeds_.empty()) exampleFeeds_ = activeProblem().feedNames;
+    activeProblem().reset();
+    activeProblem().nutrientSystem = problem::kStandardSystem;
+    activeProblem().entryMode = problem::kAirDry;
+  }
+  void handOver(const BeefPageValues& animal) {
+    installRequirementModel(RequirementModelKind::NrcBeef2000,
+                            makeRequirementModelRun([animal](int) { return std::optional(animal); }));
+    ASSERT_EQ(entry::runRequirementEstimate(RequirementModelKind::NrcBeef2000, entry::nrcBeef2000Texts(false), true),
+              entry::EstimateOutcome::HandedOver);
+  }
+  // The example's feeds added from the program's matrix as the add-feed picker adds them.
+  void addExampleFeeds() {
+    ASSERT_TRUE(problem::openStandardReferenceMatrix());
+    ASSERT_TRUE(problem::openNutrientDefinitions());
+    std::vector<long> records;
+    dbf::Table& t = problem::referenceMatrixServer->table();
+    for (t.goTop(); !t.eof(); t.skip()) {
+      const std::string name = rt::AllTrim(problem::referenceMatrixServer->readField("YM_ADI").value_or(""));
+      if (std::find(exampleFeeds_.begin(), exampleFeeds_.end(), name) != exampleFeeds_.end()) records.push_back(t.recNo());
+    }
+    ASSERT_EQ(records.size(), exampleFeeds_.size());
+    ASSERT_TRUE(dialogs::addFeedsToActiveMatrix(dialogs::FeedProfile::Standard, records));
+    problem::closeServer(problem::referenceMatrixServer);
+    problem::closeServer(problem::nutrientDescSrv);
+  }
+  // The messages shown since `from`, one of them naming `text`.
+  bool shownSince(std::size_t from, const std::string& text) const {
+    const std::vector<std::string> messages = prompter_.messages();
+    for (std::size_t m = from; m < messages.size(); ++m)
+      if (messages[m].find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> exampleFeeds_;
 };
 
 // The steer of 350 kg gaining 1.4 kg/day needs a diet of NEma 1.692 and NEga 1.078 Mcal/kg DM
@@ -86,6 +136,85 @@ TEST_F(BeefLeastCost, TheSteersEnergyLimitsHoldInTheSolvedExampleRation) {
     EXPECT_GE(solution("NE_G") / dmi, 1.078 - 0.0015) << solution("NE_G") << " Mcal NEg";
     EXPECT_GE(solution("NE_M") / dmi, 1.692 - 0.0015) << solution("NE_M") << " Mcal NEm";
   }
+}
+
+BeefPageValues openHeifer() {
+  BeefPageValues p = test::heifer("0");
+  p.liveWeightEdit = "280.0";
+  p.desiredGainEdit = "0.6";
+  return p;
+}
+
+// Each animal that must not be overfed, from a new problem to a solved ration: its energy band
+// holds in the solution, no report line flags its energy, and the effective NDF no feed of the
+// program's matrix carries was named and left without a limit.
+TEST_F(BeefLeastCost, AnimalsThatMustNotBeOverfedKeepTheirEnergyWithinTenPercent) {
+  struct Case {
+    const char* what;
+    BeefPageValues animal;
+    const char* energy;
+  };
+  for (const Case& c : {Case{"open breeding heifer, 280 kg, 0.6 kg/d", openHeifer(), "NE_G"},
+                        Case{"pregnant heifer", test::heifer("150"), "NE_G"},
+                        Case{"breeding bull", test::bull(), "NE_G"},
+                        Case{"dry cow", test::cow(kDryCow, "150"), "NE_M"}}) {
+    SCOPED_TRACE(c.what);
+    startNewProblem();
+    const std::size_t before = prompter_.messages().size();
+    handOver(c.animal);
+    const double need = cell(c.energy, nutrientCell::LOWER);
+    const double cap = cell(c.energy, nutrientCell::UPPER);
+    ASSERT_GT(need, 0);
+    EXPECT_NEAR(cap / need, 1.10, 0.01) << "the band reaches 10 % above the need";
+    EXPECT_TRUE(rt::IsBlank(nutrient("E_NDF")[nutrientCell::LOWER])) << "no feed of the matrix has effective NDF";
+    EXPECT_TRUE(shownSince(before, "E_NDF (")) << "the hand-over names the need it left out";
+
+    addExampleFeeds();
+    ASSERT_EQ(optimizer::runLeastCost(true), 1);
+    ASSERT_EQ(activeProblem().optimumState, "E");
+    const double supply = cell(c.energy, nutrientCell::SOLUTION);
+    EXPECT_GE(supply, need - 0.005);
+    EXPECT_LE(supply, need * 1.10 + 0.005) << c.energy << " " << supply << " for a need of " << need;
+    EXPECT_TRUE(optimizer::energyExcessLines(activeProblem()).empty());
+  }
+}
+
+// Feeds entered before the estimate stay: a new problem whose table holds only the intake and
+// the dry matter the feeds brought takes the heifer's rows with the feeds, their values for the
+// new nutrients read from the program's matrix, and the ration solves within the band. Without
+// the band the cheapest ration carries far more NE_G than she needs, and the report says so.
+TEST_F(BeefLeastCost, FeedsEnteredFirstStayAndAnOverfedRationIsFlagged) {
+  startNewProblem();
+  addExampleFeeds();
+  ASSERT_EQ(activeProblem().nutrientNames, (std::vector<std::string>{"DMI", "DM"}));
+  const std::size_t before = prompter_.messages().size();
+  handOver(openHeifer());
+  EXPECT_FALSE(shownSince(before, "Add the feed ingredients again")) << "no feed was removed";
+  EXPECT_FALSE(shownSince(before, "no record in the selected matrix"));
+  EXPECT_EQ(activeProblem().feedNames, exampleFeeds_);
+  const int neg = activeProblem().findNutrient("NE_G");
+  ASSERT_GE(neg, 0);
+  const problem::Cells& negValues = activeProblem().activeMatrix.at(static_cast<std::size_t>(neg));
+  ASSERT_EQ(negValues.size(), exampleFeeds_.size());
+  EXPECT_TRUE(std::any_of(negValues.begin(), negValues.end(), [](const std::string& v) { return rt::Val(v) > 0; }));
+
+  ASSERT_EQ(optimizer::runLeastCost(true), 1);
+  ASSERT_EQ(activeProblem().optimumState, "E");
+  const double need = cell("NE_G", nutrientCell::LOWER);
+  EXPECT_LE(solution("NE_G"), need * 1.10 + 0.005);
+
+  // The band taken away by hand: the cheapest ration overfeeds, and the report flags it.
+  activeProblem().nutrientEntry[static_cast<std::size_t>(neg)][nutrientCell::UPPER] = std::string(problem::kNumberWidth, ' ');
+  ASSERT_EQ(optimizer::runLeastCost(true), 1);
+  ASSERT_GT(solution("NE_G"), need * 1.10) << "the fault the band mends";
+  const std::vector<std::string> flagged = optimizer::energyExcessLines(activeProblem());
+  ASSERT_EQ(flagged.size(), 1u);
+  EXPECT_EQ(flagged[0].rfind("ENERGY ABOVE THE NEED: NE_G ", 0), 0u) << flagged[0];
+  EXPECT_NE(flagged[0].find(" % above the need of " + rt::AllTrim(rt::Str(need, 10, 2)) + " Mcal/Day."), std::string::npos)
+      << flagged[0];
+  const optimizer::ReportContext context = optimizer::makeReportContext({}, {}, optimizer::ReportStyle::standard());
+  EXPECT_NE(std::find(context.animalDescriptionLines.begin(), context.animalDescriptionLines.end(), flagged[0]),
+            context.animalDescriptionLines.end());
 }
 
 }  // namespace
