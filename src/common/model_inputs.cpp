@@ -141,10 +141,13 @@ std::string modelLeaving(std::string_view text, unsigned decimals) {
   const std::optional<double> typed = readTypedNumber(text);
   if (!typed) return std::string(text);
   // The field's decimals are the least it shows: a value typed with more keeps them all (a
-  // desired gain of 1.37 kg/day stays 1.37, never 1.3).
-  const std::string trimmed = rt::AllTrim(std::string(text));
+  // desired gain of 1.37 kg/day stays 1.37, never 1.3). Trailing zeros carry no value, so a
+  // weight typed 650.00 in a field of whole kilograms shows 650.
+  std::string trimmed = rt::AllTrim(std::string(text));
   const std::size_t point = trimmed.find_first_of(".,");
-  const unsigned typedDecimals = point == std::string::npos ? 0u : static_cast<unsigned>(trimmed.size() - point - 1);
+  if (point != std::string::npos) trimmed.erase(trimmed.find_last_not_of('0') + 1);
+  const unsigned typedDecimals =
+      point == std::string::npos || trimmed.size() <= point ? 0u : static_cast<unsigned>(trimmed.size() - point - 1);
   const std::string normalised = normalNumber(text, std::max(decimals, typedDecimals));
   // A number too wide for the edit's 11 characters keeps its typed text rather than asterisks
   // or a cut fraction.

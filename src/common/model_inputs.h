@@ -110,8 +110,8 @@ const ModelInput* findInput(std::span<const ModelInput> inputs, std::string_view
 std::string modelTyping(std::string_view typed);
 
 // A field left: a readable or empty text normalised to `decimals` (normalNumber: an empty one becomes
-// blanks), or to the decimals typed when there are more: a typed value is never cut ("1.37" at
-// one decimal stays "1.37"). Any other text, and a number the edit's 11 characters cannot show
+// blanks), or to the decimals typed when there are more (trailing zeros aside): a typed value is
+// never cut ("1.37" at one decimal stays "1.37", "650.00" at none is "650"). Any other text, and a number the edit's 11 characters cannot show
 // whole, stays exactly as typed, so that OK reads or refuses what the user typed.
 std::string modelLeaving(std::string_view text, unsigned decimals);
 

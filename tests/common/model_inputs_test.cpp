@@ -135,7 +135,8 @@ TEST(ModelInputs, LeavingKeepsEveryTypedDecimal) {
   };
   for (const Case& c : {Case{"1.37", 1, "1.37"}, Case{"1.3", 3, "1.300"}, Case{"-0.125", 2, "-0.125"},
                         Case{"1,37", 1, "1.37"}, Case{"0.12345678", 2, "0.12345678"},
-                        Case{"12345.123456", 2, "12345.123456"}}) {
+                        Case{"12345.123456", 2, "12345.123456"}, Case{"650.00", 0, "650"},
+                        Case{"28.490", 1, "28.49"}, Case{"2,50", 1, "2.5"}, Case{"7.", 0, "7"}}) {
     SCOPED_TRACE(c.typed);
     const std::string left = modelLeaving(c.typed, c.decimals);
     EXPECT_EQ(rt::AllTrim(left), c.shown);

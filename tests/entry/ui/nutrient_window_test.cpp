@@ -3,6 +3,8 @@
 // requirement estimates with an installed model, the DMI margins and the enabling of its items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -465,19 +467,27 @@ TEST_F(NutrientWindow, AReplacementRebuildsTheGridWithoutOldRecords) {
   NutrientEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   chooseDairy2001();
+  const std::vector<std::string> feeds = p.feedNames;
+  ASSERT_FALSE(feeds.empty());
   w->estimateNutrientRequirements();
-  // The feeds notice, then the one naming the rows the matrix of the fixture has no column for.
-  ASSERT_GE(prompter.messages().size(), 2u);
-  EXPECT_EQ(prompter.messages()[prompter.messages().size() - 2], "Add the feed ingredients again...");
-  EXPECT_EQ(prompter.messages().back().rfind("The selected matrix has no column for CP, NEL, so", 0), 0u)
-      << prompter.messages().back();
+  // The feeds stay. The notice naming the rows the matrix of the fixture has no column for, then
+  // the one naming the needs no feed has a value of, which are not made limits.
+  const std::vector<std::string> messages = prompter.messages();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "Add the feed ingredients again..."), 0);
+  EXPECT_EQ(messages[messages.size() - 2].rfind("The selected matrix has no column for CP, NEL, so", 0), 0u)
+      << messages[messages.size() - 2];
+  EXPECT_EQ(messages.back().rfind("No feed of the problem has a value of CP (2800.000 g/Day), NEL (30.000 Mcal/Day)", 0), 0u)
+      << messages.back();
   ASSERT_EQ(w->grid()->server()->recCount(), 3);
   EXPECT_EQ(rt::AllTrim(cell(*w, 1, "BMNAME")), "DMI");
   EXPECT_EQ(cell(*w, 1, "BMACOZUM"), kB);
   window->closeChildWindows();
   QApplication::processEvents();
   EXPECT_EQ(p.nutrientEntry.size(), 3u);
-  EXPECT_TRUE(p.feedNames.empty());
+  EXPECT_EQ(p.feedNames, feeds);
+  ASSERT_EQ(p.activeMatrix.size(), 3u);
+  for (const problem::Cells& values : p.activeMatrix) EXPECT_EQ(values.size(), feeds.size());
 }
 
 TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {

@@ -214,7 +214,8 @@ TEST_F(AnimalDialogTest, TypedTextAndFieldsLeft) {
   };
   const std::vector<Case> cases = {
       {"letters go while typing", type(ageEdit, "12a"), ageEdit, "12"},
-      {"a whole number on leaving", fill(liveWeightEdit, "650.7"), liveWeightEdit, "650"},
+      {"a weight typed with a decimal keeps it on leaving", fill(liveWeightEdit, "650.7"), liveWeightEdit, "650.7"},
+      {"and trailing zeros carry nothing", fill(liveWeightEdit, "650.00"), liveWeightEdit, "650"},
       {"an empty score becomes 3", fill(conditionScoreEdit, ""), conditionScoreEdit, "3"},
       {"a minus kept for OK to refuse", fill(milkFatEdit, "-2"), milkFatEdit, "-2.00"},
       {"a comma while typing", type(milkFatEdit, "3,5x"), milkFatEdit, "3.5"},
@@ -222,7 +223,7 @@ TEST_F(AnimalDialogTest, TypedTextAndFieldsLeft) {
       {"the temperature keeps its minus", fill(temperatureEdit, "-15"), temperatureEdit, "-15"},
       {"the previous temperature too", cat({choose(animalTypeCombo, kTypeHeifer), fill(previousTemperatureEdit, "-8")}),
        previousTemperatureEdit, "-8"},
-      {"a whole temperature", fill(temperatureEdit, "22.7"), temperatureEdit, "22"},
+      {"a temperature keeps its decimal", fill(temperatureEdit, "22.7"), temperatureEdit, "22.7"},
       {"hair depth with a comma", fill(hairDepthEdit, "1,5"), hairDepthEdit, "1.50"},
       {"fat kept as typed", fill(rationFatEdit, "3.25"), rationFatEdit, "3.25"},
       {"fat with a comma", fill(rationFatEdit, "4,5"), rationFatEdit, "4.5"},
@@ -253,14 +254,14 @@ TEST_F(AnimalDialogTest, TypedTextAndFieldsLeft) {
   }
 }
 
-TEST_F(AnimalDialogTest, JerseyWithBothBoxesFollowsTheBreedThenCutsOnLeaving) {
+TEST_F(AnimalDialogTest, JerseyWithBothBoxesFollowsTheBreedAndKeepsItsWeightsOnLeaving) {
   AnimalDialog d;
   run(d, {click(matureWeightFromBreedCheck), click(birthWeightFromMatureCheck), choose(breedCombo, 5)});
   EXPECT_EQ(d.control(matureWeightEdit).text, "454.00");
   EXPECT_EQ(d.control(calfBirthWeightEdit).text, "28.49");
   run(d, {leave(matureWeightEdit), leave(calfBirthWeightEdit)});
   EXPECT_EQ(d.control(matureWeightEdit).text, "454");
-  EXPECT_EQ(d.control(calfBirthWeightEdit).text, "28.4");
+  EXPECT_EQ(d.control(calfBirthWeightEdit).text, "28.49") << "a weight is never cut to the field's decimal";
   // The run takes the breed's weights itself, whatever the edits hold.
   run(d, {fill(matureWeightEdit, "999"), fill(calfBirthWeightEdit, "11")});
   describeLactatingCow(d);
@@ -617,7 +618,7 @@ TEST_F(AnimalDialogTest, TheEstimateReadsWhatTheTypeEnters) {
              fill(desiredGainEdit, "450"), choose(calfFeedingCombo, 4)});
   const Nrc2001Input c = readAnimal(calf);
   EXPECT_EQ(c.ANIMALTYPE, kYoungCalf);
-  EXPECT_FLOAT_EQ(c.CALFBW, 48.2f);
+  EXPECT_FLOAT_EQ(c.CALFBW, 48.25f);
   EXPECT_EQ(c.CALFTEMP, -12);
   EXPECT_EQ(c.ADG, 450);
   EXPECT_EQ(c.CALFFEEDING, kCalfWeaned);

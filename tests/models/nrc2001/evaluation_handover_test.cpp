@@ -5,11 +5,13 @@
 // problem was saved and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "entry/handover_fixture.h"
 #include "models/nrc2001/sample_fixture.h"
 #include "models/nrc2001/sample_window.h"
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
 namespace vexa::nrc2001 {
@@ -114,14 +116,21 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
          EXPECT_EQ(p.nutrientNames[4], "CA");
          EXPECT_EQ(p.nutrientUnits[0], "Mcal/Day");
        }},
-      {"two nutrients and feeds: the feeds, ratios, groups and matrix go",
+      {"two nutrients and feeds: the feeds stay with their prices and group, NE_L keeps its values",
        [&] { return problemOf({"DM", "NE_L"}, 3); }, std::nullopt, true,
-       [](const ActiveProblem& p) {
-         EXPECT_TRUE(p.feedNames.empty());
-         EXPECT_TRUE(p.feedEntry.empty());
-         EXPECT_TRUE(p.groupNames.empty());
-         EXPECT_TRUE(p.ratioEntry.empty());
-         for (const problem::Cells& row : p.activeMatrix) EXPECT_TRUE(row.empty());
+       [&](const ActiveProblem& p) {
+         const ActiveProblem old = problemOf({"DM", "NE_L"}, 3);
+         EXPECT_EQ(p.feedNames, old.feedNames);
+         ASSERT_EQ(p.feedEntry.size(), 3u);
+         EXPECT_EQ(p.feedEntry[1][problem::feedCell::PRICE], old.feedEntry[1][problem::feedCell::PRICE]);
+         EXPECT_EQ(p.groupNames, old.groupNames);
+         ASSERT_EQ(p.activeMatrix.size(), p.nutrientNames.size());
+         for (const problem::Cells& row : p.activeMatrix) EXPECT_EQ(row.size(), 3u);
+         const auto neL = std::find(p.nutrientNames.begin(), p.nutrientNames.end(), "NE_L");
+         ASSERT_NE(neL, p.nutrientNames.end());
+         const problem::Cells& values = p.activeMatrix[static_cast<std::size_t>(neL - p.nutrientNames.begin())];
+         ASSERT_EQ(values.size(), old.activeMatrix[1].size());
+         for (std::size_t f = 0; f < values.size(); ++f) EXPECT_EQ(rt::Val(values[f]), rt::Val(old.activeMatrix[1][f])) << f;
        }},
   };
   for (const Case& c : cases) {
@@ -149,8 +158,13 @@ TEST_F(EvaluationHandover, KeptRowsIntoTheOpenProblem) {
     }
     for (const ActiveProblem& p : {activeProblem(), saveAndReopen()}) c.check(p);
   }
-  // A replacement of a problem that had feeds says so.
-  EXPECT_EQ(prompter_.messages().back(), "Add the feed ingredients again...");
+  // A replacement of a problem that had feeds keeps them, and names those the selected matrix
+  // (none in this home) has no record of, so no values for the new nutrients.
+  const std::vector<std::string> messages = prompter_.messages();
+  EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
+    return m.rfind("The feed ingredients stay in the problem.", 0) == 0 && m.find("Yem 3") != std::string::npos;
+  }));
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "Add the feed ingredients again..."), 0);
 }
 
 TEST_F(EvaluationHandover, TwoTransfersGiveTheValuesOfOne) {

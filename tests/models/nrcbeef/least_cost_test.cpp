@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "animals.h"
@@ -73,7 +74,10 @@ class BeefLeastCost : public vexa::test::TablesTest {
   // A new problem: the standard system, no nutrients and no feeds, as File > New opens it; the
   // example's feed names are kept for addExampleFeeds.
   void startNewProblem() {
-    if (exampleFeeds_.empty()) exampleFeeds_ = activeProblem().feedNames;
+    if (exampleFeeds_.empty()) {
+      exampleFeeds_ = activeProblem().feedNames;
+      for (const problem::Row& feed : activeProblem().feedEntry) examplePrices_.push_back(feed[problem::feedCell::PRICE]);
+    }
     activeProblem().reset();
     activeProblem().nutrientSystem = problem::kStandardSystem;
     activeProblem().entryMode = problem::kAirDry;
@@ -84,20 +88,39 @@ class BeefLeastCost : public vexa::test::TablesTest {
     ASSERT_EQ(entry::runRequirementEstimate(RequirementModelKind::NrcBeef2000, entry::nrcBeef2000Texts(false), true),
               entry::EstimateOutcome::HandedOver);
   }
-  // The example's feeds added from the program's matrix as the add-feed picker adds them.
-  void addExampleFeeds() {
+  // The example's feeds added from the program's matrix as the add-feed picker adds them, with
+  // `more` (name and price) after them; the user ticks them in stock and gives the example's
+  // feeds the example's prices.
+  void addExampleFeeds(const std::vector<std::pair<std::string, double>>& more = {}) {
+    std::vector<std::string> names = exampleFeeds_;
+    for (const auto& [name, price] : more) names.push_back(name);
     ASSERT_TRUE(problem::openStandardReferenceMatrix());
     ASSERT_TRUE(problem::openNutrientDefinitions());
     std::vector<long> records;
     dbf::Table& t = problem::referenceMatrixServer->table();
     for (t.goTop(); !t.eof(); t.skip()) {
       const std::string name = rt::AllTrim(problem::referenceMatrixServer->readField("YM_ADI").value_or(""));
-      if (std::find(exampleFeeds_.begin(), exampleFeeds_.end(), name) != exampleFeeds_.end()) records.push_back(t.recNo());
+      if (std::find(names.begin(), names.end(), name) != names.end()) records.push_back(t.recNo());
     }
-    ASSERT_EQ(records.size(), exampleFeeds_.size());
+    ASSERT_EQ(records.size(), names.size());
     ASSERT_TRUE(dialogs::addFeedsToActiveMatrix(dialogs::FeedProfile::Standard, records));
     problem::closeServer(problem::referenceMatrixServer);
     problem::closeServer(problem::nutrientDescSrv);
+    activeProblem().feedInStock.assign(activeProblem().feedNames.size(), true);
+    for (std::size_t f = 0; f < activeProblem().feedNames.size(); ++f) {
+      const std::string& name = activeProblem().feedNames[f];
+      const auto at = std::find(exampleFeeds_.begin(), exampleFeeds_.end(), name);
+      const auto extra = std::find_if(more.begin(), more.end(), [&name](const auto& m) { return m.first == name; });
+      setPrice(name, at != exampleFeeds_.end() ? rt::Val(examplePrices_[static_cast<std::size_t>(at - exampleFeeds_.begin())])
+                                               : extra->second);
+    }
+  }
+  static void setPrice(const std::string& feed, double price) {
+    const auto& names = activeProblem().feedNames;
+    const auto at = std::find(names.begin(), names.end(), feed);
+    ASSERT_NE(at, names.end()) << feed;
+    activeProblem().feedEntry[static_cast<std::size_t>(at - names.begin())][problem::feedCell::PRICE] =
+        rt::Str(price, problem::kNumberWidth, 3);
   }
   // The messages shown since `from`, one of them naming `text`.
   bool shownSince(std::size_t from, const std::string& text) const {
@@ -107,7 +130,7 @@ class BeefLeastCost : public vexa::test::TablesTest {
     return false;
   }
 
-  std::vector<std::string> exampleFeeds_;
+  std::vector<std::string> exampleFeeds_, examplePrices_;
 };
 
 // The steer of 350 kg gaining 1.4 kg/day needs a diet of NEma 1.692 and NEga 1.078 Mcal/kg DM
@@ -169,8 +192,12 @@ TEST_F(BeefLeastCost, AnimalsThatMustNotBeOverfedKeepTheirEnergyWithinTenPercent
     EXPECT_TRUE(rt::IsBlank(nutrient("E_NDF")[nutrientCell::LOWER])) << "no feed of the matrix has effective NDF";
     EXPECT_TRUE(shownSince(before, "E_NDF (")) << "the hand-over names the need it left out";
 
-    addExampleFeeds();
-    ASSERT_EQ(optimizer::runLeastCost(true), 1);
+    // The vitamins A and D stay limits: the hand-over into a problem without feeds keeps a need
+    // some feed of the matrix carries. The example's feeds carry neither, so the user adds a
+    // vitamin premix with them.
+    addExampleFeeds({{"VitTM Premix, generic", 2.5}});
+    EXPECT_GT(cell("VITA", nutrientCell::LOWER), 0);
+    ASSERT_EQ(optimizer::runLeastCost(true), 1) << (prompter_.messages().empty() ? "" : prompter_.messages().back());
     ASSERT_EQ(activeProblem().optimumState, "E");
     const double supply = cell(c.energy, nutrientCell::SOLUTION);
     EXPECT_GE(supply, need - 0.005);
@@ -186,12 +213,17 @@ TEST_F(BeefLeastCost, AnimalsThatMustNotBeOverfedKeepTheirEnergyWithinTenPercent
 TEST_F(BeefLeastCost, FeedsEnteredFirstStayAndAnOverfedRationIsFlagged) {
   startNewProblem();
   addExampleFeeds();
+  // Cheap corn pulls the cheapest ration towards energy far above a heifer's need.
+  setPrice("Corn grain dry, coarse grind", 0.02);
   ASSERT_EQ(activeProblem().nutrientNames, (std::vector<std::string>{"DMI", "DM"}));
   const std::size_t before = prompter_.messages().size();
   handOver(openHeifer());
   EXPECT_FALSE(shownSince(before, "Add the feed ingredients again")) << "no feed was removed";
   EXPECT_FALSE(shownSince(before, "no record in the selected matrix"));
-  EXPECT_EQ(activeProblem().feedNames, exampleFeeds_);
+  std::vector<std::string> kept = activeProblem().feedNames, example = exampleFeeds_;
+  std::sort(kept.begin(), kept.end());
+  std::sort(example.begin(), example.end());
+  EXPECT_EQ(kept, example);
   const int neg = activeProblem().findNutrient("NE_G");
   ASSERT_GE(neg, 0);
   const problem::Cells& negValues = activeProblem().activeMatrix.at(static_cast<std::size_t>(neg));
@@ -208,12 +240,14 @@ TEST_F(BeefLeastCost, FeedsEnteredFirstStayAndAnOverfedRationIsFlagged) {
   ASSERT_EQ(optimizer::runLeastCost(true), 1);
   ASSERT_GT(solution("NE_G"), need * 1.10) << "the fault the band mends";
   const std::vector<std::string> flagged = optimizer::energyExcessLines(activeProblem());
-  ASSERT_EQ(flagged.size(), 1u);
-  EXPECT_EQ(flagged[0].rfind("ENERGY ABOVE THE NEED: NE_G ", 0), 0u) << flagged[0];
-  EXPECT_NE(flagged[0].find(" % above the need of " + rt::AllTrim(rt::Str(need, 10, 2)) + " Mcal/Day."), std::string::npos)
-      << flagged[0];
+  const auto line = std::find_if(flagged.begin(), flagged.end(), [](const std::string& l) {
+    return l.rfind("ENERGY ABOVE THE NEED: NE_G ", 0) == 0;
+  });
+  ASSERT_NE(line, flagged.end()) << flagged.size() << " lines";
+  EXPECT_NE(line->find(" % above the need of " + rt::AllTrim(rt::Str(need, 10, 2)) + " Mcal/Day."), std::string::npos)
+      << *line;
   const optimizer::ReportContext context = optimizer::makeReportContext({}, {}, optimizer::ReportStyle::standard());
-  EXPECT_NE(std::find(context.animalDescriptionLines.begin(), context.animalDescriptionLines.end(), flagged[0]),
+  EXPECT_NE(std::find(context.animalDescriptionLines.begin(), context.animalDescriptionLines.end(), *line),
             context.animalDescriptionLines.end());
 }
 

@@ -33,8 +33,8 @@ TEST_F(BeefTabState, FieldsLeftKeepTheMinusAndTurnCommasIntoPoints) {
     const char* left;
   };
   const Case cases[] = {
-      {"ambientTemperatureEdit", "-5", "-5"},      {"previousMonthTemperatureEdit", "-12,4", "-12"}, {"windSpeedEdit", "-3", "-3"},
-      {"ageEdit", "12a,5", "12"},       {"liveWeightEdit", "450", "450.0"},   {"grasslandAreaEdit", "12,5a", "12.50"},
+      {"ambientTemperatureEdit", "-5", "-5"},      {"previousMonthTemperatureEdit", "-12,4", "-12.4"}, {"windSpeedEdit", "-3", "-3"},
+      {"ageEdit", "12a,5", "12.5"},       {"liveWeightEdit", "450", "450.0"},   {"grasslandAreaEdit", "12,5a", "12.50"},
       {"conditionScoreEdit", "", "5"},         {"rationEndfCombo", "15,5", "15.5"},    {"effectiveHairDepthCombo", "2,0", "2.0"},
   };
   for (const Case& c : cases) {

@@ -215,23 +215,28 @@ TEST_F(BeefTabPages, AFreshAnimalPage) {
 
 TEST_F(BeefTabPages, AGainAboveTwoWarnsAndIsClearedWithTheFocus) {
   nrcbcAnimalType() = "Young/Fattening";
+  // A typed gain is read whole, never cut to the field's decimal: 2,01 is 2.01, above 2.
   struct Case {
     const char* typed;
     const char* left;
-    bool warned;
+    const char* read;  // the value the warning names; none when it is not refused
   };
-  for (const Case& c : {Case{"2.5", "", true}, Case{"2", "2.0", false}, Case{"2,5", "", true}, Case{"2,01", "2.0", false}}) {
+  for (const Case& c : {Case{"2.5", "", "2.5"}, Case{"2", "2.0", nullptr}, Case{"2,5", "", "2.5"},
+                        Case{"2,01", "", "2.01"}, Case{"1,99", "1.99", nullptr}}) {
     SCOPED_TRACE(c.typed);
+    const bool refused = c.read != nullptr;
     ScriptedPrompter prompter;
     BeefTabDialog d;
     d.page = 3;
     typeInto(d, "desiredGainEdit", c.typed);
     EXPECT_EQ(shown(d, "desiredGainEdit"), c.left);
-    const std::vector<std::string> warned = c.warned ? std::vector<std::string>{"Very high LWG input. Desired LW gain must lie between 0 and 2 kg/day; it is 2.5."} : std::vector<std::string>{};
+    const std::vector<std::string> warned =
+        refused ? std::vector<std::string>{std::string("Very high LWG input. Desired LW gain must lie between 0 and 2 kg/day; it is ") + c.read + "."}
+                : std::vector<std::string>{};
     EXPECT_EQ(prompter.messages(), warned);
-    if (c.warned) EXPECT_EQ(prompter.shown().back().caption, "Warning...");
-    EXPECT_EQ(d.takeFocusRequest(), c.warned ? "desiredGainEdit" : "");
-    EXPECT_EQ(d.page, c.warned ? 1 : 3);
+    if (refused) EXPECT_EQ(prompter.shown().back().caption, "Warning...");
+    EXPECT_EQ(d.takeFocusRequest(), refused ? "desiredGainEdit" : "");
+    EXPECT_EQ(d.page, refused ? 1 : 3);
   }
 }
 

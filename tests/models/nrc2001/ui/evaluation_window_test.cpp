@@ -1139,9 +1139,10 @@ TEST_F(EvaluationWindow, F3OpensTheWindowsHelpPage) {
             "nrc2001_dairy.html");
 }
 
-// A problem of two nutrients and three feeds, saved and open.
+// A problem of one nutrient (DM) and two feeds, saved and open: too few rows for the active
+// matrix's writing.
 void openSmallProblem(const fs::path& file) {
-  problem::ActiveProblem p = problem::fixture::sampleProblem(3, 2, 0, 1);
+  problem::ActiveProblem p = problem::fixture::sampleProblem(2, 1, 0, 1);
   dbf::Table::create(file, problem::rvdLayoutFields());
   problem::activeProblem() = p;
   problem::activeProblem().setAllChanged();
@@ -1153,7 +1154,7 @@ void openSmallProblem(const fs::path& file) {
 TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   openSmallProblem(win::dataFolder() / "SMALL.RVD");
   window->enableMenuCommands();
-  ASSERT_TRUE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
+  ASSERT_FALSE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
   SampleEvaluationWindow* w = open();
   ASSERT_NE(w, nullptr);
   describe(*w, "Lactating Cow");
@@ -1161,12 +1162,14 @@ TEST_F(EvaluationWindow, TransferIntoASmallProblemUpdatesTheMainMenu) {
   click(*w, "reportButton");
   ASSERT_TRUE(w->control(QStringLiteral("transferNutrientNeedsButton"))->isEnabled());
   click(*w, "transferNutrientNeedsButton");
-  // The test's program definitions hold only DM, so a notice of the rows without a column
-  // follows this one.
-  EXPECT_THAT(prompter.messages(), ::testing::Contains("Add the feed ingredients again..."));
-  EXPECT_TRUE(problem::activeProblem().feedNames.empty());
+  // The feeds stay; the test's home has no matrix records of them (a notice names them), and
+  // its program definitions hold only DM (a notice of the rows without a column follows).
+  EXPECT_THAT(prompter.messages(), ::testing::Not(::testing::Contains("Add the feed ingredients again...")));
+  EXPECT_THAT(prompter.messages(), ::testing::Contains(::testing::StartsWith("The feed ingredients stay in the problem.")));
+  EXPECT_EQ(problem::activeProblem().feedNames.size(), 2u);
   EXPECT_EQ(problem::activeProblem().nutrientNames.size(), w->sample().kept.rows().size());
-  EXPECT_FALSE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
+  // The new nutrients with the kept feeds are rows enough: the main menu follows.
+  EXPECT_TRUE(menu().isEnabled(cmd::ID_MATRIX_WRITING));
   // No problem open: a run leaves Transfer off. The transfer changed the problem; its
   // question at File > Close is answered No, as the window's own question is.
   prompter.answer(Answer::No);

@@ -104,7 +104,7 @@ TEST_F(DialogWindow, UserEventsReachTheRules) {
   QLineEdit* gestation = find<QLineEdit>(w, 1, gestationDaysEdit);
   gestation->setFocus();  // leaves the weight
   QApplication::processEvents();
-  EXPECT_EQ(weight->text(), "650");
+  EXPECT_EQ(weight->text(), "650.7") << "a typed decimal is kept";
   QTest::keyClicks(gestation, "100");
 
   tabs(w)->setCurrentIndex(1);
