@@ -345,13 +345,20 @@ std::vector<std::string> feedValuesFromMatrix(ActiveProblem& p, const std::vecto
 // its fixed value and lower limit blank (its upper limit stays) and names it. With feeds, a
 // need whose every feed has no value of it (a blank or 0 in the active matrix); without feeds,
 // a need whose column of the reference matrix has no value for any feed (the program's matrix
-// carries no effective NDF). The intake is no need of a column. Returns the texts naming them,
+// carries no effective NDF). The intake is no need of a column. Only the nutrients a row of the
+// model reaches are the model's needs: a limit the user set on a nutrient the model sets no need
+// for (a fibre floor kept by a merge) stays as the user set it. Returns the texts naming them,
 // "E_NDF (2.18 Kg/Day)".
-std::vector<std::string> dropUnsuppliedNeeds(ActiveProblem& p) {
+std::vector<std::string> dropUnsuppliedNeeds(ActiveProblem& p, const std::vector<RequirementRow>& rows) {
+  std::vector<bool> fromModel(p.nutrientNames.size(), false);
+  for (const RequirementRow& req : rows) {
+    const int j = nutrientOfRow(p.nutrientNames, rt::AllTrim(req[0]));
+    if (j >= 0) fromModel[static_cast<std::size_t>(j)] = true;
+  }
   std::vector<std::size_t> needs;
   for (std::size_t j = 0; j < p.nutrientNames.size() && j < p.nutrientEntry.size(); ++j) {
     const Row& row = p.nutrientEntry[j];
-    if (p.nutrientNames[j] == "DMI") continue;
+    if (p.nutrientNames[j] == "DMI" || !fromModel[j]) continue;
     if (rt::Val(trimmedCell(row, nutrientCell::FIXED)) > 0 || rt::Val(trimmedCell(row, nutrientCell::LOWER)) > 0) {
       needs.push_back(j);
     }
@@ -645,7 +652,7 @@ bool handOverRequirements(const std::vector<RequirementRow>& rows,
     feedsNotice = feedsWithoutValuesNotice(replace(p, rows, offered));
     withoutColumn = rowsWithoutColumnNotice(p.nutrientNames, offered);
   }
-  const std::optional<std::string> unsupplied = unsuppliedNeedsNotice(dropUnsuppliedNeeds(p), !p.feedNames.empty());
+  const std::optional<std::string> unsupplied = unsuppliedNeedsNotice(dropUnsuppliedNeeds(p, rows), !p.feedNames.empty());
   p.parametersChanged = true;
   p.animalDescriptionLines = description;
   p.nutrientChanged = true;

@@ -15,6 +15,7 @@
 #include "entry/requirement_handover.h"
 #include "models/nrc1989/animals.h"
 #include "models/nrc1989/requirement_rows.h"
+#include "platform/rt/strings.h"
 #include "problem/openers.h"
 #include "problem/sample_library.h"
 
@@ -218,14 +219,19 @@ TEST_F(PickingTest, ANrc1989CowIntoANewProblemAsksNothingOfItsVitamins) {
   ASSERT_GE(p.findNutrient("VITA"), 0);
   ASSERT_GE(p.findNutrient("VITD"), 0);
   EXPECT_EQ(rt::AllTrim(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrientCell::NAME]), "VITA");
-  EXPECT_EQ(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrientCell::LOWER],
-            rows.requirementTable[static_cast<std::size_t>(p.findNutrient("VITA"))][3]);
+  // No feed of the test's matrix has vitamin A: its need is named, not made a limit.
+  EXPECT_TRUE(rt::IsBlank(p.nutrientEntry[static_cast<std::size_t>(p.findNutrient("VITA"))][problem::nutrientCell::LOWER]));
   std::vector<std::string> notices;
   for (const auto& shown : prompter.shown()) {
     if (shown.kind == "message") notices.push_back(shown.text);
   }
-  ASSERT_EQ(notices.size(), 1u) << ::testing::PrintToString(notices);
+  ASSERT_EQ(notices.size(), 2u) << ::testing::PrintToString(notices);
   EXPECT_NE(notices[0].find("no column for DCAD,"), std::string::npos) << notices[0];
+  EXPECT_EQ(notices[1].rfind("No feed of the selected matrix has a value of ", 0), 0u) << notices[1];
+  EXPECT_NE(notices[1].find(" VITA (" + rt::AllTrim(rows.requirementTable[static_cast<std::size_t>(p.findNutrient("VITA"))][3]) +
+                            " IU/Day)"),
+            std::string::npos)
+      << notices[1];
 
   ASSERT_TRUE(openProgram());
   EXPECT_TRUE(dialogs::addFeedsToActiveMatrix(FeedProfile::Standard, {1, 2}));

@@ -488,6 +488,8 @@ TEST_F(RequirementHandover, KeptNutrientsKeepTheirLimitsAndTheQuestionNamesThem)
   set("NDF", kBlank, num(6.16), num(8.80));
   set("NFC", kBlank, kBlank, num(9.24));
   set("DM", kBlank, num(40), kBlank);
+  // No feed has NDF: the floor is the user's, not a need of the model, so it stays all the same.
+  for (auto& cell : start.activeMatrix[static_cast<std::size_t>(start.findNutrient("NDF"))]) cell = num(0);
   HandoverTexts texts = nasemTexts();
   texts.keptNutrients = {"NDF", "ADF", "NFC", "RDP", "RUP", "DCAD", "P"};
   const std::string question =

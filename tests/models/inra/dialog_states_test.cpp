@@ -52,9 +52,9 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   EXPECT_EQ(d.edits.text("weightGainEdit"), "1.50");
   d.edits.editChanged("weightGainEdit", "-1.005");  // a minus is kept, so that OK refuses it
   EXPECT_EQ(d.edits.text("weightGainEdit"), "-1.005");
-  d.edits.editChanged("weightGainEdit", "1.005");  // the third decimal is cut on leaving
+  d.edits.editChanged("weightGainEdit", "1.005");  // the third decimal is kept on leaving
   d.edits.leave("weightGainEdit");
-  EXPECT_EQ(d.edits.text("weightGainEdit"), "1.00");
+  EXPECT_EQ(d.edits.text("weightGainEdit"), "1.005");
   // OK stops at the first empty edit, saying which and what it takes, keeping what was typed.
   d.edits.editChanged("ageEdit", "12");
   d.edits.leave("ageEdit");
@@ -86,11 +86,11 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   ASSERT_TRUE(d.okButton());
   EXPECT_EQ(d.ageMonths, "12.00");
   EXPECT_EQ(d.liveWeight, "350.00");
-  EXPECT_EQ(d.dailyGain, "1.00");
+  EXPECT_EQ(d.dailyGain, "1.005");
   EXPECT_EQ(d.referenceAnimalText, "Dairy Heifer (6-24 months)");
   const GrowFinishInput in = growFinishInput(13, d);
   EXPECT_EQ(in.referenceAnimalType, 13);
-  EXPECT_FLOAT_EQ(in.dailyGain, 1.0f);  // UFL: a gain of 1.005 became 1.00
+  EXPECT_FLOAT_EQ(in.dailyGain, 1.005f);  // the gain typed, never cut to the field's decimals
 }
 
 TEST(InraDialogs, BeefCowDescription) {

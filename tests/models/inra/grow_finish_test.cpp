@@ -173,9 +173,9 @@ TEST(InraGrowFinish, RowsCarryTheirValuesWithTheirDecimals) {
   EXPECT_EQ(rows[4][3], "    783.500");
   EXPECT_EQ(rows[5][3], "      0.000");  // RPB: always 0
   EXPECT_EQ(rows[6][3], "     59.100");  // CA, rounded to 2 then written with 1
-  EXPECT_EQ(rows[10][3], "      9.000");  // NA with no decimals, normalised to 3
+  EXPECT_EQ(rows[10][3], "      8.100");  // NA printed without decimals: one more keeps it within 2 %
   EXPECT_EQ(rows[13][3], "     21.000");  // MG 20.91 written without decimals
-  EXPECT_EQ(rows[14][3], "         13");  // S: normalised without decimals
+  EXPECT_EQ(rows[14][3], "       12.3");  // S: the one decimal that keeps it within 2 %
   EXPECT_EQ(rows[15][3], "  18800.000");
   EXPECT_EQ(rows[18][1], "meQ/Day    ");
   EXPECT_EQ(rows[19][1], "meQ/Day    ");

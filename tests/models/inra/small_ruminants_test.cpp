@@ -164,7 +164,7 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
   const std::vector<RequirementRow> lambRows = lambRequirementRows(lamb);
   test::expectRows(lambRows, {"DMI", "DM", "UFV", "PDI", "RPB", "CA", "CAABS", "P", "PABS"});
   const char* lower[] = {"      0.720", nullptr, "      0.670", "     71.000", nullptr, "      4.500", "      1.800",
-                         "      2.400", "      1.400"};  // P 2.3x, rounded up
+                         "      2.330", "      1.400"};  // P 2.32x, rounded up within 2 %
   for (std::size_t i = 0; i < lambRows.size(); ++i)
     EXPECT_EQ(lambRows[i][3], lower[i] ? lower[i] : blankRequirementCell()) << lambRows[i][0];
   EXPECT_EQ(lambDescriptionLines(lamb), (std::vector<std::string>{"TYPE: GROWING/FATTENING LAMB", "LIVE WEIGHT (Kg): 20",
@@ -188,7 +188,7 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
   EXPECT_EQ(kidRows[3][3], "      0.600");
   EXPECT_EQ(kidRows[4][3], "     68.440");
   EXPECT_EQ(kidRows[6][3], "      2.000");
-  EXPECT_EQ(kidRows[7][3], "      1.800");
+  EXPECT_EQ(kidRows[7][3], "      1.730");  // PABS rounded up within 2 % of the need
   EXPECT_EQ(describeGoat(kid), (std::vector<std::string>{"TYPE: YOUNG/GROWING GOAT", "REFERENCE BREED: Alpine",
                                                      "GENDER: Female", "LIVE WEIGHT (Kg): 20",
                                                      "WEIGHT GAIN (Kg/Day): 0.150"}));

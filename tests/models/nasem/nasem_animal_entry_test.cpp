@@ -327,7 +327,8 @@ TEST(NasemAnimalEntry, TypingAndLeavingFields) {
   const Case cases[] = {
       {"temperatureEdit", "-5,5", "-5.5", n("-5.50")},
       {"temperatureEdit", "-5", "-5", n("-5.00")},
-      {"oneWayTripsEdit", "2.5", "2.5", n("2")},
+      {"oneWayTripsEdit", "2.5", "2.5", n("2.5")},  // kept whole, never cut to the field's decimals
+      {"oneWayTripsEdit", "2.0", "2.0", n("2")},
       {"timesMilkedEdit", "2,5", "2.5", n("2.5")},
       {"timesMilkedEdit", "2", "2", n("2.0")},
       {"matureWeightEdit", "-6a8b2", "-682", n("-682.00")},  // kept for OK to refuse

@@ -14,6 +14,7 @@
 #include "models/nrc1989/stages.h"
 #include "support/handed_limits.h"
 #include "platform/prompt/scripted_prompter.h"
+#include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "problem/active_problem.h"
@@ -139,7 +140,13 @@ TEST(Nrc1989Estimate, RowsOfEachKindInOrderAndShape) {
       const RequirementRow& row = r.requirementTable[i];
       EXPECT_EQ(rt::AllTrim(row[0]), c.names[i]);
       EXPECT_FALSE(requirementRowShapeError(row)) << *requirementRowShapeError(row);
-      EXPECT_EQ(row[4], blankRequirementCell()) << c.names[i];  // no upper limits
+      // No upper limits, but for the bull's NE_M: he must not be overfed, his energy is a band
+      // up to 10 % above the need.
+      if (c.in.IANIMALTYPE == kAdultBull && std::string(c.names[i]) == "NE_M") {
+        EXPECT_NEAR(rt::Val(row[4]) / rt::Val(row[3]), 1.10, 0.005) << row[4];
+      } else {
+        EXPECT_EQ(row[4], blankRequirementCell()) << c.names[i];
+      }
       const bool fixed = std::string(c.names[i]) == "DMI";
       const bool empty = std::string(c.names[i]) == "DM" || std::string(c.names[i]) == "DCAD";
       EXPECT_EQ(row[2] != blankRequirementCell(), fixed) << c.names[i];
@@ -235,8 +242,8 @@ TEST(Nrc1989Estimate, NegativeRupIsTheLowerLimitZero) {
   r.IANIMALTYPE = kCow;
   EXPECT_EQ(cellOf(requirementRows(r).requirementTable, "RUP", 3), "      0.000");
   EXPECT_EQ(requirementRows(r).needNotes, note);
-  r.NRUP = 0.4;  // a need, however small: rounded up
-  EXPECT_EQ(cellOf(requirementRows(r).requirementTable, "RUP", 3), "      1.000");
+  r.NRUP = 0.4;  // a need, however small, is kept: the decimal it needs to stay within 2 %
+  EXPECT_EQ(cellOf(requirementRows(r).requirementTable, "RUP", 3), "      0.400");
   EXPECT_TRUE(requirementRows(r).needNotes.empty());
   r.NRUP = 312.6;
   EXPECT_EQ(cellOf(requirementRows(r).requirementTable, "RUP", 3), "    313.000");
