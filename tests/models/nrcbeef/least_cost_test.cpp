@@ -44,6 +44,10 @@ class BeefLeastCost : public vexa::test::TablesTest {
     matrices::library::installStartingData();
     operations::startupTableChecks();
     ASSERT_TRUE(prompter_.messages().empty()) << prompter_.messages().front();
+    openExample();
+  }
+  // The example beef ration, read from its file.
+  void openExample() {
     activeProblem().reset();
     problem::ProblemReader reader(loadImage(win::dataFolder() / "EXAMPLE BEEF RATION.RVD"), activeProblem(), false);
     ASSERT_EQ(reader.readStatus, 1) << reader.errorText;
@@ -166,6 +170,39 @@ BeefPageValues openHeifer() {
   p.liveWeightEdit = "280.0";
   p.desiredGainEdit = "0.6";
   return p;
+}
+
+// The question that hands the needs of an animal that must not be overfed into a ration with
+// limits says that its energy comes as a band, with the band's two limits as they are handed
+// over; a steer's question has no such line.
+TEST_F(BeefLeastCost, TheQuestionNamesTheEnergyBandOfAnAnimalThatMustNotBeOverfed) {
+  const std::string band = "The energy is handed over as a band from the need to 10 % above it, as this animal "
+                           "must not be overfed: ";
+  struct Case {
+    const char* what;
+    BeefPageValues animal;
+    const char* energy;  // none for an animal fed for gain
+  };
+  for (const Case& c : {Case{"open breeding heifer", openHeifer(), "NE_G"}, Case{"dry cow", test::cow(kDryCow, "150"), "NE_M"},
+                        Case{"steer", test::steer(), nullptr}}) {
+    SCOPED_TRACE(c.what);
+    openExample();
+    const std::size_t before = prompter_.shown().size();
+    prompter_.answer(Answer::Yes);  // substitute for the example's limits
+    handOver(c.animal);
+    std::string question;
+    for (std::size_t s = before; s < prompter_.shown().size(); ++s)
+      if (prompter_.shown()[s].text.find("Substitute") != std::string::npos) question = prompter_.shown()[s].text;
+    ASSERT_FALSE(question.empty()) << "the merge asks before it substitutes";
+    if (!c.energy) {
+      EXPECT_EQ(question.find("as a band"), std::string::npos) << question;
+      continue;
+    }
+    const problem::Row& row = nutrient(c.energy);
+    const std::string named = band + c.energy + " " + rt::AllTrim(row[nutrientCell::LOWER]) + " to " +
+                              rt::AllTrim(row[nutrientCell::UPPER]) + " Mcal/Day.";
+    EXPECT_NE(question.find(named), std::string::npos) << question;
+  }
 }
 
 // Each animal that must not be overfed, from a new problem to a solved ration: its energy band
