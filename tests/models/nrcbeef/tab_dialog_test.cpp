@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "models/nrcbeef/model.h"
 #include "models/nrcbeef/tab_dialog.h"
 #include "models/nrcbeef/type_dialog.h"
 #include "platform/prompt/scripted_prompter.h"
@@ -67,6 +68,29 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   BeefTabDialog again;
   EXPECT_EQ(rt::AllTrim(again.control("nemCorrectionCombo").text), "95.0");
   EXPECT_EQ(again.control("ambientTemperatureEdit").text, "-5");
+}
+
+// A desired gain typed with more decimals than the field shows is kept whole: left, read by OK,
+// remembered, read by the model and shown again when the dialog opens for the same type.
+TEST_F(BeefTabState, ADesiredGainTypedWithTwoDecimalsStaysAsTyped) {
+  nrcbcAnimalType() = "Young/Fattening";
+  for (const char* typed : {"1.37", "1,37"}) {
+    SCOPED_TRACE(typed);
+    activeProblem() = problem::ActiveProblem{};
+    BeefTabDialog d;
+    for (auto [field, text] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300"}, {"adultWeightEdit", "550"}})
+      d.editChanged(field, text);
+    d.editChanged("desiredGainEdit", typed);
+    d.editFocusChanged("desiredGainEdit");
+    EXPECT_EQ(rt::AllTrim(d.control("desiredGainEdit").text), "1.37");
+    ASSERT_TRUE(d.okButton());
+    EXPECT_EQ(rt::AllTrim(d.values().desiredGainEdit), "1.37");
+    EXPECT_FLOAT_EQ(readBeefInput(d.values()).desiredGain, 1.37f);
+    EXPECT_EQ(rt::AllTrim(activeProblem().nrcBeefAnimalEntries[5]), "1.37");
+    activeProblem().nrcBeefAnimalType = 1;
+    BeefTabDialog again;
+    EXPECT_EQ(rt::AllTrim(again.control("desiredGainEdit").text), "1.37");
+  }
 }
 
 // The fields a growing animal needs, empty or 0: OK says which and what it takes, and shows the
