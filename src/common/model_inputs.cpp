@@ -100,6 +100,10 @@ std::optional<std::string> refusedInput(const ModelInput& input, std::string_vie
     return std::string(input.caption) + " must be a number " + rangeText(input) + "; \"" +
            rt::AllTrim(std::string(typed)) + "\" is not a number.";
   }
+  if (input.wholeNumber && *v != std::trunc(*v)) {
+    return std::string(input.caption) + " takes a whole number, no decimals, " + rangeText(input) + "; it is " +
+           numberText(*v) + ".";
+  }
   if (*v >= input.lowest && *v <= input.highest) return std::nullopt;
   // The number as read ("0", not the "0.00" a field left shows), so that a value is never
   // mistaken for an empty field.

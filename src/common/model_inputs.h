@@ -38,6 +38,9 @@ struct ModelInput {
   double lowest;        // the range a real animal can have, both ends taken
   double highest;
   const char* unit = "";  // "kg/d", "d", "°C" ...; "" for none
+  // A count that takes no decimals (one-way trips a day): a fraction typed is refused by name,
+  // never cut to the whole number below it nor handed to the model.
+  bool wholeNumber = false;
   // Whether a minus may be typed: only where the range reaches below 0.
   bool minusAllowed() const { return lowest < 0; }
 };
@@ -49,7 +52,8 @@ std::optional<double> readTypedNumber(std::string_view text);
 
 // Why the typed text of an input is refused, or nothing when it passes: not a number,
 // "Milk production must lie between 0 and 100 kg/d; it is -650." (the number as read, "0" for
-// a field showing "0.00"). A blank text passes here: whether a field may stay empty is the
+// a field showing "0.00"); for a whole-number input a fraction too, "One-Way Trips takes a whole
+// number, no decimals, between 0 and 10 a day; it is 2.5.". A blank text passes here: whether a field may stay empty is the
 // dialog's own rule of required fields (`refusedRequiredInput`).
 std::optional<std::string> refusedInput(const ModelInput& input, std::string_view typed);
 

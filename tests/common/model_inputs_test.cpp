@@ -144,6 +144,17 @@ TEST(ModelInputs, LeavingKeepsEveryTypedDecimal) {
   }
 }
 
+// A whole-number input refuses a fraction by name rather than having it cut; its whole numbers,
+// however typed, pass.
+TEST(ModelInputs, AWholeNumberInputRefusesAFraction) {
+  constexpr ModelInput kTrips{"oneWayTripsEdit", "One-Way Trips", 0, 10, "a day", true};
+  EXPECT_EQ(refusedInput(kTrips, "2.5"), "One-Way Trips takes a whole number, no decimals, between 0 and 10 a day; it is 2.5.");
+  EXPECT_EQ(refusedInput(kTrips, "-0.5"), "One-Way Trips takes a whole number, no decimals, between 0 and 10 a day; it is -0.5.");
+  for (const char* whole : {"2", "2.0", "2,00", "0", "10"}) EXPECT_EQ(refusedInput(kTrips, whole), std::nullopt) << whole;
+  EXPECT_EQ(refusedInput(kTrips, "11"), "One-Way Trips must lie between 0 and 10 a day; it is 11.");
+  EXPECT_EQ(refusedInput(kMilk, "2.5"), std::nullopt) << "a measure takes its fraction";
+}
+
 TEST(NegativeNeeds, ANeedBelowZeroIsHandedOverAsZeroWithANote) {
   EXPECT_EQ(handedOverNeed(-480.4), 0.0);
   EXPECT_EQ(handedOverNeed(0.0), 0.0);

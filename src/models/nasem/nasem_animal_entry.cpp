@@ -44,7 +44,7 @@ constexpr ModelInput kInputs[] = {
     {"daysPregnantEdit", "Days Pregnant", 0, 283, "days"},
     {"temperatureEdit", "Temperature", -40, 45, "°C"},
     {"pastureDistanceEdit", "Distance Between Pasture and Milking", 0, 10, "km"},
-    {"oneWayTripsEdit", "One-Way Trips", 0, 10, "a day"},
+    {"oneWayTripsEdit", "One-Way Trips", 0, 10, "a day", true},
     {"calfBirthWeightEdit", "Calf Birth Weight", 15, 70, "kg"},
     {"growthRateEdit", "Growth Rate", 0, 2, "kg/day"},
     // Below 0 while reserves are lost, as in early lactation; the model takes a loss as a

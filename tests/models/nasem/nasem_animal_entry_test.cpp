@@ -317,6 +317,32 @@ TEST(NasemAnimalEntry, TypeChangeLeavesTheFieldsOkStopsAt) {
   EXPECT_EQ(NasemAnimalEntry::pageOf("rhaCrudeProteinRadio"), 2);
 }
 
+// One-Way Trips is a whole number: a fraction typed stays as typed when the field is left and
+// OK refuses it by name, saying it takes no decimals; never is it cut to the trips below it.
+TEST(NasemAnimalEntry, AFractionOfOneWayTripsIsRefusedNotCut) {
+  const std::pair<const char*, const char*> cases[] = {{"2.5", "2.5"}, {"2,0", nullptr}, {"3", nullptr}, {"0.1", "0.1"}};
+  for (const auto& [typed, refused] : cases) {
+    SCOPED_TRACE(typed);
+    ScriptedPrompter prompter;
+    NasemAnimalEntry e;
+    e.buttons["grazingRadio"].on = true;
+    e.clicked("grazingRadio");
+    e.edits["pastureDistanceEdit"].text = n("1.50");
+    e.edits["oneWayTripsEdit"].text = NasemAnimalEntry::typed("oneWayTripsEdit", typed);
+    e.left("oneWayTripsEdit");
+    if (refused) {
+      EXPECT_EQ(rt::AllTrim(e.text("oneWayTripsEdit")), refused);
+      EXPECT_EQ(e.okButton(), std::optional<std::string>("oneWayTripsEdit"));
+      EXPECT_EQ(prompter.messages(),
+                std::vector<std::string>{std::string("One-Way Trips takes a whole number, no decimals, between 0 and 10 a "
+                                                     "day; it is ") + refused + "."});
+      continue;
+    }
+    EXPECT_EQ(e.okButton(), std::nullopt) << ::testing::PrintToString(prompter.messages());
+    EXPECT_EQ(rt::AllTrim(e.text("oneWayTripsEdit")), std::to_string(static_cast<int>(rt::Val(typed))));
+  }
+}
+
 TEST(NasemAnimalEntry, TypingAndLeavingFields) {
   struct Case {
     const char* edit;
@@ -327,7 +353,7 @@ TEST(NasemAnimalEntry, TypingAndLeavingFields) {
   const Case cases[] = {
       {"temperatureEdit", "-5,5", "-5.5", n("-5.50")},
       {"temperatureEdit", "-5", "-5", n("-5.00")},
-      {"oneWayTripsEdit", "2.5", "2.5", n("2.5")},  // kept whole, never cut to the field's decimals
+      {"oneWayTripsEdit", "2.5", "2.5", n("2.5")},  // kept as typed for OK to refuse, never cut to 2
       {"oneWayTripsEdit", "2.0", "2.0", n("2")},
       {"timesMilkedEdit", "2,5", "2.5", n("2.5")},
       {"timesMilkedEdit", "2", "2", n("2.0")},
