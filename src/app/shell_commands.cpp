@@ -38,7 +38,7 @@ constexpr std::array kMenu = {
 
     popup(0, ID_ENTRIES, "Active Problems &Entries", "_ACTIVE_PROBLEMS_ENTRIES",
           "Active problem data is entered"),
-    item(1, ID_FEED_DATA, "&Feed Ingredient Data", "Ctrl+Y", "FEED_ENTRY",
+    item(1, ID_FEED_DATA, "&Feed Ingredient Data", "Ctrl+I", "FEED_ENTRY",
          "Feed ingredient name, price and limits entry", kOff),
     item(1, ID_NUTRIENT_DATA, "&Nutrient Data", "Ctrl+B", "NUTRIENT_ENTRY",
          "Nutrient name, unit and limits entry", kOff),
@@ -151,7 +151,7 @@ constexpr std::array<ToolButton, 12> kToolbar = {{
     {ID_HELP_INDEX, "STD_HELP", "Help index"},
 }};
 
-// Where two rows share a key the first one acts: Ctrl+Y is New, not Feed Ingredient Data.
+// One key per command: no two rows share a key.
 constexpr std::array<Accelerator, 15> kAccelerators = {{
     {"Ctrl+Y", ID_NEW},
     {"Ctrl+A", ID_OPEN},
@@ -159,7 +159,7 @@ constexpr std::array<Accelerator, 15> kAccelerators = {{
     {"Ctrl+K", ID_SAVE},
     {"Ctrl+F", ID_SAVE_AS},
     {"Ctrl+X", ID_EXIT},
-    {"Ctrl+Y", ID_FEED_DATA},
+    {"Ctrl+I", ID_FEED_DATA},
     {"Ctrl+B", ID_NUTRIENT_DATA},
     {"Ctrl+M", ID_MATRIX_WRITING},
     {"Ctrl+O", ID_NUTRIENT_RATIOS},

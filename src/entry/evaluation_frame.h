@@ -48,6 +48,12 @@ inline constexpr const char* kPreviousRunNote =
 // `report` under that line (nothing for no report).
 std::string previousRunReport(const std::string& report);
 
+// The money the evaluation windows' prices are in: the open problem's currency, else the one of
+// the settings, else "$".
+std::string priceCurrency();
+// The caption of a ration pane's price column: "Price," over the currency per kg as fed.
+std::string rationPriceCaption();
+
 // The requirement rows of the last run that went through for the animal on screen.
 class KeptRequirements {
  public:

@@ -221,7 +221,7 @@ bool merge(ActiveProblem& p, const std::vector<RequirementRow>& rows, const Hand
   int set = 0;
   for (const Row& row : p.nutrientEntry) set += hasValueOrLimit(row) ? 1 : 0;
   const MergePlan plan = mergePlan(p, rows, texts.keptNutrients);
-  if (set != 0 && !askYesNo(mergeQuestion(texts, plan), kHandoverCaption)) return false;
+  if ((set != 0 || texts.askWithoutLimits) && !askYesNo(mergeQuestion(texts, plan), kHandoverCaption)) return false;
 
   for (std::size_t i = 0; i < p.nutrientEntry.size(); ++i) {
     Row& row = p.nutrientEntry[i];

@@ -43,6 +43,8 @@ struct HandoverTexts {
   // the problem has them (unless a row of the same name brings a value), and the question names
   // them as kept.
   std::vector<std::string> keptNutrients = {};
+  // A merge asks (and so says what it sets) also when the problem has no value or limit of its own.
+  bool askWithoutLimits = false;
 };
 
 // The caption of the question and of the notice.

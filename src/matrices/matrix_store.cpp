@@ -265,9 +265,17 @@ MatrixStore::Typed MatrixStore::typedValue(int pos, std::string_view typed) cons
   if (text.empty()) return {text, std::nullopt};
   const MatrixEditorLayout& l = layout();
   if (pos && pos == priceColumn()) {
-    std::string price = normalNumber(text, static_cast<unsigned>(l.priceDecimals));
+    // A price keeps the decimals typed where they fit its field; else the cell refuses it.
+    const int width = server_->fieldLen(pos);
+    const std::optional<std::string> kept = keptTypedNumber(text, l.priceDecimals, width);
+    if (!kept) {
+      return {{}, "The feed ingredient \"" + feedLabel() + "\": " +
+                      *typedNumberRefusal(text, l.priceDecimals, width) + " The cell keeps \"" +
+                      rt::AllTrim(server_->fieldText(pos)) + "\"."};
+    }
+    std::string price = *kept;
     // A price field narrower than the number text (INRA-2018 FIATI, 8 wide) takes it trimmed.
-    if (server_->fieldLen(pos) < rt::Len(price)) price = rt::AllTrim(price);
+    if (width < rt::Len(price)) price = rt::AllTrim(price);
     return {price, std::nullopt};
   }
   if (!isNutrientColumn(pos)) return {text, std::nullopt};

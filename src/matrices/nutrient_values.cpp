@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/number_text.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 
@@ -130,6 +131,52 @@ NutrientEntry computedNutrientValue(double value, int decimals, const NutrientDe
   const std::string text = rt::Str(rounded, kValueCellWidth, decimals);
   if (text.find('*') != std::string::npos) return {{}, doesNotFit(def, shown)};
   return {text, std::nullopt};
+}
+
+namespace {
+
+// The digits typed before the decimal point ("." or ",", a minus counted) and after it.
+struct TypedNumber {
+  int whole = 0;
+  int decimals = 0;
+};
+
+TypedNumber typedNumber(std::string_view text) {
+  TypedNumber n;
+  bool fraction = false;
+  bool negative = false;
+  for (const char c : text) {
+    if (c == '.' || c == ',') {
+      fraction = true;
+    } else if (c == '-' && !fraction && n.whole == 0) {
+      negative = true;
+    } else if (c >= '0' && c <= '9') {
+      ++(fraction ? n.decimals : n.whole);
+    }
+  }
+  n.whole = std::max(n.whole, 1) + (negative ? 1 : 0);
+  return n;
+}
+
+int numberRoom(int width) { return width > 0 ? std::min(width, kNumberTextWidth) : kNumberTextWidth; }
+
+}  // namespace
+
+std::optional<std::string> keptTypedNumber(std::string_view typed, int decimals, int width) {
+  if (rt::IsBlank(std::string(typed))) return std::string(typed);
+  const TypedNumber n = typedNumber(typed);
+  // More decimals than the field's own are kept only where they fit; they are never cut.
+  if (n.decimals > decimals && n.whole + 1 + n.decimals > numberRoom(width)) return std::nullopt;
+  return normalNumber(typed, static_cast<unsigned>(std::max(decimals, n.decimals)));
+}
+
+std::optional<std::string> typedNumberRefusal(std::string_view typed, int decimals, int width) {
+  if (keptTypedNumber(typed, decimals, width)) return std::nullopt;
+  const TypedNumber n = typedNumber(typed);
+  const int room = numberRoom(width);
+  return "The value \"" + rt::AllTrim(typed) + "\" has " + std::to_string(n.decimals) +
+         " decimals; its field holds " + std::to_string(std::max(room - n.whole - 1, decimals)) +
+         " decimals for it (at most " + std::to_string(room) + " characters).";
 }
 
 int writtenDecimals(std::string_view text) {

@@ -51,6 +51,15 @@ NutrientEntry typedNutrientValue(std::string_view typed, const NutrientDefinitio
 // reason it cannot be kept: outside the unit's range, or too wide for the cell.
 NutrientEntry computedNutrientValue(double value, int decimals, const NutrientDefinition& def);
 
+// A number typed into a field of `decimals` decimals and `width` characters (at most the 11 of
+// number text), as the field keeps it: with its decimals, or with the decimals typed where there
+// are more (a typed "0.045" in a price of 2 decimals stays 0.045, never cut to 0.04); nullopt
+// when the typed decimals do not fit the width. A blank text is kept as it is.
+std::optional<std::string> keptTypedNumber(std::string_view typed, int decimals, int width);
+// The refusal of such a number: its decimals and the decimals the field holds for it; nullopt
+// when the field keeps it.
+std::optional<std::string> typedNumberRefusal(std::string_view typed, int decimals, int width);
+
 // The number of decimal digits a stored value text is written with ("  0.0040" gives 4).
 int writtenDecimals(std::string_view text);
 

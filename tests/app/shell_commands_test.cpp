@@ -39,8 +39,9 @@ TEST(ShellCommands, ToolbarAndAcceleratorsNameMenuItems) {
   }
 }
 
-TEST(ShellCommands, FirstAcceleratorRowWins) {
+TEST(ShellCommands, EachKeyActsForTheCommandThatShowsIt) {
   EXPECT_EQ(symbolOf(commandForKey("Ctrl+Y")), "NEWFILE");
+  EXPECT_EQ(symbolOf(commandForKey("Ctrl+I")), "FEED_ENTRY");
   EXPECT_EQ(symbolOf(commandForKey("Ctrl+M")), "ACTIVEMATRIX_ENTRY");
   EXPECT_EQ(symbolOf(commandForKey("F4")), "ABOUT");
   EXPECT_EQ(commandForKey("Ctrl+Q"), 0);

@@ -2,6 +2,7 @@
 // window: the nutrient list, typed values, Delete, the key fields, the air-dry conversion, the
 // calculator run and every way a form closes.
 #include "matrices/feed_form_model.h"
+#include "matrices/nutrient_values.h"
 
 #include <gtest/gtest.h>
 
@@ -351,23 +352,24 @@ TEST_F(FeedFormFixture, NewProgramFeedShowsTheNextCodeTheGroupsAndAThreeDecimalP
 // naming the decimals the field holds. Nothing is cut without a word.
 TEST_F(FeedFormFixture, TypedNumbersKeepTheirDecimalsOrAreRefused) {
   struct Case {
-    KeyField key;
+    int decimals;
+    int width;
     const char* typed;
     std::optional<std::string> kept;
   } cases[] = {
-      {{"priceEdit", nullptr, 2, true, 11}, "0.045", "      0.045"},  // not 0.04
-      {{"priceEdit", nullptr, 2, true, 11}, "0,5", "       0.50"},
-      {{"priceEdit", nullptr, 3, true, 11}, "-1.23456", "   -1.23456"},
-      {{"priceEdit", nullptr, 2, true, 8}, "0.045", "      0.045"},    // an 8-wide field: 0.045 fits
-      {{"priceEdit", nullptr, 2, true, 8}, "0.0451234", std::nullopt},  // 9 characters
-      {{"priceEdit", nullptr, 3, true, 11}, "0.0451234567891", std::nullopt},
-      {{"concentrateEdit", nullptr, 0, true, 11}, "12.5", "       12.5"},
+      {2, 11, "0.045", "      0.045"},  // not 0.04
+      {2, 11, "0,5", "       0.50"},
+      {3, 11, "-1.23456", "   -1.23456"},
+      {2, 8, "0.045", "      0.045"},      // an 8-wide field: 0.045 fits
+      {2, 8, "0.0451234", std::nullopt},   // 9 characters
+      {3, 11, "0.0451234567891", std::nullopt},
+      {0, 11, "12.5", "       12.5"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(keptNumberKey(c.key, c.typed), c.kept) << c.typed;
-    EXPECT_EQ(numberKeyRefusal(c.key, c.typed).has_value(), !c.kept.has_value()) << c.typed;
+    EXPECT_EQ(keptTypedNumber(c.typed, c.decimals, c.width), c.kept) << c.typed;
+    EXPECT_EQ(typedNumberRefusal(c.typed, c.decimals, c.width).has_value(), !c.kept.has_value()) << c.typed;
   }
-  EXPECT_EQ(numberKeyRefusal({"priceEdit", nullptr, 2, true, 8}, "0.0451234"),
+  EXPECT_EQ(typedNumberRefusal("0.0451234", 2, 8),
             "The value \"0.0451234\" has 7 decimals; its field holds 6 decimals for it (at most 8 characters).");
 
   programDefinitions();

@@ -170,6 +170,8 @@ TEST_F(MatrixFixture, TypedNumbersAreNormalisedByColumn) {
       {inra.get(), 9, "12,3456", "    12.3456"},  // no cap below the definition
       {prog.get(), 3, "7,5", "      7.500"},      // price: 3 decimals
       {inra.get(), 8, "1234,5", "1234.50"},       // INRA price fits FIATI C(8) trimmed
+      {prog.get(), 3, "0,0455", "     0.0455"},   // a price keeps the decimals typed
+      {inra.get(), 8, "0.045", "0.045"},          // (never cut to 0.04)
       {prog.get(), 2, "  Barley  ", "Barley"},    // a name keeps its text
       {prog.get(), 5, "   ", ""},                 // a cleared cell holds no value
   };
@@ -179,6 +181,13 @@ TEST_F(MatrixFixture, TypedNumbersAreNormalisedByColumn) {
     EXPECT_EQ(t.text, c.stored);
     EXPECT_EQ(t.refusal, std::nullopt);
   }
+  // A price whose decimals do not fit its field is refused, not cut.
+  const MatrixStore::Typed wide = inra->typedValue(8, "0.0451234");
+  EXPECT_EQ(wide.text, "");
+  ASSERT_TRUE(wide.refusal.has_value());
+  EXPECT_NE(wide.refusal->find("has 7 decimals; its field holds 6 decimals for it (at most 8 characters)."),
+            std::string::npos)
+      << *wide.refusal;
   EXPECT_TRUE(prog->filtersTyping(3));
   EXPECT_TRUE(prog->filtersTyping(6));
   EXPECT_FALSE(prog->filtersTyping(2));

@@ -192,7 +192,7 @@ std::vector<RequirementRow> beefCowRequirementRows(const BeefCowResult& r) {
       // eats is bounded by its intake capacity, which forages and concentrates fill.
       emptyRow("DMI", kKgDay),
       emptyRow("DM", kPercent),
-      upperRow("UEB", kUebDay, intakeCapacityCell(r.IC)),
+      upperRow("UEB", kFuDay, intakeCapacityCell(r.IC)),
       lowerRow("UFL", kUflDay, r.UFL, 5, 2),
       lowerRow("PDI", kGDay, r.PDI, 5, 2),
       emptyRow("RPB", kGDay),

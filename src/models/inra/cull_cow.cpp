@@ -94,7 +94,7 @@ std::vector<RequirementRow> cullCowRequirementRows(const CullCowResult& r) {
       // eats is bounded by its intake capacity, which forages and concentrates fill.
       emptyRow("DMI", kKgDay),
       emptyRow("DM", kPercent),
-      upperRow(beef ? "UEB" : "UEL", beef ? kUebDay : kUelDay, valueCell(r.IC, 5, 2)),
+      upperRow(beef ? "UEB" : "UEL", kFuDay, valueCell(r.IC, 5, 2)),
       lowerRow(beef ? "UFV" : "UFL", beef ? kUfvDay : kUflDay, r.input.netEnergyNeed, 5, 2),
       lowerRow("PDI", kGDay, r.PDI, 5, 2),
       emptyRow("RPB", kGDay),

@@ -214,7 +214,7 @@ std::vector<RequirementRow> dairyCowRequirementRows(const DairyCowResult& r) {
       // (concentrate_fill.h) fill.
       emptyRow("DMI", kKgDay),
       emptyRow("DM", kPercent),
-      upperRow("UEL", kUelDay, intakeCapacityCell(r.IC)),
+      upperRow("UEL", kFuDay, intakeCapacityCell(r.IC)),
       lowerRow("UFL", kUflDay, r.UFL, 5, 2),
       lowerRow("PDI", kGDay, r.PDI, 5, 2),
       emptyRow("RPB", kGDay),
@@ -234,10 +234,15 @@ std::vector<RequirementRow> dairyCowRequirementRows(const DairyCowResult& r) {
   };
 }
 
+const char* dairyCowType(const DairyCowResult& r) {
+  if (r.input.lactationState != 1) return "DRY COW";
+  return r.DG > 0 ? "PREGNANT/LACTATING COW" : "LACTATING COW";
+}
+
 std::vector<std::string> dairyCowDescriptionLines(const DairyCowResult& r) {
   const DairyCowInput& in = r.input;
   return {
-      in.lactationState == 1 ? "TYPE: PREGNANT/LACTATING COW" : "TYPE: DRY COW",
+      std::string("TYPE: ") + dairyCowType(r),
       "AGE (month): " + descriptionValue(in.cowAgeMonths, 5, 0),
       "LIVE WEIGHT (Kg): " + descriptionValue(in.liveWeight, 5, 0),
       "BODY CONDITION SCORE (0-5): " + descriptionValue(in.bodyConditionScore, 5, 1),

@@ -57,6 +57,10 @@ InraOutcome<DairyCowResult> runDairyCow(const DairyCowInput& in);
 // The 19 requirement rows (dairyCowRequirementRows) and the 10 description lines (dairyCowDescriptionLines).
 std::vector<RequirementRow> dairyCowRequirementRows(const DairyCowResult& r);
 std::vector<std::string> dairyCowDescriptionLines(const DairyCowResult& r);
+// The cow's type as her description and her report name it: "PREGNANT/LACTATING COW" for a
+// lactating cow in a week of pregnancy (inseminated), "LACTATING COW" for one not inseminated,
+// "DRY COW".
+const char* dairyCowType(const DairyCowResult& r);
 
 // A transfer-mode run: the rows and lines, or no rows and the error's message as the note.
 RequirementResult dairyCowRequirements(const DairyCowInput& in);

@@ -224,9 +224,9 @@ std::vector<RequirementRow> goatRequirements(const DairyGoatResult& r) {
       // eats is bounded by its intake capacity, which forages and concentrates fill.
       emptyRow("DMI", kKgDay),
       emptyRow("DM", kPercent),
-      upperRow("UEM", kUemDay, valueCell(r.NUEM, 6, 2)),
+      upperRow("UEM", kFuDay, valueCell(r.NUEM, 6, 2)),
       lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
-      lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
+      lowerRow("PDI", kGDay, r.NPDI, 5, 2),
       emptyRow("RPB", kGDay),
       lowerRow("CA", kGDay, r.NCA, 5, 1),
       lowerRow("CAABS", kGDay, r.NCAABS, 5, 1),
@@ -240,7 +240,7 @@ std::vector<RequirementRow> goatRequirements(const DairyGoatResult& r) {
       lowerRow("VITA", kIuDay, r.NVITA, 6, 0),
       lowerRow("VITD", kIuDay, r.NVITD, 6, 0),
       lowerRow("VITE", kIuDay, r.NVITE, 6, 0),
-      emptyRow("DCAD", kMeQDay),
+      emptyRow("DCAD", kMEqDay),
   };
 }
 
@@ -248,9 +248,10 @@ std::vector<std::string> describeGoat(const DairyGoatResult& r) {
   return {
       "TYPE: LACTATING/SUCKLING GOAT",
       "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 5, 0),
-      "MILK YIELD (lit/day): " + descriptionValue(r.NMY, 5, 3),
-      "MILK FAT TEST (g/Lit): " + descriptionValue(r.NMFC, 5, 3),
-      "MILK PROTEIN (g/Lit): " + descriptionValue(r.NMPC, 5, 3),
+      // In the units the description dialog asks them in.
+      "MILK YIELD (Kg/Day): " + descriptionValue(r.NMY, 5, 3),
+      "MILK FAT TEST (g/Kg): " + descriptionValue(r.NMFC, 5, 3),
+      "MILK PROTEIN (g/Kg): " + descriptionValue(r.NMPC, 5, 3),
   };
 }
 

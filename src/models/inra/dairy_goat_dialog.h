@@ -15,7 +15,7 @@
 
 namespace vexa::inra {
 
-inline constexpr const char* kInsideNone = "Inside (yok)";
+inline constexpr const char* kInsideNone = "Inside (no)";
 inline constexpr const char* kPastureYes = "Pasture (yes)";
 
 class DairyGoatDescription : public dialogs::ModalLogic {

@@ -211,9 +211,9 @@ std::vector<RequirementRow> eweRequirementRows(const EweResult& r) {
       // eats is bounded by its intake capacity, which forages and concentrates fill.
       emptyRow("DMI", kKgDay),
       emptyRow("DM", kPercent),
-      upperRow("UEM", kUemDay, valueCell(r.NUEM, 6, 2)),
+      upperRow("UEM", kFuDay, valueCell(r.NUEM, 6, 2)),
       lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
-      lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
+      lowerRow("PDI", kGDay, r.NPDI, 5, 2),
       emptyRow("RPB", kGDay),
       lowerRow("CA", kGDay, r.NCA, 5, 1),
       lowerRow("CAABS", kGDay, r.NCAABS, 5, 1),
@@ -227,8 +227,8 @@ std::vector<RequirementRow> eweRequirementRows(const EweResult& r) {
       lowerRow("VITA", kIuDay, r.NVITA, 6, 0),
       lowerRow("VITD", kIuDay, r.NVITD, 6, 0),
       lowerRow("VITE", kIuDay, r.NVITE, 6, 0),
-      emptyRow("EB", kMeQDay),
-      emptyRow("DCAD", kMeQDay),
+      emptyRow("EB", kMEqDay),
+      emptyRow("DCAD", kMEqDay),
   };
 }
 

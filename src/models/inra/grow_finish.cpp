@@ -212,9 +212,9 @@ std::vector<RequirementRow> growFinishRequirementRows(const GrowFinishResult& r)
       emptyRow("DM", kPercent),
       // The capacity of growing and fattening cattle is in beef fill units whatever the energy
       // unit of the need, as the report says.
-      upperRow("UEB", kUebDay, valueCell(r.IC, 6, 2)),
+      upperRow("UEB", kFuDay, valueCell(r.IC, 6, 2)),
       lowerRow(ufv ? "UFV" : "UFL", ufv ? kUfvDay : kUflDay, ufv ? r.UFV : r.UFL, 6, 2),
-      lowerRow("PDI", kPdiDay, r.PDI, 5, 2),
+      lowerRow("PDI", kGDay, r.PDI, 5, 2),
       lowerRow("RPB", kGDay, r.RPB, 5, 1),
       lowerRow("CA", kGDay, r.CA, 5, 1),
       lowerRow("CAABS", kGDay, r.CAABS, 5, 1),
@@ -228,8 +228,8 @@ std::vector<RequirementRow> growFinishRequirementRows(const GrowFinishResult& r)
       lowerRow("VITA", kIuDay, r.VITA, 6, 0),
       lowerRow("VITD", kIuDay, r.VITD, 6, 0),
       lowerRow("VITE", kIuDay, r.VITE, 6, 0),
-      emptyRow("EB", kMeQDay),
-      emptyRow("DCAD", kMeQDay),
+      emptyRow("EB", kMEqDay),
+      emptyRow("DCAD", kMEqDay),
   };
 }
 

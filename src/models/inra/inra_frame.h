@@ -38,21 +38,18 @@ inline constexpr const char* kGrowFinishReportFile = "Growing_Fattening_Nut_Need
 inline constexpr const char* kBeefCowReportFile = "Beef_Cow_Nut_Requirment_Report.TXT";
 inline constexpr const char* kCullCowReportFile = "Cull_Cow_Nut_Needs_Report.TXT";
 
-// Units of the requirement rows, as the rows carry them ("PDI/Day" and "meQ/Day" only in the
-// growing and fattening rows). An intake capacity is in the fill unit of its animal, the unit its
-// feeds' fill values are in: UEL for dairy cows, UEB for growing, fattening and beef cattle, UEM
-// (the sheep fill unit) for sheep and goats.
+// Units of the requirement rows: each nutrient's unit as the Add Nutrients list of the INRA-2018
+// matrix gives it (its definition's unit per day), so that a row the hand-over makes a new
+// nutrient of reads as one added from the list. An intake capacity is in fill units ("FU"),
+// whichever fill unit its row names (UEL for dairy cows, UEB for growing, fattening and beef
+// cattle, UEM for sheep and goats).
 inline constexpr const char* kKgDay = "Kg/Day";
 inline constexpr const char* kPercent = "%";
-inline constexpr const char* kUelDay = "UEL/Day";
-inline constexpr const char* kUebDay = "UEB/Day";
-inline constexpr const char* kUemDay = "UEM/Day";
+inline constexpr const char* kFuDay = "FU/Day";
 inline constexpr const char* kUflDay = "UFL/Day";
 inline constexpr const char* kUfvDay = "UFV/Day";
 inline constexpr const char* kGDay = "g/Day";
-inline constexpr const char* kPdiDay = "PDI/Day";
 inline constexpr const char* kMEqDay = "mEq/Day";
-inline constexpr const char* kMeQDay = "meQ/Day";
 inline constexpr const char* kIuDay = "IU/Day";
 
 // Input checks. Each names the input (`name` the dialog's field, `label` what the user reads)

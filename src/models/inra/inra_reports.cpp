@@ -12,8 +12,7 @@ constexpr const char* kReportTitle = "INRA-2018 NUTRIENT REQUIREMENT REPORT";
 
 std::string dairyCowReport(const DairyCowResult& r, const ReportStamp& stamp) {
   const DairyCowInput& in = r.input;
-  InraReport report(kProgramTitle, kReportTitle,
-                    in.lactationState == 1 ? "PREGNANT/LACTATING COW: " : "DRY COW: ", stamp);
+  InraReport report(kProgramTitle, kReportTitle, std::string(dairyCowType(r)) + ": ", stamp);
   report.value("AGE:", 37, in.cowAgeMonths, 6, " (month)");
   report.trimmed("LIVE WEIGHT: ", 37, in.liveWeight, " (Kg)");
   // A week of exactly 1 reads as not pregnant.

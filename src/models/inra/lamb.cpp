@@ -81,7 +81,7 @@ std::vector<RequirementRow> lambRequirementRows(const LambResult& r) {
       lowerRow("DMI", kKgDay, r.NDMI, 5, 2),
       emptyRow("DM", kPercent),
       lowerRow("UFV", kUfvDay, r.NUFV, 6, 2),
-      lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
+      lowerRow("PDI", kGDay, r.NPDI, 5, 2),
       emptyRow("RPB", kGDay),
       lowerRow("CA", kGDay, r.NCA, 5, 1),
       lowerRow("CAABS", kGDay, r.NCAABS, 5, 1),

@@ -91,9 +91,10 @@ std::string dairyGoatReport(const DairyGoatResult& r, const reports::ReportStamp
   report.line("AGE: ", roundDecimals(r.NAGEDAY / 30.416, 1), 8, 2, " (month)");
   report.line("LIVE WEIGHT: ", r.NLW, 8, 2, " (kg)");
   report.text("REFERENCE BREED: ", r.input.referenceBreed);
-  report.line("MILK YIELD:", r.NMY, 8, 2, " (Lit/Day)");
-  report.line("MILK FAT CONTENT:", r.NMFC, 8, 2, " (g/Lit)");
-  report.line("MILK PROTEIN CONTENT:", r.NMPC, 8, 2, " (g/Lit)");
+  // The goat's milk in the units her description dialog asks it in (the ewe's is in litres).
+  report.line("MILK YIELD:", r.NMY, 8, 2, " (kg/Day)");
+  report.line("MILK FAT CONTENT:", r.NMFC, 8, 2, " (g/kg)");
+  report.line("MILK PROTEIN CONTENT:", r.NMPC, 8, 2, " (g/kg)");
   report.requirements();
   report.intakeEnergyProtein(r.NDMI, r.NUEM, r.NUFL, r.NPDI);
   report.calciumPhosphorus(r.NCA, r.NCAABS, r.NP, r.NPABS);

@@ -98,14 +98,14 @@ std::vector<RequirementRow> youngGoatRequirementRows(const YoungGoatResult& r) {
       // eats is bounded by its intake capacity, which forages and concentrates fill.
       emptyRow("DMI", kKgDay),
       emptyRow("DM", kPercent),
-      upperRow("UEM", kUemDay, valueCell(r.NUEM, 6, 2)),
+      upperRow("UEM", kFuDay, valueCell(r.NUEM, 6, 2)),
       lowerRow("UFL", kUflDay, r.NUFL, 6, 2),
-      lowerRow("PDI", kPdiDay, r.NPDI, 5, 2),
+      lowerRow("PDI", kGDay, r.NPDI, 5, 2),
       emptyRow("RPB", kGDay),
       lowerRow("CAABS", kGDay, r.NCAABS, 5, 1),
       lowerRow("PABS", kGDay, r.NPABS, 5, 1),
-      emptyRow("EB", kMeQDay),
-      emptyRow("DCAD", kMeQDay),
+      emptyRow("EB", kMEqDay),
+      emptyRow("DCAD", kMEqDay),
   };
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/settings_store.h"
+#include "entry/evaluation_frame.h"
 #include "models/nasem/nasem_model.h"
 #include "models/nasem/nasem_requirement_rows.h"
 #include "models/nasem/nasem_sample.h"
@@ -84,18 +84,8 @@ NasemInput nasemInputFrom(const AnimalDefinition& animal, const NasemModelInputs
   in.Trg_DMIn = inputs.totalDryMatter;
   in.Dt_FdShare = inputs.dryMatterShares;
   in.Fd_Price = inputs.feedPrices;
-  in.Fd_Currency = priceCurrency();
+  in.Fd_Currency = entry::priceCurrency();
   return in;
-}
-
-std::string priceCurrency() {
-  const problem::ActiveProblem& p = problem::activeProblem();
-  constexpr std::size_t kCurrencyItem = 2;
-  if (p.parameterItems.size() > kCurrencyItem && !rt::IsBlank(p.parameterItems[kCurrencyItem])) {
-    return rt::AllTrim(p.parameterItems[kCurrencyItem]);
-  }
-  if (!rt::IsBlank(settings().currencyUnit)) return rt::AllTrim(settings().currencyUnit);
-  return "$";
 }
 
 NasemEvaluationRun runNasemEvaluation(NasemSample& sample, const std::vector<int>& sections,

@@ -39,10 +39,6 @@ std::optional<std::string> evaluationRefusal(bool animalDescribed,
 NasemInput nasemInputFrom(const AnimalDefinition& animal, const NasemModelInputs& inputs,
                           const LibraryStructure& structure);
 
-// The money the window's prices are in: the open problem's currency, else the one of the
-// settings, else "$".
-std::string priceCurrency();
-
 struct NasemEvaluationRun {
   bool written = false;  // the report was built and written
   std::string text;

@@ -102,6 +102,7 @@ struct EvalInput {
   std::vector<std::string> descLines;     // argument 4
   std::vector<int> reportParts;           // argument 5, 1 to 11 ascending
   bool intakeEstimate = false;            // argument 6
+  std::string currency = "$";             // the money the ration's prices are in
 };
 
 // The animal array's lengths.
@@ -196,6 +197,7 @@ struct EvalResult {
   std::vector<std::string> ADESCLINES;
   std::vector<int> AREPOPTS;
   bool LACTUAL = false;
+  std::string currency = "$";  // the money the ration's prices are in
   DietEvalTable ADIETEVAL{};
 
   // The animal.

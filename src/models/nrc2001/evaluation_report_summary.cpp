@@ -177,7 +177,7 @@ void rationSummary(const EvalResult& r, SectionText& s) {
   s.line("Ration Summary");
   s.line(rule, 90);
   s.line(C("Feed Ingredient Name", 35) + " " + C("DM, Kg/day", 12) + " " + C("As fed, Kg/d", 12) + " " +
-             C("%, DM", 12) + " Cost, Cent",
+             C("%, DM", 12) + " Cost, " + r.currency + "/d",
          90);
   s.line(rule, 90);
   float totalDm = 0, totalAsFed = 0, totalShare = 0, totalCost = 0;

@@ -129,6 +129,7 @@ EvalOutcome evaluateNrc2001Ration(const EvalInput& input) {
   r.NFEEDS = static_cast<int>(r.ARATION.size());
   r.AREPOPTS = input.reportParts;
   r.LACTUAL = input.intakeEstimate;
+  r.currency = input.currency;
   r.ADESCLINES = input.descLines;
 
   if (!(r.DMI > 0) || r.NFEEDS == 0) {

@@ -1,6 +1,7 @@
 #include "models/nrc2001/sample_window.h"
 
 #include "dialogs/picked_feeds.h"
+#include "entry/evaluation_frame.h"
 #include "entry/requirement_handover.h"
 #include "models/nrc2001/mak_file.h"
 #include "models/nrc2001/sample_evaluation.h"
@@ -137,6 +138,7 @@ bool SampleWindow::runEvaluation(const std::vector<int>& options) {
   input.descLines = animal.animalDescriptionLines;
   input.reportParts = options;
   input.intakeEstimate = actualFlag;
+  input.currency = entry::priceCurrency();
   const EvalOutcome outcome = evaluateNrc2001Ration(input);
   if (!outcome.ok()) {
     // A refused ration or input, or a step that came out not finite: the window stays as it was.

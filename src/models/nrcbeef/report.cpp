@@ -181,7 +181,7 @@ void writeCowSection(const BeefResult& r, const ReportStamp& stamp, ReportText& 
 
 void writeBullSection(const BeefResult& r, const ReportStamp& stamp, ReportText& out) {
   head(out, stamp, "NUTRIENT REQUIREMENT REPORT");
-  definition(out, "TYPE: ", r.in.daysPregnant > 0 ? "PREGNANT BREEDING HEIFER" : "BREEDING HEIFER");
+  definition(out, "TYPE: ", breedingHeiferType(r));
   definition(out, "AGE (month): ", ageMonths(r));
   definition(out, "LIVE WEIGHT (Kg): ", bareNumber(r.in.liveWeight, 5, 0));
   definition(out, "LIVE WEIGHT GAIN (Kg/Day): ", bareNumber(r.in.desiredGain, 5, 3));

@@ -99,9 +99,15 @@ std::vector<std::string> beefCowDescriptionLines(const BeefResult& r) {
   };
 }
 
+const char* breedingHeiferType(const BeefResult& r) {
+  return r.in.daysPregnant > 0 ? "PREGNANT BREEDING HEIFER" : "BREEDING HEIFER";
+}
+
 std::vector<std::string> breedingHeiferDescriptionLines(const BeefResult& r) {
-  return {
-      "TYPE: PREGNANT BREEDING HEIFER",
+  std::vector<std::string> lines{std::string("TYPE: ") + breedingHeiferType(r)};
+  // A pregnant heifer's needs depend on how far her pregnancy is: the description says it.
+  if (r.in.daysPregnant > 0) lines.push_back("DURATION IN PREGNANCY (Day): " + bareNumber(r.in.daysPregnant, 5, 0));
+  const std::vector<std::string> rest{
       "LIVE WEIGHT (Kg): " + bareNumber(r.in.liveWeight, 5, 0),
       "AGE (month): " + ageMonths(r),
       "WEIGHT GAIN (Kg/Day): " + bareNumber(r.in.desiredGain, 5, 3),
@@ -110,6 +116,8 @@ std::vector<std::string> breedingHeiferDescriptionLines(const BeefResult& r) {
       "ADULT WEIGHT (Kg): " + bareNumber(r.in.adultWeight, 5, 3),
       "GENOTYPE: " + rt::AllTrim(r.genotype),
   };
+  lines.insert(lines.end(), rest.begin(), rest.end());
+  return lines;
 }
 
 std::vector<std::string> breedingBullDescriptionLines(const BeefResult& r) {

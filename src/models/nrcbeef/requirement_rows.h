@@ -21,11 +21,16 @@ std::vector<RequirementRow> beefCowRequirementRows(const BeefResult& r);
 std::vector<RequirementRow> breedingHeiferRequirementRows(const BeefResult& r);
 std::vector<RequirementRow> breedingBullRequirementRows(const BeefResult& r);
 
-// The description lines of each type (8, 13, 8 and 6).
+// The description lines of each type (8, 13, 8 and 6; a pregnant heifer's 9, her days of
+// pregnancy after the type).
 std::vector<std::string> growFinishDescriptionLines(const BeefResult& r);
 std::vector<std::string> beefCowDescriptionLines(const BeefResult& r);
 std::vector<std::string> breedingHeiferDescriptionLines(const BeefResult& r);
 std::vector<std::string> breedingBullDescriptionLines(const BeefResult& r);
+
+// "PREGNANT BREEDING HEIFER" for a heifer with days of pregnancy, else "BREEDING HEIFER": the
+// type of her description and of her report.
+const char* breedingHeiferType(const BeefResult& r);
 
 // The rows and lines of the run's animal type with decimalsChanged, the tag and NE.
 RequirementResult requirementRows(const BeefResult& r);

@@ -10,10 +10,43 @@ namespace vexa::gui {
 namespace {
 
 // A combo box: its list (the popup's view) is its first child, the edit of an editable box its
-// second; "show menu" and "press" open and close the list.
-class ComboAccessible final : public QAccessibleWidget {
+// second; "show menu" and "press" open and close the list. Its current entry is its value and
+// its text (a read-only text without a cursor): the desktop's bridge hands a reader no text
+// value of a combo box, only its name and its text, so the text is where the reader finds the
+// entry; a change of the entry is told as a change of that text.
+class ComboAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+  explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox), told_(value()) {
+    // Qt tells a new entry as a value change, which the bridge passes on as a change of the
+    // name alone; the text's own change says what the entry now is.
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [box](const QString&) {
+      QAccessibleInterface* self = QAccessible::queryAccessibleInterface(box);
+      if (auto* combo = dynamic_cast<ComboAccessible*>(self)) combo->tellEntry();
+    });
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // The text: the current entry, whole, without selection or cursor.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return value().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(value().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
 
   QComboBox* box() const { return static_cast<QComboBox*>(object()); }
 
@@ -72,6 +105,17 @@ class ComboAccessible final : public QAccessibleWidget {
 
  private:
   QString value() const { return box()->lineEdit() ? box()->lineEdit()->text() : box()->currentText(); }
+
+  // The entry's text change, from the entry told last.
+  void tellEntry() {
+    const QString now = value();
+    if (now == told_) return;
+    QAccessibleTextUpdateEvent event(box(), 0, told_, now);
+    told_ = now;
+    QAccessible::updateAccessibility(&event);
+  }
+
+  QString told_;  // the entry the reader was told last
 };
 
 QAccessibleInterface* comboFactory(const QString& key, QObject* object) {

@@ -5,7 +5,9 @@
 // reader speaks and an accessibility tree shows), so a box was read as "----Kg/Kg----" or
 // "< Select a FI Group >" instead of by what it is for, and a name given to it was never read.
 // Ours reads a combo box by its accessible name (else its label's text) and tells its current
-// entry as its value; a box with neither keeps its entry as its name.
+// entry as its value and as its text (the bridge gives a reader a combo box's text, not a text
+// value), with a text change when the entry changes; a box with neither name keeps its entry as
+// its name.
 
 namespace vexa::gui {
 

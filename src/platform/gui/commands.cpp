@@ -8,6 +8,7 @@
 
 #include "platform/gui/control_host.h"
 #include "platform/gui/icons.h"
+#include "platform/gui/mnemonics.h"
 #include "platform/prompt/prompter.h"
 
 namespace vexa::gui {
@@ -66,6 +67,20 @@ CommandSet::CommandSet(QWidget* owner, std::span<const MenuItemSpec> menu,
       if (parent) parent->addSeparator();
     } else if (parent) {
       addItem(parent, spec);
+    }
+  }
+
+  // One letter, one entry: in the bar and in each popup at any depth.
+  QList<QAction*> bar;
+  std::vector<QMenu*> open(menus_.begin(), menus_.end());
+  for (QMenu* m : menus_) bar.append(m->menuAction());
+  giveEntriesTheirOwnLetters(bar);
+  while (!open.empty()) {
+    QMenu* m = open.back();
+    open.pop_back();
+    giveEntriesTheirOwnLetters(m->actions());
+    for (QAction* a : m->actions()) {
+      if (a->menu()) open.push_back(a->menu());
     }
   }
 

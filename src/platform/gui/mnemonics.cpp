@@ -1,6 +1,7 @@
 #include "platform/gui/mnemonics.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -37,6 +38,41 @@ QString withoutMnemonic(const QString& caption) {
   QString out = caption;
   out.remove(at, 1);
   return out;
+}
+
+QString withFreeLetter(const QString& caption, QSet<QChar>& taken) {
+  const qsizetype tab = caption.indexOf(QLatin1Char('\t'));
+  const QString label = tab < 0 ? caption : caption.left(tab);
+  const QString key = tab < 0 ? QString() : caption.mid(tab);
+  const QChar own = mnemonicOf(label);
+  if (own.isNull()) return caption;
+  if (!taken.contains(own)) {
+    taken.insert(own);
+    return caption;
+  }
+  const QString plain = withoutMnemonic(label);
+  const auto freeAt = [&plain, &taken](bool initialsOnly) -> qsizetype {
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+      if (!plain[i].isLetterOrNumber() || taken.contains(plain[i].toUpper())) continue;
+      if (initialsOnly && i > 0 && plain[i - 1].isLetterOrNumber()) continue;
+      return i;
+    }
+    return -1;
+  };
+  qsizetype at = freeAt(true);
+  if (at < 0) at = freeAt(false);
+  if (at < 0) return plain + key;
+  taken.insert(plain[at].toUpper());
+  return plain.left(at) + QLatin1Char('&') + plain.mid(at) + key;
+}
+
+void giveEntriesTheirOwnLetters(const QList<QAction*>& entries) {
+  QSet<QChar> taken;
+  for (QAction* a : entries) {
+    if (a->isSeparator()) continue;
+    const QString text = withFreeLetter(a->text(), taken);
+    if (text != a->text()) a->setText(text);
+  }
 }
 
 void dropLettersOfMenus(QWidget& root, std::span<QMenu* const> menus, const QWidget* skip) {

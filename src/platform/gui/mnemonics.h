@@ -4,9 +4,12 @@
 // loses its letter (its caption stays as it is otherwise), so that Alt+E opens the Edit menu
 // rather than jumping to an "Exit..." button.
 #include <QChar>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <span>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -18,6 +21,18 @@ QChar mnemonicOf(const QString& caption);
 
 // The caption without the mark of its access letter; "&&" stays.
 QString withoutMnemonic(const QString& caption);
+
+// The caption with an access letter no entry before it in its menu has (`taken`, which gains
+// it): its own letter when free, else the first free initial of its words, else the first free
+// letter or digit; without a mark when every one is taken. A text after a tab (the key an item
+// shows) stays as it is.
+QString withFreeLetter(const QString& caption, QSet<QChar>& taken);
+
+// Gives each entry of a menu (a menu bar's popups, or one popup's items; separators and
+// entries without a letter are passed over) a letter of its own, in the order of the entries:
+// a later entry whose letter an earlier one has takes another of its caption, so that Alt+letter
+// and a letter typed in an open menu reach one entry.
+void giveEntriesTheirOwnLetters(const QList<QAction*>& entries);
 
 // Takes the access letter off every button and label under `root` whose letter one of `menus`
 // has (`skip`: a part of `root` left alone, such as the MDI area of a main window, whose

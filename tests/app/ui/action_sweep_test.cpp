@@ -177,6 +177,62 @@ std::map<ActionKey, QPointer<QAction>> actionsOf(QWidget& root) {
   return out;
 }
 
+// The keys and access letters of every command set under `root` (a window's menu bar, a context
+// menu) that reach two commands: two items of one set showing the same key, a key shown that its
+// accelerator table gives another command, two entries of one menu (the bar's popups counting as one menu) with the same letter.
+void collectMenuKeyClashes(QWidget& root, std::set<std::string>& out) {
+  std::map<std::string, int> seen;
+  for (gui::CommandSet* set : root.findChildren<gui::CommandSet*>()) {
+    const QObject* owner = set->parent();
+    const std::string name = std::string(owner ? owner->metaObject()->className() : "none") + "#" +
+                             std::to_string(seen[owner ? owner->metaObject()->className() : "none"]++);
+    std::map<QString, QString> keys;  // key shown -> the item that shows it
+    const auto letters = [&out, &name](const QList<QAction*>& entries, const QString& menu) {
+      std::map<QChar, QString> taken;
+      for (QAction* a : entries) {
+        if (a->isSeparator()) continue;
+        const QString caption = a->text().section(QLatin1Char('\t'), 0, 0);
+        const QChar letter = gui::mnemonicOf(caption);
+        if (letter.isNull()) continue;
+        const auto [at, added] = taken.emplace(letter, caption);
+        if (!added) {
+          out.insert(name + " " + menu.toStdString() + ": letter " + QString(letter).toStdString() + " of \"" +
+                     at->second.toStdString() + "\" and \"" + caption.toStdString() + "\"");
+        }
+      }
+    };
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+      letters(menu->actions(), menu->title());
+      for (QAction* a : menu->actions()) {
+        if (a->menu()) {
+          walk(a->menu());
+          continue;
+        }
+        const qsizetype tab = a->text().indexOf(QLatin1Char('\t'));
+        if (tab < 0) continue;
+        const QKeySequence key(a->text().mid(tab + 1));
+        const auto [at, added] = keys.emplace(key.toString(), a->text());
+        if (!added) {
+          out.insert(name + ": key " + key.toString().toStdString() + " shown by \"" + at->second.toStdString() +
+                     "\" and \"" + a->text().toStdString() + "\"");
+        }
+        // A key the table has not is left to the window (a grid's Delete, the MDI area's Ctrl+F4).
+        const int command = set->commandForKey(key);
+        if (command != 0 && command != a->property("ctlId").toInt()) {
+          out.insert(name + ": key " + key.toString().toStdString() + " of \"" + a->text().toStdString() +
+                     "\" runs another command");
+        }
+      }
+    };
+    QList<QAction*> bar;
+    for (QMenu* m : set->menus()) {
+      bar.append(m->menuAction());
+      walk(m);
+    }
+    letters(bar, QStringLiteral("menu bar"));
+  }
+}
+
 // Every visible top-level window (the main window with its child windows, the help window ...).
 void collectUnnamedInWindows(std::set<std::string>& out, std::set<std::string>& clashes) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -488,6 +544,26 @@ TEST_P(ActionSweep, EveryWindowAndDialogNamesItsFieldsAndButtons) {
   prompter.watchModals(nullptr);
   unnamed_ = nullptr;
   clashes_ = nullptr;
+  closeAndExit();
+}
+
+// In every window, each key of a menu bar runs one command, the one whose item shows it, and each
+// access letter of a menu opens or runs one entry.
+TEST_P(ActionSweep, NoMenuKeyOrLetterReachesTwoCommands) {
+  const SweepState& s = GetParam();
+  std::set<std::string> clashes;
+  if (s.modal) {
+    prompter.watchModals([&clashes](ModalDialog& dialog) {
+      if (auto* w = dynamic_cast<QWidget*>(&dialog)) collectMenuKeyClashes(*w, clashes);
+    });
+  }
+  reach(s);
+  if (HasFatalFailure()) return;
+  if (!s.modal) collectMenuKeyClashes(*window, clashes);
+  std::string list;
+  for (const std::string& c : clashes) list += "\n  " + c;
+  EXPECT_TRUE(clashes.empty()) << clashes.size() << " keys or letters reaching two commands:" << list;
+  prompter.watchModals(nullptr);
   closeAndExit();
 }
 

@@ -10,7 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/later_commands.h"
 #include "common/command_router.h"
@@ -97,6 +100,44 @@ TEST_F(ShellWindow, LaterCommandsSayTheyAreNotAvailable) {
     EXPECT_EQ(prompter.shown().back().text, kNotAvailableText) << c.symbol;
     EXPECT_EQ(prompter.shown().back().caption, "Info...") << c.symbol;
   }
+}
+
+// Every key shown in the menu bar belongs to one command, and that key runs it: no two items
+// of any menu, at any depth, show or carry the same key.
+void collectMenuKeys(QMenu* menu, std::vector<std::pair<QString, QAction*>>& keys) {
+  for (QAction* action : menu->actions()) {
+    if (action->menu()) {
+      collectMenuKeys(action->menu(), keys);
+      continue;
+    }
+    const QString text = action->text();
+    if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0) keys.emplace_back(text.mid(tab + 1), action);
+    if (!action->shortcut().isEmpty()) keys.emplace_back(action->shortcut().toString(), action);
+  }
+}
+
+TEST_F(ShellWindow, NoTwoMenuCommandsShareAKey) {
+  std::vector<std::pair<QString, QAction*>> keys;
+  for (QAction* top : window->menuBar()->actions()) {
+    if (top->menu()) collectMenuKeys(top->menu(), keys);
+  }
+  ASSERT_GE(keys.size(), 10u);
+  std::map<QString, QAction*> owner;
+  for (const auto& [key, action] : keys) {
+    const auto [at, added] = owner.emplace(QKeySequence(key).toString(), action);
+    EXPECT_TRUE(added || at->second == action)
+        << key.toStdString() << " is the key of " << at->second->text().toStdString() << " and of "
+        << action->text().toStdString();
+  }
+  // Each key runs the command of the item that shows it.
+  for (const app::MenuEntry& e : app::shellMenu()) {
+    if (*e.shortcut == '\0') continue;
+    QAction* item = menu().action(e.id);
+    ASSERT_NE(item, nullptr) << e.symbol;
+    EXPECT_EQ(owner[QKeySequence(QString::fromLatin1(e.shortcut)).toString()], item) << e.symbol;
+    EXPECT_EQ(menu().commandForKey(QKeySequence(QString::fromLatin1(e.shortcut))), e.id) << e.symbol;
+  }
+  EXPECT_EQ(menu().commandForKey(QKeySequence(QStringLiteral("Ctrl+I"))), app::ID_FEED_DATA);
 }
 
 TEST_F(ShellWindow, MenuToolbarKeysAndNavigationDispatchByName) {

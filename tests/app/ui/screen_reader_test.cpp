@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -184,6 +185,31 @@ TEST_F(ScreenReaderTest, ComboBoxesReadByWhatTheyAreFor) {
   box = QAccessible::queryAccessibleInterface(unit);
   EXPECT_EQ(box->text(QAccessible::Name), "In the mixer");
   EXPECT_EQ(box->text(QAccessible::Value), "----Kg/Kg----");
+  report.cancelButton();
+}
+
+// The desktop's bridge gives a reader a combo box's name and its text, never a text value: the
+// entry is the box's text, before and after the user picks another.
+TEST_F(ScreenReaderTest, AComboBoxTellsItsEntryAsItsText) {
+  optimizer::GroupParameterEntryWindow report(window.get());
+  report.show();
+  settle();
+  for (QComboBox* combo : {window->findChild<QComboBox*>(QStringLiteral("rationCodeCombo")),
+                           report.control<QComboBox>(QStringLiteral("mixerCapacityCombo"))}) {
+    ASSERT_NE(combo, nullptr);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(combo)->textInterface();
+    ASSERT_NE(text, nullptr) << combo->objectName().toStdString();
+    EXPECT_EQ(text->text(0, text->characterCount()), combo->currentText());
+    EXPECT_FALSE(combo->currentText().isEmpty());
+  }
+  auto* unit = report.control<QComboBox>(QStringLiteral("mixerCapacityCombo"));
+  report.control<QRadioButton>(QStringLiteral("mixerRadio"))->click();
+  settle();
+  ASSERT_TRUE(unit->isEnabled());
+  unit->setCurrentIndex(unit->findText(QStringLiteral(" 5000")));
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(unit)->textInterface();
+  EXPECT_EQ(text->text(0, text->characterCount()), " 5000");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(unit)->text(QAccessible::Name), "In the mixer");
   report.cancelButton();
 }
 

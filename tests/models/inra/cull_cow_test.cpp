@@ -92,8 +92,8 @@ TEST(InraCullCow, RowsAreNamedByTheEnergyUnit) {
     const char *capacity, *capacityUnit, *energy, *energyUnit;
   };
   const Case cases[] = {
-      {test::beefCullCow(), "UEB", "UEB/Day", "UFV", "UFV/Day"},
-      {test::dairyCullCow(), "UEL", "UEL/Day", "UFL", "UFL/Day"},
+      {test::beefCullCow(), "UEB", "FU/Day", "UFV", "UFV/Day"},
+      {test::dairyCullCow(), "UEL", "FU/Day", "UFL", "UFL/Day"},
   };
   for (const Case& c : cases) {
     const CullCowResult r = run(c.in);

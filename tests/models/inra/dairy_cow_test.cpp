@@ -38,6 +38,9 @@ TEST(InraDairyCow, OpenCowKeepsZeroWeeksAndItsSodiumCases) {
   EXPECT_FLOAT_EQ(m.IG, static_cast<float>(0.8 + 0.2 * (1 - std::exp(-10.0))));
   EXPECT_FLOAT_EQ(m.NA, static_cast<float>(0.023 * 650 + 0.45 * 35));
   EXPECT_EQ(dairyCowDescriptionLines(m)[8], "PREGNANCY DURATION (Weeks): 0");
+  // Not inseminated, she is described as lactating, not as pregnant; once inseminated, as both.
+  EXPECT_EQ(dairyCowDescriptionLines(m)[0], "TYPE: LACTATING COW");
+  EXPECT_EQ(dairyCowDescriptionLines(run(test::multiparousCow()))[0], "TYPE: PREGNANT/LACTATING COW");
   EXPECT_GT(m.CAABS, 0);
 
   DairyCowInput dry = milking;

@@ -126,10 +126,10 @@ TEST(InraGrowFinish, GainAboveOneKgChoosesUfvRowsAndQ) {
     const char *capacity, *capacityUnit, *energy, *energyUnit;
   };
   const Case cases[] = {
-      {1, 500, 1.00f, "UEB", "UEB/Day", "UFL", "UFL/Day"},
-      {1, 500, 1.01f, "UEB", "UEB/Day", "UFV", "UFV/Day"},
-      {1, 500, 0.9f, "UEB", "UEB/Day", "UFL", "UFL/Day"},
-      {13, 300, 2.0f, "UEB", "UEB/Day", "UFV", "UFV/Day"},  // a heifer of the UFL heading
+      {1, 500, 1.00f, "UEB", "FU/Day",  "UFL", "UFL/Day"},
+      {1, 500, 1.01f, "UEB", "FU/Day",  "UFV", "UFV/Day"},
+      {1, 500, 0.9f, "UEB", "FU/Day",  "UFL", "UFL/Day"},
+      {13, 300, 2.0f, "UEB", "FU/Day",  "UFV", "UFV/Day"},  // a heifer of the UFL heading
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gain);
@@ -137,7 +137,7 @@ TEST(InraGrowFinish, GainAboveOneKgChoosesUfvRowsAndQ) {
     const std::vector<RequirementRow> rows = growFinishRequirementRows(r);
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_EQ(rows[2][0], std::string(c.capacity) + std::string(12, ' '));
-    EXPECT_EQ(rows[2][1], std::string(c.capacityUnit) + std::string(4, ' '));
+    EXPECT_EQ(rows[2][1], std::string(c.capacityUnit) + std::string(5, ' '));
     EXPECT_EQ(rows[3][0], std::string(c.energy) + std::string(12, ' '));
     EXPECT_EQ(rows[3][1], std::string(c.energyUnit) + std::string(4, ' '));
     // The capacity is an upper limit, the energy need a lower limit of the named system.
@@ -169,7 +169,7 @@ TEST(InraGrowFinish, RowsCarryTheirValuesWithTheirDecimals) {
                           "NA", "CL", "K", "MG", "S", "VITA", "VITD", "VITE", "EB", "DCAD"});
   const std::string blank = blankRequirementCell();
   EXPECT_EQ(rows[0][2], blank);  // the intake estimate bounds nothing: the capacity does
-  EXPECT_EQ(rows[4][1], "PDI/Day    ");
+  EXPECT_EQ(rows[4][1], "g/Day      ");
   EXPECT_EQ(rows[4][3], "    783.500");
   EXPECT_EQ(rows[5][3], "      0.000");  // RPB: always 0
   EXPECT_EQ(rows[6][3], "     59.100");  // CA, rounded to 2 then written with 1
@@ -177,8 +177,8 @@ TEST(InraGrowFinish, RowsCarryTheirValuesWithTheirDecimals) {
   EXPECT_EQ(rows[13][3], "     21.000");  // MG 20.91 written without decimals
   EXPECT_EQ(rows[14][3], "       12.3");  // S: the one decimal that keeps it within 2 %
   EXPECT_EQ(rows[15][3], "  18800.000");
-  EXPECT_EQ(rows[18][1], "meQ/Day    ");
-  EXPECT_EQ(rows[19][1], "meQ/Day    ");
+  EXPECT_EQ(rows[18][1], "mEq/Day    ");
+  EXPECT_EQ(rows[19][1], "mEq/Day    ");
   for (int i : {1, 18, 19}) EXPECT_EQ(rows[static_cast<std::size_t>(i)][3], blank);
 }
 

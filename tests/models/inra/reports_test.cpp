@@ -102,7 +102,7 @@ TEST(InraReports, DairyCowTitleAndPregnancyWeek) {
   open.inseminationWeek = 0;
   firstWeek.inseminationWeek = 20;  // week 1
   secondWeek.inseminationWeek = 19;
-  const Case cases[] = {{open, "PREGNANT/LACTATING COW: ", "  0.00"},
+  const Case cases[] = {{open, "LACTATING COW: ", "  0.00"},  // not inseminated: not called pregnant
                         {firstWeek, "PREGNANT/LACTATING COW: ", "  0.00"},
                         {secondWeek, "PREGNANT/LACTATING COW: ", "  2.00"},
                         {dry, "DRY COW: ", " 32.00"}};

@@ -154,8 +154,8 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
   test::expectRows(eweRequirementRows(ewe), {"DMI", "DM", "UEM", "UFL", "PDI", "RPB", "CA", "CAABS", "P", "PABS", "NA", "CL",
                                     "K", "S", "MG", "VITA", "VITD", "VITE", "EB", "DCAD"});
   EXPECT_EQ(eweRequirementRows(ewe)[2][4], valueCell(ewe.NUEM, 6, 2).text(CellRounding::Down));
-  EXPECT_EQ(eweRequirementRows(ewe)[2][1], "UEM/Day    ");  // sheep fill units, as her feeds fill her
-  EXPECT_EQ(eweRequirementRows(ewe)[4][1], "PDI/Day    ");
+  EXPECT_EQ(eweRequirementRows(ewe)[2][1], "FU/Day     ");  // sheep fill units, as her feeds fill her
+  EXPECT_EQ(eweRequirementRows(ewe)[4][1], "g/Day      ");
   const std::vector<std::string> eweLines = eweDescriptionLines(ewe);
   ASSERT_EQ(eweLines.size(), 8u);
   EXPECT_EQ(eweLines[1], "LIVE WEIGHT (Kg): 60.00");
@@ -178,7 +178,10 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
                                      "CL", "S", "MG", "VITA", "VITD", "VITE", "DCAD"});
   EXPECT_EQ(describeGoat(goat).size(), 5u);
   EXPECT_EQ(describeGoat(goat)[1], "LIVE WEIGHT (Kg): 60");
-  EXPECT_EQ(describeGoat(goat)[2], "MILK YIELD (lit/day): 3.000");
+  // The milk in the units the goat's dialog asks it in.
+  EXPECT_EQ(describeGoat(goat)[2], "MILK YIELD (Kg/Day): 3.000");
+  EXPECT_EQ(describeGoat(goat)[3], "MILK FAT TEST (g/Kg): 38.00");
+  EXPECT_EQ(describeGoat(goat)[4], "MILK PROTEIN (g/Kg): 34.00");
 
   const YoungGoatResult kid = ran(&runYoungGoat, test::alpineKid());
   const std::vector<RequirementRow> kidRows = youngGoatRequirementRows(kid);

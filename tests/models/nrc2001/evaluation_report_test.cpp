@@ -239,7 +239,7 @@ TEST(SummarySection, EnergyCaptionPerformanceAndTargetFollowTheAnimalType) {
     EXPECT_EQ(block(lines, "Target Ration Concentration:", "MP (g/Kg)").back(), c.target);
     for (const std::string& l : lines)
       if (l.find("fetus, Kg/day") != std::string::npos) EXPECT_EQ(len(l), 65) << l;
-    EXPECT_EQ(len(lineWith(lines, "Cost, Cent")), 95);
+    EXPECT_EQ(len(lineWith(lines, "Cost, $/d")), 95);
   }
 }
 
@@ -327,7 +327,7 @@ TEST(SummarySection, RationListRoundsRowsAndTotalsAsWorkedByHand) {
   }
   const std::string caption = lineWith(lines, "Feed Ingredient Name");
   EXPECT_EQ(rt::RTrim(caption), blanks(5) + blanks(7) + "Feed Ingredient Name" + blanks(8) + " " + " DM, Kg/day " +
-                                    " " + "As fed, Kg/d" + " " + "   %, DM    " + " Cost, Cent");
+                                    " " + "As fed, Kg/d" + " " + "   %, DM    " + " Cost, $/d");
 }
 
 TEST(SummarySection, AsFedAmountTooWideForItsSevenCharactersDropsDecimals) {

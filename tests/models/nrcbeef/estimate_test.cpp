@@ -210,11 +210,19 @@ TEST(BeefEstimate, DescriptionLines) {
   milking.animalType = kDryCow;
   EXPECT_EQ(estimateRequirements(milking, 1).animalDescriptionLines, cow);
 
+  // An open heifer is not called pregnant; a pregnant one is, with her days of pregnancy.
   const std::vector<std::string> heifer = estimateRequirements(test::heifer("0"), 1).animalDescriptionLines;
   ASSERT_EQ(heifer.size(), 8u);
-  EXPECT_EQ(heifer[0], "TYPE: PREGNANT BREEDING HEIFER");
+  EXPECT_EQ(heifer[0], "TYPE: BREEDING HEIFER");
   EXPECT_EQ(heifer[1], "LIVE WEIGHT (Kg): 340");
   EXPECT_EQ(heifer[2], "AGE (month): 15");
+  const std::vector<std::string> pregnantHeifer =
+      estimateRequirements(test::heifer("200"), 1).animalDescriptionLines;
+  ASSERT_EQ(pregnantHeifer.size(), 9u);
+  EXPECT_EQ(pregnantHeifer[0], "TYPE: PREGNANT BREEDING HEIFER");
+  EXPECT_EQ(pregnantHeifer[1], "DURATION IN PREGNANCY (Day): 200");
+  EXPECT_EQ(std::vector<std::string>(pregnantHeifer.begin() + 2, pregnantHeifer.end()),
+            std::vector<std::string>(heifer.begin() + 1, heifer.end()));
   EXPECT_EQ(estimateRequirements(test::bull(), 1).animalDescriptionLines,
             (std::vector<std::string>{"TYPE: BREEDING BULL", "AGE (month): 36", "LIVE WEIGHT (Kg): 700",
                                       "WEIGHT GAIN (Kg/Day): 0.300", "ADULT WEIGHT (Kg): 1000", "GENOTYPE: Angus"}));

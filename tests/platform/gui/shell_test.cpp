@@ -142,6 +142,40 @@ TEST(Commands, ToolbarTooltipsShowNoMnemonicMarks) {
   }
 }
 
+// A later entry of a menu whose letter an earlier one has takes a free initial of its words,
+// else a free letter, else none; the key it shows and its own free letter stay. The bar's
+// popups and each popup at any depth are menus of their own.
+TEST(Commands, EachEntryOfAMenuHasALetterOfItsOwn) {
+  constexpr MenuItemSpec menu[] = {
+      {MenuKind::Popup, 0, 1, "&Edit"},
+      {MenuKind::Item, 1, 2, "&Cut...", "Ctrl+X"},
+      {MenuKind::Item, 1, 3, "Co&py", "Ctrl+C"},
+      {MenuKind::Item, 1, 4, "&Paste", "Ctrl+V"},
+      {MenuKind::Separator, 1},
+      {MenuKind::Item, 1, 5, "Go &Previous"},
+      {MenuKind::Item, 1, 6, "&Cascade"},
+      {MenuKind::Item, 1, 7, "&Ace"},
+      {MenuKind::Item, 1, 8, "&Ea"},
+      {MenuKind::Popup, 1, 9, "&Sub"},
+      {MenuKind::Item, 2, 10, "&Cut"},
+      {MenuKind::Popup, 0, 11, "&Exit"},
+      {MenuKind::Popup, 0, 12, "Save && &Exit"},
+  };
+  QWidget owner;
+  CommandSet set(&owner, menu);
+  const struct {
+    int id;
+    const char* shown;
+  } cases[] = {{2, "&Cut...\tCtrl+X"}, {3, "Co&py\tCtrl+C"}, {4, "P&aste\tCtrl+V"},
+               {5, "&Go Previous"},     {6, "Ca&scade"},      {7, "Ac&e"},
+               {8, "Ea"},               {9, "S&ub"},          {10, "&Cut"},
+               {1, "&Edit"},            {11, "E&xit"},        {12, "&Save && Exit"}};
+  for (const auto& c : cases) {
+    ASSERT_NE(set.action(c.id), nullptr) << c.id;
+    EXPECT_EQ(set.action(c.id)->text().toStdString(), c.shown) << c.id;
+  }
+}
+
 TEST(Commands, CheckMarksAreSetOnlyByTheProgram) {
   QWidget owner;
   std::vector<std::string> ran;

@@ -13,6 +13,7 @@
 #include "common/turkish_text.h"
 #include "common/ui/child_commands.h"
 #include "common/ui/value_dialogs.h"
+#include "entry/evaluation_frame.h"
 #include "entry/requirement_handover.h"
 #include "models/nasem/nasem_animal_lines.h"
 #include "models/nasem/nasem_evaluation.h"
@@ -248,7 +249,7 @@ NasemSampleWindow::NasemSampleWindow(gui::ShellServices& shell, QWidget* parent)
   setWindowTitle(q(sample_.caption));
 
   setMenu(kMenu, kToolbar, kKeys);
-  makePane({"Price,\r\n" + priceCurrency() + "/kg", kContextMenu}, "SUB_FORM_NASEM", 4, 77, 324, 177);
+  makePane({entry::rationPriceCaption(), kContextMenu}, "SUB_FORM_NASEM", 4, 77, 324, 177);
 
   report_ = control<QTextEdit>(QStringLiteral("reportText"));
   if (report_) {
@@ -518,6 +519,8 @@ void NasemSampleWindow::transferNutrientNeedsButton() {
   // The problem keeps its limits for the nutrients the model sets no need for.
   entry::HandoverTexts texts = entry::nasemTexts();
   texts.keptNutrients = nutrientsWithoutNeed();
+  // The question says what the transfer sets and drops, also into a problem without limits.
+  texts.askWithoutLimits = true;
   // Needs that find no nutrient of the problem are named before Yes, not only after it.
   texts.question += droppedNeedsText(
       entry::rowsWithoutNutrient(sample_.kept.rows(), problem::activeProblem().nutrientNames));

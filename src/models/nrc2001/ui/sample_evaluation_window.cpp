@@ -13,6 +13,7 @@
 #include "common/ui/child_commands.h"
 #include "common/ui/grid_clipboard.h"
 #include "common/ui/value_dialogs.h"
+#include "entry/evaluation_frame.h"
 #include "models/nrc2001/ui/nrc2001_feed_matrix_viewer.h"
 #include "models/nrc2001/ui/total_change_window.h"
 #include "platform/gui/commands.h"
@@ -208,7 +209,7 @@ SampleEvaluationWindow::SampleEvaluationWindow(gui::ShellServices& shell, QWidge
 
   setMenu(kMenu, kToolbar, kKeys);
   entry::RationPaneLook look;
-  look.priceCaption = "Price,\r\nCent/Kg";
+  look.priceCaption = entry::rationPriceCaption();
   look.contextMenu = kContextMenu;
   look.deleteKey = "FDELETE";
   makePane(look, "SUB_FORM_RATION", 8, 88, 320, 200);

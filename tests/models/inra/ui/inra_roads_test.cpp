@@ -28,10 +28,12 @@
 #include "entry/ui/composite_window.h"
 #include "entry/ui/nutrient_panes.h"
 #include "models/inra/ui/install.h"
+#include "matrices/library/columns.h"
 #include "optimizer/small_ration.h"
 #include "platform/prompt/clock.h"
 #include "platform/rt/strings.h"
 #include "problem/problem_reader.h"
+#include "problem/units.h"
 #include "problem/problem_writer.h"
 #include "models/inra/ui/window_helpers.h"
 #include "reports/current_report.h"
@@ -269,6 +271,34 @@ TEST_F(InraRoads, EweLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   expectRows();
   saveAndReopen();
   expectRows();
+}
+
+// An ewe handed into a problem without nutrients: her rows become its table, each nutrient under
+// the unit the Add Nutrients list gives it ("FU/Day" for her fill units, "g/Day" for PDI), never
+// a unit of the model's own.
+TEST_F(InraRoads, AnEwesRowsBecomeNutrientsWithTheAddNutrientsListsUnits) {
+  problem::ActiveProblem& p = activeProblem();
+  p.nutrientNames.clear();
+  p.nutrientUnits.clear();
+  p.nutrientEntry.clear();
+  p.activeMatrix.clear();
+  entry::NutrientEntryWindow* w = openNutrients();
+  ASSERT_NE(w, nullptr);
+  prompter.modal(chooseKind(5)).modal(press(1)).modal(okEwe);
+  estimate(*w);
+  window->closeChildWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(p.nutrientNames.size(), 20u) << ::testing::PrintToString(prompter.messages());
+  ASSERT_EQ(p.nutrientUnits.size(), p.nutrientNames.size());
+  for (std::size_t i = 0; i < p.nutrientNames.size(); ++i) {
+    const std::string& name = p.nutrientNames[i];
+    const matrices::library::ColumnEntry* column = matrices::library::findColumn(problem::MatrixKind::Inra, name);
+    const std::string listUnit = name == "DMI" ? "Kg/Day" : column ? problem::perDayUnit(column->unit) : "none";
+    EXPECT_EQ(p.nutrientUnits[i], listUnit) << name;
+    EXPECT_EQ(rt::AllTrim(p.nutrientEntry[i][nutrientCell::UNIT]), listUnit) << name;
+  }
+  EXPECT_EQ(p.nutrientUnits[2], "FU/Day");
+  EXPECT_EQ(p.nutrientUnits[4], "g/Day");
 }
 
 // An ewe handed into a table built for a growing bull: the bull's UFV and UEB lose their

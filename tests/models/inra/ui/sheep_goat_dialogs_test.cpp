@@ -81,6 +81,11 @@ TEST(SheepGoatWindows, DairyGoatDialogPastureSwitch) {
   EXPECT_EQ(textOf(d, "milkFatEdit"), "38.00");
   EXPECT_EQ(d.control<QComboBox>("referenceBreedCombo")->currentText(), "Alpine");
   EXPECT_EQ(d.control<QComboBox>("kidCountCombo")->currentText(), "0");
+  // The grazing choices are English words.
+  const QComboBox* grazing = d.control<QComboBox>("grazingStatusCombo");
+  ASSERT_EQ(grazing->count(), 2);
+  EXPECT_EQ(grazing->itemText(0), "Inside (no)");
+  EXPECT_EQ(grazing->itemText(1), "Pasture (yes)");
   EXPECT_FALSE(d.control("horizontalDistanceEdit")->isEnabled());
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.focusWidget(), d.control("ageEdit"));

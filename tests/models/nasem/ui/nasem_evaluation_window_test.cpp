@@ -6,6 +6,7 @@
 // its checks, and the other viewers.
 #include <gtest/gtest.h>
 
+#include "entry/evaluation_frame.h"
 #include "models/nasem/nasem_evaluation.h"
 
 #include <QCheckBox>
@@ -141,8 +142,8 @@ TEST_F(NasemEvaluationWindow, DescribeEvaluateAndTransferIntoTheOpenProblem) {
   }
   // The golden report is priced in "$"; this problem is priced in its own currency.
   std::string expected = golden();
-  expected = rt::StrTran(rt::StrTran(expected, "Cost, $/ton As Feed ", "Cost, " + priceCurrency() + "/ton As Feed"),
-                         "Cost, $/Day ", "Cost, " + priceCurrency() + "/Day");
+  expected = rt::StrTran(rt::StrTran(expected, "Cost, $/ton As Feed ", "Cost, " + entry::priceCurrency() + "/ton As Feed"),
+                         "Cost, $/Day ", "Cost, " + entry::priceCurrency() + "/Day");
   ASSERT_FALSE(w->evaluationReportText().empty()) << ::testing::PrintToString(prompter.messages());
   EXPECT_EQ(w->evaluationReportText(), expected);
   auto* pane = w->control<QTextEdit>(QStringLiteral("reportText"));
@@ -257,6 +258,42 @@ TEST_F(NasemEvaluationWindow, TransferKeepsTheLimitsOfNutrientsWithoutANeed) {
   EXPECT_EQ(cells("NFC"), (std::vector<std::string>{"", "", "9.240"}));
   EXPECT_EQ(cells("NEL"), (std::vector<std::string>{"", "", ""}));  // NASEM names it NE_L
   EXPECT_EQ(cells("DMI"), (std::vector<std::string>{"16.250", "", ""}));
+}
+
+// A problem whose nutrients have no value or limit yet is asked too, and the question says what
+// the transfer sets and which needs it drops; No leaves the problem as it was.
+TEST_F(NasemEvaluationWindow, TransferIntoAProblemWithoutLimitsSaysWhatItSets) {
+  newProblem([](problem::ActiveProblem& p) {
+    for (problem::Row& row : p.nutrientEntry) {
+      for (int cell : {nutrientCell::FIXED, nutrientCell::LOWER, nutrientCell::UPPER}) {
+        row[static_cast<std::size_t>(cell)] = std::string(11, ' ');
+      }
+    }
+  });
+  NasemSampleWindow* w = cowOnThreeFeeds(false);
+  ASSERT_NE(w, nullptr);
+  getReport(*w);
+  ASSERT_TRUE(button(*w, "transferNutrientNeedsButton")->isEnabled()) << ::testing::PrintToString(prompter.messages());
+  const problem::ActiveProblem before = problem::activeProblem();
+  for (Answer answer : {Answer::No, Answer::Yes}) {
+    const std::size_t shown = prompter.messages().size();
+    prompter.answer(answer);
+    button(*w, "transferNutrientNeedsButton")->click();
+    QApplication::processEvents();
+    ASSERT_GT(prompter.messages().size(), shown) << "no question";
+    const std::string question = prompter.messages()[shown];
+    EXPECT_EQ(question.rfind("Should the nutrient needs be replaced by those existing?", 0), 0u) << question;
+    EXPECT_NE(question.find("The problem has no nutrient for these needs, which the transfer will drop: NE_L"),
+              std::string::npos)
+        << question;
+    EXPECT_NE(question.find("\nNew limits from the model: DMI, CP.\n"), std::string::npos) << question;
+    EXPECT_NE(question.find("\nThe dry-matter intake becomes 16.25 kg/day."), std::string::npos) << question;
+    if (answer == Answer::No) EXPECT_EQ(problem::activeProblem().nutrientEntry, before.nutrientEntry);
+  }
+  const problem::ActiveProblem& p = problem::activeProblem();
+  const int cp = p.findNutrient("CP");
+  ASSERT_GE(cp, 0);
+  EXPECT_FALSE(rt::IsBlank(p.nutrientEntry[static_cast<std::size_t>(cp)][nutrientCell::LOWER]));
 }
 
 // The number in column `column` (from 0, blank-separated words after the label) of the report

@@ -19,6 +19,7 @@
 #include <QtTest/QAbstractItemModelTester>
 
 #include "common/settings_store.h"
+#include "entry/evaluation_frame.h"
 #include "models/nasem/nasem_evaluation.h"
 #include "models/nasem/nsm_file.h"
 #include "models/nasem/ui/nasem_feed_matrix_viewer.h"
@@ -196,9 +197,9 @@ TEST_F(NasemWindow, PricesAndCostsAreInTheProblemsCurrency) {
   NasemSampleWindow* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->pane()->grid()->column(entry::kRationPrice).caption, "Price,\r\nTL/kg");
-  EXPECT_EQ(priceCurrency(), "TL");
+  EXPECT_EQ(entry::priceCurrency(), "TL");
   problem::activeProblem().parameterItems.clear();
-  EXPECT_EQ(priceCurrency(), settings().currencyUnit.empty() ? "$" : rt::AllTrim(settings().currencyUnit));
+  EXPECT_EQ(entry::priceCurrency(), settings().currencyUnit.empty() ? "$" : rt::AllTrim(settings().currencyUnit));
 }
 
 // Enter in the name box of Save saves under the typed name; the window's save question offers

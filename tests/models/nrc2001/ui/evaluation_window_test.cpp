@@ -44,6 +44,7 @@
 #include "common/data_servers.h"
 #include "common/number_text.h"
 #include "common/record_image.h"
+#include "entry/evaluation_frame.h"
 #include "entry/requirement_handover.h"
 #include "entry/ui/nutrient_window.h"
 #include "models/nrc2001/evaluation.h"
@@ -199,7 +200,7 @@ TEST_F(EvaluationWindow, SolutionMenuOpensAFreshWindowWithTheNavigationPaneHidde
   grid::Grid* g = w->pane()->grid();
   EXPECT_EQ(g->footer(1), "#");
   EXPECT_EQ(g->footer(2), rt::PadR("Total:", 35));
-  EXPECT_EQ(g->column(kRationPrice).caption, "Price,\r\nCent/Kg");
+  EXPECT_EQ(g->column(kRationPrice).caption, "Price,\r\n" + entry::priceCurrency() + "/kg");
   EXPECT_EQ(open(), w);  // the open window comes forward
   // File > Exit closes it, and the navigation pane comes back.
   choose(w->menu(), kMenuExit);
@@ -795,6 +796,7 @@ std::string expectedReport(SampleEvaluationWindow& w, const std::vector<int>& op
   in.animal = w.sample().animal.animalValues;
   in.descLines = w.sample().animal.animalDescriptionLines;
   in.reportParts = options;
+  in.currency = entry::priceCurrency();  // the open problem's money, as the window passes it
   QString text = QString::fromStdString(evaluateNrc2001Ration(in).result.SREPORT);
   return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
 }
@@ -1283,6 +1285,24 @@ TEST_F(EvaluationWindow, TypedAmountsAreRefusedAsTypedAndEditingLeavesNoWarning)
   typeInto(3, "7");
   EXPECT_EQ(cell(*w, 3, kRationAmount), n("7.000"));
   EXPECT_EQ(warnings.texts(), std::vector<std::string>{});
+}
+
+// Prices are in the open problem's money, as in the NASEM window: the price column says so, and
+// so does the report's cost per day.
+TEST_F(EvaluationWindow, PricesAndCostsAreInTheProblemsCurrency) {
+  problem::activeProblem().parameterItems = {"G", "1.000", "TL", "Kg"};
+  SampleEvaluationWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->pane()->grid()->column(kRationPrice).caption, "Price,\r\nTL/kg");
+  describe(*w, "Lactating Cow");
+  threeFeeds(*w);
+  ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationPrice, "12"));
+  w->control<QCheckBox>(QStringLiteral("summaryReportCheck"))->setChecked(true);
+  click(*w, "reportButton");
+  const std::string report = w->report()->toPlainText().toStdString();
+  EXPECT_NE(report.find("%, DM     Cost, TL/d"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Cent"), std::string::npos);
+  problem::activeProblem().parameterItems.clear();
 }
 
 }  // namespace
