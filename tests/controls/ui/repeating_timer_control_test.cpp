@@ -29,7 +29,7 @@ class OwnerWindow : public QWidget, public VltTimerOwner {
 };
 
 void tick(RepeatingTimerControl& control, std::uint16_t id) {
-  VltTimerEvent e(id);
+  WindowTimerEvent e(id);
   QCoreApplication::sendEvent(&control, &e);
 }
 
@@ -48,16 +48,16 @@ TEST(VltTimerControl, TheOwnerDecidesWhetherTheTimerRunsOn) {
   EXPECT_TRUE(control->running());
 
   window.answers = {std::nullopt, true, false};
-  tick(*control, control->timer().ID());
+  tick(*control, control->timer().id());
   EXPECT_FALSE(window.runningDuringCall);  // stopped while the owner works
   EXPECT_TRUE(control->running());         // no answer: runs on
-  tick(*control, control->timer().ID());
+  tick(*control, control->timer().id());
   EXPECT_TRUE(control->running());
-  tick(*control, control->timer().ID());
+  tick(*control, control->timer().id());
   EXPECT_FALSE(control->running());  // false stops it
   EXPECT_EQ(window.calls.size(), 3u);
   EXPECT_EQ(window.calls[0], control);
-  tick(*control, static_cast<std::uint16_t>(control->timer().ID() + 100));  // not its timer
+  tick(*control, static_cast<std::uint16_t>(control->timer().id() + 100));  // not its timer
   EXPECT_EQ(window.calls.size(), 3u);
   control->start();
   EXPECT_TRUE(control->running());
@@ -67,7 +67,7 @@ TEST(VltTimerControl, WithoutAnOwnerTheTimerRunsOn) {
   QWidget plain;
   auto* control = new RepeatingTimerControl(&plain);
   control->start();
-  tick(*control, control->timer().ID());
+  tick(*control, control->timer().id());
   EXPECT_TRUE(control->running());
   control->stop();
   EXPECT_FALSE(control->running());

@@ -15,8 +15,8 @@ class Owner : public QObject {
  public:
   std::vector<std::uint16_t> ticks;
   bool event(QEvent* e) override {
-    if (e->type() == VltTimerEvent::eventType()) {
-      ticks.push_back(static_cast<VltTimerEvent*>(e)->ID());
+    if (e->type() == WindowTimerEvent::eventType()) {
+      ticks.push_back(static_cast<WindowTimerEvent*>(e)->id());
       return true;
     }
     return QObject::event(e);
@@ -72,7 +72,7 @@ TEST(VltTimer, WritingTheOwnerMovesTheTicks) {
   WindowTimer timer(&first, 1);
   ASSERT_TRUE(timer.start());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !first.ticks.empty(); }, 5000));
-  EXPECT_EQ(first.ticks.front(), timer.ID());
+  EXPECT_EQ(first.ticks.front(), timer.id());
   EXPECT_EQ(timer.owner(nullptr), &first);  // no owner: nothing changes
   EXPECT_TRUE(timer.running());
   EXPECT_EQ(timer.owner(&second), &second);
