@@ -445,7 +445,7 @@ TEST_F(ShellWindow, NavigationPaneSitsLeftAndFitsTheBar) {
   QApplication::processEvents();
   NavigationPane* pane = window->navigationPane();
   EXPECT_EQ(pane->width(), 158);
-  EXPECT_EQ(window->paneSizeUnit(), app::PosType::PIXEL);
+  EXPECT_EQ(window->paneSizeUnit(), app::PaneSizeUnit::Pixel);
   EXPECT_EQ(window->navigationBar()->geometry(), QRect(2, 2, pane->width() - 4, pane->height() - 4));
   window->resize(1200, 600);
   QApplication::processEvents();
