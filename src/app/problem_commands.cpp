@@ -484,9 +484,8 @@ bool ProblemCommands::writeSaveAsCopy(const fs::path& target, int layout) {
              "\r\n\r\nThe problem stays open from " + fileNameOf(openFile()) + ".");
     return false;
   }
-  closeProblemFile();
+  moveProblemFile(std::move(server));
   ActiveProblem& p = active();
-  p.problemFileServer = std::move(server);
   p.feedChanged = p.feedListChanged = p.feedAmountChanged = p.nutrientChanged = p.ratioChanged = p.groupChanged = p.matChanged =
       p.parametersChanged = p.animalBlockChanged = p.entryModeChanged = false;
   p.parameterItems = written.parameterItems;

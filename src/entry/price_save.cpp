@@ -6,6 +6,7 @@
 
 #include "common/data_servers.h"
 #include "common/files.h"
+#include "common/settings_store.h"
 #include "platform/prompt/prompter.h"
 #include "platform/win/folders.h"
 #include "platform/dbf/dbf.h"
@@ -132,6 +133,19 @@ bool reportPriceSave(const PriceSaveResult& result) {
              "\r\n\r\nThe matrix keeps its previous prices.");
   }
   return result.saved();
+}
+
+bool offerPriceSave(PriceOffer offer, int nutrientSystem,
+                    const std::function<std::vector<problem::Row>()>& gridRows) {
+  if (!settings().useReadyMatrix) {
+    // The problem reads its prices from its own file: the reference matrix is not where they
+    // live, so nothing is written there, and the command says so rather than doing nothing.
+    if (offer == PriceOffer::Command) infoBox(kPricesKeptInProblemText, kSavePriceChangesCaption);
+    return false;
+  }
+  if (!askYesNo(kPricesChangedText, "Warning...")) return true;
+  // Prices that could not be saved stay marked for the next try.
+  return reportPriceSave(writePricesToMatrix(nutrientSystem, gridRows()));
 }
 
 }  // namespace vexa::entry

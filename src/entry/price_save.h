@@ -47,4 +47,22 @@ std::string notFittingMessage(const std::vector<std::string>& feeds);
 // version another program wrote).
 bool reportPriceSave(const PriceSaveResult& result);
 
+// Why Save Price Changes writes nothing while the problems take their data from their own files.
+inline constexpr const char* kPricesKeptInProblemText =
+    "Prices are written back to the reference matrix only when the Formula Data Source is "
+    "\"Ready Matrix\" (Settings > Do Settings; a changed source takes effect when the program "
+    "starts again).\n\nWith \"Data File\" the problem keeps its own prices: save the problem to "
+    "keep them.";
+inline constexpr const char* kSavePriceChangesCaption = "Save Price Changes";
+
+// Where the offer comes from: the command Save Price Changes, or the window (pane) closing.
+enum class PriceOffer { Command, Closing };
+
+// The price step of every feed grid: under "Ready Matrix" the question "Save to base matrix?",
+// then the write of `gridRows()` (called only on Yes) and its report; under "Data File" the
+// command says why it writes nothing, and a closing window asks nothing. True when the
+// prices are settled and their changed mark can go (No, or every price written).
+bool offerPriceSave(PriceOffer offer, int nutrientSystem,
+                    const std::function<std::vector<problem::Row>()>& gridRows);
+
 }  // namespace vexa::entry

@@ -20,6 +20,14 @@ namespace vexa::entry {
 
 using ResultTable = std::vector<std::vector<std::string>>;
 
+// The state of a solution still on view (its columns and cost) after the data it was made of
+// changed: the solution-state button says it in its tip, which is its name to a screen reader.
+inline constexpr const char* kSolutionOutOfDateText =
+    "Solution out of date: the data changed since the last run";
+// Whether a changed problem leaves an earlier solution on view (a run was made since the problem
+// was opened), so that its state is "out of date" rather than "No solution made".
+inline bool solutionOnView(const problem::ActiveProblem& p) { return p.solutionCount > 0; }
+
 // A solution text read as a number: every "*" removed, leading blanks skipped, a blank text 0.
 double solutionNumber(std::string_view text);
 // The change of a solution value against an earlier one, 3 decimals in 11 characters, or 11

@@ -262,9 +262,56 @@ void FeedFormModel::chooseKey(std::string_view control, std::string text) {
   setKeyText(control, std::move(text));
 }
 
+namespace {
+
+// The digits typed after the decimal point ("." or ","), and before it (a minus counted).
+struct TypedNumber {
+  int whole = 0;
+  int decimals = 0;
+};
+
+TypedNumber typedNumber(std::string_view text) {
+  TypedNumber n;
+  bool fraction = false;
+  bool negative = false;
+  for (const char c : text) {
+    if (c == '.' || c == ',') {
+      fraction = true;
+    } else if (c == '-' && !fraction && n.whole == 0) {
+      negative = true;
+    } else if (c >= '0' && c <= '9') {
+      ++(fraction ? n.decimals : n.whole);
+    }
+  }
+  n.whole = std::max(n.whole, 1) + (negative ? 1 : 0);
+  return n;
+}
+
+// The characters a key number may take: its field's width, at most the 11 of number text.
+int numberRoom(const KeyField& k) { return k.maxTyped > 0 ? std::min(k.maxTyped, kNumberTextWidth) : kNumberTextWidth; }
+
+}  // namespace
+
+std::optional<std::string> keptNumberKey(const KeyField& k, const std::string& typed) {
+  const TypedNumber n = typedNumber(typed);
+  const int decimals = std::max(k.numberDecimals, n.decimals);
+  // More decimals than the field's own are kept only where they fit; they are never cut.
+  if (n.decimals > k.numberDecimals && n.whole + 1 + n.decimals > numberRoom(k)) return std::nullopt;
+  return normalNumber(typed, static_cast<unsigned>(decimals));
+}
+
+std::optional<std::string> numberKeyRefusal(const KeyField& k, const std::string& typed) {
+  if (k.numberDecimals < 0 || rt::IsBlank(typed) || keptNumberKey(k, typed)) return std::nullopt;
+  const TypedNumber n = typedNumber(typed);
+  const int holds = std::max(numberRoom(k) - n.whole - 1, k.numberDecimals);
+  return "The value \"" + rt::AllTrim(typed) + "\" has " + std::to_string(n.decimals) +
+         " decimals; its field holds " + std::to_string(holds) + " decimals for it (at most " +
+         std::to_string(numberRoom(k)) + " characters).";
+}
+
 std::string FeedFormModel::normalisedKey(const KeyField& k, const std::string& text) const {
   if (k.numberDecimals < 0 || rt::IsBlank(text)) return text;
-  return normalNumber(text, static_cast<unsigned>(k.numberDecimals));
+  return keptNumberKey(k, text).value_or(text);
 }
 
 std::string FeedFormModel::leaveKey(std::string_view control) {
@@ -309,6 +356,13 @@ bool FeedFormModel::doSave() {
     if (const std::optional<std::string> refusal =
             convertToDryMatter(rows, valueField(), defs_, class_.dryMatter, class_.convertedDecimals)) {
       infoBox(refusal->empty() ? class_.noDryMatter : *refusal, "Warning...");
+      return false;
+    }
+  }
+  // A number whose typed decimals do not fit its field is refused, never cut.
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (const std::optional<std::string> refusal = numberKeyRefusal(keys_[i], keyTexts_[i])) {
+      infoBox(*refusal, "Warning...");
       return false;
     }
   }

@@ -64,6 +64,14 @@ std::optional<std::string> convertToDryMatter(std::vector<ArrayRow>& rows, int v
                                               std::span<const NutrientDefinition> defs, std::string_view dryMatter,
                                               int written);
 
+// A number typed into a key field as the field keeps it: with the field's decimals, or with the
+// decimals typed where there are more (a typed "0.045" in a field of 2 decimals stays 0.045,
+// never cut to 0.04); nullopt when the typed decimals do not fit the field's width (`k.maxTyped`,
+// else 11 characters), which then keeps the text as typed and Save refuses it.
+std::optional<std::string> keptNumberKey(const KeyField& k, const std::string& typed);
+// Save's refusal of such a number: the value, and the decimals the field holds for it.
+std::optional<std::string> numberKeyRefusal(const KeyField& k, const std::string& typed);
+
 class FeedFormModel {
  public:
   FeedFormModel(const FeedFormClass& formClass, std::vector<KeyField> keys);

@@ -62,4 +62,14 @@ std::string inraPlaceOf(std::string_view groupText, std::string_view code) {
   return {};
 }
 
+std::string inraTypeOfCode(std::string_view code) {
+  const std::string prefix = inraPlaceOf("", code);
+  if (prefix == "MN") return "Mineral";
+  if (prefix == "VT") return "Vitamin";
+  for (const InraFeedGroup& g : kGroups) {
+    if (prefix == g.prefix) return g.type;
+  }
+  return {};
+}
+
 }  // namespace vexa::matrices

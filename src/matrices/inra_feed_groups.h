@@ -28,5 +28,9 @@ std::string inraStoredGroup(std::string_view group);
 // they are a group's prefix; empty when neither tells. A feed typed into the editor's grid thus
 // belongs where its group or its code puts it, whichever of the two was typed.
 std::string inraPlaceOf(std::string_view groupText, std::string_view code);
+// The type a feed code's group was entered under in the feed form: "Roughage" or "Concentrate"
+// as the table lists its group (the dry roughages "CD" are a group of the concentrates),
+// "Mineral" or "Vitamin"; empty for a code of no group.
+std::string inraTypeOfCode(std::string_view code);
 
 }  // namespace vexa::matrices

@@ -63,7 +63,17 @@ std::string noRationText(const SolvedRun& run, const OptimizerProfile& profile) 
   return text + "\n\nCheck the limits and data...";
 }
 
+// The no-ration box of the last automatic run while a NoRationBoxHeld lives.
+int noRationBoxHolds = 0;
+std::string heldNoRationText;
+
 }  // namespace
+
+NoRationBoxHeld::NoRationBoxHeld() { ++noRationBoxHolds; }
+NoRationBoxHeld::~NoRationBoxHeld() {
+  if (--noRationBoxHolds == 0) heldNoRationText.clear();
+}
+std::string NoRationBoxHeld::box() const { return heldNoRationText; }
 
 LeastCostRun::LeastCostRun(bool automatic, const OptimizerProfile& profile) : profile_(profile) {
   BusyScope busy;
@@ -111,8 +121,13 @@ void LeastCostRun::run(bool automatic) {
   if (automatic) {
     publishResultTables(buildSolution(problem, finished));
     problem.solvedInputs = problem::solutionInputsKey(problem);
-    if (result.status == LpStatus::Infeasible)
-      showMessage(noRationText(makeSolvedRun(intake.input, model, form, result), profile_));
+    if (result.status == LpStatus::Infeasible) {
+      const std::string text = noRationText(makeSolvedRun(intake.input, model, form, result), profile_);
+      if (noRationBoxHolds > 0)
+        heldNoRationText = text;
+      else
+        showMessage(text);
+    }
     result_ = 1;
     return;
   }
@@ -180,6 +195,7 @@ const SolutionHeld* heldSolution = nullptr;
 
 RunEnd runOnce(bool automatic, const OptimizerProfile& profile) {
   if (heldSolution) heldSolution->restore(problem::activeProblem());
+  heldNoRationText.clear();
   const LeastCostRun run(automatic, profile);
   if (run.runResult() == 1) problem::activeProblem().optimumState = run.reachedOptimum ? "E" : "H";
   return {run.runResult(), run.refusedAtCheck()};
@@ -210,10 +226,12 @@ RunEnd runLeastCostEnd(bool automatic, const OptimizerProfile& profile) {
   // A run's notes are those of its own rounds.
   setSolveNotes({});
   const SolveRounds rounds = roundsOfProblem();
+  keepSolvedMatrix({});
   if (!rounds) return runOnce(automatic, profile);
   // The rounds call this again for each of their runs, which are then plain runs.
   problem::ActiveProblem& p = problem::activeProblem();
   const LimitsHeld limits(p);
+  const MatrixHeld matrix(p);
   const SolutionHeld solution(p);
   struct Ending {
     ~Ending() {
@@ -231,7 +249,9 @@ RunEnd runLeastCostEnd(bool automatic, const OptimizerProfile& profile) {
     if (last.result == 1) appendRoundsReportPart(end.reportPart);
   }
   heldSolution = nullptr;
+  keepSolvedMatrix(p.activeMatrix);
   limits.restore(p);
+  matrix.restore(p);
   return last;
 }
 

@@ -86,6 +86,18 @@ struct RunEnd {
   // a check; either way the window shows the state and the columns.
   bool hasOutcome() const { return result == 1 || refusedAtCheck; }
 };
+// While one lives, an automatic run that finds no ration keeps the box that says so instead of
+// showing it: solve rounds that know why no ration was found show one box, naming the cause, or
+// this one.
+class NoRationBoxHeld {
+ public:
+  NoRationBoxHeld();
+  ~NoRationBoxHeld();
+  // The box of the last run, when it found no ration; empty otherwise.
+  std::string box() const;
+  NoRationBoxHeld(const NoRationBoxHeld&) = delete;
+  NoRationBoxHeld& operator=(const NoRationBoxHeld&) = delete;
+};
 // runLeastCost, telling how the run ended.
 RunEnd runLeastCostEnd(bool automatic);
 RunEnd runLeastCostEnd(bool automatic, const OptimizerProfile& profile);

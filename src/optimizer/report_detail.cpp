@@ -133,12 +133,15 @@ class DetailReport {
     limitations();
     std::vector<std::string> out;
     for (const reports::CellTable* rows : {&t_.nutrientLimitRows, &t_.ratioLimitRows, &t_.feedLimitRows, &t_.groupLimitRows}) {
+      // A feed's name says the basis of its limit, as a nutrient's says its unit.
+      const std::string unit = rows == &t_.feedLimitRows ? std::string(",") + run_.feedLimitUnit() : "";
       for (const Cells& row : *rows) {
         if (row.empty() || row[0].find('*') == std::string::npos) continue;
         std::string line;
         for (std::size_t i = 0; i < row.size() && i < 4; ++i) {
           if (i > 0) line += "  ";
           line += rt::AllTrim(row[i]);
+          if (i == 0) line += unit;
         }
         out.push_back(std::move(line));
       }
@@ -278,8 +281,7 @@ class DetailReport {
       if (f_.amount[j - 1] > 0) continue;
       // Every feed left out, in the final basis at level zero or not, by its reduced cost
       // with its own amount rows left out.
-      const double reduced =
-          j <= run_.feedReducedCosts.size() ? run_.feedReducedCosts[j - 1] : 0.0;
+      const double reduced = reducedCost(j);
       // Prices, the price change for use and the maximum price are per the report's weight
       // unit, as the price column's caption says; the run's are per kg.
       const double u =
@@ -303,22 +305,31 @@ class DetailReport {
   // `shown` is the name of the text line when it differs from the export's `name`;
   // `modelPerShown` what a unit of the limit as shown is in the row's model terms (see
   // shadowPrice).
+  // A feed's limit row (`feed` its column, 1-based) is shown on the basis it was typed on,
+  // `modelPerShown` kg DM in one kg of it, and is priced by the feed's reduced cost.
   void limitRow(std::size_t r, Section section, const std::string& name, double calculated,
                 const std::string& calculatedText, reports::CellTable& table, double modelPerShown,
-                const std::string* shown = nullptr) {
+                const std::string* shown = nullptr, std::size_t feed = 0) {
     std::optional<double> req = run_.requestedRowValue(r);
     if (section == Section::Nutrient && req) {
       const double s = style_.scale(run_.constraintNames[r - 1]);
       if (s != 1) *req *= s;
     }
+    if (section == Section::Feed && req) *req = divideOrZero(*req, modelPerShown);
     std::string reqText, shadow, mark;
     if (req) {
       reqText = N(*req, 11, 3);
-      const std::size_t k = multiplierIndex_[r - 1];
-      const double y = k >= 1 && k <= run_.simplexMultipliers.size() ? run_.simplexMultipliers[k - 1] : 0.0;
+      std::string price;
+      if (section == Section::Feed) {
+        price = shadowPriceCell(feedLimitShadowPrice(feedLimitKind(r), reducedCost(feed)) * modelPerShown);
+      } else {
+        const std::size_t k = multiplierIndex_[r - 1];
+        const double y = k >= 1 && k <= run_.simplexMultipliers.size() ? run_.simplexMultipliers[k - 1] : 0.0;
+        price = shadowPriceText(y, modelPerShown);
+      }
       // Without an optimum there is no formula cost to change: the column stays blank, as the
       // result grids leave it.
-      shadow = run_.reachedOptimum ? R(shadowPriceText(y, modelPerShown), 11) : B(11);
+      shadow = run_.reachedOptimum ? R(price, 11) : B(11);
       mark = run_.limitMark(r, calculated, *req, 3);
     } else if (section == Section::Feed) {
       reqText = B(11);
@@ -349,6 +360,14 @@ class DetailReport {
   }
 
   double amountOf(std::size_t j) const { return f_.amount[j - 1]; }
+  double reducedCost(std::size_t j) const {
+    return j >= 1 && j <= run_.feedReducedCosts.size() ? run_.feedReducedCosts[j - 1] : 0.0;
+  }
+  FeedLimitKind feedLimitKind(std::size_t r) const {
+    if (r <= run_.constraintLimits.fixed.size() && run_.constraintLimits.fixed[r - 1]) return FeedLimitKind::Fixed;
+    if (r <= run_.constraintLimits.upper.size() && run_.constraintLimits.upper[r - 1]) return FeedLimitKind::Upper;
+    return FeedLimitKind::Lower;
+  }
   // The price of feed column j per the report's weight unit.
   double shownPrice(std::size_t j) const { return price(run_, j) * kilogramsPerPriceUnit_; }
 
@@ -454,17 +473,22 @@ class DetailReport {
   void feedLimits(std::size_t first, std::size_t last) {
     out_.blank();
     limitCaptions(t_.feedLimitCaptions);
-    out_.line(B(7) + style_.feedsItem);
+    // The limits, the amounts and their prices on the basis the limits were typed on.
+    std::string item = style_.feedsItem;
+    if (!item.empty() && item.back() == ':') item.pop_back();
+    out_.line(B(7) + item + " (" + run_.feedLimitUnit() + "):");
+    t_.feedLimitUnit = run_.feedLimitUnit();
     for (std::size_t r = first; r <= last; ++r) {
       const std::string& name = run_.constraintNames[r - 1];
       const auto it = std::find(run_.feedKeys.begin(), run_.feedKeys.end(), name);
       if (it == run_.feedKeys.end()) continue;
       const auto j = static_cast<std::size_t>(it - run_.feedKeys.begin()) + 1;
       if (j > run_.feedCount) continue;
-      const double calculated = amountOf(j);
+      const double dryMatter = run_.limitDryMatterOf(j);
+      const double calculated = divideOrZero(amountOf(j), dryMatter);
       const std::string shown = c_.shownName(name);
-      limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.feedLimitRows, 1.0,
-               &shown);
+      limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.feedLimitRows, dryMatter,
+               &shown, j);
     }
   }
 

@@ -95,11 +95,12 @@ std::optional<ReportParameters> ReportParameterEntry::ok() {
     p.mixingModeValue = rt::Val(kg);
   }
   if (problem_.parametersChanged) {
+    // The weight unit is the report's alone: item 4 is the unit the problem's prices were
+    // typed in (problem::kilogramsPerPriceUnit), which a report never changes.
     auto& items = problem_.parameterItems;
-    if (items.size() <= kWeightItem) items.resize(kWeightItem + 1);
+    if (items.size() <= kCurrencyItem) items.resize(kCurrencyItem + 1);
     items[kAnimalsItem] = p.animalCountTrimmed;
     items[kCurrencyItem] = p.currencyTrimmed;
-    items[kWeightItem] = p.weightUnitTrimmed;
   }
   return p;
 }

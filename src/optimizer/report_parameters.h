@@ -81,8 +81,9 @@ class ReportParameterEntry : public ModalDialog {
   void edited();
   // The number of animals leaves its field after a change: normalised to 3 decimals.
   void animalsLeft();
-  // OK: the record, and the number of animals and both units into the problem parameters
-  // when they are marked changed. Nothing (the dialog stays open) when the mixer mode is
+  // OK: the record, and the number of animals and the currency into the problem parameters
+  // when they are marked changed. The weight unit is the report's: the prices are shown per
+  // it, while item 4 of the parameters stays the unit the prices were typed in. Nothing (the dialog stays open) when the mixer mode is
   // chosen without a capacity: the user is told (kNoMixerCapacity).
   std::optional<ReportParameters> ok();
   // Cancel: nothing is written, and the parameters' changed flag is what it was when the

@@ -7,6 +7,7 @@
 #include "common/settings_store.h"
 #include "optimizer/optimizer_input.h"
 #include "optimizer/solve_notes.h"
+#include "platform/prompt/clock.h"
 #include "platform/rt/dates.h"
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
@@ -38,6 +39,10 @@ std::optional<double> SolvedRun::requestedRowValue(std::size_t r) const {
   if (const auto& f = at(constraintLimits.fixed, r)) return f;
   if (const auto& l = at(constraintLimits.lower, r)) return l;
   return at(constraintLimits.upper, r);
+}
+
+double SolvedRun::limitDryMatterOf(std::size_t j) const {
+  return j >= 1 && j <= feedLimitDryMatter.size() ? feedLimitDryMatter[j - 1] : 1.0;
 }
 
 std::string SolvedRun::limitMark(std::size_t r, double calculated, double requested,
@@ -133,8 +138,10 @@ ReportContext makeReportContext(const ReportParameters& params, std::vector<std:
   c.readyMatrix = s.useReadyMatrix;
   c.wordpadViewer = s.viewInWordpad;
   if (problem.problemFileServer) c.problemFile = problem.problemFileServer->path().string();
-  c.date = rt::DToC(rt::Today());
-  c.time = rt::Time();
+  // The program's clock, read once: the date and time belong to the same moment.
+  const Clock::WallTime now = appClock().wallTime();
+  c.date = rt::DToC(rt::DateOf(now));
+  c.time = rt::TimeOf(now);
   c.style = &style;
   for (std::size_t i = 0; i < problem.feedEntry.size() && i < problem.feedNames.size(); ++i)
     c.feedNames.emplace_back(problem.feedNames[i],

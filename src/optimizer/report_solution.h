@@ -72,6 +72,11 @@ struct SolvedRun {
   std::vector<double> feedPrices;        // price per kg as fed of each feed column (the reports
                                          // show it per their weight unit)
   std::vector<double> dryMatterPercents;        // DM % of each feed column (empty without "DM")
+  // The feed limits as the user typed them: as fed (entry mode "Air Dry") or in kg DM. The
+  // run holds them in kg DM; feedLimitDryMatter is the kg DM in one kg of a feed column's
+  // limit as typed (its DM % / 100 as fed, 1 in DM; empty: 1 for every feed).
+  bool feedLimitsAsFed = false;
+  std::vector<double> feedLimitDryMatter;
   std::size_t dryMatterPosition = 0;             // position of the nutrient "DM", 0 when there is none
   std::vector<double> columnCosts;       // cost of each column in use at the end of the run
   // Final basis: the column (1-based) of the basic variable of each row, its value and cost.
@@ -103,6 +108,9 @@ struct SolvedRun {
   // limit (fixed: differs; lower: below; upper: above).
   std::string limitMark(std::size_t r, double calculated, double requested, int decimals) const;
   std::size_t ratioRows() const { return numeratorRow.size(); }
+  // Kg DM in one kg of feed column j's (1-based) limits as typed, and the unit they are shown in.
+  double limitDryMatterOf(std::size_t j) const;
+  const char* feedLimitUnit() const { return feedLimitsAsFed ? "Kg As Fed" : "Kg DM"; }
   std::size_t groupRows() const { return groupReportNames.size(); }
 };
 
@@ -161,7 +169,8 @@ std::string summaryReportText(const SolvedRun& run, const ReportContext& context
 
 // The limitation rows of the detail report that miss their limit (a run without an optimum),
 // one text each: the marked name ("*" and the name with its unit), the kind, the requested and
-// the calculated value, e.g. "*RUP,g/Day  Lower  1400.000  1267.443". Every section is looked
+// the calculated value, e.g. "*RUP,g/Day  Lower  1400.000  1267.443"; a feed's limit on the
+// basis it was typed on, e.g. "*Premix,Kg As Fed  Fix  0.150  0.000". Every section is looked
 // at, whatever the report-format settings; the global report tables are not touched.
 std::vector<std::string> missedLimits(const SolvedRun& run, const ReportContext& context);
 

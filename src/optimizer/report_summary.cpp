@@ -20,6 +20,8 @@ namespace {
 // N(x, k) of the summary: x right-aligned in 11 characters with k decimals.
 std::string N11(double x, int k) { return N(x, 11, k); }
 
+// A feed of the ration with its figures unrounded: kg DM, share of the DM in %, mixing value
+// and kg as fed given per day. Each is printed rounded, and sums are of unrounded figures.
 struct Feed {
   std::string key;
   double d, p, m, g;
@@ -92,7 +94,6 @@ class SummaryReport {
       d[j - 1] = run_.basisValues[p];
       total_ += d[j - 1];
       cost_ += run_.basisCosts[p] * run_.basisValues[p];
-      g1_ += M(givenPerDay(j, d[j - 1]), 3);
       given_ += givenPerDay(j, d[j - 1]);
     }
     for (std::size_t j = 1; j <= run_.feedCount; ++j) {
@@ -101,7 +102,7 @@ class SummaryReport {
       f.key = j <= run_.feedKeys.size() ? run_.feedKeys[j - 1] : std::string();
       f.d = d[j - 1];
       const double given = givenPerDay(j, f.d);
-      f.g = M(given, 2);
+      f.g = given;
       // The shares of the detail report: from the unrounded amounts, each printed rounded,
       // their totals rounded once.
       f.m = mixingValue(given, given_, c_.mixingMode);
@@ -203,13 +204,13 @@ class SummaryReport {
     const std::string shares = N11(M(listedP_, 2), 2);
     const std::string mixes = N11(M(listedM_, dm_), dm_);
     out_.line(B(7) + L(label, 30) + B(1) + R(N11(total_, 3), 11) + B(1) + R(shares, 11) + B(1) +
-              R(mixes, 11) + B(1) + R(N11(g1_, 3), 11) + B(1) + x4);
-    t_.selectedFeedRows.push_back({L(label, 30), N11(total_, 3), shares, mixes, N11(g1_, 3), x4});
+              R(mixes, 11) + B(1) + R(N11(M(given_, 3), 3), 11) + B(1) + x4);
+    t_.selectedFeedRows.push_back({L(label, 30), N11(total_, 3), shares, mixes, N11(M(given_, 3), 3), x4});
     out_.line(shortSeparator);
   }
 
   Cells feedCells(const Feed& f, std::string sixth) const {
-    return {L(f.key, 30), N11(f.d, 3), N11(M(f.p, 2), 2), N11(M(f.m, dm_), dm_), N11(f.g, 3),
+    return {L(f.key, 30), N11(f.d, 3), N11(M(f.p, 2), 2), N11(M(f.m, dm_), dm_), N11(M(f.g, 3), 3),
             std::move(sixth)};
   }
 
@@ -232,7 +233,7 @@ class SummaryReport {
     }
     out_.line(separator);
     Cells sub = {L("Sub Total:", 30), N11(list.sumD, 3), N11(M(list.sumP, 2), 2),
-                 N11(M(list.sumM, dm_), dm_), N11(list.sumG, 3), N11(list.shareSum(), 2)};
+                 N11(M(list.sumM, dm_), dm_), N11(M(list.sumG, 3), 3), N11(list.shareSum(), 2)};
     out_.raw(B(7) + L(join(sub, 6).substr(7), 100));
     t_.selectedFeedRows.push_back(std::move(sub));
     if (first) out_.line(separator);
@@ -247,7 +248,7 @@ class SummaryReport {
   int dm_ = 2;
   std::array<std::string, 3> captions_;
   double animals_ = 0;
-  double total_ = 0, cost_ = 0, g1_ = 0, given_ = 0, listedP_ = 0, listedM_ = 0;
+  double total_ = 0, cost_ = 0, given_ = 0, listedP_ = 0, listedM_ = 0;
   FeedList roughages_, concentrates_, all_;
 };
 

@@ -16,8 +16,21 @@ namespace vexa::optimizer {
 //   a feed-amount or group row: 1.
 double shadowPrice(double multiplier, double modelPerShown);
 
-// The cell of 11 characters: the price with the column's 3 decimals ("0.000" for none).
+// The cell of 11 characters of a shadow price: 3 decimals; a price that they would show as 0
+// gets as many more (up to 8) as show two significant digits, so that the price of a unit of a
+// limit in grams or IU does not print as 0; "0.000" for none.
+std::string shadowPriceCell(double price);
+// The cell of the row's multiplier: shadowPriceCell(shadowPrice(multiplier, modelPerShown)).
 std::string shadowPriceText(double multiplier, double modelPerShown);
+
+// The shadow price of a feed's own amount limit, per kg DM: what one kg DM more of the limit
+// costs. It is the feed's reduced cost with its own amount rows left out (feedReducedCosts),
+// which the final basis may put on the limit's row, on the feed's bound at zero, or on none
+// of them when the feed lies in the basis at level zero. A fixed amount takes it whole; a lower
+// limit binds only when the feed costs more than the others (a positive reduced cost), an
+// upper limit only when it costs less (negative); otherwise the limit costs nothing.
+enum class FeedLimitKind { Fixed, Lower, Upper };
+double feedLimitShadowPrice(FeedLimitKind kind, double reducedCost);
 
 // A feed left out of the ration: its reduced cost per kg as fed, the marginal price change for
 // use (the reduced cost per kg DM times the feed's DM share; as it stands in a problem without

@@ -100,6 +100,34 @@ void LimitsHeld::restore(problem::ActiveProblem& p) const {
   if (solutionCurrent) p.solvedInputs = problem::solutionInputsKey(p);
 }
 
+namespace {
+
+std::vector<problem::Cells>& lastSolvedMatrix() {
+  static std::vector<problem::Cells> matrix;
+  return matrix;
+}
+
+}  // namespace
+
+const std::vector<problem::Cells>& solvedMatrix() { return lastSolvedMatrix(); }
+void keepSolvedMatrix(std::vector<problem::Cells> matrix) { lastSolvedMatrix() = std::move(matrix); }
+
+MatrixHeld::MatrixHeld(const problem::ActiveProblem& p)
+    : feeds_(p.feedNames), nutrients_(p.nutrientNames), matrix_(p.activeMatrix), changed_(p.matChanged) {}
+
+void MatrixHeld::restore(problem::ActiveProblem& p) const {
+  // A problem whose feeds or nutrients changed since is not the one held.
+  if (p.feedNames != feeds_ || p.nutrientNames != nutrients_ || p.activeMatrix.size() != matrix_.size()) return;
+  if (p.activeMatrix == matrix_) {
+    p.matChanged = changed_;
+    return;
+  }
+  const bool solutionCurrent = !p.optimumState.empty() && p.solvedInputs == problem::solutionInputsKey(p);
+  p.activeMatrix = matrix_;
+  p.matChanged = changed_;
+  if (solutionCurrent) p.solvedInputs = problem::solutionInputsKey(p);
+}
+
 bool appendRoundsReportPart(const std::vector<std::string>& lines) {
   reports::CurrentReport& report = reports::currentReport();
   if (lines.empty() || report.reportFile.empty()) return false;

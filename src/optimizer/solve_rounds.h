@@ -7,7 +7,10 @@
 // Previous and Diff-I cells hold that solution and the change against it, never a round of the
 // same solve. The limits of the nutrient rows (fixed, lower, upper) are held too (LimitsHeld)
 // and put back once the solve has ended: a floor a round raised serves that solve only, and a
-// second solve or a save starts from the user's own limits.
+// second solve or a save starts from the user's own limits. The feed values of the matrix are
+// held as well (MatrixHeld): a value a model computes for a solve (NASEM's RUP of a feed for the
+// animal, INRA's fill of a concentrate) serves that solve only and never becomes a cell the user
+// sees in the grid or saves, so the same problem solved again gives the same ration.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -50,6 +53,25 @@ class LimitsHeld {
   std::vector<std::string> names_;
   std::vector<problem::Row> limits_;  // fixed, lower and upper cell of each nutrient row
 };
+
+class MatrixHeld {
+ public:
+  explicit MatrixHeld(const problem::ActiveProblem& p);
+  // Puts the held matrix and its changed flag back; a solution that belonged to the problem as
+  // the rounds left it still belongs to it (it was solved in the model's values of its feeds).
+  void restore(problem::ActiveProblem& p) const;
+
+ private:
+  std::vector<std::string> feeds_, nutrients_;
+  std::vector<problem::Cells> matrix_;
+  bool changed_ = false;
+};
+
+// The feed values of the matrix the last solve with rounds ran in: the values a model computed
+// for it, which MatrixHeld took out of the problem again once it had ended. Empty after a solve
+// without rounds.
+const std::vector<problem::Cells>& solvedMatrix();
+void keepSolvedMatrix(std::vector<problem::Cells> matrix);
 
 // Adds the rounds' lines after the text of the current solution report, in its file as well.
 // False when there is no report or its file cannot be written again.

@@ -7,9 +7,14 @@ SolvedRun makeSolvedRun(const OptimizerInput& input, const LeastCostModel& model
   SolvedRun run;
   run.feedCount = static_cast<std::size_t>(model.feedCount);
   run.feedKeys = model.feedKeys;
+  run.feedLimitsAsFed = input.entryMode == EntryMode::AsFed;
   for (const auto& feed : input.feeds) {
     run.feedPrices.push_back(feed.price);
     if (input.hasDryMatter) run.dryMatterPercents.push_back(feed.dryMatterPercent);
+    // The intake's conversion undone (feedLimitsInDryMatter): a feed without a DM % keeps
+    // its typed limits.
+    run.feedLimitDryMatter.push_back(
+        run.feedLimitsAsFed && feed.dryMatterPercent > 0.0 ? feed.dryMatterPercent / 100.0 : 1.0);
   }
   for (std::size_t i = 0; i < input.nutrients.size(); ++i)
     if (input.nutrients[i].name == "DM") {

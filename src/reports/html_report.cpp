@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/message_boxes.h"
+#include "platform/prompt/clock.h"
 #include "platform/win/folders.h"
 
 namespace vexa::reports {
@@ -203,8 +204,7 @@ ExportClock setExportClock(ExportClock clock) { return std::exchange(clockSlot()
 
 ExportStamp exportNow() {
   if (clockSlot()) return clockSlot()();
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  const std::time_t t = std::chrono::system_clock::to_time_t(appClock().wallTime());
   std::tm local{};
   localtime_r(&t, &local);
   return {rt::Date::fromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday), local.tm_hour,

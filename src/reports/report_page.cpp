@@ -3,6 +3,7 @@
 #include "common/data_servers.h"
 #include "common/files.h"
 #include "common/operation_state.h"
+#include "platform/prompt/clock.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
 #include "reports/current_report.h"
@@ -79,14 +80,17 @@ ReportPage buildReportPage(const PageInput& in) {
       b.table(t.unselectedFeedCaptions, t.unselectedFeedRows, 2);
     }
     b.add(K::Heading, "§ LIMITATIONS");
+    // The feed limits say the basis they are shown on when the report gave it.
+    const std::string feedHeading =
+        t.feedLimitUnit.empty() ? "c) Feed Ingredients (%):" : "c) Feed Ingredients (" + t.feedLimitUnit + "):";
     const struct {
-      const char* heading;
+      std::string heading;
       const CellTable& captions;
       const CellTable& rows;
     } limits[] = {
         {"a) Nutrients:", t.nutrientLimitCaptions, t.nutrientLimitRows},
         {"b) Nutrient Ratio(s):", t.ratioLimitCaptions, t.ratioLimitRows},
-        {"c) Feed Ingredients (%):", t.feedLimitCaptions, t.feedLimitRows},
+        {feedHeading, t.feedLimitCaptions, t.feedLimitRows},
         {"d) Feed Ingredient Groups (%):", t.groupLimitCaptions, t.groupLimitRows},
     };
     for (const auto& l : limits) {
@@ -117,7 +121,7 @@ PageInput currentPageInput() {
   in.animalLines = p.animalDescriptionLines;
   if (p.problemFileServer) in.problemFile = p.problemFileServer->path().string();
   in.manual = currentReport().manualReport;
-  in.date = rt::Today();
+  in.date = appToday();
   in.programLine = text::programTitle();
   in.logo = sysDataPath() / "Logo_In" / "OLogox.png";
   return in;

@@ -10,6 +10,7 @@ ReportTables& reportTables() {
 void setSummary(bool summary) {
   ReportTables& t = reportTables();
   t.summaryReport = summary;
+  t.feedLimitUnit.clear();
   for (CellTable* table :
        {&t.selectedFeedCaptions, &t.selectedFeedRows, &t.unselectedFeedCaptions, &t.unselectedFeedRows, &t.nutrientLimitCaptions, &t.nutrientLimitRows,
         &t.ratioLimitCaptions, &t.ratioLimitRows, &t.feedLimitCaptions, &t.feedLimitRows, &t.groupLimitCaptions,

@@ -27,6 +27,9 @@ struct ReportTables {
   CellTable groupLimitCaptions, groupLimitRows;
   CellTable extraCaptions, extraRows;
   std::string costStatusText;  // cost-status text of the last solution report
+  // The basis the feed limits are shown on ("Kg As Fed", "Kg DM"); empty when the report
+  // does not say.
+  std::string feedLimitUnit;
   int selectedFeedCount = 0;        // feeds in the ration, amount above 0 (detail report)
   int runFeedCount = 0;         // feeds of the run (detail report)
   // True while the selected feeds of the last solution report are split into roughages and
@@ -38,7 +41,8 @@ struct ReportTables {
 ReportTables& reportTables();
 
 // Prepares the tables for a new solution report: every caption and row table is emptied and
-// the summary flag set. The cost text and the two feed counts are left as they are.
+// the summary flag set, the feed limits' unit cleared. The cost text and the two feed counts
+// are left as they are.
 void setSummary(bool summary);
 
 }  // namespace vexa::reports

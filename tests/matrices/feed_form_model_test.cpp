@@ -327,7 +327,7 @@ TEST_F(FeedFormFixture, NewProgramFeedShowsTheNextCodeTheGroupsAndAThreeDecimalP
   struct Price {
     const char* typed;
     std::string left;
-  } prices[] = {{"12,5", "     12.500"}, {"", ""}, {"-3", "     -3.000"}, {"7.12345", "      7.123"}};
+  } prices[] = {{"12,5", "     12.500"}, {"", ""}, {"-3", "     -3.000"}, {"7.12345", "    7.12345"}};
   for (const Price& p : prices) {
     form.typeKey("priceEdit", p.typed);
     EXPECT_EQ(form.leaveKey("priceEdit"), p.left) << p.typed;
@@ -344,6 +344,46 @@ TEST_F(FeedFormFixture, NewProgramFeedShowsTheNextCodeTheGroupsAndAThreeDecimalP
   ProgramNewFeedForm wide;
   ASSERT_TRUE(wide.open(*big, 1));
   EXPECT_EQ(wide.key("codeEdit"), "1001");
+}
+
+// A number typed into a key field keeps its digits: more decimals than the field's own stay
+// where they fit its width, and where they do not the text stays as typed and Save refuses it,
+// naming the decimals the field holds. Nothing is cut without a word.
+TEST_F(FeedFormFixture, TypedNumbersKeepTheirDecimalsOrAreRefused) {
+  struct Case {
+    KeyField key;
+    const char* typed;
+    std::optional<std::string> kept;
+  } cases[] = {
+      {{"priceEdit", nullptr, 2, true, 11}, "0.045", "      0.045"},  // not 0.04
+      {{"priceEdit", nullptr, 2, true, 11}, "0,5", "       0.50"},
+      {{"priceEdit", nullptr, 3, true, 11}, "-1.23456", "   -1.23456"},
+      {{"priceEdit", nullptr, 2, true, 8}, "0.045", "      0.045"},    // an 8-wide field: 0.045 fits
+      {{"priceEdit", nullptr, 2, true, 8}, "0.0451234", std::nullopt},  // 9 characters
+      {{"priceEdit", nullptr, 3, true, 11}, "0.0451234567891", std::nullopt},
+      {{"concentrateEdit", nullptr, 0, true, 11}, "12.5", "       12.5"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keptNumberKey(c.key, c.typed), c.kept) << c.typed;
+    EXPECT_EQ(numberKeyRefusal(c.key, c.typed).has_value(), !c.kept.has_value()) << c.typed;
+  }
+  EXPECT_EQ(numberKeyRefusal({"priceEdit", nullptr, 2, true, 8}, "0.0451234"),
+            "The value \"0.0451234\" has 7 decimals; its field holds 6 decimals for it (at most 8 characters).");
+
+  programDefinitions();
+  auto store = programStore(3, {"DM"});
+  ProgramNewFeedForm form;
+  ASSERT_TRUE(form.open(*store, 1));
+  form.typeKey("feedNameEdit", "Grass silage");
+  form.typeKey("priceEdit", "0.0451234567891");
+  EXPECT_EQ(form.leaveKey("priceEdit"), "0.0451234567891") << "kept as typed";
+  EXPECT_FALSE(form.saveButton());
+  EXPECT_EQ(prompts.messages().back(),
+            "The value \"0.0451234567891\" has 13 decimals; its field holds 9 decimals for it (at most 11 characters).");
+  EXPECT_EQ(form.dialogResult(), 0);
+  form.typeKey("priceEdit", "0.0455");
+  ASSERT_TRUE(form.saveButton());
+  EXPECT_EQ(form.handOver().formPrice, "0.0455");
 }
 
 class CalculatorFixture : public FeedFormFixture {

@@ -120,8 +120,8 @@ TEST_F(SystemForms, KeyFieldsAndValuesAsEachFormWritesThem) {
     const char* typed;
     std::string left;
   } keys[] = {
-      {nasemNew, "feedConcentrateEdit", "12.5", v("12")},
-      {nasemNew, "priceEdit", "3,456", v("3.45")},
+      {nasemNew, "feedConcentrateEdit", "12.5", v("12.5")},  // typed decimals are kept
+      {nasemNew, "priceEdit", "3,456", v("3.456")},
       {nasemNew, "feedIndexEdit", "0042", " 42"},
       {nasemOld, "priceEdit", "2", v("2.00")},
       {inraNew, "feedNameEdit", "Hay-1st-cut", "Hay_1st_cut"},

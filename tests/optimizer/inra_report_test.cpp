@@ -126,14 +126,15 @@ SolvedRun handRun() {
   r.basisColumns = {1, 4, 5, 6, 7};
   r.basisValues = {10.0, 0, 0, 0, 0};
   r.basisCosts = {0.20, 0, 0, 0, 0};
-  r.feedReducedCosts = {0.0, 0.1};
+  // F001 is held at its lower limit of 10 kg DM: it costs 0.125 more than the others would.
+  r.feedReducedCosts = {0.125, 0.1};
   // Multipliers given by hand (minus the duals, per unit of the model's rows: CP held
   // divided by 100, VITA by 1000).
   r.simplexMultipliers = {-0.25, 0.5, 0.0, -0.125, 0.0};
   r.constraintNames = {"CP", "VITA", "CP/VITA", "F001", "Roughage Act."};
   r.constraintTypes = {"Lower", "Upper", "Lower", "Lower", "Upper"};
   r.constraintLimits.fixed = {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
-  r.constraintLimits.lower = {0.15, std::nullopt, 0.1, 0.0, std::nullopt};
+  r.constraintLimits.lower = {0.15, std::nullopt, 0.1, 10.0, std::nullopt};
   r.constraintLimits.upper = {std::nullopt, 0.06, std::nullopt, std::nullopt, 12.0};
   r.nutrientRowCount = 2;
   r.numeratorRow = {1};
@@ -160,13 +161,13 @@ TEST(InraReport, LimitationTablesInTheTypedUnits) {
   ASSERT_EQ(t.ratioLimitRows.size(), 1u);
   EXPECT_EQ(trimmed(t.ratioLimitRows[0]), (Row{"CP/VITA", "Lower", "0.100", "3.600", "0.000"}));
   EXPECT_EQ(trimmed(t.nutrientLimitCaptions[0]), (Row{"Limit", "Limit", "Required", "Calculated", "Shadow***"}));
-  for (const char* item : {"Nutrien(s):", "Nutrient Ratio(s):", "Feed Ingredient(s):",
+  for (const char* item : {"Nutrien(s):", "Nutrient Ratio(s):", "Feed Ingredient(s) (Kg DM):",
                            "Feed Ingredient Group(s):",
                            "***The change in formula cost for one unit change in nutrient limit value."})
     EXPECT_NE(text.find(item), std::string::npos) << item;
   // The feed table: the name cell in the text, the code in the export.
   ASSERT_EQ(t.feedLimitRows.size(), 1u);
-  EXPECT_EQ(trimmed(t.feedLimitRows[0]), (Row{"F001", "Lower", "0.000", "10.000", "0.125"}));
+  EXPECT_EQ(trimmed(t.feedLimitRows[0]), (Row{"F001", "Lower", "10.000", "10.000", "0.125"}));
   EXPECT_NE(text.find("F001-Grass hay"), std::string::npos);
 }
 

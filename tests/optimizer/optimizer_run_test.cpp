@@ -12,6 +12,8 @@
 
 #include "common/command_router.h"
 #include "common/settings_store.h"
+#include "optimizer/report_parameters.h"
+#include "reports/report_tables.h"
 #include "optimizer/solution_tables.h"
 #include "platform/prompt/clock.h"
 #include "platform/prompt/scripted_prompter.h"
@@ -215,9 +217,9 @@ TEST_F(OptimizerRun, AnUnboundedProblemIsToldAndNotShownAsASolution) {
   problem().groupEntry[0][grp::UPPER] = B;
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(problem().optimumState, "H");
-  EXPECT_NE(std::find(prompter_.messages().begin(), prompter_.messages().end(),
-                      "Unbounded solution..."),
-            prompter_.messages().end());
+  const std::vector<std::string> messages = prompter_.messages();
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "Unbounded solution..."), messages.end())
+      << ::testing::PrintToString(messages);
   EXPECT_EQ(feedRowCell(3, feedCell::SOLUTION), B);
 }
 
@@ -382,6 +384,8 @@ TEST_F(OptimizerRun, AVitaminGivesTheSameSolutionAndReportUnderEitherName) {
     EXPECT_EQ(std::vector<std::string>(row + 1, row + 4),
               (std::vector<std::string>{"Lower", "90000.000", "90000.000"}))
         << "the floor and the supply in IU, the scaling undone";
+    EXPECT_NE(*(row + 4), "0.000") << "an IU more of the binding floor costs money";
+    EXPECT_GT(rt::Val(*(row + 4)), 0.0);
   }
 }
 
@@ -473,6 +477,138 @@ TEST_F(OptimizerRun, PricesPerTonGiveTheSameMoneyAsPricesPerKg) {
   EXPECT_EQ(kg.tables.feedResult[3][3], num(0.121));
   // 180 per ton less the reduced cost of about 65.8 per ton of DM at 90 % DM.
   EXPECT_NEAR(rt::Val(ton.tables.feedResult[3][3]), 120.78, 0.01) << ton.tables.feedResult[3][3];
+}
+
+// The weight unit of a report is the report's, and the weight-unit setting is the unit of
+// the problems made after it: neither changes the unit a problem's prices were typed in. A
+// problem made as File > New makes it (parameters from the settings, limits as fed) is solved
+// and reported again and again; every report gives the same money per day and per unit of
+// each limit, and its prices per the unit it asks for.
+class ReportWeightUnit : public OptimizerRun {
+ protected:
+  struct Report {
+    std::string text;
+    double solveCost = 0;
+    reports::ReportTables tables;
+  };
+  // A run from the menu and its detail report; `typed` is the weight unit typed in the
+  // report-parameter dialog (none: as it opens).
+  Report solveAndReport(const char* typed = nullptr) {
+    prompter_.modal([typed](ModalDialog& d) {
+      auto& entry = dynamic_cast<ReportParameterEntry&>(d);
+      if (typed) {
+        entry.weightUnit = typed;
+        entry.edited();
+      }
+      return 1;
+    });
+    EXPECT_EQ(runLeastCost(false), 1);
+    return {test::readFile(home_.path() / "Dairy.TXT"), problem().solveCost, reports::reportTables()};
+  }
+  // The problem as File > New makes it under the settings' weight unit, priced in it.
+  void newProblem(const char* weightUnit, double pricePerKgFactor) {
+    settings().weightUnit = weightUnit;
+    problem() = testing::smallRation();
+    problem().parameterItems = newProblemParameters(settings(), problem().nutrientSystem);
+    problem().entryMode = problem::kAirDry;
+    for (auto& row : problem().feedEntry)
+      row[feedCell::PRICE] = num(rt::Val(row[feedCell::PRICE]) * pricePerKgFactor);
+    test::writeFile(home_.path() / "Dairy.RVD", "");
+    problem().problemFileServer = std::make_shared<TableServer>(home_.path() / "Dairy.RVD", true);
+  }
+  void SetUp() override {
+    OptimizerRun::SetUp();
+    before_ = settings();
+    settings().reportSelectedFeeds = settings().reportUnselectedFeeds = settings().reportNutrientLimits =
+        settings().reportFeedLimits = true;
+  }
+  void TearDown() override {
+    problem().problemFileServer.reset();
+    settings() = before_;
+    OptimizerRun::TearDown();
+  }
+  static std::string line(const std::string& text, const std::string& part) {
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+      if (l.find(part) != std::string::npos) return l;
+    return std::string();
+  }
+  static std::string limitations(const std::string& text) { return text.substr(text.find("LIMITATIONS")); }
+
+  test::TempHome home_;
+  AppSettings before_;
+};
+
+TEST_F(ReportWeightUnit, AReportInKgLeavesAProblemPricedPerTonCostingTheSame) {
+  newProblem("Ton", 1000);  // Hay 270 USD a ton
+  const Report perKg = solveAndReport("Kg");
+  EXPECT_NE(line(perKg.text, "Hay ").find(" 0.270 "), std::string::npos) << line(perKg.text, "Hay ");
+  EXPECT_EQ(rt::AllTrim(problem().parameterItems[3]), "Ton") << "the prices are still per ton";
+  const Report next = solveAndReport();
+  EXPECT_DOUBLE_EQ(perKg.solveCost, 9.0);
+  EXPECT_DOUBLE_EQ(next.solveCost, 9.0);
+  EXPECT_NE(line(next.text, "COST STATUS").find("Daily Cost = 9.000 "), std::string::npos)
+      << line(next.text, "COST STATUS");
+  EXPECT_NE(line(next.text, "Hay ").find(" 270.000 "), std::string::npos) << line(next.text, "Hay ");
+  EXPECT_EQ(limitations(perKg.text), limitations(next.text));
+}
+
+TEST_F(ReportWeightUnit, ASettingsChangeNeverRedenominatesTheProblemsPrices) {
+  newProblem("Kg", 1);  // Hay 0.27 USD a kg
+  const Report first = solveAndReport();
+  std::vector<Report> reports;
+  settings().weightUnit = "Ton";
+  reports.push_back(solveAndReport());
+  reports.push_back(solveAndReport());  // the same ration, seconds later
+  settings().weightUnit = "Kg";
+  reports.push_back(solveAndReport());
+  EXPECT_EQ(rt::AllTrim(problem().parameterItems[3]), "Kg");
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Report& r = reports[i];
+    EXPECT_DOUBLE_EQ(r.solveCost, first.solveCost);
+    EXPECT_EQ(line(r.text, "COST STATUS"), line(first.text, "COST STATUS"));
+    // What the HTML, PDF and spreadsheet exports are made of.
+    EXPECT_EQ(r.tables.costStatusText, first.tables.costStatusText);
+    EXPECT_EQ(r.tables.nutrientLimitRows, first.tables.nutrientLimitRows);
+    EXPECT_EQ(r.tables.feedLimitRows, first.tables.feedLimitRows);
+    EXPECT_EQ(limitations(r.text), limitations(first.text));
+  }
+  EXPECT_NE(line(reports[0].text, "Hay ").find(" 270.000 "), std::string::npos) << line(reports[0].text, "Hay ");
+  EXPECT_EQ(reports[0].tables.selectedFeedRows, reports[1].tables.selectedFeedRows);
+  EXPECT_EQ(reports[0].tables.unselectedFeedRows, reports[1].tables.unselectedFeedRows);
+  EXPECT_EQ(reports[2].tables.selectedFeedRows, first.tables.selectedFeedRows);
+  EXPECT_EQ(reports[2].tables.unselectedFeedRows, first.tables.unselectedFeedRows);
+}
+
+// Feed limits typed as fed are shown as typed, and said to be: a fixed 0.150 kg of straw at
+// 90 % DM is 0.135 kg DM in the run, 0.150 in the report.
+TEST_F(ReportWeightUnit, FeedLimitsAreShownOnTheBasisTheyWereTyped) {
+  newProblem("Kg", 1);
+  problem().feedEntry[3][feedCell::FIXED] = num(0.150);
+  const Report r = solveAndReport();
+  EXPECT_NE(r.text.find("Feed Ingredients (Kg As Fed):"), std::string::npos) << r.text;
+  const std::string straw = line(limitations(r.text), "Straw");
+  EXPECT_NE(straw.find("Fix          0.150       0.150"), std::string::npos) << straw;
+  EXPECT_EQ(r.tables.feedLimitUnit, "Kg As Fed");
+  // Limits typed in DM stay in DM, and say so.
+  problem().entryMode = problem::kDryMatter;
+  const Report dm = solveAndReport();
+  EXPECT_NE(dm.text.find("Feed Ingredients (Kg DM):"), std::string::npos) << dm.text;
+  EXPECT_NE(line(limitations(dm.text), "Straw").find("Fix          0.150       0.150"), std::string::npos);
+}
+
+// Without a ration, the limits it misses name a feed's limit as it was typed.
+TEST_F(ReportWeightUnit, AMissedFeedLimitIsNamedAsTyped) {
+  newProblem("Kg", 1);
+  problem().feedEntry[3][feedCell::FIXED] = num(0.150);
+  problem().feedEntry[0][feedCell::FIXED] = num(25.0);  // 22.5 kg DM of hay: above the 20 kg DMI
+  ScriptedPrompter prompts;
+  runLeastCost(true);
+  ASSERT_FALSE(prompts.messages().empty());
+  const std::string& box = prompts.messages().back();
+  EXPECT_EQ(box.find("Straw  Fix  0.135"), std::string::npos) << box;
+  EXPECT_NE(box.find(",Kg As Fed  Fix  "), std::string::npos) << box;
 }
 
 TEST_F(OptimizerRun, MenuRunWithoutAnOptimumSaysSoInItsReport) {
@@ -572,6 +708,47 @@ TEST_F(OptimizerRun, SolveRoundsRunInPlaceOfAnAutomaticRun) {
   ASSERT_EQ(runLeastCost(true), 1);
   EXPECT_EQ(rounds, 0);
   EXPECT_FALSE(hasSolveRounds());
+}
+
+// A value a model writes into the matrix for its rounds serves that solve only, for the rounds
+// of either system: after the solve the grid and the file hold the values the user typed (and
+// the matrix counts as unchanged), the solution stays current, and the same problem solved again
+// gives the same ration, where a second solve that started from the written values would not.
+TEST_F(OptimizerRun, ValuesTheRoundsWriteIntoTheMatrixServeThatSolveOnly) {
+  struct Forget {
+    ~Forget() {
+      setSolveRounds({});
+      setInraSolveRounds({});
+    }
+  } forget;
+  for (const int system : {problem::kStandardSystem, problem::kInraSystem}) {
+    SCOPED_TRACE(system);
+    problem() = testing::smallRation();
+    problem().nutrientSystem = system;
+    problem().matChanged = false;
+    const auto typed = problem().activeMatrix;
+    // Rounds that write a model's value of each feed into the first nutrient row: a tenth more
+    // each time they start from a cell they wrote themselves.
+    const SolveRounds rounds = [] {
+      for (problem::Cells& row : problem().activeMatrix) {
+        for (std::string& cell : row) cell = rt::Str(rt::Val(cell) * 1.1, 11, 4);
+      }
+      return RoundsEnd{runLeastCostEnd(true), {}};
+    };
+    if (system == problem::kStandardSystem) setSolveRounds(rounds); else setInraSolveRounds(rounds);
+    ASSERT_EQ(runLeastCost(true), 1);
+    const auto first = problem().feedEntry;
+    EXPECT_EQ(problem().activeMatrix, typed);
+    EXPECT_FALSE(problem().matChanged);
+    EXPECT_FALSE(problem::solutionStale(problem()));
+    ASSERT_EQ(runLeastCost(true), 1);
+    EXPECT_EQ(problem().activeMatrix, typed);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      EXPECT_EQ(problem().feedEntry[i][feedCell::SOLUTION], first[i][feedCell::SOLUTION]) << i;
+    }
+    setSolveRounds({});
+    setInraSolveRounds({});
+  }
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST_F(ReportParamsTest, TheCapacityListStartsOnTheCapacityOfTheSettings) {
 }
 
 TEST_F(ReportParamsTest, TypedValuesGoIntoTheProblem) {
+  const std::string weightBefore = problem_.parameterItems.at(3);
   ReportParameterEntry e(problem_, settings_);
   e.animals = "12,5";
   e.edited();
@@ -86,7 +87,8 @@ TEST_F(ReportParamsTest, TypedValuesGoIntoTheProblem) {
   EXPECT_EQ(p->weightUnitTrimmed, "lb");
   EXPECT_EQ(p->reportKind, kSummaryReport);
   EXPECT_EQ(problem_.parameterItems[1], "12.500");
-  EXPECT_EQ(problem_.parameterItems[3], "lb");
+  // The weight unit is the report's: the unit the problem's prices were typed in stays.
+  EXPECT_EQ(problem_.parameterItems[3], weightBefore);
   EXPECT_TRUE(problem_.parametersChanged);
 }
 

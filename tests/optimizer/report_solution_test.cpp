@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -51,8 +52,9 @@ SolvedRun solvedRun() {
   r.basisValues = {4.0, 8.5, 5.5, 1.0, 0.0, 1.0, 3.0, 0.3, 4.0, 0.5, 2.5, 1.5, 0.2, 0.1};
   r.basisCosts = {0.3333, 0.2286, 0.2841, 0.6180, 0.2247, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   // Reduced costs per kg DM with the feeds' own amount rows left out: Fish meal lacks 0.95,
-  // Wheat bran (in the basis at level zero, yet no part of the ration) 0.12.
-  r.feedReducedCosts = {0.0, 0.0, 0.0, 0.0, 0.95, 0.12};
+  // Wheat bran (in the basis at level zero, yet no part of the ration) 0.12; the fixed Soybean
+  // meal costs 0.39 more than the others would, Alfalfa hay held by its upper limit 0.0457 less.
+  r.feedReducedCosts = {-0.0457, 0.0, 0.0, 0.39, 0.95, 0.12};
   // The kernel's multipliers (minus the duals): the fixed Soybean meal costs 0.39 per kg more,
   // the binding upper limit of Alfalfa hay saves 0.0457 per kg more; every other row has slack.
   r.simplexMultipliers = {0.0, 0.0, 0.0, 0.0, 0.0, -0.39, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0457, 0.0, 0.0};
@@ -312,7 +314,12 @@ TEST(ReportTables, DetailFillsEverySectionCellByCell) {
 
   ASSERT_EQ(t.feedLimitRows.size(), 7u);
   EXPECT_EQ(trimmed(t.feedLimitRows[0]), (Row{"Soybean meal", "Fix", "1.000", "1.000", "0.390"}));
-  EXPECT_EQ(trimmed(t.feedLimitRows[4]), (Row{"Fish meal", "Lower", "0.000", "0.000", "0.000"}));
+  // Each feed limit priced by what one kg DM more of it costs, the reduced cost: forcing 1 kg
+  // of Fish meal or of Wheat bran (at level zero in the basis) into the ration costs what they
+  // lack, whatever row of the final basis holds it.
+  EXPECT_EQ(trimmed(t.feedLimitRows[4]), (Row{"Fish meal", "Lower", "0.000", "0.000", "0.950"}));
+  EXPECT_EQ(trimmed(t.feedLimitRows[5]), (Row{"Wheat bran", "Lower", "0.000", "0.000", "0.120"}));
+  EXPECT_EQ(trimmed(t.feedLimitRows[1]), (Row{"Alfalfa hay", "Lower", "0.000", "4.000", "0.000"}));
   EXPECT_EQ(trimmed(t.feedLimitRows[6]), (Row{"Alfalfa hay", "Upper", "4.000", "4.000", "-0.046"}));
 
   ASSERT_EQ(t.groupLimitRows.size(), 3u);
@@ -411,16 +418,17 @@ TEST(ReportTables, SummaryFillsOnlyTheSelectedFeeds) {
             (Row{"Feed Ingredient", "Actual", "in Total", "Air", "25 Ani.", "Sub"}));
   EXPECT_EQ(trimmed(t.selectedFeedCaptions[1]), (Row{"Name", "DM Input,", "DM,", "Dry,", "GPD,", "GPD,"}));
   EXPECT_EQ(trimmed(t.selectedFeedCaptions[2]), (Row{"", "Kg/Day", "%", "%", "Kg/Day", "%"}));
-  // g1 rounded to 3: 111.111 + 607.143 + 156.25 + 28.09 = 902.594; g to 2 decimals, printed
-  // with 3.
+  // Every amount given per day printed at the 3 decimals it is worked out to, and the
+  // sub-totals summed from the amounts before they were rounded, so that they add up to the
+  // total: 607.143 + 111.111 = 718.254, 156.250 + 28.090 = 184.340, together 902.594.
   ASSERT_EQ(t.selectedFeedRows.size(), 9u);
   EXPECT_EQ(trimmed(t.selectedFeedRows[0]), (Row{"ROUGHAGES:", "", "", "", "", ""}));
   EXPECT_EQ(trimmed(t.selectedFeedRows[1]),
-            (Row{"Corn silage", "8.500", "44.74", "67.27", "607.140", "84.53"}));
+            (Row{"Corn silage", "8.500", "44.74", "67.27", "607.143", "84.53"}));
   EXPECT_EQ(trimmed(t.selectedFeedRows[2]),
-            (Row{"Alfalfa hay", "4.000", "21.05", "12.31", "111.110", "15.47"}));
+            (Row{"Alfalfa hay", "4.000", "21.05", "12.31", "111.111", "15.47"}));
   EXPECT_EQ(trimmed(t.selectedFeedRows[3]),
-            (Row{"Sub Total:", "12.500", "65.79", "79.58", "718.250", "100.00"}));
+            (Row{"Sub Total:", "12.500", "65.79", "79.58", "718.254", "100.00"}));
   EXPECT_EQ(trimmed(t.selectedFeedRows[4]), (Row{"CONCENTRATE FEED:", "", "", "", "", ""}));
   EXPECT_EQ(trimmed(t.selectedFeedRows[5]),
             (Row{"Barley", "5.500", "28.95", "17.31", "156.250", "84.76"}));
@@ -443,7 +451,7 @@ TEST(ReportTables, SummaryMixerModeWithoutSplit) {
   // the total is the whole load, as the detail report prints it, not the sum of the rounded
   // kilograms (3363 + 616 + 866 + 156 = 5001).
   EXPECT_EQ(trimmed(t.selectedFeedRows[0]),
-            (Row{"Corn silage", "8.500", "44.74", "3363", "607.140", "67.27"}));
+            (Row{"Corn silage", "8.500", "44.74", "3363", "607.143", "67.27"}));
   EXPECT_EQ(trimmed(t.selectedFeedRows[4]),
             (Row{"TOTAL (Kg)", "19.000", "100.00", "5000", "902.594", "100.00"}));
 }
@@ -461,6 +469,37 @@ SolvedRun twoFeeds() {
   r.basisCosts = {0.25, 0.2};
   r.reachedOptimum = true;
   return r;
+}
+
+// A few grams of salt a day print as worked out, never rounded to 0.01 kg first, and the
+// total and sub-total are the sums of the amounts as worked out.
+TEST(ReportTables, SummaryPrintsEachAmountAtItsOwnPrecision) {
+  SolvedRun r = twoFeeds();
+  r.feedKeys = {"Hay", "Salt"};
+  r.dryMatterPercents = {90, 90};
+  r.basisValues = {10.0, 0.0054};  // 11.111 and 0.006 kg as fed
+  for (const bool split : {false, true}) {
+    SCOPED_TRACE(split);
+    ReportContext c = context(false, split);
+    c.animalCountText = "1.000";
+    c.roughages = {"Hay"};
+    summaryReportText(r, c);
+    const auto& rows = reportTables().selectedFeedRows;
+    const auto row = [&](const std::string& name) {
+      for (const auto& cells : rows)
+        if (rt::AllTrim(cells[0]) == name) return trimmed(cells);
+      return Row{};
+    };
+    EXPECT_EQ(row("Salt").at(4), "0.006");
+    EXPECT_EQ(row("Hay").at(4), "11.111");
+    EXPECT_EQ(row("TOTAL (Kg)").at(4), "11.117");
+    if (split) {
+      const auto last = std::find_if(rows.rbegin(), rows.rend(),
+                                     [](const Cells& cells) { return rt::AllTrim(cells[0]) == "Sub Total:"; });
+      ASSERT_NE(last, rows.rend());
+      EXPECT_EQ(trimmed(*last).at(4), "0.006") << "the concentrates' sub-total";
+    }
+  }
 }
 
 TEST(ReportTables, SummaryWorkedExample) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -96,8 +97,33 @@ TEST(ShadowPrice, IsTheChangeInCostForOneUnitMoreOfTheLimitAsShown) {
   EXPECT_FALSE(std::signbit(shadowPrice(0.0, 1.0)));
   EXPECT_EQ(shadowPriceText(-53.04, 1.0), "     53.040");
   EXPECT_EQ(shadowPriceText(0.0, 1.0), "      0.000");
-  EXPECT_EQ(shadowPriceText(0.00004, 1.0), "      0.000");  // never "-0.000"
+  EXPECT_EQ(shadowPriceText(1e-12, 1.0), "      0.000");  // never "-0.000"
   EXPECT_EQ(shadowPriceText(0.0457, 1.0), "     -0.046");
+}
+
+// A price that 3 decimals show as 0.000 (a gram of protein, an IU of a vitamin) keeps two
+// significant digits instead; every other price keeps the column's 3 decimals.
+TEST(ShadowPrice, APriceOfAGramOrAnIuIsNotPrintedAsZero) {
+  const struct {
+    double price;
+    const char* cell;
+  } cases[] = {
+      {53.04, "     53.040"},   {0.0123, "      0.012"},  {0.0012, "      0.001"},    {-0.0005, "     -0.001"},
+      {0.00049, "    0.00049"}, {-0.0002, "   -0.00020"}, {0.0000234, "   0.000023"}, {2.5e-8, " 0.00000003"},
+      {1e-12, "      0.000"},   {0.0, "      0.000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shadowPriceCell(c.price), c.cell) << c.price;
+}
+
+// A feed's own amount limit costs what one kg DM more of it costs: its reduced cost, where
+// the limit binds that way.
+TEST(ShadowPrice, AFeedLimitCostsTheFeedsReducedCost) {
+  EXPECT_EQ(feedLimitShadowPrice(FeedLimitKind::Lower, 0.22), 0.22);
+  EXPECT_EQ(feedLimitShadowPrice(FeedLimitKind::Lower, -0.1), 0.0);  // held above it by its upper limit
+  EXPECT_EQ(feedLimitShadowPrice(FeedLimitKind::Upper, -0.1), -0.1);
+  EXPECT_EQ(feedLimitShadowPrice(FeedLimitKind::Upper, 0.22), 0.0);   // out of the ration below it
+  EXPECT_EQ(feedLimitShadowPrice(FeedLimitKind::Fixed, 0.39), 0.39);
+  EXPECT_EQ(feedLimitShadowPrice(FeedLimitKind::Fixed, -0.05), -0.05);
 }
 
 // The report rows of the dairy ration: sodium has room to spare (0.000), energy and protein
@@ -165,6 +191,55 @@ TEST(ShadowPrice, ReportRowsOfADairyRationAgreeWithGlpk) {
   EXPECT_EQ(rt::AllTrim(grids.nutrientResults[3][1]), cp[4]);
   EXPECT_EQ(rt::AllTrim(grids.nutrientResults[4][1]), "0.000");
   EXPECT_EQ(rt::AllTrim(grids.ratioResults[0][1]), caP[4]);
+}
+
+// Every feed left out of a ration made as File > New makes a problem (limits typed as fed,
+// each feed's lower limit 0 by default): the price of its lower limit is what forcing one kg
+// as fed into the ration costs, which GLPK finds by solving with that limit raised a little;
+// and it agrees with the maximum-price column (price less the price change for use).
+TEST(ShadowPrice, EveryUnusedFeedsLowerLimitCostsWhatForcingItInCosts) {
+  if (!std::filesystem::exists(testing::kGlpsol)) GTEST_SKIP() << "glpsol is not installed";
+  test::TempHome home;
+  problem::ActiveProblem p = dairyRation();
+  p.entryMode = problem::kAirDry;  // new problems open "Air Dry"
+  //                                        DM  DMI  NEL   CP   NA   CA    P
+  addFeed(p, {"Wheat straw", 0.08, {90, 1, 0.90, 40, 1.0, 3.0, 0.8}});
+  addFeed(p, {"Corn grain", 0.30, {88, 1, 2.00, 90, 0.2, 0.3, 3.0}});
+  addFeed(p, {"Dicalcium phosphate", 0.60, {97, 1, 0.0, 0.0, 0.0, 220.0, 190.0}});
+  const Solved s = solve(p);
+  ASSERT_TRUE(s.result.optimum());
+  ReportContext c;
+  c.nutrientNames = p.nutrientNames;
+  c.nutrientUnits = p.nutrientUnits;
+  const std::string text = detailReportText(makeSolvedRun(s.intake.input, s.model, s.form, s.result), c);
+  EXPECT_NE(text.find("Feed Ingredients (Kg As Fed):"), std::string::npos) << text;
+  const auto& t = reports::reportTables();
+  const double base = glpkCost(home, p, 200);
+  int id = 201;
+  int unused = 0;
+  for (std::size_t j = 4; j < p.feedEntry.size(); ++j) {
+    const std::string name = p.feedNames[j];
+    SCOPED_TRACE(name);
+    const auto row = std::find_if(t.feedLimitRows.begin(), t.feedLimitRows.end(),
+                                  [&](const reports::Cells& r) { return rt::AllTrim(r[0]) == name; });
+    ASSERT_NE(row, t.feedLimitRows.end()) << text;
+    const Row cells = trimmed(*row);
+    ASSERT_EQ(cells[1], "Lower");
+    ASSERT_EQ(cells[3], "0.000") << "left out of the ration";
+    ++unused;
+    constexpr double kStep = 0.01;  // kg as fed
+    problem::ActiveProblem forced = p;
+    forced.feedEntry[j][problem::feedCell::LOWER] = testing::num(kStep);
+    const double perKg = (glpkCost(home, forced, id++) - base) / kStep;
+    EXPECT_GT(perKg, 0.01) << "forcing a feed left out into the ration costs money";
+    EXPECT_NEAR(rt::Val(cells[4]), perKg, 0.0006) << text;
+    // The maximum-price column: price less the price change for use, which is the same cost.
+    const auto left = std::find_if(t.unselectedFeedRows.begin(), t.unselectedFeedRows.end(),
+                                   [&](const reports::Cells& r) { return rt::AllTrim(r[0]) == name; });
+    ASSERT_NE(left, t.unselectedFeedRows.end());
+    EXPECT_NEAR(rt::Val((*left)[2]), perKg, 0.0006) << text;
+  }
+  EXPECT_EQ(unused, 3);
 }
 
 // A band (a lower and an upper limit) is two rows of the program: the lower limit in the row's

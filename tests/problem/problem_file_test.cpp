@@ -7,6 +7,7 @@
 #include "platform/prompt/scripted_prompter.h"
 #include "common/data_servers.h"
 #include "common/operation_state.h"
+#include "problem/file_conversion.h"
 #include "problem/item_list.h"
 #include "problem/matrix_edits.h"
 #include "problem/matrix_tables.h"
@@ -99,6 +100,30 @@ TEST_F(ProblemFile, SavedProblemReadsBackFromDisk) {
 // Groups added without marking them changed (the activity groups, which follow from the feeds)
 // are written with the membership matrix whenever it is written, so the file's group list and
 // matrix always agree.
+// The opening of a problem is what belongs to it as long as it is open: a save (which gives
+// the problem a new handle on its replaced file) and a Save As (another file) keep it; closing
+// the file ends it, and the next problem opened is another one.
+TEST_F(ProblemFile, SaveAndSaveAsKeepTheProblemsOpeningAndCloseEndsIt) {
+  const fs::path file = newFile("OPENING.RVD");
+  save(sampleProblem(3, 4, 0, 1), file);
+  const std::uint64_t opening = problemOpening();
+  const auto handle = activeProblem().problemFileServer;
+  activeProblem().feedChanged = true;
+  ASSERT_TRUE(ProblemWriter().succeeded());
+  ASSERT_NE(activeProblem().problemFileServer, handle) << "the save opened the replaced file again";
+  EXPECT_EQ(problemOpening(), opening);
+  const fs::path copy = newFile("COPY.RVD");
+  moveProblemFile(std::make_shared<TableServer>(copy, /*shared=*/true));
+  EXPECT_EQ(activeProblem().problemFileServer->path(), copy);
+  EXPECT_EQ(problemOpening(), opening);
+  closeProblemFile();
+  EXPECT_FALSE(activeProblem().problemFileServer);
+  EXPECT_NE(problemOpening(), opening);
+  const std::uint64_t closed = problemOpening();
+  closeProblemFile();  // nothing open: nothing ends
+  EXPECT_EQ(problemOpening(), closed);
+}
+
 TEST_F(ProblemFile, GroupsGoWithTheMembershipMatrix) {
   const fs::path file = newFile();
   save(sampleProblem(3, 4, 0, 1), file);

@@ -18,6 +18,7 @@
 #include "optimizer/least_cost_run.h"
 #include "optimizer/report_parameters.h"
 #include "optimizer/solve_notes.h"
+#include "optimizer/solve_rounds.h"
 #include "optimizer/solution_tables.h"
 #include "problem/active_problem.h"
 #include "problem/matrix_edits.h"
@@ -47,6 +48,8 @@ void removeStartHooks() {
   matrices::setFolderDialog({});
   optimizer::setInraSolveRounds({});
   optimizer::setSolveNotes({});
+  optimizer::setSolveRounds({});
+  optimizer::keepSolvedMatrix({});
 }
 
 }  // namespace

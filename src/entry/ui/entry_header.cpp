@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "entry/feed_rules.h"
+#include "entry/solution_columns.h"
 #include "platform/gui/icons.h"
 #include "problem/active_problem.h"
 
@@ -44,7 +45,11 @@ void SolutionStateButton::showSolutionState() {
   else if (state == "H") show("EXIS", QStringLiteral("No solution"));
 }
 
-void SolutionStateButton::resetSolutionState() { show("SPOROLOG", notSolvedTip_); }
+void SolutionStateButton::resetSolutionState() {
+  // After a run the old solution and its cost stay on view: they are out of date, not absent.
+  if (solutionOnView(problem::activeProblem())) show("SPOROLOG", QString::fromUtf8(kSolutionOutOfDateText));
+  else show("SPOROLOG", notSolvedTip_);
+}
 
 QString SolutionStateButton::look() const {
   return button_ ? button_->property("stateIcon").toString() : QString();

@@ -13,7 +13,8 @@ namespace vexa::entry {
 struct FeedHeader;
 
 // The solution-state button: a blue check mark "Solution is optimum", a red cross "No
-// solution", or a grey exclamation mark with the window's own "not solved" tooltip.
+// solution", or a grey exclamation mark with the window's own "not solved" tooltip, or, once
+// the data changed after a run, the words that the solution on view is out of date.
 class SolutionStateButton {
  public:
   SolutionStateButton() = default;
@@ -24,7 +25,9 @@ class SolutionStateButton {
   // The look of the problem's stored optimality state ("E" optimum, "H" none); any other state
   // leaves the button as it is.
   void showSolutionState();
-  // Back to the third look, without touching the stored state (an edit since the last run).
+  // Back to the third look, without touching the stored state (an edit since the last run):
+  // "Solution out of date ..." while a solution of an earlier run is on view, else the
+  // window's own "not solved" tooltip.
   void resetSolutionState();
   // The look shown now, by picture name: "OKCVAR", "EXIS" or "SPOROLOG".
   QString look() const;

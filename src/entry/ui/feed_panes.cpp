@@ -133,7 +133,7 @@ void FeedPaneWindow::writeRowsBack() {
 void FeedPaneWindow::writeRowsBackOnClose() {
   if (server_) {
     copyBack(true);
-    savePriceChanges();
+    offerPrices(PriceOffer::Closing);
     server_->close();
   }
 }
@@ -224,18 +224,17 @@ void FeedPaneWindow::showNutrientContent() {
 
 void FeedPaneWindow::enableFeedSave() { context_->setEnabled(21393, priceChanged_); }
 
-void FeedPaneWindow::savePriceChanges() {
-  if (!priceChanged_ || !settings().useReadyMatrix) return;
-  if (!askYesNo(kPricesChangedText, "Warning...")) {
-    priceChanged_ = false;
-    enableFeedSave();
-    return;
-  }
-  std::vector<problem::Row> rows;
-  for (long r = 1; r <= server_->recCount(); ++r) rows.push_back(feedRowAt(*server_, r));
-  const PriceSaveResult result = writePricesToMatrix(activeProblem().nutrientSystem, rows);
-  // Prices that could not be saved stay marked for the next try.
-  if (!reportPriceSave(result)) return;
+void FeedPaneWindow::savePriceChanges() { offerPrices(PriceOffer::Command); }
+
+void FeedPaneWindow::offerPrices(PriceOffer offer) {
+  if (!priceChanged_ || !server_) return;
+  const auto rows = [this] {
+    commitOpenEdit();
+    std::vector<problem::Row> all;
+    for (long r = 1; r <= server_->recCount(); ++r) all.push_back(feedRowAt(*server_, r));
+    return all;
+  };
+  if (!offerPriceSave(offer, activeProblem().nutrientSystem, rows)) return;
   priceChanged_ = false;
   enableFeedSave();
 }

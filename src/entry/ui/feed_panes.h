@@ -9,6 +9,7 @@
 
 #include "common/ui/grid_subclasses.h"
 #include "entry/feed_panes.h"
+#include "entry/price_save.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/shell_services.h"
 
@@ -62,6 +63,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   void deleteButton();
   void showNutrientContent();
   void savePriceChanges();
+  void offerPrices(PriceOffer offer);
   // The composite window changed the entry mode: the pane converts its amounts.
   void convertAsFedToDryMatter();
   void convertDryMatterToAsFed();

@@ -84,7 +84,7 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9360, "&Tiled...", "", "WINDOWTILE",
                       "Arrange sub window as tiled..."},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9362, "&Close...", "", "CLOSE",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9362, "Clo&se...", "Ctrl+F4", "CLOSE",
                       "Close feed ingredient data entry window"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 9363, "&Edit", "", "", "Editing commands"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9364, "&Cut...", "Ctrl+X", "CUT", "Copy to the clipboard and delete"},
@@ -195,21 +195,15 @@ void FeedEntryWindow::enableFeedSave() {
   context_->setEnabled(21393, priceChanged_);
 }
 
-void FeedEntryWindow::savePriceChanges() {
-  if (priceChanged_ && settings().useReadyMatrix) savePricesToMatrix();
-}
+void FeedEntryWindow::savePriceChanges() { offerPrices(PriceOffer::Command); }
 
-void FeedEntryWindow::savePricesToMatrix() {
-  if (!askYesNo(kPricesChangedText, "Warning...")) {
-    priceChanged_ = false;
-    enableFeedSave();
-    return;
-  }
-  if (grid_->isEditing()) grid_->commitEdit();
-  const PriceSaveResult r =
-      writePricesToMatrix(activeProblem().nutrientSystem, fromArrayRows(server_->data()));
-  // Prices that could not be saved stay marked for the next try.
-  if (!reportPriceSave(r)) return;
+void FeedEntryWindow::offerPrices(PriceOffer offer) {
+  if (!priceChanged_) return;
+  const auto rows = [this] {
+    if (grid_->isEditing()) grid_->commitEdit();
+    return fromArrayRows(server_->data());
+  };
+  if (!offerPriceSave(offer, activeProblem().nutrientSystem, rows)) return;
   priceChanged_ = false;
   enableFeedSave();
 }
@@ -365,7 +359,7 @@ void FeedEntryWindow::showNutrientContent() {
 
 void FeedEntryWindow::writeRowsBackOnClose() {
   if (changed_ && server_) writeBack();
-  savePriceChanges();
+  offerPrices(PriceOffer::Closing);
   if (server_) server_->close();
   gridClipboard().clear();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ui/grid_subclasses.h"
+#include "entry/price_save.h"
 #include "entry/ui/entry_frame.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/shell_services.h"
@@ -51,9 +52,9 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   void addFeed();
   void deleteButton();
   void showNutrientContent();
-  // Save Price Changes: the offer, and the question with the write into the reference matrix.
+  // Save Price Changes: the offer of the command, and of the window closing.
   void savePriceChanges();
-  void savePricesToMatrix();
+  void offerPrices(PriceOffer offer);
   void showContextHelp() override;
   void runCommand(const std::string& symbol) override;
 

@@ -30,6 +30,7 @@
 #include "platform/grid/grid.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/gui/icons.h"
+#include "platform/prompt/clock.h"
 #include "platform/prompt/prompter.h"
 #include "platform/rt/dates.h"
 #include "platform/rt/numbers.h"
@@ -416,8 +417,9 @@ bool ManualSolutionWindow::writeReport() {
   in.roughages = roughages;
   in.nutrientSystem = p.nutrientSystem;
   if (p.problemFileServer) in.problemFile = p.problemFileServer->path().string();
-  in.date = rt::DToC(rt::Today());
-  in.time = rt::Time();
+  const Clock::WallTime now = appClock().wallTime();
+  in.date = rt::DToC(rt::DateOf(now));
+  in.time = rt::TimeOf(now);
   const bool wordpad = settings().viewInWordpad;
   const bool written = params->reportKind == optimizer::kSummaryReport ? summaryReport(in, wordpad)
                                                                    : doReport(in, wordpad);

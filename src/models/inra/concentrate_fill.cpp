@@ -5,10 +5,12 @@
 #include <map>
 
 #include "common/message_boxes.h"
+#include "matrices/inra_feed_groups.h"
 #include "optimizer/lp_kernel.h"
 #include "optimizer/lp_model.h"
 #include "optimizer/optimizer_profile.h"
 #include "optimizer/problem_intake.h"
+#include "optimizer/solution_tables.h"
 #include "optimizer/solve_notes.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -73,14 +75,16 @@ std::optional<double> described(const std::vector<std::string>& lines, const std
 
 bool blank(const std::string& cell) { return rt::AllTrim(cell).empty(); }
 
-// The feeds of the problem as the rounds see them: per kg DM values, DM amounts, kinds.
+// The feeds of the problem as the rounds see them. The problem's matrix holds every value per
+// kg DM and the solution cells kg DM, whatever the entry mode (only the feed limits are typed as
+// fed in an air-dry problem), so the rounds read and write the cells as they stand.
 struct RoundFeeds {
   std::vector<FeedFill> kind;
-  std::vector<double> fill, energy, bFVc, dmShare;  // per kg DM; DM share of a kg as entered
+  std::vector<double> fill, energy, bFVc;  // per kg DM; the fill as typed (a concentrate's is computed)
 };
 
 struct Rows {
-  int capacity = -1, energy = -1, dm = -1, bFVc = -1;
+  int capacity = -1, energy = -1, bFVc = -1;
 };
 
 double cellValue(const problem::ActiveProblem& p, int row, std::size_t feed) {
@@ -91,26 +95,20 @@ double cellValue(const problem::ActiveProblem& p, int row, std::size_t feed) {
 
 RoundFeeds roundFeeds(const problem::ActiveProblem& p, const Rows& rows, const std::string& capacityRow) {
   RoundFeeds f;
-  const bool airDry = p.entryMode == problem::kAirDry;
   for (std::size_t i = 0; i < p.feedNames.size(); ++i) {
-    double dmShare = 1;
-    if (airDry && rows.dm >= 0) {
-      const double dm = cellValue(p, rows.dm, i);
-      dmShare = dm > 0 ? dm / 100 : 1;
-    }
-    const double fill = cellValue(p, rows.capacity, i) / dmShare;
-    const double energy = cellValue(p, rows.energy, i) / dmShare;
-    FeedFill kind = feedFillKind(p.feedNames[i], fill, energy);
-    if (kind == FeedFill::Forage && static_cast<std::size_t>(rows.capacity) < p.activeMatrix.size()) {
-      const auto& cells = p.activeMatrix[static_cast<std::size_t>(rows.capacity)];
-      const auto w = writtenCells().find(writtenKey(p.feedNames[i], capacityRow));
-      if (w != writtenCells().end() && i < cells.size() && cells[i] == w->second) kind = FeedFill::Concentrate;
-    }
+    double fill = cellValue(p, rows.capacity, i);
+    const double energy = cellValue(p, rows.energy, i);
+    // A fill the rounds wrote for a feed that no group names (a concentrate by its energy) is
+    // theirs, not the user's: such a feed stays a concentrate in the next solve.
+    const auto& cells = p.activeMatrix[static_cast<std::size_t>(rows.capacity)];
+    const auto w = writtenCells().find(writtenKey(p.feedNames[i], capacityRow));
+    if (w != writtenCells().end() && i < cells.size() && cells[i] == w->second) fill = 0;
+    const FeedFill kind = feedFillKind(p.feedNames[i], fill, energy);
     f.kind.push_back(kind);
-    f.fill.push_back(fill);
+    // Only a forage's own fill counts: a concentrate's cell holds what an earlier solve wrote.
+    f.fill.push_back(kind == FeedFill::Forage ? fill : 0.0);
     f.energy.push_back(energy);
     f.bFVc.push_back(rows.bFVc >= 0 ? cellValue(p, rows.bFVc, i) : 1.0);
-    f.dmShare.push_back(dmShare);
   }
   return f;
 }
@@ -135,13 +133,15 @@ ForageBase offeredBase(const problem::ActiveProblem& p, const RoundFeeds& f) {
   return b;
 }
 
-// The forage base of the solved ration; nothing when it holds no forage.
-std::optional<ForageBase> solvedBase(const problem::ActiveProblem& p, const RoundFeeds& f) {
+// The forage base of the solved ration; a ration without forage keeps the forages' fill and
+// energy of `current` (there is none of its own to displace), with its share of concentrate.
+// Nothing when the ration holds neither forage nor concentrate.
+std::optional<ForageBase> solvedBase(const problem::ActiveProblem& p, const RoundFeeds& f, const ForageBase& current) {
   double forageDm = 0, fill = 0, energy = 0, concentrateDm = 0;
   for (std::size_t i = 0; i < f.kind.size() && i < p.feedEntry.size(); ++i) {
     const auto& row = p.feedEntry[i];
     if (row.size() <= static_cast<std::size_t>(feedCell::SOLUTION)) continue;
-    const double dm = rt::Val(rt::AllTrim(row[feedCell::SOLUTION])) * f.dmShare[i];
+    const double dm = rt::Val(rt::AllTrim(row[feedCell::SOLUTION]));
     if (dm <= 0) continue;
     if (f.kind[i] == FeedFill::Forage) {
       forageDm += dm;
@@ -151,10 +151,12 @@ std::optional<ForageBase> solvedBase(const problem::ActiveProblem& p, const Roun
       concentrateDm += dm;
     }
   }
-  if (forageDm <= 0 || fill <= 0) return std::nullopt;
-  ForageBase b;
-  b.fillPerKg = fill / forageDm;
-  b.energyPerFill = energy / fill;
+  if (forageDm + concentrateDm <= 0) return std::nullopt;
+  ForageBase b = current;
+  if (forageDm > 0 && fill > 0) {
+    b.fillPerKg = fill / forageDm;
+    b.energyPerFill = energy / fill;
+  }
   b.concentrateShare = concentrateDm / (forageDm + concentrateDm);
   return b;
 }
@@ -165,7 +167,7 @@ void writeConcentrateFill(problem::ActiveProblem& p, const Rows& rows, const Rou
   for (std::size_t i = 0; i < f.kind.size() && i < cells.size(); ++i) {
     if (f.kind[i] != FeedFill::Concentrate) continue;
     const double perKgDm = concentrateFillValue(f.bFVc[i], Sg, forageFill);
-    cells[i] = rt::Str(perKgDm * f.dmShare[i], 11, 4);
+    cells[i] = rt::Str(perKgDm, 11, 4);
     writtenCells()[writtenKey(p.feedNames[i], capacityRow)] = cells[i];
   }
   p.matChanged = true;
@@ -208,16 +210,38 @@ double concentrateFillValue(double bFVc, double Sg, double forageFill) {
 }
 
 FeedFill feedFillKind(const std::string& code, double fillValue, double energy) {
-  const std::string key = rt::AllTrim(code);
-  // The roughages of the program's list (the dry roughages "CD" among them) fill by their own
-  // fill values; minerals and vitamins fill nothing.
-  if (problem::isInraRoughageCode(key)) return FeedFill::Forage;
-  if (problem::isInraConcentrateCode(key)) {
-    const std::string prefix = rt::Left(key, 2);
-    return prefix == "MN" || prefix == "VT" ? FeedFill::None : FeedFill::Concentrate;
-  }
+  // The type the feed's group was entered under: a roughage fills by its own fill value, a
+  // concentrate (the dry roughages "CD" among them) as the forage it displaces; minerals and
+  // vitamins fill nothing.
+  const std::string type = matrices::inraTypeOfCode(rt::AllTrim(code));
+  if (type == "Roughage") return FeedFill::Forage;
+  if (type == "Concentrate") return FeedFill::Concentrate;
+  if (type == "Mineral" || type == "Vitamin") return FeedFill::None;
   if (fillValue > 0) return FeedFill::Forage;
   return energy > 0 ? FeedFill::Concentrate : FeedFill::None;
+}
+
+std::vector<std::string> feedsWithoutFill(const problem::ActiveProblem& p, const std::string& capacityRow) {
+  std::vector<std::string> names;
+  const int row = p.findNutrient(capacityRow);
+  if (row < 0) return names;
+  int energyRow = p.findNutrient("UFL");
+  if (energyRow < 0) energyRow = p.findNutrient("UFV");
+  for (std::size_t i = 0; i < p.feedNames.size() && i < p.feedEntry.size(); ++i) {
+    if (!inStock(p, i) || rt::IsBlank(p.feedEntry[i][feedCell::NAME])) continue;
+    const double fill = cellValue(p, row, i);
+    if (feedFillKind(p.feedNames[i], fill, cellValue(p, energyRow, i)) == FeedFill::Forage && !(fill > 0))
+      names.push_back(rt::AllTrim(p.feedEntry[i][feedCell::NAME]));
+  }
+  return names;
+}
+
+std::string feedsWithoutFillMessage(const std::vector<std::string>& feeds, const std::string& capacityRow) {
+  std::string text = "These roughages have no fill value (" + capacityRow + ") in the active matrix:\n";
+  for (const std::string& f : feeds) text += "\n" + f;
+  return text +
+         "\n\nThe intake capacity would not bound what the animal eats of them. Enter their fill value, or take "
+         "them out of stock, then solve again.";
 }
 
 ConcentrateFill solveWithConcentrateFill(const FillAnimal& animal, int maxRounds) {
@@ -242,9 +266,21 @@ ConcentrateFill solveWithConcentrateFill(const FillAnimal& animal, int maxRounds
     out.optimum = out.end.result == 1 && p.optimumState == "E";
     return out;
   }
+  // A roughage without a fill value would let the animal eat it without bound: it is named
+  // before anything is solved.
+  const std::vector<std::string> fillless = feedsWithoutFill(p, out.capacityRow);
+  if (!fillless.empty()) {
+    playErrorTone();
+    showError(feedsWithoutFillMessage(fillless, out.capacityRow));
+    optimizer::emptySolution(p);
+    p.optimumState = "H";
+    out.end = {0, true};
+    return out;
+  }
+  // The box of a run without a ration waits: the capacity may be its cause, and one box says so.
+  const optimizer::NoRationBoxHeld noRationBox;
   rows.energy = p.findNutrient("UFL");
   if (rows.energy < 0) rows.energy = p.findNutrient("UFV");
-  rows.dm = p.findNutrient("DM");
   rows.bFVc = p.findNutrient("bFVc");
 
   const RoundFeeds feeds = roundFeeds(p, rows, out.capacityRow);
@@ -258,8 +294,8 @@ ConcentrateFill solveWithConcentrateFill(const FillAnimal& animal, int maxRounds
     out.end = optimizer::runLeastCostEnd(true);
     out.optimum = out.end.result == 1 && p.optimumState == "E";
     if (!out.optimum) break;
-    const std::optional<ForageBase> solved = solvedBase(p, feeds);
-    // Without forage in the ration the concentrates displace none: their fill stays.
+    const std::optional<ForageBase> solved = solvedBase(p, feeds, base);
+    // Without forage or concentrate in the ration, nothing of it decides the fill.
     if (!solved) {
       out.converged = true;
       break;
@@ -274,6 +310,7 @@ ConcentrateFill solveWithConcentrateFill(const FillAnimal& animal, int maxRounds
     base.energyPerFill += kRoundStep * (solved->energyPerFill - base.energyPerFill);
     base.concentrateShare += kRoundStep * (solved->concentrateShare - base.concentrateShare);
   }
+  out.noRationBox = noRationBox.box();
   if (!out.optimum && out.end.result == 1 && p.optimumState == "H")
     out.capacityBlocks = feasibleWithoutCapacity(p, rows.capacity);
   return out;
@@ -336,7 +373,10 @@ void installConcentrateFillRounds() {
   optimizer::setInraSolveRounds([]() -> optimizer::RoundsEnd {
     const ConcentrateFill fill = solveWithConcentrateFill(fillAnimalOf(problem::activeProblem()));
     optimizer::setSolveNotes(concentrateFillNotes(fill));
-    if (fill.capacityBlocks) showMessage(capacityMessage(fill));
+    if (fill.capacityBlocks)
+      showMessage(capacityMessage(fill));
+    else if (!fill.noRationBox.empty())
+      showMessage(fill.noRationBox);
     // Its notes stand under the animal's description (solveNotes), so the report gets no part
     // after its own.
     return {fill.end, {}};

@@ -24,8 +24,9 @@
 //
 // Since FVf, DEF and the share of concentrate belong to the ration, the fill of the concentrates
 // is found in rounds: each round writes every concentrate's FVc into the capacity row of the
-// problem (as the problem's units give it: per kg DM, or per kg as fed in an air-dry problem),
-// solves, and computes FVc again from the solved ration, until it no longer changes.
+// problem (per kg DM, as the matrix holds every value whatever the entry mode), solves, and
+// computes FVc again from the solved ration, until it no longer changes. A concentrate's cell
+// of that row is never read: each solve starts from the forages' own fill values.
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,10 +59,13 @@ double concentrateFillValue(double bFVc, double Sg, double forageFill);
 
 // How a feed of an INRA problem fills the animal.
 enum class FeedFill { Forage, Concentrate, None };
-// By the group its INRA code names (a roughage of the program's list, a concentrate, a mineral
-// or vitamin); a feed whose code names none is a forage when it has a fill value, a concentrate
-// when it has energy.
+// By the type its INRA code's group was entered under (a roughage, a concentrate, the dry
+// roughages "CD" among them, a mineral or vitamin); a feed whose code names no group is a
+// forage when it has a fill value, a concentrate when it has energy.
 FeedFill feedFillKind(const std::string& code, double fillValue, double energy);
+// The names of the roughages in stock that have no fill value in the capacity row: the capacity
+// would not bound what the animal eats of them. The rounds name them and solve nothing.
+std::vector<std::string> feedsWithoutFill(const problem::ActiveProblem& problem, const std::string& capacityRow);
 
 // What the rounds did.
 struct ConcentrateFill {
@@ -74,6 +78,8 @@ struct ConcentrateFill {
   // The ration found no ration within the capacity, and the needs can be met without it.
   bool capacityBlocks = false;
   optimizer::RunEnd end;
+  // The box of the last run when it found no ration, held unshown for the caller.
+  std::string noRationBox;
 };
 
 inline constexpr int kConcentrateFillRounds = 10;

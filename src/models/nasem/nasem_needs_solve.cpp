@@ -16,6 +16,7 @@
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
 #include "problem/active_problem.h"
+#include "problem/file_conversion.h"
 #include "problem/openers.h"
 #include "problem/units.h"
 
@@ -92,6 +93,10 @@ struct NeedCheck {
   double (*shortfall)(const NasemResult&, double missing);
   double margin;  // added to a shortfall, in the nutrient's model units
   const char* why;  // what the raised limit stands for
+  // A shortfall within the decimals the balance is printed with is met; a floor the rounds
+  // raised comes down again when the ration holds more than `surplus` over the need.
+  double tolerance;
+  double surplus;
 };
 
 double ratioOr(double part, double whole, double otherwise) {
@@ -104,19 +109,19 @@ const NeedCheck kChecks[] = {
      [](const NasemResult& m, double missing) {
        return missing / ratioOr(m.An_idRUPIn, m.An_RUPIn, 0.65);
      },
-     2.0, "the animal's MP as the model evaluates the ration"},
+     2.0, "the animal's MP as the model evaluates the ration", 0.05, 20},
     {"NE_L", &NeedBalances::NEL_Mcal, [](const NasemResult& m) { return m.An_NELIn; },
      [](const NasemResult&, double missing) { return missing; }, 0.02,
-     "the animal's NE_L as the model evaluates the ration"},
+     "the animal's NE_L as the model evaluates the ration", 0.005, 0.3},
     {"ME_RU", &NeedBalances::ME_Mcal, [](const NasemResult& m) { return m.An_MEIn; },
      [](const NasemResult&, double missing) { return missing; }, 0.03,
-     "the animal's ME as the model evaluates the ration"},
+     "the animal's ME as the model evaluates the ration", 0.005, 0.4},
     {"CALCIUM", &NeedBalances::Ca_g, [](const NasemResult& m) { return m.Dt_CaIn; },
      [](const NasemResult& m, double missing) { return missing / ratioOr(m.Dt_acCa, 1, 0.4); },
-     0.2, "the animal's absorbed Ca as the model evaluates the ration"},
+     0.2, "the animal's absorbed Ca as the model evaluates the ration", 0.05, 2},
     {"PHOSPHORUS", &NeedBalances::P_g, [](const NasemResult& m) { return m.Dt_PIn; },
      [](const NasemResult& m, double missing) { return missing / ratioOr(m.Dt_acP, 1, 0.6); },
-     0.1, "the animal's absorbed P as the model evaluates the ration"},
+     0.1, "the animal's absorbed P as the model evaluates the ration", 0.05, 1},
 };
 
 NeedBalances balancesOf(const NasemResult& m) {
@@ -138,13 +143,31 @@ std::string unitOf(int row) {
              : std::string();
 }
 
-// Writes a value per kg DM of each feed with a library row into a row of the active matrix.
-void writeRow(int row, const NeedsModel& model, const std::vector<double>& perKg) {
+// Writes a value per kg DM of each feed with a library row into a row of the active matrix. A
+// value the model computes below 0 (the RUP of a non-protein nitrogen source) supplies nothing:
+// it goes to the solve as 0, and the feed is named in `belowZero`.
+void writeRow(int row, const NeedsModel& model, const std::vector<double>& perKg,
+              std::vector<ValueBelowZero>* belowZero) {
   problem::ActiveProblem& p = active();
   if (row < 0 || static_cast<std::size_t>(row) >= p.activeMatrix.size()) return;
   auto& cells = p.activeMatrix[static_cast<std::size_t>(row)];
+  const std::string name = rt::AllTrim(p.nutrientNames[static_cast<std::size_t>(row)]);
   for (std::size_t i = 0; i < model.feeds.size() && i < cells.size() && i < perKg.size(); ++i) {
-    if (model.feeds[i]) cells[i] = rt::Str(perKg[i], 11, 4);
+    if (!model.feeds[i]) continue;
+    double value = perKg[i];
+    if (value < 0) {
+      if (belowZero) {
+        const auto same = [&](const ValueBelowZero& v) { return v.feed == rt::AllTrim(p.feedNames[i]) && v.nutrient == name; };
+        const auto at = std::find_if(belowZero->begin(), belowZero->end(), same);
+        if (at == belowZero->end()) {
+          belowZero->push_back({rt::AllTrim(p.feedNames[i]), name, rt::AllTrim(p.nutrientUnits[static_cast<std::size_t>(row)]), value});
+        } else {
+          at->value = value;
+        }
+      }
+      value = 0;
+    }
+    cells[i] = rt::Str(value, 11, 4);
   }
   p.matChanged = true;
 }
@@ -174,7 +197,7 @@ std::optional<FeedProtein> modelFeedProtein(const NeedsModel& model, double inta
   return out;
 }
 
-bool writeModelProtein(const NeedsModel& model) {
+bool writeModelProtein(const NeedsModel& model, std::vector<ValueBelowZero>* belowZero) {
   const int rupRow = nutrientRow("RUP");
   const int rdpRow = nutrientRow("RDP");
   if (rupRow < 0 && rdpRow < 0) return false;
@@ -188,8 +211,8 @@ bool writeModelProtein(const NeedsModel& model) {
     for (double v : percent) out.push_back(unitOf(row) == "KG/DAY" ? v / 100 : v * 10);  // else g/day
     return out;
   };
-  writeRow(rupRow, model, perKg(rupRow, protein->RUP));
-  writeRow(rdpRow, model, perKg(rdpRow, protein->RDP));
+  writeRow(rupRow, model, perKg(rupRow, protein->RUP), belowZero);
+  writeRow(rdpRow, model, perKg(rdpRow, protein->RDP), belowZero);
   return true;
 }
 
@@ -242,7 +265,8 @@ std::optional<FeedEnergy> modelFeedEnergy(const NeedsModel& model, const std::ve
   return out;
 }
 
-std::vector<std::string> writeModelEnergy(const FeedEnergy& energy, const NeedsModel& model) {
+std::vector<std::string> writeModelEnergy(const FeedEnergy& energy, const NeedsModel& model,
+                                          std::vector<ValueBelowZero>* belowZero) {
   std::vector<std::string> written;
   const auto write = [&](const char* name, const std::vector<double>& mcal) {
     const int row = nutrientRow(name);
@@ -252,7 +276,7 @@ std::vector<std::string> writeModelEnergy(const FeedEnergy& energy, const NeedsM
     if (unit == "KCAL/DAY") {
       for (double& v : perKg) v *= 1000;
     }
-    writeRow(row, model, perKg);
+    writeRow(row, model, perKg, belowZero);
     written.emplace_back(name);
   };
   write("NE_L", energy.NEL);
@@ -286,18 +310,29 @@ void addNames(std::vector<std::string>& names, const std::vector<std::string>& m
 
 }  // namespace
 
+namespace {
+
+// What a round solves in: the limits of the nutrient rows and the feed values of the matrix.
+struct RoundState {
+  std::vector<problem::Row> limits;
+  std::vector<problem::Cells> matrix;
+};
+
+RoundState roundState() { return {active().nutrientEntry, active().activeMatrix}; }
+
+}  // namespace
+
 NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
   NeedsSolve out;
   problem::ActiveProblem& p = active();
-  if (writeModelProtein(model)) {
+  if (writeModelProtein(model, &out.belowZero)) {
     for (const char* name : {"RUP", "RDP"}) {
       if (nutrientRow(name) >= 0) out.modelValues.emplace_back(name);
     }
   }
   const double intake = rt::Val(rt::AllTrim(cellOf(nutrientRow("DMI"), nutrientCell::FIXED)));
-  // The first round solves in the problem's own energies (a mix of feeds the model has not
-  // valued yet may find no ration); each later round in the model's energies of the last ration.
-  // The lower limits as the user set them, to tell which the rounds raised.
+  // The lower limits as the user set them: each round sets a floor anew from them (up for a
+  // need the last ration missed, down again where a floor raised earlier leaves a surplus).
   std::vector<double> userLower;
   for (const NeedCheck& c : kChecks) userLower.push_back(lowerOf(nutrientRow(c.row)));
   const auto noteRaised = [&] {
@@ -309,26 +344,15 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
                             userLower[k], lowerOf(row), kChecks[k].why});
     }
   };
-  // The limits before the last raise, to go back to when the raised ones hold no ration.
-  std::optional<std::vector<problem::Row>> beforeRaise;
-  while (out.rounds < maxRounds) {
-    ++out.rounds;
+  // Runs the problem as it stands and evaluates its ration by the model; false when the rounds
+  // end there (`out.why` says why).
+  const auto solveAndEvaluate = [&]() -> std::optional<NasemResult> {
     takeRun(out, optimizer::runLeastCostEnd(true));
     out.optimum = out.result == 1 && p.optimumState == "E";
-    if (!out.optimum && beforeRaise) {
-      // No ration meets the raised limits: the last ration found stands, with its limits.
-      p.nutrientEntry = *beforeRaise;
-      takeRun(out, optimizer::runLeastCostEnd(true));
-      out.optimum = out.result == 1 && p.optimumState == "E";
-      out.why = "no ration of these feeds meets the limits raised to the model's needs";
-      noteRaised();
-      return out;
-    }
     out.evaluated = false;
     if (!out.optimum) {
       out.why = "no ration meets the limits of the problem";
-      noteRaised();
-      return out;
+      return std::nullopt;
     }
     const std::vector<double> dm = solvedDryMatter();
     out.feedsWithoutModelRow.clear();
@@ -338,62 +362,126 @@ NeedsSolve solveToModelNeeds(const NeedsModel& model, int maxRounds) {
     }
     if (!out.feedsWithoutModelRow.empty()) {
       out.why = "the model's library holds no row for feeds of the ration";
-      noteRaised();
-      return out;
+      return std::nullopt;
     }
-    const NasemRun run = runNasem(modelInput(model, dm));
+    NasemRun run = runNasem(modelInput(model, dm));
     if (!run.ok()) {
       out.why = "the model could not evaluate the solved ration";
-      noteRaised();
-      return out;
+      return std::nullopt;
     }
     out.evaluated = true;
     out.last = balancesOf(run.result);
-    if (out.rounds == 1) out.first = out.last;
-    // The energies of the feeds as the model values them in this ration; when they moved, the
-    // next round solves with them.
-    const bool settled = energyShift(run.result) <= kEnergySettle;
-    if (!settled) {
-      if (const auto energy = modelFeedEnergy(model, dm, intake)) {
-        addNames(out.modelValues, writeModelEnergy(*energy, model));
+    return std::move(run.result);
+  };
+  const auto allMet = [&] {
+    for (const NeedCheck& c : kChecks) {
+      if (hasLowerLimit(nutrientRow(c.row)) && out.last.*c.balance < -c.tolerance) return false;
+    }
+    return true;
+  };
+  // Goes back to a state a round solved in and solves it again, so that the problem holds that
+  // round's ration and the balances are of it.
+  const auto backTo = [&](const RoundState& state) {
+    p.nutrientEntry = state.limits;
+    p.activeMatrix = state.matrix;
+    p.nutrientChanged = p.matChanged = true;
+    ++out.rounds;
+    const auto again = solveAndEvaluate();
+    out.met = again && allMet();
+  };
+  // The state of the last ration solved, and of the last that met the needs.
+  std::optional<RoundState> lastSolved, lastMet;
+  bool triedModelEnergy = false;
+  while (true) {
+    ++out.rounds;
+    const RoundState state = roundState();
+    const std::optional<NasemResult> m = solveAndEvaluate();
+    if (!m && !out.optimum && !lastSolved && !triedModelEnergy) {
+      // No ration in the problem's own energies: the feeds' energies as the model values them
+      // in an even mix of the feeds may hold one (the model's NE_L of a feed is above the
+      // matrix's for a cow of a high intake).
+      triedModelEnergy = true;
+      if (const auto energy = modelFeedEnergy(model, {}, intake)) {
+        const std::vector<std::string> written = writeModelEnergy(*energy, model, &out.belowZero);
+        if (!written.empty()) {
+          addNames(out.modelValues, written);
+          continue;
+        }
       }
     }
-    bool raised = false;
-    out.met = true;
-    beforeRaise = p.nutrientEntry;
-    for (const NeedCheck& c : kChecks) {
+    if (!m) {
+      if (out.optimum || !lastSolved) {
+        noteRaised();
+        return out;
+      }
+      // No ration meets the limits as this round set them: the ration before stands.
+      backTo(lastMet ? *lastMet : *lastSolved);
+      out.why = "no ration of these feeds meets the limits raised to the model's needs";
+      noteRaised();
+      if (out.met) out.why.clear();
+      return out;
+    }
+    if (out.rounds == 1) out.first = out.last;
+    out.met = allMet();
+    if (out.met) lastMet = state;
+    lastSolved = state;
+    // The energies of the feeds as the model values them in this ration: when they moved, the
+    // next round solves with them.
+    const bool settled = energyShift(*m) <= kEnergySettle;
+    bool floorsSettled = true;
+    for (std::size_t k = 0; k < std::size(kChecks); ++k) {
+      const NeedCheck& c = kChecks[k];
+      const int row = nutrientRow(c.row);
+      if (hasLowerLimit(row) && lowerOf(row) > userLower[k] + 0.0005 && out.last.*c.balance > c.surplus)
+        floorsSettled = false;
+    }
+    if ((out.met && settled && floorsSettled) || out.rounds >= maxRounds) break;
+    if (!settled) {
+      if (const auto energy = modelFeedEnergy(model, solvedDryMatter(), intake)) {
+        addNames(out.modelValues, writeModelEnergy(*energy, model, &out.belowZero));
+      }
+    }
+    bool changed = !settled;
+    for (std::size_t k = 0; k < std::size(kChecks); ++k) {
+      const NeedCheck& c = kChecks[k];
       const int row = nutrientRow(c.row);
       if (!hasLowerLimit(row)) continue;
       const double balance = out.last.*c.balance;
-      if (balance >= 0) continue;
-      out.met = false;
-      // The missing amount in the model's units, then in the problem's: the solved ration's
-      // amount in the problem over the model's amount converts one into the other.
-      const double missing = c.shortfall(run.result, -balance) * kShortfallMargin + c.margin;
-      const double inModel = c.amount(run.result);
+      const bool raisedBefore = lowerOf(row) > userLower[k] + 0.0005;
+      if (balance >= -c.tolerance && !(raisedBefore && balance > c.surplus)) continue;
+      // The amount missing (below 0: over) in the model's units, then in the problem's: the
+      // solved ration's amount in the problem over the model's amount converts one into the
+      // other. A shortfall is made up with a little more, a surplus taken off whole.
+      const double delta = c.shortfall(*m, -balance);
+      const double missing = (delta > 0 ? delta * kShortfallMargin : delta) + c.margin;
+      const double inModel = c.amount(*m);
       // An energy row whose feeds' values were written again from this ration counts the
       // model's energy of it.
       const bool rewritten = !settled && isEnergyRow(c.row);
       const double inProblem = rewritten ? inModel : rt::Val(rt::AllTrim(cellOf(row, nutrientCell::SOLUTION)));
       const double toProblem = rewritten ? 1.0 : ratioOr(inProblem, inModel, 1.0);
-      const double lower = lowerOf(row);
-      const double raisedLower = std::max(lower, inProblem + missing * toProblem);
-      p.nutrientEntry[static_cast<std::size_t>(row)][nutrientCell::LOWER] = rt::Str(raisedLower, 11, 3);
+      // A floor only goes the way the balance asks: up for a shortfall, down for a surplus.
+      const double wanted = inProblem + missing * toProblem;
+      const double floor = std::max(userLower[k], balance < 0 ? std::max(lowerOf(row), wanted)
+                                                              : std::min(lowerOf(row), wanted));
+      const std::string text = rt::Str(floor, 11, 3);
+      if (text == p.nutrientEntry[static_cast<std::size_t>(row)][nutrientCell::LOWER]) continue;
+      p.nutrientEntry[static_cast<std::size_t>(row)][nutrientCell::LOWER] = text;
       p.nutrientChanged = true;
-      raised = true;
+      changed = true;
     }
-    noteRaised();
-    if (out.met && settled) {
-      out.why.clear();
-      return out;
-    }
-    if (!raised && settled) break;
+    if (!changed) break;
   }
+  if (!out.met && lastMet) {
+    // A round met the needs and a later one did not: that round's ration stands.
+    backTo(*lastMet);
+  }
+  noteRaised();
   if (out.met) {
     out.why.clear();
-    return out;
+  } else if (out.why.empty()) {
+    out.why = "the needs were still short after " + std::to_string(out.rounds) + " rounds";
   }
-  out.why = "the needs were still short after " + std::to_string(out.rounds) + " rounds";
   return out;
 }
 
@@ -430,7 +518,14 @@ std::vector<std::string> needsSolveReportPart(const NeedsSolve& s) {
     std::string names;
     for (std::size_t i = 0; i < s.modelValues.size(); ++i) names += (i ? ", " : "") + s.modelValues[i];
     lines.push_back(indent + "  Each feed's " + names +
-                    " in the problem is the model's value of the feed for this animal.");
+                    " in this solve is the model's value of the feed for this animal (computed for");
+    lines.push_back(indent + "  this solve only: the matrix keeps the values you entered).");
+  }
+  for (const ValueBelowZero& v : s.belowZero) {
+    std::string unit = v.unit;
+    if (unit.size() > 4 && rt::Upper(unit.substr(unit.size() - 4)) == "/DAY") unit.resize(unit.size() - 4);
+    lines.push_back(indent + "  " + v.feed + ": the model's " + v.nutrient + " of " + fixed(v.value, 1) + " " + unit +
+                    "/kg DM is below 0; the solve took it as 0.");
   }
   if (s.raised.empty()) {
     lines.push_back(indent + "  No limit was raised: your own limits stand as you set them.");
@@ -449,6 +544,14 @@ std::vector<std::string> needsSolveReportPart(const NeedsSolve& s) {
   }
   if (!s.met && !s.why.empty()) lines.push_back(indent + "  The needs are not all met: " + s.why + ".");
   return lines;
+}
+
+std::vector<std::string> plainSolveReportPart() {
+  const std::string indent(5, ' ');
+  return {indent + "§ NASEM 2021 MODEL: this solve is plain: the ration meets your limits in the matrix's values,",
+          indent + "  not the needs as the model evaluates it. The model's rounds belong to the problem the",
+          indent + "  animal's needs were last handed over to in this run of the program; to solve this",
+          indent + "  problem to them, hand its animal's needs over again (Transfer NRQ. to LP Module)."};
 }
 
 namespace {
@@ -517,15 +620,13 @@ std::optional<NeedsModel> problemNeedsModel(const AnimalDefinition& animal) {
 }
 
 void keepSolveRounds(const AnimalDefinition& animal) {
-  const std::weak_ptr<TableServer> problemFile = active().problemFileServer;
-  optimizer::setSolveRounds([animal, problemFile]() -> optimizer::RoundsEnd {
-    const auto file = problemFile.lock();
-    if (!file || file != active().problemFileServer) {
-      // Another problem: the rounds were this one's. Clearing them here destroys this very
-      // function, so nothing of it is used after.
-      optimizer::RoundsEnd plain{optimizer::runLeastCostEnd(true), {}};
-      optimizer::setSolveRounds({});
-      return plain;
+  const std::uint64_t opening = problem::problemOpening();
+  optimizer::setSolveRounds([animal, opening]() -> optimizer::RoundsEnd {
+    if (!active().problemFileServer || problem::problemOpening() != opening) {
+      // Another problem: the rounds were the one's the needs were handed over to. A problem
+      // that holds needs of an animal is told why its solve is plain.
+      const bool heldNeeds = !active().animalDescriptionLines.empty();
+      return {optimizer::runLeastCostEnd(true), heldNeeds ? plainSolveReportPart() : std::vector<std::string>{}};
     }
     const std::optional<NeedsModel> model = problemNeedsModel(animal);
     if (!model) return {optimizer::runLeastCostEnd(true), {}};

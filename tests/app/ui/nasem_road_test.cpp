@@ -3,7 +3,10 @@
 // the model hands over; Solution > NASEM-2021 Dairy describes a lactating cow on the same feeds,
 // reports and transfers her needs; Solution > Optimal then solves the problem so that the model,
 // evaluating the solved ration, finds her protein and energy needs met. Every step goes through
-// the menu item, button or dialog a user reaches.
+// the menu item, button or dialog a user reaches. Cows of 20, 35, 38 and 40 kg of milk, the
+// problem saved (File > Save, File > Save As) between the transfer and the solve or not: the
+// rounds belong to the problem the needs were handed to, the report's balances are those of the
+// ration it lists, and the matrix keeps the values the feeds had.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/data_servers.h"
@@ -44,7 +48,7 @@ namespace feedCell = problem::feedCell;
 namespace nutrientCell = problem::nutrientCell;
 
 // The feeds of the cow's ration: name, price per kg, the most of it a day (kg, blank: none) and
-// the dry matter the evaluation window gets of it (kg/d; 23 kg in all).
+// the dry matter the evaluation window gets of it (kg/d; 23 kg in all, scaled to a cow's intake).
 struct DairyFeed {
   const char* name;
   const char* price;
@@ -115,7 +119,24 @@ std::optional<nasem::NasemResult> evaluateSolved(const nasem::AnimalDefinition& 
   return run.result;
 }
 
-TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
+enum class SaveStep { None, Save, SaveAs };
+struct RoadCow {
+  int milk;  // kg/d
+  SaveStep save;
+  double intake = kIntake;  // kg DM/d
+};
+class NasemRoadCow : public NasemRoad, public ::testing::WithParamInterface<RoadCow> {};
+
+// The number after `label` in `text` (the report's balances line), or nothing.
+std::optional<double> numberAfter(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find(label);
+  if (at == std::string::npos) return std::nullopt;
+  return rt::Val(text.substr(at + label.size(), 12));
+}
+
+TEST_P(NasemRoadCow, TransferredNeedsAreMetByTheOptimalRation) {
+  const RoadCow& c = GetParam();
+  const double intake = c.intake;
   // File > New: a problem on the program's database.
   prompter.modal(newRationOn("MILK", "nasemroad", "NRC"));
   trigger(menu(), cmd::ID_NEW);
@@ -156,26 +177,26 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
                                                        "CALCIUM", "PHOSPHORUS"}));
   {
     grid::Grid& g = *nutrients->grid();
-    ASSERT_TRUE(g.editCell(7, g.columnPos("BMLLIMIT"), rt::AllTrim(rt::Str(0.28 * kIntake, 11, 3))));
-    ASSERT_TRUE(g.editCell(8, g.columnPos("BMULIMIT"), rt::AllTrim(rt::Str(0.42 * kIntake, 11, 3))));
+    ASSERT_TRUE(g.editCell(7, g.columnPos("BMLLIMIT"), rt::AllTrim(rt::Str(0.28 * intake, 11, 3))));
+    ASSERT_TRUE(g.editCell(8, g.columnPos("BMULIMIT"), rt::AllTrim(rt::Str(0.42 * intake, 11, 3))));
   }
   window->closeChildWindows();
   settle();
 
-  // Solution > NASEM-2021 Dairy: a 650 kg cow giving 38 kg of milk, the same feeds, the report.
+  // Solution > NASEM-2021 Dairy: a 650 kg cow giving her milk, the same feeds, the report.
   trigger(menu(), cmd::ID_NASEM2021);
   auto* w = dynamic_cast<nasem::NasemSampleWindow*>(window->dataWindowOfClass(nasem::kNasemWindowName));
   ASSERT_NE(w, nullptr);
-  prompter.modal(nasem::ui_test::animalDialog([](nasem::NasemAnimalWindow& d) {
+  prompter.modal(nasem::ui_test::animalDialog([milk = c.milk](nasem::NasemAnimalWindow& d) {
     nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("bodyWeightEdit")), QStringLiteral("650"));
-    nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("milkProductionEdit")), QStringLiteral("38"));
+    nasem::ui_test::typeAndLeave(d.control<QLineEdit>(QStringLiteral("milkProductionEdit")), QString::number(milk));
   }));
   w->control<QPushButton>(QStringLiteral("animalDefinitionButton"))->click();
   settle();
   ASSERT_TRUE(problem::sampleAnimalDefined) << ::testing::PrintToString(prompter.messages());
   const nasem::AnimalDefinition cow = w->sample().animalValues;
   EXPECT_EQ(rt::Val(cow[5]), 650);
-  EXPECT_EQ(rt::Val(cow[20]), 38);
+  EXPECT_EQ(rt::Val(cow[20]), c.milk);
   prompter.modal(nasem::ui_test::pickFeeds(feedNames()));
   trigger(*w->menu(), nasem::kMenuAddFeed);
   {
@@ -187,7 +208,8 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
         if (rt::AllTrim(std::get<std::string>(problem::sampleRation[i][1])) == f.name) r = static_cast<long>(i) + 1;
       }
       ASSERT_GT(r, 0) << f.name;
-      ASSERT_TRUE(g.editCell(r, entry::kRationAmount, f.evaluated)) << f.name;
+      const std::string amount = rt::AllTrim(rt::Str(rt::Val(f.evaluated) * intake / kIntake, 11, 3));
+      ASSERT_TRUE(g.editCell(r, entry::kRationAmount, amount)) << f.name;
     }
   }
   w->control<QPushButton>(QStringLiteral("selectAllButton"))->click();
@@ -204,7 +226,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   transfer->click();
   settle();
   ASSERT_TRUE(optimizer::hasSolveRounds());
-  EXPECT_NEAR(rt::Val(p.nutrientEntry[0][nutrientCell::FIXED]), kIntake, 0.001);
+  EXPECT_NEAR(rt::Val(p.nutrientEntry[0][nutrientCell::FIXED]), intake, 0.001);
   auto lower = [&p](const char* name) {
     const int i = p.findNutrient(name);
     return i < 0 ? -1.0 : rt::Val(p.nutrientEntry[static_cast<std::size_t>(i)][nutrientCell::LOWER]);
@@ -212,11 +234,24 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   const double handedNEL = lower("NE_L"), handedRUP = lower("RUP");
   EXPECT_GT(handedNEL, 30);
   EXPECT_GT(handedRUP, 0);
-  EXPECT_NEAR(lower("NDF"), 0.28 * kIntake, 0.001);  // the problem's own band is kept
+  EXPECT_NEAR(lower("NDF"), 0.28 * intake, 0.001);  // the problem's own band is kept
 
-  // Solution > Optimal from the main window's menu, the report parameters accepted.
+  // The problem saved as the user would before solving: the rounds stay the problem's.
   window->closeChildWindows();
   settle();
+  if (c.save == SaveStep::Save) {
+    ASSERT_TRUE(menu().trigger(cmd::ID_SAVE));
+  } else if (c.save == SaveStep::SaveAs) {
+    prompter.path((win::dataFolder() / "NASEMCOW.RVD").string());
+    ASSERT_TRUE(menu().trigger(cmd::ID_SAVE_AS));
+    ASSERT_EQ(p.problemFileServer->path().filename(), "NASEMCOW.RVD");
+  }
+  settle();
+  ASSERT_TRUE(optimizer::hasSolveRounds());
+  p.matChanged = false;
+  const std::vector<problem::Cells> typedMatrix = p.activeMatrix;
+
+  // Solution > Optimal from the main window's menu, the report parameters accepted.
   settings().viewInPad = true;
   settings().reportSelectedFeeds = settings().reportNutrientLimits = true;
   prompter.modal(acceptReportParameters());
@@ -228,12 +263,17 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   }
   ASSERT_EQ(p.optimumState, "E") << ::testing::PrintToString(said);
 
-  // The model, evaluating the solved ration for the cow, finds her MP and NE_L met.
+  // The model, evaluating the solved ration for the cow, finds her MP, NE_L, Ca and P met.
   const std::optional<nasem::NasemResult> m = evaluateSolved(cow);
   ASSERT_TRUE(m.has_value());
-  EXPECT_GE(m->An_MPBal_User_g, -0.5) << ::testing::PrintToString(said);
-  EXPECT_GE(m->An_NELBal, -0.01) << ::testing::PrintToString(said);
-  EXPECT_NEAR(m->Dt_DMIn, kIntake, 0.01);
+  EXPECT_GE(m->An_MPBal_User_g, -0.05) << ::testing::PrintToString(said);
+  EXPECT_GE(m->An_NELBal, -0.005) << ::testing::PrintToString(said);
+  EXPECT_GE(m->An_Ca_Bal, -0.05) << ::testing::PrintToString(said);
+  EXPECT_GE(m->An_P_Bal, -0.05) << ::testing::PrintToString(said);
+  // The values the model computed for the solve are not left in the matrix the user edits.
+  EXPECT_EQ(p.activeMatrix, typedMatrix);
+  EXPECT_FALSE(p.matChanged);
+  EXPECT_NEAR(m->Dt_DMIn, intake, 0.01);
   // The floors the rounds raised served this solve only: the limits are the handed-over ones.
   EXPECT_EQ(lower("NE_L"), handedNEL);
   EXPECT_EQ(lower("RUP"), handedRUP);
@@ -253,7 +293,7 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
   // The report tells what the rounds did: the model's values written, each floor raised (from
   // the handed-over limit) or none, and the model's balances of the final ration.
   EXPECT_NE(text.find("NASEM 2021 MODEL: the ration solved "), std::string::npos) << text;
-  EXPECT_NE(text.find("Each feed's RUP, RDP, NE_L in the problem is the model's value"), std::string::npos);
+  EXPECT_NE(text.find("Each feed's RUP, RDP, NE_L in this solve is the model's value"), std::string::npos);
   const bool raised = text.find("Limits raised for this solve only") != std::string::npos;
   EXPECT_TRUE(raised || text.find("No limit was raised") != std::string::npos) << text;
   for (const auto& [name, handed] : {std::pair{"RUP", handedRUP}, std::pair{"NE_L", handedNEL}}) {
@@ -266,11 +306,30 @@ TEST_F(NasemRoad, TransferredNeedsAreMetByTheOptimalRation) {
     }
   }
   EXPECT_NE(text.find("The model's balances of this ration (supply - need):"), std::string::npos);
+  EXPECT_EQ(text.find("this solve is plain"), std::string::npos) << text;
+  // The balances the report prints are the model's of the ration it lists.
+  const std::string balances = text.substr(std::min(text.size(), text.find("The model's balances of this ration")));
+  for (const auto& [label, value, decimals] :
+       {std::tuple{"    MP ", m->An_MPBal_User_g, 1}, std::tuple{"g/d, NE_L ", m->An_NELBal, 2},
+        std::tuple{"absorbed Ca ", m->An_Ca_Bal, 1}, std::tuple{"absorbed P ", m->An_P_Bal, 1}}) {
+    const std::optional<double> printed = numberAfter(balances, std::string(label));
+    ASSERT_TRUE(printed.has_value()) << label << balances;
+    EXPECT_EQ(*printed, rt::Val(rt::Str(value, 12, decimals))) << label;
+  }
 
   EXPECT_EQ(window->reportEditors().editorWindows().size(), 1u);
-  EXPECT_TRUE(saveWindowPicture(*window, "nasem_road_report.png"));
-
+  if (c.milk == 38 && c.save == SaveStep::None) EXPECT_TRUE(saveWindowPicture(*window, "nasem_road_report.png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cows, NasemRoadCow,
+                         ::testing::Values(RoadCow{38, SaveStep::None}, RoadCow{20, SaveStep::Save},
+                                           RoadCow{35, SaveStep::Save}, RoadCow{40, SaveStep::SaveAs, 25}),
+                         [](const ::testing::TestParamInfo<RoadCow>& info) {
+                           const char* save = info.param.save == SaveStep::Save     ? "Saved"
+                                              : info.param.save == SaveStep::SaveAs ? "SavedAs"
+                                                                                     : "Unsaved";
+                           return "Milk" + std::to_string(info.param.milk) + save;
+                         });
 
 }  // namespace
 }  // namespace vexa::test

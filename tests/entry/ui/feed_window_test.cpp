@@ -2,6 +2,7 @@
 // typing into the grid, the write-back on Save, the entry mode and a solution from the window.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include "app/shell_commands.h"
 #include "common/data_servers.h"
 #include "common/ui/grid_clipboard.h"
+#include "entry/price_save.h"
+#include "entry/solution_columns.h"
 #include "entry/ui/feed_window.h"
 #include "entry_window_fixture.h"
 #include "optimizer/small_ration.h"
@@ -295,6 +298,54 @@ TEST_F(FeedWindow, AfterARunWithoutARationTheTotalsAgreeWithTheRows) {
   }
   EXPECT_EQ(w->grid()->footer(pos(*w, "YMCFARKI")), "# " + rt::AllTrim(n3(changes)));
   EXPECT_TRUE(savePicture(*w, "feed_window_no_ration.png"));
+}
+
+
+// With the problems reading their data from their own files ("Data File"), Save Price Changes
+// has no reference matrix to write to: the command says so (no question, no table touched),
+// the price stays in the problem, and closing the window asks nothing.
+TEST_F(FeedWindow, SavePriceChangesUnderDataFileSaysWhyItWritesNothing) {
+  settings().useReadyMatrix = false;
+  FeedEntryWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  w->grid()->editCell(recordOf(*w, "Hay"), pos(*w, "YMPRICE"), "0,3");
+  ASSERT_TRUE(w->menu()->isEnabled(9373));
+  const std::size_t before = prompter.shown().size();
+  w->menu()->action(9373)->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(prompter.shown().size(), before + 1);
+  EXPECT_EQ(prompter.shown().back().text, kPricesKeptInProblemText);
+  EXPECT_EQ(prompter.shown().back().buttons, MsgButtons::Ok) << "it tells, it asks nothing";
+  EXPECT_EQ(prompter.unanswered(), 0);
+  // The context menu's item says the same.
+  w->contextMenu()->action(21393)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.shown().back().text, kPricesKeptInProblemText);
+  const std::size_t shown = prompter.shown().size();
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.shown().size(), shown) << "closing asks nothing";
+  EXPECT_EQ(activeProblem().feedEntry[0][feedCell::PRICE], n3(0.3));
+}
+
+// Before a run an edit leaves "No solution made"; after one the solution and its cost stay on
+// view, and an edit says they are out of date, in the button's tip and its accessible name.
+TEST_F(FeedWindow, AnEditAfterARunSaysTheSolutionIsOutOfDate) {
+  FeedEntryWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  auto* state = w->findChild<QPushButton*>("solutionStateButton");
+  const auto name = [state] { return QAccessible::queryAccessibleInterface(state)->text(QAccessible::Name); };
+  w->grid()->editCell(recordOf(*w, "Hay"), pos(*w, "YMPRICE"), "0,3");
+  EXPECT_EQ(state->toolTip(), "No solution made");
+  QAction* solve = w->menu()->action(9381);  // Tools > Solution
+  ASSERT_TRUE(solve && solve->isEnabled());
+  solve->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(state->toolTip(), "Solution is optimum");
+  w->grid()->editCell(recordOf(*w, "Hay"), pos(*w, "YMPRICE"), "0,4");
+  EXPECT_EQ(state->toolTip(), kSolutionOutOfDateText);
+  EXPECT_EQ(name(), kSolutionOutOfDateText);
+  EXPECT_FALSE(w->findChild<QLineEdit*>("solutionCostEdit")->text().isEmpty()) << "the old cost stays on view";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "optimizer/least_cost_run.h"
 #include "optimizer/small_ration.h"
 #include "platform/grid/grid_helpers.h"
+#include "entry/solution_columns.h"
 #include "platform/gui/commands.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/rt/numbers.h"
@@ -262,7 +263,7 @@ TEST_F(NutrientWindow, ASolveFillsTheSolutionCellsAndTheDifferences) {
   EXPECT_EQ(cell(*w, 3, "BMACOZUM"), p.nutrientEntry[2][nutrientCell::SOLUTION]);
   // A second run with CP raised moves the first solution to "Previous".
   ASSERT_TRUE(w->grid()->editCell(3, pos(*w, "BMLLIMIT"), "320"));
-  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "No solution made");
+  EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), kSolutionOutOfDateText);
   solve->trigger();
   QApplication::processEvents();
   EXPECT_EQ(solutionNumber(cell(*w, 3, "BMOCOZUM")), cp);
@@ -325,7 +326,7 @@ TEST_F(NutrientWindow, ARunRefusedAtACheckEmptiesTheSolutionLikeOneWithoutARatio
   ASSERT_EQ(state->toolTip(), "Solution is optimum");
   ASSERT_FALSE(rt::IsBlank(cell(*w, 3, "BMACOZUM")));
   ASSERT_TRUE(w->grid()->editCell(5, pos(*w, "BMLLIMIT"), "5"));
-  EXPECT_EQ(state->toolTip(), "No solution made");
+  EXPECT_EQ(state->toolTip(), kSolutionOutOfDateText);
   const std::size_t seen = prompter.messages().size();
   solve->trigger();
   QApplication::processEvents();
@@ -402,7 +403,7 @@ TEST_F(NutrientWindow, AHandOverClearsTheOptimumMark) {
   w->menu()->action(9573)->trigger();
   QApplication::processEvents();
   ASSERT_EQ(cell(*w, 3, "BMLLIMIT"), n3(2800));
-  EXPECT_EQ(state->toolTip(), "No solution made");
+  EXPECT_EQ(state->toolTip(), kSolutionOutOfDateText);
   EXPECT_TRUE(problem::solutionStale(activeProblem()));
 }
 

@@ -218,7 +218,7 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
     choose(combo(form, "feedCategoryCombo"), QStringLiteral("Grass/Legume Forage"));
     typeInto(form.control("feedConcentrateEdit"), QStringLiteral("12.5"));
     leave(form.control("feedConcentrateEdit"));
-    EXPECT_EQ(form.text("feedConcentrateEdit").trimmed(), QStringLiteral("12"));
+    EXPECT_EQ(form.text("feedConcentrateEdit").trimmed(), QStringLiteral("12.5"));
     typeInto(form.control("priceEdit"), QStringLiteral("0,256"));
     form.findChild<QAbstractButton*>(QStringLiteral("asFedRadio"))->click();
     EXPECT_TRUE(savePicture(form, "nasem_new_feed_write_dialog.png"));
@@ -248,7 +248,7 @@ TEST_F(SystemFeedForms, NasemNewFeedAndACopyReachTheTable) {
   const std::vector<const char*> fields = {"UID", "FD_INDEX", "FD_NAME", "FD_CATEGRY", "FD_TYPE",
                                            "FD_CONC", "FD_PRICE", "Fd_DM", "CP"};
   EXPECT_EQ(tableRows(MatrixKind::Nasem, fields),
-            (std::vector<std::string>{"NRC16F|8|Oat hay|Grass/Legume Forage|Forage|12|0.25|25.00|40.0000",
+            (std::vector<std::string>{"NRC16F|8|Oat hay|Grass/Legume Forage|Forage|12.5|0.256|25.00|40.0000",
                                       "NRC16A|3|Corn silage|Grass/Legume Forage|Forage|0|0.20|35.00|",
                                       "NRC16B|7|Barley grain|Energy Source|Concentrate|100||88.00|11.00",
                                       "NRC16B|9|Barley grain-2|Energy Source|Concentrate|100||88.00|12.00"}));

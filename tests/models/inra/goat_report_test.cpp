@@ -72,7 +72,8 @@ TEST(GoatReports, TheRequirementReportsStateEachNeedOnce) {
   for (const auto& [animal, text] : reports) {
     SCOPED_TRACE(animal);
     EXPECT_EQ(repeatedLines(text), std::vector<std::string>{}) << text;
-    for (const char* need : {"DRY MATTER INTAKE (DMI):", "NET ENERGY NEED (UFL):", "METABOLIC PROTEIN NEED (PDI):"})
+    for (const char* need : {"DRY MATTER INTAKE (DMI):", "INTAKE CAPACITY (UEM):", "NET ENERGY NEED (UFL):",
+                             "METABOLIC PROTEIN NEED (PDI):"})
       EXPECT_EQ(countStartingWith(text, std::string(7, ' ') + need), 1) << need;
   }
 }
@@ -130,7 +131,8 @@ TEST_F(GoatLeastCostReport, EachRowAndLineOnceFeedsSplitInTheSettingsCurrency) {
     // Her description and the rounds' notes, each line once.
     for (const std::string& line : activeProblem().animalDescriptionLines)
       EXPECT_EQ(countStartingWith(report, std::string(7, ' ') + line), 1) << line;
-    for (const char* nutrient : {"UFL", "PDI", "UEM"})
+    // Her intake too: a DMI row without limits of its own stands once, not as a cap and a floor.
+    for (const char* nutrient : {"DMI", "UFL", "PDI", "UEM"})
       EXPECT_EQ(countStartingWith(report, std::string(7, ' ') + nutrient + ","), 1) << nutrient << "\n" << report;
     EXPECT_EQ(countStartingWith(report, std::string(7, ' ') + "ROUGHAGE:"), 1) << report;
     EXPECT_EQ(countStartingWith(report, std::string(7, ' ') + "CONCENTRATE FEEDS"), 1) << report;

@@ -198,7 +198,8 @@ TEST(InraSmallRuminants, RowsCellsAndLines) {
 // limit is rounded up, never below the need; her capacity, the cap, is rounded down.
 TEST(InraSmallRuminants, TheEwesLimitsAreNeverBelowHerNeeds) {
   const EweResult ewe = ran(&runEwe, test::referenceEwe());
-  vexa::test::expectLimitsNeverLooser(eweRequirementRows(ewe), {
+  const std::vector<RequirementRow> eweRows = eweRequirementRows(ewe);
+  vexa::test::expectLimitsNeverLooser(eweRows, {
                                                     {"UFL", ewe.NUFL, 2},
                                                     {"PDI", ewe.NPDI, 1},  // 235.09 keeps 1 in 5
                                                     {"CA", ewe.NCA, 1},
@@ -213,8 +214,8 @@ TEST(InraSmallRuminants, TheEwesLimitsAreNeverBelowHerNeeds) {
                                                     {"VITA", ewe.NVITA, 0},
                                                 });
   // Her intake estimate is no limit (her capacity is).
-  EXPECT_EQ(eweRequirementRows(ewe)[0][3], blankRequirementCell());
-  const RequirementRow& uem = eweRequirementRows(ewe)[2];
+  EXPECT_EQ(eweRows[0][3], blankRequirementCell());
+  const RequirementRow& uem = eweRows[2];
   EXPECT_LE(rt::Val(uem[4]), ewe.NUEM + 1e-6);
   EXPECT_GT(rt::Val(uem[4]), ewe.NUEM - 0.01);
 }

@@ -398,5 +398,125 @@ TEST(NasemNeedsSolvePlain, TheProgramsRupOfASolvedRationIsNotTheModels) {
   problem::activeProblem() = problem::ActiveProblem{};
 }
 
+// Cows of 650 kg giving 20, 35 and 40 kg of milk, their needs handed over from a ration of the
+// window at her intake, solved on feeds that hold urea (whose RUP the model computes below 0)
+// and a cheap straw. The rounds settle: the model, evaluating the ration the problem holds at
+// their end, finds MP, NE_L and absorbed Ca and P met, and those are the balances the rounds
+// give (the ration the report lists is the one they evaluated). No floor the rounds raised
+// leaves a wide surplus of its need; urea's RUP goes to the solve as 0, and the report says so.
+struct HighYield {
+  double milk, intake;
+};
+class NasemNeedsSolveYield : public ::testing::TestWithParam<HighYield> {
+ protected:
+  void TearDown() override { problem::activeProblem() = problem::ActiveProblem{}; }
+  ScriptedPrompter prompter_;
+};
+
+const std::vector<Feed> kFeedsWithUrea = {
+    {"Corn silage, typical", 0.05, {}},       {"Legume hay, mid-maturity", 0.20, 8.0},
+    {"Corn grain dry, fine grind", 0.22, {}}, {"Soybean meal, solvent 48CP", 0.45, {}},
+    {"Limestone", 0.08, 0.3},                 {"Calcium phosphate (di)", 0.80, 0.3},
+    {"Urea", 0.50, {}},                       {"Wheat straw", 0.01, {}}};
+
+TEST_P(NasemNeedsSolveYield, TheRoundsSettleOnARationThatMeetsTheNeeds) {
+  const HighYield& c = GetParam();
+  NasemAnimal animal = animalOf(kCows[1]);
+  animal.Trg_MilkProd = c.milk;
+  // The window's ration at her intake: silage, hay, grain, soybean meal and the two minerals.
+  NasemInput sample;
+  sample.animal = animal;
+  sample.Fd_ShortNames = nasemFeedLibrary().shortNames;
+  const double share[] = {10, 4, 6, 2.7, 0.15, 0.15};
+  for (std::size_t i = 0; i < std::size(share); ++i) {
+    sample.Fd_LibRows.push_back(nasemFeedLibrary().byName.at(kFeedsWithUrea[i].name));
+    sample.Dt_FdShare.push_back(share[i] * c.intake / 23);
+    sample.Fd_Price.push_back(0);
+    sample.Trg_DMIn += share[i] * c.intake / 23;
+  }
+  const NasemRun evaluated = runNasem(sample);
+  ASSERT_TRUE(evaluated.ok());
+  problem::activeProblem() = programProblem(c.intake, kFeedsWithUrea, problem::kAirDry);
+  auto& rows = problem::activeProblem().nutrientEntry;
+  rows[kNDF][nutrientCell::LOWER] = cell(0.28 * c.intake);
+  rows[kNFC][nutrientCell::UPPER] = cell(0.42 * c.intake);
+  handOver(nasemRequirementRows("Lactating Cow", evaluated.result.tables, c.intake));
+
+  const NeedsSolve solve = solveToModelNeeds(needsModel(animal, kFeedsWithUrea));
+  ASSERT_TRUE(solve.optimum) << solve.why;
+  EXPECT_TRUE(solve.met) << needsSolveText(solve);
+  EXPECT_LE(solve.rounds, kNeedsSolveRounds + 1);
+  const NasemRun again = evaluateSolved(animal, kFeedsWithUrea);
+  ASSERT_TRUE(again.ok());
+  const NasemResult& m = again.result;
+  // Met as the model evaluates the ration, within the decimals the balances are printed with.
+  EXPECT_GE(m.An_MPBal_User_g, -0.05) << needsSolveText(solve);
+  EXPECT_GE(m.An_NELBal, -0.005) << needsSolveText(solve);
+  EXPECT_GE(m.An_Ca_Bal, -0.05) << needsSolveText(solve);
+  EXPECT_GE(m.An_P_Bal, -0.05) << needsSolveText(solve);
+  // The rounds' balances are those of the ration the problem holds.
+  EXPECT_NEAR(solve.last.MP_g, m.An_MPBal_User_g, 1e-6);
+  EXPECT_NEAR(solve.last.NEL_Mcal, m.An_NELBal, 1e-6);
+  EXPECT_NEAR(solve.last.Ca_g, m.An_Ca_Bal, 1e-6);
+  EXPECT_NEAR(solve.last.P_g, m.An_P_Bal, 1e-6);
+  // A raised floor that binds leaves no wide surplus (it came down again where it did).
+  for (const RaisedFloor& r : solve.raised) {
+    if (r.nutrient == "RUP") EXPECT_LT(m.An_MPBal_User_g, 60) << needsSolveText(solve);
+  }
+  // Urea's RUP as the model computes it is below 0: the solve took it as 0.
+  const auto urea = std::find_if(solve.belowZero.begin(), solve.belowZero.end(),
+                                 [](const ValueBelowZero& v) { return v.feed == "Urea" && v.nutrient == "RUP"; });
+  ASSERT_NE(urea, solve.belowZero.end());
+  EXPECT_LT(urea->value, 0);
+  EXPECT_EQ(rt::Val(problem::activeProblem().activeMatrix[kRUP][6]), 0);
+  std::string part;
+  for (const std::string& line : needsSolveReportPart(solve)) part += line + "\n";
+  EXPECT_NE(part.find("Urea: the model's RUP of -"), std::string::npos) << part;
+  EXPECT_NE(part.find("g/kg DM is below 0; the solve took it as 0."), std::string::npos) << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Milk, NasemNeedsSolveYield,
+                         ::testing::Values(HighYield{20, 23}, HighYield{35, 23}, HighYield{40, 23},
+                                           HighYield{35, 25}, HighYield{40, 25}, HighYield{45, 25},
+                                           HighYield{35, 21}, HighYield{45, 21}),
+                         [](const ::testing::TestParamInfo<HighYield>& info) {
+                           return "Milk" + std::to_string(static_cast<int>(info.param.milk)) + "Intake" +
+                                  std::to_string(static_cast<int>(info.param.intake));
+                         });
+
+// The same problem solved twice through a least-cost run gives one ration: the model's values
+// of the feeds serve each solve only, and the matrix the user sees and saves keeps the values
+// the feeds had.
+TEST(NasemNeedsSolveRun, TheSameProblemSolvedTwiceGivesOneRation) {
+  ScriptedPrompter prompter;
+  const NasemAnimal animal = animalOf(kCows[0]);
+  ASSERT_NO_FATAL_FAILURE(handOverFromExample(animal, kCows[0].intake, problem::kAirDry, kFeedsWithUrea));
+  problem::ActiveProblem& p = problem::activeProblem();
+  p.matChanged = false;
+  const std::vector<problem::Cells> typed = p.activeMatrix;
+  struct RoundsCleared {
+    ~RoundsCleared() { optimizer::setSolveRounds({}); }
+  } cleared;
+  optimizer::setSolveRounds([&] {
+    const NeedsSolve solve = solveToModelNeeds(needsModel(animal, kFeedsWithUrea));
+    return optimizer::RoundsEnd{{solve.result, solve.refusedAtCheck}, needsSolveReportPart(solve)};
+  });
+  ASSERT_EQ(optimizer::runLeastCost(true), 1);
+  ASSERT_EQ(p.optimumState, "E");
+  const std::vector<problem::Row> first = p.feedEntry;
+  const double cost = p.solveCost;
+  EXPECT_EQ(p.activeMatrix, typed);
+  EXPECT_FALSE(p.matChanged);
+  EXPECT_FALSE(problem::solutionStale(p));
+  ASSERT_EQ(optimizer::runLeastCost(true), 1);
+  EXPECT_EQ(p.activeMatrix, typed);
+  EXPECT_DOUBLE_EQ(p.solveCost, cost);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    SCOPED_TRACE(p.feedNames[i]);
+    EXPECT_EQ(p.feedEntry[i][feedCell::SOLUTION], first[i][feedCell::SOLUTION]);
+  }
+}
+
 }  // namespace
 }  // namespace vexa::nasem
+

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/requirement_handover.h"
 #include "models/nasem/nasem_requirement_rows.h"
 #include "platform/rt/numbers.h"
 #include "platform/rt/strings.h"
@@ -255,6 +256,44 @@ TEST(NasemRequirementRows, NoNegativeNeedIsHandedOver) {
         EXPECT_FALSE(rt::Val(r[static_cast<std::size_t>(cell)]) < 0) << r[0];
       }
     }
+  }
+}
+
+// The transfer's question ends by naming the needs the problem has no nutrient for, in the
+// rows' order (a row without a value is no need), before the user answers: with a word that the
+// ration is left without an energy limit when the energy need is among them, whichever energy
+// the animal's rows carry. Nothing when every need finds its nutrient.
+TEST(NasemRequirementRows, TheTransferQuestionNamesTheNeedsItDrops) {
+  const NasemReportTables t = tablesOf(kCow);
+  // The program matrix's spelling: its vitamins take VIT-A, VIT-D and VIT-E.
+  const std::vector<std::string> programMatrix = {"DMI", "DM", "TDN", "NEL", "CP", "CA", "P", "VITA", "VITD", "VITE"};
+  const std::string minerals = "CALCIUM, PHOSPHORUS, MAGNESIUM, POTASSIUM, SODIUM, CHLORINE, SULFUR";
+  const std::string drops = "\n\nThe problem has no nutrient for these needs, which the transfer will drop: ";
+  auto noEnergy = [](const char* energy) {
+    return std::string("\nThe ration will have no energy limit: add ") + energy +
+           " to the problem's nutrients first (Nutrient Data), then transfer.";
+  };
+  const std::vector<std::string> everyCowNeed = names(nasemRequirementRows("Lactating Cow", t, 22.574));
+  std::vector<std::string> allButVitaminD = names(nasemRequirementRows("Calf", t, 1.2));
+  std::erase(allButVitaminD, "VIT-D");
+  const struct {
+    const char* type;
+    std::vector<std::string> nutrients;
+    std::string question;
+  } cases[] = {
+      {"Lactating Cow", programMatrix, drops + "NE_L, RDP, RUP, " + minerals + "." + noEnergy("NE_L")},
+      {"Dry Cow", programMatrix, drops + "NE_L, RDP, RUP, " + minerals + "." + noEnergy("NE_L")},
+      {"Heifer", programMatrix, drops + "ME_RU, RDP, RUP, " + minerals + "." + noEnergy("ME_RU")},
+      {"Calf", programMatrix, drops + "ME_RU, " + minerals + "." + noEnergy("ME_RU")},
+      // The energy found: the needs dropped are named without the word on energy.
+      {"Lactating Cow", {"DMI", "NE_L", "CP", "VIT-A", "VIT-E"}, drops + "RDP, RUP, " + minerals + ", VIT-D."},
+      {"Calf", allButVitaminD, drops + "VIT-D."},
+      {"Lactating Cow", everyCowNeed, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " into " + ::testing::PrintToString(c.nutrients));
+    const std::vector<RequirementRow> rows = nasemRequirementRows(c.type, t, 12);
+    EXPECT_EQ(droppedNeedsText(entry::rowsWithoutNutrient(rows, c.nutrients)), c.question);
   }
 }
 

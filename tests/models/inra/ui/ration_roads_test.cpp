@@ -30,6 +30,7 @@
 #include "models/inra/ration_fixture.h"
 #include "models/inra/ui/install.h"
 #include "models/inra/ui/dairy_goat_dialog.h"
+#include "optimizer/solve_rounds.h"
 #include "models/inra/ui/ewe_dialog.h"
 #include "models/inra/ui/window_helpers.h"
 #include "common/operation_state.h"
@@ -127,11 +128,17 @@ class RationRoad : public vexa::test::WindowTest {
     EXPECT_EQ(activeProblem().optimumState, "E") << ::testing::PrintToString(prompter.messages());
     return vexa::test::readFile(reports::currentReport().reportFile);
   }
-  // The fill of the solved ration in `unit`, every feed at its cell of the capacity row, and
-  // its dry matter.
+  // The matrix the last solve ran in: it holds the concentrates' fill the rounds computed,
+  // which the problem's own matrix does not keep.
+  static const std::vector<problem::Cells>& solvedMatrix() {
+    const problem::ActiveProblem& p = activeProblem();
+    return optimizer::solvedMatrix().empty() ? p.activeMatrix : optimizer::solvedMatrix();
+  }
+  // The fill of the solved ration in `unit`, every feed at its cell of the capacity row as the
+  // solve counted it, and its dry matter.
   static std::pair<double, double> rationFillAndDm(const char* unit) {
     const problem::ActiveProblem& p = activeProblem();
-    const auto& fill = p.activeMatrix[static_cast<std::size_t>(p.findNutrient(unit))];
+    const auto& fill = solvedMatrix()[static_cast<std::size_t>(p.findNutrient(unit))];
     double rationFill = 0, rationDm = 0;
     for (std::size_t f = 0; f < p.feedNames.size(); ++f) {
       const double kg = rt::Val(rt::AllTrim(p.feedEntry[f][problem::feedCell::SOLUTION]));
@@ -142,7 +149,7 @@ class RationRoad : public vexa::test::WindowTest {
   }
   static double fillOf(const char* unit, const char* code) {
     const problem::ActiveProblem& p = activeProblem();
-    return rt::Val(rt::AllTrim(p.activeMatrix[static_cast<std::size_t>(p.findNutrient(unit))]
+    return rt::Val(rt::AllTrim(solvedMatrix()[static_cast<std::size_t>(p.findNutrient(unit))]
                                              [static_cast<std::size_t>(p.findFeed(code))]));
   }
   void trigger(QAction* item) {
@@ -254,6 +261,95 @@ TEST_F(RationRoad, ACowGiving30KgGetsARationWithinHerCapacity) {
   EXPECT_NE(report.find("Optimum Solution Found."), std::string::npos) << report;
   EXPECT_NE(report.find("INTAKE: forages and concentrates fill the intake capacity (UEL"), std::string::npos) << report;
   EXPECT_NE(report.find("solve round"), std::string::npos) << report;
+}
+
+// The solved ration, kg DM of each feed.
+std::vector<double> solvedRation() {
+  const problem::ActiveProblem& p = activeProblem();
+  std::vector<double> kg;
+  for (const problem::Row& row : p.feedEntry) kg.push_back(rt::Val(rt::AllTrim(row[problem::feedCell::SOLUTION])));
+  return kg;
+}
+
+// A cow giving 30 kg in a problem made by File > New, which opens "Air Dry": her feeds and
+// nutrients given to it as the pickers add them, her needs handed over through the menus, the
+// problem saved, closed and opened again, then solved by Solution > Optimal. She gets the
+// ration the same problem kept "DM Based" gets, forage in it (the matrix holds every value per
+// kg DM in both modes), and solved again, the same ration.
+TEST_F(RationRoad, ACowsNewAirDryProblemSavedBeforeItsSolveGetsTheDmBasedRation) {
+  const problem::ActiveProblem typed = test::inraCowRation();
+  prompter.modal(vexa::test::newRationOn("COW30", "cow30", "INRA"));
+  ASSERT_TRUE(menu().trigger(cmd::ID_NEW));
+  QApplication::processEvents();
+  window->closeChildWindows();
+  QApplication::processEvents();
+  ASSERT_NE(activeProblem().problemFileServer, nullptr);
+  const std::filesystem::path file = activeProblem().problemFileServer->path();
+  {
+    problem::ActiveProblem& p = activeProblem();
+    ASSERT_EQ(p.nutrientSystem, problem::kInraSystem);
+    ASSERT_EQ(p.entryMode, problem::kAirDry) << "a new problem opens Air Dry";
+    p.feedNames = typed.feedNames;
+    p.feedEntry = typed.feedEntry;
+    p.feedInStock = typed.feedInStock;
+    p.nutrientNames = typed.nutrientNames;
+    p.nutrientUnits = typed.nutrientUnits;
+    p.nutrientEntry = typed.nutrientEntry;
+    p.activeMatrix = typed.activeMatrix;
+    p.groupNames.clear();
+    p.groupEntry.clear();
+    p.groupMembership.clear();
+    p.feedChanged = p.feedListChanged = p.nutrientChanged = p.matChanged = p.groupChanged = true;
+  }
+  prompter.modal(test::chooseKind(1)).modal(test::saveCow("30"));
+  estimate();
+  ASSERT_NE(cell("UEL", nutrientCell::UPPER), "");
+
+  // Saved, closed and opened again before the solve.
+  ASSERT_TRUE(menu().trigger(cmd::ID_SAVE));
+  QApplication::processEvents();
+  ASSERT_TRUE(menu().trigger(cmd::ID_CLOSE));
+  QApplication::processEvents();
+  ASSERT_EQ(activeProblem().problemFileServer, nullptr);
+  prompter.path(file.string());
+  ASSERT_TRUE(menu().trigger(cmd::ID_OPEN));
+  QApplication::processEvents();
+  window->closeChildWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(activeProblem().entryMode, problem::kAirDry);
+  ASSERT_EQ(activeProblem().feedNames, typed.feedNames);
+
+  const std::size_t said = prompter.messages().size();
+  solve();
+  const std::vector<double> airDry = solvedRation();
+  window->closeChildWindows();
+  QApplication::processEvents();
+  solve();
+  const std::vector<double> again = solvedRation();
+  window->closeChildWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.messages().size(), said) << ::testing::PrintToString(prompter.messages());
+  prompter.answer(Answer::No);
+  ASSERT_TRUE(menu().trigger(cmd::ID_CLOSE));
+  QApplication::processEvents();
+  ASSERT_EQ(activeProblem().problemFileServer, nullptr);
+
+  // The same problem kept "DM Based", solved the same way.
+  open(typed);
+  prompter.modal(test::chooseKind(1)).modal(test::saveCow("30"));
+  estimate();
+  solve();
+  const std::vector<double> dmBased = solvedRation();
+  ASSERT_EQ(airDry.size(), dmBased.size());
+  ASSERT_EQ(again.size(), dmBased.size());
+  for (std::size_t f = 0; f < dmBased.size(); ++f) {
+    EXPECT_NEAR(airDry[f], dmBased[f], 0.005) << typed.feedNames[f];
+    EXPECT_NEAR(again[f], dmBased[f], 0.005) << typed.feedNames[f] << ", solved again";
+  }
+  const auto forage = [&typed](const std::vector<double>& kg) {
+    return kg[static_cast<std::size_t>(typed.findFeed("FE0100"))] + kg[static_cast<std::size_t>(typed.findFeed("FF0100"))];
+  };
+  EXPECT_GT(forage(airDry), 7.0) << "the ration holds her forage";
 }
 
 // The lines of a text that start with `start`.

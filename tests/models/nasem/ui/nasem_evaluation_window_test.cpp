@@ -642,6 +642,62 @@ TEST_F(NasemEvaluationWindow, IntakeEstimatesAndTheTypedTotal) {
   EXPECT_NEAR(total, 12.5, 0.0015);
 }
 
+// Only a change is asked about: a ration evaluated on the estimate from the animal, which spreads
+// the estimate over the feeds by their shares, closes without a question right after Save and
+// after it was opened from its file, as the estimate gives the amounts the ration has; an amount
+// typed is asked about.
+TEST_F(NasemEvaluationWindow, EvaluatingAsksNothingAtTheCloseAndAnEditIsAsked) {
+  const fs::path file = win::dataFolder() / "EVAL.NSM";
+  NasemSampleWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  defineAnimal(*w);
+  threeFeeds(*w);
+  allSections(*w);
+  auto evaluate = [&] {
+    w->control<QCheckBox>(QStringLiteral("useAnimalIntakeCheck"))->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(w->text(QStringLiteral("animalIntakeEdit")).isEmpty());
+    getReport(*w);
+    ASSERT_FALSE(w->evaluationReportText().empty()) << ::testing::PrintToString(prompter.messages());
+    // The amounts the estimate gives, each rounded to the gram.
+    EXPECT_NEAR(rt::Val(w->pane()->grid()->footer(kRationAmount)),
+                rt::Val(w->text(QStringLiteral("animalIntakeEdit")).toStdString()), 0.002);
+  };
+  // The estimate once before the save: the file holds the amounts it gives.
+  ASSERT_NO_FATAL_FAILURE(evaluate());
+  prompter.modal(typeFileName("EVAL"));
+  choose(w->menu(), kMenuSave);
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_FALSE(w->sample().hasUnsavedChanges);
+  ASSERT_NO_FATAL_FAILURE(evaluate());
+  const std::size_t afterSave = prompter.messages().size();
+  choose(w->menu(), kMenuClose);
+  EXPECT_EQ(prompter.messages().size(), afterSave) << prompter.messages().back();
+  EXPECT_EQ(w->pane()->grid()->server()->recCount(), 0);
+  prompter.path(file.string());
+  choose(w->menu(), kMenuOpen);
+  ASSERT_EQ(w->pane()->grid()->server()->recCount(), 3);
+  ASSERT_NO_FATAL_FAILURE(evaluate());
+  const std::size_t asked = prompter.messages().size();
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.messages().size(), asked) << prompter.messages().back();
+  ASSERT_EQ(window->dataWindowOfClass(kNasemWindowName), nullptr);
+  // An amount typed: the question comes.
+  w = open();
+  ASSERT_NE(w, nullptr);
+  prompter.path(file.string());
+  choose(w->menu(), kMenuOpen);
+  ASSERT_TRUE(w->pane()->grid()->editCell(1, kRationAmount, "2"));
+  const std::size_t edited = prompter.messages().size();
+  prompter.answer(Answer::No);
+  choose(w->menu(), kMenuExit);
+  QApplication::processEvents();
+  ASSERT_EQ(prompter.messages().size(), edited + 1);
+  EXPECT_EQ(prompter.messages().back(), "Data about the file EVAL.NSM has changed...\n\nDo you want to save?");
+  EXPECT_EQ(window->dataWindowOfClass(kNasemWindowName), nullptr);
+}
+
 // The report editor as viewer: it opens beside the evaluation window with the report.
 TEST_F(NasemEvaluationWindow, TheReportEditorShowsTheReport) {
   NasemSampleWindow* w = open();
