@@ -67,8 +67,8 @@ class SplitFrame {
   int leftSize(int clientWidth) const;
   int bottomSize(int clientHeight) const;
 
-  // The client layout (__ADJUSTCLIENT): `client` is the whole client rectangle; the toolbar
-  // and status bar, when present, are taken off it first.
+  // The client layout: `client` is the whole client rectangle; the toolbar and status bar,
+  // when present, are taken off it first.
   SplitLayout layout(const Rect& client, std::optional<Band> statusBar = std::nullopt,
                      std::optional<Band> toolBar = std::nullopt) const;
 

@@ -135,7 +135,7 @@ RequirementResult requirementRows(const BeefResult& r) {
   result.needNotes = zeroNegativeNeeds(result.requirementTable);
   result.decimalsChanged = true;
   result.modelTag = kNrcBeefTag;
-  result.NE = r._NE;
+  result.beefNetEnergy = r.totalNE;
   return result;
 }
 
