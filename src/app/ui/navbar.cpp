@@ -434,9 +434,9 @@ void NavigationBar::paintItem(QPainter& p, const NavBarItem& item, bool hilite) 
   p.save();
   p.setClipRect(fillRect(bar_->itemAreaRect()), Qt::IntersectClip);
   switch (item.header() ? item.header()->style() : Style::Standard) {
-    case Style::Flat: paintItemVlt(p, item, hilite); break;
+    case Style::Flat: paintItemFlat(p, item, hilite); break;
     case Style::New: paintItemNew(p, item, hilite); break;
-    case Style::Standard: paintItemStd(p, item, hilite); break;
+    case Style::Standard: paintItemStandard(p, item, hilite); break;
   }
   p.restore();
 }
@@ -449,7 +449,7 @@ QRect labelRect(const NavBarItem& item) { return fillRect(item.labelArea()).adju
 
 }  // namespace
 
-void NavigationBar::paintItemStd(QPainter& p, const NavBarItem& item, bool hilite) const {
+void NavigationBar::paintItemStandard(QPainter& p, const NavBarItem& item, bool hilite) const {
   const navbar::NavBarModel& bar = *bar_;
   QColor upperLeft = qc(bar.backgroundColor());
   QColor lowerRight = upperLeft;
@@ -503,7 +503,7 @@ void NavigationBar::paintItemNew(QPainter& p, const NavBarItem& item, bool hilit
   }
 }
 
-void NavigationBar::paintItemVlt(QPainter& p, const NavBarItem& item, bool hilite) const {
+void NavigationBar::paintItemFlat(QPainter& p, const NavBarItem& item, bool hilite) const {
   const navbar::NavBarModel& bar = *bar_;
   const PixelRect b = navbar::itemBackgroundRect(item, Style::Flat);
   p.fillRect(fillRect(b), qc(hilite ? bar.highlightBackgroundColor() : bar.backgroundColor()));

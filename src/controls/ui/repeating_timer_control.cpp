@@ -21,9 +21,9 @@ bool RepeatingTimerControl::event(QEvent* e) {
 }
 
 void RepeatingTimerControl::tick() {
-  VltTimerOwner* owner = nullptr;
+  TimerTickOwner* owner = nullptr;
   for (QWidget* w = parentWidget(); w && !owner; w = w->parentWidget()) {
-    owner = dynamic_cast<VltTimerOwner*>(w);
+    owner = dynamic_cast<TimerTickOwner*>(w);
   }
   if (!owner) return;
   timer_.stop();

@@ -113,7 +113,7 @@ class ItemGeometryTest : public ::testing::Test {
   NavBarModel bar{&host};
 };
 
-TEST_F(ItemGeometryTest, VltBandCoversImageAndGapAcrossTheWidth) {
+TEST_F(ItemGeometryTest, FlatBandCoversImageAndGapAcrossTheWidth) {
   build(Style::Flat);
   // A: image 27..59, label from 62: band from 26 to 63 (exclusive), across x -1..199.
   EXPECT_EQ(itemBackgroundRect(item("A"), Style::Flat), PixelRect(-1, 26, 199, 63));

@@ -13,7 +13,7 @@ using namespace vexa::controls;
 namespace {
 
 // A window that answers its timer controls from a script.
-class OwnerWindow : public QWidget, public VltTimerOwner {
+class OwnerWindow : public QWidget, public TimerTickOwner {
  public:
   std::optional<bool> timerTicked(RepeatingTimerControl& control) override {
     calls.push_back(&control);
@@ -35,7 +35,7 @@ void tick(RepeatingTimerControl& control, std::uint16_t id) {
 
 }  // namespace
 
-TEST(VltTimerControl, TheOwnerDecidesWhetherTheTimerRunsOn) {
+TEST(RepeatingTimerControl, TheOwnerDecidesWhetherTheTimerRunsOn) {
   OwnerWindow window;
   auto* surface = new QWidget(&window);  // the owner may sit further up
   auto* control = new RepeatingTimerControl(surface, "never shown");
@@ -63,7 +63,7 @@ TEST(VltTimerControl, TheOwnerDecidesWhetherTheTimerRunsOn) {
   EXPECT_TRUE(control->running());
 }
 
-TEST(VltTimerControl, WithoutAnOwnerTheTimerRunsOn) {
+TEST(RepeatingTimerControl, WithoutAnOwnerTheTimerRunsOn) {
   QWidget plain;
   auto* control = new RepeatingTimerControl(&plain);
   control->start();

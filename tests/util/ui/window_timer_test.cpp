@@ -25,7 +25,7 @@ class Owner : public QObject {
 
 }  // namespace
 
-TEST(VltTimer, StartsOnceAndOnlyWithAnOwner) {
+TEST(WindowTimer, StartsOnceAndOnlyWithAnOwner) {
   Owner owner;
   WindowTimer timer(&owner);
   EXPECT_EQ(timer.interval(), 1000);
@@ -44,7 +44,7 @@ TEST(VltTimer, StartsOnceAndOnlyWithAnOwner) {
   EXPECT_FALSE(ownerless.running());
 }
 
-TEST(VltTimer, WritingTheIntervalRestartsARunningTimer) {
+TEST(WindowTimer, WritingTheIntervalRestartsARunningTimer) {
   Owner owner;
   WindowTimer timer(&owner, 500);
   EXPECT_EQ(timer.interval(250), 250);  // stopped: only stored
@@ -66,7 +66,7 @@ TEST(VltTimer, WritingTheIntervalRestartsARunningTimer) {
   EXPECT_EQ(wide.interval(), 1000);
 }
 
-TEST(VltTimer, WritingTheOwnerMovesTheTicks) {
+TEST(WindowTimer, WritingTheOwnerMovesTheTicks) {
   Owner first;
   Owner second;
   WindowTimer timer(&first, 1);
@@ -85,7 +85,7 @@ TEST(VltTimer, WritingTheOwnerMovesTheTicks) {
   EXPECT_FALSE(timer.running());  // a stopped timer stays stopped
 }
 
-TEST(VltTimer, StopsWhenItsOwnerIsGone) {
+TEST(WindowTimer, StopsWhenItsOwnerIsGone) {
   auto* owner = new Owner;
   WindowTimer timer(owner, 1);
   ASSERT_TRUE(timer.start());

@@ -7,7 +7,7 @@
 
 using namespace vexa;
 
-TEST(VltTimerIds, TheFirstTimersOfARunHave2032And2033) {
+TEST(WindowTimerIds, TheFirstTimersOfARunHave2032And2033) {
   QObject owner;
   WindowTimer first(&owner);
   WindowTimer second(nullptr, 10);
