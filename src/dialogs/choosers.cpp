@@ -43,12 +43,12 @@ int SingleChoice::firstCheckedPosition() const {
   return 0;
 }
 
-int SingleChoice::okButton() {
+int SingleChoice::okClicked() {
   chosenPosition = checkedCount() > 0 ? firstCheckedPosition() : 0;
   return 1;
 }
 
-int SingleChoice::cancelButton() {
+int SingleChoice::cancelClicked() {
   chosenPosition = 0;
   return 0;
 }
@@ -67,11 +67,11 @@ void MultiChoice::setChecked(int position, bool on) {
 
 void MultiChoice::toggle(int position) { setChecked(position, !checked(position)); }
 
-void MultiChoice::selectAllButton() { marks_.assign(marks_.size(), true); }
+void MultiChoice::selectAllClicked() { marks_.assign(marks_.size(), true); }
 
-void MultiChoice::deselectAllButton() { marks_.assign(marks_.size(), false); }
+void MultiChoice::deselectAllClicked() { marks_.assign(marks_.size(), false); }
 
-int MultiChoice::okButton() {
+int MultiChoice::okClicked() {
   selectedPositions.clear();
   for (std::size_t i = 0; i < marks_.size(); ++i) {
     if (marks_[i]) selectedPositions.push_back(static_cast<int>(i) + 1);
@@ -79,7 +79,7 @@ int MultiChoice::okButton() {
   return 1;
 }
 
-int MultiChoice::cancelButton() {
+int MultiChoice::cancelClicked() {
   selectedPositions.clear();
   return 0;
 }

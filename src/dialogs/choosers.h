@@ -27,9 +27,9 @@ class SingleChoice : public ModalLogic {
   // The first checked position, 0 when none.
   int firstCheckedPosition() const;
   // OK: chosenPosition becomes the checked position (0 when none). Result 1.
-  int okButton();
+  int okClicked();
   // Cancel: no choice. Result 0.
-  int cancelButton();
+  int cancelClicked();
 
   int chosenPosition = 0;
 
@@ -49,12 +49,12 @@ class MultiChoice : public ModalLogic {
   void setChecked(int position, bool on);
   // A click or the space key on row `position`.
   void toggle(int position);
-  void selectAllButton();     // Select All
-  void deselectAllButton();  // Deselect All
+  void selectAllClicked();     // Select All
+  void deselectAllClicked();  // Deselect All
   // OK: selectedPositions becomes the checked positions in ascending order. Result 1.
-  int okButton();
+  int okClicked();
   // Cancel: no choice. Result 0.
-  int cancelButton();
+  int cancelClicked();
 
   std::vector<int> selectedPositions;
 

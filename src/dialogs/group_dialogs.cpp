@@ -67,7 +67,7 @@ bool GroupSelection::nameFocusLost() {
   return false;
 }
 
-bool GroupSelection::saveButton() {
+bool GroupSelection::saveClicked() {
   if (checkedCount() < 2) {
     warningBox("At least two feed items become a group!");
     focus_ = Focus::Grid;
@@ -85,7 +85,7 @@ bool GroupSelection::saveButton() {
   return true;
 }
 
-bool GroupSelection::cancelButton() { return askToSave(); }
+bool GroupSelection::cancelClicked() { return askToSave(); }
 
 bool GroupSelection::askToSave() {
   if (checksChanged && checkedCount() >= 2) {
@@ -123,13 +123,13 @@ GroupAssignment::GroupAssignment(std::string feedName, std::vector<std::string> 
 
 std::string GroupAssignment::label() const { return feed_ + " Select FI group"; }
 
-bool GroupAssignment::okButton(int selected) {
+bool GroupAssignment::okClicked(int selected) {
   if (selected < 1 || selected > static_cast<int>(groups_.size())) return false;
   chosenPosition = static_cast<unsigned>(selected);
   return true;
 }
 
-int GroupAssignment::skipButton() {
+int GroupAssignment::skipClicked() {
   chosenPosition = 0;
   return 2;
 }

@@ -46,10 +46,10 @@ class GroupSelection : public ModalLogic {
   bool nameFocusLost();
 
   // Save. True when the dialog ends; false when it stays open (see focus()).
-  bool saveButton();
+  bool saveClicked();
   // Cancel and the close box: the question on a changed selection first. True when the
   // dialog ends.
-  bool cancelButton();
+  bool cancelClicked();
   bool askToSave();
   void doSave();
   void doCancel();
@@ -79,9 +79,9 @@ class GroupAssignment : public ModalLogic {
 
   // Ok with the chosen entry (from 1; 0 when none is selected): without a choice the dialog
   // stays open (false); otherwise chosenPosition is set and the dialog ends with result 1.
-  bool okButton(int selected);
+  bool okClicked(int selected);
   // Skip: chosenPosition 0, result 2.
-  int skipButton();
+  int skipClicked();
 
   unsigned chosenPosition = 0;
 

@@ -20,7 +20,7 @@ std::string NameMatch::request() const { return name_ + " ->\rSelect Match:"; }
 
 std::string NameMatch::hint() { return "\nMight be a matrix mismatch!\nMark the data source for this file as <Data File>..."; }
 
-bool NameMatch::okButton(int shown, const std::string& typed) {
+bool NameMatch::okClicked(int shown, const std::string& typed) {
   chosenPosition = 0;
   if (shown < 1 || shown > static_cast<int>(listed_.size())) {
     warningBox(refusal(typed));
@@ -38,12 +38,12 @@ std::string NameMatch::refusal(const std::string& typed) const {
   return "\"" + shown + "\" is not a name of the list: only a listed name can match. " + choose;
 }
 
-int NameMatch::skipButton() {
+int NameMatch::skipClicked() {
   chosenPosition = 0;
   return 2;
 }
 
-int NameMatch::cancelButton() {
+int NameMatch::cancelClicked() {
   chosenPosition = 0;
   return 0;
 }

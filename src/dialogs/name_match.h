@@ -27,11 +27,11 @@ class NameMatch : public ModalLogic {
   // text the box shows (`typed`, which names no item when `shown` is 0): without a choice the
   // dialog stays open (false) and says why (a typed name is not one of the list's); otherwise
   // chosenPosition is the caller's position.
-  bool okButton(int shown, const std::string& typed = {});
+  bool okClicked(int shown, const std::string& typed = {});
   // Why OK was refused with `typed` in the box.
   std::string refusal(const std::string& typed) const;
-  int skipButton();   // Skip: result 2
-  int cancelButton();   // Cancel: result 0
+  int skipClicked();   // Skip: result 2
+  int cancelClicked();   // Cancel: result 0
 
   int chosenPosition = 0;
 

@@ -16,7 +16,7 @@ void NrcModelChoice::buttonClicked(std::string_view control) {
   }
 }
 
-int NrcModelChoice::okButton() {
+int NrcModelChoice::okClicked() {
   for (std::size_t i = 0; i < checked_.size(); ++i) {
     if (checked_[i]) {
       type_ = static_cast<int>(i) + 1;
@@ -26,7 +26,7 @@ int NrcModelChoice::okButton() {
   return 1;
 }
 
-int NrcModelChoice::cancelButton() {
+int NrcModelChoice::cancelClicked() {
   type_ = 0;
   return 0;
 }

@@ -37,9 +37,9 @@ class NrcModelChoice : public ModalLogic {
   // other two are cleared; the checked box stays checked.
   void buttonClicked(std::string_view control);
   // OK: chosenModel is the checked box (1 to 3); result 1.
-  int okButton();
+  int okClicked();
   // Cancel: chosenModel 0; result 0.
-  int cancelButton();
+  int cancelClicked();
 
   int chosenModel() const { return type_; }
 

@@ -67,7 +67,7 @@ void CheckList::toggle(long rec) {
   checksChanged_ = true;
 }
 
-void CheckList::selectAllButton() {
+void CheckList::selectAllClicked() {
   if (!list_) return;
   list_->commit();
   const auto chk = static_cast<std::size_t>(list_->fieldPos("CHK") - 1);
@@ -77,7 +77,7 @@ void CheckList::selectAllButton() {
   list_->notify(ArrayNotify::FileChange);
 }
 
-void CheckList::deselectAllButton() {
+void CheckList::deselectAllClicked() {
   if (!list_) return;
   list_->commit();
   const auto chk = static_cast<std::size_t>(list_->fieldPos("CHK") - 1);
@@ -150,7 +150,7 @@ long FeedPickerBase::findRow(const std::string& text, const std::string& column,
   return found;
 }
 
-void FeedPickerBase::addButton() {
+void FeedPickerBase::addClicked() {
   result_ = 0;
   if (checksChanged_) {
     picked_.clear();
@@ -200,7 +200,7 @@ std::string feedsNotAddedText(long held, long room, const std::vector<std::strin
 
 void FeedPickerBase::askToAddTicked() {
   result_ = 0;
-  if (checksChanged_ && anyChecked() && askYesNo(closingQuestion(), "Warning...")) addButton();
+  if (checksChanged_ && anyChecked() && askYesNo(closingQuestion(), "Warning...")) addClicked();
   closePickerTables();
 }
 
@@ -462,7 +462,7 @@ bool NutrientPicker::finishSetup() {
   return true;
 }
 
-void NutrientPicker::addButton() {
+void NutrientPicker::addClicked() {
   dialogResult = 0;
   if (checksChanged_) {
     selected_.clear();
@@ -477,7 +477,7 @@ void NutrientPicker::askToAddTicked() {
   dialogResult = 0;
   const char* second = profile() == FeedProfile::Inra ? "Add to active matrix?" : "Add to the active matrix?";
   if (checksChanged_ && anyChecked() && askYesNo(std::string("There are selected nutrients!\n\n") + second, "Warning...")) {
-    addButton();
+    addClicked();
   }
   closeAllTables();
 }

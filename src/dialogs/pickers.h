@@ -36,8 +36,8 @@ class CheckList {
     if (on) checksChanged_ = true;
   }
   bool checksChanged() const { return checksChanged_; }
-  void selectAllButton();     // Select All: every row ticked, the flag set
-  void deselectAllButton();  // Deselect All: every tick cleared, the flag cleared
+  void selectAllClicked();     // Select All: every row ticked, the flag set
+  void deselectAllClicked();  // Deselect All: every tick cleared, the flag cleared
   bool anyChecked() const;
 
  protected:
@@ -69,7 +69,7 @@ class FeedPickerBase : public ModalLogic, public CheckList {
   // "Add... ": the ticked rows' record numbers, in list order, to the adding steps. When the
   // feeds go into the open problem, only as many new ones as its file can hold are handed
   // over; the ticked feeds past that are refused with a message saying how many fit.
-  void addButton();
+  void addClicked();
   // Closing without "Add... ": with a tick set, asks whether to add; Yes runs addButton.
   void askToAddTicked();
   // Closes the library tables and the list.
@@ -185,7 +185,7 @@ class NutrientPicker : public ModalLogic, public CheckList {
   const NutrientSource& source() const { return source_; }
 
   // Add: the checked rows' positions to the adding step; dialogResult 1 when it completed.
-  void addButton();
+  void addClicked();
   // Cancel and the close box: with a row checked, asks whether to add; Yes runs addButton.
   void askToAddTicked();
   void closeAllTables();

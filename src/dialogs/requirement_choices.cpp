@@ -5,12 +5,12 @@ namespace vexa::dialogs {
 OptionChoice::OptionChoice(std::string name, std::string caption, std::vector<std::string> options)
     : ModalLogic(std::move(name)), caption_(std::move(caption)), options_(std::move(options)) {}
 
-int OptionChoice::okButton() {
+int OptionChoice::okClicked() {
   choice_ = checked >= 1 && checked <= static_cast<int>(options_.size()) ? checked : 0;
   return 1;
 }
 
-int OptionChoice::cancelButton() {
+int OptionChoice::cancelClicked() {
   choice_ = 0;
   return 0;
 }

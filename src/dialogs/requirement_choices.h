@@ -23,8 +23,8 @@ class OptionChoice : public ModalLogic {
   // The checked choice, from 1.
   int checked = 1;
   // Ok: the choice is the checked one; result 1. Cancel: the choice is 0; result 0.
-  int okButton();
-  int cancelButton();
+  int okClicked();
+  int cancelClicked();
   int choice() const { return choice_; }
 
  private:

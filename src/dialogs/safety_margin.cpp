@@ -18,7 +18,7 @@ std::string SafetyMargin::typed(const std::string& text) { return filterSignedNu
 
 void SafetyMargin::editFocusChanged() { value_ = normalNumber(boxText, 3); }
 
-bool SafetyMargin::okButton() {
+bool SafetyMargin::okClicked() {
   const std::string value = normalNumber(boxText, 3);
   if (!rt::AllTrim(value).empty() && rt::Val(value) < 0) {
     warningBox(kMarginRefused);

@@ -33,9 +33,9 @@ class SafetyMargin : public ModalLogic {
   // above the upper one (and -100 % or less gives no lower limit at all): it is refused with a
   // message, the dialog stays open and the margin keeps its previous value. True when the
   // dialog ends (result 1).
-  bool okButton();
+  bool okClicked();
   // Cancel: result 0.
-  int cancelButton() { return 0; }
+  int cancelClicked() { return 0; }
 
  private:
   std::string value_;

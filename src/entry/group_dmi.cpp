@@ -100,7 +100,7 @@ void GroupDmiEntry::clickType(int column) {
   if (column >= 2 && column <= 4) type_ = column;
 }
 
-void GroupDmiEntry::okButton() {
+void GroupDmiEntry::okClicked() {
   if (rateText != takenRate_) rateLeft();
   dialogResult = 1;
 }

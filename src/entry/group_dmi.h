@@ -40,8 +40,8 @@ class GroupDmiEntry : public dialogs::ModalLogic {
   void clickType(int column);
 
   // OK: the rate still in the box is taken first, so the amount shown is the amount written.
-  void okButton();
-  void cancelButton() { dialogResult = 0; }
+  void okClicked();
+  void cancelClicked() { dialogResult = 0; }
 
   std::string rateText;   // the rate box
   bool okEnabled = false;

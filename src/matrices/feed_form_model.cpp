@@ -383,7 +383,7 @@ bool FeedFormModel::askToSave() {
   return doSave();
 }
 
-bool FeedFormModel::saveButton() {
+bool FeedFormModel::saveClicked() {
   // Choosing the air-dry basis says the values shown are air dry: Save converts them, as after
   // any change, rather than close as if nothing had been asked.
   if (!changed_ && basis_ != Basis::AirDry) {
@@ -393,9 +393,9 @@ bool FeedFormModel::saveButton() {
   return doSave();
 }
 
-bool FeedFormModel::cancelButton() { return askToSave(); }
+bool FeedFormModel::cancelClicked() { return askToSave(); }
 
-bool FeedFormModel::saveAsButton() {
+bool FeedFormModel::saveAsClicked() {
   if (!existing()) return false;
   if (prompter().message("Warning...", class_.saveAsQuestion, MsgButtons::YesNo, MsgIcon::Question) != Answer::Yes) {
     doCancel();

@@ -144,13 +144,13 @@ class FeedFormModel {
   // ---- closing; each returns true when the form closes
   // Save: a changed form, or one whose values were marked air dry, saves (a refused save keeps
   // it open); any other cancels.
-  bool saveButton();
+  bool saveClicked();
   // Cancel: a changed form asks whether to save first.
-  bool cancelButton();
+  bool cancelClicked();
   // Closing from the window frame: as Cancel.
-  bool requestClose() { return cancelButton(); }
+  bool requestClose() { return cancelClicked(); }
   // Save As (existing-feed forms): asks, then saves the feed as a new row; No cancels.
-  bool saveAsButton();
+  bool saveAsClicked();
 
   // convertToDryMatterBasis on the list itself: converts every value, selects "DM Based". False, with the
   // message and nothing changed, when the list has no dry-matter value.

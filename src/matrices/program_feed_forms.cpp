@@ -91,7 +91,7 @@ void ProgramNewFeedForm::fillDcadValues() {
   calculate([](std::vector<library::NutrientValue>& list) { library::fillDcadValues(list); });
 }
 
-void ProgramNewFeedForm::calculateButton() {
+void ProgramNewFeedForm::calculateClicked() {
   if (!hasAnyValue()) return;
   const std::string group = key("groupCombo");
   if (!formulasOn_) return;

@@ -39,7 +39,7 @@ class ProgramNewFeedForm final : public ProgramFeedForm {
   bool hasAnyValue() const;
   // calculateButton, the Calculate button: converts air-dry values first, then runs the calculator
   // with the group's text and the cation-anion difference.
-  void calculateButton();
+  void calculateClicked();
   // calculateEnergyValues: asks, shows the wait window for 500 ms, fills the empty derived values.
   // False when the user declines.
   bool calculateEnergyValues(const std::string& group);

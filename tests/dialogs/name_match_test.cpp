@@ -33,21 +33,21 @@ TEST(NameMatch, ListsInTurkishOrderAndAnswersWithTheCallersPosition) {
     std::vector<std::string> shown;
     for (const auto& [pos, name] : m.listed()) shown.push_back(name);
     EXPECT_EQ(shown, c.shown);
-    EXPECT_TRUE(m.okButton(c.pick));
+    EXPECT_TRUE(m.okClicked(c.pick));
     EXPECT_EQ(m.chosenPosition, c.expected);
   }
   NameMatch m("BARLEY", {"b"});
   EXPECT_EQ(m.request(), "BARLEY ->\rSelect Match:");
-  EXPECT_FALSE(m.okButton(0)) << "OK without a choice keeps the dialog open";
-  EXPECT_EQ(m.skipButton(), 2);
+  EXPECT_FALSE(m.okClicked(0)) << "OK without a choice keeps the dialog open";
+  EXPECT_EQ(m.skipClicked(), 2);
   EXPECT_EQ(m.chosenPosition, 0);
 }
 
 TEST(NameMatch, EveryEndingButOkAndSkipIsCancel) {
   const std::pair<std::function<int(NameMatch&)>, problem::MatchAnswer> cases[] = {
-      {[](NameMatch& m) { m.okButton(1); return 1; }, {1, 1}},  // "A" is the caller's 2nd
-      {[](NameMatch& m) { m.okButton(1); return m.skipButton(); }, {2, -1}},
-      {[](NameMatch& m) { return m.cancelButton(); }, {0, -1}},
+      {[](NameMatch& m) { m.okClicked(1); return 1; }, {1, 1}},  // "A" is the caller's 2nd
+      {[](NameMatch& m) { m.okClicked(1); return m.skipClicked(); }, {2, -1}},
+      {[](NameMatch& m) { return m.cancelClicked(); }, {0, -1}},
       {[](NameMatch&) { return 5; }, {0, -1}},
   };
   for (const auto& [user, expected] : cases) {
@@ -127,12 +127,12 @@ TEST_F(OpeningAgainstAMatrix, EachAnswerActsAsTheMatchingTableSays) {
         auto& m = dynamic_cast<NameMatch&>(d);
         captions.push_back(m.caption());
         for (const auto& [position, name] : m.listed()) offered.push_back(name);
-        if (c.pick == "skip") return m.skipButton();
-        if (c.pick == "cancel") return m.cancelButton();
+        if (c.pick == "skip") return m.skipClicked();
+        if (c.pick == "cancel") return m.cancelClicked();
         // Yonca among the feeds, TDN among the nutrients.
         for (std::size_t k = 0; k < m.listed().size(); ++k) {
           const std::string& n = m.listed()[k].second;
-          if (n == "Yonca" || n == "TDN") m.okButton(static_cast<int>(k) + 1);
+          if (n == "Yonca" || n == "TDN") m.okClicked(static_cast<int>(k) + 1);
         }
         return 1;
       });

@@ -33,7 +33,7 @@ TEST(NrcModelChoice, ClicksActAsOneChoiceAndOkGivesTheCheckedModel) {
     EXPECT_TRUE(d.isChecked(1));
     EXPECT_EQ(d.chosenModel(), 0);
     for (const char* box : c.clicks) d.buttonClicked(box);
-    EXPECT_EQ(c.ok ? d.okButton() : d.cancelButton(), c.ok ? 1 : 0);
+    EXPECT_EQ(c.ok ? d.okClicked() : d.cancelClicked(), c.ok ? 1 : 0);
     EXPECT_EQ(d.chosenModel(), c.type);
   }
 }

@@ -38,10 +38,10 @@ struct Matcher {
         auto& m = dynamic_cast<dialogs::NameMatch&>(d);
         asked.push_back(m.request().substr(0, m.request().find(" ->")));
         EXPECT_EQ(m.caption(), "Matching Dialog");
-        if (answer == "skip") return m.skipButton();
-        if (answer == "cancel") return m.cancelButton();
+        if (answer == "skip") return m.skipClicked();
+        if (answer == "cancel") return m.cancelClicked();
         for (std::size_t k = 0; k < m.listed().size(); ++k) {
-          if (m.listed()[k].second == answer.substr(3)) m.okButton(static_cast<int>(k) + 1);
+          if (m.listed()[k].second == answer.substr(3)) m.okClicked(static_cast<int>(k) + 1);
         }
         return 1;
       });
@@ -177,7 +177,7 @@ TEST_F(PickingTest, TheMatchingListNeverOffersANameTheProblemHas) {
     auto& m = dynamic_cast<dialogs::NameMatch&>(d);
     for (const auto& [position, name] : m.listed()) listed.push_back(name);
     for (std::size_t k = 0; k < m.listed().size(); ++k) {
-      if (m.listed()[k].second == "CP") m.okButton(static_cast<int>(k) + 1);
+      if (m.listed()[k].second == "CP") m.okClicked(static_cast<int>(k) + 1);
     }
     return 1;
   });

@@ -89,13 +89,13 @@ TEST_F(PickingTest, ClosingQuestionAndTicks) {
     std::size_t feeds;
   };
   const Case cases[] = {
-      {"Add without a tick", [](FeedPicker& f) { f.addButton(); }, {}, 0, 0, 0},
+      {"Add without a tick", [](FeedPicker& f) { f.addClicked(); }, {}, 0, 0, 0},
       {"tick, Cancel, No", [](FeedPicker& f) { f.toggle(1); f.askToAddTicked(); }, {Answer::No}, 1, 0, 0},
       {"tick, Cancel, Yes", [](FeedPicker& f) { f.toggle(1); f.toggle(2); f.askToAddTicked(); }, {Answer::Yes}, 1, 1, 2},
       {"tick and untick, Cancel asks nothing", [](FeedPicker& f) { f.toggle(1); f.toggle(1); f.askToAddTicked(); }, {}, 0, 0, 0},
-      {"Select All, Deselect All, Add", [](FeedPicker& f) { f.selectAllButton(); f.deselectAllButton(); f.addButton(); }, {}, 0, 0, 0},
-      {"Select All, Add", [](FeedPicker& f) { f.selectAllButton(); f.addButton(); }, {}, 0, 1, 5},
-      {"ticks lost with another group", [](FeedPicker& f) { f.toggle(1); f.fillGroupFeedList("Roughage"); f.addButton(); }, {}, 0, 0, 0},
+      {"Select All, Deselect All, Add", [](FeedPicker& f) { f.selectAllClicked(); f.deselectAllClicked(); f.addClicked(); }, {}, 0, 0, 0},
+      {"Select All, Add", [](FeedPicker& f) { f.selectAllClicked(); f.addClicked(); }, {}, 0, 1, 5},
+      {"ticks lost with another group", [](FeedPicker& f) { f.toggle(1); f.fillGroupFeedList("Roughage"); f.addClicked(); }, {}, 0, 0, 0},
   };
   for (const Case& c : cases) {
     ScriptedPrompter prompter;
@@ -128,8 +128,8 @@ TEST_F(PickingTest, FeedsPastTheFileLimitAreRefusedAtThePicker) {
   prompter.modal([](ModalDialog& d) {
     auto& f = dynamic_cast<FeedPicker&>(d);
     f.fillGroupFeedList("All");
-    f.selectAllButton();  // Arpa, Buğday, Mısır, Milk replacer, Yonca (Turkish order)
-    f.addButton();
+    f.selectAllClicked();  // Arpa, Buğday, Mısır, Milk replacer, Yonca (Turkish order)
+    f.addClicked();
     return f.dialogResult();
   });
   problem::ActiveProblem& p = problem::activeProblem();
@@ -205,7 +205,7 @@ TEST_F(PickingTest, RecordNumbersBeyondThreeDigitsPickTheRightFeed) {
   ASSERT_TRUE(picker.finishSetup());
   picker.fillGroupFeedList("Big");
   picker.toggle(rowOf(picker, "Feed 1003"));
-  picker.addButton();
+  picker.addClicked();
   EXPECT_EQ(picker.picked(), std::vector<long>{1003});
   EXPECT_EQ(picker.dialogResult(), 1);
   EXPECT_EQ(problem::activeProblem().feedNames, std::vector<std::string>{"Feed 1003"});
@@ -226,7 +226,7 @@ TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
   picker.fillGroupFeedList("All");  // Arpa (record 1), Buğday (5), Mısır (3), Milk replacer (6), Yonca (2)
   EXPECT_EQ(column(picker, "KODU"), (std::vector<std::string>{" 40", " 36", " 38", " 35", " 39"}));
   picker.toggle(rowOf(picker, "Mısır"));
-  picker.addButton();
+  picker.addClicked();
   EXPECT_EQ(picker.picked(), std::vector<long>{3});
   EXPECT_EQ(problem::activeProblem().feedNames, std::vector<std::string>{"Mısır"});
 
@@ -238,7 +238,7 @@ TEST_F(PickingTest, TheCodeShownIsTheFeedsOwnCode) {
   inra.chooseGroup("Grain feeds");  // Barley grain (record 1), Wheat grain (record 3)
   EXPECT_EQ(column(inra, "KODU"), (std::vector<std::string>{"120", "118"}));
   inra.toggle(rowOf(inra, "Wheat grain"));
-  inra.addButton();
+  inra.addClicked();
   EXPECT_EQ(inra.picked(), std::vector<long>{3});
   EXPECT_EQ(problem::activeProblem().feedNames, std::vector<std::string>{"CC0011"});
 }
@@ -251,7 +251,7 @@ TEST_F(PickingTest, LibraryModesListTheirOwnLibraries) {
   picker.fillGroupFeedList("Grain");
   EXPECT_EQ(picker.list()->fieldPos("YMFIAT"), 0) << "no price column";
   picker.toggle(1);
-  picker.addButton();
+  picker.addClicked();
   EXPECT_EQ(picker.dialogResult(), 1);
   EXPECT_EQ(problem::sampleFeedMat.size(), 1u);
   EXPECT_TRUE(problem::activeProblem().feedNames.empty());
@@ -278,7 +278,7 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   picker.toggle(1);
   picker.chooseGroup("< Choose a FI Group >");
   EXPECT_FALSE(picker.anyChecked()) << "an emptied list keeps no ticks";
-  picker.addButton();
+  picker.addClicked();
   EXPECT_EQ(picker.dialogResult(), 0);
   EXPECT_TRUE(problem::activeProblem().feedNames.empty()) << "nothing the user cannot see is added";
 
@@ -286,8 +286,8 @@ TEST_F(PickingTest, InraPickerTypesGroupsAndPrefixes) {
   ASSERT_TRUE(again.finishSetup());
   again.chooseType("Concentrate");
   again.chooseGroup("Grain feeds");
-  again.selectAllButton();
-  again.addButton();
+  again.selectAllClicked();
+  again.addClicked();
   EXPECT_EQ(again.dialogResult(), 1);
   EXPECT_EQ(problem::activeProblem().feedNames, (std::vector<std::string>{"CC0010", "CC0011"}));
 }
@@ -368,7 +368,7 @@ TEST_F(PickingTest, NutrientPickerAddsInDefinitionOrder) {
   NutrientPicker untouched(FeedProfile::Inra);
   ASSERT_TRUE(untouched.finishSetup());
   EXPECT_EQ(column(untouched, "BMNAME")[1], "UFL");
-  untouched.addButton();
+  untouched.addClicked();
   EXPECT_EQ(untouched.dialogResult, 0);
 }
 

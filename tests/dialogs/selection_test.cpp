@@ -41,7 +41,7 @@ TEST(Choosers, SingleChoiceKeepsAtMostOneMark) {
       EXPECT_EQ(s.caption(), "Numerator Selection");
       for (int r : c.clicks) s.rowClicked(r);
       EXPECT_LE(s.checkedCount(), 1) << c.what;
-      return c.ok ? s.okButton() : s.cancelButton();
+      return c.ok ? s.okClicked() : s.cancelClicked();
     });
     EXPECT_EQ(dialogs::chooseOne("Numerator Selection", kNames), c.expected) << c.what;
   }
@@ -57,8 +57,8 @@ struct MultiCase {
 TEST(Choosers, MultipleChoiceGivesAscendingPositions) {
   const MultiCase cases[] = {
       {"4, 1, 7 in this order", [](auto& m) { m.toggle(4); m.toggle(1); m.toggle(7); }, true, {1, 4, 7}},
-      {"Select All", [](auto& m) { m.selectAllButton(); }, true, {1, 2, 3, 4, 5, 6, 7}},
-      {"Select All then Deselect All", [](auto& m) { m.selectAllButton(); m.deselectAllButton(); }, true, {}},
+      {"Select All", [](auto& m) { m.selectAllClicked(); }, true, {1, 2, 3, 4, 5, 6, 7}},
+      {"Select All then Deselect All", [](auto& m) { m.selectAllClicked(); m.deselectAllClicked(); }, true, {}},
       {"Cancel after marks", [](auto& m) { m.toggle(2); }, false, {}},
       {"a row toggled twice", [](auto& m) { m.toggle(2); m.toggle(3); m.toggle(2); }, true, {3}},
   };
@@ -67,7 +67,7 @@ TEST(Choosers, MultipleChoiceGivesAscendingPositions) {
     prompter.modal([&](ModalDialog& d) {
       auto& m = dynamic_cast<dialogs::MultiChoice&>(d);
       c.user(m);
-      return c.ok ? m.okButton() : m.cancelButton();
+      return c.ok ? m.okClicked() : m.cancelClicked();
     });
     EXPECT_EQ(dialogs::chooseMany("Selec Affiliated Nut.", kNames), c.expected) << c.what;
   }
@@ -75,7 +75,7 @@ TEST(Choosers, MultipleChoiceGivesAscendingPositions) {
 
 TEST(Choosers, AnEmptyListOrAWindowClosedAnotherWayGivesNoChoice) {
   ScriptedPrompter prompter;
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::SingleChoice&>(d).okButton(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::SingleChoice&>(d).okClicked(); });
   EXPECT_EQ(dialogs::chooseOne("x", {}), 0);
   // No scripted answer: the dialog ended without OK.
   EXPECT_EQ(dialogs::chooseOne("x", kNames), 0);
@@ -122,7 +122,7 @@ TEST(GroupSelection, SaveChecksMembersAndNameThenHandsBackPositions) {
     ScriptedPrompter prompter;
     GroupSelection g(p, c.edit);
     c.user(g);
-    EXPECT_EQ(g.saveButton(), c.saveEnds) << c.what;
+    EXPECT_EQ(g.saveClicked(), c.saveEnds) << c.what;
     EXPECT_EQ(g.dialogResult, c.result) << c.what;
     EXPECT_EQ(g.selectedPositions, c.selected) << c.what;
     EXPECT_EQ(g.groupName, c.name) << c.what;
@@ -163,7 +163,7 @@ TEST(GroupSelection, CancelAsksOnlyAboutAChangedSelectionOfTwoOrMore) {
     GroupSelection g(p);
     for (int t : c.toggles) g.toggle(t);
     g.nameText = c.name;
-    EXPECT_EQ(g.cancelButton(), c.ends) << c.what;
+    EXPECT_EQ(g.cancelClicked(), c.ends) << c.what;
     EXPECT_EQ(g.dialogResult, c.result) << c.what;
     int questions = 0;
     for (const auto& s : prompter.shown()) {
@@ -218,9 +218,9 @@ TEST(GroupAssignment, OnlyOkOrSkipEverReachTheGroupMatrix) {
     int expected;
   };
   const Case cases[] = {
-      {"Roughages and Ok", [](auto& a) { EXPECT_TRUE(a.okButton(2)); return 1; }, 2},
-      {"Skip", [](auto& a) { return a.skipButton(); }, 0},
-      {"Ok without a choice stays open, then Skip", [](auto& a) { EXPECT_FALSE(a.okButton(0)); return a.skipButton(); }, 0},
+      {"Roughages and Ok", [](auto& a) { EXPECT_TRUE(a.okClicked(2)); return 1; }, 2},
+      {"Skip", [](auto& a) { return a.skipClicked(); }, 0},
+      {"Ok without a choice stays open, then Skip", [](auto& a) { EXPECT_FALSE(a.okClicked(0)); return a.skipClicked(); }, 0},
       {"ended some other way (Escape)", [](auto&) { return 0; }, 0},
   };
   for (const Case& c : cases) {
@@ -242,7 +242,7 @@ TEST(GroupAssignment, FillsTheGroupCellsOfANewFeed) {
   p.groupNames = {"Grains", "Roughages"};
   p.groupMembership = {{"1.0000"}, {"0.0000"}};
   prompter.modal([](ModalDialog& d) {
-    dynamic_cast<dialogs::GroupAssignment&>(d).okButton(2);
+    dynamic_cast<dialogs::GroupAssignment&>(d).okClicked(2);
     return 1;
   });
   problem::askGroupName(dialogs::askGroupOf);
@@ -268,7 +268,7 @@ TEST(SafetyMargin, TheMarginIsTheBoxNormalisedAndRefusedBelowZero) {
     EXPECT_EQ(m.boxText, "05");
     EXPECT_EQ(m.marginText(), "");
     m.boxText = dialogs::SafetyMargin::typed(c.box);
-    EXPECT_EQ(m.okButton(), c.ends) << c.box;
+    EXPECT_EQ(m.okClicked(), c.ends) << c.box;
     EXPECT_EQ(m.marginText(), c.value) << c.box;
     if (!c.ends) EXPECT_EQ(prompter.messages(), std::vector<std::string>{dialogs::kMarginRefused});
   }
@@ -307,7 +307,7 @@ TEST(InraTypeSelection, FirstKindCheckedOkGivesTheKindCancelGivesNone) {
     EXPECT_EQ(dialog.checked, 1);
     EXPECT_EQ(dialog.animalKind(), 0);
     if (c.checked) dialog.checked = c.checked;
-    EXPECT_EQ(c.ok ? dialog.okButton() : dialog.cancelButton(), c.result);
+    EXPECT_EQ(c.ok ? dialog.okClicked() : dialog.cancelClicked(), c.result);
     EXPECT_EQ(dialog.animalKind(), c.type) << c.checked;
   }
   const std::vector<std::string> kinds = {"Lactating Cow", "Beef Cow", "Growing/Fattening Cattle",

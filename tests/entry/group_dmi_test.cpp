@@ -87,7 +87,7 @@ TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     EXPECT_EQ(d.limitTypeColumn(), 2);
     d.rateChosen("25.00");
-    d.okButton();
+    d.okClicked();
     return d.dialogResult;
   });
   auto w = percentGroupEntry(2, 1);
@@ -99,7 +99,7 @@ TEST_F(GroupDmi, TheCommandWritesTheChosenColumn) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateTyped("12,5");
     d.clickType(3);
-    d.okButton();
+    d.okClicked();
     return d.dialogResult;
   });
   w = percentGroupEntry(2, 4);
@@ -114,21 +114,21 @@ TEST_F(GroupDmi, NothingIsWrittenWithoutTypeRateOrOk) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateChosen("25.00");
-    d.okButton();
+    d.okClicked();
     return d.dialogResult;
   });
   EXPECT_FALSE(percentGroupEntry(2, 6));
   // OK before any rate was taken.
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
-    d.okButton();
+    d.okClicked();
     return d.dialogResult;
   });
   EXPECT_FALSE(percentGroupEntry(2, 2));
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateChosen("25.00");
-    d.cancelButton();
+    d.cancelClicked();
     return d.dialogResult;
   });
   EXPECT_FALSE(percentGroupEntry(2, 2));

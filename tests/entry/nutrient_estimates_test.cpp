@@ -13,11 +13,11 @@ ScriptedPrompter::ModalAction pick(int option) {
   return [option](ModalDialog& d) {
     if (auto* nrc = dynamic_cast<dialogs::NrcModelChoice*>(&d)) {
       if (!nrc->isChecked(option)) nrc->buttonClicked(dialogs::kNrcModelBoxes[static_cast<std::size_t>(option - 1)].name);
-      return nrc->okButton();
+      return nrc->okClicked();
     }
     if (auto* c = dynamic_cast<dialogs::OptionChoice*>(&d)) {
       c->checked = option;
-      return c->okButton();
+      return c->okClicked();
     }
     return dynamic_cast<dialogs::TwoButtonChoice&>(d).press(option);
   };
@@ -26,7 +26,7 @@ ScriptedPrompter::ModalAction pick(int option) {
 TEST(NutrientEstimates, NrcChoicesRunTheirModelAndCancelRunsNone) {
   ScriptedPrompter prompter;
   prompter.modal(pick(1)).modal(pick(3)).modal([](ModalDialog& d) {
-    return dynamic_cast<dialogs::NrcModelChoice&>(d).cancelButton();
+    return dynamic_cast<dialogs::NrcModelChoice&>(d).cancelClicked();
   });
   EXPECT_EQ(chooseNrcModel(), RequirementModelKind::NrcDairy1989);
   EXPECT_EQ(chooseNrcModel(), RequirementModelKind::NrcBeef2000);

@@ -232,9 +232,9 @@ TEST_F(FeedFormFixture, ClosingAsAStateTable) {
     const std::vector<std::string> typed = form->values();
     bool closes = false;
     switch (c.press) {
-      case Press::Save: closes = form->saveButton(); break;
-      case Press::Cancel: closes = form->cancelButton(); break;
-      case Press::SaveAs: closes = form->saveAsButton(); break;
+      case Press::Save: closes = form->saveClicked(); break;
+      case Press::Cancel: closes = form->cancelClicked(); break;
+      case Press::SaveAs: closes = form->saveAsClicked(); break;
     }
     EXPECT_EQ(closes, c.closes);
     EXPECT_EQ(form->dialogResult(), c.result);
@@ -262,13 +262,13 @@ TEST_F(FeedFormFixture, AirDryAloneThenSaveConvertsTheSelectedFeed) {
   ASSERT_TRUE(form.open(*store, 1));
   form.selectBasis(Basis::AirDry);
   EXPECT_FALSE(form.changed());
-  EXPECT_TRUE(form.saveButton());
+  EXPECT_TRUE(form.saveClicked());
   ASSERT_EQ(form.dialogResult(), 1);
   EXPECT_EQ(form.handOver().formNutrientValues, (std::vector<std::string>{v("25.0000"), v("20.0000"), v("40.0000")}));
   // The same on the dry-matter basis is Save without a change: nothing is handed over.
   ProgramExistingFeedForm unchanged;
   ASSERT_TRUE(unchanged.open(*store, 1));
-  EXPECT_TRUE(unchanged.saveButton());
+  EXPECT_TRUE(unchanged.saveClicked());
   EXPECT_EQ(unchanged.dialogResult(), 0);
 }
 
@@ -312,7 +312,7 @@ TEST_F(FeedFormFixture, EveryChangeOfAKeyFieldMarksTheForm) {
   ProgramNewFeedForm form;
   ASSERT_TRUE(form.open(*store, 1));
   form.typeKey("groupCombo", "Minerals");
-  EXPECT_TRUE(form.saveButton());
+  EXPECT_TRUE(form.saveClicked());
   EXPECT_EQ(form.dialogResult(), 1);
   EXPECT_EQ(form.handOver().formGroup, "Minerals");
 }
@@ -336,7 +336,7 @@ TEST_F(FeedFormFixture, NewProgramFeedShowsTheNextCodeTheGroupsAndAThreeDecimalP
   // A price still in its field when Save is pressed is handed over normalised, trimmed.
   form.typeKey("feedNameEdit", "  Oat hay ");
   form.typeKey("priceEdit", "2,5");
-  ASSERT_TRUE(form.saveButton());
+  ASSERT_TRUE(form.saveClicked());
   EXPECT_EQ(form.handOver().formPrice, "2.500");
   EXPECT_EQ(form.handOver().formFeedName, "Oat hay");
   EXPECT_EQ(form.handOver().formNutrientValues, (std::vector<std::string>{kBlank, kBlank, kBlank}));
@@ -379,12 +379,12 @@ TEST_F(FeedFormFixture, TypedNumbersKeepTheirDecimalsOrAreRefused) {
   form.typeKey("feedNameEdit", "Grass silage");
   form.typeKey("priceEdit", "0.0451234567891");
   EXPECT_EQ(form.leaveKey("priceEdit"), "0.0451234567891") << "kept as typed";
-  EXPECT_FALSE(form.saveButton());
+  EXPECT_FALSE(form.saveClicked());
   EXPECT_EQ(prompts.messages().back(),
             "The value \"0.0451234567891\" has 13 decimals; its field holds 9 decimals for it (at most 11 characters).");
   EXPECT_EQ(form.dialogResult(), 0);
   form.typeKey("priceEdit", "0.0455");
-  ASSERT_TRUE(form.saveButton());
+  ASSERT_TRUE(form.saveClicked());
   EXPECT_EQ(form.handOver().formPrice, "0.0455");
 }
 
@@ -426,7 +426,7 @@ TEST_F(CalculatorFixture, CalculateConvertsAirDryValuesFirstThenFillsTheDerivedO
   form.setFormulasOn(true);
   form.setKey("groupCombo", "Roughage");
   prompts.answer(Answer::Yes);
-  form.calculateButton();
+  form.calculateClicked();
   EXPECT_EQ(form.basis(), Basis::DryMatter);
   EXPECT_EQ(form.value(2), v("20.0000"));  // 8 as fed at 40 % DM
   EXPECT_EQ(form.value(3), v("15.0000"));  // DCP from the converted CP: 0.9 x 20 - 3
@@ -445,7 +445,7 @@ TEST_F(CalculatorFixture, DecliningTheQuestionKeepsTheBoxTickedAndStillComputesD
   type({{2, "18"}, {5, "1.2"}, {6, "0.2"}, {7, "0.4"}, {8, "0.2"}});
   form.setFormulasOn(true);
   prompts.answer(Answer::No);
-  form.calculateButton();
+  form.calculateClicked();
   EXPECT_EQ(form.value(3), kBlank);  // no DCP: the calculator did not run
   EXPECT_EQ(form.value(9), v("156.9728"));
   EXPECT_EQ(waits, 0);
@@ -455,7 +455,7 @@ TEST_F(CalculatorFixture, DecliningTheQuestionKeepsTheBoxTickedAndStillComputesD
 
 TEST_F(CalculatorFixture, NothingToCalculateFromGivesTheNotice) {
   form.setFormulasOn(true);
-  form.calculateButton();
+  form.calculateClicked();
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_EQ(prompts.shown()[0].caption, "Warning...");
   EXPECT_EQ(prompts.shown()[0].text, "No data has been entered yet...");
@@ -463,7 +463,7 @@ TEST_F(CalculatorFixture, NothingToCalculateFromGivesTheNotice) {
   // With the box unticked Calculate does nothing at all.
   type({{2, "18"}});
   form.setFormulasOn(false);
-  form.calculateButton();
+  form.calculateClicked();
   EXPECT_EQ(form.value(3), kBlank);
   EXPECT_EQ(prompts.shown().size(), 1u);
 }
@@ -472,7 +472,7 @@ TEST_F(CalculatorFixture, CalculateWithAirDryAndNoDryMatterStops) {
   type({{2, "18"}});
   form.selectBasis(Basis::AirDry);
   form.setFormulasOn(true);
-  form.calculateButton();
+  form.calculateClicked();
   EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Dry Matter percentage (% DM) was not entered..."}));
   EXPECT_EQ(form.value(2), v("18.00"));
   EXPECT_EQ(form.value(3), kBlank);
@@ -489,7 +489,7 @@ TEST_F(FeedFormFixture, SelectedProgramFeedConvertsWhatItHandsOverAndKeepsTheGri
   form.typeValue(3, "30");
   EXPECT_FALSE(form.highlighted(3));  // its original value is blank
   form.selectBasis(Basis::AirDry);
-  ASSERT_TRUE(form.saveButton());
+  ASSERT_TRUE(form.saveClicked());
   EXPECT_EQ(form.dialogResult(), 1);
   EXPECT_FALSE(form.isSaveAs());
   EXPECT_EQ(form.handOver().formNutrientValues, (std::vector<std::string>{v("50.000"), v("9.0000"), v("60.0000")}));
@@ -508,7 +508,7 @@ TEST_F(FeedFormFixture, SaveAsAddsTheCopyAfterTheFeedWithItsNameMarked) {
   ProgramExistingFeedForm form;
   ASSERT_TRUE(form.open(*store, 2));
   prompts.answer(Answer::Yes);
-  ASSERT_TRUE(form.saveAsButton());
+  ASSERT_TRUE(form.saveAsClicked());
   EXPECT_EQ(prompts.shown()[0].text, "Feed ingredient content will be recorded differently...\n\nDo you confirm...");
   ASSERT_EQ(form.dialogResult(), 1);
   ASSERT_TRUE(form.isSaveAs());

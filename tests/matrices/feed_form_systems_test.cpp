@@ -222,7 +222,7 @@ TEST_F(SystemForms, EverySaveAndSaveAsHandsAirDryValuesOverAsDryMatter) {
     form->selectBasis(Basis::AirDry);
     ScriptedPrompter script;
     script.answer(Answer::Yes);
-    ASSERT_TRUE(c.saveAs ? form->saveAsButton() : form->saveButton()) << (script.messages().empty() ? "" : script.messages().back());
+    ASSERT_TRUE(c.saveAs ? form->saveAsClicked() : form->saveClicked()) << (script.messages().empty() ? "" : script.messages().back());
     const FeedFormResult& r = form->handOver();
     ASSERT_EQ(r.dialogResult, 1);
     EXPECT_EQ(r.isSaveAs, c.saveAs);
@@ -292,7 +292,7 @@ TEST_F(SystemForms, SymgrupProposesACodeNoRowHas) {
     ASSERT_TRUE(existing.open(*m, 1));
     ScriptedPrompter script;
     script.answer(Answer::Yes);
-    ASSERT_TRUE(existing.saveAsButton());
+    ASSERT_TRUE(existing.saveAsClicked());
     EXPECT_EQ(existing.handOver().formInraFeedCode, expected);
   }
 }
@@ -361,7 +361,7 @@ TEST_F(SystemForms, SaveChecksRefuseOnEveryPathAndKeepTheFormOpen) {
     form->typeValue(2, "9");
     ScriptedPrompter script;
     if (c.path != Path::Save) script.answer(Answer::Yes);
-    const bool closes = c.path == Path::Save ? form->saveButton() : c.path == Path::SaveAs ? form->saveAsButton() : form->requestClose();
+    const bool closes = c.path == Path::Save ? form->saveClicked() : c.path == Path::SaveAs ? form->saveAsClicked() : form->requestClose();
     EXPECT_FALSE(closes);
     EXPECT_EQ(form->dialogResult(), 0);
     EXPECT_FALSE(form->isSaveAs());
@@ -378,12 +378,12 @@ TEST_F(SystemForms, AValueTooLongForItsFieldKeepsTheFormOpen) {
   InraExistingFeedForm form;
   ASSERT_TRUE(form.open(*s, 1));
   form.typeKey("priceEdit", "123456,5");
-  EXPECT_FALSE(form.saveButton());
+  EXPECT_FALSE(form.saveClicked());
   EXPECT_EQ(prompts.messages().back(), "The value \"123456.50\" does not fit the field Price (at most 8 characters).");
   EXPECT_EQ(form.dialogResult(), 0);
   EXPECT_TRUE(form.changed());
   form.typeKey("priceEdit", "12345,5");
-  EXPECT_TRUE(form.saveButton());
+  EXPECT_TRUE(form.saveClicked());
   EXPECT_EQ(form.handOver().formInraPrice, "12345.50");
 }
 
@@ -417,7 +417,7 @@ TEST_F(SystemForms, TheLongInraGroupIsHandedOverInItsTwentyCharacterForm) {
   form.chooseKey("groupCombo", "Other plant by-products");
   form.typeKey("feedNameEdit", "Beet pulp");
   EXPECT_EQ(form.key("feedIngredientCodeEdit"), "CP0010");
-  ASSERT_TRUE(form.saveButton());
+  ASSERT_TRUE(form.saveClicked());
   EXPECT_EQ(form.handOver().formInraGroup, "Other plant by-prod.");
   EXPECT_LE(rt::Len(form.handOver().formInraGroup), 20);
   EXPECT_EQ(inraStoredGroup("Other plant by-products"), "Other plant by-prod.");

@@ -26,7 +26,7 @@ inline ScriptedPrompter::ModalAction pickFeeds(dialogs::FeedPicker::Mode mode,
         if (rt::AllTrim(std::get<std::string>(list.valueAt(r, name))) == wanted) picker.toggle(r);
       }
     }
-    picker.addButton();
+    picker.addClicked();
     return picker.dialogResult();
   };
 }
@@ -40,7 +40,7 @@ inline ScriptedPrompter::ModalAction pickNutrients(std::vector<std::string> name
         if (rt::AllTrim(std::get<std::string>(list.valueAt(r, list.fieldPos("BMNAME")))) == wanted) picker.toggle(r);
       }
     }
-    picker.addButton();
+    picker.addClicked();
     return picker.dialogResult;
   };
 }

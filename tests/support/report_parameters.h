@@ -9,7 +9,7 @@ namespace vexa::test {
 inline ScriptedPrompter::ModalAction acceptReportParameters() {
   return [](ModalDialog& d) {
     auto& params = dynamic_cast<optimizer::GroupParameterEntryWindow&>(d);
-    params.okButton();
+    params.okClicked();
     return params.result();
   };
 }

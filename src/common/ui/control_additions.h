@@ -1,6 +1,6 @@
 #pragma once
 // Small additions to the standard controls that many dialogs share.
-//   CancelOnEscapeLineEdit, CancelOnEscapeListBox  Escape calls the owning window's Cancel handler cancelButton (when it has one)
+//   CancelOnEscapeLineEdit, CancelOnEscapeListBox  Escape runs the owning window's handler of cancelButton (when it has one)
 //   ColumnArithmeticComboBox        the combo box of the column arithmetic dialog
 //   CheckBoxListView          a list view whose check boxes toggle on a click on the box only
 //   fitColumnsToContents          sizes list-view columns to the wider of contents and caption
@@ -21,10 +21,10 @@ class CommandSet;
 
 namespace vexa {
 
-// Sends cancelButton to the window that owns the control; true when the window has that handler.
+// Runs the handler bound to cancelButton in the window that owns the control; true when the window has that handler.
 bool callOwnerCancel(QWidget* control);
 
-// A control on which Escape calls the owner's cancelButton; other keys reach the control unchanged.
+// A control on which Escape runs the handler the owner binds to cancelButton; other keys reach the control unchanged.
 template <class Base>
 class EscapeCancels : public Base {
  public:
@@ -55,7 +55,7 @@ class CancelOnEscapeListBox : public EscapeCancels<QListWidget> {
 };
 
 // Escape in it reaches the dialog like any other key it does not use (the dialog's Escape
-// runs cancelButton as well).
+// runs the Cancel handler as well).
 class ColumnArithmeticComboBox : public QComboBox {
   Q_OBJECT
 

@@ -72,8 +72,8 @@ SingleChoiceDialog::SingleChoiceDialog(QWidget* owner, SingleChoice& state) : Di
   boldButtons(*this, {"okButton", "cancelButton"});
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("okButton", &SingleChoiceDialog::okButton);
-  bind("cancelButton", &SingleChoiceDialog::cancelButton);
+  bind("okButton", &SingleChoiceDialog::okClicked);
+  bind("cancelButton", &SingleChoiceDialog::cancelClicked);
   grid_ = new SingleChoiceBrowser(this, this);
   placeGrid(control("choiceGrid"), grid_);
 
@@ -114,12 +114,12 @@ void SingleChoiceDialog::toggleCurrentRow() {
   if (grid_->isActive()) grid_->cellClicked();
 }
 
-void SingleChoiceDialog::okButton() {
+void SingleChoiceDialog::okClicked() {
   takeMarks();
-  endDialog(state_.okButton());
+  endDialog(state_.okClicked());
 }
 
-void SingleChoiceDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void SingleChoiceDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 // ---- MultiChoiceDialog -----------------------------------------------------------------------------
 
@@ -130,10 +130,10 @@ MultiChoiceDialog::MultiChoiceDialog(QWidget* owner, MultiChoice& state) : Dialo
   setControlToolTip("deselectAllButton", "Deselect all");
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("selectAllButton", &MultiChoiceDialog::selectAllButton);
-  bind("deselectAllButton", &MultiChoiceDialog::deselectAllButton);
-  bind("okButton", &MultiChoiceDialog::okButton);
-  bind("cancelButton", &MultiChoiceDialog::cancelButton);
+  bind("selectAllButton", &MultiChoiceDialog::selectAllClicked);
+  bind("deselectAllButton", &MultiChoiceDialog::deselectAllClicked);
+  bind("okButton", &MultiChoiceDialog::okClicked);
+  bind("cancelButton", &MultiChoiceDialog::cancelClicked);
   grid_ = new MultiChoiceBrowser(this, this);
   placeGrid(control("choiceGrid"), grid_);
 
@@ -185,23 +185,23 @@ void MultiChoiceDialog::toggleCurrentRow() {
   grid_->refresh();
 }
 
-void MultiChoiceDialog::selectAllButton() {
+void MultiChoiceDialog::selectAllClicked() {
   takeMarks();
-  state_.selectAllButton();
+  state_.selectAllClicked();
   showMarks();
 }
 
-void MultiChoiceDialog::deselectAllButton() {
+void MultiChoiceDialog::deselectAllClicked() {
   takeMarks();
-  state_.deselectAllButton();
+  state_.deselectAllClicked();
   showMarks();
 }
 
-void MultiChoiceDialog::okButton() {
+void MultiChoiceDialog::okClicked() {
   takeMarks();
-  endDialog(state_.okButton());
+  endDialog(state_.okClicked());
 }
 
-void MultiChoiceDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void MultiChoiceDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::dialogs

@@ -16,8 +16,8 @@ class SingleChoiceDialog : public gui::Dialog, public GridOwner {
   SingleChoiceDialog(QWidget* owner, SingleChoice& state);
   ~SingleChoiceDialog() override;
 
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
   // Space key: the current row follows the single-choice rule, as a click does.
   void toggleCurrentRow();
   SingleChoiceBrowser* grid() const { return grid_; }
@@ -39,10 +39,10 @@ class MultiChoiceDialog : public gui::Dialog, public GridOwner {
   MultiChoiceDialog(QWidget* owner, MultiChoice& state);
   ~MultiChoiceDialog() override;
 
-  void okButton();
-  void cancelButton();
-  void selectAllButton();
-  void deselectAllButton();
+  void okClicked();
+  void cancelClicked();
+  void selectAllClicked();
+  void deselectAllClicked();
   void toggleCurrentRow();
   MultiChoiceBrowser* grid() const { return grid_; }
   MultiChoice& state() const { return state_; }

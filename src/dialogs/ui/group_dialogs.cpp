@@ -48,8 +48,8 @@ GroupNamingDialog::GroupNamingDialog(QWidget* owner, GroupSelection& state)
   setControlToolTip("saveButton", "Save selected and exit");
   setControlToolTip("cancelButton", QStringLiteral("Cancel the selections and exit"));
   setWindowIcon(icon("HAVUCH"));
-  bind("saveButton", &GroupNamingDialog::saveButton);
-  bind("cancelButton", &GroupNamingDialog::cancelButton);
+  bind("saveButton", &GroupNamingDialog::saveClicked);
+  bind("cancelButton", &GroupNamingDialog::cancelClicked);
   grid_ = new GroupMemberBrowser(this, this);
   placeGrid(control("feedGrid"), grid_);
 
@@ -125,19 +125,19 @@ void GroupNamingDialog::editFocusChanged(const ControlEvent& event) {
   if (state_.nameFocusLost()) applyFocus();
 }
 
-void GroupNamingDialog::saveButton() {
+void GroupNamingDialog::saveClicked() {
   takeMarks();
   state_.nameText = text("groupNameEdit").toStdString();
-  if (state_.saveButton())
+  if (state_.saveClicked())
     endDialog(state_.dialogResult);
   else
     applyFocus();
 }
 
-void GroupNamingDialog::cancelButton() {
+void GroupNamingDialog::cancelClicked() {
   takeMarks();
   state_.nameText = text("groupNameEdit").toStdString();
-  if (state_.cancelButton())
+  if (state_.cancelClicked())
     endDialog(state_.dialogResult);
   else
     applyFocus();
@@ -152,8 +152,8 @@ GroupAssignmentDialog::GroupAssignmentDialog(QWidget* owner, GroupAssignment& st
   for (const char* n : {"okButton", "skipButton"}) setControlFont(n, bold);
   setControlToolTip("okButton", "Okey");
   setControlToolTip("skipButton", "Skip");
-  bind("okButton", &GroupAssignmentDialog::okButton);
-  bind("skipButton", &GroupAssignmentDialog::skipButton);
+  bind("okButton", &GroupAssignmentDialog::okClicked);
+  bind("skipButton", &GroupAssignmentDialog::skipClicked);
   // finishSetup
   setText("feedNameLabel", QString::fromStdString(state_.label()));
   auto* groups = control<QComboBox>("groupSelectCombo");
@@ -163,15 +163,15 @@ GroupAssignmentDialog::GroupAssignmentDialog(QWidget* owner, GroupAssignment& st
   setWindowFlag(Qt::WindowCloseButtonHint, false);
 }
 
-void GroupAssignmentDialog::okButton() {
+void GroupAssignmentDialog::okClicked() {
   auto* groups = control<QComboBox>("groupSelectCombo");
-  if (!state_.okButton(groups->currentIndex() + 1)) {
+  if (!state_.okClicked(groups->currentIndex() + 1)) {
     groups->setFocus(Qt::OtherFocusReason);
     return;
   }
   endDialog(1);
 }
 
-void GroupAssignmentDialog::skipButton() { endDialog(state_.skipButton()); }
+void GroupAssignmentDialog::skipClicked() { endDialog(state_.skipClicked()); }
 
 }  // namespace vexa::dialogs

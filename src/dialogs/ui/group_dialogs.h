@@ -16,8 +16,8 @@ class GroupNamingDialog : public gui::Dialog, public GridOwner {
   GroupNamingDialog(QWidget* owner, GroupSelection& state);
   ~GroupNamingDialog() override;
 
-  void saveButton();
-  void cancelButton();
+  void saveClicked();
+  void cancelClicked();
   void toggleCurrentRow();
   GroupMemberBrowser* grid() const { return grid_; }
   GroupSelection& state() const { return state_; }
@@ -42,8 +42,8 @@ class GroupAssignmentDialog : public gui::Dialog {
  public:
   GroupAssignmentDialog(QWidget* owner, GroupAssignment& state);
 
-  void okButton();
-  void skipButton();
+  void okClicked();
+  void skipClicked();
   // Escape and the close box do not end the dialog: its caller knows only Ok and Skip.
   void reject() override {}
 

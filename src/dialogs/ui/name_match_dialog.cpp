@@ -26,9 +26,9 @@ NameMatchDialog::NameMatchDialog(QWidget* owner, NameMatch& state) : Dialog(owne
   for (const char* n : {"okButton", "skipButton", "cancelButton"}) setControlFont(n, bold);
   setControlToolTip("skipButton", "Skip");
   setControlToolTip("cancelButton", "Cancel");
-  bind("okButton", &NameMatchDialog::okButton);
-  bind("skipButton", &NameMatchDialog::skipButton);
-  bind("cancelButton", &NameMatchDialog::cancelButton);
+  bind("okButton", &NameMatchDialog::okClicked);
+  bind("skipButton", &NameMatchDialog::skipClicked);
+  bind("cancelButton", &NameMatchDialog::cancelClicked);
   setWindowTitle(QString::fromStdString(state_.caption()));
   // finishSetup. The lone carriage return of the request starts the second line on screen.
   setText("unsuitableLabel", QString::fromStdString(NameMatch::hint()));
@@ -41,21 +41,21 @@ NameMatchDialog::NameMatchDialog(QWidget* owner, NameMatch& state) : Dialog(owne
   box->setCurrentIndex(-1);
 }
 
-void NameMatchDialog::okButton() {
+void NameMatchDialog::okClicked() {
   auto* box = control<QComboBox>("nameCombo");
   // Only an entry of the list counts (also typed in whole); typed text that names none is no
   // choice, and the refusal says so.
   const int index = box->findText(box->currentText(), Qt::MatchExactly);
   const int shown = index >= 0 ? index + 1 : 0;
-  if (!state_.okButton(shown, box->currentText().toStdString())) {
+  if (!state_.okClicked(shown, box->currentText().toStdString())) {
     box->setFocus(Qt::OtherFocusReason);
     return;
   }
   endDialog(1);
 }
 
-void NameMatchDialog::skipButton() { endDialog(state_.skipButton()); }
+void NameMatchDialog::skipClicked() { endDialog(state_.skipClicked()); }
 
-void NameMatchDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void NameMatchDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::dialogs

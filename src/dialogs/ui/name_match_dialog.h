@@ -10,9 +10,9 @@ class NameMatchDialog : public gui::Dialog {
 
  public:
   NameMatchDialog(QWidget* owner, NameMatch& state);
-  void okButton();
-  void skipButton();
-  void cancelButton();
+  void okClicked();
+  void skipClicked();
+  void cancelClicked();
 
  private:
   NameMatch& state_;

@@ -55,8 +55,8 @@ NrcModelChoiceDialog::NrcModelChoiceDialog(QWidget* owner, NrcModelChoice& state
   for (const char* b : {"okButton", "cancelButton"}) setControlFont(b, windowsFont("Microsoft Sans Serif", 8, true));
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("okButton", &NrcModelChoiceDialog::okButton);
-  bind("cancelButton", &NrcModelChoiceDialog::cancelButton);
+  bind("okButton", &NrcModelChoiceDialog::okClicked);
+  bind("cancelButton", &NrcModelChoiceDialog::cancelClicked);
   showState();
 }
 
@@ -65,12 +65,12 @@ void NrcModelChoiceDialog::buttonClicked(const char* control) {
   showState();
 }
 
-void NrcModelChoiceDialog::okButton() { endDialog(state_.okButton()); }
+void NrcModelChoiceDialog::okClicked() { endDialog(state_.okClicked()); }
 
-void NrcModelChoiceDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void NrcModelChoiceDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 void NrcModelChoiceDialog::reject() {
-  state_.cancelButton();
+  state_.cancelClicked();
   Dialog::reject();
 }
 

@@ -11,8 +11,8 @@ class NrcModelChoiceDialog : public gui::Dialog {
 
  public:
   NrcModelChoiceDialog(QWidget* owner, NrcModelChoice& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
   void buttonClicked(const char* control);
   // The close box and Escape cancel, as "&Cancel" does.
   void reject() override;

@@ -108,11 +108,11 @@ void FeedPickerWindow::finishBuild() {
   setControlToolTip("cancelButton", "Cancel");
   if (auto* b = control<QPushButton>("searchButton")) b->setIcon(icon("RSEARCH"));
   setWindowIcon(icon("HAVUCH"));
-  bind("selectAllButton", &FeedPickerWindow::selectAllButton);
-  bind("deselectAllButton", &FeedPickerWindow::deselectAllButton);
-  bind("addButton", &FeedPickerWindow::addButton);
-  bind("cancelButton", &FeedPickerWindow::cancelButton);
-  bind("searchButton", &FeedPickerWindow::searchButton);
+  bind("selectAllButton", &FeedPickerWindow::selectAllClicked);
+  bind("deselectAllButton", &FeedPickerWindow::deselectAllClicked);
+  bind("addButton", &FeedPickerWindow::addClicked);
+  bind("cancelButton", &FeedPickerWindow::cancelClicked);
+  bind("searchButton", &FeedPickerWindow::searchClicked);
   grid_ = new FeedPickerBrowser(this, this);
   placeGrid(control("feedGrid"), grid_);
   grid_->bindKey(Qt::Key_Space, Qt::NoModifier, [this] { toggleCurrentRow(); });
@@ -141,24 +141,24 @@ void FeedPickerWindow::toggleCurrentRow() {
   grid_->refresh();
 }
 
-void FeedPickerWindow::selectAllButton() {
-  state_.selectAllButton();
+void FeedPickerWindow::selectAllClicked() {
+  state_.selectAllClicked();
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void FeedPickerWindow::deselectAllButton() {
-  state_.deselectAllButton();
+void FeedPickerWindow::deselectAllClicked() {
+  state_.deselectAllClicked();
   grid_->refresh();
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void FeedPickerWindow::addButton() {
-  state_.addButton();
+void FeedPickerWindow::addClicked() {
+  state_.addClicked();
   endDialog(state_.dialogResult());
 }
 
-void FeedPickerWindow::cancelButton() {
+void FeedPickerWindow::cancelClicked() {
   state_.askToAddTicked();
   endDialog(state_.dialogResult());
 }
@@ -193,7 +193,7 @@ bool FeedPickerWindow::findTyped() {
 
 // The search button finds the next row and leaves the focus in the search line, for a search
 // on.
-void FeedPickerWindow::searchButton() {
+void FeedPickerWindow::searchClicked() {
   findTyped();
   if (auto* field = control("searchEdit")) field->setFocus(Qt::OtherFocusReason);
 }
@@ -354,10 +354,10 @@ AddNutrientDialog::AddNutrientDialog(QWidget* owner, NutrientPicker& state)
   setControlToolTip("cancelButton", "Cancel");
   setWindowTitle(QString::fromStdString(state_.caption()));
   setWindowIcon(icon("ZQVTOD"));
-  bind("selectAllButton", &AddNutrientDialog::selectAllButton);
-  bind("deselectAllButton", &AddNutrientDialog::deselectAllButton);
-  bind("addButton", &AddNutrientDialog::addButton);
-  bind("cancelButton", &AddNutrientDialog::cancelButton);
+  bind("selectAllButton", &AddNutrientDialog::selectAllClicked);
+  bind("deselectAllButton", &AddNutrientDialog::deselectAllClicked);
+  bind("addButton", &AddNutrientDialog::addClicked);
+  bind("cancelButton", &AddNutrientDialog::cancelClicked);
   grid_ = new NutrientPickerBrowser(this, this);
   placeGrid(control("nutrientGrid"), grid_);
   grid_->use(state_.list());
@@ -383,22 +383,22 @@ void AddNutrientDialog::toggleCurrentRow() {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void AddNutrientDialog::selectAllButton() {
-  state_.selectAllButton();
+void AddNutrientDialog::selectAllClicked() {
+  state_.selectAllClicked();
   grid_->refresh();
 }
 
-void AddNutrientDialog::deselectAllButton() {
-  state_.deselectAllButton();
+void AddNutrientDialog::deselectAllClicked() {
+  state_.deselectAllClicked();
   grid_->refresh();
 }
 
-void AddNutrientDialog::addButton() {
-  state_.addButton();
+void AddNutrientDialog::addClicked() {
+  state_.addClicked();
   endDialog(state_.dialogResult);
 }
 
-void AddNutrientDialog::cancelButton() {
+void AddNutrientDialog::cancelClicked() {
   state_.askToAddTicked();
   endDialog(state_.dialogResult);
 }

@@ -25,12 +25,12 @@ class FeedPickerWindow : public gui::Dialog, public GridOwner {
 
   // Space (or Ctrl+Space) in the list: the current row's tick turns over, as a click does.
   void toggleCurrentRow();
-  void selectAllButton();
-  void deselectAllButton();
-  void addButton();
-  void cancelButton();
+  void selectAllClicked();
+  void deselectAllClicked();
+  void addClicked();
+  void cancelClicked();
   void openSearchLine();
-  void searchButton();
+  void searchClicked();
   // Finds the next row that holds the search text and makes it current; false when none does.
   bool findTyped();
   void closeSearchLine();
@@ -94,10 +94,10 @@ class AddNutrientDialog : public gui::Dialog, public GridOwner {
     if (flag == GridFlag::checksChanged) state_.markChecksChanged(true);
   }
   void toggleCurrentRow();
-  void selectAllButton();
-  void deselectAllButton();
-  void addButton();
-  void cancelButton();
+  void selectAllClicked();
+  void deselectAllClicked();
+  void addClicked();
+  void cancelClicked();
 
  private:
   NutrientPicker& state_;

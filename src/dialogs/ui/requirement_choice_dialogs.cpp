@@ -54,21 +54,21 @@ InraAnimalTypeDialog::InraAnimalTypeDialog(QWidget* owner, InraTypeChoice& state
     if (radio) radio->setChecked(static_cast<int>(kinds_.size()) + 1 == state.checked);
     kinds_.push_back(radio);
   }
-  bind("okButton", &InraAnimalTypeDialog::okButton);
-  bind("cancelButton", &InraAnimalTypeDialog::cancelButton);
+  bind("okButton", &InraAnimalTypeDialog::okClicked);
+  bind("cancelButton", &InraAnimalTypeDialog::cancelClicked);
 }
 
-void InraAnimalTypeDialog::okButton() {
+void InraAnimalTypeDialog::okClicked() {
   for (std::size_t i = 0; i < kinds_.size(); ++i) {
     if (kinds_[i] && kinds_[i]->isChecked()) {
       state_.checked = static_cast<int>(i) + 1;
       break;
     }
   }
-  endDialog(state_.okButton());
+  endDialog(state_.okClicked());
 }
 
-void InraAnimalTypeDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void InraAnimalTypeDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 TwoButtonChoiceDialog::TwoButtonChoiceDialog(QWidget* owner, TwoButtonChoice& state)
     : Dialog(owner, TemplateSpec{"TWO_BUTTON_CHOICE", "", state.width, state.firstHeight + state.secondHeight}),

@@ -17,8 +17,8 @@ class InraAnimalTypeDialog : public gui::Dialog {
 
  public:
   InraAnimalTypeDialog(QWidget* owner, InraTypeChoice& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  private:
   InraTypeChoice& state_;

@@ -34,8 +34,8 @@ DmiSafetyMarginDialog::DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state
   setControlFont("dmiSafetyMarginLabel", windowsFont("Microsoft Sans Serif", 9));
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("okButton", &DmiSafetyMarginDialog::okButton);
-  bind("cancelButton", &DmiSafetyMarginDialog::cancelButton);
+  bind("okButton", &DmiSafetyMarginDialog::okClicked);
+  bind("cancelButton", &DmiSafetyMarginDialog::cancelClicked);
   // finishSetup
   setText("descriptionLabel",
           "\n  In case of fixed input, the DMI value is calculated and written\n"
@@ -67,10 +67,10 @@ void DmiSafetyMarginDialog::editFocusChanged(const ControlEvent& event) {
   state_.editFocusChanged();
 }
 
-void DmiSafetyMarginDialog::okButton() {
+void DmiSafetyMarginDialog::okClicked() {
   auto* box = control<QComboBox>("safetyMarginCombo");
   state_.boxText = box->currentText().toStdString();
-  if (state_.okButton()) {
+  if (state_.okClicked()) {
     endDialog(1);
     return;
   }
@@ -78,7 +78,7 @@ void DmiSafetyMarginDialog::okButton() {
   box->lineEdit()->selectAll();
 }
 
-void DmiSafetyMarginDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void DmiSafetyMarginDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 OpenFilesDialog::OpenFilesDialog(QWidget* owner) : Dialog(owner, kNoticeTemplate) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -11,8 +11,8 @@ class DmiSafetyMarginDialog : public gui::Dialog {
 
  public:
   DmiSafetyMarginDialog(QWidget* owner, SafetyMargin& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
   SafetyMargin& state() const { return state_; }
 
  protected:

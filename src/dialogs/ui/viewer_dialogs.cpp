@@ -99,7 +99,7 @@ FeedsInRationDialog::FeedsInRationDialog(QWidget* owner, const std::pair<std::st
     : Dialog(owner, kContributionTemplate) {
   build(kContributionControls);
   addOkButton(*this, "okButton");
-  bind("okButton", &FeedsInRationDialog::okButton);
+  bind("okButton", &FeedsInRationDialog::okClicked);
   const Contribution c = contributionOf(problem::activeProblem(), input.first, input.second);
   std::vector<ArrayRow> rows;
   for (const ContributionRow& r : c.rows) rows.push_back({r.position, r.feedName, r.feedSolution, r.contributionPercent});
@@ -127,14 +127,14 @@ FeedsInRationDialog::~FeedsInRationDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void FeedsInRationDialog::okButton() { close(); }
+void FeedsInRationDialog::okClicked() { close(); }
 
 // ---- feed content ----------------------------------------------------------------------------
 
 FeedNutrientViewerDialog::FeedNutrientViewerDialog(QWidget* owner, const std::string& feedKey) : Dialog(owner, kContentTemplate) {
   build(kContentControls);
   addOkButton(*this, "okButton");
-  bind("okButton", &FeedNutrientViewerDialog::okButton);
+  bind("okButton", &FeedNutrientViewerDialog::okClicked);
   std::vector<ArrayRow> rows;
   for (const ContentRow& r : feedContentOf(problem::activeProblem(), feedKey)) {
     rows.push_back({r.position, r.nutrientName, r.nutrientUnit, r.dryMatterValue, r.asFedValue});
@@ -155,14 +155,14 @@ FeedNutrientViewerDialog::~FeedNutrientViewerDialog() {
   if (grid_) grid_->use(nullptr);
 }
 
-void FeedNutrientViewerDialog::okButton() { close(); }
+void FeedNutrientViewerDialog::okClicked() { close(); }
 
 // ---- animal description ----------------------------------------------------------------------
 
 AnimalDescriptionViewer::AnimalDescriptionViewer(QWidget* owner) : Dialog(owner, kDescriptionTemplate) {
   build(kDescriptionControls);
   addOkButton(*this, "okButton");
-  bind("okButton", &AnimalDescriptionViewer::okButton);
+  bind("okButton", &AnimalDescriptionViewer::okClicked);
   std::vector<std::vector<std::string>> rows;
   for (const auto& [num, line] : descriptionRows(problem::activeProblem())) rows.push_back({num, line});
   auto* list = control<QTreeWidget>("animalDescriptionList");
@@ -170,7 +170,7 @@ AnimalDescriptionViewer::AnimalDescriptionViewer(QWidget* owner) : Dialog(owner,
   list->setAlternatingRowColors(true);
 }
 
-void AnimalDescriptionViewer::okButton() { close(); }
+void AnimalDescriptionViewer::okClicked() { close(); }
 
 // ---- adjustments -----------------------------------------------------------------------------
 
@@ -178,13 +178,13 @@ AdjustmentDataViewer::AdjustmentDataViewer(QWidget* owner, const std::vector<std
     : Dialog(owner, kAdjustmentTemplate) {
   build(kAdjustmentControls);
   addOkButton(*this, "okButton");
-  bind("okButton", &AdjustmentDataViewer::okButton);
+  bind("okButton", &AdjustmentDataViewer::okClicked);
   std::vector<std::vector<std::string>> rows;
   for (const AdjustmentRow& r : adjustmentRows(pairs)) rows.push_back({r.position, r.nutrientName, r.value});
   fillList(control<QTreeWidget>("adjustmentList"), {{"No", kLeft}, {"Nutrient Name", kLeft}, {"Value", kRight}}, rows);
 }
 
-void AdjustmentDataViewer::okButton() { close(); }
+void AdjustmentDataViewer::okClicked() { close(); }
 
 // ---- openers ---------------------------------------------------------------------------------
 

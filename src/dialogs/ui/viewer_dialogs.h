@@ -22,7 +22,7 @@ class FeedsInRationDialog : public gui::Dialog {
   // `input`: the nutrient's name and its solution cell.
   FeedsInRationDialog(QWidget* owner, const std::pair<std::string, std::string>& input);
   ~FeedsInRationDialog() override;
-  void okButton();
+  void okClicked();
   grid::Grid* grid() const { return grid_; }
 
  private:
@@ -36,7 +36,7 @@ class FeedNutrientViewerDialog : public gui::Dialog {
  public:
   FeedNutrientViewerDialog(QWidget* owner, const std::string& feedKey);
   ~FeedNutrientViewerDialog() override;
-  void okButton();
+  void okClicked();
   grid::Grid* grid() const { return grid_; }
 
  private:
@@ -49,7 +49,7 @@ class AnimalDescriptionViewer : public gui::Dialog {
 
  public:
   explicit AnimalDescriptionViewer(QWidget* owner);
-  void okButton();
+  void okClicked();
 };
 
 class AdjustmentDataViewer : public gui::Dialog {
@@ -57,7 +57,7 @@ class AdjustmentDataViewer : public gui::Dialog {
 
  public:
   AdjustmentDataViewer(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& pairs);
-  void okButton();
+  void okClicked();
 };
 
 // The openers: make the viewer, show it and leave it to itself (it deletes itself on close).

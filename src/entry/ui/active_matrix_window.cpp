@@ -118,7 +118,7 @@ ActiveMatrixEntryWindow::ActiveMatrixEntryWindow(gui::ShellServices& shell, QWid
   grid_ = new ActiveMatrixBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("matrixGrid"));
   grid_->setGeometry(units().toPixels(2, 1, 506, 221));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { clearCurrentCell(); });
 
   auto menu = std::make_unique<gui::CommandSet>(this, kMenu, kToolbar, kKeys);
   menu->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
@@ -241,7 +241,7 @@ void ActiveMatrixEntryWindow::pasteClipboard() {
   grid_->refresh();
 }
 
-void ActiveMatrixEntryWindow::deleteSelection() {
+void ActiveMatrixEntryWindow::clearCurrentCell() {
   if (!server_ || !clearGridCell(*grid_)) return;
   changed_ = true;
   grid_->refresh();

@@ -38,8 +38,7 @@ class ActiveMatrixEntryWindow final : public gui::ChildWindow, public gui::RowCo
   void copySelection();
   void cutSelection();
   void pasteClipboard();
-  void deleteSelection();
-  void clearCurrentCell() { deleteSelection(); }
+  void clearCurrentCell();
   void goToFirstRow();
   void goToPreviousRow();
   void goToNextRow();

@@ -358,8 +358,8 @@ void CompositeWindow::buildControls() {
   }
   state_ = SolutionStateButton(control<QPushButton>(QStringLiteral("solutionStateButton")),
                                QString::fromUtf8(spec_.notSolvedTip));
-  bind(QStringLiteral("solutionStateButton"), &CompositeWindow::solveButton);
-  bind(QStringLiteral("producerDetailButton"), &CompositeWindow::producerDetailButton);
+  bind(QStringLiteral("solutionStateButton"), &CompositeWindow::solveClicked);
+  bind(QStringLiteral("producerDetailButton"), &CompositeWindow::producerDetailClicked);
   mode_ = control<QComboBox>(QStringLiteral("entryModeCombo"));
   if (mode_) {
     connect(mode_, &QComboBox::activated, this,
@@ -545,7 +545,7 @@ bool CompositeWindow::confirmClose() {
   return true;
 }
 
-void CompositeWindow::solveButton() {
+void CompositeWindow::solveClicked() {
   problem::ActiveProblem& p = activeProblem();
   const int active = activePaneNumber(ordered());
   if (spec_.commitBeforeDataCheck) writeRowsBack();
@@ -641,7 +641,7 @@ void CompositeWindow::AboutIcon() {
   runSharedChildCommand(*this, "ABOUT");
 }
 
-void CompositeWindow::producerDetailButton() {
+void CompositeWindow::producerDetailClicked() {
   operations::OperationRationDetail dialog(this);
   prompter().runModal(dialog);
 }
@@ -649,7 +649,7 @@ void CompositeWindow::producerDetailButton() {
 void CompositeWindow::runCommand(const std::string& symbol) {
   using Method = void (CompositeWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"solveButton", &CompositeWindow::solveButton},
+      {"solveButton", &CompositeWindow::solveClicked},
       {"CHANGEFMODE", &CompositeWindow::changeEntryMode},
       {"CONTEXTHELP", &CompositeWindow::showContextHelp},
       {"WIN_CALCULATOR", &CompositeWindow::openCalculator},

@@ -93,7 +93,7 @@ class CompositeWindow final : public gui::ChildWindow,
   void afterTablesChange() override;
 
   void costsAndDifferences();
-  void solveButton();
+  void solveClicked();
   void writeRowsBack() override;
   void changeEntryMode();
   // A selection in the entry-mode box.
@@ -101,7 +101,7 @@ class CompositeWindow final : public gui::ChildWindow,
   void showContextHelp();
   void openCalculator();
   void AboutIcon();
-  void producerDetailButton();
+  void producerDetailClicked();
   // F6 and Shift+F6 (Window menu): the keyboard moves to the next or previous pane's grid.
   void focusNextPane();
   void focusPreviousPane();

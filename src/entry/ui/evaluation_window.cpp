@@ -117,7 +117,7 @@ bool EvaluationWindow::runFrameCommand(const std::string& symbol) {
   } else if (symbol == "PASTE") {
     pane_->pasteClipboard();
   } else if (symbol == "FDELETE") {
-    pane_->deleteSelection();
+    pane_->clearCurrentCell();
   } else if (symbol == "HELPABOUT") {
     runSharedChildCommand(*this, "ABOUT");
   } else {

@@ -55,7 +55,7 @@ class EvaluationWindow : public gui::ChildWindow, public RationPaneOwner {
   // The captions and tool tips that follow the entry basis.
   virtual void showBasisCaptions() = 0;
   // "Exit": the window closes, asking first.
-  void exitButton() { close(); }
+  void exitClicked() { close(); }
 
   // entry::RationPaneOwner
   void paneCommand(const std::string& symbol) override { runCommand(symbol); }

@@ -193,7 +193,7 @@ void FeedPaneWindow::toggleFeedInStock() {
   grid_->refresh();
 }
 
-void FeedPaneWindow::deleteButton() {
+void FeedPaneWindow::deleteClicked() {
   if (!server_ || server_->lastRec() == 0) return;
   if (!askYesNo("Selected Feed Item is Deleted!", "Warning...")) return;
   if (grid_->isEditing()) grid_->commitEdit();
@@ -276,7 +276,7 @@ void FeedPaneWindow::runCommand(const std::string& symbol) {
       {"CUT", &FeedPaneWindow::cutSelection},
       {"COPY", &FeedPaneWindow::copySelection},
       {"PASTE", &FeedPaneWindow::pasteClipboard},
-      {"deleteButton", &FeedPaneWindow::deleteButton},
+      {"deleteButton", &FeedPaneWindow::deleteClicked},
       {"FEEDSTOCKCHECK", &FeedPaneWindow::toggleFeedInStock},
       {"SAVEPRICECHANGES", &FeedPaneWindow::savePriceChanges},
       {"FEEDNUTRIENTMISC", &FeedPaneWindow::showNutrientContent},

@@ -60,7 +60,7 @@ class FeedPaneWindow : public gui::ChildWindow, public gui::RowCommitter, public
   void pasteClipboard();
   void clearCurrentCell();
   void toggleFeedInStock();
-  void deleteButton();
+  void deleteClicked();
   void showNutrientContent();
   void savePriceChanges();
   void offerPrices(PriceOffer offer);

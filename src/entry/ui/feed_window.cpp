@@ -173,12 +173,12 @@ void FeedEntryWindow::runCommand(const std::string& symbol) {
       {"COPY", &FeedEntryWindow::copySelection},
       {"PASTE", &FeedEntryWindow::pasteClipboard},
       {"ADDFEED", &FeedEntryWindow::addFeed},
-      {"deleteButton", &FeedEntryWindow::deleteButton},
+      {"deleteButton", &FeedEntryWindow::deleteClicked},
       {"FEEDSTOCKCHECK", &FeedEntryWindow::toggleFeedInStock},
       {"SAVEPRICECHANGES", &FeedEntryWindow::savePriceChanges},
       {"FEEDNUTRIENTMISC", &FeedEntryWindow::showNutrientContent},
       {"CHANGEFMODE", &FeedEntryWindow::changeEntryMode},
-      {"solveButton", &FeedEntryWindow::solveButton},
+      {"solveButton", &FeedEntryWindow::solveClicked},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
@@ -328,7 +328,7 @@ void FeedEntryWindow::addFeed() {
   grid_->setFocus();
 }
 
-void FeedEntryWindow::deleteButton() {
+void FeedEntryWindow::deleteClicked() {
   if (!server_ || server_->lastRec() == 0) return;
   if (!askYesNo("Selected Feed Item is Deleted!", "Warning...")) return;
   if (grid_->isEditing()) grid_->commitEdit();
@@ -429,7 +429,7 @@ void FeedEntryWindow::changeEntryMode() {
                                                               : problem::kDryMatter);
 }
 
-void FeedEntryWindow::solveButton() {
+void FeedEntryWindow::solveClicked() {
   EntrySolveSteps steps;
   steps.writeBack = [this] { writeRowsBack(); };
   // The available ration's cost from the rows on screen.

@@ -46,11 +46,11 @@ class FeedEntryWindow final : public gui::ChildWindow, public EntryFrame, public
   void changeEntryMode();
   void selectMode(int mode);
   // Solution: write back, run the least-cost optimizer, show the solution sorted.
-  void solveButton();
+  void solveClicked();
   // Adding feeds through the picker of the problem's nutrient system; deleting the feed of
   // the current row; the nutrient content of the current feed.
   void addFeed();
-  void deleteButton();
+  void deleteClicked();
   void showNutrientContent();
   // Save Price Changes: the offer of the command, and of the window closing.
   void savePriceChanges();

@@ -44,8 +44,8 @@ GroupPercentEntry::GroupPercentEntry(QWidget* owner, GroupDmiEntry& state)
   if (QWidget* group = control("limitTypeGroup")) {
     group->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 255);"));
   }
-  bind("okButton", &GroupPercentEntry::okButton);
-  bind("cancelButton", &GroupPercentEntry::cancelButton);
+  bind("okButton", &GroupPercentEntry::okClicked);
+  bind("cancelButton", &GroupPercentEntry::cancelClicked);
   for (int i = 0; i < 3; ++i) {
     bind(kTypeButtons[i], [this, i] { chooseType(i + 2); });
   }
@@ -90,13 +90,13 @@ void GroupPercentEntry::editFocusChanged(const ControlEvent& event) {
   showState();
 }
 
-void GroupPercentEntry::okButton() {
-  state_.okButton();
+void GroupPercentEntry::okClicked() {
+  state_.okClicked();
   endDialog(1);
 }
 
-void GroupPercentEntry::cancelButton() {
-  state_.cancelButton();
+void GroupPercentEntry::cancelClicked() {
+  state_.cancelClicked();
   endDialog(0);
 }
 

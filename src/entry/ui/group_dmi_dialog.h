@@ -10,8 +10,8 @@ class GroupPercentEntry : public gui::Dialog {
 
  public:
   GroupPercentEntry(QWidget* owner, GroupDmiEntry& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
   GroupDmiEntry& state() const { return state_; }
 
  protected:

@@ -61,7 +61,7 @@ problem::Row rowAt(const ArrayServer& server, long recno) {
 
 GroupGridOps::GroupGridOps(GroupGrid kind, FeedGroupBrowser* grid, GroupGridHooks hooks)
     : kind_(kind), grid_(grid), hooks_(std::move(hooks)) {
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { clearCurrentCell(); });
 }
 
 void GroupGridOps::load(const std::vector<problem::Row>& rows) {
@@ -189,7 +189,7 @@ void GroupGridOps::pasteClipboard() {
   if (hooks_.solutionOutdated) hooks_.solutionOutdated();
 }
 
-void GroupGridOps::deleteSelection() {
+void GroupGridOps::clearCurrentCell() {
   if (!clearGridCell(*grid_)) return;
   if (grid_->column(grid_->currentColumn()).name == "YMGNAME") nameChanged(grid_->currentRecord());
   if (hooks_.changed) hooks_.changed();
@@ -240,7 +240,7 @@ void GroupGridOps::chooseGroupMembers(bool newGroup) {
   grid_->refresh();
 }
 
-void GroupGridOps::deleteButton() {
+void GroupGridOps::deleteClicked() {
   if (!server_ || server_->recCount() == 0) return;
   if (!askYesNo(kDeleteGroupText, "Warning...")) return;
   if (grid_->isEditing()) grid_->commitEdit();

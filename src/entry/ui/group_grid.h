@@ -46,11 +46,11 @@ class GroupGridOps {
   void copySelection();
   void cutSelection();
   void pasteClipboard();
-  void deleteSelection();
-  void addButton() { chooseGroupMembers(true); }
+  void clearCurrentCell();
+  void addClicked() { chooseGroupMembers(true); }
   void defineGroup() { chooseGroupMembers(false); }
   void chooseGroupMembers(bool newGroup);
-  void deleteButton();
+  void deleteClicked();
   void percentGroupEntry();
   // Adds the missing activity groups to the problem and their rows to the grid.
   void addRoughageAndConcentrateFeeds();

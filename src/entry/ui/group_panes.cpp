@@ -55,8 +55,8 @@ void GroupPaneWindow::runCommand(const std::string& symbol) {
   using Method = void (GroupPaneWindow::*)();
   static const std::pair<const char*, Method> own[] = {
       {"CUT", &GroupPaneWindow::cutSelection},       {"COPY", &GroupPaneWindow::copySelection},
-      {"PASTE", &GroupPaneWindow::pasteClipboard},   {"addButton", &GroupPaneWindow::addButton},
-      {"DEFINEGROUPS", &GroupPaneWindow::defineGroup}, {"deleteButton", &GroupPaneWindow::deleteButton},
+      {"PASTE", &GroupPaneWindow::pasteClipboard},   {"addButton", &GroupPaneWindow::addClicked},
+      {"DEFINEGROUPS", &GroupPaneWindow::defineGroup}, {"deleteButton", &GroupPaneWindow::deleteClicked},
       {"PERCENTGROUPENTRY", &GroupPaneWindow::percentGroupEntry},
   };
   for (const auto& [name, method] : own) {

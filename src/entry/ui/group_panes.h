@@ -46,10 +46,10 @@ class GroupPaneWindow : public gui::ChildWindow, public GridOwner {
   void cutSelection() { ops_->cutSelection(); }
   void copySelection() { ops_->copySelection(); }
   void pasteClipboard() { ops_->pasteClipboard(); }
-  void deleteSelection() { ops_->deleteSelection(); }
-  void addButton() { ops_->addButton(); }
+  void clearCurrentCell() { ops_->clearCurrentCell(); }
+  void addClicked() { ops_->addClicked(); }
   void defineGroup() { ops_->defineGroup(); }
-  void deleteButton() { ops_->deleteButton(); }
+  void deleteClicked() { ops_->deleteClicked(); }
   void percentGroupEntry() { ops_->percentGroupEntry(); }
   void addRoughageAndConcentrateFeeds() { ops_->addRoughageAndConcentrateFeeds(); }
   void runCommand(const std::string& symbol);

@@ -126,11 +126,11 @@ void FeedGroupWindow::runCommand(const std::string& symbol) {
       {"CUT", &FeedGroupWindow::cutSelection},
       {"COPY", &FeedGroupWindow::copySelection},
       {"PASTE", &FeedGroupWindow::pasteClipboard},
-      {"addButton", &FeedGroupWindow::addButton},
+      {"addButton", &FeedGroupWindow::addClicked},
       {"DEFINEGROUPS", &FeedGroupWindow::defineGroup},
-      {"deleteButton", &FeedGroupWindow::deleteButton},
+      {"deleteButton", &FeedGroupWindow::deleteClicked},
       {"PERCENTGROUPENTRY", &FeedGroupWindow::percentGroupEntry},
-      {"solveButton", &FeedGroupWindow::solveButton},
+      {"solveButton", &FeedGroupWindow::solveClicked},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
@@ -167,7 +167,7 @@ void FeedGroupWindow::writeRowsBackOnClose() {
   gridClipboard().clear();
 }
 
-void FeedGroupWindow::solveButton() {
+void FeedGroupWindow::solveClicked() {
   problem::ActiveProblem& p = activeProblem();
   if (static_cast<long>(p.groupNames.size()) < ops_->rowCount()) {
     statusMessage(kGroupNotDeterminedText);

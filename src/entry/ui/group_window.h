@@ -36,16 +36,15 @@ class FeedGroupWindow final : public gui::ChildWindow, public EntryFrame, public
   void cutSelection() { ops_->cutSelection(); }
   void copySelection() { ops_->copySelection(); }
   void pasteClipboard() { ops_->pasteClipboard(); }
-  void deleteSelection() { ops_->deleteSelection(); }
-  void clearCurrentCell() { ops_->deleteSelection(); }
-  void addButton() { ops_->addButton(); }
+  void clearCurrentCell() { ops_->clearCurrentCell(); }
+  void addClicked() { ops_->addClicked(); }
   void defineGroup() { ops_->defineGroup(); }
-  void deleteButton() { ops_->deleteButton(); }
+  void deleteClicked() { ops_->deleteClicked(); }
   void percentGroupEntry() { ops_->percentGroupEntry(); }
   void addRoughageAndConcentrateFeeds() { ops_->addRoughageAndConcentrateFeeds(); }
   void availableGroupValues() { ops_->availableGroupValues(); }
   // Solution: write back, run the least-cost optimizer, fill the solution columns.
-  void solveButton();
+  void solveClicked();
   void showContextHelp() override;
   void costsAndDifferences() override;
   void runCommand(const std::string& symbol) override;

@@ -46,7 +46,7 @@ NutrientPaneBesideRatios::NutrientPaneBesideRatios(NutrientPaneOwner& owner, QWi
   grid_ = new TwoPaneNutrientBrowser(this, surface());
   grid_->setObjectName(QStringLiteral("nutrientGrid"));
   grid_->setGeometry(units().toPixels(0, 0, 672, 214));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { clearCurrentCell(); });
   context_ = new gui::CommandSet(this, nutrientContextMenu());
   context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -89,7 +89,7 @@ void NutrientPaneBesideRatios::runCommand(const std::string& symbol) {
       {"COPY", &NutrientPaneBesideRatios::copySelection},
       {"PASTE", &NutrientPaneBesideRatios::pasteClipboard},
       {"ADDNUTRIENT", &NutrientPaneBesideRatios::addNutrient},
-      {"deleteButton", &NutrientPaneBesideRatios::deleteButton},
+      {"deleteButton", &NutrientPaneBesideRatios::deleteClicked},
       {"DMISAFETYMARGIN", &NutrientPaneBesideRatios::dmiSafetyMargin},
       {"NUTRIENT_REQ_CALC", &NutrientPaneBesideRatios::estimateNutrientRequirements},
       {"ANIMALDEFSHOW", &NutrientPaneBesideRatios::showAnimalDefinition},
@@ -158,9 +158,8 @@ void NutrientPaneBesideRatios::pasteClipboard() {
   owner_.resetSolutionState();
 }
 
-void NutrientPaneBesideRatios::clearCurrentCell() { deleteSelection(); }
 
-void NutrientPaneBesideRatios::deleteSelection() {
+void NutrientPaneBesideRatios::clearCurrentCell() {
   if (!clearGridCell(*grid_)) return;
   rowsChanged(true);
   grid_->refresh();
@@ -186,7 +185,7 @@ void NutrientPaneBesideRatios::addNutrient() {
   grid_->setFocus();
 }
 
-void NutrientPaneBesideRatios::deleteButton() {
+void NutrientPaneBesideRatios::deleteClicked() {
   if (!server_ || server_->recCount() == 0) return;
   commitOpenEdit();
   const long recno = grid_->currentRecord();

@@ -56,10 +56,9 @@ class NutrientPaneBesideRatios final : public gui::ChildWindow, public gui::RowC
   void cutSelection();
   void pasteClipboard();
   void clearCurrentCell();
-  void deleteSelection();
   void loadNutrientDecimals();
   void addNutrient();
-  void deleteButton();
+  void deleteClicked();
   void feedsInRation();
   void enableContextMenuItems();
   // The owner has solved: the solution cells from the published result; the grid takes the

@@ -93,7 +93,7 @@ NutrientPaneWindow::NutrientPaneWindow(CompositeNutrientOwner& owner, NutrientPa
   grid_->setObjectName(QStringLiteral("nutrientGrid"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
                                       gridPlace.height()));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { clearCurrentCell(); });
   context_ = new gui::CommandSet(this, nutrientContextMenu());
   context_->setDispatcher([this](const std::string& symbol) { runCommand(symbol); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -319,11 +319,11 @@ void NutrientPaneWindow::pasteClipboard() {
   if (pasteGridCell(*grid_)) changed();
 }
 
-void NutrientPaneWindow::deleteSelection() {
+void NutrientPaneWindow::clearCurrentCell() {
   if (clearGridCell(*grid_)) changed();
 }
 
-void NutrientPaneWindow::deleteButton() {
+void NutrientPaneWindow::deleteClicked() {
   if (!server_ || server_->recCount() == 0) return;
   if (grid_->isEditing()) grid_->commitEdit();
   const long recno = grid_->currentRecord();
@@ -495,7 +495,7 @@ void NutrientPaneWindow::runCommand(const std::string& symbol) {
       {"CUT", &NutrientPaneWindow::cutSelection},
       {"COPY", &NutrientPaneWindow::copySelection},
       {"PASTE", &NutrientPaneWindow::pasteClipboard},
-      {"deleteButton", &NutrientPaneWindow::deleteButton},
+      {"deleteButton", &NutrientPaneWindow::deleteClicked},
       {"ADDNUTRIENT", &NutrientPaneWindow::addNutrient},
       {"ANIMALDEFSHOW", &NutrientPaneWindow::showAnimalDefinition},
       {"HYMADKATILIYOR", &NutrientPaneWindow::feedsInRation},

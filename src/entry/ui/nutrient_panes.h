@@ -69,8 +69,8 @@ class NutrientPaneWindow : public gui::ChildWindow, public gui::RowCommitter, pu
   void copySelection();
   void cutSelection();
   void pasteClipboard();
-  void deleteSelection();
-  void deleteButton();
+  void clearCurrentCell();
+  void deleteClicked();
   void addNutrient();
   void showAnimalDefinition();
   void feedsInRation();
@@ -111,7 +111,6 @@ class NutrientPaneBesideFeeds final : public NutrientPaneWindow {
   Q_OBJECT
  public:
   NutrientPaneBesideFeeds(CompositeNutrientOwner& owner, QWidget* parent);
-  void clearCurrentCell() { deleteSelection(); }
 };
 
 class CompactNutrientPane final : public NutrientPaneWindow {

@@ -149,7 +149,7 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
   setWindowIcon(gui::NutrientEntryIcon());
   setUpHeader({.tips = kTips, .notSolvedTip = QStringLiteral("No solution made")});
   state_.resetSolutionState();
-  bind(QStringLiteral("animalDefinitionButton"), &NutrientEntryWindow::animalDefinitionButton);
+  bind(QStringLiteral("animalDefinitionButton"), &NutrientEntryWindow::animalDefinitionClicked);
   setControlFont(QStringLiteral("animalDescriptionGroup"), QFont(QStringLiteral("Microsoft Sans Serif"), 9));
   if (QWidget* box = control(QStringLiteral("animalDescriptionGroup"))) {
     box->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128, 255, 0); }"));
@@ -168,7 +168,7 @@ NutrientEntryWindow::NutrientEntryWindow(gui::ShellServices& shell, QWidget* par
     followSize(box, QSize(units().toPixelsX(160), box->height()));
   }
   followSize(grid_, units().toPixels(240, 100));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { clearCurrentCell(); });
 
   setMenu(kMenu, kToolbar, kKeys);
   setContextMenu(nutrientContextMenu(), grid_);
@@ -184,13 +184,13 @@ void NutrientEntryWindow::runCommand(const std::string& symbol) {
       {"COPY", &NutrientEntryWindow::copySelection},
       {"PASTE", &NutrientEntryWindow::pasteClipboard},
       {"ADDNUTRIENT", &NutrientEntryWindow::addNutrient},
-      {"deleteButton", &NutrientEntryWindow::deleteButton},
+      {"deleteButton", &NutrientEntryWindow::deleteClicked},
       {"DMISAFETYMARGIN", &NutrientEntryWindow::dmiSafetyMargin},
       {"NUTRIENT_REQ_CALC", &NutrientEntryWindow::estimateNutrientRequirements},
       {"ANIMALDEFSHOW", &NutrientEntryWindow::showAnimalDefinition},
       {"ADJUSTMENTDATA", &NutrientEntryWindow::showAdjustmentData},
       {"HYMADKATILIYOR", &NutrientEntryWindow::feedsInRation},
-      {"solveButton", &NutrientEntryWindow::solveButton},
+      {"solveButton", &NutrientEntryWindow::solveClicked},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
@@ -248,9 +248,8 @@ void NutrientEntryWindow::cutSelection() { afterGridEdit(*grid_, cutGridCell(*gr
 
 void NutrientEntryWindow::pasteClipboard() { afterGridEdit(*grid_, pasteGridCell(*grid_)); }
 
-void NutrientEntryWindow::clearCurrentCell() { deleteSelection(); }
 
-void NutrientEntryWindow::deleteSelection() { afterGridEdit(*grid_, clearGridCell(*grid_)); }
+void NutrientEntryWindow::clearCurrentCell() { afterGridEdit(*grid_, clearGridCell(*grid_)); }
 
 void NutrientEntryWindow::addNutrient() {
   problem::ActiveProblem& p = activeProblem();
@@ -289,7 +288,7 @@ void NutrientEntryWindow::addNutrient() {
   grid_->setFocus();
 }
 
-void NutrientEntryWindow::deleteButton() {
+void NutrientEntryWindow::deleteClicked() {
   if (!server_ || server_->recCount() == 0) return;
   if (grid_->isEditing()) grid_->commitEdit();
   const long recno = grid_->currentRecord();
@@ -360,7 +359,7 @@ void NutrientEntryWindow::writeRowsBackOnClose() {
   gridClipboard().clear();
 }
 
-void NutrientEntryWindow::solveButton() {
+void NutrientEntryWindow::solveClicked() {
   EntrySolveSteps steps;
   steps.writeBack = [this] {
     if (changed_) writeBack();
@@ -438,7 +437,7 @@ void NutrientEntryWindow::showAnimalDescriptionLabels() {
 
 void NutrientEntryWindow::showAnimalDefinition() { dialogs::showAnimalDescription(this); }
 
-void NutrientEntryWindow::animalDefinitionButton() { estimateNutrientRequirements(); }
+void NutrientEntryWindow::animalDefinitionClicked() { estimateNutrientRequirements(); }
 
 void NutrientEntryWindow::showAdjustmentData() {
   const problem::ActiveProblem& p = activeProblem();

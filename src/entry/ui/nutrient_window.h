@@ -39,13 +39,12 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   void cutSelection();
   void pasteClipboard();
   void clearCurrentCell();
-  void deleteSelection();
   void loadNutrientDecimals();
   void addNutrient();
-  void deleteButton();
+  void deleteClicked();
   void feedsInRation();
   void enableContextMenuItems();
-  void solveButton();
+  void solveClicked();
   // Requirement estimates.
   void estimateNutrientRequirements();
   void estimateNrcRequirements();
@@ -54,7 +53,7 @@ class NutrientEntryWindow final : public gui::ChildWindow, public EntryFrame, pu
   bool runEstimate(RequirementModelKind kind);
   void showAnimalDescriptionLabels();
   void showAnimalDefinition();
-  void animalDefinitionButton();
+  void animalDefinitionClicked();
   void showAdjustmentData();
   void dmiSafetyMargin();
   void showContextHelp() override;

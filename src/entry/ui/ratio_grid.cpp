@@ -66,7 +66,7 @@ RatioGridWindow::RatioGridWindow(RatioGrid kind, const gui::TemplateSpec& layout
   grid_->setObjectName(QStringLiteral("ratioGrid"));
   grid_->setGeometry(units().toPixels(gridPlace.x(), gridPlace.y(), gridPlace.width(),
                                       gridPlace.height()));
-  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
+  grid_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { clearCurrentCell(); });
   context_ = new gui::CommandSet(this, kContextMenu);
   context_->setDispatcher([this](const std::string& symbol) { runGridCommand(symbol); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -83,9 +83,9 @@ bool RatioGridWindow::runGridCommand(const std::string& symbol) {
   } else if (symbol == "PASTE") {
     pasteClipboard();
   } else if (symbol == "addButton") {
-    addButton();
+    addClicked();
   } else if (symbol == "deleteButton") {
-    deleteButton();
+    deleteClicked();
   } else {
     return false;
   }
@@ -253,7 +253,7 @@ void RatioGridWindow::pasteClipboard() {
   if (pasteGridCell(*grid_)) afterEdit();
 }
 
-void RatioGridWindow::deleteSelection() {
+void RatioGridWindow::clearCurrentCell() {
   if (clearGridCell(*grid_)) afterEdit();
 }
 
@@ -266,7 +266,7 @@ bool RatioGridWindow::deleteCurrentRow() {
   return true;
 }
 
-void RatioGridWindow::deleteButton() {
+void RatioGridWindow::deleteClicked() {
   if (!server_ || server_->lastRec() == 0) return;
   if (!askYesNo("Selected Nutrient Ratio is Deleted!", "Warning...")) return;
   if (grid_->isEditing()) grid_->commitEdit();
@@ -282,7 +282,7 @@ void RatioGridWindow::deleteButton() {
   grid_->setFocus();
 }
 
-bool RatioGridWindow::addButton() {
+bool RatioGridWindow::addClicked() {
   if (!server_) return false;
   flush();
   const std::optional<RatioChoice> choice =

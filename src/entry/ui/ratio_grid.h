@@ -41,13 +41,12 @@ class RatioGridWindow : public gui::ChildWindow, public GridOwner {
   void copySelection();
   void cutSelection();
   void pasteClipboard();
-  void deleteSelection();
-  void clearCurrentCell() { deleteSelection(); }
+  void clearCurrentCell();
   // Delete Ratio: asks, then deletes the current row. deleteCurrentRow deletes without asking.
-  void deleteButton();
+  void deleteClicked();
   bool deleteCurrentRow();
   // Add Ratio: numerator and denominator through the chooser; true when a row was added.
-  bool addButton();
+  bool addClicked();
   // Removes the rows naming a deleted nutrient (names compared exactly).
   void delRatio(const std::string& nutrient);
   // Runs a command of the grid's menus by its method name; false when it is none of the grid's.

@@ -101,7 +101,7 @@ void RatioEntryWindow::runCommand(const std::string& symbol) {
   if (runGridCommand(symbol)) return;
   using Method = void (RatioEntryWindow::*)();
   static const std::pair<const char*, Method> own[] = {
-      {"solveButton", &RatioEntryWindow::solveButton},
+      {"solveButton", &RatioEntryWindow::solveClicked},
   };
   if (!runOwnCommand(*this, own, symbol)) runFrameCommand(symbol);
 }
@@ -122,7 +122,7 @@ void RatioEntryWindow::writeRowsBackOnClose() {
   if (server()) server()->close();
 }
 
-void RatioEntryWindow::solveButton() {
+void RatioEntryWindow::solveClicked() {
   EntrySolveSteps steps;
   steps.notEnoughData = "Not enough data entry was made...";
   steps.writeBack = [this] {

@@ -26,7 +26,7 @@ class RatioEntryWindow final : public RatioGridWindow, public EntryFrame {
   // Write-back while the window stays open (Save, before a solution).
   void writeRowsBack() override;
   // Solution: write back, run the least-cost optimizer, fill the solution columns.
-  void solveButton();
+  void solveClicked();
   // The available-ration values of the ratios (4 decimals) from the problem's evaluation.
   void availableRatioValues();
   void showContextHelp() override;

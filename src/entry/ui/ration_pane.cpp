@@ -215,7 +215,7 @@ void RationPane::pasteClipboard() {
   afterClipboard(pasteGridCell(*grid_));
 }
 
-void RationPane::deleteSelection() {
+void RationPane::clearCurrentCell() {
   clipboardRunning_ = true;
   afterClipboard(clearGridCell(*grid_));
 }

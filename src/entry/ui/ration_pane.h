@@ -79,8 +79,7 @@ class RationPane : public QWidget, public GridOwner {
   void copySelection();
   void cutSelection();
   void pasteClipboard();
-  void deleteSelection();
-  void clearCurrentCell() { deleteSelection(); }
+  void clearCurrentCell();
 
   void setGridFlag(GridFlag flag) override;
 

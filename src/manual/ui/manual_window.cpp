@@ -182,7 +182,7 @@ ManualSolutionWindow::ManualSolutionWindow(gui::ShellServices& shell, std::funct
   feed_ = new ManualFeedBrowser(this, surface());
   feed_->setObjectName(QStringLiteral("feedGrid"));
   feed_->setGeometry(units().toPixels(4, 3, 772, 281));
-  feed_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { deleteSelection(); });
+  feed_->bindKey(Qt::Key_Delete, Qt::NoModifier, [this] { clearCurrentCell(); });
   result_ = new grid::Grid(surface());
   result_->setObjectName(QStringLiteral("resultGrid"));
   result_->setGeometry(units().toPixels(4, 288, 772, 77));
@@ -450,7 +450,7 @@ void ManualSolutionWindow::pasteClipboard() {
   clipboardDone(stored);
 }
 
-void ManualSolutionWindow::deleteSelection() {
+void ManualSolutionWindow::clearCurrentCell() {
   clipboardRunning_ = true;
   const bool stored = clearGridCell(*feed_);
   clipboardRunning_ = false;

@@ -61,8 +61,7 @@ class ManualSolutionWindow final : public gui::ChildWindow, public gui::RowCommi
   void cutSelection();
   void copySelection();
   void pasteClipboard();
-  void deleteSelection();
-  void clearCurrentCell() { deleteSelection(); }
+  void clearCurrentCell();
   void toggleFeedInStock();
   void showAnimalDefinition();
   void openCalculator();

@@ -46,9 +46,9 @@ FeedFormDialog::FeedFormDialog(QWidget* owner, const gui::TemplateSpec& layout,
     }
   }
   if (!names_.appIcon) setWindowIcon(QIcon());
-  bind(names_.save, &FeedFormDialog::saveButton);
-  bind(names_.cancel, &FeedFormDialog::cancelButton);
-  if (*names_.saveAs) bind(names_.saveAs, &FeedFormDialog::saveAsButton);
+  bind(names_.save, &FeedFormDialog::saveClicked);
+  bind(names_.cancel, &FeedFormDialog::cancelClicked);
+  if (*names_.saveAs) bind(names_.saveAs, &FeedFormDialog::saveAsClicked);
   bind(names_.dmBased, [this] { model_.selectBasis(Basis::DryMatter); });
   bind(names_.airDry, [this] { model_.selectBasis(Basis::AirDry); });
 
@@ -216,22 +216,22 @@ void FeedFormDialog::closeWhen(bool closes) {
   showModel();
 }
 
-void FeedFormDialog::saveButton() {
+void FeedFormDialog::saveClicked() {
   commitCell();
-  closeWhen(model_.saveButton());
+  closeWhen(model_.saveClicked());
 }
 
-void FeedFormDialog::cancelButton() {
+void FeedFormDialog::cancelClicked() {
   commitCell();
-  closeWhen(model_.cancelButton());
+  closeWhen(model_.cancelClicked());
 }
 
-void FeedFormDialog::saveAsButton() {
+void FeedFormDialog::saveAsClicked() {
   commitCell();
-  closeWhen(model_.saveAsButton());
+  closeWhen(model_.saveAsClicked());
 }
 
-void FeedFormDialog::reject() { cancelButton(); }
+void FeedFormDialog::reject() { cancelClicked(); }
 
 void FeedFormDialog::deleteSelection() {
   if (model_.deleteSelection(grid_->currentRecord(), grid_->currentColumn())) grid_->refresh();

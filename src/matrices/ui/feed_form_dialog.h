@@ -47,9 +47,9 @@ class FeedFormDialog : public gui::Dialog, public GridOwner {
   grid::Grid* grid() const { return grid_; }
 
   // The buttons.
-  void saveButton();
-  void cancelButton();
-  void saveAsButton();
+  void saveClicked();
+  void cancelClicked();
+  void saveAsClicked();
   // The Delete key in the grid.
   void deleteSelection();
 

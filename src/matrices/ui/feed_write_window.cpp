@@ -81,9 +81,9 @@ FeedWriteWindow::FeedWriteWindow(QWidget* owner, ProgramNewFeedForm& model)
     p.setColor(QPalette::Window, QColor(250, 236, 206));
     frame->setPalette(p);
   }
-  bind("calculateButton", &FeedWriteWindow::calculateButton);
-  bind("helpButton", &FeedWriteWindow::helpButton);
-  bind("generalFormulasCheck", &FeedWriteWindow::generalFormulasCheck);
+  bind("calculateButton", &FeedWriteWindow::calculateClicked);
+  bind("helpButton", &FeedWriteWindow::helpClicked);
+  bind("generalFormulasCheck", &FeedWriteWindow::generalFormulasClicked);
   // The calculator's wait window: "Transaction Message..." while it works.
   form_.showWait = [this]() -> std::shared_ptr<void> {
     auto* wait = new WaitMessageWindow(this);
@@ -103,20 +103,20 @@ void FeedWriteWindow::showModel() {
   if (QWidget* calc = control("calculateButton")) calc->setEnabled(form_.calculateEnabled());
 }
 
-void FeedWriteWindow::generalFormulasCheck() {
+void FeedWriteWindow::generalFormulasClicked() {
   auto* box = control<QAbstractButton>("generalFormulasCheck");
   form_.setFormulasOn(box && box->isChecked());
   showModel();
 }
 
-void FeedWriteWindow::calculateButton() {
+void FeedWriteWindow::calculateClicked() {
   if (grid()->isEditing()) grid()->commitEdit();
-  form_.calculateButton();
+  form_.calculateClicked();
   showModel();
   grid()->setFocus(Qt::OtherFocusReason);
 }
 
-void FeedWriteWindow::helpButton() {
+void FeedWriteWindow::helpClicked() {
   HelpDialog sheet(this);
   prompter().runModal(sheet);
 }

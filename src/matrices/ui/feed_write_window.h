@@ -16,9 +16,9 @@ class FeedWriteWindow final : public FeedFormDialog {
   ProgramNewFeedForm& form() const { return form_; }
 
   // Calculate, the help button and the "General Formulas in Action" check box.
-  void calculateButton();
-  void helpButton();
-  void generalFormulasCheck();
+  void calculateClicked();
+  void helpClicked();
+  void generalFormulasClicked();
 
  protected:
   void showModel() override;

@@ -45,7 +45,7 @@ FindReplaceDialog::FindReplaceDialog(QWidget* owner, const MatrixStore& store,
   grid->addWidget(ok, 3, 1);
   grid->addWidget(cancel, 3, 2);
   connect(fieldCombo, &QComboBox::currentIndexChanged, this, [this] { listSelectionChanged(); });
-  connect(ok, &QPushButton::clicked, this, [this] { okButton(); });
+  connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
   connect(cancel, &QPushButton::clicked, this, [this] { done(0); });
 }
 
@@ -57,7 +57,7 @@ void FindReplaceDialog::listSelectionChanged() {
   fieldCaptionLabel->setText(QString::fromStdString(heading_ ? heading_(field) : field));
 }
 
-void FindReplaceDialog::okButton() {
+void FindReplaceDialog::okClicked() {
   fieldName = fieldCombo->currentData().toString().toStdString();
   if (fieldName.empty() || fieldName == kSelectField) return fieldCombo->setFocus();
   textToFind = rt::AllTrim(findEdit->text().toStdString());

@@ -24,7 +24,7 @@ class FindReplaceDialog : public QDialog, public ModalDialog {
   int execModal() override { return exec(); }
 
   void listSelectionChanged();
-  void okButton();
+  void okClicked();
 
   std::string fieldName, textToFind, replacementText;
   QComboBox* fieldCombo = nullptr;

@@ -24,7 +24,7 @@ HelpDialog::HelpDialog(QWidget* owner) : Dialog(owner, kTemplate) {
   build(kControls);
   setControlToolTip("okButton", "Okey");
   setControlFont("okButton", windowsFont("Microsoft Sans Serif", 8, true));
-  bind("okButton", &HelpDialog::okButton);
+  bind("okButton", &HelpDialog::okClicked);
   // One line break first, every written line indented by five blanks.
   QString sheet = QStringLiteral("\n");
   for (const std::string& line : library::formulaSheet()) {
@@ -40,7 +40,7 @@ HelpDialog::HelpDialog(QWidget* owner) : Dialog(owner, kTemplate) {
   }
 }
 
-void HelpDialog::okButton() { endDialog(1); }
+void HelpDialog::okClicked() { endDialog(1); }
 
 QString HelpDialog::sheetText() const { return text("helpText"); }
 

@@ -10,7 +10,7 @@ class HelpDialog final : public gui::Dialog {
 
  public:
   explicit HelpDialog(QWidget* owner);
-  void okButton();
+  void okClicked();
   // The text shown, as the sheet holds it.
   QString sheetText() const;
 };

@@ -298,12 +298,12 @@ MatrixEditorWindow::MatrixEditorWindow(std::unique_ptr<MatrixStore> store, std::
   setWidget(surface);
   mode_->setEnabled(store_->layout().editable);
 
-  connect(search_, &QLineEdit::textChanged, this, [this] { searchButton(); });
+  connect(search_, &QLineEdit::textChanged, this, [this] { searchClicked(); });
   connect(mode_, &QComboBox::currentIndexChanged, this, [this](int mode) { listSelectionChanged(mode); });
   connect(grid_->view()->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int section) { columnHeadingClicked(section + 1); });
-  connect(find, &QPushButton::clicked, this, [this] { searchButton(); });
-  connect(saveButtonWidget, &QPushButton::clicked, this, [this] { saveButton(); });
+  connect(find, &QPushButton::clicked, this, [this] { searchClicked(); });
+  connect(saveButtonWidget, &QPushButton::clicked, this, [this] { saveClicked(); });
   connect(exitButtonWidget, &QPushButton::clicked, this, [this] { close(); });
   buildGrid();
   buildCommands();
@@ -447,7 +447,7 @@ void MatrixEditorWindow::setEnabled(int id, bool on) {
 
 void MatrixEditorWindow::dispatch(const std::string& s) {
   ArrayServer& srv = store_->server();
-  if (s == "saveButton") saveButton();
+  if (s == "saveButton") saveClicked();
   else if (s == "CLOSE") close();
   else if (s == "CUT") cutSelection();
   else if (s == "COPY") copySelection();
@@ -506,7 +506,7 @@ void MatrixEditorWindow::columnHeadingClicked(int pos) {
   infoBox(defs_[static_cast<std::size_t>(k - 1)].name, "Nutrient...");
 }
 
-void MatrixEditorWindow::saveButton() {
+void MatrixEditorWindow::saveClicked() {
   if (grid_->isEditing()) grid_->commitEdit();
   if (!store_->changed()) {
     if (shell()) shell()->statusMessage(QStringLiteral("There has been no change yet..."));
@@ -562,7 +562,7 @@ bool MatrixEditorWindow::confirmClose() {
   return true;
 }
 
-void MatrixEditorWindow::searchButton() {
+void MatrixEditorWindow::searchClicked() {
   const std::string text = rt::AllTrim(search_->text().toStdString());
   if (text.empty()) return;
   const long row = store_->findByName(text);

@@ -37,8 +37,8 @@ class MatrixEditorWindow : public gui::ChildWindow {
   grid::Grid* grid() const { return grid_; }
   bool saved() const { return saved_; }
 
-  void saveButton();
-  void searchButton();
+  void saveClicked();
+  void searchClicked();
   void deleteFeed();
   void markFeedRow();
   void shiftFeedRow();

@@ -64,8 +64,8 @@ NutrientAddDialog::NutrientAddDialog(QWidget* owner, const std::vector<std::stri
   bold.setBold(true);
   ok->setFont(bold);
   cancel->setFont(bold);
-  connect(ok, &QPushButton::clicked, this, [this] { okButton(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { cancelButton(); });
+  connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
   auto* buttons = new QVBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
@@ -92,7 +92,7 @@ bool NutrientAddDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void NutrientAddDialog::okButton() {
+void NutrientAddDialog::okClicked() {
   // The short name is normalised here too, in case OK is pressed with the focus still in it.
   if (edits_[kShort]->isEnabled())
     edits_[kShort]->setText(QString::fromStdString(normaliseShortName(edits_[kShort]->text().toStdString())));
@@ -120,10 +120,10 @@ void NutrientAddDialog::okButton() {
   }
   if (result_.shortNameTyped) result_.abbreviation = text(kShort);
   if (result_.shortNameTyped || result_.definitionChanged) done(1);
-  else cancelButton();
+  else cancelClicked();
 }
 
-void NutrientAddDialog::cancelButton() {
+void NutrientAddDialog::cancelClicked() {
   result_ = NutrientEdit{};
   done(0);
 }

@@ -28,8 +28,8 @@ class NutrientAddDialog : public QDialog, public ModalDialog {
   const NutrientEdit& edit() const { return result_; }
   QLineEdit* field(int i) const { return edits_[i]; }
 
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

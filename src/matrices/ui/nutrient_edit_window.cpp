@@ -64,11 +64,11 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
     const char* tip;
     void (NutrientEditWindow::*run)();
   };
-  const Button buttons[] = {{"addButton", "&Add...", "Add", &NutrientEditWindow::addButton},
-                            {"entryButton", "&Insert", "Insert", &NutrientEditWindow::entryButton},
-                            {"deleteButton", "&Delete", "Delete", &NutrientEditWindow::deleteButton},
-                            {"saveButton", "&Save", "Save", &NutrientEditWindow::saveButton},
-                            {"exitButton", "&Exit...", "Exit", &NutrientEditWindow::exitButton}};
+  const Button buttons[] = {{"addButton", "&Add...", "Add", &NutrientEditWindow::addClicked},
+                            {"entryButton", "&Insert", "Insert", &NutrientEditWindow::entryClicked},
+                            {"deleteButton", "&Delete", "Delete", &NutrientEditWindow::deleteClicked},
+                            {"saveButton", "&Save", "Save", &NutrientEditWindow::saveClicked},
+                            {"exitButton", "&Exit...", "Exit", &NutrientEditWindow::exitClicked}};
   auto* row = new QHBoxLayout;
   for (const Button& b : buttons) {
     auto* pb = new QPushButton(QString::fromLatin1(b.caption));
@@ -78,11 +78,11 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
     bold.setBold(true);
     pb->setFont(bold);
     // The NRC-2001 list is only described: its buttons that add or remove rows are off.
-    if (kind == MatrixKind::Nrc && (b.run == &NutrientEditWindow::addButton || b.run == &NutrientEditWindow::entryButton ||
-                                    b.run == &NutrientEditWindow::deleteButton))
+    if (kind == MatrixKind::Nrc && (b.run == &NutrientEditWindow::addClicked || b.run == &NutrientEditWindow::entryClicked ||
+                                    b.run == &NutrientEditWindow::deleteClicked))
       pb->setEnabled(false);
     connect(pb, &QPushButton::clicked, this, [this, run = b.run] { (this->*run)(); });
-    if (b.run == &NutrientEditWindow::saveButton) row->addStretch();
+    if (b.run == &NutrientEditWindow::saveClicked) row->addStretch();
     row->addWidget(pb);
   }
   auto* box = new QVBoxLayout(surface);
@@ -100,9 +100,9 @@ NutrientEditWindow::NutrientEditWindow(MatrixKind kind, std::vector<NutrientDefi
   };
   add("Nutrient Feature &Writing", "Write selected nutrient properties in the dialog", &NutrientEditWindow::editNutrient);
   menu_->addSeparator();
-  add("&Add New Nutrient", "Add new nutrients", &NutrientEditWindow::addButton);
-  add("&Enter New Nutrient Betwean", "Enter new nutrient betwean", &NutrientEditWindow::entryButton);
-  add("&Delete Nutrient ", "Delete selected nutrient properties", &NutrientEditWindow::deleteButton);
+  add("&Add New Nutrient", "Add new nutrients", &NutrientEditWindow::addClicked);
+  add("&Enter New Nutrient Betwean", "Enter new nutrient betwean", &NutrientEditWindow::entryClicked);
+  add("&Delete Nutrient ", "Delete selected nutrient properties", &NutrientEditWindow::deleteClicked);
   menu_->addSeparator();
   add("&Select...", "Select the feed item to shift", &NutrientEditWindow::selectNutrientRow);
   shift_ = add("S&hift", "Scroll the selected feed item", &NutrientEditWindow::shiftNutrientRow);
@@ -148,16 +148,16 @@ bool NutrientEditWindow::eventFilter(QObject* watched, QEvent* event) {
   return gui::ChildWindow::eventFilter(watched, event);
 }
 
-void NutrientEditWindow::addButton() {
+void NutrientEditWindow::addClicked() {
   list_.goToBlankRow();
   refresh();
 }
 
-void NutrientEditWindow::entryButton() {
+void NutrientEditWindow::entryClicked() {
   if (list_.insertBlankRow()) refresh();
 }
 
-void NutrientEditWindow::deleteButton() {
+void NutrientEditWindow::deleteClicked() {
   if (list_.current() < 0) return;
   const std::string refusal = list_.deleteRefusal();
   if (!refusal.empty()) {
@@ -204,7 +204,7 @@ bool NutrientEditWindow::save() {
   return true;
 }
 
-void NutrientEditWindow::saveButton() {
+void NutrientEditWindow::saveClicked() {
   if (list_.rowsAdded()) list_.deleteRowsWithoutShortName();
   refresh();
   // A save that fails keeps the window open with its rows, so nothing typed is lost.
@@ -213,7 +213,7 @@ void NutrientEditWindow::saveButton() {
   close();
 }
 
-void NutrientEditWindow::exitButton() { close(); }
+void NutrientEditWindow::exitClicked() { close(); }
 
 bool NutrientEditWindow::confirmClose() { return closing_ || workMayGo(); }
 

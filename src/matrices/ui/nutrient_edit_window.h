@@ -36,14 +36,14 @@ class NutrientEditWindow : public gui::ChildWindow {
   // How Edit shows its dialog (modal by default); tests answer it.
   static std::function<int(NutrientAddDialog&)>& dialogRunner();
 
-  void addButton();
-  void entryButton();
-  void deleteButton();
+  void addClicked();
+  void entryClicked();
+  void deleteClicked();
   void editNutrient();
   void selectNutrientRow();
   void shiftNutrientRow();
-  void saveButton();
-  void exitButton();
+  void saveClicked();
+  void exitClicked();
 
  protected:
   bool confirmClose() override;

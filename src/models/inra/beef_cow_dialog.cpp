@@ -36,7 +36,7 @@ const std::array<const char*, 2>& BeefCowDescription::activities() {
   return items;
 }
 
-bool BeefCowDescription::okButton() {
+bool BeefCowDescription::okClicked() {
   if (!edits.check({"liveWeightEdit", "weightGainEdit", "conditionScoreEdit", "milkYieldEdit", "pregnancyDaysEdit", "calfBirthWeightEdit"})) return false;
   // The calving date as the model takes it: this year up to this month, or last year.
   const rt::Date today = appToday();

@@ -29,8 +29,8 @@ class BeefCowDescription : public dialogs::ModalLogic {
   std::string calfBirthDateEdit;     // calf birth date, dd/mm/yy
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
-  bool okButton();
-  int cancelButton() { return 0; }
+  bool okClicked();
+  int cancelClicked() { return 0; }
 
   // Exported by OK.
   std::string breedName, liveWeight, dailyGain, bodyConditionScore, milkYield, parityText, activityText, pregnancyDays, calfBirthWeight, calvingDateText;

@@ -64,7 +64,7 @@ void CullCowDescription::listSelectionChanged(int typeItem) {
   weight = gain = age = 0;
 }
 
-int CullCowDescription::okButton() {
+int CullCowDescription::okClicked() {
   const CullCowTable& t = cullCowTable(dairy());
   breedType = types()[at(type)];
   liveWeight = static_cast<float>(rt::Val(weightItems()[at(weight)]));

@@ -40,8 +40,8 @@ class CullCowDescription : public dialogs::ModalLogic {
   void listSelectionChanged(int typeItem);
 
   // OK: the exported fields; result 1.
-  int okButton();
-  int cancelButton() { return 0; }
+  int okClicked();
+  int cancelClicked() { return 0; }
 
   std::string sizeText, breedType;
   float liveWeight = 0, dailyGain = 0, bodyConditionScore = 0, ageYears = 0, netEnergyNeed = 0;

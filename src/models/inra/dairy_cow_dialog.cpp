@@ -132,13 +132,13 @@ bool DairyCowDescription::askToSave() {
   return true;
 }
 
-bool DairyCowDescription::saveButton() {
+bool DairyCowDescription::saveClicked() {
   if (!allEditsValid()) return false;
   doSave();
   return true;
 }
 
-bool DairyCowDescription::cancelButton() {
+bool DairyCowDescription::cancelClicked() {
   if (changed) return askToSave();
   doCancel();
   return true;

@@ -39,10 +39,10 @@ class DairyCowDescription : public dialogs::ModalLogic {
   void doSave();
   void doCancel();
   // Save: true when the dialog closes.
-  bool saveButton();
+  bool saveClicked();
   // Cancel, and closing the window: true when the dialog closes (after No, or after Yes to a
   // description that passes Save's checks).
-  bool cancelButton();
+  bool cancelClicked();
   bool requestClose();
 
   // Exported by doSave; dialogResult 1 after a save, 0 otherwise.

@@ -48,7 +48,7 @@ void DairyGoatDescription::listSelectionChanged(int grazingItem) {
   lastGrazingStatus = grazingItems()[static_cast<std::size_t>(grazingItem)];
 }
 
-bool DairyGoatDescription::okButton() {
+bool DairyGoatDescription::okClicked() {
   std::vector<const char*> required = {"ageEdit", "liveWeightEdit", "weightGainEdit", "milkYieldEdit", "milkFatEdit", "milkProteinEdit", "lactationWeekEdit"};
   if (atPasture()) required.insert(required.end(), {"verticalUpEdit", "verticalDownEdit", "horizontalDistanceEdit"});
   // A goat in milk that is not pregnant leaves the gestation empty (0 days); a goat without milk

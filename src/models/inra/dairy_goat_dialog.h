@@ -36,8 +36,8 @@ class DairyGoatDescription : public dialogs::ModalLogic {
   bool atPasture() const { return lastGrazingStatus == kPastureYes; }
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
-  bool okButton();
-  int cancelButton() { return 0; }
+  bool okClicked();
+  int cancelClicked() { return 0; }
 
   std::string ageMonths, liveWeight, dailyGain, milkYield, milkFat, milkProtein, lactationWeek, verticalDistanceUp, verticalDistanceDown, horizontalDistance, pregnancyDays, referenceBreed,
       concentrate, crudeProtein, pregnancyCount;

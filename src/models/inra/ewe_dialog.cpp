@@ -35,7 +35,7 @@ const std::array<const char*, 4>& EweDescription::grazingClasses() {
   return items;
 }
 
-bool EweDescription::okButton() {
+bool EweDescription::okClicked() {
   std::vector<const char*> required = {"liveWeightEdit", "weightGainEdit", "adultWeightEdit", "conditionScoreEdit",
                                       "milkYieldEdit", "milkFatEdit", "milkProteinEdit", "lactationDaysEdit"};
   // The time until birth is the pregnant ewe's: a ewe already lactating (milk yield or

@@ -30,8 +30,8 @@ class EweDescription : public dialogs::ModalLogic {
   bool lactating() const { return edits.value("milkYieldEdit") > 0 || edits.value("lactationDaysEdit") > 0; }
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
-  bool okButton();
-  int cancelButton() { return 0; }
+  bool okClicked();
+  int cancelClicked() { return 0; }
 
   std::string liveWeight, dailyGain, milkYield, milkFat, milkProtein, lactationDays, weeksToLambing, litterBirthWeight, litterGain, litterSize, verticalDistance, horizontalDistance,
       adultWeight, bodyConditionScore, grazingDistanceClass;

@@ -15,7 +15,7 @@ GrowFinishDescription::GrowFinishDescription(std::string referenceAnimal)
   edits.focus = "ageEdit";
 }
 
-bool GrowFinishDescription::okButton() {
+bool GrowFinishDescription::okClicked() {
   if (!edits.check({"ageEdit", "weightEdit", "weightGainEdit"})) return false;
   ageMonths = edits.trimmed("ageEdit");
   liveWeight = edits.trimmed("weightEdit");

@@ -20,8 +20,8 @@ class GrowFinishDescription : public dialogs::ModalLogic {
   DescriptionEdits edits;   // ageEdit, weightEdit, weightGainEdit
 
   // OK: true when the dialog closes with result 1 and the exported fields filled.
-  bool okButton();
-  int cancelButton() { return 0; }
+  bool okClicked();
+  int cancelClicked() { return 0; }
 
   // Exported by OK.
   std::string ageMonths, liveWeight, dailyGain, referenceAnimalText;

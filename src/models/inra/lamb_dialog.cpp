@@ -21,7 +21,7 @@ void LambDescription::listSelectionChanged(int weightItem) {
   gain = 0;
 }
 
-int LambDescription::okButton() {
+int LambDescription::okClicked() {
   liveWeight = static_cast<float>(std::stoi(weightItems()[static_cast<std::size_t>(weight)]));
   dailyGain = static_cast<float>(std::stoi(gainItems()[static_cast<std::size_t>(gain)]));
   return 1;

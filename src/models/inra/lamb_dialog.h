@@ -22,8 +22,8 @@ class LambDescription : public dialogs::ModalLogic {
   void listSelectionChanged(int weightItem);
 
   // OK: the shown weight and gain; result 1.
-  int okButton();
-  int cancelButton() { return 0; }
+  int okClicked();
+  int cancelClicked() { return 0; }
 
   float liveWeight = 0, dailyGain = 0;
 };

@@ -22,7 +22,7 @@ const std::array<ReferenceAnimalButton, kReferenceAnimals>& referenceAnimalButto
   return buttons;
 }
 
-int ReferenceAnimalSelection::okButton() {
+int ReferenceAnimalSelection::okClicked() {
   for (const ReferenceAnimalButton& b : referenceAnimalButtons()) {
     if (b.referenceAnimalType != checked) continue;
     referenceAnimalType = b.referenceAnimalType;

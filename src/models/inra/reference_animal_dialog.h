@@ -25,8 +25,8 @@ class ReferenceAnimalSelection : public dialogs::ModalLogic {
   // The checked reference animal (finishSetup checks the first).
   int checked = 1;
   // OK: referenceAnimalType and referenceAnimalCaption of the checked animal; result 1. Cancel: result 0, referenceAnimalType stays 0.
-  int okButton();
-  int cancelButton() { return 0; }
+  int okClicked();
+  int cancelClicked() { return 0; }
   int referenceAnimalType = 0;
   std::string referenceAnimalCaption;
 };

@@ -22,7 +22,7 @@ const std::array<const char*, 2>& YoungGoatDescription::breeds() {
   return items;
 }
 
-bool YoungGoatDescription::okButton() {
+bool YoungGoatDescription::okClicked() {
   if (!edits.check({"ageEdit", "liveWeightEdit", "weightGainEdit", "adultWeightEdit"})) return false;
   ageMonths = edits.trimmed("ageEdit");
   liveWeight = edits.trimmed("liveWeightEdit");

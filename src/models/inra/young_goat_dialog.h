@@ -21,8 +21,8 @@ class YoungGoatDescription : public dialogs::ModalLogic {
   int gender = 0, breed = 0;  // the selected items, from 0
   DescriptionEdits edits;     // ageEdit, liveWeightEdit, weightGainEdit, adultWeightEdit
 
-  bool okButton();
-  int cancelButton() { return 0; }
+  bool okClicked();
+  int cancelClicked() { return 0; }
 
   std::string ageMonths, liveWeight, dailyGain, adultWeight, genderText, referenceBreed;
 };

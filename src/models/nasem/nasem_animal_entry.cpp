@@ -340,7 +340,7 @@ void NasemAnimalEntry::left(const std::string& edit) {
   e.text = modelLeaving(e.text, spec->decimals);
 }
 
-std::optional<std::string> NasemAnimalEntry::okButton() {
+std::optional<std::string> NasemAnimalEntry::okClicked() {
   animalType = rt::AllTrim(typeText());
   const std::vector<Check>& checks = checksOf(animalType);
   // Whether a field the animal needs is left empty (or, for a grazing cow, at 0).

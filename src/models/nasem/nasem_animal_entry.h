@@ -66,7 +66,7 @@ class NasemAnimalEntry {
   // field that failed, whose page the dialog selects and which gets the focus. After the
   // required fields, every open number must lie in the range a real animal can have: the first
   // that does not is refused with the message naming it and its range (showWarning).
-  std::optional<std::string> okButton();
+  std::optional<std::string> okClicked();
   // The first open number outside its range, or nothing.
   std::optional<InputRefusal> refusedInput() const;
   // The numeric inputs with the range a real animal can have.
@@ -74,7 +74,7 @@ class NasemAnimalEntry {
   std::string animalType;
   int dialogResult = 0;
 
-  // The 31 items of the animal definition (animalDefinitions), logical items as ".T." / ".F.".
+  // The 31 items of the animal definition (animalDefinitionClicked), logical items as ".T." / ".F.".
   AnimalDefinition definition() const;
 
   // The type defaults: applyTypeDefaults writes the values and states of the type's column,

@@ -142,7 +142,7 @@ bool NasemRation::animalAndFeeds() const {
   return true;
 }
 
-void NasemRation::hundredPercentButton() {
+void NasemRation::hundredPercentClicked() {
   if (!animalAndFeeds()) return;
   if (dryMatterBasis) {
     computePercentages();
@@ -151,7 +151,7 @@ void NasemRation::hundredPercentButton() {
   }
 }
 
-void NasemRation::dmiButton() {
+void NasemRation::dmiClicked() {
   if (!animalAndFeeds()) return;
   // The as-fed basis has no total intake to spread: the button does nothing there.
   if (dryMatterBasis) computeAmountsFromPercentages();

@@ -81,8 +81,8 @@ class NasemRation {
   // A click on a basis button: converts and answers true when the basis changed.
   bool setBasis(bool dryMatter);
   // "Set to 100%" and "% of DMI" (warnings without an animal or feeds).
-  void hundredPercentButton();
-  void dmiButton();
+  void hundredPercentClicked();
+  void dmiClicked();
   // The intake choice applied at the start of an evaluation: the chosen total spread by the
   // shares on screen, which follow the amounts as they are typed, and shown in the total-intake
   // field; false when the grid refused.

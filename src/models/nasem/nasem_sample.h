@@ -93,7 +93,7 @@ class NasemSample {
   NasemMenuState windowMenuState() const;
   // The ration pane's context menu: every item on with rows, adding always.
   entry::RationPaneMenuState paneSETMENU() const;
-  // A confirmed animal entry (animalDefinitions): the definition replaces the window's, the
+  // A confirmed animal entry (animalDefinitionClicked): the definition replaces the window's, the
   // description lines follow its type ("Other" has none, and leaves none of an earlier animal),
   // the animal counts as described, both intake estimates go out of date and the requirement
   // rows of the earlier animal are forgotten.

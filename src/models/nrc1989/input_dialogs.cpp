@@ -87,13 +87,13 @@ void CattleTypeDialog::buttonClicked(std::string_view name) {
   if (name == "detailedRadio") report = kDetailedReport;
 }
 
-int CattleTypeDialog::okButton() {
+int CattleTypeDialog::okClicked() {
   animalType = type >= kGrowingCattle && type <= kAdultBull ? type : 0;
   reportKind = report == kDetailedReport ? kDetailedReport : kSummaryReport;
   return 1;
 }
 
-int CattleTypeDialog::cancelButton() {
+int CattleTypeDialog::cancelClicked() {
   animalType = 0;
   reportKind = kSummaryReport;
   return 0;
@@ -219,7 +219,7 @@ void GrowingCattleDialog::buttonClicked(std::string_view name) {
   if (const int b = buttonOf(kSizeButtons, name)) size = b;
 }
 
-bool GrowingCattleDialog::okButton() {
+bool GrowingCattleDialog::okClicked() {
   if (!checkAll() || !need(liveWeightEdit) || !need(expectedWeightGainEdit)) return false;
   if (size < 1 || size > 4) return needChoice(kSizeButtons[0], "Choose the size: female or male, large or small breed.");
   energyConcentration = edits.value(energyConcentrationEdit);
@@ -314,7 +314,7 @@ void CowDialog::enter(std::string_view name) {
   }
 }
 
-bool CowDialog::okButton() {
+bool CowDialog::okClicked() {
   if (!checkAll() || !need(liveWeightEdit) || !need(pregnancyCountEdit, 1, 3)) return false;
   const int pregnancies = wholeOf(edits.text(pregnancyCountEdit));
   if (status < kFeedAtRequirement || status > kFeedAboveRequirement)
@@ -364,7 +364,7 @@ BullDialog::BullDialog()
   edits.requestFocus(energyConcentrationEdit);
 }
 
-bool BullDialog::okButton() {
+bool BullDialog::okClicked() {
   if (!checkAll() || !need(liveWeightEdit)) return false;
   energyConcentration = edits.value(energyConcentrationEdit);
   liveWeight = edits.value(liveWeightEdit);

@@ -43,9 +43,9 @@ class CattleTypeDialog : public dialogs::ModalLogic {
   // the other two types enable them again.
   void buttonClicked(std::string_view name);
   // OK: animalType and reportKind from the selection; result 1.
-  int okButton();
+  int okClicked();
   // Cancel, Escape, the close box: animalType 0, reportKind 1; result 0.
-  int cancelButton();
+  int cancelClicked();
 
   int animalType = 0;  // chosen type, 0 none
   int reportKind = 1;  // report kind: 1 summary, 2 detailed
@@ -131,7 +131,7 @@ class InputDialog : public dialogs::ModalLogic {
   int result() const { return result_; }
 
   // Cancel, Escape, the close box: result 0; nothing is stored.
-  void cancelButton() { result_ = 0; }
+  void cancelClicked() { result_ = 0; }
 
  protected:
   // OK's checks of the edits in control order; false at the first that fails: its focus set
@@ -168,7 +168,7 @@ class GrowingCattleDialog : public InputDialog {
   // exported values are set, nrc89GrowingEntries and animalBlockChanged are written, result 1. Otherwise the
   // first failing control gets the focus and the dialog stays open; an edit out of its range
   // says so.
-  bool okButton();
+  bool okClicked();
 
   int sizeType = 0;
   double expectedGain = 0, energyConcentration = 0, liveWeight = 0;
@@ -203,7 +203,7 @@ class CowDialog : public InputDialog {
   // OK: the edits' checks, weight, pregnancies (1 to 3) and a status; then the two warnings
   // of an empty rate or gain (showWarning, focus there, dialog open); then nrc89LactatingEntries and
   // animalBlockChanged, result 1.
-  bool okButton();
+  bool okClicked();
 
   double energyConcentration = 0, liveWeight = 0, milkYield = 0, milkFatTest = 0, energyMetRate = 0, desiredGain = 0;
   int pregnantDay = 0, pregnancyCount = 0, feedIntake = 0;
@@ -222,7 +222,7 @@ class BullDialog : public InputDialog {
   // Recalls nrc89BullEntries ("1.00" as the energy when nothing is remembered).
   BullDialog();
   // OK: both edits' checks and a weight; then nrc89BullEntries and animalBlockChanged, result 1.
-  bool okButton();
+  bool okClicked();
 
   double energyConcentration = 0, liveWeight = 0;
 };

@@ -525,7 +525,7 @@ std::optional<InputRefusal> AnimalDialog::firstRefusal() const {
       isRequired);
 }
 
-bool AnimalDialog::okButton() {
+bool AnimalDialog::okClicked() {
   if (const std::optional<InputRefusal> refused = firstRefusal()) {
     need(refused->control);
     showWarning(refused->message);
@@ -537,7 +537,7 @@ bool AnimalDialog::okButton() {
   return true;
 }
 
-void AnimalDialog::cancelButton() { result_ = 0; }
+void AnimalDialog::cancelClicked() { result_ = 0; }
 
 // --- remembered inputs ---------------------------------------------------------------------
 

@@ -143,11 +143,11 @@ class AnimalDialog : public dialogs::ModalLogic {
   // on each page in the order of the screen, whether empty or out of its range, has its page
   // shown and the message naming it and its range (showWarning); the field gets the focus, nothing is
   // stored and the dialog stays open with what was typed.
-  bool okButton();
+  bool okClicked();
   // The first number the shown type reads that lies outside its range, or nothing.
   std::optional<InputRefusal> refusedInput() const;
   // Cancel: result 0, nothing stored.
-  void cancelButton();
+  void cancelClicked();
   int result() const { return result_; }
 
   // --- the steps of the design, public for the window and the tests ----------------------------

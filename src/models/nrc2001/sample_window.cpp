@@ -74,7 +74,7 @@ bool SampleWindow::animalDefinitions() {
   return true;
 }
 
-bool SampleWindow::totalChangeButton() {
+bool SampleWindow::totalChangeClicked() {
   if (!animalDescribed()) {
     infoBox(kNoAnimalText, kTotalWarningCaption);
     return false;
@@ -92,14 +92,14 @@ bool SampleWindow::totalChangeButton() {
   return true;
 }
 
-bool SampleWindow::reportButton(const std::vector<int>& options) {
+bool SampleWindow::reportClicked(const std::vector<int>& options) {
   actualFlag = false;
   const bool ran = runEvaluation(options);
   actualFlag = true;
   return ran;
 }
 
-bool SampleWindow::estimateDmiButton(const std::vector<int>& options) {
+bool SampleWindow::estimateDmiClicked(const std::vector<int>& options) {
   actualFlag = true;
   return runEvaluation(options);
 }

@@ -87,13 +87,13 @@ class SampleWindow {
   // totalChangeButton: "&Change Tot. Amount". Needs an animal and feeds (warnings "WArning..."); the
   // dialog's total spread over the feeds by their percentages, footer and amounts together.
   // True when the amounts changed.
-  bool totalChangeButton();
+  bool totalChangeClicked();
 
   // "&Get Report" and "&Estimate DMI": a report run and an intake-estimate run with the report
   // options `options` (reportOption). True when the model ran: then the report, the kept rows,
   // the Transfer state and (an estimate for an animal that is not a calf) the amounts changed.
-  bool reportButton(const std::vector<int>& options);
-  bool estimateDmiButton(const std::vector<int>& options);
+  bool reportClicked(const std::vector<int>& options);
+  bool estimateDmiClicked(const std::vector<int>& options);
   // runEvaluation: the checks (animal, feeds, amounts), the ration array, the model, and after it
   // the report, the kept rows and the estimate's rescale. A refusal is told and changes
   // nothing.

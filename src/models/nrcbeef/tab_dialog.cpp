@@ -480,7 +480,7 @@ void BeefTabDialog::select(std::string_view name, int item) {
   if (ready) setLactationPageFromBreeds();
 }
 
-void BeefTabDialog::liveWeightEstimateButton() {
+void BeefTabDialog::liveWeightEstimateClicked() {
   LiveWeightDialog estimate;
   prompter().runModal(estimate);
   if (estimate.result() == 1 && !rt::IsBlank(estimate.bodyLengthEdit) && !rt::IsBlank(estimate.heartGirthEdit)) {
@@ -513,7 +513,7 @@ bool BeefTabDialog::settleAll() {
   return focus_.empty();
 }
 
-bool BeefTabDialog::okButton() {
+bool BeefTabDialog::okClicked() {
   focus_.clear();
   if (!settleAll()) return false;
   auto missing = [this](const char* name) { return rt::IsBlank(control(name).text); };
@@ -570,7 +570,7 @@ std::optional<InputRefusal> BeefTabDialog::refusedInput() const {
   });
 }
 
-void BeefTabDialog::cancelButton() { result_ = 0; }
+void BeefTabDialog::cancelClicked() { result_ = 0; }
 
 void BeefTabDialog::rememberEntries() {
   auto text = [this](const char* n) { return rt::StrTran(control(n).text, ",", "."); };
@@ -684,7 +684,7 @@ void LiveWeightDialog::editFocusChanged(std::string_view name) {
   else if (name == "heartGirthEdit") heartGirthEdit = modelLeaving(heartGirthEdit, 1);
 }
 
-bool LiveWeightDialog::okButton() {
+bool LiveWeightDialog::okClicked() {
   // Both edits normalised first: letters never reach the estimate.
   editFocusChanged("bodyLengthEdit");
   editFocusChanged("heartGirthEdit");

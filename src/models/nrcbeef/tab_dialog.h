@@ -79,7 +79,7 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // set page 4 again.
   void select(std::string_view name, int item);
   // "Live weight estimate": LiveWeightEstimateWindow through prompter().runModal, then L x C x C / 10850.
-  void liveWeightEstimateButton();
+  void liveWeightEstimateClicked();
   // Page 4 set again from the breeds (cows and heifers only).
   void setLactationPageFromBreeds();
   // OK: every field is read as leaving it would leave it, then the required fields are tested
@@ -87,11 +87,11 @@ class BeefTabDialog : public dialogs::ModalLogic {
   // number the animal uses must lie in the range a real animal can have: the first that does
   // not is refused the same way, with the message naming it and its range (showWarning). Otherwise
   // rememberEntries, animalBlockChanged, result 1 (true).
-  bool okButton();
+  bool okClicked();
   // The first number the animal uses that lies outside its range, or nothing.
   std::optional<InputRefusal> refusedInput() const;
   // Cancel: result 0, nothing remembered.
-  void cancelButton();
+  void cancelClicked();
   int result() const { return result_; }
   // Writes nrcBeefAnimalEntries to P3 and, with page 4, P4 of the active problem.
   void rememberEntries();
@@ -137,8 +137,8 @@ class LiveWeightDialog : public dialogs::ModalLogic {
   // OK: both edits normalised; an empty chest circumference, then an empty body length, asks
   // for the focus (false), and so does a measure no animal has, with the message naming it
   // and its range; otherwise result 1.
-  bool okButton();
-  void cancelButton() { result_ = 0; }
+  bool okClicked();
+  void cancelClicked() { result_ = 0; }
   int result() const { return result_; }
   std::string takeFocusRequest();
 

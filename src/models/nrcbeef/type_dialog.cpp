@@ -28,13 +28,13 @@ void BeefTypeDialog::buttonClicked(std::string_view name) {
     if (name == kBeefTypes[i].button) selected = static_cast<int>(i) + 1;
 }
 
-int BeefTypeDialog::okButton() {
+int BeefTypeDialog::okClicked() {
   animalType = selected;
   nrcbcAnimalType() = kBeefTypes[static_cast<std::size_t>(selected - 1)].caption;
   return 1;
 }
 
-int BeefTypeDialog::cancelButton() {
+int BeefTypeDialog::cancelClicked() {
   animalType = 0;
   nrcbcAnimalType().clear();
   return 0;

@@ -40,9 +40,9 @@ class BeefTypeDialog : public dialogs::ModalLogic {
   // A click on a radio button by control name.
   void buttonClicked(std::string_view name);
   // OK: animalType and nrcbcAnimalType from the selection; result 1.
-  int okButton();
+  int okClicked();
   // Cancel: animalType 0, nrcbcAnimalType stays empty; result 0.
-  int cancelButton();
+  int cancelClicked();
 
   int animalType = 0;
 };

@@ -103,8 +103,8 @@ OperationEntryDialog::OperationEntryDialog(QWidget* owner) : Dialog(owner, kTemp
     pw->setStyleSheet(QStringLiteral("QLineEdit { background: #fffbe6; }"));
   }
   installDialogHelp(*this, "Login");
-  bind("okButton", &OperationEntryDialog::okButton);
-  bind("cancelButton", &OperationEntryDialog::cancelButton);
+  bind("okButton", &OperationEntryDialog::okClicked);
+  bind("cancelButton", &OperationEntryDialog::cancelClicked);
   // Enter in the password field presses Ok.
   if (auto* ok = control<QPushButton>(QStringLiteral("okButton"))) ok->setDefault(true);
   // The dialog has no frame of its own: placed by the program rather than left to the window
@@ -140,7 +140,7 @@ void OperationEntryDialog::editFocusChanged(const gui::ControlEvent& event) {
                      QStringLiteral("Enter the password!"), event.control);
 }
 
-void OperationEntryDialog::okButton() {
+void OperationEntryDialog::okClicked() {
   const QString pwName = QStringLiteral("passwordEdit");
   const std::string password = trimmedText(text(pwName));
   if (password.empty()) {
@@ -177,7 +177,7 @@ void OperationEntryDialog::okButton() {
   endDialog(1);
 }
 
-void OperationEntryDialog::cancelButton() { endDialog(0); }
+void OperationEntryDialog::cancelClicked() { endDialog(0); }
 
 void OperationEntryDialog::encipherPlainMatrices() {
   gui::ProgressWindow progress(this);

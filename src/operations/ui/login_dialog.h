@@ -28,8 +28,8 @@ class OperationEntryDialog : public gui::Dialog {
   // Whether the open padlock shows.
   bool unlocked() const;
 
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  protected:
   void editFocusChanged(const gui::ControlEvent& event) override;

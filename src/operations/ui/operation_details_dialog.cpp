@@ -69,8 +69,8 @@ OperationDetailDialog::OperationDetailDialog(QWidget* owner, bool editBase)
     installDialogHelp(*this, "Base Operation Info");
   else
     installDialogHelp(*this, "New Operation");
-  bind("okButton", &OperationDetailDialog::okButton);
-  bind("cancelButton", &OperationDetailDialog::cancelButton);
+  bind("okButton", &OperationDetailDialog::okClicked);
+  bind("cancelButton", &OperationDetailDialog::cancelClicked);
   setEnterNavigation(true);
   // The code names the operation's folder and register: it may not be longer than its field.
   for (const EditField& f : kEdits) {
@@ -104,7 +104,7 @@ OperationDetails OperationDetailDialog::details() const {
   return {operationCodeField, producerName, addressLine1, addressLine2, addressLine3, postCode, phone, fax, email};
 }
 
-void OperationDetailDialog::okButton() {
+void OperationDetailDialog::okClicked() {
   OperationDetails out;
   switch (logic_.ok(typed(), out)) {
     case OperationDetailsLogic::OkStep::FocusCode:

@@ -17,8 +17,8 @@ class OperationDetailDialog : public gui::Dialog {
  public:
   OperationDetailDialog(QWidget* owner, bool editBase);
 
-  void okButton();
-  void cancelButton() { endDialog(0); }
+  void okClicked();
+  void cancelClicked() { endDialog(0); }
 
   // Exported fields, filled by OK.
   std::string operationCodeField, producerName, addressLine1, addressLine2, addressLine3, postCode, phone, fax, email;

@@ -38,7 +38,7 @@ OperationRationDetail::OperationRationDetail(QWidget* owner, const std::filesyst
   build(kControls);
   setControlFont("okButton", windowsFont("Microsoft Sans Serif", 8, true));
   installDialogHelp(*this, "Operations");
-  bind("okButton", &OperationRationDetail::okButton);
+  bind("okButton", &OperationRationDetail::okClicked);
 
   auto* list = control<QTreeWidget>("operationRationDetailList");
   if (!list) return;

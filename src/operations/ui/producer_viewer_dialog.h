@@ -15,7 +15,7 @@ class OperationRationDetail : public gui::Dialog {
   // The details of the open problem file (the active problem's file when none is given).
   explicit OperationRationDetail(QWidget* owner, const std::filesystem::path& problemFile = {});
 
-  void okButton() { endDialog(1); }
+  void okClicked() { endDialog(1); }
 };
 
 }  // namespace vexa::operations

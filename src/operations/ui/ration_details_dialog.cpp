@@ -60,8 +60,8 @@ DataFileDetail::DataFileDetail(QWidget* owner, const std::string& caption)
   setControlToolTip("cancelButton", "Cancel");
   setControlToolTip("databaseCombo", "Database selection - Program (NRC/INRA)");
   installDialogHelp(*this, "File_New");
-  bind("okButton", &DataFileDetail::okButton);
-  bind("cancelButton", &DataFileDetail::cancelButton);
+  bind("okButton", &DataFileDetail::okClicked);
+  bind("cancelButton", &DataFileDetail::cancelClicked);
   setEnterNavigation(true);
 
   // finishSetup
@@ -137,10 +137,10 @@ void DataFileDetail::keyPressEvent(QKeyEvent* event) {
     file->setText(QString(RationDetailsLogic::kBlankFile, ' '));
     return;
   }
-  okButton();
+  okClicked();
 }
 
-void DataFileDetail::okButton() {
+void DataFileDetail::okClicked() {
   if (checking_) return;
   const auto typed = [this](const char* name) { return text(name).toStdString(); };
   // A date edit without a digit holds no date.
@@ -171,7 +171,7 @@ void DataFileDetail::okButton() {
   endDialog(1);
 }
 
-void DataFileDetail::cancelButton() {
+void DataFileDetail::cancelClicked() {
   RationDetails out = details();
   logic_.cancel(out);
   setDetails(out);

@@ -21,8 +21,8 @@ class DataFileDetail : public gui::Dialog {
   // Register mode: shows the exported fields set by the creator, fixes the file name and the
   // database.
   void showRegisterMode();
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
   // Exported fields.
   std::string rationCodeField, rationNameField, databaseType, startDate, endDate, dataFileName;

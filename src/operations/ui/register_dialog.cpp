@@ -61,9 +61,9 @@ AddRationCodeDialog::AddRationCodeDialog(QWidget* owner, RationRegisterLogic::Mo
   setControlToolTip("cancelButton", "Cancel");
   setControlToolTip("deleteButton", "Delete selected record");
   installDialogHelp(*this, "Operations");
-  bind("saveButton", &AddRationCodeDialog::saveButton);
-  bind("cancelButton", &AddRationCodeDialog::cancelButton);
-  bind("deleteButton", &AddRationCodeDialog::deleteButton);
+  bind("saveButton", &AddRationCodeDialog::saveClicked);
+  bind("cancelButton", &AddRationCodeDialog::cancelClicked);
+  bind("deleteButton", &AddRationCodeDialog::deleteClicked);
   setEnterNavigation(false);
   setWindowTitle(QString::fromUtf8(logic_.caption()));
 
@@ -153,7 +153,7 @@ void AddRationCodeDialog::addToForm() {
   changedNow();
 }
 
-void AddRationCodeDialog::deleteButton() {
+void AddRationCodeDialog::deleteClicked() {
   if (!server_ || logic_.rows().empty()) {
     if (QWidget* del = control("deleteButton")) del->setEnabled(false);
     return;
@@ -168,7 +168,7 @@ void AddRationCodeDialog::deleteButton() {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void AddRationCodeDialog::saveButton() {
+void AddRationCodeDialog::saveClicked() {
   if (logic_.save() == RationRegisterLogic::SaveOutcome::NoChanges) {
     grid_->setFocus(Qt::OtherFocusReason);
     return;
@@ -176,7 +176,7 @@ void AddRationCodeDialog::saveButton() {
   endDialog(logic_.saved ? 1 : 0);
 }
 
-void AddRationCodeDialog::cancelButton() {
+void AddRationCodeDialog::cancelClicked() {
   logic_.askToSave();
   endDialog(logic_.saved ? 1 : 0);
 }

@@ -30,9 +30,9 @@ class AddRationCodeDialog : public gui::Dialog, public GridOwner {
   bool started() const { return started_; }
   int execModal() override;
 
-  void saveButton();
-  void cancelButton();
-  void deleteButton();
+  void saveClicked();
+  void cancelClicked();
+  void deleteClicked();
   void addToForm();
 
   bool saved() const { return logic_.saved; }

@@ -73,8 +73,8 @@ UserAccountDialog::UserAccountDialog(QWidget* owner, const std::string& caption,
   upperCaseAsTyped(control<QLineEdit>(kNewPasswordEdit));
   upperCaseAsTyped(control<QLineEdit>(kRetypePasswordEdit));
   installDialogHelp(*this, "Users");
-  bind("okButton", &UserAccountDialog::okButton);
-  bind("cancelButton", &UserAccountDialog::cancelButton);
+  bind("okButton", &UserAccountDialog::okClicked);
+  bind("cancelButton", &UserAccountDialog::cancelClicked);
   finishSetup(caption, addUser);
 }
 
@@ -169,7 +169,7 @@ void UserAccountDialog::editFocusChanged(const gui::ControlEvent& event) {
   }
 }
 
-void UserAccountDialog::okButton() {
+void UserAccountDialog::okClicked() {
   OperationState& op = operation();
   const bool current = currentPasswordRight();
   showPadlock(*this, current);
@@ -232,6 +232,6 @@ void UserAccountDialog::okButton() {
   }
 }
 
-void UserAccountDialog::cancelButton() { endDialog(0); }
+void UserAccountDialog::cancelClicked() { endDialog(0); }
 
 }  // namespace vexa

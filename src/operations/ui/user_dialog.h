@@ -26,8 +26,8 @@ class UserAccountDialog : public gui::Dialog {
   bool addUserMode() const { return addUser_; }
   bool unlocked() const;
 
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  protected:
   void editFocusChanged(const gui::ControlEvent& event) override;

@@ -53,8 +53,8 @@ GroupParameterEntryWindow::GroupParameterEntryWindow(QWidget* owner)
   setControlFont(QStringLiteral("cancelButton"), bold);
   setControlToolTip(QStringLiteral("okButton"), QStringLiteral("Okey"));
   setControlToolTip(QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
-  bind("okButton", &GroupParameterEntryWindow::okButton);
-  bind("cancelButton", &GroupParameterEntryWindow::cancelButton);
+  bind("okButton", &GroupParameterEntryWindow::okClicked);
+  bind("cancelButton", &GroupParameterEntryWindow::cancelClicked);
   bind("percentRadio", &GroupParameterEntryWindow::buttonClicked);
   bind("mixerRadio", &GroupParameterEntryWindow::buttonClicked);
   finishSetup();
@@ -101,7 +101,7 @@ void GroupParameterEntryWindow::readControls() {
   entry_.summary = control<QRadioButton>(QStringLiteral("summaryRadio"))->isChecked();
 }
 
-void GroupParameterEntryWindow::okButton() {
+void GroupParameterEntryWindow::okClicked() {
   readControls();
   parameters_ = entry_.ok();
   if (!parameters_) {
@@ -111,7 +111,7 @@ void GroupParameterEntryWindow::okButton() {
   endDialog(1);
 }
 
-void GroupParameterEntryWindow::cancelButton() {
+void GroupParameterEntryWindow::cancelClicked() {
   parameters_.reset();
   entry_.cancel();
   endDialog(0);
@@ -121,7 +121,7 @@ void installReportParameterDialog() {
   setReportParameterAsker([]() -> std::optional<ReportParameters> {
     GroupParameterEntryWindow dialog(gui::ownerWindow());
     if (prompter().runModal(dialog) == 1 && dialog.parameters()) return dialog.parameters();
-    dialog.cancelButton();  // however it ended without OK, nothing typed here is kept
+    dialog.cancelClicked();  // however it ended without OK, nothing typed here is kept
     return std::nullopt;
   });
 }

@@ -18,8 +18,8 @@ class GroupParameterEntryWindow : public gui::Dialog {
   // The record after OK (the exported fields animalCountTrimmed, weightUnitTrimmed, currencyTrimmed, mixingModeValue, reportKind).
   const std::optional<ReportParameters>& parameters() const { return parameters_; }
 
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  protected:
   void editFocusChanged(const gui::ControlEvent& event) override;

@@ -1,7 +1,7 @@
 #pragma once
 // Finding controls by name and binding their handlers, shared by dialogs and MDI child
 // windows. A class that derives from it binds its own methods by control name:
-//   bind("okButton", &MyDialog::okButton);
+//   bind("okButton", &MyDialog::okClicked);
 #include <QFont>
 #include <QString>
 #include <QWidget>

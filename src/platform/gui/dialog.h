@@ -40,7 +40,7 @@ class Dialog : public QDialog, public vexa::ModalDialog, public ControlAccess {
   void setEnterNavigation(bool on) { enterNavigation_ = on; }
   bool enterNavigation() const { return enterNavigation_; }
 
-  // Closing by Escape or the title bar runs the Cancel handler cancelButton when there is one.
+  // Closing by Escape or the title bar runs the Cancel handler bound to cancelButton when there is one.
   void reject() override;
 
   // Pointer tracking (pointer_tracking.h): a control that implements HoverAware is told when

@@ -28,7 +28,7 @@ ProgressWindow::ProgressWindow(QWidget* owner, const QString& caption, const QSt
   setControlFont("stopButton", windowsFont("Microsoft Sans Serif", 8, true));
   if (!caption.isEmpty()) setWindowTitle(caption);
   if (!line.isEmpty()) setLine(line);
-  bind("stopButton", &ProgressWindow::pressStop);
+  bind("stopButton", &ProgressWindow::stopClicked);
   setHoverTracking(true);
 }
 
@@ -40,7 +40,7 @@ void ProgressWindow::showCount(long count) {
   letEventsRun();
 }
 
-void ProgressWindow::pressStop() {
+void ProgressWindow::stopClicked() {
   if (control("stopButton")) stopped_ = true;
 }
 
@@ -61,11 +61,11 @@ void ProgressWindow::closePressesStop() {
 }
 
 void ProgressWindow::reject() {
-  if (closePressesStop_) pressStop();
+  if (closePressesStop_) stopClicked();
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {
-  if (closePressesStop_) pressStop();
+  if (closePressesStop_) stopClicked();
   WorkWindow::closeEvent(event);
 }
 

@@ -25,7 +25,7 @@ class ProgressWindow : public WorkWindow {
   // True once Stop was pressed; never cleared.
   bool stopped() const { return stopped_; }
   // The Stop handler.
-  void pressStop();
+  void stopClicked();
   // Removes the Stop button: the work can no longer be stopped.
   void removeStop();
   // The Stop button's text ("Cancel" for a wait the user may end).

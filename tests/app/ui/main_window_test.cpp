@@ -548,7 +548,7 @@ TEST_F(ShellTest, StartWithASavedPositionPlacesTheWindow) {
 TEST_F(ShellTest, CancelledLoginEndsTheStart) {
   prompter.modal([](ModalDialog& d) {
     auto& dialog = dynamic_cast<OperationEntryDialog&>(d);
-    dialog.cancelButton();
+    dialog.cancelClicked();
     return dialog.result();
   });
   QtStartupHost host;

@@ -45,15 +45,15 @@ ScriptedPrompter::ModalAction chooseModel(const char* box) {
   return [box](ModalDialog& m) {
     auto& choice = dynamic_cast<dialogs::NrcModelChoice&>(m);
     if (*box) choice.buttonClicked(box);
-    return choice.okButton();
+    return choice.okClicked();
   };
 }
 
 ScriptedPrompter::ModalAction cancel() {
   return [](ModalDialog& m) {
-    if (auto* choice = dynamic_cast<dialogs::NrcModelChoice*>(&m)) return choice->cancelButton();
+    if (auto* choice = dynamic_cast<dialogs::NrcModelChoice*>(&m)) return choice->cancelClicked();
     auto& d = dynamic_cast<nrc2001::AnimalDialog&>(m);
-    d.cancelButton();
+    d.cancelClicked();
     return d.result();
   };
 }
@@ -69,7 +69,7 @@ ScriptedPrompter::ModalAction describeCow(std::optional<nrc2001::Nrc2001Input>* 
       d.editChanged(name, text);
       d.editFocusChanged(name, false);
     }
-    if (d.okButton() && seen) *seen = nrc2001::readAnimal(d);
+    if (d.okClicked() && seen) *seen = nrc2001::readAnimal(d);
     return d.result();
   };
 }
@@ -184,7 +184,7 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
     d.setText("rationCodeEdit", "MILK1");
     d.setText("rationNameEdit", "Dairy cows");
     d.setText("dataFileNameEdit", "cow1.rvd");
-    d.okButton();
+    d.okClicked();
     return d.result();
   });
   ASSERT_TRUE(menu().trigger(cmd::ID_NEW));
@@ -227,7 +227,7 @@ TEST_F(NrcEstimate, TheTagAndTheRememberedInputsSurviveASaveAndAReopen) {
     auto& d = dynamic_cast<nrc2001::AnimalDialog&>(m);
     recalledType = d.typeText();
     recalledMilk = d.control(milkYieldEdit).text;
-    d.cancelButton();
+    d.cancelClicked();
     return 0;
   });
   EXPECT_FALSE(nrc2001::describeAnimal().has_value());

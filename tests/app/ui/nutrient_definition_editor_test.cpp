@@ -35,13 +35,13 @@ class NutrientEditor : public WindowTest {
   }
   // Adds a row and describes it through the dialog as the nutrient "new n".
   static void addNutrient(NutrientEditWindow& editor) {
-    editor.addButton();
+    editor.addClicked();
     NutrientEditWindow::dialogRunner() = [](NutrientAddDialog& d) {
       for (int i = 0; i < 4; ++i) {
         d.field(i)->setText(i == 1 ? QStringLiteral("new n") : QStringLiteral("3"));
         emit d.field(i)->textEdited(d.field(i)->text());
       }
-      d.okButton();
+      d.okClicked();
       return d.QDialog::result();
     };
     editor.editNutrient();
@@ -75,7 +75,7 @@ TEST_F(NutrientEditor, NrcListHasNoAddInsertOrDeleteButtons) {
 TEST_F(NutrientEditor, EditThroughTheDialogRefusesAUsedShortNameWhateverItsCase) {
   NutrientEditWindow* editor = openEditor(cmd::ID_MATRIX_PROGRAM);
   ASSERT_NE(editor, nullptr);
-  editor->addButton();
+  editor->addClicked();
   NutrientEditWindow::dialogRunner() = [](NutrientAddDialog& d) {
     d.field(0)->setText(QStringLiteral("Test nutrient"));
     emit d.field(0)->textEdited(d.field(0)->text());
@@ -83,14 +83,14 @@ TEST_F(NutrientEditor, EditThroughTheDialogRefusesAUsedShortNameWhateverItsCase)
     emit d.field(1)->textEdited(d.field(1)->text());
     d.field(2)->setText(QStringLiteral("g"));
     d.field(3)->setText(QStringLiteral("2"));
-    d.okButton();
+    d.okClicked();
     return d.QDialog::result();
   };
   editor->editNutrient();
   EXPECT_EQ(prompter.messages().back(), "The entered nutrient is available in the Reference Matrix!");
   EXPECT_TRUE(editor->list().rows().back().abrre.empty());
   // Exit drops the undescribed row before the close question, which is not asked then.
-  editor->exitButton();
+  editor->exitClicked();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->findChild<NutrientEditWindow*>(), nullptr);
@@ -133,7 +133,7 @@ TEST_F(NutrientEditor, AFailedSaveKeepsTheWindowAndItsRows) {
   EXPECT_TRUE(editor->list().definitionStructureChanged());
   matrices::setSaveStepFailure(nullptr);
   prompter.answer(Answer::No);  // no backup
-  editor->saveButton();
+  editor->saveClicked();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->findChild<NutrientEditWindow*>(), nullptr);

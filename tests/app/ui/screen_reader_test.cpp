@@ -185,7 +185,7 @@ TEST_F(ScreenReaderTest, ComboBoxesReadByWhatTheyAreFor) {
   box = QAccessible::queryAccessibleInterface(unit);
   EXPECT_EQ(box->text(QAccessible::Name), "In the mixer");
   EXPECT_EQ(box->text(QAccessible::Value), "----Kg/Kg----");
-  report.cancelButton();
+  report.cancelClicked();
 }
 
 // The desktop's bridge gives a reader a combo box's name and its text, never a text value: the
@@ -210,7 +210,7 @@ TEST_F(ScreenReaderTest, AComboBoxTellsItsEntryAsItsText) {
   QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(unit)->textInterface();
   EXPECT_EQ(text->text(0, text->characterCount()), " 5000");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(unit)->text(QAccessible::Name), "In the mixer");
-  report.cancelButton();
+  report.cancelClicked();
 }
 
 // The sweep's audit tells these faults where they come back: a combo box read only by its

@@ -48,7 +48,7 @@ ScriptedPrompter::ModalAction newRation(const char* code, const char* file) {
     d.setText("rationCodeEdit", code);
     d.setText("rationNameEdit", "Dairy cows");
     d.setText("dataFileNameEdit", file);
-    d.okButton();
+    d.okClicked();
     return d.result();
   };
 }
@@ -337,8 +337,8 @@ TEST_F(ShellFiles, SavedRationsThatDeleteTheOpenProblemsFileCloseIt) {
     EXPECT_EQ(d.grid()->server()->recCount(), 1);
     d.grid()->server()->goTo(1);
     prompter.answer(Answer::Yes);
-    d.deleteButton();
-    d.saveButton();
+    d.deleteClicked();
+    d.saveClicked();
     return 1;
   });
   ASSERT_TRUE(menu().trigger(app::ID_SAVED_RATIONS));
@@ -359,7 +359,7 @@ TEST_F(ShellFiles, NewOperationBecomesCurrentWithItsOwnEmptyBox) {
     auto& d = dynamic_cast<operations::OperationDetailDialog&>(m);
     d.setText("operationCodeEdit", "F1");
     d.setText("producerNameEdit", "Farm One");
-    d.okButton();
+    d.okClicked();
     return d.result();
   });
   ASSERT_TRUE(menu().trigger(app::ID_NEW_OPERATION));

@@ -67,7 +67,7 @@ inline ScriptedPrompter::ModalAction typePasswords(std::vector<std::string> pass
     for (const std::string& pw : passwords) {
       if (ended) break;
       edit->setText(QString::fromStdString(pw));
-      dialog.okButton();
+      dialog.okClicked();
     }
     return ended ? dialog.result() : 0;
   };
@@ -151,7 +151,7 @@ inline ScriptedPrompter::ModalAction newRationOn(const char* code, const char* f
     EXPECT_GE(index, 0) << base;
     box->setCurrentIndex(index);
     emit box->activated(index);
-    d.okButton();
+    d.okClicked();
     return d.result();
   };
 }

@@ -42,7 +42,7 @@ class UpdateAtStart : public test::ShellTest {
   static ScriptedPrompter::ModalAction cancelLogin() {
     return [](ModalDialog& d) {
       auto& dialog = dynamic_cast<OperationEntryDialog&>(d);
-      dialog.cancelButton();
+      dialog.cancelClicked();
       return dialog.result();
     };
   }

@@ -37,7 +37,7 @@ TEST(CountingProgressWindow, CountsStepsAndStopEndsTheWork) {
   }
   EXPECT_EQ(work, 4);
   EXPECT_EQ(w->line(), "iteration: 4");
-  w->pressStop();  // a further press changes nothing
+  w->stopClicked();  // a further press changes nothing
   EXPECT_TRUE(w->stopPressed());
   EXPECT_TRUE(w->isVisible());  // Stop neither hides the window nor changes its text
   EXPECT_EQ(w->line(), "iteration: 4");
@@ -54,7 +54,7 @@ TEST(CountingProgressWindow, FileReadingTextAndAWindowThatCannotBeStopped) {
   EXPECT_NE(w->control("stopButton"), nullptr);
   w->removeStopButton();
   EXPECT_EQ(w->control("stopButton"), nullptr);
-  w->pressStop();
+  w->stopClicked();
   EXPECT_FALSE(w->stopPressed());
   EXPECT_EQ(w->execModal(), 0);  // it runs no modal loop
   delete w;

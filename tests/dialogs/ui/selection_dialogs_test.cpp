@@ -62,7 +62,7 @@ TEST(ChooserWindows, ClicksAndSpaceFollowTheSingleChoiceRule) {
   d2.grid()->setFocus();
   QApplication::processEvents();
   QTest::keyClick(d2.grid()->view(), Qt::Key_Space);
-  d2.okButton();
+  d2.okClicked();
   EXPECT_EQ(again.chosenPosition, 2);
 }
 
@@ -78,7 +78,7 @@ TEST(ChooserWindows, MarkTopBottomCollectsTheTickedRows) {
   dialogs::MultiChoiceDialog d2(nullptr, all);
   d2.control<QPushButton>("selectAllButton")->click();
   clickRow(*d2.grid(), 2, 3);
-  d2.okButton();
+  d2.okClicked();
   EXPECT_EQ(all.selectedPositions, (std::vector<int>{1, 3, 4, 5, 6, 7}));
 }
 

@@ -81,7 +81,7 @@ class MatrixWindow : public test::SmallRationWindowTest {
       for (std::size_t i = 0; i < c.names().size(); ++i) {
         if (c.names()[i] == macro) c.rowClicked(static_cast<int>(i + 1));
       }
-      return c.okButton();
+      return c.okClicked();
     });
     prompter.modal([value](ModalDialog& d) {
       auto& e = dynamic_cast<MacroValueEntry&>(d);
@@ -99,7 +99,7 @@ class MatrixWindow : public test::SmallRationWindowTest {
           if (c.names()[i] == a) c.setChecked(static_cast<int>(i + 1), true);
         }
       }
-      return c.okButton();
+      return c.okClicked();
     });
   }
   // The window alone, saved in the artifact folder.
@@ -271,7 +271,7 @@ TEST_F(MatrixWindow, InterpolateStopsWithoutAChange) {
   EXPECT_EQ(w->grid()->server()->data(), before);
   EXPECT_FALSE(w->changed());
   // No macro nutrient chosen.
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::SingleChoice&>(d).okButton(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::SingleChoice&>(d).okClicked(); });
   run(*w, 9453);
   // A blank macro value cannot be scaled from: the command says so and asks nothing more.
   goCell(*w, DM, 3);
@@ -282,7 +282,7 @@ TEST_F(MatrixWindow, InterpolateStopsWithoutAChange) {
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::SingleChoice&>(d);
     c.rowClicked(3);  // NEL
-    return c.okButton();
+    return c.okClicked();
   });
   run(*w, 9453);
   EXPECT_TRUE(prompter.exhausted());

@@ -339,7 +339,7 @@ TEST_F(Composite, NotEnoughDataWritesBackOnlyInTheFourPaneWindow) {
     ASSERT_TRUE(w->ratioPane()->grid()->editCell(1, w->ratioPane()->grid()->columnPos("BMOULIMIT"),
                                                  "3"));
     p.enoughData = false;
-    w->solveButton();
+    w->solveClicked();
     EXPECT_EQ(p.solutionCount, 0);
     EXPECT_EQ(window->currentStatus(), "There is not enough data input for the solution...");
     EXPECT_EQ(p.ratioChanged, m == CompositeMember::FourPane);
@@ -446,8 +446,8 @@ TEST_F(Composite, DeletingANutrientDropsItsRatiosFromTheRatioPane) {
     ASSERT_GT(ca, 0);
     g.server()->goTo(ca);
     prompter.answer(Answer::Yes);
-    if (w->nutrientPaneBesideRatios()) w->nutrientPaneBesideRatios()->deleteButton();
-    else w->nutrientPane()->deleteButton();
+    if (w->nutrientPaneBesideRatios()) w->nutrientPaneBesideRatios()->deleteClicked();
+    else w->nutrientPane()->deleteClicked();
     EXPECT_EQ(w->ratioPane()->grid()->server()->recCount(), before - 1);
     EXPECT_TRUE(w->ratiosChanged());
     EXPECT_TRUE(p.ratioChanged);

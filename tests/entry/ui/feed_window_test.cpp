@@ -222,10 +222,10 @@ TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
   // No answers Yes: nothing changes.
   w->grid()->server()->goTo(recordOf(*w, "Barley"));
   prompter.answer(Answer::No);
-  w->deleteButton();
+  w->deleteClicked();
   EXPECT_EQ(p.feedNames.size(), 4u);
   prompter.answer(Answer::Yes);
-  w->deleteButton();
+  w->deleteClicked();
   ASSERT_EQ(p.feedNames.size(), 3u);
   EXPECT_EQ(p.findFeed("Barley"), -1);
   EXPECT_EQ(w->grid()->server()->recCount(), 3);
@@ -236,8 +236,8 @@ TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
   EXPECT_EQ(p.groupNames.size(), groups);  // the activity groups were there already
   // Down to one feed: the last row goes back at once and the solution commands go off.
   prompter.answer(Answer::Yes).answer(Answer::Yes);
-  w->deleteButton();
-  w->deleteButton();
+  w->deleteClicked();
+  w->deleteClicked();
   EXPECT_EQ(p.feedNames.size(), 1u);
   EXPECT_FALSE(p.enoughData);
 }
@@ -245,7 +245,7 @@ TEST_F(FeedWindow, DeletingAFeedRemovesItFromEveryList) {
 TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
   FeedEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
-  w->solveButton();
+  w->solveClicked();
   const problem::ActiveProblem& p = activeProblem();
   ASSERT_EQ(p.solutionCount, 1);
   EXPECT_EQ(p.optimumState, "E");
@@ -261,7 +261,7 @@ TEST_F(FeedWindow, SolutionShowsTheRowsSortedBySolution) {
   EXPECT_NE(w->grid()->footer(pos(*w, "YMACOZUM")), "");
   EXPECT_FALSE(w->findChild<QLineEdit*>("solutionCostEdit")->text().isEmpty());
   // A second run fills the previous-solution column.
-  w->solveButton();
+  w->solveClicked();
   EXPECT_EQ(p.solutionCount, 2);
   EXPECT_FALSE(rt::AllTrim(cell(*w, 1, "YMOCOZUM")).empty());
   EXPECT_TRUE(savePicture(*w, "feed_window_solution.png"));

@@ -160,7 +160,7 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
   // The middle group deleted in the pane.
   pane->grid()->server()->goTo(2);
   prompter.answer(Answer::Yes);
-  pane->deleteButton();
+  pane->deleteClicked();
   EXPECT_EQ(pane->grid()->currentColumn(), 2);
   EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", "Minerals"}));
   owner.commitPane(*pane);
@@ -176,9 +176,9 @@ TEST_F(GroupPanes, ReducedPaneWritesCellsOneToFourAndKeepsSolutionsWithTheirGrou
   // Deleting every group empties the table and the matrix; closing brings the activity
   // groups back.
   prompter.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Yes);
-  pane->deleteButton();
-  pane->deleteButton();
-  pane->deleteButton();
+  pane->deleteClicked();
+  pane->deleteClicked();
+  pane->deleteClicked();
   EXPECT_EQ(pane->grid()->server()->recCount(), 0);
   EXPECT_TRUE(p.groupMembership.empty());
   pane->close();

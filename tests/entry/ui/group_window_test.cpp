@@ -49,7 +49,7 @@ ScriptedPrompter::ModalAction pickFeeds(std::vector<int> positions, std::string 
       d.nameText = name;
       d.nameFocusLost();
     }
-    d.saveButton();
+    d.saveClicked();
     return d.dialogResult;
   };
 }
@@ -147,7 +147,7 @@ TEST_F(GroupWindow, TypingNamingAndTheClipboard) {
   EXPECT_TRUE(rt::IsBlank(cell(*w, 2, "YMGFIX")));
   EXPECT_EQ(prompter.messages().back(), kNotNumberText);
   current(*w, 2, "YMGNAME");
-  w->deleteSelection();
+  w->clearCurrentCell();
   EXPECT_EQ(p.groupNames, (std::vector<std::string>{"Roughage Act.", ""}));
   EXPECT_EQ(p.groupMembership.size(), 2u);
   EXPECT_TRUE(w->changed());
@@ -199,7 +199,7 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
     d.setText("rationCodeEdit", "MILK1");
     d.setText("rationNameEdit", "Dairy cows");
     d.setText("dataFileNameEdit", "groups");
-    d.okButton();
+    d.okClicked();
     return d.result();
   });
   ASSERT_TRUE(menu().trigger(app::ID_NEW));
@@ -218,7 +218,7 @@ TEST_F(GroupWindow, SaveWithTheWindowOpenWritesTheGroups) {
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->grid()->editCell(2, pos(*w, "YMGULIMIT"), "9"));
   prompter.modal(pickFeeds({1, 3}, "Hay+Soy"));
-  w->addButton();
+  w->addClicked();
   ASSERT_TRUE(menu().trigger(app::ID_SAVE));
   EXPECT_EQ(window->dataWindowOfClass(kGroupWindowName), w);
 
@@ -244,7 +244,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     EXPECT_EQ(d.limitTypeColumn(), 2);
     d.rateChosen("25.00");
-    d.okButton();
+    d.okClicked();
     return d.dialogResult;
   });
   ASSERT_TRUE(w->menu()->trigger(11394));
@@ -258,7 +258,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateTyped("12,5");
-    d.okButton();
+    d.okClicked();
     return d.dialogResult;
   });
   w->percentGroupEntry();
@@ -268,7 +268,7 @@ TEST_F(GroupWindow, GroupShareOfTheIntakeIsWrittenUnderTheTypingRules) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GroupDmiEntry&>(m);
     d.rateTyped("12,5");
-    d.okButton();
+    d.okClicked();
     return d.dialogResult;
   });
   w->percentGroupEntry();
@@ -291,7 +291,7 @@ TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   const problem::ActiveProblem& p = activeProblem();
-  w->solveButton();
+  w->solveClicked();
   ASSERT_EQ(p.solutionCount, 1);
   EXPECT_EQ(p.optimumState, "E");
   EXPECT_EQ(w->findChild<QPushButton*>("solutionStateButton")->toolTip(), "Solution is optimum");
@@ -304,7 +304,7 @@ TEST_F(GroupWindow, SolutionFillsTheGroupColumns) {
   // A second run after a tighter roughage limit: the previous column and the change.
   ASSERT_TRUE(w->grid()->editCell(1, pos(*w, "YMGULIMIT"), "9"));
   EXPECT_EQ(w->stateButton().look(), "SPOROLOG");
-  w->solveButton();
+  w->solveClicked();
   EXPECT_EQ(p.solutionCount, 2);
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGOCOZUM")), 10.0);
   EXPECT_DOUBLE_EQ(rt::Val(cell(*w, 1, "YMGACOZUM")), 9.0);
@@ -322,7 +322,7 @@ TEST_F(GroupWindow, AvailableRationTotalsAreOnTheDryMatterBasis) {
   p.manualSolutionExists = true;
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
-  w->solveButton();
+  w->solveClicked();
   ASSERT_EQ(p.solutionCount, 1);
   EXPECT_EQ(cell(*w, 1, "YMGMCOZUM"), n3(9));
   EXPECT_EQ(cell(*w, 1, "YMGMCFARKI"), n3(1));
@@ -338,7 +338,7 @@ TEST_F(GroupWindow, SolutionRefusedWhileARowHasNoGroup) {
   FeedGroupWindow* w = open();
   ASSERT_NE(w, nullptr);
   activeProblem().groupNames.pop_back();
-  w->solveButton();
+  w->solveClicked();
   EXPECT_EQ(activeProblem().solutionCount, 0);
   EXPECT_EQ(window->currentStatus().toStdString(), kGroupNotDeterminedText);
 }

@@ -120,7 +120,7 @@ TEST_F(NutrientPane, ATypedLimitSurvivesTheHandOversQuestion) {
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
     c.buttonClicked("dairyCattle2001Check");
-    return c.okButton();
+    return c.okClicked();
   });
   prompter.answer(Answer::No);
   pane->estimateNutrientRequirements();
@@ -144,7 +144,7 @@ TEST_F(NutrientPane, AHandOverResetsTheOwnersStateButton) {
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
     c.buttonClicked("dairyCattle2001Check");
-    return c.okButton();
+    return c.okClicked();
   });
   prompter.answer(Answer::Yes);
   const int before = owner.resets;
@@ -159,12 +159,12 @@ TEST_F(NutrientPane, AHandOverResetsTheOwnersStateButton) {
 TEST_F(NutrientPane, DeletingANutrientTellsTheOwnerAboutItsRatios) {
   pane->grid()->server()->goTo(5);  // CA, named by the ratio "ca"/"cp"
   prompter.answer(Answer::Yes);
-  pane->deleteButton();
+  pane->deleteClicked();
   EXPECT_EQ(owner.deleted, (std::vector<std::string>{"CA"}));
   EXPECT_EQ(pane->grid()->server()->recCount(), 4);
   EXPECT_EQ(activeProblem().nutrientNames.size(), 4u);
   pane->grid()->server()->goTo(1);
-  pane->deleteButton();
+  pane->deleteClicked();
   EXPECT_EQ(prompter.messages().back(), "DM reserved variable. Do not try to delete!");
 }
 

@@ -125,7 +125,7 @@ class NutrientPanes : public test::ShellTest {
     prompter.modal([istype](ModalDialog& d) {
       auto& choice = dynamic_cast<dialogs::NrcModelChoice&>(d);
       if (!choice.isChecked(istype)) choice.buttonClicked(dialogs::kNrcModelBoxes[static_cast<std::size_t>(istype - 1)].name);
-      return choice.okButton();
+      return choice.okClicked();
     });
   }
   void marginOf(const std::string& margin) {
@@ -245,7 +245,7 @@ TEST_F(NutrientPanes, ClipboardFollowsTheLimitRules) {
   pane->cutSelection();
   EXPECT_EQ(rt::AllTrim(cell(*pane, "P", nutrientCell::NAME)), "P");
   at("CA", "BMLLIMIT");
-  pane->deleteSelection();
+  pane->clearCurrentCell();
   EXPECT_EQ(cell(*pane, "CA", nutrientCell::LOWER), kB);
 }
 
@@ -334,14 +334,14 @@ TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
   auto pane = make<NutrientPaneBesideFeeds>();
   // DMI is reserved.
   pane->grid()->server()->goTo(1);
-  pane->deleteButton();
+  pane->deleteClicked();
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "DMI reserved variable. Do not try to delete!");
   EXPECT_EQ(pane->rows().size(), 4u);
   // "CA" is the denominator of the first ratio and the numerator of the next.
   pane->grid()->server()->goTo(2);
   prompter.answer(Answer::Yes);
-  pane->deleteButton();
+  pane->deleteClicked();
   EXPECT_EQ(prompter.messages().back(), "The nutrient \"CA\" is being deleted!");  // named
   ASSERT_EQ(p.ratioEntry.size(), 1u);
   EXPECT_EQ(rt::AllTrim(p.ratioEntry[0][0]), "NEL");
@@ -353,7 +353,7 @@ TEST_F(NutrientPanes, DeletingANutrientTakesItsRatiosAndMatrixRow) {
   EXPECT_EQ(owner.menuUpdates, 0);
   // No keeps the nutrient.
   prompter.answer(Answer::No);
-  pane->deleteButton();
+  pane->deleteClicked();
   EXPECT_EQ(pane->rows().size(), 3u);
 }
 
@@ -365,7 +365,7 @@ TEST_F(NutrientPanes, ADeleteLeavingOneRowWritesBackAtOnce) {
   ASSERT_TRUE(type(*pane, "DMI", "BMFIX", "21"));
   pane->grid()->server()->goTo(2);
   prompter.answer(Answer::Yes);
-  pane->deleteButton();
+  pane->deleteClicked();
   problem::ActiveProblem& p = activeProblem();
   ASSERT_EQ(p.nutrientEntry.size(), 1u);
   EXPECT_EQ(p.nutrientEntry[0][nutrientCell::FIXED], n3(21));
@@ -481,7 +481,7 @@ TEST_F(NutrientPanes, InraKindChoosersClosedRunNothingAndTheSecondButtonGivesThe
     prompter.modal([kind](ModalDialog& d) {
       auto& choice = dynamic_cast<dialogs::InraTypeChoice&>(d);
       choice.checked = kind;
-      return choice.okButton();
+      return choice.okClicked();
     });
     prompter.modal([button](ModalDialog& d) {
       return button ? dynamic_cast<dialogs::TwoButtonChoice&>(d).press(button) : 0;
@@ -570,7 +570,7 @@ TEST_F(NutrientPaneAdding, PickedNutrientsAreAppendedWithDmiAndDmFirst) {
       const auto& names = picker.source().names;
       const auto at = std::find(names.begin(), names.end(), "CP");
       picker.toggle(static_cast<long>(at - names.begin()) + 1);
-      picker.addButton();
+      picker.addClicked();
       return picker.dialogResult;
     });
     pane->addNutrient();

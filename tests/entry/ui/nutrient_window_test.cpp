@@ -62,7 +62,7 @@ class NutrientWindow : public test::EntryWindowTest {
     prompter.modal([](ModalDialog& d) {
       auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
       c.buttonClicked("dairyCattle2001Check");
-      return c.okButton();
+      return c.okClicked();
     });
   }
   static void select(NutrientEntryWindow& w, long recno, const char* field) {
@@ -197,13 +197,13 @@ TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInSt
   ASSERT_NE(w, nullptr);
   // The reserved rows refuse.
   select(*w, 2, "BMNAME");
-  w->deleteButton();
+  w->deleteClicked();
   EXPECT_EQ(prompter.messages().back(), "DMI is reserved variable. Do not try to delete!");
   EXPECT_EQ(w->grid()->server()->recCount(), 5);
   // "CA" (the last row) with the ratio "ca"/"cp".
   select(*w, 5, "BMNAME");
   prompter.answer(Answer::Yes);
-  w->deleteButton();
+  w->deleteClicked();
   EXPECT_EQ(w->grid()->server()->recCount(), 4);
   EXPECT_EQ(activeProblem().nutrientNames.size(), 4u);
   EXPECT_EQ(activeProblem().activeMatrix.size(), 4u);
@@ -212,7 +212,7 @@ TEST_F(NutrientWindow, DeletingANutrientTakesItsRatiosAndKeepsGridAndProblemInSt
   EXPECT_EQ(w->grid()->currentRecord(), 4);
   // No keeps everything.
   prompter.answer(Answer::No);
-  w->deleteButton();
+  w->deleteClicked();
   EXPECT_EQ(w->grid()->server()->recCount(), 4);
   // Closing writes back by position: every row in its place.
   window->closeChildWindows();
@@ -235,7 +235,7 @@ TEST_F(NutrientWindow, OneRowLeftWritesBackAtOnceAndDisablesSolving) {
   ASSERT_NE(w, nullptr);
   select(*w, 1, "BMNAME");
   prompter.answer(Answer::Yes);
-  w->deleteButton();
+  w->deleteClicked();
   ASSERT_EQ(p.nutrientEntry.size(), 1u);
   EXPECT_EQ(p.nutrientEntry[0].size(), 13u);
   EXPECT_EQ(rt::AllTrim(p.nutrientEntry[0][nutrientCell::NAME]), "NEL");
@@ -381,7 +381,7 @@ TEST_F(NutrientWindow, AnEstimateHandsRowsOverAndTheGridFollows) {
   prompter.modal([](ModalDialog& d) {
     auto& c = dynamic_cast<dialogs::NrcModelChoice&>(d);
     EXPECT_TRUE(c.isChecked(1)) << "Dairy Cattle-1989 is checked at opening";
-    return c.okButton();
+    return c.okClicked();
   });
   nrc->trigger();
   QApplication::processEvents();
@@ -498,7 +498,7 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
   auto chooseTen = [](ModalDialog& d) {
     auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
     m.boxText = "10";
-    return m.okButton() ? 1 : 0;
+    return m.okClicked() ? 1 : 0;
   };
   prompter.modal(chooseTen);
   margins->trigger();
@@ -517,9 +517,9 @@ TEST_F(NutrientWindow, SafetyMarginsWidenTheDmiRow) {
     prompter.modal([refused](ModalDialog& d) {
       auto& m = dynamic_cast<dialogs::SafetyMargin&>(d);
       m.boxText = refused;
-      EXPECT_FALSE(m.okButton());
+      EXPECT_FALSE(m.okClicked());
       EXPECT_EQ(m.marginText(), "") << "the old margin is kept";
-      return m.cancelButton();
+      return m.cancelClicked();
     });
     w->dmiSafetyMargin();
     EXPECT_EQ(prompter.messages().back(), dialogs::kMarginRefused);

@@ -114,7 +114,7 @@ TEST_F(RatioPanes, ReducedPaneWritesBackByPositionAndCutsTheTable) {
   pane->grid()->editCell(3, pane->grid()->columnPos("BMOLLIMIT"), "0,5");
   pane->grid()->server()->goTo(2);
   prompter.answer(Answer::Yes);
-  pane->deleteButton();
+  pane->deleteClicked();
   ASSERT_EQ(pane->grid()->server()->recCount(), 2);
   pane->writeRowsBack();
   ASSERT_EQ(p.ratioEntry.size(), 2u);

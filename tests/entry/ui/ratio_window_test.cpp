@@ -49,7 +49,7 @@ class RatioWindow : public test::EntryWindowTest {
       prompter.modal([pick](ModalDialog& d) {
         auto& s = dynamic_cast<dialogs::SingleChoice&>(d);
         if (pick > 0) s.rowClicked(pick);
-        return s.okButton();
+        return s.okClicked();
       });
     }
   }
@@ -127,7 +127,7 @@ TEST_F(RatioWindow, PasteIsCheckedAgainstTheRow) {
   w->copySelection();
   EXPECT_FALSE(gridClipboard().value());
   w->grid()->setCurrentColumn(pos(*w, "BMOULIMIT"));
-  w->deleteSelection();
+  w->clearCurrentCell();
   EXPECT_EQ(rt::AllTrim(cell(*w, 2, "BMOULIMIT")), "");
 }
 
@@ -136,10 +136,10 @@ TEST_F(RatioWindow, AddRatioRefusesDuplicatesAndDeleteRatioAsks) {
   ASSERT_NE(w, nullptr);
   // Nutrients: DM, DMI, CP, NEL, CA. CP over NEL exists; "cp" over "NEL" is the same ratio.
   choose(3, 3);  // CP, then NEL of the list without CP
-  EXPECT_FALSE(w->addButton());
+  EXPECT_FALSE(w->addClicked());
   EXPECT_EQ(prompter.messages().back(), "The nutrient ratio entered is still available...");
   choose(4, 3);  // NEL over CP: the reversed ratio is another one
-  ASSERT_TRUE(w->addButton());
+  ASSERT_TRUE(w->addClicked());
   ASSERT_EQ(w->grid()->server()->recCount(), 4);
   EXPECT_EQ(cell(*w, 4, "BMONAME1"), rt::PadR("NEL", 15));
   EXPECT_EQ(cell(*w, 4, "BMONAME2"), rt::PadR("CP", 15));
@@ -147,10 +147,10 @@ TEST_F(RatioWindow, AddRatioRefusesDuplicatesAndDeleteRatioAsks) {
 
   w->grid()->server()->goTo(2);
   prompter.answer(Answer::No);
-  w->deleteButton();
+  w->deleteClicked();
   EXPECT_EQ(w->grid()->server()->recCount(), 4);
   prompter.answer(Answer::Yes);
-  w->deleteButton();
+  w->deleteClicked();
   ASSERT_EQ(w->grid()->server()->recCount(), 3);
   EXPECT_EQ(rt::AllTrim(cell(*w, 2, "BMONAME1")), "ZN");
   // Closing writes the whole table back in grid order.
@@ -210,7 +210,7 @@ TEST_F(RatioWindow, NotEnoughDataSolvesNothing) {
   RatioEntryWindow* w = open();
   ASSERT_NE(w, nullptr);
   activeProblem().enoughData = false;
-  w->solveButton();
+  w->solveClicked();
   EXPECT_EQ(activeProblem().solutionCount, 0);
   EXPECT_EQ(window->currentStatus(), "Not enough data entry was made...");
 }

@@ -32,11 +32,11 @@ TEST(FindReplaceWindow, DoItNeedsAFieldAndHandsBackTheTrimmedTexts) {
   const std::filesystem::path shot = test::artifactDir() / "find_replace_dialog.png";
   std::filesystem::create_directories(shot.parent_path());
   EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
-  w.okButton();  // no field chosen yet: the dialog stays
+  w.okClicked();  // no field chosen yet: the dialog stays
   EXPECT_EQ(w.result(), 0);
   ASSERT_GT(w.fieldCombo->count(), 1);
   w.fieldCombo->setCurrentIndex(1);
-  w.okButton();
+  w.okClicked();
   EXPECT_EQ(w.result(), 1);
   EXPECT_EQ(w.textToFind, "Arpa");
   EXPECT_EQ(w.replacementText, "Arpa, ezme");

@@ -154,7 +154,7 @@ TEST_F(EditorWindow, FindAndReplaceOffersColumnCaptionsAndCountsTheRows) {
     choose(dialog.fieldCombo, QStringLiteral("Group"));
     EXPECT_EQ(dialog.findEdit->text(), QStringLiteral("Cereal"));
     dialog.replaceEdit->setText(QStringLiteral("Cereals"));
-    dialog.okButton();
+    dialog.okClicked();
     return dialog.result();
   });
   click(*editor->contextMenu(), 18046);

@@ -26,7 +26,7 @@ TEST(NutrientPropertyWindow, ExistingShortNameIsLockedAndANewOneIsNormalised) {
   EXPECT_EQ(existing.field(3)->text().trimmed(), QStringLiteral("2"));
   existing.field(2)->setText(QStringLiteral("g/kg"));
   emit existing.field(2)->textEdited(existing.field(2)->text());
-  existing.okButton();
+  existing.okClicked();
   EXPECT_EQ(existing.result(), 1);
   EXPECT_FALSE(existing.edit().shortNameTyped);
   EXPECT_EQ(existing.edit().unitText, "g/kg");
@@ -39,7 +39,7 @@ TEST(NutrientPropertyWindow, ExistingShortNameIsLockedAndANewOneIsNormalised) {
   emit fresh.field(1)->textEdited(fresh.field(1)->text());
   fresh.field(2)->setText(QStringLiteral("%"));
   fresh.field(3)->setText(QStringLiteral("3"));
-  fresh.okButton();
+  fresh.okClicked();
   EXPECT_EQ(fresh.result(), 1);
   EXPECT_TRUE(fresh.edit().shortNameTyped);
   EXPECT_EQ(fresh.edit().abbreviation, "S_S");
@@ -62,14 +62,14 @@ TEST(NutrientPropertyWindow, AShortNameThatCannotNameAColumnIsRefused) {
 
   // Put there without typing (a paste the edit did not report): refused at OK.
   shortName->setText(QStringLiteral("FE\x02"));
-  fresh.okButton();
+  fresh.okClicked();
   EXPECT_EQ(fresh.result(), 0);
   EXPECT_FALSE(fresh.edit().shortNameTyped && fresh.result() == 1);
   ASSERT_EQ(prompter.shown().size(), 2u);
   EXPECT_EQ(prompter.shown()[1].text.rfind("The short name \"FE?\" cannot name a column", 0), 0u);
 
   shortName->setText(QStringLiteral("fe"));
-  fresh.okButton();
+  fresh.okClicked();
   EXPECT_EQ(fresh.result(), 1);
   EXPECT_EQ(fresh.edit().abbreviation, "FE");
 }
@@ -80,12 +80,12 @@ TEST(NutrientPropertyWindow, NegativeDecimalsAreRefusedAtOk) {
   NutrientAddDialog d(nullptr, {"Crude Protein", "CP", "%", "2"});
   d.field(3)->setText(QStringLiteral("-2"));
   emit d.field(3)->textEdited(d.field(3)->text());
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.result(), 0);
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "The number of decimal digits is a whole number from 0 to 6: -2 is refused.");
   d.field(3)->setText(QStringLiteral("3"));
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.edit().decimalsText, "3");
 }

@@ -36,7 +36,7 @@ TEST(InraDialogs, ReferenceAnimalSelection) {
     ReferenceAnimalSelection d;
     EXPECT_EQ(d.dialogName(), "INRA_TS_FORM");
     for (int click : c.clicks) d.checked = click;
-    EXPECT_EQ(c.ok ? d.okButton() : d.cancelButton(), c.result);
+    EXPECT_EQ(c.ok ? d.okClicked() : d.cancelClicked(), c.result);
     EXPECT_EQ(d.referenceAnimalType, c.type);
     EXPECT_EQ(d.referenceAnimalCaption, c.text);
   }
@@ -58,7 +58,7 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
   // OK stops at the first empty edit, saying which and what it takes, keeping what was typed.
   d.edits.editChanged("ageEdit", "12");
   d.edits.leave("ageEdit");
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.edits.focus, "weightEdit");
   EXPECT_EQ(d.edits.text("ageEdit"), "12.00");
   EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Weight (kg) must lie between 50 and 1000; it is empty."});
@@ -78,12 +78,12 @@ TEST(InraDialogs, GrowFinishDescriptionFiltersRewritesAndChecks) {
     f.edits.setText("weightEdit", "350.00");
     f.edits.setText("weightGainEdit", "1.20");
     f.edits.editChanged(r.edit, r.text);
-    EXPECT_FALSE(f.okButton()) << r.text;
+    EXPECT_FALSE(f.okClicked()) << r.text;
     EXPECT_EQ(f.edits.focus, r.edit);
     EXPECT_EQ(prompter.messages().back(), r.message);
   }
   d.edits.setText("weightEdit", "350.00");
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   EXPECT_EQ(d.ageMonths, "12.00");
   EXPECT_EQ(d.liveWeight, "350.00");
   EXPECT_EQ(d.dailyGain, "1.005");
@@ -101,7 +101,7 @@ TEST(InraDialogs, BeefCowDescription) {
   EXPECT_EQ(BeefCowDescription::breeds()[static_cast<std::size_t>(d.breed)], std::string("Limousin"));
   EXPECT_EQ(BeefCowDescription::parities()[static_cast<std::size_t>(d.parity)], std::string("More than one"));
   EXPECT_EQ(BeefCowDescription::activities()[static_cast<std::size_t>(d.activity)], std::string("Inside"));
-  EXPECT_FALSE(d.okButton());  // only the score and the calf's weight have defaults
+  EXPECT_FALSE(d.okClicked());  // only the score and the calf's weight have defaults
   EXPECT_EQ(d.edits.focus, "liveWeightEdit");
   EXPECT_EQ(d.edits.editChanged("liveWeightEdit", "-12a,5"), "-12.5");  // the minus stays for OK to refuse
   d.edits.editChanged("liveWeightEdit", "612a,5");
@@ -114,12 +114,12 @@ TEST(InraDialogs, BeefCowDescription) {
   // No date: OK refuses it, naming the field and its window.
   ManualClock clock;
   clock.setLocalTime(test::testToday());
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.edits.focus, "calfBirthDateEdit");
   EXPECT_EQ(prompter.messages().back(),
             "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is .");
   d.calfBirthDateEdit = "10/04/24";
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   EXPECT_EQ(d.liveWeight, "612.50");
   EXPECT_EQ(d.dailyGain, "0.800");
   EXPECT_EQ(d.bodyConditionScore, "2.50");
@@ -144,13 +144,13 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   ScriptedPrompter prompter;
   DairyCowDescription d;
   EXPECT_FALSE(d.changed);
-  EXPECT_FALSE(d.saveButton());
+  EXPECT_FALSE(d.saveClicked());
   EXPECT_EQ(d.edits.focus, "weightEdit");
   d.editChanged("weightEdit", "650");
-  EXPECT_FALSE(d.saveButton());
+  EXPECT_FALSE(d.saveClicked());
   EXPECT_EQ(d.edits.focus, "milkYieldEdit");
   d.editChanged("milkYieldEdit", "35");
-  EXPECT_FALSE(d.saveButton());
+  EXPECT_FALSE(d.saveClicked());
   EXPECT_EQ(d.edits.focus, "lactationWeekEdit");
   EXPECT_EQ(d.dialogResult, 0);
   ASSERT_EQ(prompter.messages().size(), 3u) << "each stop is said";
@@ -161,7 +161,7 @@ TEST(InraDialogs, DairyCowSaveStopsAtEachEmptyEditInTurn) {
   EXPECT_EQ(d.editChanged("milkFatEdit", "38,5"), "38.5");
   d.leave("milkFatEdit");
   EXPECT_EQ(d.edits.text("milkFatEdit"), "       38.5");
-  ASSERT_TRUE(d.saveButton());
+  ASSERT_TRUE(d.saveClicked());
   EXPECT_EQ(d.dialogResult, 1);
   EXPECT_EQ(d.milkFat, "38.5");
   EXPECT_EQ(d.lactationWeek, "23");  // still as typed: it had the focus
@@ -197,22 +197,22 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
        "Insem./Graft. (Week) must lie between 20 and 60; it is 13. The insemination lies within the lactation, "
        "at most 41 weeks back; a cow not inseminated has 0."},
   };
-  EXPECT_TRUE(filledCow().saveButton());
+  EXPECT_TRUE(filledCow().saveClicked());
   for (const Case& c : dairy) {
     SCOPED_TRACE(c.text);
     DairyCowDescription d = filledCow();
     d.editChanged(c.edit, c.text);
-    EXPECT_FALSE(d.saveButton());
+    EXPECT_FALSE(d.saveClicked());
     EXPECT_EQ(d.dialogResult, 0);
     EXPECT_EQ(prompter.messages().back(), c.message);
     EXPECT_EQ(d.edits.text(c.edit), c.text);
   }
   DairyCowDescription early = filledCow();
   early.editChanged("lactationWeekEdit", "5");  // before the default insemination week: refused in the dialog
-  EXPECT_FALSE(early.saveButton());
+  EXPECT_FALSE(early.saveClicked());
   EXPECT_EQ(early.edits.focus, "inseminationEdit");
   early.editChanged("inseminationEdit", "0");
-  EXPECT_TRUE(early.saveButton());
+  EXPECT_TRUE(early.saveClicked());
 
   const Case beef[] = {
       {"pregnancyDaysEdit", "2700", "Pregnancy (day) must lie between 0 and 287; it is 2700."},
@@ -227,18 +227,18 @@ TEST(InraDialogs, CowsImpossibleValuesAreRefusedNamingTheField) {
     d.calfBirthDateEdit = "10/04/24";
     return d;
   };
-  EXPECT_TRUE(filledBeef().okButton());
+  EXPECT_TRUE(filledBeef().okClicked());
   for (const Case& c : beef) {
     SCOPED_TRACE(c.text);
     BeefCowDescription d = filledBeef();
     d.edits.editChanged(c.edit, c.text);
-    EXPECT_FALSE(d.okButton());
+    EXPECT_FALSE(d.okClicked());
     EXPECT_EQ(d.edits.focus, c.edit);
     EXPECT_EQ(prompter.messages().back(), c.message);
   }
   BeefCowDescription old = filledBeef();
   old.calfBirthDateEdit = "10/04/22";
-  EXPECT_FALSE(old.okButton());
+  EXPECT_FALSE(old.okClicked());
   EXPECT_EQ(old.edits.focus, "calfBirthDateEdit");
   EXPECT_EQ(prompter.messages().back(),
             "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is 10/04/22.");
@@ -249,7 +249,7 @@ TEST(InraDialogs, DairyCowListsAndButtons) {
   DairyCowDescription d = filledCow();
   d.listSelectionChanged(0, 2);  // "First birth", "In the pasture: flat land"
   d.buttonClicked(false);
-  ASSERT_TRUE(d.saveButton());
+  ASSERT_TRUE(d.saveClicked());
   EXPECT_EQ(d.parityCode, 1);
   EXPECT_EQ(d.activityLevel, 3);
   EXPECT_EQ(d.lactationState, 2);
@@ -260,7 +260,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
   {
     ScriptedPrompter prompter;
     DairyCowDescription unchanged;
-    EXPECT_TRUE(unchanged.cancelButton());
+    EXPECT_TRUE(unchanged.cancelClicked());
     EXPECT_EQ(unchanged.dialogResult, 0);
     EXPECT_TRUE(prompter.messages().empty());
   }
@@ -272,7 +272,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     d.leave("ageEdit");
     EXPECT_EQ(d.edits.text("ageEdit"), "");
     EXPECT_FALSE(d.changed);
-    EXPECT_TRUE(d.cancelButton());
+    EXPECT_TRUE(d.cancelClicked());
     EXPECT_TRUE(prompter.messages().empty());
   }
   {
@@ -281,7 +281,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     prompter.answer(Answer::No);
     DairyCowDescription d = filledCow();
     d.listSelectionChanged(1, 3);
-    EXPECT_TRUE(d.cancelButton());
+    EXPECT_TRUE(d.cancelClicked());
     EXPECT_EQ(d.dialogResult, 0);
     EXPECT_EQ(prompter.messages(), std::vector<std::string>{kSaveDescriptionQuestion});
     EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
@@ -292,7 +292,7 @@ TEST(InraDialogs, DairyCowCancelAsksOnlyAboutAChange) {
     prompter.answer(Answer::Yes).answer(Answer::Yes);
     DairyCowDescription d;
     d.listSelectionChanged(1, 1);
-    EXPECT_FALSE(d.cancelButton());
+    EXPECT_FALSE(d.cancelClicked());
     EXPECT_EQ(d.dialogResult, 0);
     EXPECT_EQ(d.edits.focus, "weightEdit");
     DairyCowDescription f = filledCow();
@@ -306,7 +306,7 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   CullCowDescription d;
   EXPECT_EQ(d.weightItems().front(), "500");
   EXPECT_EQ(d.gainItems().front(), "0.6");
-  ASSERT_EQ(d.okButton(), 1);
+  ASSERT_EQ(d.okClicked(), 1);
   EXPECT_EQ(d.breedType, "Beef breed");
   EXPECT_EQ(d.sizeText, "Mini");
   EXPECT_FLOAT_EQ(d.liveWeight, 500);
@@ -323,7 +323,7 @@ TEST(InraDialogs, CullCowEnergyNeedFromTheTables) {
   dairy.score = 4;   // 2.5
   dairy.age = 2;     // 5
   dairy.size = 2;    // Middle
-  dairy.okButton();
+  dairy.okClicked();
   EXPECT_EQ(dairy.breedType, "Dairy breed");
   EXPECT_FLOAT_EQ(dairy.liveWeight, 600);
   EXPECT_NEAR(dairy.netEnergyNeed, 11.0936, 1e-4);
@@ -362,20 +362,20 @@ TEST(InraDialogs, OkNamesTheFirstRefusedEditInTheOrderOfTheScreen) {
   const auto grow = [](Texts texts) {
     GrowFinishDescription d("Dairy Heifer (6-24 months)");
     for (const auto& [edit, text] : texts) d.edits.editChanged(edit, text);
-    EXPECT_FALSE(d.okButton());
+    EXPECT_FALSE(d.okClicked());
     return d.edits.focus;
   };
   const auto beef = [](Texts texts) {
     BeefCowDescription d;
     d.calfBirthDateEdit = "10/04/24";
     for (const auto& [edit, text] : texts) d.edits.editChanged(edit, text);
-    EXPECT_FALSE(d.okButton());
+    EXPECT_FALSE(d.okClicked());
     return d.edits.focus;
   };
   const auto dairy = [](Texts texts) {
     DairyCowDescription d = filledCow();
     for (const auto& [edit, text] : texts) d.editChanged(edit, text);
-    EXPECT_FALSE(d.saveButton());
+    EXPECT_FALSE(d.saveClicked());
     return d.edits.focus;
   };
   struct Case {

@@ -29,7 +29,7 @@ int saveCow(ModalDialog& d) {
   for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
            {"weightEdit", "650"}, {"milkYieldEdit", "35"}, {"lactationWeekEdit", "20"}})
     cow.editChanged(edit, text);
-  return cow.saveButton() ? 1 : 0;
+  return cow.saveClicked() ? 1 : 0;
 }
 
 int describeBeefCow(ModalDialog& d, const char* date) {
@@ -38,7 +38,7 @@ int describeBeefCow(ModalDialog& d, const char* date) {
            {"liveWeightEdit", "650"}, {"weightGainEdit", "0.3"}, {"milkYieldEdit", "8"}, {"pregnancyDaysEdit", "60"}})
     cow.edits.editChanged(edit, text);
   cow.calfBirthDateEdit = date;
-  return cow.okButton() ? 1 : 0;
+  return cow.okClicked() ? 1 : 0;
 }
 
 class InraRuns : public ::testing::Test {
@@ -63,7 +63,7 @@ TEST_F(InraRuns, TransferModeReturnsRowsAndLines) {
   prompter.modal([](ModalDialog& d) {
     auto& animal = dynamic_cast<ReferenceAnimalSelection&>(d);
     animal.checked = 1;
-    return animal.okButton();
+    return animal.okClicked();
   });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
@@ -71,7 +71,7 @@ TEST_F(InraRuns, TransferModeReturnsRowsAndLines) {
     grow.edits.setText("ageEdit", "14");
     grow.edits.setText("weightEdit", "400");
     grow.edits.setText("weightGainEdit", "1.5");
-    return grow.okButton() ? 1 : 0;
+    return grow.okClicked() ? 1 : 0;
   });
   const RequirementResult grow = runInraGrowFinish(1);
   ASSERT_TRUE(grow.decimalsChanged) << grow.note;
@@ -80,7 +80,7 @@ TEST_F(InraRuns, TransferModeReturnsRowsAndLines) {
   prompter.modal([](ModalDialog& d) { return describeBeefCow(d, "10/04/24"); });
   EXPECT_EQ(runInraBeefCow(1).requirementTable.size(), 19u);
 
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okClicked(); });
   const RequirementResult cull = runInraCullCow(1);
   ASSERT_EQ(cull.requirementTable.size(), 9u);
   EXPECT_EQ(cull.requirementTable[3][3], valueCell((4.48f + 1.59f + 0.29f + 0.11f) * 1.019f, 5, 2).text(CellRounding::Up));
@@ -99,7 +99,7 @@ TEST_F(InraRuns, ReportModeWritesTheKindsFileInTempData) {
   EXPECT_NE(text.find("BREED:"), std::string::npos);
   EXPECT_EQ(reports::currentReport().reportFile, file.string());
 
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okClicked(); });
   EXPECT_EQ(runInraCullCow(2).reportFile, (win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT").string());
   prompter.modal(saveCow);
   EXPECT_EQ(runInraDairyCow(2).reportFile,
@@ -112,12 +112,12 @@ TEST_F(InraRuns, ReportModeWritesTheKindsFileInTempData) {
 }
 
 TEST_F(InraRuns, CancelReturnsNothingAndSaysNothing) {
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<DairyCowDescription&>(d).cancelButton() ? 0 : 1; });
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).cancelButton(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<DairyCowDescription&>(d).cancelClicked() ? 0 : 1; });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).cancelClicked(); });
   prompter.modal([](ModalDialog&) { return 1; });  // the reference animal
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<GrowFinishDescription&>(d).cancelButton(); });
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<BeefCowDescription&>(d).cancelButton(); });
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).cancelButton(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<GrowFinishDescription&>(d).cancelClicked(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<BeefCowDescription&>(d).cancelClicked(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).cancelClicked(); });
   for (RequirementResult (*run)(int) : {&runInraDairyCow, &runInraGrowFinish, &runInraGrowFinish, &runInraBeefCow,
                                         &runInraCullCow}) {
     const RequirementResult r = run(1);
@@ -139,23 +139,23 @@ TEST_F(InraRuns, RefusedInputsGiveTheModelsMessage) {
             std::vector<std::string>{
                 "Calf birth date (dd/mm/yy) must lie between 01/01/23 and the end of this month (06/24); it is 10/04/22."});
   // A weight beyond the reference animal's mature weight: no rows, the model's message.
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).okButton(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).okClicked(); });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
     grow.edits.setText("ageEdit", "30");
     grow.edits.setText("weightEdit", "950");
     grow.edits.setText("weightGainEdit", "1.2");
-    return grow.okButton() ? 1 : 0;
+    return grow.okClicked() ? 1 : 0;
   });
   for (int mode : {1, 2}) {
     if (mode == 2) {
-      prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).okButton(); });
+      prompter.modal([](ModalDialog& d) { return dynamic_cast<ReferenceAnimalSelection&>(d).okClicked(); });
       prompter.modal([](ModalDialog& d) {
         auto& grow = dynamic_cast<GrowFinishDescription&>(d);
         grow.edits.setText("ageEdit", "30");
         grow.edits.setText("weightEdit", "950");
         grow.edits.setText("weightGainEdit", "1.2");
-        return grow.okButton() ? 1 : 0;
+        return grow.okClicked() ? 1 : 0;
       });
     }
     const RequirementResult grow = runInraGrowFinish(mode);
@@ -180,7 +180,7 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
       EXPECT_EQ(cow.edits.trimmed("milkYieldEdit"), "35");
       EXPECT_FALSE(cow.changed);
       EXPECT_EQ(cow.dialogResult, 0);
-      return cow.cancelButton() ? 0 : 1;  // closed unchanged: nothing is handed over, nothing forgotten
+      return cow.cancelClicked() ? 0 : 1;  // closed unchanged: nothing is handed over, nothing forgotten
     });
     EXPECT_FALSE(runInraDairyCow(1).decimalsChanged);
   }
@@ -188,28 +188,28 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
   prompter.modal([](ModalDialog& d) {
     auto& animal = dynamic_cast<ReferenceAnimalSelection&>(d);
     animal.checked = 3;
-    return animal.okButton();
+    return animal.okClicked();
   });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
     grow.edits.setText("ageEdit", "14");
     grow.edits.setText("weightEdit", "400");
     grow.edits.setText("weightGainEdit", "1.2");
-    return grow.okButton() ? 1 : 0;
+    return grow.okClicked() ? 1 : 0;
   });
   ASSERT_TRUE(runInraGrowFinish(1).decimalsChanged);
   prompter.modal([](ModalDialog& d) {
     auto& animal = dynamic_cast<ReferenceAnimalSelection&>(d);
     EXPECT_EQ(animal.checked, 3);
     animal.checked = 1;
-    return animal.okButton();
+    return animal.okClicked();
   });
   prompter.modal([](ModalDialog& d) {
     auto& grow = dynamic_cast<GrowFinishDescription&>(d);
     EXPECT_EQ(grow.referenceAnimalEdit, "High Size-Late Maturing (e.g. Charolais)") << "the animal chosen now";
     EXPECT_EQ(grow.edits.trimmed("weightEdit"), "400");
     EXPECT_EQ(grow.edits.trimmed("weightGainEdit"), "1.2");
-    return grow.okButton() ? 1 : 0;
+    return grow.okClicked() ? 1 : 0;
   });
   ASSERT_TRUE(runInraGrowFinish(1).decimalsChanged);
 
@@ -218,7 +218,7 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
     cull.listSelectionChanged(1);
     cull.weight = 2;
     cull.size = 1;
-    return cull.okButton();
+    return cull.okClicked();
   });
   const RequirementResult first = runInraCullCow(1);
   prompter.modal([](ModalDialog& d) {
@@ -226,7 +226,7 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
     EXPECT_TRUE(cull.dairy());
     EXPECT_EQ(cull.weight, 2);
     EXPECT_EQ(cull.size, 1);
-    return cull.okButton();
+    return cull.okClicked();
   });
   EXPECT_EQ(runInraCullCow(1).requirementTable, first.requirementTable) << "the same cow again";
 
@@ -234,7 +234,7 @@ TEST_F(InraRuns, CattleDialogsOpenOnTheLastAnimalDescribed) {
   prompter.modal([](ModalDialog& d) {
     auto& cow = dynamic_cast<DairyCowDescription&>(d);
     EXPECT_TRUE(cow.edits.isEmpty("weightEdit")) << "a fresh start has the dialog's defaults";
-    return cow.cancelButton() ? 0 : 1;
+    return cow.cancelClicked() ? 0 : 1;
   });
   runInraDairyCow(1);
   EXPECT_TRUE(prompter.messages().empty());
@@ -250,7 +250,7 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
       ewe.edits.editChanged(edit, text);
     ewe.listSelectionChanged(3);
     ewe.weaned = true;
-    return ewe.okButton() ? 1 : 0;
+    return ewe.okClicked() ? 1 : 0;
   });
   EweDescription ewe;
   ASSERT_EQ(describeKept(ewe), 1);
@@ -261,7 +261,7 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
     EXPECT_TRUE(again.distancesEnabled());
     EXPECT_TRUE(again.weaned);
     again.edits.editChanged("liveWeightEdit", "70");
-    return again.cancelButton();
+    return again.cancelClicked();
   });
   EweDescription cancelled;
   EXPECT_EQ(describeKept(cancelled), 0);
@@ -275,7 +275,7 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
       goat.edits.editChanged(edit, text);
     goat.listSelectionChanged(1);
     goat.breed = 1;
-    return goat.okButton() ? 1 : 0;
+    return goat.okClicked() ? 1 : 0;
   });
   DairyGoatDescription goat;
   ASSERT_EQ(describeKept(goat), 1);
@@ -285,7 +285,7 @@ TEST_F(InraRuns, SheepAndGoatDialogsOpenOnTheLastAnimalDescribed) {
     EXPECT_EQ(again.breed, 1);
     EXPECT_EQ(again.edits.trimmed("horizontalDistanceEdit"), "2");
     EXPECT_EQ(again.edits.focus, "");
-    return again.okButton() ? 1 : 0;
+    return again.okClicked() ? 1 : 0;
   });
   DairyGoatDescription second;
   EXPECT_EQ(describeKept(second), 1);

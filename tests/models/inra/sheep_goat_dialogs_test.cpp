@@ -33,7 +33,7 @@ TEST(SheepGoatDialogs, EweDescription) {
   for (const auto& [edit, text] : defaults) EXPECT_EQ(d.edits.text(edit), text) << edit;
   EXPECT_EQ(std::string(EweDescription::grazingClasses()[static_cast<std::size_t>(d.grazing)]), "Inside");
   EXPECT_FALSE(d.distancesEnabled());
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.edits.focus, "liveWeightEdit");
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages().back(), "Live weight (kg) must lie between 20 and 150; it is empty.");
@@ -46,7 +46,7 @@ TEST(SheepGoatDialogs, EweDescription) {
   for (const char* edit : {"milkYieldEdit", "lactationDaysEdit", "litterGainEdit"}) typeAndLeave(d, edit, "1");
   d.listSelectionChanged(3);  // "More": both distances are required
   EXPECT_TRUE(d.distancesEnabled());
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.edits.focus, "verticalDistanceEdit");
   ASSERT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(prompter.messages().back(), "Vertical distance (km) must lie between 0 and 3; it is empty.");
@@ -54,7 +54,7 @@ TEST(SheepGoatDialogs, EweDescription) {
   typeAndLeave(d, "horizontalDistanceEdit", "3");
   d.listSelectionChanged(2);  // "5-8 km": the distances are neither checked nor handed over
   d.weaned = true;
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   EXPECT_EQ(d.grazingDistanceClass, "5-8 km");
   EXPECT_EQ(d.verticalDistance, "");
   EXPECT_EQ(d.horizontalDistance, "");
@@ -65,7 +65,7 @@ TEST(SheepGoatDialogs, EweDescription) {
   EXPECT_FLOAT_EQ(in.liveWeight, 45.5f);
   EXPECT_FLOAT_EQ(in.verticalDistance, 0);
   EXPECT_EQ(prompter.messages().size(), 2u);
-  EXPECT_EQ(d.cancelButton(), 0);
+  EXPECT_EQ(d.cancelClicked(), 0);
 }
 
 TEST(SheepGoatDialogs, LambDescription) {
@@ -77,7 +77,7 @@ TEST(SheepGoatDialogs, LambDescription) {
   for (const Case& c : cases) {
     LambDescription d;
     for (int w : c.weights) d.listSelectionChanged(w);
-    ASSERT_EQ(d.okButton(), 1);
+    ASSERT_EQ(d.okClicked(), 1);
     EXPECT_EQ(d.liveWeight, c.weight);
     EXPECT_EQ(d.dailyGain, c.gain);
   }
@@ -85,7 +85,7 @@ TEST(SheepGoatDialogs, LambDescription) {
   d.listSelectionChanged(1);  // 20 kg
   d.gain = 4;          // 300 g/day
   d.listSelectionChanged(0);  // then 15 kg: the gain list starts again at 100
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.liveWeight, 15);
   EXPECT_EQ(d.dailyGain, 100);
   d.listSelectionChanged(2);
@@ -105,7 +105,7 @@ TEST(SheepGoatDialogs, DairyGoatNeedsAGestationOnlyWithoutMilk) {
     for (const char* edit : {"ageEdit", "liveWeightEdit", "lactationWeekEdit"}) typeAndLeave(d, edit, "30");
     typeAndLeave(d, "milkYieldEdit", milk);
     typeAndLeave(d, "pregnancyDaysEdit", gestation);
-    EXPECT_EQ(d.okButton(), accepted) << milk << " kg milk, " << gestation << " days";
+    EXPECT_EQ(d.okClicked(), accepted) << milk << " kg milk, " << gestation << " days";
     if (accepted) {
       EXPECT_TRUE(prompter.messages().empty());
       EXPECT_FLOAT_EQ(dairyGoatInput(d).pregnancyDays, gestation[0] ? 60.0f : 0.0f);
@@ -124,7 +124,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
                                                           {"crudeProteinEdit", "0.00"},   {"ageEdit", ""}};
   for (const auto& [edit, text] : defaults) EXPECT_EQ(d.edits.text(edit), text) << edit;
   EXPECT_FALSE(d.atPasture());
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.edits.focus, "ageEdit");
   EXPECT_EQ(prompter.messages().back(), "Age (month) must lie between 6 and 180; it is empty.");
   typeAndLeave(d, "concentrateEdit", "1,2");
@@ -135,13 +135,13 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   // At pasture the distances are required; indoors again they are not, and OK says indoors.
   d.listSelectionChanged(1);
   EXPECT_TRUE(d.atPasture());
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.edits.focus, "verticalUpEdit");
   EXPECT_EQ(prompter.messages().back(), "Vertical distance up (km) must lie between 0 and 3; it is empty.");
   typeAndLeave(d, "verticalUpEdit", "0.1");
   d.listSelectionChanged(0);
   EXPECT_FALSE(d.atPasture());
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   EXPECT_FALSE(d.isAtPasture);
   EXPECT_EQ(d.verticalDistanceUp, "");
   EXPECT_EQ(d.referenceBreed, "Alpine");
@@ -151,7 +151,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
   typeAndLeave(d, "verticalDownEdit", "0.1");
   typeAndLeave(d, "horizontalDistanceEdit", "2");
   d.kids = 2;
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   EXPECT_TRUE(d.isAtPasture);
   const DairyGoatInput in = dairyGoatInput(d);
   EXPECT_FLOAT_EQ(in.horizontalDistance, 2);
@@ -161,7 +161,7 @@ TEST(SheepGoatDialogs, DairyGoatDescription) {
 
 TEST(SheepGoatDialogs, YoungGoatDescription) {
   YoungGoatDescription d;
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.edits.focus, "ageEdit");
   typeAndLeave(d, "liveWeightEdit", "12a,5");
   EXPECT_EQ(d.edits.text("liveWeightEdit"), "12.50");
@@ -169,15 +169,15 @@ TEST(SheepGoatDialogs, YoungGoatDescription) {
   EXPECT_EQ(d.edits.text("weightGainEdit"), "0.150");
   typeAndLeave(d, "ageEdit", "4");
   EXPECT_EQ(d.edits.text("ageEdit"), "4.00");
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.edits.focus, "adultWeightEdit");
   typeAndLeave(d, "adultWeightEdit", "60");
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   EXPECT_EQ(d.genderText, "Female");
   EXPECT_EQ(d.referenceBreed, "Alpine");
   EXPECT_EQ(d.liveWeight, "12.50");
   EXPECT_EQ(std::string(YoungGoatDescription::genders()[1]), "Male");
-  EXPECT_EQ(d.cancelButton(), 0);
+  EXPECT_EQ(d.cancelClicked(), 0);
 }
 
 // Every kind with a numeric edit: a fresh dialog with its empty fields filled passes OK; each
@@ -191,14 +191,14 @@ void expectRefusals(const char* kind, const std::vector<std::pair<const char*, c
   {
     D d;
     for (const auto& [edit, text] : fill) d.edits.editChanged(edit, text);
-    EXPECT_TRUE(d.okButton());
+    EXPECT_TRUE(d.okClicked());
     EXPECT_TRUE(prompter.messages().empty());
   }
   for (const auto& [edit, text, message] : refusals) {
     D d;
     for (const auto& [e, t] : fill) d.edits.editChanged(e, t);
     d.edits.editChanged(edit, text);
-    EXPECT_FALSE(d.okButton()) << edit << " " << text;
+    EXPECT_FALSE(d.okClicked()) << edit << " " << text;
     EXPECT_EQ(d.edits.focus, edit);
     ASSERT_FALSE(prompter.messages().empty());
     EXPECT_EQ(prompter.messages().back(), message);
@@ -257,7 +257,7 @@ TEST(SheepGoatDialogs, TheTimeUntilBirthIsRequiredOnlyOfAEweNotLactating) {
     for (auto [edit, text] : {std::pair{"liveWeightEdit", "60"}, {"adultWeightEdit", "65"}, {"milkYieldEdit", c.milk},
                               {"lactationDaysEdit", c.days}, {"litterGainEdit", "0.5"}})
       typeAndLeave(d, edit, text);
-    EXPECT_EQ(d.okButton(), c.accepted);
+    EXPECT_EQ(d.okClicked(), c.accepted);
     if (c.accepted) {
       EXPECT_TRUE(prompter.messages().empty());
       EXPECT_FLOAT_EQ(eweInput(d).weeksToLambing, 0);

@@ -34,7 +34,7 @@ TEST(NasemAnimalEntry, TheStartValuesPassOkAtOnce) {
   EXPECT_TRUE(e.on("rhaTrueProteinRadio"));
   EXPECT_FALSE(e.buttons.at("grazingRadio").on);
   EXPECT_FALSE(e.edits.at("pastureDistanceEdit").enabled);
-  EXPECT_EQ(e.okButton(), std::nullopt);
+  EXPECT_EQ(e.okClicked(), std::nullopt);
   EXPECT_EQ(e.dialogResult, 1);
   EXPECT_EQ(e.animalType, "Lactating Cow");
 }
@@ -72,13 +72,13 @@ TEST(NasemAnimalEntry, OkReportsTheFirstEmptyFieldOfEachType) {
       if (edit.enabled && rt::IsBlank(edit.text) && input)
         edit.text = rt::Str((input->lowest + input->highest) / 2, 11, 2);
     }
-    ASSERT_EQ(filled.okButton(), std::nullopt);
+    ASSERT_EQ(filled.okClicked(), std::nullopt);
     for (std::size_t i = 0; i < c.order.size(); ++i) {
       NasemAnimalEntry e = filled;
       e.dialogResult = 0;
       // Every later field is emptied too: only the first in the order is reported.
       for (std::size_t j = i; j < c.order.size(); ++j) clear(e, c.order[j]);
-      EXPECT_EQ(e.okButton(), std::optional<std::string>(c.order[i])) << "check " << i + 1;
+      EXPECT_EQ(e.okClicked(), std::optional<std::string>(c.order[i])) << "check " << i + 1;
       EXPECT_EQ(e.dialogResult, 0);
       EXPECT_EQ(e.animalType, c.type);
     }
@@ -118,7 +118,7 @@ TEST(NasemAnimalEntry, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       e.edits["oneWayTripsEdit"].text = n("2");
     }
     e.edits[c.field].text = c.text;
-    EXPECT_EQ(e.okButton(), std::optional<std::string>(c.field));
+    EXPECT_EQ(e.okClicked(), std::optional<std::string>(c.field));
     EXPECT_EQ(e.dialogResult, 0);
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages().back(), c.message);
@@ -146,7 +146,7 @@ TEST(NasemAnimalEntry, OkNamesWhatTheScreenShowsFirstEmptyOrOutOfRange) {
     NasemAnimalEntry e;
     e.edits[c.first].text = c.firstText;
     e.edits[c.later].text = c.laterText;
-    EXPECT_EQ(e.okButton(), std::optional<std::string>(c.first));
+    EXPECT_EQ(e.okClicked(), std::optional<std::string>(c.first));
     EXPECT_EQ(e.dialogResult, 0);
     ASSERT_EQ(prompter.messages().size(), 1u);
   }
@@ -156,7 +156,7 @@ TEST(NasemAnimalEntry, OtherPassesWhateverTheFieldsHold) {
   NasemAnimalEntry e;
   e.selectType(typeIndex("Other"));
   for (auto& [name, edit] : e.edits) edit.text = kBlank;
-  EXPECT_EQ(e.okButton(), std::nullopt);
+  EXPECT_EQ(e.okClicked(), std::nullopt);
   EXPECT_EQ(e.dialogResult, 1);
 }
 
@@ -175,12 +175,12 @@ TEST(NasemAnimalEntry, ABodyReserveLossWithinTheRangeIsTaken) {
     e.edits["bodyReserveRateEdit"].text = NasemAnimalEntry::typed("bodyReserveRateEdit", c.typed);
     e.left("bodyReserveRateEdit");
     if (!c.item) {
-      EXPECT_EQ(e.okButton(), std::optional<std::string>("bodyReserveRateEdit"));
+      EXPECT_EQ(e.okClicked(), std::optional<std::string>("bodyReserveRateEdit"));
       EXPECT_EQ(prompter.messages().back(),
                 "Body Reserve Replenishment Rate must lie between -2 and 2 kg/day; it is -2.01.");
       continue;
     }
-    EXPECT_EQ(e.okButton(), std::nullopt);
+    EXPECT_EQ(e.okClicked(), std::nullopt);
     EXPECT_EQ(rt::AllTrim(e.definition()[19]), c.item);
   }
 }
@@ -195,13 +195,13 @@ TEST(NasemAnimalEntry, PercentFirstParityTakesNoneToAll) {
     e.edits["firstParityPercentEdit"].text = NasemAnimalEntry::typed("firstParityPercentEdit", typed);
     e.left("firstParityPercentEdit");
     if (!taken) {
-      EXPECT_EQ(e.okButton(), std::optional<std::string>("firstParityPercentEdit"));
+      EXPECT_EQ(e.okClicked(), std::optional<std::string>("firstParityPercentEdit"));
       ASSERT_FALSE(prompter.messages().empty());
       EXPECT_EQ(prompter.messages().back().rfind("Percent First Parity must lie between 0 and 100 %", 0), 0u)
           << prompter.messages().back();
       continue;
     }
-    EXPECT_EQ(e.okButton(), std::nullopt) << ::testing::PrintToString(prompter.messages());
+    EXPECT_EQ(e.okClicked(), std::nullopt) << ::testing::PrintToString(prompter.messages());
     EXPECT_EQ(rt::Val(e.definition()[7]), rt::Val(typed));
   }
 }
@@ -211,7 +211,7 @@ TEST(NasemAnimalEntry, ChecksThatDependOnBoxesAndGrazing) {
     NasemAnimalEntry e;
     e.buttons["matureWeightFromBreedCheck"].on = true;
     clear(e, "matureWeightEdit");
-    EXPECT_EQ(e.okButton(), std::nullopt);
+    EXPECT_EQ(e.okClicked(), std::nullopt);
   }
   {  // A calf fails at an empty, enabled mature weight whatever the box says.
     NasemAnimalEntry e;
@@ -221,7 +221,7 @@ TEST(NasemAnimalEntry, ChecksThatDependOnBoxesAndGrazing) {
     e.edits["growthRateEdit"].text = n("0.70");
     e.buttons["matureWeightFromBreedCheck"].on = true;
     clear(e, "matureWeightEdit");
-    EXPECT_EQ(e.okButton(), std::optional<std::string>("matureWeightEdit"));
+    EXPECT_EQ(e.okClicked(), std::optional<std::string>("matureWeightEdit"));
   }
   struct Grazing {
     const char* distance;
@@ -242,12 +242,12 @@ TEST(NasemAnimalEntry, ChecksThatDependOnBoxesAndGrazing) {
     e.clicked("grazingRadio");
     e.edits["pastureDistanceEdit"].text = g.distance;
     e.edits["oneWayTripsEdit"].text = g.trips;
-    EXPECT_EQ(e.okButton(), g.fails);
+    EXPECT_EQ(e.okClicked(), g.fails);
   }
   {  // On "No Grazing" distance and trips are not looked at.
     NasemAnimalEntry e;
     e.edits["pastureDistanceEdit"].text = n("0.00");
-    EXPECT_EQ(e.okButton(), std::nullopt);
+    EXPECT_EQ(e.okClicked(), std::nullopt);
   }
 }
 
@@ -272,7 +272,7 @@ TEST(NasemAnimalEntry, CalfBirthWeightChecks) {
     }
     clear(e, "calfBirthWeightEdit");
     e.buttons["calfWeightFromParityCheck"].on = c.box;
-    EXPECT_EQ(e.okButton(), c.fails ? std::optional<std::string>("calfBirthWeightEdit") : std::nullopt);
+    EXPECT_EQ(e.okClicked(), c.fails ? std::optional<std::string>("calfBirthWeightEdit") : std::nullopt);
   }
 }
 
@@ -299,7 +299,7 @@ TEST(NasemAnimalEntry, TypeChangeLeavesTheFieldsOkStopsAt) {
     NasemAnimalEntry e;
     for (const char* type : c.types) e.selectType(typeIndex(type));
     EXPECT_EQ(rt::AllTrim(e.text("calfBirthWeightEdit")), c.calfBirthWeight);
-    EXPECT_EQ(e.okButton(), c.field ? std::optional<std::string>(c.field) : std::nullopt);
+    EXPECT_EQ(e.okClicked(), c.field ? std::optional<std::string>(c.field) : std::nullopt);
     if (c.field && std::string(c.field) == "calfBirthWeightEdit") {
       EXPECT_EQ(prompter.messages().back(), "Calf Birth Weight must lie between 15 and 70 kg; it is empty.");
     }
@@ -332,13 +332,13 @@ TEST(NasemAnimalEntry, AFractionOfOneWayTripsIsRefusedNotCut) {
     e.left("oneWayTripsEdit");
     if (refused) {
       EXPECT_EQ(rt::AllTrim(e.text("oneWayTripsEdit")), refused);
-      EXPECT_EQ(e.okButton(), std::optional<std::string>("oneWayTripsEdit"));
+      EXPECT_EQ(e.okClicked(), std::optional<std::string>("oneWayTripsEdit"));
       EXPECT_EQ(prompter.messages(),
                 std::vector<std::string>{std::string("One-Way Trips takes a whole number, no decimals, between 0 and 10 a "
                                                      "day; it is ") + refused + "."});
       continue;
     }
-    EXPECT_EQ(e.okButton(), std::nullopt) << ::testing::PrintToString(prompter.messages());
+    EXPECT_EQ(e.okClicked(), std::nullopt) << ::testing::PrintToString(prompter.messages());
     EXPECT_EQ(rt::AllTrim(e.text("oneWayTripsEdit")), std::to_string(static_cast<int>(rt::Val(typed))));
   }
 }

@@ -227,16 +227,16 @@ TEST_F(NasemRationTest, NoDryMatterGivesNoInputs) {
 }
 
 TEST_F(NasemRationTest, SetToHundredNeedsAnAnimalAndFeeds) {
-  ration.hundredPercentButton();
+  ration.hundredPercentClicked();
   EXPECT_EQ(prompter.messages().back(), kNoAnimalText);
   problem::sampleAnimalDefined = true;
-  ration.dmiButton();
+  ration.dmiClicked();
   EXPECT_EQ(prompter.messages().back(), kNoFeedText);
   feed(1, "A", 50);
   feed(2, "B", 50);
   ration.finishSetup();
   amounts({"10", "30"});
-  ration.hundredPercentButton();
+  ration.hundredPercentClicked();
   EXPECT_EQ(ration.grid().text(1, kRationPercent), n("25.00"));
   EXPECT_EQ(ration.grid().percentFooter, n("100.00"));
 }

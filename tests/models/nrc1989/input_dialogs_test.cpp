@@ -63,10 +63,10 @@ TEST_F(InputDialogs, CattleTypeInTransferAndReportMode) {
   EXPECT_TRUE(report.reportEnabled);
   EXPECT_EQ(report.report, kSummaryReport);
   report.buttonClicked("detailedRadio");
-  EXPECT_EQ(report.okButton(), 1);
+  EXPECT_EQ(report.okClicked(), 1);
   EXPECT_EQ(report.animalType, kCow);
   EXPECT_EQ(report.reportKind, kDetailedReport);
-  EXPECT_EQ(report.cancelButton(), 0);
+  EXPECT_EQ(report.cancelClicked(), 0);
   EXPECT_EQ(report.animalType, 0);
   EXPECT_EQ(report.reportKind, 1);
 }
@@ -88,12 +88,12 @@ TEST_F(InputDialogs, GrowingCattleOpensOnItsRememberedInputs) {
   activeProblem().nrc89GrowingEntries = {"1.00", "250", "700", "9"};
   GrowingCattleDialog damaged;
   EXPECT_EQ(damaged.size, 0);
-  EXPECT_FALSE(damaged.okButton());
+  EXPECT_FALSE(damaged.okClicked());
   EXPECT_EQ(damaged.takeFocusRequest(), "femaleLargeBreedRadio");
   ASSERT_FALSE(prompter.messages().empty());
   EXPECT_EQ(prompter.messages().back(), "Choose the size: female or male, large or small breed.");
   damaged.buttonClicked("maleSmallBreedRadio");
-  EXPECT_TRUE(damaged.okButton());
+  EXPECT_TRUE(damaged.okClicked());
   EXPECT_EQ(activeProblem().nrc89GrowingEntries.back(), "4");
 }
 
@@ -128,20 +128,20 @@ TEST_F(InputDialogs, LeavingAnEditChecksItsRange) {
 
 TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   GrowingCattleDialog d;
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.takeFocusRequest(), "liveWeightEdit") << "an empty weight";
   EXPECT_TRUE(activeProblem().nrc89GrowingEntries.empty());
   EXPECT_FALSE(activeProblem().animalBlockChanged);
   typeAndLeave(d, "liveWeightEdit", "250");
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.takeFocusRequest(), "expectedWeightGainEdit") << "an empty gain";
   // A value typed out of range and not left yet is caught by OK.
   d.edits.editChanged("expectedWeightGainEdit", "1200");
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.takeFocusRequest(), "expectedWeightGainEdit");
   d.edits.editChanged("expectedWeightGainEdit", "700");
   d.buttonClicked("femaleSmallBreedRadio");
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(activeProblem().nrc89GrowingEntries,
             (std::vector<std::string>{"       1.00", "     250.00", "     700.00", "2"}));
@@ -156,7 +156,7 @@ TEST_F(InputDialogs, GrowingCattleOkChecksWhatTheModelNeedsAndRemembers) {
   activeProblem().nrc89GrowingEntries = {"1.00", "900", "700", "1"};
   GrowingCattleDialog fromFile;
   fromFile.takeFocusRequest();
-  EXPECT_FALSE(fromFile.okButton());
+  EXPECT_FALSE(fromFile.okClicked());
   EXPECT_EQ(fromFile.takeFocusRequest(), "liveWeightEdit");
 }
 
@@ -167,13 +167,13 @@ TEST_F(InputDialogs, CancelKeepsTheRememberedInputs) {
   const problem::ActiveProblem before = activeProblem();
   GrowingCattleDialog grow;
   typeAndLeave(grow, "liveWeightEdit", "300");
-  grow.cancelButton();
+  grow.cancelClicked();
   CowDialog cow;
   cow.buttonClicked("feedBelowRequirementRadio");
-  cow.cancelButton();
+  cow.cancelClicked();
   BullDialog bull;
   typeAndLeave(bull, "liveWeightEdit", "1000");
-  bull.cancelButton();
+  bull.cancelClicked();
   EXPECT_EQ(grow.result() + cow.result() + bull.result(), 0);
   EXPECT_TRUE(activeProblem() == before);
 }
@@ -215,7 +215,7 @@ TEST_F(InputDialogs, CowStatusRules) {
     EXPECT_FALSE(d.edits.enabled("energyMetRateEdit"));
     d.enter("energyMetRateEdit");
     EXPECT_EQ(d.takeFocusRequest(), "feedAtRequirementRadio");
-    ASSERT_TRUE(d.okButton());
+    ASSERT_TRUE(d.okClicked());
     EXPECT_EQ(d.energyMetRate, 0);
     EXPECT_EQ(d.feedIntake, 1);
     EXPECT_EQ(cowInput(d).NNELRATIO, 1.0);
@@ -246,7 +246,7 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
     typeAndLeave(d, "pregnancyCountEdit", "2");
     d.buttonClicked(c.status);
     d.takeFocusRequest();
-    EXPECT_FALSE(d.okButton());
+    EXPECT_FALSE(d.okClicked());
     ASSERT_FALSE(prompter.messages().empty());
     EXPECT_EQ(prompter.messages().back(), c.warning);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
@@ -257,26 +257,26 @@ TEST_F(InputDialogs, CowWarningsAndOkChecks) {
   CowDialog noWeight;
   noWeight.buttonClicked("feedBelowRequirementRadio");
   noWeight.takeFocusRequest();
-  EXPECT_FALSE(noWeight.okButton());
+  EXPECT_FALSE(noWeight.okClicked());
   EXPECT_EQ(noWeight.takeFocusRequest(), "liveWeightEdit");
   EXPECT_EQ(prompter.messages().back(), "Live weight must lie between 400 and 800 kg; it is empty.");
   // Pregnancies: 5 becomes 3, 0 is kept on leaving but refused by OK, empty too.
   CowDialog d;
   typeAndLeave(d, "liveWeightEdit", "600");
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.takeFocusRequest(), "pregnancyCountEdit");
   EXPECT_EQ(prompter.messages().back(), "Number of pregnancies must lie between 1 and 3; it is empty.");
   EXPECT_TRUE(typeAndLeave(d, "pregnancyCountEdit", "5"));
   EXPECT_EQ(rt::AllTrim(d.edits.text("pregnancyCountEdit")), "3");
   EXPECT_TRUE(typeAndLeave(d, "pregnancyCountEdit", "0"));
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.takeFocusRequest(), "pregnancyCountEdit");
   EXPECT_EQ(prompter.messages().back(), "Number of pregnancies must lie between 1 and 3; it is 0.");
   typeAndLeave(d, "pregnancyCountEdit", "2");
   EXPECT_TRUE(typeAndLeave(d, "pregnancyDayEdit", "150.7"));
   EXPECT_EQ(rt::AllTrim(d.edits.text("pregnancyDayEdit")), "150");
   typeAndLeave(d, "milkYieldEdit", "30");
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   EXPECT_EQ(activeProblem().nrc89LactatingEntries.size(), 9u);
   EXPECT_EQ(activeProblem().nrc89LactatingEntries[8], "1");
   const Nrc1989Input in = cowInput(d);
@@ -326,16 +326,16 @@ TEST_F(InputDialogs, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       GrowingCattleDialog d;
       typeAndLeave(d, "liveWeightEdit", "250");
       typeAndLeave(d, "expectedWeightGainEdit", "700");
-      refuse(d, [&] { return d.okButton(); });
+      refuse(d, [&] { return d.okClicked(); });
     } else if (std::string_view(c.dialog) == "cow") {
       CowDialog d;
       typeAndLeave(d, "liveWeightEdit", "600");
       typeAndLeave(d, "pregnancyCountEdit", "2");
-      refuse(d, [&] { return d.okButton(); });
+      refuse(d, [&] { return d.okClicked(); });
     } else {
       BullDialog d;
       typeAndLeave(d, "liveWeightEdit", "900");
-      refuse(d, [&] { return d.okButton(); });
+      refuse(d, [&] { return d.okClicked(); });
     }
   }
 }
@@ -370,10 +370,10 @@ TEST_F(InputDialogs, CowAndBullRanges) {
   d.edits.editChanged("energyConcentrationEdit", "");
   EXPECT_TRUE(d.edits.leave("energyConcentrationEdit"));
   EXPECT_EQ(d.edits.text("energyConcentrationEdit"), "1.00");
-  EXPECT_FALSE(d.okButton());
+  EXPECT_FALSE(d.okClicked());
   EXPECT_EQ(d.takeFocusRequest(), "liveWeightEdit") << "an empty weight";
   typeAndLeave(d, "liveWeightEdit", "900");
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   EXPECT_EQ(activeProblem().nrc89BullEntries, (std::vector<std::string>{"       1.00", "     900.00"}));
   EXPECT_EQ(bullInput(d).NLIVEWT, 900);
 }
@@ -412,16 +412,16 @@ TEST_F(InputDialogs, OkRefusesOutOfRangeInputsNamingTheField) {
       GrowingCattleDialog d;
       typeAndLeave(d, "liveWeightEdit", "250");
       typeAndLeave(d, "expectedWeightGainEdit", "700");
-      press(d, [&] { return d.okButton(); });
+      press(d, [&] { return d.okClicked(); });
     } else if (c.dialog == 2) {
       CowDialog d;
       typeAndLeave(d, "liveWeightEdit", "600");
       typeAndLeave(d, "pregnancyCountEdit", "2");
-      press(d, [&] { return d.okButton(); });
+      press(d, [&] { return d.okClicked(); });
     } else {
       BullDialog d;
       typeAndLeave(d, "liveWeightEdit", "900");
-      press(d, [&] { return d.okButton(); });
+      press(d, [&] { return d.okClicked(); });
     }
     EXPECT_EQ(boxes.messages(), std::vector<std::string>{c.message});
     EXPECT_FALSE(activeProblem().animalBlockChanged);
@@ -430,14 +430,14 @@ TEST_F(InputDialogs, OkRefusesOutOfRangeInputsNamingTheField) {
 
 TEST_F(InputDialogs, DescribeAnimalShowsTheTypeThenItsDialog) {
   // Cancel in the type dialog: no input dialog.
-  prompter.modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).cancelButton(); });
+  prompter.modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).cancelClicked(); });
   EXPECT_FALSE(describeAnimal(1).has_value());
   EXPECT_TRUE(prompter.exhausted());
   // Cancel in the input dialog.
-  prompter.modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).okButton(); });
+  prompter.modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).okClicked(); });
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<GrowingCattleDialog&>(m);
-    d.cancelButton();
+    d.cancelClicked();
     return d.result();
   });
   EXPECT_FALSE(describeAnimal(1).has_value());
@@ -446,14 +446,14 @@ TEST_F(InputDialogs, DescribeAnimalShowsTheTypeThenItsDialog) {
     auto& t = dynamic_cast<CattleTypeDialog&>(m);
     t.buttonClicked("lactatingCowRadio");
     t.buttonClicked("detailedRadio");
-    return t.okButton();
+    return t.okClicked();
   });
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<CowDialog&>(m);
     typeAndLeave(d, "liveWeightEdit", "600");
     typeAndLeave(d, "pregnancyCountEdit", "2");
     typeAndLeave(d, "milkYieldEdit", "30");
-    return d.okButton() ? 1 : 0;
+    return d.okClicked() ? 1 : 0;
   });
   const auto in = describeAnimal(2);
   ASSERT_TRUE(in.has_value());

@@ -332,7 +332,7 @@ TEST_F(AnimalDialogTest, OkFocusesTheFirstEmptyRequiredField) {
     activeProblem() = problem::ActiveProblem{};
     AnimalDialog d;
     c.setUp(d);
-    const bool accepted = d.okButton();
+    const bool accepted = d.okClicked();
     if (c.focus == nullptr) {
       EXPECT_TRUE(accepted) << "focus on " << d.takeFocusRequest();
       EXPECT_EQ(d.result(), 1);
@@ -383,7 +383,7 @@ TEST_F(AnimalDialogTest, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
     run(d, {fill(c.field, c.text)});
     d.takeFocusRequest();
     const std::size_t before = prompter.messages().size();
-    EXPECT_FALSE(d.okButton());
+    EXPECT_FALSE(d.okClicked());
     EXPECT_EQ(d.takeFocusRequest(), c.field);
     EXPECT_EQ(d.page, AnimalDialog::pageOf(c.field));
     ASSERT_EQ(prompter.messages().size(), before + 1);
@@ -433,7 +433,7 @@ TEST_F(AnimalDialogTest, OkNamesTheFirstRefusedFieldInTheOrderOfTheScreen) {
     d.takeFocusRequest();
     d.page = 3;
     const std::size_t before = prompter.messages().size();
-    EXPECT_FALSE(d.okButton());
+    EXPECT_FALSE(d.okClicked());
     EXPECT_EQ(d.takeFocusRequest(), c.field);
     EXPECT_EQ(d.page, AnimalDialog::pageOf(c.field));
     ASSERT_EQ(prompter.messages().size(), before + 1);
@@ -447,7 +447,7 @@ TEST_F(AnimalDialogTest, OkRemembersThePagesAsAProblemFileKeepsThem) {
   run(d, {choose(animalTypeCombo, kTypeDry), fill(ageEdit, "50"), fill(liveWeightEdit, "700"),
           fill(gestationDaysEdit, "250"), click(matureWeightFromBreedCheck), click(birthWeightFromMatureCheck),
           fill(temperatureEdit, "-5"), choose(coatConditionCombo, 3), choose(nightCoolingCombo, 2), fill(rationFatEdit, "3,5")});
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   const problem::ActiveProblem& p = activeProblem();
   EXPECT_EQ(p.nrc01AnimalEntries,
             (std::vector<std::string>{"2", "50", "700", "250", "3", "", "", "24", "12", "", "", "", "", ""}));
@@ -464,7 +464,7 @@ TEST_F(AnimalDialogTest, OkRemembersThePagesAsAProblemFileKeepsThem) {
 TEST_F(AnimalDialogTest, CancelStoresNothing) {
   AnimalDialog d;
   describeLactatingCow(d);
-  d.cancelButton();
+  d.cancelClicked();
   EXPECT_EQ(d.result(), 0);
   EXPECT_TRUE(activeProblem().nrc01AnimalEntries.empty());
   EXPECT_FALSE(activeProblem().animalBlockChanged);
@@ -476,7 +476,7 @@ TEST_F(AnimalDialogTest, TheNextOpeningShowsWhatWasAcceptedAndReturnsToIt) {
     describeLactatingCow(first);
     run(first, {click(trueProteinRadio), fill(milkProteinEdit, "3.1"), click(grazingRadio), fill(distanceEdit, "700"),
                 fill(oneWayTripsEdit, "4"), choose(roughageNdfCombo, 5), fill(rationTdnCombo, "72")});
-    ASSERT_TRUE(first.okButton());
+    ASSERT_TRUE(first.okClicked());
   }
   AnimalDialog d;
   auto expectRecalled = [&] {
@@ -633,12 +633,12 @@ TEST_F(AnimalDialogTest, DescribeShowsTheDialogAndReadsItAfterOk) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<AnimalDialog&>(m);
     describeLactatingCow(d);
-    d.okButton();
+    d.okClicked();
     return d.result();
   });
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<AnimalDialog&>(m);
-    d.cancelButton();
+    d.cancelClicked();
     return d.result();
   });
   const std::optional<Nrc2001Input> first = describeAnimal();

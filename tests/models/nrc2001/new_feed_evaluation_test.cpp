@@ -100,7 +100,7 @@ TEST_F(NewNrcFeed, EvaluatesWithTheStartingDatasFactorsAndAMissingOneIsNamed) {
     const std::string value = cell(library, name);
     if (!value.empty()) EXPECT_TRUE(form.typeValue(r, value)) << name << " " << value;
   }
-  ASSERT_TRUE(form.saveButton());
+  ASSERT_TRUE(form.saveClicked());
   ASSERT_EQ(form.handOver().dialogResult, 1);
   ASSERT_EQ(matrices::writeFormResult(*store, form.handOver(), true), std::nullopt);
   const long entered = rowNamed("Our corn silage");

@@ -198,7 +198,7 @@ TEST_F(SampleEvaluation, ChecksBeforeTheModelChangeNothing) {
     w.SREPORT = "earlier report";
     const Kept before = kept();
     const std::size_t shown = prompter.shown().size();
-    EXPECT_FALSE(w.reportButton({1}));
+    EXPECT_FALSE(w.reportClicked({1}));
     ASSERT_EQ(prompter.shown().size(), shown + 1);
     EXPECT_EQ(prompter.shown().back().text, c.message);
     EXPECT_EQ(prompter.shown().back().caption, "Warning...");
@@ -215,7 +215,7 @@ TEST_F(SampleEvaluation, ReportRunOfALactatingCow) {
   // A blank amount counts as 0.
   amounts({"8", "", "6"});
   // Without a problem open, nothing is kept for a transfer.
-  ASSERT_TRUE(w.reportButton({1}));
+  ASSERT_TRUE(w.reportClicked({1}));
   EXPECT_NE(w.SREPORT.find("Summary"), std::string::npos) << w.SREPORT.substr(0, 400);
   EXPECT_FALSE(w.kept.available());
   EXPECT_TRUE(w.kept.rows().empty());
@@ -236,7 +236,7 @@ TEST_F(SampleEvaluation, ReportRunOfALactatingCow) {
   EXPECT_EQ(evaluateNrc2001Ration(in).result.SREPORT, w.SREPORT);
   // With a problem open the rows are kept and Transfer is enabled.
   openProblem();
-  ASSERT_TRUE(w.reportButton({}));
+  ASSERT_TRUE(w.reportClicked({}));
   EXPECT_EQ(w.SREPORT, "");  // no option ticked: an empty report
   EXPECT_TRUE(w.kept.available());
   EXPECT_FALSE(w.kept.rows().empty());
@@ -248,7 +248,7 @@ TEST_F(SampleEvaluation, EstimateRunRescalesTheRation) {
   w.ration.finishSetup(true);
   amounts({"12", "8"});
   ASSERT_TRUE(w.ration.computePercentages());
-  ASSERT_TRUE(w.estimateDmiButton({1, 2}));
+  ASSERT_TRUE(w.estimateDmiClicked({1, 2}));
   // Only the actual-ration section; the ration is now the model's intake by the shares.
   EXPECT_EQ(w.SREPORT.find("Summary"), std::string::npos);
   const double estimate = rt::Val(w.ration.grid().amountFooter);
@@ -302,7 +302,7 @@ TEST_F(SampleEvaluation, ACalfsCalculateLeavesTheAmounts) {
   describe("Calf/Veal");
   w.ration.finishSetup(true);
   amounts({"0.6", "0.5"});
-  ASSERT_TRUE(w.estimateDmiButton({1, 11}));
+  ASSERT_TRUE(w.estimateDmiClicked({1, 11}));
   EXPECT_FALSE(w.SREPORT.empty());
   EXPECT_EQ(w.ration.grid().amountFooter, n("1.100"));
   EXPECT_EQ(w.ration.grid().text(1, kRationAmount), n("0.600"));
@@ -314,7 +314,7 @@ TEST_F(SampleEvaluation, TheModelsRefusalChangesNothing) {
   describe("Breeding Heifer");
   w.ration.finishSetup(true);
   amounts({"4", "1"});
-  ASSERT_TRUE(w.reportButton({1}));
+  ASSERT_TRUE(w.reportClicked({1}));
   ASSERT_TRUE(w.kept.available());
   struct Case {
     const char* what;
@@ -345,7 +345,7 @@ TEST_F(SampleEvaluation, TheModelsRefusalChangesNothing) {
     Kept expected = kept();
     expected.rows = 0;
     expected.transfer = false;
-    EXPECT_FALSE(w.estimateDmiButton({1}));
+    EXPECT_FALSE(w.estimateDmiClicked({1}));
     EXPECT_EQ(prompter.shown().back().caption, c.caption);
     if (c.message) EXPECT_EQ(prompter.shown().back().text, c.message);
     EXPECT_EQ(kept(), expected);

@@ -121,7 +121,7 @@ inline ScriptedPrompter::ModalAction describeInDialog(const char* type) {
         d.buttonClicked(name);
       }
     }
-    EXPECT_TRUE(d.okButton()) << type;
+    EXPECT_TRUE(d.okClicked()) << type;
     return d.result();
   };
 }

@@ -75,7 +75,7 @@ TEST_F(SampleWindowTest, DescriptionOkAndCancel) {
     auto& d = dynamic_cast<AnimalDialog&>(m);
     d.select(ctl::animalTypeCombo, kTypeDry);
     d.animalTypeChanged();
-    d.cancelButton();
+    d.cancelClicked();
     return d.result();
   });
   EXPECT_FALSE(w.animalDefinitions());
@@ -92,10 +92,10 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
     return acceptedTotal("20");
   };
   // No animal, then no feeds: the dialog is not shown.
-  EXPECT_FALSE(w.totalChangeButton());
+  EXPECT_FALSE(w.totalChangeClicked());
   problem::sampleAnimalDefined = true;
   w.animal.animalDescriptionLines = {"Type: Dry Cow"};
-  EXPECT_FALSE(w.totalChangeButton());
+  EXPECT_FALSE(w.totalChangeClicked());
   ASSERT_EQ(prompter.shown().size(), 2u);
   EXPECT_EQ(prompter.shown()[0].text, kNoAnimalText);
   EXPECT_EQ(prompter.shown()[0].caption, "WArning...");
@@ -108,7 +108,7 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
   g.setText(1, kRationPercent, n("60.00"));
   g.setText(2, kRationPercent, n("40.00"));
   g.calculatePercentFooter();
-  ASSERT_TRUE(w.totalChangeButton());
+  ASSERT_TRUE(w.totalChangeClicked());
   EXPECT_EQ(g.text(1, kRationAmount), n("12.000"));
   EXPECT_EQ(g.amountFooter, n("20.000"));
   EXPECT_TRUE(w.hasUnsavedChanges);
@@ -117,13 +117,13 @@ TEST_F(SampleWindowTest, ChangeTotalAmount) {
   g.setText(2, kRationPercent, n("39.99"));
   g.calculatePercentFooter();
   w.hooks.askTotal = [] { return acceptedTotal("30"); };
-  EXPECT_FALSE(w.totalChangeButton());
+  EXPECT_FALSE(w.totalChangeClicked());
   EXPECT_EQ(g.amountFooter, n("20.000"));
   EXPECT_FALSE(w.hasUnsavedChanges);
   EXPECT_EQ(prompter.messages().back(), kCompleteHundredText);
   // Cancel: nothing.
   w.hooks.askTotal = [] { return std::optional<std::string>(); };
-  EXPECT_FALSE(w.totalChangeButton());
+  EXPECT_FALSE(w.totalChangeClicked());
 }
 
 TEST_F(SampleWindowTest, CommittingPaneEditsCarriesThePanesFlag) {

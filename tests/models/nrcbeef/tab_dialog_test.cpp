@@ -54,7 +54,7 @@ TEST_F(BeefTabState, OkReadsFieldsAsLeavingWouldAndRemembersNoComma) {
   for (auto [field, typed] : {std::pair{"ageEdit", "12"}, {"liveWeightEdit", "300,5"}, {"adultWeightEdit", "550"},
                               {"desiredGainEdit", "1,2"}, {"ambientTemperatureEdit", "-5"}, {"nemCorrectionCombo", "95"}})
     d.editChanged(field, typed);  // OK pressed with Enter: no field was left
-  ASSERT_TRUE(d.okButton());
+  ASSERT_TRUE(d.okClicked());
   EXPECT_EQ(d.values().liveWeightEdit, "300.5");
   EXPECT_EQ(d.values().ambientTemperatureEdit, "-5");
   const problem::ActiveProblem& p = activeProblem();
@@ -83,7 +83,7 @@ TEST_F(BeefTabState, ADesiredGainTypedWithTwoDecimalsStaysAsTyped) {
     d.editChanged("desiredGainEdit", typed);
     d.editFocusChanged("desiredGainEdit");
     EXPECT_EQ(rt::AllTrim(d.control("desiredGainEdit").text), "1.37");
-    ASSERT_TRUE(d.okButton());
+    ASSERT_TRUE(d.okClicked());
     EXPECT_EQ(rt::AllTrim(d.values().desiredGainEdit), "1.37");
     EXPECT_FLOAT_EQ(readBeefInput(d.values()).desiredGain, 1.37f);
     EXPECT_EQ(rt::AllTrim(activeProblem().nrcBeefAnimalEntries[5]), "1.37");
@@ -123,7 +123,7 @@ TEST_F(BeefTabState, EmptyOrZeroRequiredFieldsAreRefusedWithTheirRange) {
       d.editChanged(field, typed);
     d.editChanged(c.field, c.text);
     d.page = 3;
-    EXPECT_FALSE(d.okButton());
+    EXPECT_FALSE(d.okClicked());
     EXPECT_EQ(d.takeFocusRequest(), c.field);
     EXPECT_EQ(d.page, BeefTabDialog::pageOf(c.field));
     ASSERT_EQ(prompter.messages().size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(BeefTabState, TheLiveWeightEstimateNormalisesBothEditsOnOk) {
     LiveWeightDialog d;
     d.editChanged("bodyLengthEdit", c.length);
     d.editChanged("heartGirthEdit", c.chest);
-    EXPECT_EQ(d.okButton(), c.result == 1);
+    EXPECT_EQ(d.okClicked(), c.result == 1);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
     if (c.result) EXPECT_EQ(d.bodyLengthEdit.find_first_not_of(" 0123456789."), std::string::npos) << d.bodyLengthEdit;
     // A measure no animal has, or one missing, is named with its range.
@@ -208,14 +208,14 @@ TEST_F(BeefTabState, TheLiveWeightEstimateNormalisesBothEditsOnOk) {
     ScriptedPrompter boxes;
     LiveWeightDialog d;
     d.editChanged("bodyLengthEdit", "150");
-    EXPECT_FALSE(d.okButton());
+    EXPECT_FALSE(d.okClicked());
     EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Chest circum. must lie between 40 and 350 cm; it is empty."});
   }
   ScriptedPrompter boxes;
   LiveWeightDialog d;
   d.editChanged("bodyLengthEdit", "-150");
   d.editChanged("heartGirthEdit", "180");
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(boxes.messages(), std::vector<std::string>{"Body length must lie between 40 and 300 cm; it is -150."});
 }
 

@@ -108,7 +108,7 @@ TEST_F(BeefTabPages, OkStopsAtTheFirstMissingFieldOnItsPage) {
     c.change(d);
     activeProblem().animalBlockChanged = false;
     d.takeFocusRequest();
-    EXPECT_EQ(d.okButton(), c.page == 0);
+    EXPECT_EQ(d.okClicked(), c.page == 0);
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
     if (c.page) EXPECT_EQ(d.page, c.page);
     EXPECT_EQ(d.result(), c.page == 0 ? 1 : 0);
@@ -126,7 +126,7 @@ TEST_F(BeefTabPages, CowsAndHeifersPassWithEmptyMilkFieldsFromAFile) {
     BeefTabDialog d;
     for (const char* name : kMilkFields) ASSERT_EQ(shown(d, name), "") << name;
     fillRequired(d);
-    EXPECT_TRUE(d.okButton());
+    EXPECT_TRUE(d.okClicked());
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(BeefTabPages, OkReplacesTheLactationInputsOnlyWhereTheLactationPageStands
     nrcbcAnimalType() = type;
     BeefTabDialog d;
     fillRequired(d);
-    ASSERT_TRUE(d.okButton()) << type;
+    ASSERT_TRUE(d.okClicked()) << type;
     EXPECT_EQ(activeProblem().nrcBeefLactationEntries == before, keeps) << type;
     EXPECT_EQ(activeProblem().nrcBeefAnimalEntries.size(), 13u);
   }
@@ -148,7 +148,7 @@ TEST_F(BeefTabPages, RememberedInputsComeBackForTheTypeOfTheLastFillingEstimate)
   BeefTabDialog dry;
   fillRequired(dry);
   typeInto(dry, "ageEdit", "48");
-  ASSERT_TRUE(dry.okButton());
+  ASSERT_TRUE(dry.okClicked());
   struct Case {
     int lastFilled;  // nrcBeefAnimalType
     const char* opened;
@@ -311,14 +311,14 @@ TEST_F(BeefTabPages, TheLiveWeightEstimateLandsInTheWeightField) {
         w.editChanged(name, text);
         w.editFocusChanged(name);
       }
-      if (c.ok && w.okButton()) return 1;
-      w.cancelButton();
+      if (c.ok && w.okClicked()) return 1;
+      w.cancelClicked();
       return 0;
     });
     BeefTabDialog d;
     typeInto(d, "liveWeightEdit", "300");
     d.page = 2;
-    d.liveWeightEstimateButton();
+    d.liveWeightEstimateClicked();
     EXPECT_EQ(d.page, 1);
     EXPECT_EQ(d.takeFocusRequest(), "liveWeightEdit");
     d.editFocusChanged("liveWeightEdit");
@@ -343,11 +343,11 @@ TEST_F(BeefTabPages, TheLiveWeightDialogNormalisesAndAsksChestFirst) {
     d.editChanged("heartGirthEdit", c.chest);
     d.editFocusChanged("bodyLengthEdit");
     EXPECT_EQ(rt::AllTrim(d.bodyLengthEdit), c.lengthLeft);
-    EXPECT_EQ(d.okButton(), *c.focus == '\0');
+    EXPECT_EQ(d.okClicked(), *c.focus == '\0');
     EXPECT_EQ(d.takeFocusRequest(), c.focus);
   }
   LiveWeightDialog cancelled;
-  cancelled.cancelButton();
+  cancelled.cancelClicked();
   EXPECT_EQ(cancelled.result(), 0);
 }
 

@@ -30,13 +30,13 @@ TEST_F(BeefTypeDialogTest, TheLastTypeIsPreselectedAndOkNamesIt) {
     BeefTypeDialog d;
     EXPECT_EQ(nrcbcAnimalType(), "") << "emptied on opening";
     EXPECT_EQ(d.selected, c.selected) << c.remembered;
-    EXPECT_EQ(d.okButton(), 1);
+    EXPECT_EQ(d.okClicked(), 1);
     EXPECT_EQ(d.animalType, c.selected);
     EXPECT_EQ(nrcbcAnimalType(), c.caption);
   }
   BeefTypeDialog d;
   d.buttonClicked("breedingBullRadio");
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.animalType, 5);
   EXPECT_EQ(nrcbcAnimalType(), "Breeding Bull");
 }
@@ -45,7 +45,7 @@ TEST_F(BeefTypeDialogTest, CancelLeavesNoTypeAndAnEmptyCaption) {
   nrcbcAnimalType() = "Dry Cow";
   BeefTypeDialog d;
   d.buttonClicked("dryCowRadio");
-  EXPECT_EQ(d.cancelButton(), 0);
+  EXPECT_EQ(d.cancelClicked(), 0);
   EXPECT_EQ(d.animalType, 0);
   EXPECT_EQ(nrcbcAnimalType(), "");
 }

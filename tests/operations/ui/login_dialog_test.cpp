@@ -61,7 +61,7 @@ TEST_F(Login, PadlockShowsTheCheckAfterOkNotWhileTyping) {
   pw->setText(QStringLiteral(" mv57 "));
   emit pw->textEdited(pw->text());
   EXPECT_FALSE(d.unlocked());
-  d.okButton();
+  d.okClicked();
   EXPECT_TRUE(d.unlocked());
   EXPECT_TRUE(d.passwordAccepted());
   EXPECT_EQ(d.result(), 1);
@@ -110,7 +110,7 @@ TEST_F(Login, ThreeWrongPasswordsAreToldTheFourthEnds) {
   OperationEntryDialog d;
   for (int i = 1; i <= 3; ++i) {
     password(d)->setText(QStringLiteral("wrong"));
-    d.okButton();
+    d.okClicked();
     EXPECT_EQ(d.attempts(), i);
     EXPECT_EQ(password(d)->text(), QString(15, QLatin1Char(' ')));
     EXPECT_FALSE(d.unlocked());
@@ -118,7 +118,7 @@ TEST_F(Login, ThreeWrongPasswordsAreToldTheFourthEnds) {
   EXPECT_EQ(prompter.messages(), std::vector<std::string>(3, "Invalid password!"));
   EXPECT_EQ(prompter.shown()[0].caption, "Error...");
   password(d)->setText(QStringLiteral("wrong"));
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(prompter.messages().size(), 3u);
   EXPECT_FALSE(d.passwordAccepted());
   EXPECT_EQ(d.result(), 0);
@@ -128,7 +128,7 @@ TEST_F(Login, RightPasswordAtTheFourthTryLogsOn) {
   OperationEntryDialog d;
   for (const char* pw : {"a", "b", "c", "MV57"}) {
     password(d)->setText(QString::fromUtf8(pw));
-    d.okButton();
+    d.okClicked();
   }
   EXPECT_TRUE(d.passwordAccepted());
   EXPECT_EQ(d.result(), 1);
@@ -137,7 +137,7 @@ TEST_F(Login, RightPasswordAtTheFourthTryLogsOn) {
 TEST_F(Login, EmptyPasswordIsNoAttempt) {
   OperationEntryDialog d;
   password(d)->setText(QStringLiteral("   "));
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.attempts(), 0);
   EXPECT_TRUE(prompter.messages().empty());
   EXPECT_FALSE(d.passwordAccepted());
@@ -149,7 +149,7 @@ TEST_F(Login, AnotherOperationBecomesCurrentWithItsFolders) {
   ASSERT_EQ(combo(d, "operationSelectCombo")->count(), 2);
   combo(d, "operationSelectCombo")->setCurrentIndex(1);
   password(d)->setText(QStringLiteral("mv57"));
-  d.okButton();
+  d.okClicked();
   ASSERT_TRUE(d.passwordAccepted());
   const OperationState& op = operation();
   EXPECT_EQ(op.currentOperationCode, "F1");
@@ -168,10 +168,10 @@ TEST_F(Login, AnotherUserLogsOnWithOwnPassword) {
   ASSERT_EQ(users->count(), 2);
   users->setCurrentIndex(users->findText(QStringLiteral("ALİ")));
   password(d)->setText(QStringLiteral("MV57"));
-  d.okButton();
+  d.okClicked();
   EXPECT_FALSE(d.passwordAccepted());
   password(d)->setText(QStringLiteral("pw9"));
-  d.okButton();
+  d.okClicked();
   EXPECT_TRUE(d.passwordAccepted());
   EXPECT_EQ(d.loggedOnUser(), "ALİ");
 }
@@ -189,7 +189,7 @@ TEST_F(Login, WithoutOperationsNoPasswordPasses) {
   OperationEntryDialog d;
   EXPECT_EQ(combo(d, "operationSelectCombo")->count(), 0);
   password(d)->setText(QStringLiteral("MV57"));
-  d.okButton();
+  d.okClicked();
   EXPECT_FALSE(d.passwordAccepted());
   EXPECT_EQ(d.attempts(), 1);
 }

@@ -23,11 +23,11 @@ TEST_F(OperationDetailsDialog, NewOperationHandsBackWhatWasTyped) {
     auto& d = dynamic_cast<OperationDetailDialog&>(m);
     EXPECT_EQ(d.windowTitle(), "Open a New Operation");
     d.setText("operationCodeEdit", " F1 ");
-    d.okButton();  // no producer yet: the dialog stays
+    d.okClicked();  // no producer yet: the dialog stays
     EXPECT_EQ(d.result(), 0);
     d.setText("producerNameEdit", "Farm One  ");
     d.setText("emailEdit", "farm@example.org");
-    d.okButton();
+    d.okClicked();
     return d.result();
   });
   const auto details = operations::askOperationDetails(nullptr, false);
@@ -53,7 +53,7 @@ TEST_F(OperationDetailsDialog, BaseModeShowsTheBaseRecordWithItsCodeFixed) {
   EXPECT_EQ(d.text("operationCodeEdit"), "Base");
   EXPECT_TRUE(d.control<QLineEdit>("operationCodeEdit")->isReadOnly());
   d.setText("postCodeEdit", "06100");
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.details().code, "Base");
   EXPECT_EQ(d.postCode, "06100");
@@ -62,7 +62,7 @@ TEST_F(OperationDetailsDialog, BaseModeShowsTheBaseRecordWithItsCodeFixed) {
 TEST_F(OperationDetailsDialog, CancelHandsBackNothing) {
   prompter_.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<OperationDetailDialog&>(m);
-    d.cancelButton();
+    d.cancelClicked();
     return d.result();
   });
   EXPECT_FALSE(operations::askOperationDetails(nullptr, false));

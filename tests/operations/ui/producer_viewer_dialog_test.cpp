@@ -71,7 +71,7 @@ TEST_F(ProducerViewer, DialogListsTheLines) {
   d.show();
   QApplication::processEvents();
   EXPECT_TRUE(d.grab().save(QString::fromStdString((artifactDir() / "producer_ration_details.png").string())));
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.result(), 1);
 }
 

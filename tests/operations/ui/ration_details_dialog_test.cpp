@@ -65,7 +65,7 @@ TEST_F(RationDetailsDialog, NewFileQuestionHandsBackTheTrimmedDetails) {
     emit box->activated(1);
     d.setText("startDateEdit", "01/03/24");
     d.setText("dataFileNameEdit", " dairy one ");
-    d.okButton();
+    d.okClicked();
     return d.result();
   });
   const auto details = operations::askNewRationDetails(nullptr);
@@ -104,7 +104,7 @@ TEST_F(RationDetailsDialog, ARegisteredCodeIsBlankedWhenTheEditIsLeft) {
 
   // OK with the blanked code says so and stays open.
   d.setText("dataFileNameEdit", "X");
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.result(), 0);
   EXPECT_EQ(d.rationCodeField, "");
   ASSERT_EQ(prompter_.shown().size(), 2u);
@@ -166,7 +166,7 @@ TEST_F(RationDetailsDialog, AltOWithARegisteredCodeStaysInTheDialog) {
 
   // OK itself refuses a registered code that reaches it, and stays.
   code->setText("EXAMPLE MILK");
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.result(), 0);
   EXPECT_FALSE(d.isHidden());
   EXPECT_EQ(prompter_.messages().size(), 2u);
@@ -243,7 +243,7 @@ TEST_F(RationDetailsDialog, RegisterModeFixesFileAndDatabase) {
   EXPECT_EQ(d.text("databaseCombo"), "INRA");
   // The register's dates are shown in the edits' picture.
   EXPECT_EQ(d.text("startDateEdit"), "05/05/98");
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.details().endDate, "19/05/98");
   EXPECT_EQ(problem::activeProblem().nutrientSystem, problem::kStandardSystem);

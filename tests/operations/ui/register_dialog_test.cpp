@@ -53,7 +53,7 @@ TEST_F(RegisterDlg, AddModeCompletesARowThroughTheDetailsDialogAndSaves) {
     EXPECT_EQ(details.text("dataFileNameEdit"), "OWN.RVD");
     details.setText("rationCodeEdit", "OWN");
     details.setText("rationNameEdit", "Own ration");
-    details.okButton();
+    details.okClicked();
     return details.result();
   });
   d.grid()->server()->goTo(1);
@@ -77,7 +77,7 @@ TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
   ASSERT_EQ(d.grid()->server()->recCount(), 4);
   d.grid()->server()->goTo(2);
   prompter_.answer(Answer::Yes);
-  d.deleteButton();
+  d.deleteClicked();
   ASSERT_EQ(d.grid()->server()->recCount(), 3);
   // The numbers stay consecutive.
   EXPECT_EQ(field(d, 2, "KOD"), "  2");
@@ -85,8 +85,8 @@ TEST_F(RegisterDlg, ListModeDeletesARowAndItsFileOnSave) {
 
   d.grid()->server()->goTo(3);  // milk
   prompter_.answer(Answer::Yes);
-  d.deleteButton();
-  d.saveButton();
+  d.deleteClicked();
+  d.saveClicked();
   EXPECT_TRUE(d.saved());
   EXPECT_FALSE(fs::exists(data() / "EXAMPLE MILK RATION.RVD"));
   EXPECT_EQ(operations::rationCodeFileList().size(), 2u);
@@ -96,8 +96,8 @@ TEST_F(RegisterDlg, CancelAfterAChangeAnsweredNoKeepsTheRegister) {
   AddRationCodeDialog d(nullptr, Mode::List);
   d.grid()->server()->goTo(1);
   prompter_.answer(Answer::Yes).answer(Answer::No);
-  d.deleteButton();
-  d.cancelButton();
+  d.deleteClicked();
+  d.cancelClicked();
   EXPECT_FALSE(d.saved());
   EXPECT_EQ(prompter_.messages().back(), "There is a change in ration data.\n\nDo you want to save?");
   EXPECT_EQ(operations::rationCodeFileList().size(), 4u);

@@ -41,7 +41,7 @@ TEST_F(UserDialog, AddModeAppendsAUser) {
   EXPECT_EQ(d.windowTitle(), "Add New User");
   fill(d, "mv57", "abc", "ABC  ", "ali");
   EXPECT_FALSE(d.unlocked());
-  d.okButton();
+  d.okClicked();
   EXPECT_TRUE(d.unlocked());
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(operations::userNames(), (std::vector<std::string>{"ALİ", "KWOB"}));
@@ -52,7 +52,7 @@ TEST_F(UserDialog, AddModeAppendsAUser) {
 TEST_F(UserDialog, WrongCurrentPasswordLocksAndEmptiesEverything) {
   UserAccountDialog d(nullptr, "Add New User", true);
   fill(d, "nope", "abc", "abc", "ali");
-  d.okButton();
+  d.okClicked();
   EXPECT_FALSE(d.unlocked());
   for (const char* f : {"currentPasswordEdit", "newPasswordEdit", "retypePasswordEdit", "newUserNameEdit"}) {
     EXPECT_TRUE(field(d, f).isEmpty()) << f;
@@ -64,7 +64,7 @@ TEST_F(UserDialog, WrongCurrentPasswordLocksAndEmptiesEverything) {
 TEST_F(UserDialog, MismatchedRepetitionWritesNothingAndSaysWhy) {
   UserAccountDialog d(nullptr, "Add New User", true);
   fill(d, "MV57", "abc", "abd", "ali");
-  d.okButton();
+  d.okClicked();
   EXPECT_TRUE(d.unlocked());
   EXPECT_EQ(field(d, "newPasswordEdit"), "abc");
   EXPECT_EQ(field(d, "retypePasswordEdit"), "abd");
@@ -101,14 +101,14 @@ TEST_F(UserDialog, ThePadlockOpensWhenTheRightCurrentPasswordIsLeft) {
     const auto shot = test::artifactDir() / (addUser ? "user_dialog_unlocked.png" : "user_dialog_change_unlocked.png");
     std::filesystem::create_directories(shot.parent_path());
     EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
-    d.cancelButton();
+    d.cancelClicked();
   }
 }
 
 TEST_F(UserDialog, ATakenNameIsRefused) {
   UserAccountDialog d(nullptr, "Add New User", true);
   fill(d, "MV57", "abc", "abc", " kwob");
-  d.okButton();
+  d.okClicked();
   ASSERT_EQ(prompter.messages().size(), 1u);
   EXPECT_EQ(prompter.messages()[0], "There is a user with the same name!");
   EXPECT_EQ(prompter.shown()[0].caption, "Warning...");
@@ -118,7 +118,7 @@ TEST_F(UserDialog, ATakenNameIsRefused) {
 TEST_F(UserDialog, ChangeModeRenamesTheLoggedOnUser) {
   UserAccountDialog d(nullptr, "Change Name-Password", false);
   fill(d, "MV57", "x1", "x1", "boss");
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(operations::userNames(), std::vector<std::string>{"BOSS"});
   EXPECT_TRUE(operations::checkUserPassword("BOSS", "X1"));
@@ -126,14 +126,14 @@ TEST_F(UserDialog, ChangeModeRenamesTheLoggedOnUser) {
   EXPECT_EQ(operation().currentUserId, "BOSS");
   UserAccountDialog again(nullptr, "Change Name-Password", false);
   fill(again, "x1", "y2", "y2", "boss");
-  again.okButton();
+  again.okClicked();
   EXPECT_TRUE(operations::checkUserPassword("BOSS", "Y2"));
 }
 
 TEST_F(UserDialog, ChangeModeRefusesAnEmptyName) {
   UserAccountDialog d(nullptr, "Change Name-Password", false);
   fill(d, "MV57", "x1", "x1", "  ");
-  d.okButton();
+  d.okClicked();
   EXPECT_NE(d.result(), 1);
   EXPECT_TRUE(operations::checkUserPassword("KWOB", "MV57"));
 }

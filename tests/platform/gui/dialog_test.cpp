@@ -48,14 +48,14 @@ class TestDialog : public Dialog {
   explicit TestDialog(QWidget* owner = nullptr) : Dialog(owner, kLayout) {
     build(kControls);
     host().addPage("pageTabs", "firstPage", "First", kPage);
-    bind("okButton", &TestDialog::okButton);
-    bind("cancelButton", &TestDialog::cancelButton);
+    bind("okButton", &TestDialog::okClicked);
+    bind("cancelButton", &TestDialog::cancelClicked);
   }
-  void okButton() {
+  void okClicked() {
     ++oks;
     endDialog(1);
   }
-  void cancelButton() {
+  void cancelClicked() {
     ++cancels;
     endDialog(0);
   }
@@ -355,7 +355,7 @@ TEST(Dialog, TheScriptedPrompterFillsADialogWithoutAModalLoop) {
   p.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<TestDialog&>(m);
     d.setText("nameEdit", "typed");
-    d.okButton();
+    d.okClicked();
     return d.result();
   });
   TestDialog d;

@@ -207,7 +207,7 @@ TEST(ProgressWindow, TheUserCannotCloseItAndStopIsGoneAfterRemoval) {
   w->reject();
   EXPECT_TRUE(w->isVisible());
   w->removeStop();
-  w->pressStop();
+  w->stopClicked();
   EXPECT_FALSE(w->stopped());
   EXPECT_EQ(w->control("stopButton"), nullptr);
   w->step();

@@ -355,9 +355,9 @@ TEST(Shell, AChildWindowIsBuiltFromItsLayout) {
    public:
     EntryWindow() : ChildWindow(kLayout) {
       build(kControls);
-      bind("solveButton", &EntryWindow::solveButton);
+      bind("solveButton", &EntryWindow::solveClicked);
     }
-    void solveButton() { ++solved; }
+    void solveClicked() { ++solved; }
     int solved = 0;
   };
   ShellWindow shell;

@@ -51,8 +51,8 @@ BeefCowDialog::BeefCowDialog(QWidget* owner, BeefCowDescription& state)
   // The calf's birth date is typed into the picture dd/mm/yy.
   if (auto* date = control<QLineEdit>("calfBirthDateEdit")) date->setInputMask(QStringLiteral("99/99/99"));
   paintGroup("pregnancyBirthGroup", QColor(0xe8, 0xf0, 0xe0));
-  bind("okButton", &BeefCowDialog::okButton);
-  bind("cancelButton", &BeefCowDialog::cancelButton);
+  bind("okButton", &BeefCowDialog::okClicked);
+  bind("cancelButton", &BeefCowDialog::cancelClicked);
   // finishSetup
   fillList("breedCombo", BeefCowDescription::breeds(), state_.breed);
   fillList("parityCombo", BeefCowDescription::parities(), state_.parity);
@@ -60,18 +60,18 @@ BeefCowDialog::BeefCowDialog(QWidget* owner, BeefCowDescription& state)
   setText("calfBirthDateEdit", QString::fromStdString(state_.calfBirthDateEdit));
 }
 
-void BeefCowDialog::okButton() {
+void BeefCowDialog::okClicked() {
   state_.breed = listIndex("breedCombo");
   state_.parity = listIndex("parityCombo");
   state_.activity = listIndex("activityCombo");
   state_.calfBirthDateEdit = text("calfBirthDateEdit").toStdString();
-  if (state_.okButton()) {
+  if (state_.okClicked()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void BeefCowDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void BeefCowDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::inra

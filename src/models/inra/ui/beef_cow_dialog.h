@@ -11,8 +11,8 @@ class BeefCowDialog : public DescriptionDialog {
 
  public:
   BeefCowDialog(QWidget* owner, BeefCowDescription& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  private:
   BeefCowDescription& state_;

@@ -40,8 +40,8 @@ CullCowDialog::CullCowDialog(QWidget* owner, CullCowDescription& state) : Dialog
       {"okButton", "Okey"},                {"cancelButton", "Cancel"},
   };
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
-  bind("okButton", &CullCowDialog::okButton);
-  bind("cancelButton", &CullCowDialog::cancelButton);
+  bind("okButton", &CullCowDialog::okClicked);
+  bind("cancelButton", &CullCowDialog::cancelClicked);
   // finishSetup
   fillComboList(control<QComboBox>("typeCombo"), CullCowDescription::types(), state_.type);
   fillComboList(control<QComboBox>("heightCombo"), CullCowDescription::sizes(), state_.size);
@@ -61,15 +61,15 @@ void CullCowDialog::listSelectionChanged(const ControlEvent& event) {
   fillLists();
 }
 
-void CullCowDialog::okButton() {
+void CullCowDialog::okClicked() {
   state_.weight = control<QComboBox>("liveWeightCombo")->currentIndex();
   state_.gain = control<QComboBox>("weightGainCombo")->currentIndex();
   state_.score = control<QComboBox>("conditionScoreCombo")->currentIndex();
   state_.age = control<QComboBox>("ageCombo")->currentIndex();
   state_.size = control<QComboBox>("heightCombo")->currentIndex();
-  endDialog(state_.okButton());
+  endDialog(state_.okClicked());
 }
 
-void CullCowDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void CullCowDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::inra

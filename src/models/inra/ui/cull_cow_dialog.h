@@ -11,8 +11,8 @@ class CullCowDialog : public gui::Dialog {
 
  public:
   CullCowDialog(QWidget* owner, CullCowDescription& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  protected:
   void listSelectionChanged(const gui::ControlEvent& event) override;

@@ -69,8 +69,8 @@ DairyCowDialog::DairyCowDialog(QWidget* owner, DairyCowDescription& state)
   for (const auto& [name, tip] : tips) setControlToolTip(name, tip);
   paintGroup("lactationGroup", QColor(0xe6, 0xee, 0xf8));
   paintGroup("pregnancyBirthGroup", QColor(0xf6, 0xee, 0xdc));
-  bind("saveButton", &DairyCowDialog::saveButton);
-  bind("cancelButton", &DairyCowDialog::cancelButton);
+  bind("saveButton", &DairyCowDialog::saveClicked);
+  bind("cancelButton", &DairyCowDialog::cancelClicked);
   bind("lactatingRadio", [this] { buttonClicked(true); });
   bind("dryCowRadio", [this] { buttonClicked(false); });
   // finishSetup
@@ -93,16 +93,16 @@ void DairyCowDialog::listSelectionChanged(const ControlEvent& event) {
 
 void DairyCowDialog::buttonClicked(bool lactating) { state_.buttonClicked(lactating); }
 
-void DairyCowDialog::saveButton() {
-  if (state_.saveButton()) {
+void DairyCowDialog::saveClicked() {
+  if (state_.saveClicked()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void DairyCowDialog::cancelButton() {
-  if (state_.cancelButton()) {
+void DairyCowDialog::cancelClicked() {
+  if (state_.cancelClicked()) {
     endDialog(0);
     return;
   }

@@ -11,8 +11,8 @@ class DairyCowDialog : public DescriptionDialog {
 
  public:
   DairyCowDialog(QWidget* owner, DairyCowDescription& state);
-  void saveButton();
-  void cancelButton();
+  void saveClicked();
+  void cancelClicked();
 
  protected:
   std::string typed(const std::string& name, const std::string& text) override;

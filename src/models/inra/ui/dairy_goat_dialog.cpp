@@ -82,8 +82,8 @@ DairyGoatDialog::DairyGoatDialog(QWidget* owner, DairyGoatDescription& state)
   paintGroup("pregnancyBirthGroup", QColor(0xf6, 0xee, 0xdc));
   paintGroup("physicalActivityGroup", QColor(0xe8, 0xf0, 0xe0));
   paintGroup("rationGroup", QColor(0xf0, 0xe6, 0xf0));
-  bind("okButton", &DairyGoatDialog::okButton);
-  bind("cancelButton", &DairyGoatDialog::cancelButton);
+  bind("okButton", &DairyGoatDialog::okClicked);
+  bind("cancelButton", &DairyGoatDialog::cancelClicked);
   // finishSetup
   fillList("grazingStatusCombo", DairyGoatDescription::grazingItems(), state_.grazing);
   fillList("kidCountCombo", DairyGoatDescription::counts(), state_.kids);
@@ -103,17 +103,17 @@ void DairyGoatDialog::listSelectionChanged(const ControlEvent& event) {
   enableDistances();
 }
 
-void DairyGoatDialog::okButton() {
+void DairyGoatDialog::okClicked() {
   state_.breed = listIndex("referenceBreedCombo");
   state_.kids = listIndex("kidCountCombo");
   state_.pregnancies = listIndex("pregnancyCountCombo");
-  if (state_.okButton()) {
+  if (state_.okClicked()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void DairyGoatDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void DairyGoatDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::inra

@@ -10,8 +10,8 @@ class DairyGoatDialog : public DescriptionDialog {
 
  public:
   DairyGoatDialog(QWidget* owner, DairyGoatDescription& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  protected:
   void listSelectionChanged(const gui::ControlEvent& event) override;

@@ -81,8 +81,8 @@ EweDialog::EweDialog(QWidget* owner, EweDescription& state)
   paintGroup("lactationGroup", QColor(0xe6, 0xee, 0xf8));
   paintGroup("pregnancyBirthGroup", QColor(0xf6, 0xee, 0xdc));
   paintGroup("grazingDistanceGroup", QColor(0xf0, 0xe6, 0xf0));
-  bind("okButton", &EweDialog::okButton);
-  bind("cancelButton", &EweDialog::cancelButton);
+  bind("okButton", &EweDialog::okClicked);
+  bind("cancelButton", &EweDialog::cancelClicked);
   // finishSetup
   fillList("shortDistanceCombo", EweDescription::grazingClasses(), state_.grazing);
   if (auto* weaned = control<QCheckBox>("lambsWeanedCheck")) weaned->setChecked(state_.weaned);
@@ -100,15 +100,15 @@ void EweDialog::listSelectionChanged(const ControlEvent& event) {
   enableDistances();
 }
 
-void EweDialog::okButton() {
+void EweDialog::okClicked() {
   if (auto* weaned = control<QCheckBox>("lambsWeanedCheck")) state_.weaned = weaned->isChecked();
-  if (state_.okButton()) {
+  if (state_.okClicked()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void EweDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void EweDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::inra

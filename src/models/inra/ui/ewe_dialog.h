@@ -10,8 +10,8 @@ class EweDialog : public DescriptionDialog {
 
  public:
   EweDialog(QWidget* owner, EweDescription& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  protected:
   void listSelectionChanged(const gui::ControlEvent& event) override;

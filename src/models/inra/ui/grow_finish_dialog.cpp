@@ -29,21 +29,21 @@ GrowFinishDialog::GrowFinishDialog(QWidget* owner, GrowFinishDescription& state)
   setControlToolTip("ageEdit", "Age");
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("okButton", &GrowFinishDialog::okButton);
-  bind("cancelButton", &GrowFinishDialog::cancelButton);
+  bind("okButton", &GrowFinishDialog::okClicked);
+  bind("cancelButton", &GrowFinishDialog::cancelClicked);
   // finishSetup
   setText("referenceAnimalEdit", QString::fromStdString(state_.referenceAnimalEdit));
   focusStateEdit();
 }
 
-void GrowFinishDialog::okButton() {
-  if (state_.okButton()) {
+void GrowFinishDialog::okClicked() {
+  if (state_.okClicked()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void GrowFinishDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void GrowFinishDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::inra

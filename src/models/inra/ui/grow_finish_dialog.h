@@ -11,8 +11,8 @@ class GrowFinishDialog : public DescriptionDialog {
 
  public:
   GrowFinishDialog(QWidget* owner, GrowFinishDescription& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  private:
   GrowFinishDescription& state_;

@@ -28,8 +28,8 @@ LambDialog::LambDialog(QWidget* owner, LambDescription& state) : Dialog(owner, k
   boldButtons(*this, "okButton", "cancelButton");
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("okButton", &LambDialog::okButton);
-  bind("cancelButton", &LambDialog::cancelButton);
+  bind("okButton", &LambDialog::okClicked);
+  bind("cancelButton", &LambDialog::cancelClicked);
   // finishSetup
   fillComboList(control<QComboBox>("liveWeightCombo"), state_.weightItems(), state_.weight);
   fillComboList(control<QComboBox>("weightGainCombo"), state_.gainItems(), state_.gain);
@@ -41,11 +41,11 @@ void LambDialog::listSelectionChanged(const ControlEvent& event) {
   fillComboList(control<QComboBox>("weightGainCombo"), state_.gainItems(), state_.gain);
 }
 
-void LambDialog::okButton() {
+void LambDialog::okClicked() {
   state_.gain = control<QComboBox>("weightGainCombo")->currentIndex();
-  endDialog(state_.okButton());
+  endDialog(state_.okClicked());
 }
 
-void LambDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void LambDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::inra

@@ -11,8 +11,8 @@ class LambDialog : public gui::Dialog {
 
  public:
   LambDialog(QWidget* owner, LambDescription& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  protected:
   void listSelectionChanged(const gui::ControlEvent& event) override;

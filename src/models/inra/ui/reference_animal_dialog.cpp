@@ -45,23 +45,23 @@ ReferenceAnimalDialog::ReferenceAnimalDialog(QWidget* owner, ReferenceAnimalSele
   boldButtons(*this, "okButton", "cancelButton");
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("okButton", &ReferenceAnimalDialog::okButton);
-  bind("cancelButton", &ReferenceAnimalDialog::cancelButton);
+  bind("okButton", &ReferenceAnimalDialog::okClicked);
+  bind("cancelButton", &ReferenceAnimalDialog::cancelClicked);
   // finishSetup
   for (const ReferenceAnimalButton& b : referenceAnimalButtons())
     if (auto* radio = control<QRadioButton>(b.name)) radio->setChecked(b.referenceAnimalType == state_.checked);
 }
 
-void ReferenceAnimalDialog::okButton() {
+void ReferenceAnimalDialog::okClicked() {
   for (const ReferenceAnimalButton& b : referenceAnimalButtons()) {
     if (auto* radio = control<QRadioButton>(b.name); radio && radio->isChecked()) {
       state_.checked = b.referenceAnimalType;
       break;
     }
   }
-  endDialog(state_.okButton());
+  endDialog(state_.okClicked());
 }
 
-void ReferenceAnimalDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void ReferenceAnimalDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::inra

@@ -11,8 +11,8 @@ class ReferenceAnimalDialog : public gui::Dialog {
 
  public:
   ReferenceAnimalDialog(QWidget* owner, ReferenceAnimalSelection& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  private:
   ReferenceAnimalSelection& state_;

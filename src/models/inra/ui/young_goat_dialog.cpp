@@ -33,23 +33,23 @@ YoungGoatDialog::YoungGoatDialog(QWidget* owner, YoungGoatDescription& state)
   setControlToolTip("ageEdit", "Age");
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Calncel");
-  bind("okButton", &YoungGoatDialog::okButton);
-  bind("cancelButton", &YoungGoatDialog::cancelButton);
+  bind("okButton", &YoungGoatDialog::okClicked);
+  bind("cancelButton", &YoungGoatDialog::cancelClicked);
   // finishSetup
   fillList("sexCombo", YoungGoatDescription::genders(), state_.gender);
   fillList("referenceBreedCombo", YoungGoatDescription::breeds(), state_.breed);
 }
 
-void YoungGoatDialog::okButton() {
+void YoungGoatDialog::okClicked() {
   state_.gender = listIndex("sexCombo");
   state_.breed = listIndex("referenceBreedCombo");
-  if (state_.okButton()) {
+  if (state_.okClicked()) {
     endDialog(1);
     return;
   }
   focusStateEdit();
 }
 
-void YoungGoatDialog::cancelButton() { endDialog(state_.cancelButton()); }
+void YoungGoatDialog::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::inra

@@ -10,8 +10,8 @@ class YoungGoatDialog : public DescriptionDialog {
 
  public:
   YoungGoatDialog(QWidget* owner, YoungGoatDescription& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  private:
   YoungGoatDescription& state_;

@@ -139,8 +139,8 @@ NasemAnimalWindow::NasemAnimalWindow(QWidget* owner) : gui::Dialog(owner, kLayou
     const QString n = q(name);
     host().bind(n, [this, n] { buttonClicked(n); });
   }
-  bind("okButton", &NasemAnimalWindow::okButton);
-  bind("cancelButton", &NasemAnimalWindow::cancelButton);
+  bind("okButton", &NasemAnimalWindow::okClicked);
+  bind("cancelButton", &NasemAnimalWindow::cancelClicked);
   refresh();
 }
 
@@ -222,7 +222,7 @@ void NasemAnimalWindow::editFocusChanged(const gui::ControlEvent& event) {
   refresh();
 }
 
-void NasemAnimalWindow::okButton() {
+void NasemAnimalWindow::okClicked() {
   // An edit still being typed in counts as left.
   if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
     const std::string name = edit->objectName().toStdString();
@@ -232,7 +232,7 @@ void NasemAnimalWindow::okButton() {
       refresh();
     }
   }
-  if (const std::optional<std::string> failed = entry_.okButton()) {
+  if (const std::optional<std::string> failed = entry_.okClicked()) {
     tabs()->setCurrentIndex(NasemAnimalEntry::pageOf(*failed) - 1);
     if (QWidget* field = control(q(*failed))) field->setFocus();
     return;
@@ -241,7 +241,7 @@ void NasemAnimalWindow::okButton() {
   endDialog(1);
 }
 
-void NasemAnimalWindow::cancelButton() {
+void NasemAnimalWindow::cancelClicked() {
   entry_.dialogResult = 0;
   endDialog(0);
 }

@@ -20,8 +20,8 @@ class NasemAnimalWindow : public gui::Dialog {
   int dialogResult() const { return entry_.dialogResult; }
 
   // OK: the checks of the type; the first failing field gets the focus on its page.
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
   // Shows the state in the controls.
   void refresh();
 

@@ -29,7 +29,7 @@ NasemFeedMatrixViewer::NasemFeedMatrixViewer(QWidget* owner) : gui::Dialog(owner
   build(kControls);
   setWindowIcon(gui::ApplicationIcon());
   setControlToolTip(QStringLiteral("okButton"), QStringLiteral("Okey"));
-  bind("okButton", &NasemFeedMatrixViewer::okButton);
+  bind("okButton", &NasemFeedMatrixViewer::okClicked);
   grid_ = new grid::Grid(this);
   grid_->setObjectName(QStringLiteral("feedMatrixGrid"));
   grid_->setGeometry(units().toPixels(4, 4, 884, 292));
@@ -74,7 +74,7 @@ void NasemFeedMatrixViewer::finishSetup() {
   grid_->setFocus();
 }
 
-void NasemFeedMatrixViewer::okButton() { endDialog(1); }
+void NasemFeedMatrixViewer::okClicked() { endDialog(1); }
 
 void NasemFeedMatrixViewer::closeServer() {
   if (server_) server_->close();

@@ -27,7 +27,7 @@ class NasemFeedMatrixViewer : public gui::Dialog {
   grid::Grid* grid() const { return grid_; }
   const LibraryStructure& structure() const { return structure_; }
 
-  void okButton();
+  void okClicked();
   // Closes the grid's server (the dialog's close path).
   void closeServer();
 

@@ -293,15 +293,15 @@ void NasemSampleWindow::bindControls() {
   for (const char* name : {"moduleWindowRadio", "programEditorRadio", "textEditorRadio", "wordProcessorRadio"}) {
     bind(name, [this, name] { viewerClicked(QString::fromLatin1(name)); });
   }
-  bind("animalDefinitionButton", &NasemSampleWindow::animalDefinitions);
-  bind("reportButton", &NasemSampleWindow::reportButton);
-  bind("transferNutrientNeedsButton", &NasemSampleWindow::transferNutrientNeedsButton);
+  bind("animalDefinitionButton", &NasemSampleWindow::animalDefinitionClicked);
+  bind("reportButton", &NasemSampleWindow::reportClicked);
+  bind("transferNutrientNeedsButton", &NasemSampleWindow::transferNutrientNeedsClicked);
   bind("printerSettingsButton", [this] { runCommand("FILEPRINTERSETUP"); });
   bind("printButton", [this] { runCommand("FILEPRINT"); });
-  bind("hundredPercentButton", &NasemSampleWindow::hundredPercentButton);
-  bind("dmiButton", &NasemSampleWindow::dmiButton);
-  bind("selectAllButton", &NasemSampleWindow::selectAllButton);
-  bind("exitButton", &NasemSampleWindow::exitButton);
+  bind("hundredPercentButton", &NasemSampleWindow::hundredPercentClicked);
+  bind("dmiButton", &NasemSampleWindow::dmiClicked);
+  bind("selectAllButton", &NasemSampleWindow::selectAllClicked);
+  bind("exitButton", &NasemSampleWindow::exitClicked);
   // The typing filter of the window's number edits.
   host().onEditChange([](const gui::ControlEvent& event) {
     auto* edit = qobject_cast<QLineEdit*>(event.control);
@@ -436,7 +436,7 @@ void NasemSampleWindow::viewerClicked(const QString& name) {
   }
 }
 
-void NasemSampleWindow::selectAllButton() {
+void NasemSampleWindow::selectAllClicked() {
   const bool select = toggleSelectAll();
   for (const auto& [name, tip] : kSections) checkBox(name)->setChecked(select);
 }
@@ -449,15 +449,15 @@ std::vector<int> NasemSampleWindow::reportOption() const {
   return sections;
 }
 
-void NasemSampleWindow::hundredPercentButton() {
-  onRation([this] { ration().hundredPercentButton(); });
+void NasemSampleWindow::hundredPercentClicked() {
+  onRation([this] { ration().hundredPercentClicked(); });
 }
 
-void NasemSampleWindow::dmiButton() {
-  onRation([this] { ration().dmiButton(); });
+void NasemSampleWindow::dmiClicked() {
+  onRation([this] { ration().dmiClicked(); });
 }
 
-void NasemSampleWindow::animalDefinitions() {
+void NasemSampleWindow::animalDefinitionClicked() {
   NasemAnimalWindow dialog(this);
   dialog.setWindowTitle(QStringLiteral("Animal/Management and Production Data Entry"));
   prompter().runModal(dialog);
@@ -471,7 +471,7 @@ void NasemSampleWindow::animalDefinitions() {
   showIntake();
 }
 
-void NasemSampleWindow::reportButton() {
+void NasemSampleWindow::reportClicked() {
   pane_->flush();
   const std::vector<int> sections = reportOption();
   // Transfer hands over only what a run that went through left for the animal on screen.
@@ -514,7 +514,7 @@ void NasemSampleWindow::reportButton() {
   showBasisCaptions();
 }
 
-void NasemSampleWindow::transferNutrientNeedsButton() {
+void NasemSampleWindow::transferNutrientNeedsClicked() {
   if (!sample_.kept.available()) return;
   // The problem keeps its limits for the nutrients the model sets no need for.
   entry::HandoverTexts texts = entry::nasemTexts();
@@ -578,7 +578,7 @@ void NasemSampleWindow::runCommand(const std::string& symbol) {
   if (sample_.runFileCommand(symbol)) {
     // A File command ran: the caption and the menu follow below.
   } else if (symbol == "FILEEXIT") {
-    exitButton();
+    exitClicked();
     return;
   } else if (symbol == "ADDSAMPLEFEED") {
     addRationFeed();

@@ -65,17 +65,17 @@ class NasemSampleWindow final : public entry::EvaluationWindow {
   void addRationFeed();
   void deleteRationFeed();
   void showSelectedFeedMatrix();
-  void hundredPercentButton();
-  void dmiButton();
-  void selectAllButton();
+  void hundredPercentClicked();
+  void dmiClicked();
+  void selectAllClicked();
   // The numbers of the ticked report sections, ascending.
   std::vector<int> reportOption() const;
   // "New Defination": the animal entry dialog; OK replaces the animal.
-  void animalDefinitions();
+  void animalDefinitionClicked();
   // "&Get Report": the evaluation, its report in the chosen viewer, the requirement rows.
-  void reportButton();
+  void reportClicked();
   // "Transfer NRQ. to LP Module".
-  void transferNutrientNeedsButton();
+  void transferNutrientNeedsClicked();
   // The two intake estimates, into their fields.
   void estimateIntakeFromAnimal();
   void estimateIntakeFromAnimalAndDiet();

@@ -72,8 +72,8 @@ TypeChooserWindow::TypeChooserWindow(QWidget* owner, CattleTypeDialog& state) : 
       showState();
     });
   }
-  bind("okButton", &TypeChooserWindow::okButton);
-  bind("cancelButton", &TypeChooserWindow::cancelButton);
+  bind("okButton", &TypeChooserWindow::okClicked);
+  bind("cancelButton", &TypeChooserWindow::cancelClicked);
   showState();
 }
 
@@ -85,8 +85,8 @@ void TypeChooserWindow::showState() {
     if (QWidget* w = control(name)) w->setEnabled(state_.reportEnabled);
 }
 
-void TypeChooserWindow::okButton() { endDialog(state_.okButton()); }
-void TypeChooserWindow::cancelButton() { endDialog(state_.cancelButton()); }
+void TypeChooserWindow::okClicked() { endDialog(state_.okClicked()); }
+void TypeChooserWindow::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 // --- the input windows ----------------------------------------------------------------------
 
@@ -102,8 +102,8 @@ void InputWindow::finish(bool toolTips) {
     setControlToolTip("okButton", "Okey");
     setControlToolTip("cancelButton", "Cancel");
   }
-  bind("okButton", &InputWindow::okButton);
-  bind("cancelButton", &InputWindow::cancelButton);
+  bind("okButton", &InputWindow::okClicked);
+  bind("cancelButton", &InputWindow::cancelClicked);
   showState();
 }
 
@@ -136,7 +136,7 @@ void InputWindow::focusLater(const QString& name) {
   });
 }
 
-void InputWindow::okButton() {
+void InputWindow::okClicked() {
   if (acceptInputs()) {
     endDialog(1);
     return;
@@ -144,8 +144,8 @@ void InputWindow::okButton() {
   showState();
 }
 
-void InputWindow::cancelButton() {
-  state_.cancelButton();
+void InputWindow::cancelClicked() {
+  state_.cancelClicked();
   endDialog(0);
 }
 

@@ -14,8 +14,8 @@ class TypeChooserWindow : public gui::Dialog {
 
  public:
   TypeChooserWindow(QWidget* owner, CattleTypeDialog& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  private:
   void showState();
@@ -30,8 +30,8 @@ class InputWindow : public gui::Dialog {
 
  public:
   InputWindow(QWidget* owner, const gui::TemplateSpec& layout, InputDialog& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  protected:
   // After build(): fonts, tooltips, handlers, the state shown.
@@ -64,7 +64,7 @@ class GrowingCattleWindow : public InputWindow {
 
  private:
   void showButtons() override;
-  bool acceptInputs() override { return grow_.okButton(); }
+  bool acceptInputs() override { return grow_.okClicked(); }
   GrowingCattleDialog& grow_;
 };
 
@@ -76,7 +76,7 @@ class CowWindow : public InputWindow {
 
  private:
   void showButtons() override;
-  bool acceptInputs() override { return cow_.okButton(); }
+  bool acceptInputs() override { return cow_.okClicked(); }
   void entered(const std::string& name) override { cow_.enter(name); }
   CowDialog& cow_;
 };
@@ -88,7 +88,7 @@ class AdultBullWindow : public InputWindow {
   AdultBullWindow(QWidget* owner, BullDialog& state);
 
  private:
-  bool acceptInputs() override { return bull_.okButton(); }
+  bool acceptInputs() override { return bull_.okClicked(); }
   BullDialog& bull_;
 };
 

@@ -168,8 +168,8 @@ Nrc2001AnimalWindow::Nrc2001AnimalWindow(QWidget* owner, AnimalDialog& state) : 
       showState();
     });
   }
-  bind("okButton", &Nrc2001AnimalWindow::okButton);
-  bind("cancelButton", &Nrc2001AnimalWindow::cancelButton);
+  bind("okButton", &Nrc2001AnimalWindow::okClicked);
+  bind("cancelButton", &Nrc2001AnimalWindow::cancelClicked);
   showState();
 }
 
@@ -185,16 +185,16 @@ QWidget* Nrc2001AnimalWindow::widgetOf(const char* name) const {
   return p ? p->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
 }
 
-void Nrc2001AnimalWindow::okButton() {
-  if (state_.okButton()) {
+void Nrc2001AnimalWindow::okClicked() {
+  if (state_.okClicked()) {
     endDialog(1);
     return;
   }
   showState();
 }
 
-void Nrc2001AnimalWindow::cancelButton() {
-  state_.cancelButton();
+void Nrc2001AnimalWindow::cancelClicked() {
+  state_.cancelClicked();
   endDialog(0);
 }
 

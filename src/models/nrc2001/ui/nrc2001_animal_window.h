@@ -16,8 +16,8 @@ class Nrc2001AnimalWindow : public gui::Dialog {
  public:
   Nrc2001AnimalWindow(QWidget* owner, AnimalDialog& state);
 
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
   // The three pages, 1 to 3.
   QWidget* page(int number) const;
   AnimalDialog& state() { return state_; }

@@ -33,7 +33,7 @@ Nrc2001FeedMatrixViewer::Nrc2001FeedMatrixViewer(QWidget* owner) : gui::Dialog(o
   setControlFont(QStringLiteral("okButton"),
                  gui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true));
   setControlToolTip(QStringLiteral("okButton"), QStringLiteral("Okey"));
-  bind("okButton", &Nrc2001FeedMatrixViewer::okButton);
+  bind("okButton", &Nrc2001FeedMatrixViewer::okClicked);
   grid_ = new grid::Grid(this);
   grid_->setObjectName(QStringLiteral("feedMatrixGrid"));
   grid_->setGeometry(units().toPixels(4, 3, 620, 281));
@@ -79,7 +79,7 @@ void Nrc2001FeedMatrixViewer::finishSetup() {
   grid_->setFocus();
 }
 
-void Nrc2001FeedMatrixViewer::okButton() { endDialog(1); }
+void Nrc2001FeedMatrixViewer::okClicked() { endDialog(1); }
 
 void Nrc2001FeedMatrixViewer::closeServer() {
   if (server_) server_->close();

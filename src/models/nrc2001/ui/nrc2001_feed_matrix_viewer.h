@@ -27,7 +27,7 @@ class Nrc2001FeedMatrixViewer : public gui::Dialog {
   grid::Grid* grid() const { return grid_; }
   const RationMatrix& matrix() const { return matrix_; }
 
-  void okButton();
+  void okClicked();
   // Closes the grid's server (the dialog's close path).
   void closeServer();
 

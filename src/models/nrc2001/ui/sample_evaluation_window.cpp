@@ -316,7 +316,7 @@ void SampleEvaluationWindow::bindControls() {
       showBasisCaptions();
     });
   }
-  bind("exitButton", &SampleEvaluationWindow::exitButton);
+  bind("exitButton", &SampleEvaluationWindow::exitClicked);
 }
 
 // --- set-up and captions -----------------------------------------------------------------------
@@ -366,7 +366,7 @@ bool SampleEvaluationWindow::changeBasis(bool dryMatter) {
   return true;
 }
 
-void SampleEvaluationWindow::animalDefinitionButton() {
+void SampleEvaluationWindow::animalDefinitionClicked() {
   pane_->flush();
   if (!sample_.animalDefinitions()) return;
   showTransfer(sample_.kept);
@@ -384,12 +384,12 @@ OptionFlags SampleEvaluationWindow::optionTicks() const {
   return ticks;
 }
 
-void SampleEvaluationWindow::reportButton() {
-  afterRun(sample_.reportButton(reportOption(optionTicks(), sample_.animal.animalDescriptionLines)));
+void SampleEvaluationWindow::reportClicked() {
+  afterRun(sample_.reportClicked(reportOption(optionTicks(), sample_.animal.animalDescriptionLines)));
 }
 
-void SampleEvaluationWindow::estimateDmiButton() {
-  afterRun(sample_.estimateDmiButton(reportOption(optionTicks(), sample_.animal.animalDescriptionLines)));
+void SampleEvaluationWindow::estimateDmiClicked() {
+  afterRun(sample_.estimateDmiClicked(reportOption(optionTicks(), sample_.animal.animalDescriptionLines)));
 }
 
 void SampleEvaluationWindow::afterRun(bool ran) {
@@ -409,7 +409,7 @@ void SampleEvaluationWindow::showReport(const std::string& report) {
   report_->show();
 }
 
-void SampleEvaluationWindow::selectAllButton() {
+void SampleEvaluationWindow::selectAllClicked() {
   const bool select = toggleSelectAll();
   const OptionFlags ticks = selectAllTicks(sample_.animal.animalDescriptionLines);
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
@@ -431,20 +431,20 @@ void SampleEvaluationWindow::openReportOptions() {
   }
 }
 
-void SampleEvaluationWindow::transferNutrientNeedsButton() {
+void SampleEvaluationWindow::transferNutrientNeedsClicked() {
   if (sample_.transferNutrientRequirements().value_or(false)) shell_.updateMenuState();
 }
 
-void SampleEvaluationWindow::totalChangeButton() {
-  if (sample_.totalChangeButton()) pane_->reload();
+void SampleEvaluationWindow::totalChangeClicked() {
+  if (sample_.totalChangeClicked()) pane_->reload();
   updateWindowMenu();
 }
 
-void SampleEvaluationWindow::hundredPercentButton() {
+void SampleEvaluationWindow::hundredPercentClicked() {
   onRation([this] { ration().computePercentages(); });
 }
 
-void SampleEvaluationWindow::dmiButton() {
+void SampleEvaluationWindow::dmiClicked() {
   onRation([this] { ration().computeAmountsFromPercentages(); });
 }
 
@@ -482,19 +482,19 @@ void SampleEvaluationWindow::setUpPrinter() {
 
 void SampleEvaluationWindow::runCommand(const std::string& symbol) {
   static const std::vector<std::pair<const char*, void (SampleEvaluationWindow::*)()>> own = {
-      {"animalDefinitionButton", &SampleEvaluationWindow::animalDefinitionButton},
-      {"reportButton", &SampleEvaluationWindow::reportButton},
-      {"estimateDmiButton", &SampleEvaluationWindow::estimateDmiButton},
-      {"selectAllButton", &SampleEvaluationWindow::selectAllButton},
-      {"transferNutrientNeedsButton", &SampleEvaluationWindow::transferNutrientNeedsButton},
-      {"totalChangeButton", &SampleEvaluationWindow::totalChangeButton},
-      {"hundredPercentButton", &SampleEvaluationWindow::hundredPercentButton},
-      {"dmiButton", &SampleEvaluationWindow::dmiButton},
+      {"animalDefinitionButton", &SampleEvaluationWindow::animalDefinitionClicked},
+      {"reportButton", &SampleEvaluationWindow::reportClicked},
+      {"estimateDmiButton", &SampleEvaluationWindow::estimateDmiClicked},
+      {"selectAllButton", &SampleEvaluationWindow::selectAllClicked},
+      {"transferNutrientNeedsButton", &SampleEvaluationWindow::transferNutrientNeedsClicked},
+      {"totalChangeButton", &SampleEvaluationWindow::totalChangeClicked},
+      {"hundredPercentButton", &SampleEvaluationWindow::hundredPercentClicked},
+      {"dmiButton", &SampleEvaluationWindow::dmiClicked},
       {"SAMPLEFEEDADD", &SampleEvaluationWindow::addRationFeed},
       {"SAMPLEFEEDDELETE", &SampleEvaluationWindow::deleteRationFeed},
       {"FILEPRINT", &SampleEvaluationWindow::printFile},
       {"FILEPRINTERSETUP", &SampleEvaluationWindow::setUpPrinter},
-      {"exitButton", &SampleEvaluationWindow::exitButton},
+      {"exitButton", &SampleEvaluationWindow::exitClicked},
   };
   for (const auto& [name, method] : own) {
     if (symbol == name) {

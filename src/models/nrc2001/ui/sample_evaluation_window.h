@@ -60,17 +60,17 @@ class SampleEvaluationWindow final : public entry::EvaluationWindow {
   // The ration pane rebuilt from the rows (SUB_FORM_RATION:finishSetup).
   void panePOSTINIT() override;
 
-  void animalDefinitionButton();
-  void reportButton();
-  void estimateDmiButton();
-  void selectAllButton();
+  void animalDefinitionClicked();
+  void reportClicked();
+  void estimateDmiClicked();
+  void selectAllClicked();
   void openReportOptions();
   // The ticks of the eleven report options, option 1 first.
   OptionFlags optionTicks() const;
-  void transferNutrientNeedsButton();
-  void totalChangeButton();
-  void hundredPercentButton();
-  void dmiButton();
+  void transferNutrientNeedsClicked();
+  void totalChangeClicked();
+  void hundredPercentClicked();
+  void dmiClicked();
   void addRationFeed();
   void deleteRationFeed();
   void showSelectedFeedMatrix();

@@ -35,8 +35,8 @@ TotalChangeWindow::TotalChangeWindow(QWidget* owner) : Dialog(owner, kLayout) {
   setControlFont("cancelButton", bold);
   setControlToolTip("okButton", "Okey");
   setControlToolTip("cancelButton", "Cancel");
-  bind("okButton", &TotalChangeWindow::okButton);
-  bind("cancelButton", &TotalChangeWindow::cancelButton);
+  bind("okButton", &TotalChangeWindow::okClicked);
+  bind("cancelButton", &TotalChangeWindow::cancelClicked);
   if (QWidget* edit = control(QStringLiteral("totalAmountEdit"))) edit->setFocus();
 }
 
@@ -46,7 +46,7 @@ void TotalChangeWindow::editFocusChanged(const ControlEvent& event) {
   if (!typed.empty()) setText(QStringLiteral("totalAmountEdit"), q(tidyTotal(typed)));
 }
 
-void TotalChangeWindow::okButton() {
+void TotalChangeWindow::okClicked() {
   const std::optional<std::string> total =
       acceptedTotal(text(QStringLiteral("totalAmountEdit")).toStdString());
   if (!total) {
@@ -58,7 +58,7 @@ void TotalChangeWindow::okButton() {
   endDialog(1);
 }
 
-void TotalChangeWindow::cancelButton() {
+void TotalChangeWindow::cancelClicked() {
   totAmount.clear();
   endDialog(0);
 }

@@ -15,8 +15,8 @@ class TotalChangeWindow : public gui::Dialog {
  public:
   explicit TotalChangeWindow(QWidget* owner);
 
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
   std::string totAmount;
 

@@ -195,11 +195,11 @@ BeefDescriptionWindow::BeefDescriptionWindow(QWidget* owner, BeefTabDialog& stat
     });
   }
   bind("liveWeightEstimateButton", [this] {
-    state_.liveWeightEstimateButton();
+    state_.liveWeightEstimateClicked();
     showState();
   });
-  bind("okButton", &BeefDescriptionWindow::okButton);
-  bind("cancelButton", &BeefDescriptionWindow::cancelButton);
+  bind("okButton", &BeefDescriptionWindow::okClicked);
+  bind("cancelButton", &BeefDescriptionWindow::cancelClicked);
   showState();
 }
 
@@ -213,7 +213,7 @@ QWidget* BeefDescriptionWindow::widgetOf(const char* name) const {
   return p ? p->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
 }
 
-void BeefDescriptionWindow::okButton() {
+void BeefDescriptionWindow::okClicked() {
   // The field being typed in is read as typed before OK looks at it.
   if (auto* tabs = control<QTabWidget>(kTabs)) {
     if (QWidget* focused = QApplication::focusWidget(); focused && tabs->isAncestorOf(focused)) {
@@ -224,15 +224,15 @@ void BeefDescriptionWindow::okButton() {
         state_.editChanged(combo->objectName().toStdString(), combo->currentText().toStdString());
     }
   }
-  if (state_.okButton()) {
+  if (state_.okClicked()) {
     endDialog(1);
     return;
   }
   showState();
 }
 
-void BeefDescriptionWindow::cancelButton() {
-  state_.cancelButton();
+void BeefDescriptionWindow::cancelClicked() {
+  state_.cancelClicked();
   endDialog(0);
 }
 
@@ -312,21 +312,21 @@ LiveWeightEstimateWindow::LiveWeightEstimateWindow(QWidget* owner, LiveWeightDia
   boldButtons(*this, "okButton", "cancelButton");
   setControlToolTip("bodyLengthEdit", "Body lenght");
   setControlToolTip("heartGirthEdit", "Chest circumference");
-  bind("okButton", &LiveWeightEstimateWindow::okButton);
-  bind("cancelButton", &LiveWeightEstimateWindow::cancelButton);
+  bind("okButton", &LiveWeightEstimateWindow::okClicked);
+  bind("cancelButton", &LiveWeightEstimateWindow::cancelClicked);
   showState();
 }
 
-void LiveWeightEstimateWindow::okButton() {
+void LiveWeightEstimateWindow::okClicked() {
   for (const char* name : {"bodyLengthEdit", "heartGirthEdit"})
     if (auto* edit = control<QLineEdit>(name)) state_.editChanged(name, edit->text().toStdString());
-  const bool ok = state_.okButton();
+  const bool ok = state_.okClicked();
   showState();
   if (ok) endDialog(1);
 }
 
-void LiveWeightEstimateWindow::cancelButton() {
-  state_.cancelButton();
+void LiveWeightEstimateWindow::cancelClicked() {
+  state_.cancelClicked();
   endDialog(0);
 }
 

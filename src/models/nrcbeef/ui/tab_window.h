@@ -17,8 +17,8 @@ class BeefDescriptionWindow : public gui::Dialog {
  public:
   BeefDescriptionWindow(QWidget* owner, BeefTabDialog& state);
 
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
   // A page (1 to 4); nullptr for page 4 of a type without it.
   QWidget* page(int number) const;
   BeefTabDialog& state() { return state_; }
@@ -44,8 +44,8 @@ class LiveWeightEstimateWindow : public gui::Dialog {
 
  public:
   LiveWeightEstimateWindow(QWidget* owner, LiveWeightDialog& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  protected:
   void editChanged(const gui::ControlEvent& event) override;

@@ -53,8 +53,8 @@ BeefAnimalTypeChooser::BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& sta
       showState();
     });
   }
-  bind("okButton", &BeefAnimalTypeChooser::okButton);
-  bind("cancelButton", &BeefAnimalTypeChooser::cancelButton);
+  bind("okButton", &BeefAnimalTypeChooser::okClicked);
+  bind("cancelButton", &BeefAnimalTypeChooser::cancelClicked);
   showState();
 }
 
@@ -64,7 +64,7 @@ void BeefAnimalTypeChooser::showState() {
       radio->setChecked(state_.selected == static_cast<int>(i) + 1);
 }
 
-void BeefAnimalTypeChooser::okButton() { endDialog(state_.okButton()); }
-void BeefAnimalTypeChooser::cancelButton() { endDialog(state_.cancelButton()); }
+void BeefAnimalTypeChooser::okClicked() { endDialog(state_.okClicked()); }
+void BeefAnimalTypeChooser::cancelClicked() { endDialog(state_.cancelClicked()); }
 
 }  // namespace vexa::nrcbeef

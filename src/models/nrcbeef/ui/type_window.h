@@ -11,8 +11,8 @@ class BeefAnimalTypeChooser : public gui::Dialog {
 
  public:
   BeefAnimalTypeChooser(QWidget* owner, BeefTypeDialog& state);
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
  private:
   void showState();

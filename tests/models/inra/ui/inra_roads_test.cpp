@@ -64,7 +64,7 @@ void describeEwe(EweDescription& ewe) {
 int okEwe(ModalDialog& d) {
   auto& ewe = dynamic_cast<EweDescription&>(d);
   describeEwe(ewe);
-  return ewe.okButton() ? 1 : 0;
+  return ewe.okClicked() ? 1 : 0;
 }
 
 class InraRoads : public vexa::test::WindowTest {
@@ -132,7 +132,7 @@ class InraRoads : public vexa::test::WindowTest {
 TEST_F(InraRoads, DairyCowLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   DairyCowDescription expected;
   test::describeCow(expected, "35");
-  ASSERT_TRUE(expected.saveButton());
+  ASSERT_TRUE(expected.saveClicked());
   const RequirementResult rows = dairyCowRequirements(dairyCowInput(expected));
   ASSERT_EQ(rows.requirementTable.size(), 19u);
 
@@ -164,10 +164,10 @@ TEST_F(InraRoads, CancelInTheSelectionOrTheDialogChangesNothing) {
   const problem::ActiveProblem before = activeProblem();
   entry::NutrientEntryWindow* w = openNutrients();
   ASSERT_NE(w, nullptr);
-  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::InraTypeChoice&>(d).cancelButton(); });
+  prompter.modal([](ModalDialog& d) { return dynamic_cast<dialogs::InraTypeChoice&>(d).cancelClicked(); });
   estimate(*w);
   prompter.modal(chooseKind(1)).modal([](ModalDialog& d) {
-    return dynamic_cast<DairyCowDescription&>(d).cancelButton() ? 0 : 1;
+    return dynamic_cast<DairyCowDescription&>(d).cancelClicked() ? 0 : 1;
   });
   estimate(*w);
   EXPECT_TRUE(prompter.exhausted());
@@ -187,7 +187,7 @@ TEST_F(InraRoads, RefusedInputShowsTheModelsMessageAndHandsNothingOver) {
     auto& cow = dynamic_cast<DairyCowDescription&>(d);
     test::describeCow(cow, "35");
     cow.editChanged("inseminationEdit", "30");  // inseminated after the current week 20
-    return cow.saveButton() ? 1 : 0;        // refused in the dialog; the user then cancels
+    return cow.saveClicked() ? 1 : 0;        // refused in the dialog; the user then cancels
   });
   estimate(*w);
   ASSERT_EQ(prompter.messages().size(), 1u);
@@ -209,7 +209,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
              {"liveWeightEdit", "650"}, {"weightGainEdit", "0.3"}, {"milkYieldEdit", "8"}, {"pregnancyDaysEdit", "60"}})
       cow.edits.editChanged(edit, text);
     cow.calfBirthDateEdit = "10/04/24";
-    return cow.okButton() ? 1 : 0;
+    return cow.okClicked() ? 1 : 0;
   });
   item->trigger();
   QApplication::processEvents();
@@ -223,7 +223,7 @@ TEST_F(InraRoads, ReportMenuAndNavigationBarWriteAndShowTheReport) {
   // The navigation bar's INRA-NRQ Estimates takes the same road.
   window->reportEditors().closeReportEditors();
   QApplication::processEvents();
-  prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
+  prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okClicked(); });
   window->navigationPane()->navigationItemClicked("INRA_NUT_REQ_REP");
   QApplication::processEvents();
   const fs::path cull = win::tempDataFolder() / "Cull_Cow_Nut_Needs_Report.TXT";
@@ -237,7 +237,7 @@ TEST_F(InraRoads, AFailedReportWriteShowsItsErrorAndOpensNothing) {
   // Temp_Data is a file here: nothing can be written into it.
   fs::remove_all(win::tempDataFolder());
   vexa::test::writeFile(win::tempDataFolder(), "not a folder");
-  prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okButton(); });
+  prompter.modal(chooseKind(4)).modal([](ModalDialog& d) { return dynamic_cast<CullCowDescription&>(d).okClicked(); });
   window->command("INRA_NUT_REQ_REP");
   QApplication::processEvents();
   ASSERT_FALSE(prompter.messages().empty());
@@ -249,7 +249,7 @@ TEST_F(InraRoads, AFailedReportWriteShowsItsErrorAndOpensNothing) {
 TEST_F(InraRoads, EweLimitsReachAnInraProblemAndStayAfterSaveAndReopen) {
   EweDescription expected;
   describeEwe(expected);
-  ASSERT_TRUE(expected.okButton());
+  ASSERT_TRUE(expected.okClicked());
   const InraOutcome<EweResult> ewe = runEwe(eweInput(expected));
   ASSERT_TRUE(ewe.ok());
   const std::vector<RequirementRow> rows = eweRequirementRows(ewe.result);
@@ -357,7 +357,7 @@ TEST_F(InraRoads, FromANutrientPaneAndCancelOfTheYoungGoat) {
   ASSERT_TRUE(inra && inra->isEnabled());
 
   prompter.modal(chooseKind(6)).modal(press(2)).modal([](ModalDialog& d) {
-    return dynamic_cast<YoungGoatDescription&>(d).cancelButton();
+    return dynamic_cast<YoungGoatDescription&>(d).cancelClicked();
   });
   const std::vector<problem::Row> before = pane->rows();
   inra->trigger();
@@ -383,7 +383,7 @@ TEST_F(InraRoads, ReportOfADairyGoatHandsNoRowOver) {
     for (const auto& [edit, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"ageEdit", "24"}, {"liveWeightEdit", "60"}, {"milkYieldEdit", "3"}, {"lactationWeekEdit", "10"}, {"pregnancyDaysEdit", "0"}})
       goat.edits.editChanged(edit, text);
-    return goat.okButton() ? 1 : 0;
+    return goat.okClicked() ? 1 : 0;
   });
   menu().action(cmd::ID_INRA_ESTIMATES)->trigger();
   QApplication::processEvents();

@@ -172,7 +172,7 @@ TEST_F(RationRoad, EweNeedsHandedOverCapacityOnTheSheepFillUnitSolvedAndReported
   // The needs the model computes for the ewe typed in.
   EweDescription typed;
   for (const auto& [edit, text] : kEwe) typed.edits.editChanged(edit, text);
-  ASSERT_TRUE(typed.okButton());
+  ASSERT_TRUE(typed.okClicked());
   const InraOutcome<EweResult> ewe = runEwe(eweInput(typed));
   ASSERT_TRUE(ewe.ok());
 
@@ -233,7 +233,7 @@ TEST_F(RationRoad, ACowGiving30KgGetsARationWithinHerCapacity) {
   open(test::inraCowRation());
   DairyCowDescription typed;
   test::describeCow(typed, "30");
-  ASSERT_TRUE(typed.saveButton());
+  ASSERT_TRUE(typed.saveClicked());
   const InraOutcome<DairyCowResult> cow = runDairyCow(dairyCowInput(typed));
   ASSERT_TRUE(cow.ok());
 
@@ -381,7 +381,7 @@ TEST_F(RationRoad, ADairyGoatsRationIsReportedOnceSplitAndInTheSettingsCurrency)
       settings().reportGroupLimits = true;
   DairyGoatDescription typed;
   for (const auto& [edit, text] : kGoat) typed.edits.editChanged(edit, text);
-  ASSERT_TRUE(typed.okButton());
+  ASSERT_TRUE(typed.okClicked());
   const InraOutcome<DairyGoatResult> goat = runDairyGoat(dairyGoatInput(typed));
   ASSERT_TRUE(goat.ok());
 

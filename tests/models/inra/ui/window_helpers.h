@@ -88,7 +88,7 @@ inline ScriptedPrompter::ModalAction saveCow(const char* milk) {
   return [milk](ModalDialog& d) {
     auto& cow = dynamic_cast<DairyCowDescription&>(d);
     describeCow(cow, milk);
-    return cow.saveButton() ? 1 : 0;
+    return cow.saveClicked() ? 1 : 0;
   };
 }
 

@@ -99,7 +99,7 @@ class NasemEvaluationWindow : public NasemWindow {
       d.setText("rationCodeEdit", "MILK1");
       d.setText("rationNameEdit", "Dairy cows");
       d.setText("dataFileNameEdit", "nasem");
-      d.okButton();
+      d.okClicked();
       return d.result();
     });
     EXPECT_TRUE(menu().trigger(app::ID_NEW));
@@ -469,7 +469,7 @@ TEST_F(NasemEvaluationWindow, TransferOnlyAfterASuccessfulRunForTheAnimalOnScree
   EXPECT_TRUE(w->keptRequirementRows().empty());
   // Nothing kept: the button's road hands nothing over.
   const problem::ActiveProblem before = problem::activeProblem();
-  w->transferNutrientNeedsButton();
+  w->transferNutrientNeedsClicked();
   EXPECT_TRUE(problem::activeProblem().nutrientEntry == before.nutrientEntry);
   fs::remove(win::tempDataFolder());
 }
@@ -599,7 +599,7 @@ TEST_F(NasemEvaluationWindow, RefusedStarts) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<NasemAnimalWindow&>(m);
     d.entry().selectType(3);
-    d.cancelButton();
+    d.cancelClicked();
     return d.dialogResult();
   });
   button(*w, "animalDefinitionButton")->click();
@@ -628,13 +628,13 @@ TEST_F(NasemEvaluationWindow, AnimalDialogControls) {
     // page 2.
     EXPECT_EQ(d.text(QStringLiteral("calfBirthWeightEdit")).toStdString(), n("44.10"));
     typeAndLeave(d.control<QLineEdit>(QStringLiteral("calfBirthWeightEdit")), QString());
-    d.okButton();
+    d.okClicked();
     EXPECT_EQ(d.dialogResult(), 0);
     EXPECT_EQ(d.tabs()->currentIndex(), 1);
     EXPECT_EQ(d.focusWidget(), d.control(QStringLiteral("calfBirthWeightEdit")));
     d.control<QCheckBox>(QStringLiteral("calfWeightFromParityCheck"))->click();
     EXPECT_EQ(d.text(QStringLiteral("calfBirthWeightEdit")).toStdString(), "  43.9");
-    d.okButton();
+    d.okClicked();
     checked = true;
     return d.dialogResult();
   });

@@ -43,7 +43,7 @@ class NasemRationEntry : public NasemWindow {
   void defineAnimal(NasemSampleWindow& w) {
     prompter.modal([](ModalDialog& m) {
       auto& d = dynamic_cast<NasemAnimalWindow&>(m);
-      d.okButton();
+      d.okClicked();
       return d.dialogResult();
     });
     click(w, "animalDefinitionButton");

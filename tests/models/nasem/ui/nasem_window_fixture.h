@@ -85,7 +85,7 @@ inline ScriptedPrompter::ModalAction animalDialog(std::function<void(NasemAnimal
         EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
       }
     }
-    d.okButton();
+    d.okClicked();
     return d.dialogResult();
   };
 }

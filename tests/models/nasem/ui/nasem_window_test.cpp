@@ -318,7 +318,7 @@ TEST_F(NasemWindow, FeedLibraryViewerShowsTheRationsLibraryRows) {
     fs::create_directories(shot.parent_path());
     EXPECT_TRUE(viewer.grab().save(QString::fromStdString(shot.string())));
     shown = true;
-    viewer.okButton();
+    viewer.okClicked();
     return 1;
   });
   choose(w->menu(), kMenuFeedMatrix);

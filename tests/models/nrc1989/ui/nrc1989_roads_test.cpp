@@ -46,14 +46,14 @@ using problem::activeProblem;
 namespace nutrientCell = problem::nutrientCell;
 
 ScriptedPrompter::ModalAction chooseNrc89() {
-  return [](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).okButton(); };
+  return [](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).okClicked(); };
 }
 ScriptedPrompter::ModalAction chooseType(const char* button, bool detailed = false) {
   return [button, detailed](ModalDialog& m) {
     auto& t = dynamic_cast<CattleTypeDialog&>(m);
     t.buttonClicked(button);
     if (detailed) t.buttonClicked("detailedRadio");
-    return t.okButton();
+    return t.okClicked();
   };
 }
 void typeInto(InputDialog& d, const char* edit, const char* text) {
@@ -66,7 +66,7 @@ int describeHeifer(ModalDialog& m) {
   typeInto(d, "liveWeightEdit", "250");
   typeInto(d, "expectedWeightGainEdit", "700");
   d.buttonClicked("femaleSmallBreedRadio");
-  return d.okButton() ? 1 : 0;
+  return d.okClicked() ? 1 : 0;
 }
 int describeCow(ModalDialog& m) {
   auto& d = dynamic_cast<CowDialog&>(m);
@@ -75,7 +75,7 @@ int describeCow(ModalDialog& m) {
   typeInto(d, "milkFatTestEdit", "3.5");
   typeInto(d, "pregnancyDayEdit", "200");
   typeInto(d, "pregnancyCountEdit", "2");
-  return d.okButton() ? 1 : 0;
+  return d.okClicked() ? 1 : 0;
 }
 Nrc1989Input heifer() {
   Nrc1989Input in;
@@ -182,13 +182,13 @@ TEST_F(Nrc1989Roads, AHeiferFromTheNutrientWindowSurvivesSaveAndReopen) {
   std::string weight;
   prompter.modal([&](ModalDialog& m) {
     type = dynamic_cast<CattleTypeDialog&>(m).type;
-    return dynamic_cast<CattleTypeDialog&>(m).okButton();
+    return dynamic_cast<CattleTypeDialog&>(m).okClicked();
   });
   prompter.modal([&](ModalDialog& m) {
     auto& d = dynamic_cast<GrowingCattleDialog&>(m);
     size = d.size;
     weight = d.edits.text("liveWeightEdit");
-    d.cancelButton();
+    d.cancelClicked();
     return 0;
   });
   EXPECT_FALSE(describeAnimal(1).has_value());
@@ -203,15 +203,15 @@ TEST_F(Nrc1989Roads, CancelInEachDialogChangesNothing) {
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
   const problem::ActiveProblem before = activeProblem();
-  prompter.modal([](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).cancelButton(); });
+  prompter.modal([](ModalDialog& m) { return dynamic_cast<dialogs::NrcModelChoice&>(m).cancelClicked(); });
   estimate(*w);
-  prompter.modal(chooseNrc89()).modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).cancelButton(); });
+  prompter.modal(chooseNrc89()).modal([](ModalDialog& m) { return dynamic_cast<CattleTypeDialog&>(m).cancelClicked(); });
   estimate(*w);
   for (const char* button : {"growingCattleRadio", "lactatingCowRadio", "adultBullRadio"}) {
     prompter.modal(chooseNrc89()).modal(chooseType(button)).modal([](ModalDialog& m) {
       auto& d = dynamic_cast<InputDialog&>(m);
       d.edits.editChanged(d.edits.edits()[0].name(), "1.01");
-      d.cancelButton();
+      d.cancelClicked();
       return d.result();
     });
     estimate(*w);
@@ -270,7 +270,7 @@ TEST_F(Nrc1989Roads, TheReportMenuAndTheNavigationItemShowTheReport) {
   prompter.modal(chooseNrc89()).modal(chooseType("adultBullRadio", true)).modal([](ModalDialog& m) {
     auto& d = dynamic_cast<BullDialog&>(m);
     typeInto(d, "liveWeightEdit", "900");
-    return d.okButton() ? 1 : 0;
+    return d.okClicked() ? 1 : 0;
   });
   window->navigationPane()->navigationItemClicked("NRC_NUT_REQ_REP");
   QApplication::processEvents();

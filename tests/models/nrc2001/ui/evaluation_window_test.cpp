@@ -313,7 +313,7 @@ TEST_F(EvaluationWindow, ALactatingCowAndThreeFeeds) {
     QApplication::processEvents();
     const fs::path shot = vexa::test::artifactDir() / "nrc2001_total_amount_dialog.png";
     EXPECT_TRUE(d.grab().save(QString::fromStdString(shot.string())));
-    d.okButton();
+    d.okClicked();
     return d.result();
   });
   click(*w, "totalChangeButton");
@@ -364,12 +364,12 @@ TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
     for (const char* refused : {"", "-5", "0", "abc"}) {
       d.setText(QStringLiteral("totalAmountEdit"), QString::fromLatin1(refused));
       const int beeps = prompter.beeps();
-      d.okButton();
+      d.okClicked();
       EXPECT_FALSE(ended) << refused;
       EXPECT_EQ(prompter.beeps(), beeps + 1) << refused;
     }
     d.setText(QStringLiteral("totalAmountEdit"), QStringLiteral("12,5"));
-    d.cancelButton();
+    d.cancelClicked();
     EXPECT_EQ(d.totAmount, "");
     return d.result();
   });
@@ -379,7 +379,7 @@ TEST_F(EvaluationWindow, TotalAmountDialogRefusesATotalNotAboveZero) {
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<TotalChangeWindow&>(m);
     d.setText(QStringLiteral("totalAmountEdit"), QStringLiteral("12,5"));
-    d.okButton();
+    d.okClicked();
     EXPECT_EQ(d.totAmount, "12.500");
     return d.result();
   });
@@ -715,7 +715,7 @@ TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
     const fs::path shot = vexa::test::artifactDir() / "nrc2001_feed_matrix_viewer.png";
     EXPECT_TRUE(viewer.grab().save(QString::fromStdString(shot.string())));
     shown = true;
-    viewer.okButton();
+    viewer.okClicked();
     return 1;
   });
   choose(w->menu(), kMenuFeedMatrix);
@@ -726,7 +726,7 @@ TEST_F(EvaluationWindow, FeedMatrixViewerShowsTheRationsLibraryRows) {
     auto& viewer = dynamic_cast<Nrc2001FeedMatrixViewer&>(m);
     EXPECT_EQ(viewer.grid()->server(), nullptr);
     EXPECT_TRUE(viewer.matrix().fields.empty());
-    viewer.okButton();
+    viewer.okClicked();
     return 1;
   });
   choose(w->menu(), kMenuFeedMatrix);
@@ -1123,7 +1123,7 @@ TEST_F(EvaluationWindow, TypedAmountsKeepTheirProportionsThroughEveryScalingButt
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<TotalChangeWindow&>(m);
     d.setText(QStringLiteral("totalAmountEdit"), QStringLiteral("18"));
-    d.okButton();
+    d.okClicked();
     return d.result();
   });
   click(*w, "totalChangeButton");

@@ -52,14 +52,14 @@ ScriptedPrompter::ModalAction chooseBeef() {
   return [](ModalDialog& m) {
     auto& d = dynamic_cast<dialogs::NrcModelChoice&>(m);
     d.buttonClicked("beefCattle2000Check");
-    return d.okButton();
+    return d.okClicked();
   };
 }
 ScriptedPrompter::ModalAction chooseType(const char* button) {
   return [button](ModalDialog& m) {
     auto& t = dynamic_cast<BeefTypeDialog&>(m);
     t.buttonClicked(button);
-    return t.okButton();
+    return t.okClicked();
   };
 }
 void typeInto(BeefTabDialog& d, const char* name, const char* text) {
@@ -79,7 +79,7 @@ ScriptedPrompter::ModalAction describe(const char* age, const char* weight, cons
       typeInto(d, "breedingAgeEdit", "15");
       typeInto(d, "calfBirthWeightEdit", "31");
     }
-    return d.okButton() ? 1 : 0;
+    return d.okClicked() ? 1 : 0;
   };
 }
 
@@ -93,7 +93,7 @@ BeefPageValues youngBull() {
   typeInto(d, "liveWeightEdit", "300");
   typeInto(d, "adultWeightEdit", "550");
   typeInto(d, "desiredGainEdit", "1.2");
-  EXPECT_TRUE(d.okButton());
+  EXPECT_TRUE(d.okClicked());
   nrcbcAnimalType().clear();
   activeProblem() = saved;
   BeefPageValues v = d.values();
@@ -202,13 +202,13 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   std::string weight, temperature;
   prompter.modal([&](ModalDialog& m) {
     type = dynamic_cast<BeefTypeDialog&>(m).selected;
-    return dynamic_cast<BeefTypeDialog&>(m).okButton();
+    return dynamic_cast<BeefTypeDialog&>(m).okClicked();
   });
   prompter.modal([&](ModalDialog& m) {
     auto& d = dynamic_cast<BeefTabDialog&>(m);
     weight = d.control("liveWeightEdit").text;
     temperature = d.control("ambientTemperatureEdit").text;
-    d.cancelButton();
+    d.cancelClicked();
     return 0;
   });
   EXPECT_FALSE(describeBeef(1).has_value());
@@ -234,7 +234,7 @@ TEST_F(NrcBeefRoads, ASteersEnergyLimitsAreWhatHisWholeIntakeMustSupply) {
         typeInto(d, "desiredGainEdit", "1.4");
         d.select("sexCombo", 2);  // Oxen
         d.select("rationTdnCombo", 5);    // 70 % TDN
-        return d.okButton() ? 1 : 0;
+        return d.okClicked() ? 1 : 0;
       })
       .answer(Answer::Yes);
   estimate(*w);
@@ -382,12 +382,12 @@ TEST_F(NrcBeefRoads, CancelInEachDialogChangesNothing) {
   ASSERT_NE(w, nullptr);
   window->commitChildWindows();
   const problem::ActiveProblem before = activeProblem();
-  prompter.modal(chooseBeef()).modal([](ModalDialog& m) { return dynamic_cast<BeefTypeDialog&>(m).cancelButton(); });
+  prompter.modal(chooseBeef()).modal([](ModalDialog& m) { return dynamic_cast<BeefTypeDialog&>(m).cancelClicked(); });
   estimate(*w);
   prompter.modal(chooseBeef()).modal(chooseType("lactatingCowRadio")).modal([](ModalDialog& m) {
     auto& d = dynamic_cast<BeefTabDialog&>(m);
     typeInto(d, "ageEdit", "40");
-    d.cancelButton();
+    d.cancelClicked();
     return d.result();
   });
   estimate(*w);
