@@ -112,6 +112,14 @@ ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(splitter_);
   statusBar()->setSizeGripEnabled(true);
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &ShellWindow::childActivated);
+  closeChildShortcut_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+  closeChildShortcut_->setContext(Qt::WindowShortcut);
+  connect(closeChildShortcut_, &QShortcut::activated, this,
+          [this] { QMetaObject::invokeMethod(this, &ShellWindow::closeActiveChild, Qt::QueuedConnection); });
+}
+
+void ShellWindow::closeActiveChild() {
+  if (QMdiSubWindow* child = mdiArea_->activeSubWindow()) child->close();
 }
 
 ShellWindow::~ShellWindow() {
@@ -164,6 +172,7 @@ void ShellWindow::install(CommandSet* set) {
   for (QShortcut* s : shortcuts_) delete s;
   shortcuts_.clear();
   active_ = set;
+  closeChildShortcut_->setEnabled(true);
   if (!set) return;
   for (QMenu* m : set->menus()) menuBar()->addMenu(m);
   // One access letter, one target: a button of the window whose letter a menu has gives it up.
@@ -178,6 +187,7 @@ void ShellWindow::install(CommandSet* set) {
     shownToolBar_ = tb;
   }
   for (const QKeySequence& key : set->acceleratorKeys()) {
+    if (key == closeChildShortcut_->key()) closeChildShortcut_->setEnabled(false);
     auto* s = new QShortcut(key, this);
     s->setContext(Qt::WindowShortcut);
     connect(s, &QShortcut::activated, this, [this, key] {
