@@ -13,11 +13,11 @@ void SplitFrame::setHasBottomPane(bool has) {
 }
 
 int SplitFrame::leftSize(int clientWidth) const {
-  return posType_ == PosType::PERCENT ? leftPanePercent * clientWidth / 100 : leftPanePixels;
+  return paneSizeUnit_ == PaneSizeUnit::Percent ? leftPanePercent * clientWidth / 100 : leftPanePixels;
 }
 
 int SplitFrame::bottomSize(int clientHeight) const {
-  return posType_ == PosType::PERCENT ? bottomPanePercent * clientHeight / 100
+  return paneSizeUnit_ == PaneSizeUnit::Percent ? bottomPanePercent * clientHeight / 100
                                       : bottomPanePixels;
 }
 

@@ -30,7 +30,8 @@ struct SplitLayout {
   Rect mdiClient;
 };
 
-enum class PosType { PERCENT, PIXEL };
+// How the pane sizes are given: a percentage of the client area, or pixels.
+enum class PaneSizeUnit { Percent, Pixel };
 
 class SplitFrame {
  public:
@@ -52,8 +53,8 @@ class SplitFrame {
   void bottomPaneVisible(bool on) { showBottom_ = on && hasBottom_; }
   bool bottomPaneVisible() const { return showBottom_; }
 
-  void paneSizeUnit(PosType t) { posType_ = t; }
-  PosType paneSizeUnit() const { return posType_; }
+  void paneSizeUnit(PaneSizeUnit t) { paneSizeUnit_ = t; }
+  PaneSizeUnit paneSizeUnit() const { return paneSizeUnit_; }
 
   int leftPanePercent = 20;
   int bottomPanePercent = 20;
@@ -66,8 +67,8 @@ class SplitFrame {
   int leftSize(int clientWidth) const;
   int bottomSize(int clientHeight) const;
 
-  // The client layout (__ADJUSTCLIENT): `client` is the whole client rectangle; the toolbar
-  // and status bar, when present, are taken off it first.
+  // The client layout: `client` is the whole client rectangle; the toolbar and status bar,
+  // when present, are taken off it first.
   SplitLayout layout(const Rect& client, std::optional<Band> statusBar = std::nullopt,
                      std::optional<Band> toolBar = std::nullopt) const;
 
@@ -83,7 +84,7 @@ class SplitFrame {
   bool hasBottom_ = false;
   bool showLeft_ = false;
   bool showBottom_ = false;
-  PosType posType_ = PosType::PERCENT;
+  PaneSizeUnit paneSizeUnit_ = PaneSizeUnit::Percent;
 };
 
 }  // namespace vexa::app

@@ -117,7 +117,7 @@ struct RequirementResult {
   std::string note;
   // The net-energy value of the beef model, which the nutrient window keeps for the optimizer;
   // nothing for every other model.
-  std::optional<double> NE;
+  std::optional<double> beefNetEnergy;
   // One note per need the model computed below 0 that the rows hand over as 0
   // (zeroNegativeNeeds); the model's report prints them.
   std::vector<std::string> needNotes;

@@ -677,8 +677,8 @@ bool handOverResult(const RequirementResult& result, const HandoverTexts& texts,
     p.modelTag = result.modelTag;
     p.animalBlockChanged = true;
   }
-  if (keepNe && result.NE) {
-    p.nrcBeefNe = static_cast<float>(*result.NE);
+  if (keepNe && result.beefNetEnergy) {
+    p.nrcBeefNe = static_cast<float>(*result.beefNetEnergy);
     p.parametersChanged = true;
   }
   return true;

@@ -48,21 +48,21 @@ int order(const T& a, const T& b) {
 int compareEntries(const ListEntry& a, const ListEntry& b, const SortState& state) {
   int r = 0;
   switch (state.column) {
-    case Column::NAME:
+    case Column::Name:
       r = order(a.sortName, b.sortName);
       if (r == 0) r = order(a.sortExt, b.sortExt);
       break;
-    case Column::EXT:
+    case Column::Type:
       r = order(a.sortExt, b.sortExt);
       if (r == 0) r = order(a.sortName, b.sortName);
       break;
-    case Column::SIZE: r = order(a.sortSize, b.sortSize); break;
-    case Column::DATE:
-    case Column::TIME:
+    case Column::Size: r = order(a.sortSize, b.sortSize); break;
+    case Column::Date:
+    case Column::Time:
       r = order(a.sortDate, b.sortDate);
       if (r == 0) r = order(a.sortTime, b.sortTime);
       break;
-    case Column::ATTR: return 0;
+    case Column::Attributes: return 0;
   }
   return state.ascending ? r : -r;
 }
@@ -75,19 +75,19 @@ void sortEntries(std::vector<ListEntry>& entries, const SortState& state) {
 
 Listing keptRows(const Listing& listing, const std::string& setupFile) {
   Listing kept;
-  for (const ListingRow& row : __GETDIR(listing)) {
+  for (const ListingRow& row : arrangeListing(listing)) {
     if (row.name == setupFile) kept.push_back(row);
   }
   return kept;
 }
 
-std::string __ADJUSTNAME(std::string_view text, int limit) {
+std::string shortenFromStart(std::string_view text, int limit) {
   const int length = rt::Len(text);
   if (length <= limit) return std::string(text);
   return "..." + rt::SubStr(text, length - limit);
 }
 
-std::uint64_t __GETSIZE(const Listing& listing, std::string_view name) {
+std::uint64_t sizeOfEntry(const Listing& listing, std::string_view name) {
   for (const ListingRow& row : listing) {
     if (row.name.rfind(name, 0) == 0) return row.bytes.value_or(0);
   }

@@ -13,7 +13,7 @@
 namespace vexa::update {
 
 // The columns, in order.
-enum class Column { NAME, EXT, SIZE, DATE, TIME, ATTR };
+enum class Column { Name, Type, Size, Date, Time, Attributes };
 inline constexpr std::array<const char*, 6> kColumnHeadings = {"File Name", "Type", "Size",
                                                                "Date",      "Time", "Attr."};
 
@@ -27,15 +27,15 @@ struct ListEntry {
   std::string sortTime;
 };
 
-// __NEWITEM: a name without "[" is split at its first "." into name and type ("setup.tar.gz":
+// makeEntry: a name without "[" is split at its first "." into name and type ("setup.tar.gz":
 // "setup", "tar.gz"); a folder entry keeps its name whole.
 ListEntry makeEntry(const ListingRow& row);
 
 struct SortState {
-  Column column = Column::NAME;
+  Column column = Column::Name;
   bool ascending = true;
 };
-// COLUMNNAME: a click on the sort column turns the direction, on another column sorts by it
+// chooseColumn: a click on the sort column turns the direction, on another column sorts by it
 // ascending.
 void chooseColumn(SortState& state, Column column);
 // compareEntries: -1, 0 or 1 by the sort column with its tie-break (Name: type; Type: name; Date and
@@ -45,14 +45,14 @@ int compareEntries(const ListEntry& a, const ListEntry& b, const SortState& stat
 // The entries in sort order (a stable sort).
 void sortEntries(std::vector<ListEntry>& entries, const SortState& state);
 
-// The rows a list keeps of a listing: arranged (__GETDIR), then only those named exactly
+// The rows a list keeps of a listing: arranged (arrangeListing), then only those named exactly
 // `setupFile`.
 Listing keptRows(const Listing& listing, const std::string& setupFile);
 
-// __ADJUSTNAME: a text longer than `limit` becomes "..." and its last limit + 1 characters.
-std::string __ADJUSTNAME(std::string_view text, int limit);
-// __GETSIZE: the size of the first entry whose name begins with `name` (0 when none).
-std::uint64_t __GETSIZE(const Listing& listing, std::string_view name);
+// shortenFromStart: a text longer than `limit` becomes "..." and its last limit + 1 characters.
+std::string shortenFromStart(std::string_view text, int limit);
+// sizeOfEntry: the size of the first entry whose name begins with `name` (0 when none).
+std::uint64_t sizeOfEntry(const Listing& listing, std::string_view name);
 
 // The texts of the FTP connection's states (showInternetStatus); none for 60, whose text leaves
 // the status line as it is; "Unkown FTP Status" for a state the table does not hold.

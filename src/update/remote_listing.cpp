@@ -97,7 +97,7 @@ const char* const kMonths[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "M
 
 // --- FTP -------------------------------------------------------------------------------------
 
-std::optional<ListingRow> __GETFILEDATA(std::string_view text) {
+std::optional<ListingRow> parseFtpListLine(std::string_view text) {
   const std::string line(text);
   static const std::regex unix(
       R"(^([-dlbcps])\S{9}\S?\s+\d+\s+(?:\S+\s+){1,2}(\d+)\s+([A-Za-z]{3})\s+(\d{1,2})\s+(\d{1,2}:\d{2}|\d{4})\s(.+)$)");
@@ -137,7 +137,7 @@ std::optional<ListingRow> __GETFILEDATA(std::string_view text) {
   if (std::regex_match(line, m, dos)) {
     row.date = rt::Date::fromYmd(twoDigitYear(std::stoi(m[3].str())), std::stoi(m[1].str()),
                                  std::stoi(m[2].str()));
-    row.time = __GETVOTIME(m[4].str() + ":" + m[5].str() + m[6].str());
+    row.time = twentyFourHourTime(m[4].str() + ":" + m[5].str() + m[6].str());
     row.name = m[8].str();
     if (m[7] == "<DIR>") {
       row.attributes = "D";
@@ -153,7 +153,7 @@ std::optional<ListingRow> __GETFILEDATA(std::string_view text) {
 Listing ftpDirectory(const std::vector<std::string>& lines) {
   Listing rows;
   for (const std::string& line : lines) {
-    auto row = __GETFILEDATA(line);
+    auto row = parseFtpListLine(line);
     if (!row) continue;
     const std::string name = trim(row->name);
     if (const auto blank = name.find(' '); blank != std::string::npos)
@@ -163,7 +163,7 @@ Listing ftpDirectory(const std::vector<std::string>& lines) {
   return rows;
 }
 
-Listing __GETDIR(const Listing& rows) {
+Listing arrangeListing(const Listing& rows) {
   std::optional<ListingRow> up;
   Listing folders;
   Listing files;
@@ -236,9 +236,9 @@ std::optional<ListingRow> findFileInPage(std::string_view page, std::string_view
   line = trim(line);
   if (!line.empty() && line.back() == '\r') line = trim(line.substr(0, line.size() - 1));
   const std::size_t anchor = anchorOf(line);
-  if (kind == "APACHE") return anchor ? __GETFILEAPACHE(line, anchor) : std::nullopt;
-  if (kind == "IIS") return __GETFILEIIS(line);
-  if (kind == "LITESPEED") return __GETFILE(line, anchor);
+  if (kind == "APACHE") return anchor ? parseIndexPageLine(line, anchor) : std::nullopt;
+  if (kind == "IIS") return parseIisPageLine(line);
+  if (kind == "LITESPEED") return parseIndexPageLine(line, anchor);
   return std::nullopt;
 }
 
@@ -252,7 +252,7 @@ Listing ftpFolderPageRows(std::string_view page) {
     for (std::size_t cut = 0; cut < full.size(); cut += 250) {
       const std::string line(full.substr(cut, 250));
       if (const std::size_t anchor = anchorOf(line)) {
-        if (auto row = __GETFILEFTP(line, anchor)) rows.push_back(std::move(*row));
+        if (auto row = parseFtpPageLine(line, anchor)) rows.push_back(std::move(*row));
       }
     }
     pos = end + 1;
@@ -266,10 +266,10 @@ std::optional<ListingRow> findFileNearName(std::string_view page, std::string_vi
   if (p == std::string_view::npos) return std::nullopt;
   const std::string line(page.substr(p >= 20 ? p - 20 : 0));
   const std::size_t anchor = anchorOf(line);
-  return anchor ? __GETFILE(line, anchor) : std::nullopt;
+  return anchor ? parseIndexPageLine(line, anchor) : std::nullopt;
 }
 
-std::optional<ListingRow> __GETFILE(std::string_view line, std::size_t anchor) {
+std::optional<ListingRow> parseIndexPageLine(std::string_view line, std::size_t anchor) {
   if (anchor == 0 || anchor > line.size()) return std::nullopt;
   const std::string s(line.substr(anchor - 1));
   const std::string target = linkTarget(s);
@@ -284,16 +284,12 @@ std::optional<ListingRow> __GETFILE(std::string_view line, std::size_t anchor) {
   const std::string u = k == std::string::npos ? t : t.substr(k + 1);
   const auto k2 = u.find(' ');
   if (k2 == std::string::npos) return row;
-  row.time = __GETVOTIME(u.substr(0, k2));
+  row.time = twentyFourHourTime(u.substr(0, k2));
   row.sizeText = firstWord(ltrim(u.substr(k2 + 1)));
   return row;
 }
 
-std::optional<ListingRow> __GETFILEAPACHE(std::string_view line, std::size_t anchor) {
-  return __GETFILE(line, anchor);
-}
-
-std::optional<ListingRow> __GETFILEIIS(std::string_view text) {
+std::optional<ListingRow> parseIisPageLine(std::string_view text) {
   const std::string line = stripDayName(text);
   const std::size_t anchor = anchorOf(line);
   if (anchor == 0) return std::nullopt;
@@ -312,14 +308,14 @@ std::optional<ListingRow> __GETFILEIIS(std::string_view text) {
   for (const char* half : {"AM ", "PM "}) {
     const auto m = R.find(half);
     if (m == std::string::npos) continue;
-    row.time = __GETVOTIME(r.substr(0, m + 2));
+    row.time = twentyFourHourTime(r.substr(0, m + 2));
     row.sizeText = firstWord(ltrim(r.substr(m + 2)));
     break;
   }
   return row;
 }
 
-std::optional<ListingRow> __GETFILEFTP(std::string_view line, std::size_t anchor) {
+std::optional<ListingRow> parseFtpPageLine(std::string_view line, std::size_t anchor) {
   if (anchor == 0 || anchor > line.size()) return std::nullopt;
   std::string before(line.substr(0, anchor - 1));
   const std::string target = linkTarget(line.substr(anchor - 1));
@@ -339,26 +335,26 @@ std::optional<ListingRow> __GETFILEFTP(std::string_view line, std::size_t anchor
   before = ltrim(before.substr(k + 1));
   k = before.find(' ');
   if (k == std::string::npos) return row;
-  row.time = __GETVOTIME(before.substr(0, k));
+  row.time = twentyFourHourTime(before.substr(0, k));
   const std::string rest = before.substr(k + 1);
   if (upper(rest).find("DIR") != std::string::npos) {
     row.attributes = "D";
-    row.name = __GETFNAME(target, true);
+    row.name = nameOfLinkTarget(target, true);
   } else {
-    row.name = __GETFNAME(target, false);
-    __GETATTR(rest, row);
+    row.name = nameOfLinkTarget(target, false);
+    readFileSize(rest, row);
   }
   return row;
 }
 
-std::string __GETFNAME(std::string_view target, bool isFolder) {
+std::string nameOfLinkTarget(std::string_view target, bool isFolder) {
   std::string t(target);
   if (isFolder && !t.empty()) t.pop_back();
   const auto slash = t.rfind('/');
   return slash == std::string::npos ? t : t.substr(slash + 1);
 }
 
-void __GETATTR(std::string_view sizeText, ListingRow& row) {
+void readFileSize(std::string_view sizeText, ListingRow& row) {
   row.attributes = "A";
   std::string digits(sizeText);
   digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
@@ -433,7 +429,7 @@ std::string stripDayName(std::string_view input) {
   return text;
 }
 
-std::string __GETVOTIME(std::string_view input) {
+std::string twentyFourHourTime(std::string_view input) {
   std::string text = upper(input);
   const bool pm = text.find("PM") != std::string::npos;
   const bool am = !pm && text.find("AM") != std::string::npos;

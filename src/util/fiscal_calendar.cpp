@@ -116,14 +116,14 @@ FtPeriod FiscalCalendar::fiscalQuarterPeriod(rt::Date date, std::optional<int> q
 FtPeriod FiscalCalendar::fiscalWeekPeriod(rt::Date date, std::optional<int> week) const {
   date = orToday(date);
   const FtPeriod y = fiscalYearPeriod(date);
-  const rt::Date w0 = y.first - daysSinceWeekStart(y.first);
+  const rt::Date firstWeekStart = y.first - daysSinceWeekStart(y.first);
   if (week) {
-    const int weeks = static_cast<int>((y.last - w0) / 7) + 1;
-    date = w0 + (inRange(*week, weeks) - 1) * 7L;
+    const int weeks = static_cast<int>((y.last - firstWeekStart) / 7) + 1;
+    date = firstWeekStart + (inRange(*week, weeks) - 1) * 7L;
   }
   date = date + (6 - daysSinceWeekStart(date));
   FtPeriod p;
-  p.label = y.label + number(static_cast<int>((date - w0) / 7) + 1, 2);
+  p.label = y.label + number(static_cast<int>((date - firstWeekStart) / 7) + 1, 2);
   p.first = std::max(date - 6, y.first);
   p.last = std::min(date, y.last);
   return p;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kBar = SplitFrame::kBarThickness;
 
-SplitFrame withLeftPane(PosType type) {
+SplitFrame withLeftPane(PaneSizeUnit type) {
   SplitFrame f;
   f.setHasLeftPane(true);
   f.leftPaneVisible(true);
@@ -16,7 +16,7 @@ SplitFrame withLeftPane(PosType type) {
 }
 
 TEST(SplitFrame, HiddenLeftPaneTakesNoWidth) {
-  SplitFrame f = withLeftPane(PosType::PIXEL);
+  SplitFrame f = withLeftPane(PaneSizeUnit::Pixel);
   f.leftPanePixels = 158;
   f.leftPaneVisible(false);
   const SplitLayout l = f.layout({0, 0, 800, 600});
@@ -27,7 +27,7 @@ TEST(SplitFrame, HiddenLeftPaneTakesNoWidth) {
 }
 
 TEST(SplitFrame, WithoutResizingTheBarHasNoWidth) {
-  SplitFrame f = withLeftPane(PosType::PIXEL);
+  SplitFrame f = withLeftPane(PaneSizeUnit::Pixel);
   f.leftPanePixels = 158;
   f.leftPaneResizable = false;
   const SplitLayout l = f.layout({0, 0, 800, 600});
@@ -42,7 +42,7 @@ TEST(SplitFrame, ShowingWithoutAPaneStaysOff) {
 }
 
 TEST(SplitFrame, PercentTruncates) {
-  SplitFrame f = withLeftPane(PosType::PERCENT);
+  SplitFrame f = withLeftPane(PaneSizeUnit::Percent);
   EXPECT_EQ(f.leftSize(1001), 200);
   const SplitLayout l = f.layout({0, 0, 1001, 500});
   EXPECT_EQ(l.leftPane, (Rect{0, 0, 200, 500}));
@@ -52,11 +52,11 @@ TEST(SplitFrame, PercentTruncates) {
 }
 
 TEST(SplitFrame, PixelKeepsWidthPercentFollows) {
-  SplitFrame pixel = withLeftPane(PosType::PIXEL);
+  SplitFrame pixel = withLeftPane(PaneSizeUnit::Pixel);
   pixel.leftPanePixels = 158;
   EXPECT_EQ(pixel.layout({0, 0, 800, 400}).leftPane.width, 158);
   EXPECT_EQ(pixel.layout({0, 0, 1600, 400}).leftPane.width, 158);
-  SplitFrame percent = withLeftPane(PosType::PERCENT);
+  SplitFrame percent = withLeftPane(PaneSizeUnit::Percent);
   EXPECT_EQ(percent.layout({0, 0, 800, 400}).leftPane.width, 160);
   EXPECT_EQ(percent.layout({0, 0, 1600, 400}).leftPane.width, 320);
 }
@@ -72,7 +72,7 @@ class VerticalDrag : public ::testing::TestWithParam<DragCase> {};
 
 TEST_P(VerticalDrag, OutOfRangeIsIgnored) {
   const DragCase c = GetParam();
-  SplitFrame f = withLeftPane(PosType::PIXEL);
+  SplitFrame f = withLeftPane(PaneSizeUnit::Pixel);
   f.leftPanePixels = c.start;
   f.leftPanePercent = 20;
   EXPECT_EQ(f.verticalSplitBarMoved(c.displacement, c.clientWidth), c.changes);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, VerticalDrag,
                                            DragCase{200, 800, 1000, true}));
 
 TEST(SplitFrame, ClickWithoutMoveCanShrinkAPercentPane) {
-  SplitFrame f = withLeftPane(PosType::PERCENT);
+  SplitFrame f = withLeftPane(PaneSizeUnit::Percent);
   ASSERT_TRUE(f.verticalSplitBarMoved(0, 1001));
   EXPECT_EQ(f.leftPanePixels, 200);
   EXPECT_EQ(f.leftPanePercent, 19);
@@ -104,7 +104,7 @@ TEST(SplitFrame, DragDownShrinksTheBottomPane) {
   SplitFrame f;
   f.setHasBottomPane(true);
   f.bottomPaneVisible(true);
-  f.paneSizeUnit(PosType::PIXEL);
+  f.paneSizeUnit(PaneSizeUnit::Pixel);
   f.bottomPanePixels = 100;
   EXPECT_TRUE(f.horizontalSplitBarMoved(30, 500));
   EXPECT_EQ(f.bottomPanePixels, 70);
@@ -113,7 +113,7 @@ TEST(SplitFrame, DragDownShrinksTheBottomPane) {
 }
 
 TEST(SplitFrame, BandsMoveAndShortenTheLayout) {
-  SplitFrame f = withLeftPane(PosType::PIXEL);
+  SplitFrame f = withLeftPane(PaneSizeUnit::Pixel);
   f.leftPanePixels = 100;
   const SplitLayout l = f.layout({0, 0, 800, 600}, Band{20, false}, Band{30, true});
   EXPECT_EQ(l.leftPane, (Rect{0, 30, 100, 550}));
@@ -121,7 +121,7 @@ TEST(SplitFrame, BandsMoveAndShortenTheLayout) {
 }
 
 TEST(SplitFrame, BottomPaneSpansTheWidth) {
-  SplitFrame f = withLeftPane(PosType::PIXEL);
+  SplitFrame f = withLeftPane(PaneSizeUnit::Pixel);
   f.leftPanePixels = 100;
   f.setHasBottomPane(true);
   f.bottomPaneVisible(true);

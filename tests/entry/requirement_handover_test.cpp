@@ -44,7 +44,7 @@ RequirementResult modelResult() {
   r.requirementTable = modelRows();
   r.animalDescriptionLines = kLines;
   r.modelTag = problem::kTagNrc01;
-  r.NE = 2.5;
+  r.beefNetEnergy = 2.5;
   return r;
 }
 

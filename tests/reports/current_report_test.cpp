@@ -90,7 +90,7 @@ TEST_F(CurrentReportTest, ViewerNumbers) {
 TEST_F(CurrentReportTest, DispatcherActsOnTheChosenViewer) {
   std::vector<std::string> calls;
   ViewerActions actions;
-  actions.showReportInEditor = [&] { calls.push_back("pad"); };
+  actions.showReportInEditor = [&] { calls.push_back("editor"); };
   actions.exportHtmlReport = [&] { calls.push_back("html"); };
   actions.openHtmlExport = [&] { calls.push_back("open html"); };
   actions.exportPdfReport = [&] { calls.push_back("pdf"); };
@@ -99,7 +99,7 @@ TEST_F(CurrentReportTest, DispatcherActsOnTheChosenViewer) {
   // No viewer chosen yet (a new settings store): the report still shows, in the own editor.
   setActiveViewer(0);
   showCurrentReport(actions);
-  EXPECT_EQ(calls, std::vector<std::string>{"pad"});
+  EXPECT_EQ(calls, std::vector<std::string>{"editor"});
   calls.clear();
   setActiveViewer(kViewerPad);
   showCurrentReport(actions);
@@ -112,7 +112,7 @@ TEST_F(CurrentReportTest, DispatcherActsOnTheChosenViewer) {
   showCurrentReport(actions);
   setActiveViewer(kViewerExcel);
   showFreshSolutionReport(actions, false);  // no action given: nothing happens
-  EXPECT_EQ(calls, (std::vector<std::string>{"pad", "open html", "html", "pdf", "open xls"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"editor", "open html", "html", "pdf", "open xls"}));
   EXPECT_FALSE(currentReport().newSolutionReport);
   EXPECT_FALSE(currentReport().manualReport);
 }

@@ -18,16 +18,16 @@ TEST(FileList, EntriesFoldersAndSizes) {
   EXPECT_EQ(f.shown[2], "<Dir>");
   EXPECT_EQ(f.sortSize, 0u);
 
-  EXPECT_EQ(__ADJUSTNAME(std::string(40, 'a'), 40), std::string(40, 'a'));
+  EXPECT_EQ(shortenFromStart(std::string(40, 'a'), 40), std::string(40, 'a'));
   std::string text;
   for (int i = 0; i < 45; ++i) text += static_cast<char>('A' + i % 26);
-  EXPECT_EQ(__ADJUSTNAME(text, 40), "..." + text.substr(4));
-  EXPECT_EQ(__ADJUSTNAME(text, 40).size(), 44u);
+  EXPECT_EQ(shortenFromStart(text, 40), "..." + text.substr(4));
+  EXPECT_EQ(shortenFromStart(text, 40).size(), 44u);
 
   const Listing rows = {{"Fenq27E-setup.exe.old", 1, "", {}, "", ""},
                         {"Fenq27E-setup.exe", 2, "", {}, "", ""}};
-  EXPECT_EQ(__GETSIZE(rows, "Fenq27E-setup.exe"), 1u);
-  EXPECT_EQ(__GETSIZE(rows, "other"), 0u);
+  EXPECT_EQ(sizeOfEntry(rows, "Fenq27E-setup.exe"), 1u);
+  EXPECT_EQ(sizeOfEntry(rows, "other"), 0u);
 
   // Only the entry spelled exactly like the setup file is kept.
   const Listing kept = keptRows({{"FENQ27E-SETUP.EXE", 1, "", {}, "", ""},
@@ -56,11 +56,11 @@ TEST(FileList, Sorting) {
     const char* order;
     bool ascending;
   } clicks[] = {
-      {Column::SIZE, "acb", true},   {Column::SIZE, "bca", false},
-      {Column::EXT, "cba", true},    {Column::ATTR, "cba", true},  // every pair equal: stays
-      {Column::NAME, "abc", true},   {Column::NAME, "cba", false},
-      {Column::DATE, "acb", true},   // 15/12/2009 before 02/01/2010, then by time
-      {Column::TIME, "acb", true},
+      {Column::Size, "acb", true},   {Column::Size, "bca", false},
+      {Column::Type, "cba", true},    {Column::Attributes, "cba", true},  // every pair equal: stays
+      {Column::Name, "abc", true},   {Column::Name, "cba", false},
+      {Column::Date, "acb", true},   // 15/12/2009 before 02/01/2010, then by time
+      {Column::Time, "acb", true},
   };
   for (const auto& c : clicks) {
     chooseColumn(state, c.click);
@@ -70,7 +70,7 @@ TEST(FileList, Sorting) {
   }
   // A first click on the name of a new list sorts it descending.
   SortState fresh;
-  chooseColumn(fresh, Column::NAME);
+  chooseColumn(fresh, Column::Name);
   EXPECT_FALSE(fresh.ascending);
 }
 

@@ -38,7 +38,7 @@ TEST(RemoteListing, ListLines) {
        ymd(2010, 3, 12), "00:15:00", ""},
   };
   for (const auto& c : cases) {
-    const auto row = __GETFILEDATA(c.line);
+    const auto row = parseFtpListLine(c.line);
     ASSERT_TRUE(row) << c.line;
     EXPECT_EQ(row->name, c.name) << c.line;
     EXPECT_EQ(row->bytes, c.bytes) << c.line;
@@ -46,8 +46,8 @@ TEST(RemoteListing, ListLines) {
     EXPECT_EQ(row->time, c.time) << c.line;
     EXPECT_EQ(row->attributes, c.attributes) << c.line;
   }
-  EXPECT_FALSE(__GETFILEDATA("total 12"));
-  EXPECT_FALSE(__GETFILEDATA(""));
+  EXPECT_FALSE(parseFtpListLine("total 12"));
+  EXPECT_FALSE(parseFtpListLine(""));
   // The name rule of the FTP listing: a name with a blank keeps what follows its first blank.
   const Listing rows = ftpDirectory({"total 2", "-rw-r--r-- 1 o g 5 Mar 12 2009 word  setup.exe"});
   ASSERT_EQ(rows.size(), 1u);
@@ -63,7 +63,7 @@ TEST(RemoteListing, ArrangedListing) {
   const ListingRow bracketed{"[x]", 0, "", ymd(2018, 3, 3), "03:00:00", "D"};
   const ListingRow hidden{".cache", 0, "", ymd(2018, 3, 3), "03:00:00", "D"};
   const ListingRow file{"a.exe", 7, "", ymd(2017, 4, 4), "04:00:00", ""};
-  const Listing arranged = __GETDIR({file, dot, folder, up, hidden, bracketed});
+  const Listing arranged = arrangeListing({file, dot, folder, up, hidden, bracketed});
   ASSERT_EQ(arranged.size(), 4u);
   EXPECT_EQ(arranged[0], (ListingRow{"[..]", std::nullopt, "<Dir>", ymd(2019, 2, 2), "02:00:00", "D"}));
   EXPECT_EQ(arranged[1].name, "[tools]");
@@ -71,10 +71,10 @@ TEST(RemoteListing, ArrangedListing) {
   EXPECT_EQ(arranged[2].name, "[x]");
   EXPECT_EQ(arranged[3], file);
   // Without a ".." row the up entry is dated now.
-  const Listing alone = __GETDIR({file});
+  const Listing alone = arrangeListing({file});
   ASSERT_EQ(alone.size(), 2u);
   EXPECT_EQ(alone[0], (ListingRow{"[..]", std::nullopt, "<Dir>", ymd(2024, 5, 6), "07:08:09", "D"}));
-  EXPECT_EQ(__GETDIR({}).size(), 1u);
+  EXPECT_EQ(arrangeListing({}).size(), 1u);
 }
 
 TEST(RemoteListing, ServerKindsAndPages) {
@@ -150,11 +150,11 @@ TEST(RemoteListing, DatesAndTimes) {
   } times[] = {{"10:20", "10:20:00"},  {"02:30AM", "02:30:00"}, {"02:30PM", "14:30:00"},
                {"12:15PM", "12:15:00"}, {"12:15AM", "00:15:00"}, {"02:30 PM", "14:30:00"},
                {"2:30pm", "14:30:00"},  {"10:20:30", "10:20:30"}};
-  for (const auto& t : times) EXPECT_EQ(__GETVOTIME(t.in), t.out) << t.in;
-  EXPECT_EQ(__GETFNAME("pub/tools/", true), "tools");
-  EXPECT_EQ(__GETFNAME("pub/setup.exe", false), "setup.exe");
+  for (const auto& t : times) EXPECT_EQ(twentyFourHourTime(t.in), t.out) << t.in;
+  EXPECT_EQ(nameOfLinkTarget("pub/tools/", true), "tools");
+  EXPECT_EQ(nameOfLinkTarget("pub/setup.exe", false), "setup.exe");
   ListingRow row;
-  __GETATTR("1,234,567", row);
+  readFileSize("1,234,567", row);
   EXPECT_EQ(row.bytes, 1234567u);
   EXPECT_EQ(row.attributes, "A");
   EXPECT_EQ(httpHeaderDate("Tue, 15 Dec 2009 23:30:05 GMT"),
@@ -171,15 +171,15 @@ TEST(RemoteListing, NumbersBeyondTheirRangeAreUnknown) {
   // LIST lines: a size beyond 64 bits.
   for (const std::string& line :
        {"-rw-r--r-- 1 o g " + huge + " Mar 12 14:30 big.exe", "12-15-09  11:30PM  " + huge + " big.exe"}) {
-    const auto row = __GETFILEDATA(line);
+    const auto row = parseFtpListLine(line);
     ASSERT_TRUE(row) << line;
     EXPECT_EQ(row->name, "big.exe");
     EXPECT_FALSE(row->bytes) << line;
     EXPECT_EQ(row->sizeText, "?");
   }
   // One more than the largest 64-bit size; the largest itself is held.
-  EXPECT_FALSE(__GETFILEDATA("-rw-r--r-- 1 o g 18446744073709551616 Mar 12 14:30 a")->bytes);
-  EXPECT_EQ(__GETFILEDATA("-rw-r--r-- 1 o g 18446744073709551615 Mar 12 14:30 a")->bytes,
+  EXPECT_FALSE(parseFtpListLine("-rw-r--r-- 1 o g 18446744073709551616 Mar 12 14:30 a")->bytes);
+  EXPECT_EQ(parseFtpListLine("-rw-r--r-- 1 o g 18446744073709551615 Mar 12 14:30 a")->bytes,
             18446744073709551615u);
   // An FTP folder page: the size.
   const auto ftp = findFileInPage("12/15/2009 11:30PM " + huge + " <A HREF=\"/x/big.exe\">big.exe</A>\n",
@@ -197,8 +197,8 @@ TEST(RemoteListing, NumbersBeyondTheirRangeAreUnknown) {
                {"DECEMBER 15 " + huge, " "},
                {"-" + huge + "-Dec-2009", "-"}};
   for (const auto& d : dates) EXPECT_EQ(indexPageDate(d.date, d.separator), rt::Date()) << d.date;
-  EXPECT_EQ(__GETVOTIME(huge + ":30PM"), "");
-  EXPECT_EQ(__GETVOTIME("99:30AM"), "99:30:00");
+  EXPECT_EQ(twentyFourHourTime(huge + ":30PM"), "");
+  EXPECT_EQ(twentyFourHourTime("99:30AM"), "99:30:00");
   const std::string page = "<a href=\"Fenq27E-setup.exe\">Fenq27E-setup.exe</a>  1" + huge +
                            "-Dec-2009 " + huge + ":30PM  1.2M\n";
   for (const char* kind : {"APACHE", "LITESPEED"}) {

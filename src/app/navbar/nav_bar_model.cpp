@@ -131,7 +131,7 @@ Rgb NavBarHeader::highlightColor(Rgb c) {
   return c;
 }
 
-Style NavBarHeader::style() const { return bar_ ? bar_->style() : Style::STDSTYLE; }
+Style NavBarHeader::style() const { return bar_ ? bar_->style() : Style::Standard; }
 
 bool NavBarHeader::isActive() const { return bar_ && bar_->activeHeaderName() == elementName(); }
 
@@ -182,7 +182,7 @@ void NavBarItem::redraw() {
 
 NavBarModel::NavBarModel(BarHost* host) : host_(host ? host : &defaultHost()) {
   hiliteBackground_ = host_->systemColor(SysColor::BtnFace);
-  style(Style::STDSTYLE);
+  style(Style::Standard);
 }
 
 NavBarModel::~NavBarModel() = default;
@@ -237,14 +237,14 @@ void NavBarModel::activeHeaderName(const std::string& name) {
 Style NavBarModel::style(Style s) {
   style_ = s;
   switch (s) {
-    case Style::STDSTYLE:
+    case Style::Standard:
       background_ = kStdBackground;
       break;
-    case Style::VLTSTYLE:
+    case Style::Flat:
       background_ = host_->systemColor(SysColor::BtnFace);
       hiliteBackground_ = host_->systemColor(SysColor::BtnFace);
       break;
-    case Style::NEWSTYLE: {
+    case Style::New: {
       const Rgb items = host_->themeActive() ? lightenForNewStyle(host_->systemColor(SysColor::MenuHilight))
                                              : kNewStyleNoThemeItems;
       itemsBackground_ = items;
@@ -368,7 +368,7 @@ void NavBarModel::layOutItems() {
   const int iw = imageWidth();
   const int ih = imageHeight();
   const int step = ih + itemSpacing_;
-  const bool newStyle = style_ == Style::NEWSTYLE;
+  const bool newStyle = style_ == Style::New;
   const int x = newStyle ? 5 : (r.rightX - r.leftX - iw) >> 1;
   int y = r.topY + itemTopSpace_;
 

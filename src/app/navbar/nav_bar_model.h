@@ -27,8 +27,9 @@ struct Size {
   friend bool operator==(const Size&, const Size&) = default;
 };
 
-// The three drawing styles of the bar.
-enum class Style { STDSTYLE, VLTSTYLE, NEWSTYLE };
+// The three drawing styles of the bar: Standard (a grey background), Flat (the button face,
+// flat arrows) and New (gradient headers over boxed items).
+enum class Style { Standard, Flat, New };
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -363,7 +364,7 @@ class NavBarModel {
   int itemSpacing_ = 6;
   PixelRect inside_;
   bool itemsBoxed_ = false;
-  Style style_ = Style::STDSTYLE;
+  Style style_ = Style::Standard;
 };
 
 }  // namespace vexa::navbar

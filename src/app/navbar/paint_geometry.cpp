@@ -14,7 +14,7 @@ HeaderImageSource headerImageSource(const NavBarHeader& h) {
 
 PixelRect headerTextRect(const NavBarHeader& h) {
   PixelRect r = h.area();
-  if (h.style() != Style::STDSTYLE) {
+  if (h.style() != Style::Standard) {
     const NavBarModel* bar = h.owningBar();
     switch (headerImageSource(h)) {
       case HeaderImageSource::Small: r.leftX += bar->smallImageWidth(); break;
@@ -47,7 +47,7 @@ PixelRect itemBackgroundRect(const NavBarItem& item, Style style) {
   const NavBarModel* bar = item.owningBar();
   const PixelRect inside = bar ? bar->itemAreaRect() : PixelRect();
   PixelRect b(0, item.area().topY, inside.rightX - inside.leftX - 1, item.area().bottomY);
-  if (style == Style::VLTSTYLE && item.hasCaption()) b.bottomY = item.labelArea().topY;
+  if (style == Style::Flat && item.hasCaption()) b.bottomY = item.labelArea().topY;
   return b.grown(1);
 }
 
@@ -57,7 +57,7 @@ std::vector<Point> itemBoxOutline(const PixelRect& b) {
 }
 
 Point itemImagePos(const NavBarItem& item, Style style) {
-  const int down = style == Style::VLTSTYLE && item.isPressed() ? 1 : 0;
+  const int down = style == Style::Flat && item.isPressed() ? 1 : 0;
   return {item.area().leftX, item.area().topY + down};
 }
 

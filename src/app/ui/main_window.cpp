@@ -176,7 +176,7 @@ MainWindow::MainWindow(QWidget* owner)
 MainWindow::~MainWindow() { setModalProbe({}); }
 
 void MainWindow::finishSetup() {
-  paneSizeUnit(app::PosType::PIXEL);
+  paneSizeUnit(app::PaneSizeUnit::Pixel);
   leftPanePixels(kPaneWidth);
   leftPaneResizable(true);
   leftPaneWidget(new NavigationPane(this, [this](const std::string& name) { command(name); }));

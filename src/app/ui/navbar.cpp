@@ -379,7 +379,7 @@ void NavigationBar::paintHeader(QPainter& p, const NavBarHeader& h) const {
   const PixelRect r = h.area();
   const Style style = h.style();
   p.fillRect(fillRect(r), qc(systemColor(SysColor::BtnFace)));
-  if (style == Style::NEWSTYLE)
+  if (style == Style::New)
     fillGradient(p, r, navbar::newLookGradient(*bar_, h.gradientColor(), h.isActive(), h.isPressed()), true);
   const QColor light = qc(systemColor(SysColor::BtnHighlight));
   const QColor dark = qc(systemColor(SysColor::BtnShadow));
@@ -387,7 +387,7 @@ void NavigationBar::paintHeader(QPainter& p, const NavBarHeader& h) const {
   drawPolyline(p, edges.upperLeft, h.isPressed() ? dark : light);
   drawPolyline(p, edges.lowerRight, h.isPressed() ? light : dark);
 
-  if (style == Style::STDSTYLE) {
+  if (style == Style::Standard) {
     p.setFont(font());
     p.setPen(Qt::black);
     const QRect tr = fillRect(navbar::headerTextRect(h));
@@ -433,10 +433,10 @@ void NavigationBar::paintHeaderText(QPainter& p, const NavBarHeader& h) const {
 void NavigationBar::paintItem(QPainter& p, const NavBarItem& item, bool hilite) const {
   p.save();
   p.setClipRect(fillRect(bar_->itemAreaRect()), Qt::IntersectClip);
-  switch (item.header() ? item.header()->style() : Style::STDSTYLE) {
-    case Style::VLTSTYLE: paintItemVlt(p, item, hilite); break;
-    case Style::NEWSTYLE: paintItemNew(p, item, hilite); break;
-    case Style::STDSTYLE: paintItemStd(p, item, hilite); break;
+  switch (item.header() ? item.header()->style() : Style::Standard) {
+    case Style::Flat: paintItemFlat(p, item, hilite); break;
+    case Style::New: paintItemNew(p, item, hilite); break;
+    case Style::Standard: paintItemStandard(p, item, hilite); break;
   }
   p.restore();
 }
@@ -449,7 +449,7 @@ QRect labelRect(const NavBarItem& item) { return fillRect(item.labelArea()).adju
 
 }  // namespace
 
-void NavigationBar::paintItemStd(QPainter& p, const NavBarItem& item, bool hilite) const {
+void NavigationBar::paintItemStandard(QPainter& p, const NavBarItem& item, bool hilite) const {
   const navbar::NavBarModel& bar = *bar_;
   QColor upperLeft = qc(bar.backgroundColor());
   QColor lowerRight = upperLeft;
@@ -464,7 +464,7 @@ void NavigationBar::paintItemStd(QPainter& p, const NavBarItem& item, bool hilit
   drawPolyline(p, frame.upperLeft, upperLeft);
   drawPolyline(p, frame.lowerRight, lowerRight);
 
-  const navbar::Point at = navbar::itemImagePos(item, Style::STDSTYLE);
+  const navbar::Point at = navbar::itemImagePos(item, Style::Standard);
   if (const QIcon icon = imageAt(item.imageIndex()); !icon.isNull())
     icon.paint(&p, QRect(QPoint(at.x, at.y), imageSize_), Qt::AlignCenter, QIcon::Normal);
 
@@ -478,11 +478,11 @@ void NavigationBar::paintItemStd(QPainter& p, const NavBarItem& item, bool hilit
 
 void NavigationBar::paintItemNew(QPainter& p, const NavBarItem& item, bool hilite) const {
   const navbar::NavBarModel& bar = *bar_;
-  const PixelRect b = navbar::itemBackgroundRect(item, Style::NEWSTYLE);
+  const PixelRect b = navbar::itemBackgroundRect(item, Style::New);
   fillGradient(p, b, navbar::newLookGradient(bar, item.gradientColor(), hilite, item.isPressed()), false);
   if (bar.itemsBoxed()) drawPolyline(p, navbar::itemBoxOutline(b), Qt::black);
 
-  const navbar::Point at = navbar::itemImagePos(item, Style::NEWSTYLE);
+  const navbar::Point at = navbar::itemImagePos(item, Style::New);
   if (const QIcon icon = imageAt(item.imageIndex()); !icon.isNull())
     icon.paint(&p, QRect(QPoint(at.x, at.y), imageSize_), Qt::AlignCenter,
                item.isEnabled() ? QIcon::Normal : QIcon::Disabled);
@@ -503,12 +503,12 @@ void NavigationBar::paintItemNew(QPainter& p, const NavBarItem& item, bool hilit
   }
 }
 
-void NavigationBar::paintItemVlt(QPainter& p, const NavBarItem& item, bool hilite) const {
+void NavigationBar::paintItemFlat(QPainter& p, const NavBarItem& item, bool hilite) const {
   const navbar::NavBarModel& bar = *bar_;
-  const PixelRect b = navbar::itemBackgroundRect(item, Style::VLTSTYLE);
+  const PixelRect b = navbar::itemBackgroundRect(item, Style::Flat);
   p.fillRect(fillRect(b), qc(hilite ? bar.highlightBackgroundColor() : bar.backgroundColor()));
 
-  const navbar::Point at = navbar::itemImagePos(item, Style::VLTSTYLE);
+  const navbar::Point at = navbar::itemImagePos(item, Style::Flat);
   const QRect iconRect(QPoint(at.x, at.y), imageSize_);
   if (const QIcon icon = imageAt(item.imageIndex()); !icon.isNull()) {
     if (!item.isEnabled())
@@ -540,7 +540,7 @@ void NavigationBar::paintItemVlt(QPainter& p, const NavBarItem& item, bool hilit
 void NavigationBar::paintArrow(QPainter& p, const NavBarArrow& arrow) const {
   const QRect r = fillRect(arrow.area());
   if (r.isEmpty()) return;
-  const bool flat = bar_->style() == Style::VLTSTYLE;
+  const bool flat = bar_->style() == Style::Flat;
   const bool pushed = arrow.isPressed();
   const QColor face = qc(systemColor(SysColor::BtnFace));
   const QColor light = qc(systemColor(SysColor::BtnHighlight));

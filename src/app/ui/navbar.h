@@ -100,9 +100,9 @@ class NavigationBar : public QWidget, private navbar::BarHost {
   void paintHeaderText(QPainter& p, const navbar::NavBarHeader& h) const;
   void paintHeaderImage(QPainter& p, const navbar::NavBarHeader& h) const;
   void paintItem(QPainter& p, const navbar::NavBarItem& item, bool hilite) const;
-  void paintItemStd(QPainter& p, const navbar::NavBarItem& item, bool hilite) const;
+  void paintItemStandard(QPainter& p, const navbar::NavBarItem& item, bool hilite) const;
   void paintItemNew(QPainter& p, const navbar::NavBarItem& item, bool hilite) const;
-  void paintItemVlt(QPainter& p, const navbar::NavBarItem& item, bool hilite) const;
+  void paintItemFlat(QPainter& p, const navbar::NavBarItem& item, bool hilite) const;
   void paintArrow(QPainter& p, const navbar::NavBarArrow& arrow) const;
   // Keyboard moves: `delta` items down (up when negative) in the open group; `delta` groups on.
   void moveFocusItem(int delta);

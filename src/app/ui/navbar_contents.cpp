@@ -37,7 +37,7 @@ void fillNavigationBar(NavigationBar& widget) {
     bar.addHeader(std::move(header));
   }
   bar.activeHeaderName(navbar::kStartGroup);
-  bar.style(navbar::Style::VLTSTYLE);
+  bar.style(navbar::Style::Flat);
   bar.itemSpacing(navbar::kPaneItemSpacing);
   // Set after the style, so they replace the colours the style gave.
   bar.backgroundColor(navbar::kStdBackground);

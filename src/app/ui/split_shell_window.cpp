@@ -35,7 +35,7 @@ void SplitShellWindow::leftPaneVisible(bool on) {
   relayoutLeftPane();
 }
 
-void SplitShellWindow::paneSizeUnit(app::PosType type) { frame_.paneSizeUnit(type); }
+void SplitShellWindow::paneSizeUnit(app::PaneSizeUnit type) { frame_.paneSizeUnit(type); }
 
 void SplitShellWindow::leftPanePixels(int pixels) {
   frame_.leftPanePixels = pixels;

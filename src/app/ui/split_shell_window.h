@@ -28,8 +28,8 @@ class SplitShellWindow : public gui::ShellWindow {
   void leftPaneVisible(bool on);
   bool leftPaneVisible() const { return frame_.leftPaneVisible(); }
 
-  void paneSizeUnit(app::PosType type);
-  app::PosType paneSizeUnit() const { return frame_.paneSizeUnit(); }
+  void paneSizeUnit(app::PaneSizeUnit type);
+  app::PaneSizeUnit paneSizeUnit() const { return frame_.paneSizeUnit(); }
   void leftPanePixels(int pixels);
   int leftPanePixels() const { return frame_.leftPanePixels; }
   void leftPanePercent(int percent);

@@ -88,7 +88,7 @@ AboutDialog::AboutDialog(QWidget* owner) : Dialog(owner, kAbout) {
   }
   setControlToolTip("okButton", "Okey");
   setStatusTip(QStringLiteral("About %1 Program...").arg(version));
-  bind("okButton", &AboutDialog::okButton);
+  bind("okButton", &AboutDialog::okClicked);
 }
 
 std::string BackupFolderDialog::backupFolder() {
@@ -100,8 +100,8 @@ void BackupFolderDialog::buildDialog() {
   const QFont bold = windowsFont("Microsoft Sans Serif", 8, true);
   setControlFont("okButton", bold);
   setControlFont("cancelButton", bold);
-  bind("okButton", &BackupFolderDialog::okButton);
-  bind("cancelButton", &BackupFolderDialog::cancelButton);
+  bind("okButton", &BackupFolderDialog::okClicked);
+  bind("cancelButton", &BackupFolderDialog::cancelClicked);
   if (auto* edit = control<controls::PathEditWithButton>("backupFolderEdit")) edit->dialogType = 2;
 }
 
@@ -134,7 +134,7 @@ BackupFolderDialog::BackupFolderDialog(QWidget* owner, const std::string& subFol
   setWindowTitle(QString::fromStdString(caption));
 }
 
-void BackupFolderDialog::okButton() {
+void BackupFolderDialog::okClicked() {
   const QString entered = text("backupFolderEdit");
   if (entered.trimmed().isEmpty()) {
     if (QWidget* edit = control("backupFolderEdit")) edit->setFocus();

@@ -15,7 +15,7 @@ class AboutDialog : public gui::Dialog {
 
  public:
   explicit AboutDialog(QWidget* owner);
-  void okButton() { endDialog(1); }
+  void okClicked() { endDialog(1); }
   // The terms of use as the box shows them.
   static QString termsOfUse();
 };
@@ -31,8 +31,8 @@ class BackupFolderDialog : public gui::Dialog {
   // A sub-folder name and the dialog's caption.
   BackupFolderDialog(QWidget* owner, const std::string& subFolder, const std::string& caption);
 
-  void okButton();
-  void cancelButton() { endDialog(0); }
+  void okClicked();
+  void cancelClicked() { endDialog(0); }
 
   std::string chosenFolder;
 

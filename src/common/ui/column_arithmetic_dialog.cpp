@@ -37,12 +37,12 @@ ColumnArithmeticDialog::ColumnArithmeticDialog(QWidget* owner, const std::string
   setControlToolTip("copyButton", "Copy");
   setStatusTip(QStringLiteral("Four operations are applied to the selected column."));
   setEnterNavigation(true);
-  bind("plusButton", &ColumnArithmeticDialog::plusButton);
-  bind("minusButton", &ColumnArithmeticDialog::minusButton);
-  bind("multiplyButton", &ColumnArithmeticDialog::multiplyButton);
-  bind("divideButton", &ColumnArithmeticDialog::divideButton);
-  bind("copyButton", &ColumnArithmeticDialog::copyButton);
-  bind("cancelButton", &ColumnArithmeticDialog::cancelButton);
+  bind("plusButton", &ColumnArithmeticDialog::plusClicked);
+  bind("minusButton", &ColumnArithmeticDialog::minusClicked);
+  bind("multiplyButton", &ColumnArithmeticDialog::multiplyClicked);
+  bind("divideButton", &ColumnArithmeticDialog::divideClicked);
+  bind("copyButton", &ColumnArithmeticDialog::copyClicked);
+  bind("cancelButton", &ColumnArithmeticDialog::cancelClicked);
   if (auto* box = control<QComboBox>("operandCombo")) {
     for (const std::string& c : choice_.columns()) box->addItem(QString::fromStdString(c));
     box->setCurrentIndex(-1);
@@ -78,7 +78,7 @@ void ColumnArithmeticDialog::operate(const char* button) {
   }
 }
 
-void ColumnArithmeticDialog::cancelButton() {
+void ColumnArithmeticDialog::cancelClicked() {
   choice_.cancel();
   endDialog(0);
 }

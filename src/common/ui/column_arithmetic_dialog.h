@@ -20,12 +20,12 @@ class ColumnArithmeticDialog : public gui::Dialog {
   ColumnArithmeticDialog(QWidget* owner, const std::string& selectedMatrix,
              const std::vector<std::string>& fieldNames);
 
-  void plusButton() { operate("+"); }
-  void minusButton() { operate("--"); }
-  void multiplyButton() { operate("*"); }
-  void divideButton() { operate("/"); }
-  void copyButton() { operate("K"); }
-  void cancelButton();
+  void plusClicked() { operate("+"); }
+  void minusClicked() { operate("--"); }
+  void multiplyClicked() { operate("*"); }
+  void divideClicked() { operate("/"); }
+  void copyClicked() { operate("K"); }
+  void cancelClicked();
 
   bool isColumnName(const std::string& text) { return choice_.isColumnName(text); }
   const ColumnArithmeticChoice& choice() const { return choice_; }

@@ -48,7 +48,7 @@ QTreeWidgetItem* CheckBoxListView::addRow(const QStringList& texts, bool checked
   return item;
 }
 
-bool CheckBoxListView::_GETCHECKBOXATPOSITION(const QPoint& point) const {
+bool CheckBoxListView::isOnCheckBox(const QPoint& point) const {
   if (!checkBoxes_) return false;
   QTreeWidgetItem* item = itemAt(point);
   if (!item) return false;
@@ -64,7 +64,7 @@ bool CheckBoxListView::_GETCHECKBOXATPOSITION(const QPoint& point) const {
 
 bool CheckBoxListView::checkBoxClick(QMouseEvent* event, bool toggle) {
   const QPoint at = event->position().toPoint();
-  if (event->button() != Qt::LeftButton || !_GETCHECKBOXATPOSITION(at)) return false;
+  if (event->button() != Qt::LeftButton || !isOnCheckBox(at)) return false;
   if (QTreeWidgetItem* item = itemAt(at); item && toggle) {
     item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
   }

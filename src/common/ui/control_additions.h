@@ -75,7 +75,7 @@ class CheckBoxListView : public QTreeWidget {
   // An item with the given column texts, unchecked.
   QTreeWidgetItem* addRow(const QStringList& texts, bool checked = false);
   // True when the point (viewport coordinates) lies on the check box of an item.
-  bool _GETCHECKBOXATPOSITION(const QPoint& point) const;
+  bool isOnCheckBox(const QPoint& point) const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

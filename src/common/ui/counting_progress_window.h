@@ -26,8 +26,6 @@ class CountingProgressWindow : public gui::ProgressWindow {
     letEventsRun();
     return true;
   }
-  // The Stop button's handler.
-  void stopButton() { pressStop(); }
   // For reading a file: caption "Process message...", line "File data is being read. Please
   // wait!"; the count and the Stop button stay.
   void showFileReadingMessage();

@@ -107,10 +107,10 @@ ProgramSettingsDialog::ProgramSettingsDialog(QWidget* owner) : Dialog(owner, kTe
   setEnterNavigation(true);
   installDialogHelp(*this, "Settings");
 
-  bind("okButton", &ProgramSettingsDialog::okButton);
-  bind("cancelButton", &ProgramSettingsDialog::cancelButton);
-  bind("selectAllButton", &ProgramSettingsDialog::selectAllButton);
-  bind("deselectAllButton", &ProgramSettingsDialog::deselectAllButton);
+  bind("okButton", &ProgramSettingsDialog::okClicked);
+  bind("cancelButton", &ProgramSettingsDialog::cancelClicked);
+  bind("selectAllButton", &ProgramSettingsDialog::selectAllClicked);
+  bind("deselectAllButton", &ProgramSettingsDialog::deselectAllClicked);
   bind(QStringLiteral("readyMatrixCheck"), [this] { choosePair("readyMatrixCheck", "dataFileCheck"); });
   bind(QStringLiteral("dataFileCheck"), [this] { choosePair("dataFileCheck", "readyMatrixCheck"); });
   bind(QStringLiteral("saveWindowSizeCheck"), [this] { choosePair("saveWindowSizeCheck", "noSaveWindowSizeCheck"); });
@@ -190,8 +190,8 @@ void ProgramSettingsDialog::setSections(bool on) {
   changed_ = true;
 }
 
-void ProgramSettingsDialog::selectAllButton() { setSections(true); }
-void ProgramSettingsDialog::deselectAllButton() { setSections(false); }
+void ProgramSettingsDialog::selectAllClicked() { setSections(true); }
+void ProgramSettingsDialog::deselectAllClicked() { setSections(false); }
 
 void ProgramSettingsDialog::listSelectionChanged(const gui::ControlEvent& event) {
   if (event.name == QLatin1String("weightUnitCombo") || event.name == QLatin1String("currencyCombo") ||
@@ -215,7 +215,7 @@ void ProgramSettingsDialog::editFocusChanged(const gui::ControlEvent& event) {
   }
 }
 
-void ProgramSettingsDialog::okButton() { save(); }
+void ProgramSettingsDialog::okClicked() { save(); }
 
 bool ProgramSettingsDialog::save() {
   if (changed_) {
@@ -236,7 +236,7 @@ bool ProgramSettingsDialog::save() {
   return true;
 }
 
-void ProgramSettingsDialog::cancelButton() {
+void ProgramSettingsDialog::cancelClicked() {
   saving_ = true;
   endDialog(0);
 }

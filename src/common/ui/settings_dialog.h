@@ -17,10 +17,10 @@ class ProgramSettingsDialog : public gui::Dialog {
   SettingsChoices choices() const;
   bool changed() const { return changed_; }
 
-  void okButton();
-  void cancelButton();
-  void selectAllButton();
-  void deselectAllButton();
+  void okClicked();
+  void cancelClicked();
+  void selectAllClicked();
+  void deselectAllClicked();
 
  protected:
   void editFocusChanged(const gui::ControlEvent& event) override;

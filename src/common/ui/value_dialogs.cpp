@@ -14,19 +14,19 @@ using namespace gui;
 
 namespace {
 
-constexpr TemplateSpec kMbm{"MacroValueDialog", "Macro Nutrient New Value Entry", 224, 52};
+constexpr TemplateSpec kMacroValueTemplate{"MacroValueDialog", "Macro Nutrient New Value Entry", 224, 52};
 
-constexpr ControlSpec kMbmControls[] = {
+constexpr ControlSpec kMacroValueControls[] = {
     {100, "promptLabel", Kind::FixedText, "Fixed Text", 4, 7, 159, 18},
     {101, "newValueEdit", Kind::Edit, "", 168, 7, 48, 11, kNone, &make<CancelOnEscapeLineEdit>},
     {102, "okButton", Kind::DefaultButton, "&Ok", 72, 29, 46, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 124, 29, 46, 15},
 };
 
-constexpr TemplateSpec kNew{"NEWFILEWINDOW", "New...", 263, 59};
+constexpr TemplateSpec kNewFileTemplate{"NEWFILEWINDOW", "New...", 263, 59};
 
-constexpr ControlSpec kNewControls[] = {
-    {100, "fileNameLine", Kind::Edit, "", 8, 18, 248, 11, kNone, &make<CancelOnEscapeLineEdit>},
+constexpr ControlSpec kNewFileControls[] = {
+    {100, "fileNameEdit", Kind::Edit, "", 8, 18, 248, 11, kNone, &make<CancelOnEscapeLineEdit>},
     {101, "newFileNameLabel", Kind::FixedText, "Enter a new data file name:", 8, 3, 140, 13},
     {102, "okButton", Kind::DefaultButton, "&Ok", 156, 36, 48, 15},
     {103, "cancelButton", Kind::PushButton, "&Cancel", 208, 36, 48, 15},
@@ -43,12 +43,12 @@ void okCancelButtons(Dialog& d) {
 }  // namespace
 
 MacroValueDialog::MacroValueDialog(QWidget* owner, const std::string& prompt, const std::string& currentValue)
-    : Dialog(owner, kMbm) {
-  build(kMbmControls);
+    : Dialog(owner, kMacroValueTemplate) {
+  build(kMacroValueControls);
   setControlFont("promptLabel", windowsFont("Arial", 10));
   okCancelButtons(*this);
-  bind("okButton", &MacroValueDialog::okButton);
-  bind("cancelButton", &MacroValueDialog::cancelButton);
+  bind("okButton", &MacroValueDialog::okClicked);
+  bind("cancelButton", &MacroValueDialog::cancelClicked);
   setEnterNavigation(true);
   setText("promptLabel", QString::fromStdString(prompt));
   setText("newValueEdit", QString::fromStdString(currentValue));
@@ -62,38 +62,38 @@ void MacroValueDialog::editFocusChanged(const ControlEvent& event) {
                           normalNumber(text("newValueEdit").toStdString(), 4)));
 }
 
-void MacroValueDialog::okButton() {
+void MacroValueDialog::okClicked() {
   typedValueText = text("newValueEdit").toStdString();
   endDialog(1);
 }
 
-void MacroValueDialog::cancelButton() { endDialog(0); }
+void MacroValueDialog::cancelClicked() { endDialog(0); }
 
-NewFileWindow::NewFileWindow(QWidget* owner) : Dialog(owner, kNew) {
-  build(kNewControls);
+NewFileWindow::NewFileWindow(QWidget* owner) : Dialog(owner, kNewFileTemplate) {
+  build(kNewFileControls);
   setControlFont("newFileNameLabel", windowsFont("Microsoft Sans Serif", 9, true));
   okCancelButtons(*this);
-  bind("okButton", &NewFileWindow::okButton);
-  bind("cancelButton", &NewFileWindow::cancelButton);
+  bind("okButton", &NewFileWindow::okClicked);
+  bind("cancelButton", &NewFileWindow::cancelClicked);
   // The name is the only field: Enter in it saves under that name, as OK does.
 }
 
-void NewFileWindow::okButton() {
-  const std::string name = rt::AllTrim(text("fileNameLine").toStdString());
+void NewFileWindow::okClicked() {
+  const std::string name = rt::AllTrim(text("fileNameEdit").toStdString());
   // A longer name is refused with a word rather than cut unseen.
   if (rt::Len(name) > kMaxNewFileName) {
     infoBox("The file name may hold at most " + std::to_string(kMaxNewFileName) +
                 " characters; this one has " + std::to_string(rt::Len(name)) +
                 ".\n\nShorten the name...",
             "Warning...");
-    if (QWidget* edit = control("fileNameLine")) edit->setFocus();
+    if (QWidget* edit = control("fileNameEdit")) edit->setFocus();
     return;
   }
   fileName = name;
   endDialog(1);
 }
 
-void NewFileWindow::cancelButton() { endDialog(0); }
+void NewFileWindow::cancelClicked() { endDialog(0); }
 
 std::optional<std::string> askNewFileName(QWidget* owner) {
   NewFileWindow dialog(owner);

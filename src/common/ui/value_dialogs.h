@@ -20,8 +20,8 @@ class MacroValueDialog : public gui::Dialog {
  public:
   MacroValueDialog(QWidget* owner, const std::string& prompt, const std::string& currentValue);
 
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
   std::string typedValueText;
 
@@ -41,8 +41,8 @@ class NewFileWindow : public gui::Dialog {
  public:
   explicit NewFileWindow(QWidget* owner);
 
-  void okButton();
-  void cancelButton();
+  void okClicked();
+  void cancelClicked();
 
   std::string fileName;
 };

@@ -56,7 +56,7 @@ void CalendarDialog::finishSetup(FormattedEdit* edit) {
 }
 
 DateEditContextMenu::DateEditContextMenu(FormattedEdit* edit) : QMenu(edit) {
-  setObjectName(QStringLiteral("PEDateSleContextMenu"));
+  setObjectName(QStringLiteral("dateEditContextMenu"));
   struct Item {
     int id;
     const char* caption;

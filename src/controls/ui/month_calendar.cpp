@@ -91,11 +91,11 @@ QString MonthCalendar::titleText() const {
 CalRect MonthCalendar::monthTextRect() const {
   const QFontMetrics fm(font());
   const QString title = titleText();
-  const int w = fm.horizontalAdvance(title);
-  const int x = width() / 2 - w / 2;
+  const int titleWidth = fm.horizontalAdvance(title);
+  const int x = width() / 2 - titleWidth / 2;
   const int y = kTitleHeight / 2 - fm.height() / 2;
-  const int w1 = fm.horizontalAdvance(title.left(title.size() - 4));
-  return {x, y, x + w1, kTitleHeight};
+  const int monthNameWidth = fm.horizontalAdvance(title.left(title.size() - 4));
+  return {x, y, x + monthNameWidth, kTitleHeight};
 }
 
 CalRect MonthCalendar::yearTextRect() const {
@@ -145,12 +145,12 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
   p.drawText(month.left, month.top + fm.ascent(), titleText());
 
   // Weekday names: the first three letters, the first and last column in red.
-  const rt::Date r0 = kSundayOrigin + (firstDay_ - 1);
+  const rt::Date firstColumnDay = kSundayOrigin + (firstDay_ - 1);
   for (int i = 0; i < 7; ++i) {
     p.setPen(i == 0 || i == 6 ? QColor(255, 0, 0) : QColor(Qt::black));
     const QRect r(i * cw, g.gridTop + 1, cw, rh);
     p.drawText(r, Qt::AlignHCenter | Qt::AlignTop,
-               QString::fromStdString(rt::CDoW(r0 + i)).left(3));
+               QString::fromStdString(rt::CDoW(firstColumnDay + i)).left(3));
   }
   // Day numbers.
   p.setPen(Qt::black);

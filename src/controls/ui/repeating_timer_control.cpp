@@ -12,8 +12,8 @@ RepeatingTimerControl::~RepeatingTimerControl() { timer_.stop(); }
 void RepeatingTimerControl::setVisible(bool) { QLabel::setVisible(false); }
 
 bool RepeatingTimerControl::event(QEvent* e) {
-  if (e->type() == VltTimerEvent::eventType() &&
-      static_cast<VltTimerEvent*>(e)->ID() == timer_.ID()) {
+  if (e->type() == WindowTimerEvent::eventType() &&
+      static_cast<WindowTimerEvent*>(e)->id() == timer_.id()) {
     tick();
     return true;
   }
@@ -21,9 +21,9 @@ bool RepeatingTimerControl::event(QEvent* e) {
 }
 
 void RepeatingTimerControl::tick() {
-  VltTimerOwner* owner = nullptr;
+  TimerTickOwner* owner = nullptr;
   for (QWidget* w = parentWidget(); w && !owner; w = w->parentWidget()) {
-    owner = dynamic_cast<VltTimerOwner*>(w);
+    owner = dynamic_cast<TimerTickOwner*>(w);
   }
   if (!owner) return;
   timer_.stop();

@@ -1,7 +1,7 @@
 #pragma once
 // RepeatingTimerControl gives a window a repeating timer with a callback: a hidden label that owns a
 // WindowTimer of 100 ms. On each tick it stops the timer, calls timerTicked of the window that
-// owns it (the nearest enclosing widget that implements VltTimerOwner) and starts the timer
+// owns it (the nearest enclosing widget that implements TimerTickOwner) and starts the timer
 // again unless the answer is false; so ticks never pile up. Without such an owner the tick is
 // dropped and the timer runs on. The control is never shown.
 #include <QLabel>
@@ -15,9 +15,9 @@ class RepeatingTimerControl;
 
 // A window that takes the ticks of its timer controls. False stops the timer; true or no
 // answer lets it run on.
-class VltTimerOwner {
+class TimerTickOwner {
  public:
-  virtual ~VltTimerOwner() = default;
+  virtual ~TimerTickOwner() = default;
   virtual std::optional<bool> timerTicked(RepeatingTimerControl& control) = 0;
 };
 

@@ -25,8 +25,9 @@ std::optional<InraError> checkInput(const YoungGoatInput& in) {
 
 bool alpine(const YoungGoatResult& r) { return r.input.referenceBreed == kAlpine; }
 
-// Net energy, UFL/day: maintenance and the growth of age and breed.
-void ENERGY_REQ2(YoungGoatResult& r) {
+// Net energy, UFL/day: maintenance and the growth of age and breed (the energy stage, as in the
+// other goat and cow models; a refused run names it "ENERGY_REQ2").
+void ENERGY_REQ(YoungGoatResult& r) {
   r.NUFLMAINT = static_cast<float>(0.0406 * std::pow(static_cast<double>(r.NLW), 0.75));
   r.NUFLGROW = static_cast<float>(alpine(r) ? 0.506 * std::exp(-0.00239 * r.NAGEDAY)
                                             : 0.53 * std::exp(-0.00198 * r.NAGEDAY));
@@ -77,7 +78,7 @@ InraOutcome<YoungGoatResult> runYoungGoat(const YoungGoatInput& in) {
   r.NLW = in.liveWeight;
   r.NADG = in.dailyGain;
   r.NBWADU = in.adultWeight;
-  ENERGY_REQ2(r);
+  ENERGY_REQ(r);
   if ((out.error = firstNonFinite("ENERGY_REQ2", {{"NUFLMAINT", r.NUFLMAINT}, {"NUFLGROW", r.NUFLGROW}, {"NUFL", r.NUFL}})))
     return out;
   PROT_REQ(r);

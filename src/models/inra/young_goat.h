@@ -29,7 +29,7 @@ struct YoungGoatInput {
 struct YoungGoatResult {
   YoungGoatInput input;
   float NAGE = 0, NAGEDAY = 0, NLW = 0, NADG = 0, NBWADU = 0, NCAABSC = 0, NPABSC = 0;
-  // ENERGY_REQ2, UFL/day
+  // ENERGY_REQ, UFL/day
   float NUFLMAINT = 0, NUFLGROW = 0, NUFL = 0;
   // PROT_REQ, kg DM/day and g/day
   float NPDIK = 0, NPDIEFF = 0, NDMI = 0, NPDIDMI = 0, NPDILW = 0, NPDIMW = 0, NPDIMAINT = 0, NPDIGROW = 0, NPDI = 0;
@@ -37,7 +37,7 @@ struct YoungGoatResult {
   float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NUEM = 0;
 };
 
-// Checks the input, then runs ENERGY_REQ2, PROT_REQ, MIN_CALC and ICAP.
+// Checks the input, then runs ENERGY_REQ, PROT_REQ, MIN_CALC and ICAP.
 InraOutcome<YoungGoatResult> runYoungGoat(const YoungGoatInput& in);
 
 // The 10 requirement rows (youngGoatRequirementRows) and the 5 description lines (describeGoat of GOAT_GROW).

@@ -105,48 +105,48 @@ void infusionCalculations(NasemResult& m) {
   m.InfRum_AshIn = rum * m.Inf_AshIn;
   m.InfSI_AshIn = si * m.Inf_AshIn;
 
-  // Step 4: totals of diet plus infusions; D1 is the DM reaching the digestive tract.
-  const double d1 = m.Dt_DMIn + m.InfRum_DMIn + m.InfSI_DMIn;
+  // Step 4: totals of diet plus infusions; tractDMIn is the DM reaching the digestive tract.
+  const double tractDMIn = m.Dt_DMIn + m.InfRum_DMIn + m.InfSI_DMIn;
   m.An_DMIn = m.Dt_DMIn + m.Inf_DMIn;
   m.An_DMIn_BW = m.An_BW == 0 ? 0 : m.An_DMIn / m.An_BW;
   m.An_StIn = m.Dt_StIn + m.InfRum_StIn + m.InfSI_StIn;
-  m.An_St = percentOf(m.An_StIn, d1);
+  m.An_St = percentOf(m.An_StIn, tractDMIn);
   m.An_rOMIn = m.Dt_rOMIn + m.InfRum_GlcIn + m.InfRum_AcetIn + m.InfRum_PropIn +
                m.InfRum_ButrIn + m.InfSI_AcetIn + m.InfSI_PropIn + m.InfSI_ButrIn;
   m.An_NDFIn = m.Dt_NDFIn + m.InfRum_NDFIn + m.InfSI_NDFIn;
-  m.An_NDF = percentOf(m.An_NDFIn, d1);
+  m.An_NDF = percentOf(m.An_NDFIn, tractDMIn);
   m.An_ADFIn = m.Dt_ADFIn + m.InfRum_ADFIn + m.InfSI_ADFIn;
-  m.An_ADF = percentOf(m.An_ADFIn, d1);
+  m.An_ADF = percentOf(m.An_ADFIn, tractDMIn);
   m.An_CPIn = m.Dt_CPIn + m.Inf_CPIn;
   m.An_CPIn_g = m.An_CPIn * kC.gramsPerKg;
-  m.An_CP = percentOf(m.An_CPIn, d1);
+  m.An_CP = percentOf(m.An_CPIn, tractDMIn);
   m.An_NIn_g = m.An_CPIn * kC.nPerCP * kC.gramsPerKg;
   m.An_TPIn = m.Dt_TPIn + m.Inf_TPIn;
   m.An_FAIn = m.Dt_FAIn + m.Inf_FAIn;
-  m.An_FA = percentOf(m.An_FAIn, d1);
+  m.An_FA = percentOf(m.An_FAIn, tractDMIn);
   m.An_AshIn = m.Dt_AshIn + m.InfRum_AshIn + m.InfSI_AshIn;
-  m.An_Ash = percentOf(m.An_AshIn, d1);
+  m.An_Ash = percentOf(m.An_AshIn, tractDMIn);
 
-  // Step 5: ruminal NDF digestibility. D is the DM entering the rumen. Without DM, ADF and NDF
-  // stand at Con_Eps each (ratio 1); with DM but no NDF the ratio is 0, the rule for a zero
-  // divisor.
-  const double d = m.Dt_DMIn + m.InfRum_DMIn;
+  // Step 5: ruminal NDF digestibility. rumenDMIn is the DM entering the rumen. Without DM, ADF
+  // and NDF stand at Con_Eps each (ratio 1); with DM but no NDF the ratio is 0, the rule for a
+  // zero divisor.
+  const double rumenDMIn = m.Dt_DMIn + m.InfRum_DMIn;
   const double ndfRum = m.Dt_NDFIn + m.InfRum_NDFIn;
   const double stRum = m.Dt_StIn + m.InfRum_StIn;
-  const double ndfr = percentOf(ndfRum, d);
-  const double str = percentOf(stRum, d);
-  const double cpr = percentOf(m.Dt_CPIn + m.InfRum_CPIn, d);
+  const double ndfr = percentOf(ndfRum, rumenDMIn);
+  const double str = percentOf(stRum, rumenDMIn);
+  const double cpr = percentOf(m.Dt_CPIn + m.InfRum_CPIn, rumenDMIn);
   double adfNdf = 1;  // Con_Eps / Con_Eps
-  if (d != 0) {
-    const double a = (m.Dt_ADFIn + m.InfRum_ADFIn) / d;
-    const double n = ndfRum / d;
+  if (rumenDMIn != 0) {
+    const double a = (m.Dt_ADFIn + m.InfRum_ADFIn) / rumenDMIn;
+    const double n = ndfRum / rumenDMIn;
     adfNdf = n == 0 ? 0 : a / n;
   }
-  m.Rum_dcNDF = ruminalNdfDigestibility(ndfr, str, cpr, adfNdf, m.Dt_ForWet, d);
+  m.Rum_dcNDF = ruminalNdfDigestibility(ndfr, str, cpr, adfNdf, m.Dt_ForWet, rumenDMIn);
   if (m.Rum_dcNDF < kC.dcNDFFloor || m.Rum_dcNDF == 0) m.Rum_dcNDF = kC.dcNDFFloor;
 
   // Step 6: ruminal starch digestibility.
-  m.Rum_dcSt = ruminalStarchDigestibility(d, m.Dt_ForNDF, str, m.Dt_ForWet);
+  m.Rum_dcSt = ruminalStarchDigestibility(rumenDMIn, m.Dt_ForNDF, str, m.Dt_ForWet);
 
   // Step 7: digested in the rumen, kg/d.
   m.Rum_DigNDFIn = m.Rum_dcNDF / 100 * ndfRum;

@@ -81,7 +81,7 @@ void ENERGY_REQUIRS(BeefResult& r) {
   r.NEmcs = f32(0.576 * r.MEcs);
   r.NEmReq = f32(double(r.NEmReq) + r.NEmcs);
   r.DMmaintenance = f32(r.NEmReq / double(r.NEma));
-  r._NE = calculateTotalNeRequirement(r, r.NEmReq, r.NEgReq);
+  r.totalNE = calculateTotalNeRequirement(r, r.NEmReq, r.NEgReq);
   findRequiredDiet(r);
 }
 

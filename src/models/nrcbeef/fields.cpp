@@ -31,7 +31,8 @@ constexpr std::array kFields = {
     BEEF_FIELD(L), BEEF_FIELD(COMP), BEEF_FIELD(NEmBase), BEEF_FIELD(NEmActivity), BEEF_FIELD(FFM),
     BEEF_FIELD(retainedEnergy), BEEF_FIELD(SA), BEEF_FIELD(HE), BEEF_FIELD(EI), BEEF_FIELD(TI),
     BEEF_FIELD(IN), BEEF_FIELD(LCT), BEEF_FIELD(MEcs), BEEF_FIELD(NEmcs), BEEF_FIELD(NEmReq),
-    BEEF_FIELD(DMmaintenance), BEEF_FIELD(NEgReq), BEEF_FIELD(MEreq), BEEF_FIELD(_NE),
+    BEEF_FIELD(DMmaintenance), BEEF_FIELD(NEgReq), BEEF_FIELD(MEreq),
+    ResultField{"_NE", &BeefResult::totalNE},  // the name a refused run's message prints
     BEEF_FIELD(requiredME), BEEF_FIELD(requiredNEma), BEEF_FIELD(requiredNEga), BEEF_FIELD(requiredTDN),
     BEEF_FIELD(requiredMEintake), BEEF_FIELD(requiredNEmIntake), BEEF_FIELD(requiredNEgIntake),
     BEEF_FIELD(fatFraction), BEEF_FIELD(proteinFraction), BEEF_FIELD(fatGain),

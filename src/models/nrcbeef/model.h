@@ -146,7 +146,7 @@ struct BeefResult {
   float retainedEnergy = 0;  // E of the heat production
   float SA = 0, HE = 0, EI = 0, TI = 0, IN = 0, LCT = 0, MEcs = 0, NEmcs = 0;
   float NEmReq = 0, DMmaintenance = 0, NEgReq = 0, MEreq = 0;
-  float _NE = 0;  // total net-energy requirement, 4 decimals
+  float totalNE = 0;  // total net-energy requirement, 4 decimals (its field name is "_NE")
   // The diet the whole intake must be to cover NEmReq and NEgReq (Mcal/kg DM of the feeds'
   // values, before the page's NE corrections): its ME, NEma and NEga and the TDN of that ME
   // (a fraction). All 0 and requiredDietFound false when no ME up to 4 Mcal/kg DM does.

@@ -157,7 +157,7 @@ RequirementResult requirementRows(const BeefResult& r) {
   result.handoverNote = energyBandNote(result.requirementTable, {"NE_M", "NE_G"});
   result.decimalsChanged = true;
   result.modelTag = kNrcBeefTag;
-  result.NE = r._NE;
+  result.beefNetEnergy = r.totalNE;
   return result;
 }
 

@@ -18,7 +18,7 @@
 #include "platform/gui/qt_prompter.h"
 #include "platform/rt/numbers.h"
 #include "platform/win/external_programs.h"
-#include "reports/ui/pad_menus.h"
+#include "reports/ui/report_editor_menus.h"
 
 namespace vexa::reports {
 

@@ -14,7 +14,7 @@
 #include "platform/rt/strings.h"
 #include "platform/win/places.h"
 #include "reports/current_report.h"
-#include "reports/ui/pad_menus.h"
+#include "reports/ui/report_editor_menus.h"
 #include "reports/ui/report_editor_window.h"
 
 namespace vexa::reports {
@@ -47,7 +47,7 @@ ReportEditorWindow* ReportEditors::activeEditor() const {
 
 void ReportEditors::enableSave(bool on) {
   gui::CommandSet* menu = shell_->commands();
-  if (menu && menu->symbolOf(kPadSave) == "RTFSAVE") menu->setEnabled(kPadSave, on);
+  if (menu && menu->symbolOf(kEditorSaveCommand) == "RTFSAVE") menu->setEnabled(kEditorSaveCommand, on);
 }
 
 void ReportEditors::showReportInEditor() {

@@ -93,14 +93,14 @@ ProgramUpdateWindow::ProgramUpdateWindow(QWidget* owner) : Dialog(owner, kTempla
                            "remoteFilesLabel", "statusCaptionLabel", "useHttpCheck"}) {
     tint(control(name), background);
   }
-  const QFont f1 = windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true);
-  const QFont f2 = windowsFont(QStringLiteral("MS Sans Serif"), 8, true);
-  const QFont f3 = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
-  setControlFont("exitButton", f1);
+  const QFont exitFont = windowsFont(QStringLiteral("Microsoft Sans Serif"), 10, true);
+  const QFont captionFont = windowsFont(QStringLiteral("MS Sans Serif"), 8, true);
+  const QFont buttonFont = windowsFont(QStringLiteral("Microsoft Sans Serif"), 8, true);
+  setControlFont("exitButton", exitFont);
   for (const char* name : {"remoteFolderEdit", "localFolderEdit", "localFilesLabel", "remoteFilesLabel", "statusLabel"})
-    setControlFont(name, f2);
+    setControlFont(name, captionFont);
   for (const char* name : {"connectButton", "disconnectButton", "saveSettingsButton", "getUpdatesButton"})
-    setControlFont(name, f3);
+    setControlFont(name, buttonFont);
   setControlToolTip("exitButton", "Exit...");
   setControlToolTip("connectButton", "Connect to service provider");
   setControlToolTip("saveSettingsButton", "Keep Settings");
@@ -109,7 +109,7 @@ ProgramUpdateWindow::ProgramUpdateWindow(QWidget* owner) : Dialog(owner, kTempla
       QStringLiteral("QProgressBar::chunk { background: rgb(30, 179, 13); }"));
 
   // The two lists: six columns, sorted by the heading clicked.
-  for (QTreeWidget* box : {localBox(), fileBox()}) {
+  for (QTreeWidget* box : {localFileList(), remoteFileList()}) {
     QStringList headings;
     for (const char* h : kColumnHeadings) headings << QString::fromUtf8(h);
     box->setHeaderLabels(headings);
@@ -135,10 +135,10 @@ ProgramUpdateWindow::ProgramUpdateWindow(QWidget* owner) : Dialog(owner, kTempla
     box->headerItem()->setTextAlignment(2, Qt::AlignRight);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
   }
-  connect(localBox()->header(), &QHeaderView::sectionClicked, this,
-          [this](int c) { headerClicked(localBox(), local_, c); });
-  connect(fileBox()->header(), &QHeaderView::sectionClicked, this,
-          [this](int c) { headerClicked(fileBox(), remote_, c); });
+  connect(localFileList()->header(), &QHeaderView::sectionClicked, this,
+          [this](int c) { headerClicked(localFileList(), local_, c); });
+  connect(remoteFileList()->header(), &QHeaderView::sectionClicked, this,
+          [this](int c) { headerClicked(remoteFileList(), remote_, c); });
   remoteFileMenu_ = new QMenu(QStringLiteral("File"), this);
   remoteFileMenu_->setObjectName(QStringLiteral("remoteFileMenu"));
   getUpdated_ = remoteFileMenu_->addAction(QStringLiteral("&Get Updated..."));
@@ -153,16 +153,16 @@ ProgramUpdateWindow::ProgramUpdateWindow(QWidget* owner) : Dialog(owner, kTempla
   connect(deleteSetup_, &QAction::triggered, this, [this] {
     if (!busy_) deleteSelectedFile();
   });
-  connect(fileBox(), &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { remoteFileMenu_->popup(fileBox()->viewport()->mapToGlobal(at)); });
-  connect(localBox(), &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { localFileMenu_->popup(localBox()->viewport()->mapToGlobal(at)); });
+  connect(remoteFileList(), &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { remoteFileMenu_->popup(remoteFileList()->viewport()->mapToGlobal(at)); });
+  connect(localFileList(), &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { localFileMenu_->popup(localFileList()->viewport()->mapToGlobal(at)); });
 
-  bind("exitButton", &ProgramUpdateWindow::exitButton);
-  bind("connectButton", &ProgramUpdateWindow::connectButton);
-  bind("disconnectButton", &ProgramUpdateWindow::disconnectButton);
-  bind("saveSettingsButton", &ProgramUpdateWindow::saveSettingsButton);
-  bind("getUpdatesButton", &ProgramUpdateWindow::getUpdatesButton);
+  bind("exitButton", &ProgramUpdateWindow::exitClicked);
+  bind("connectButton", &ProgramUpdateWindow::connectClicked);
+  bind("disconnectButton", &ProgramUpdateWindow::disconnectClicked);
+  bind("saveSettingsButton", &ProgramUpdateWindow::saveSettingsClicked);
+  bind("getUpdatesButton", &ProgramUpdateWindow::getUpdatesClicked);
 
   // The window's defaults: no server, user or password is built in.
   showRemoteFolder(kDefaultRemoteFolder);
@@ -171,15 +171,15 @@ ProgramUpdateWindow::ProgramUpdateWindow(QWidget* owner) : Dialog(owner, kTempla
   if (win::fileExists(iniFile_)) loadSettings();
   const fs::path setup = win::setupFolder();
   if (!win::folderExists(setup)) win::createFolderTree(setup);
-  __FILLLOCALBOX(setup.string(), true);
+  fillLocalList(setup.string(), true);
 }
 
 ProgramUpdateWindow::~ProgramUpdateWindow() {
   if (connected_ && conn_) conn_->closeConnection();
 }
 
-QTreeWidget* ProgramUpdateWindow::localBox() const { return control<QTreeWidget>("localFileList"); }
-QTreeWidget* ProgramUpdateWindow::fileBox() const { return control<QTreeWidget>("remoteFileList"); }
+QTreeWidget* ProgramUpdateWindow::localFileList() const { return control<QTreeWidget>("localFileList"); }
+QTreeWidget* ProgramUpdateWindow::remoteFileList() const { return control<QTreeWidget>("remoteFileList"); }
 
 fs::path ProgramUpdateWindow::programFile() const {
   if (!programFile_.empty()) return programFile_;
@@ -201,7 +201,7 @@ void ProgramUpdateWindow::loadSettings() {
   if (const std::string notice = passwordNotice(s.passwordState); !notice.empty()) warningBox(notice);
 }
 
-void ProgramUpdateWindow::saveSettingsButton() {
+void ProgramUpdateWindow::saveSettingsClicked() {
   FtpSettings s;
   s.user = text("userEdit").toStdString();
   s.password = text("passwordEdit").toStdString();
@@ -224,7 +224,7 @@ void ProgramUpdateWindow::showConnectedState() {
   for (const char* name : {"exitButton", "saveSettingsButton"}) control(name)->setEnabled(!busy_);
 }
 
-void ProgramUpdateWindow::connectButton() {
+void ProgramUpdateWindow::connectClicked() {
   if (connected_ || busy_) return;
   const bool http = control<QCheckBox>("useHttpCheck")->isChecked();
   conn_ = http ? makeMYHTTP() : makeMYFTP([this](int status) { showInternetStatus(status); });
@@ -250,7 +250,7 @@ void ProgramUpdateWindow::connectButton() {
     const TransferWait::Scope wait(conn_->wait(), kAlertCaption,
                                    "Connecting to " + server + " ...");
     connected_ = conn_->connectToServer(server, user, password);
-    if (connected_) __FILLFILEBOX(folder);
+    if (connected_) fillRemoteList(folder);
   }
   setBusy(false);
   tellHeldErrors();
@@ -258,7 +258,7 @@ void ProgramUpdateWindow::connectButton() {
   const int code = conn_->errorCode();
   if (!connected_ || net::isInterruption(code)) {
     // As with the server down: no connection.
-    disconnectButton();
+    disconnectClicked();
     if (code == net::kCancelled) showStatus("Cancelled");
     return;
   }
@@ -266,13 +266,13 @@ void ProgramUpdateWindow::connectButton() {
   showStatus("Connected");
 }
 
-void ProgramUpdateWindow::disconnectButton() {
+void ProgramUpdateWindow::disconnectClicked() {
   if (busy_) return;
   if (connected_) conn_->closeConnection();
   connected_ = false;
   showConnectedState();
   showStatus("Disconnected");
-  __FILLFILEBOX({});
+  fillRemoteList({});
 }
 
 void ProgramUpdateWindow::showInternetStatus(int status) {
@@ -328,7 +328,7 @@ void ProgramUpdateWindow::downloadSelectedFile() {
     showConnectionError();
     return;
   }
-  __FILLLOCALBOX();
+  fillLocalList();
   const std::string folder = win::setupFolder().string();
   infoBox("After exiting the program, go to the <" + folder + "> directory and\n" +
               "run the downloaded <Setup> program to reinstall the program...",
@@ -370,7 +370,7 @@ void ProgramUpdateWindow::deleteSelectedFile() {
   if (name.empty()) return;
   std::error_code ec;
   if (fs::remove(fs::path(localPath_) / name, ec)) {
-    __FILLLOCALBOX();
+    fillLocalList();
     return;
   }
   errorBox("The file " + (fs::path(localPath_) / name).string() + " could not be deleted" +
@@ -381,8 +381,8 @@ void ProgramUpdateWindow::setBusy(bool on) {
   busy_ = on;
   for (const char* name : {"serverEdit", "proxyEdit", "userEdit", "passwordEdit", "useHttpCheck"})
     control(name)->setEnabled(!on);
-  localBox()->setEnabled(!on);
-  fileBox()->setEnabled(!on);
+  localFileList()->setEnabled(!on);
+  remoteFileList()->setEnabled(!on);
   showConnectedState();
 }
 
@@ -448,11 +448,11 @@ void ProgramUpdateWindow::headerClicked(QTreeWidget* box, ListState& state, int 
   refill(box, state, now);
 }
 
-void ProgramUpdateWindow::__FILLFILEBOX(const std::string& folder, bool selectFirst) {
+void ProgramUpdateWindow::fillRemoteList(const std::string& folder, bool selectFirst) {
   Listing kept;
   int n = 0;
   if (connected_) {
-    n = currentItemNo(fileBox());
+    n = currentItemNo(remoteFileList());
     bool interrupted = false;
     if (!folder.empty() && !conn_->changeRemoteFolder(folder)) {
       showConnectionError();
@@ -471,12 +471,12 @@ void ProgramUpdateWindow::__FILLFILEBOX(const std::string& folder, bool selectFi
     if (selectFirst) n = 1;
     n = std::min<int>(n, static_cast<int>(kept.size()));
   }
-  fill(fileBox(), remote_, kept, n);
-  fileBox()->setFocus();
+  fill(remoteFileList(), remote_, kept, n);
+  remoteFileList()->setFocus();
 }
 
-void ProgramUpdateWindow::__FILLLOCALBOX(const std::string& folder, bool selectFirst) {
-  int n = currentItemNo(localBox());
+void ProgramUpdateWindow::fillLocalList(const std::string& folder, bool selectFirst) {
+  int n = currentItemNo(localFileList());
   // A folder that cannot be listed leaves the one listed before.
   std::string path = folder.empty() ? localPath_ : folder;
   if (!win::folderExists(path)) path = localPath_;
@@ -485,36 +485,36 @@ void ProgramUpdateWindow::__FILLLOCALBOX(const std::string& folder, bool selectF
   const Listing kept = keptRows(localList_, kSetupFile);
   if (selectFirst) n = 1;
   n = std::min<int>(n, static_cast<int>(kept.size()));
-  fill(localBox(), local_, kept, n);
+  fill(localFileList(), local_, kept, n);
 }
 
 std::string ProgramUpdateWindow::selectedLocalFile(bool folders, std::uint64_t* size) const {
-  const int n = currentItemNo(localBox());
+  const int n = currentItemNo(localFileList());
   if (n <= 0) return {};
   const std::string name = local_.entries[static_cast<std::size_t>(n - 1)].sortName;
   const bool folder = name.find('[') != std::string::npos;
   if (folder != folders) return {};
-  if (!folder && size) *size = __GETSIZE(localList_, name);
+  if (!folder && size) *size = sizeOfEntry(localList_, name);
   return name;
 }
 
 std::string ProgramUpdateWindow::selectedRemoteFile(bool folders, std::uint64_t* size) const {
-  const int n = currentItemNo(fileBox());
+  const int n = currentItemNo(remoteFileList());
   if (n <= 0) return {};
   const std::string name = remote_.entries[static_cast<std::size_t>(n - 1)].sortName;
   const bool folder = name.find('[') != std::string::npos;
   if (folder != folders) return {};
-  if (!folder && size) *size = __GETSIZE(remoteList_, name);
+  if (!folder && size) *size = sizeOfEntry(remoteList_, name);
   return name;
 }
 
 bool ProgramUpdateWindow::isUpToDate(std::string& message) const {
   UpToDateFacts facts;
-  facts.localListHasEntry = localBox()->topLevelItemCount() > 0;
+  facts.localListHasEntry = localFileList()->topLevelItemCount() > 0;
   const fs::path program = programFile();
   if (const auto rows = listLocalFolder(program.string()); !rows.empty() && rows.front().name == program.filename().string())
     facts.programDate = rows.front().date;
-  const int n = currentItemNo(fileBox());
+  const int n = currentItemNo(remoteFileList());
   if (n > 0) {
     facts.remoteName = remote_.entries[static_cast<std::size_t>(n - 1)].sortName;
     facts.remoteDate = remote_.entries[static_cast<std::size_t>(n - 1)].sortDate;
@@ -529,27 +529,27 @@ bool ProgramUpdateWindow::isUpToDate(std::string& message) const {
 
 void ProgramUpdateWindow::showLocalFolder(const std::string& folder) {
   localPath_ = folder;
-  setText("localFolderEdit", q(__ADJUSTNAME(folder, kFolderLimit)));
+  setText("localFolderEdit", q(shortenFromStart(folder, kFolderLimit)));
 }
 
 void ProgramUpdateWindow::showRemoteFolder(const std::string& folder) {
   remoteDir_ = folder;
-  setText("remoteFolderEdit", q(__ADJUSTNAME(folder, kFolderLimit)));
+  setText("remoteFolderEdit", q(shortenFromStart(folder, kFolderLimit)));
 }
 
-std::string ProgramUpdateWindow::showStatus() const { return text("statusLabel").toStdString(); }
+std::string ProgramUpdateWindow::statusText() const { return text("statusLabel").toStdString(); }
 
 void ProgramUpdateWindow::showStatus(const std::string& text) { setText("statusLabel", q(text)); }
 
 // --- closing ----------------------------------------------------------------------------------
 
-void ProgramUpdateWindow::exitButton() {
+void ProgramUpdateWindow::exitClicked() {
   if (busy_) return;
-  if (connected_) disconnectButton();
+  if (connected_) disconnectClicked();
   endDialog(0);
 }
 
-void ProgramUpdateWindow::getUpdatesButton() {
+void ProgramUpdateWindow::getUpdatesClicked() {
   if (connected_ && !busy_) downloadSelectedFile();
 }
 

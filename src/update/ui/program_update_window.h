@@ -35,12 +35,12 @@ class ProgramUpdateWindow : public gui::Dialog, private DownloadView {
   explicit ProgramUpdateWindow(QWidget* owner);
   ~ProgramUpdateWindow() override;
 
-  // Buttons.
-  void exitButton();
-  void connectButton();
-  void disconnectButton();
-  void saveSettingsButton();
-  void getUpdatesButton();
+  // The buttons' handlers.
+  void exitClicked();
+  void connectClicked();
+  void disconnectClicked();
+  void saveSettingsClicked();
+  void getUpdatesClicked();
 
   // The settings file's values into the fields.
   void loadSettings();
@@ -64,14 +64,14 @@ class ProgramUpdateWindow : public gui::Dialog, private DownloadView {
   // A state of the FTP connection, told in the status line.
   void showInternetStatus(int status);
 
-  void __FILLFILEBOX(const std::string& folder, bool selectFirst = true);
-  void __FILLLOCALBOX(const std::string& folder = {}, bool selectFirst = true);
+  void fillRemoteList(const std::string& folder, bool selectFirst = true);
+  void fillLocalList(const std::string& folder = {}, bool selectFirst = true);
 
-  const std::string& showLocalFolder() const { return localPath_; }
+  const std::string& localFolder() const { return localPath_; }
   void showLocalFolder(const std::string& folder);
-  const std::string& showRemoteFolder() const { return remoteDir_; }
+  const std::string& remoteFolder() const { return remoteDir_; }
   void showRemoteFolder(const std::string& folder);
-  std::string showStatus() const;
+  std::string statusText() const;
   void showStatus(const std::string& text);
 
   bool isConnected() const { return connected_; }
@@ -82,8 +82,8 @@ class ProgramUpdateWindow : public gui::Dialog, private DownloadView {
   std::filesystem::path programFile() const;
   void setProgramFile(std::filesystem::path file) { programFile_ = std::move(file); }
 
-  QTreeWidget* localBox() const;
-  QTreeWidget* fileBox() const;
+  QTreeWidget* localFileList() const;
+  QTreeWidget* remoteFileList() const;
   // The context menus' items (remote files: "&Get Updated...", local files: "&Delete Setup File...").
   QAction* getUpdatedAction() const { return getUpdated_; }
   QAction* deleteSetupAction() const { return deleteSetup_; }

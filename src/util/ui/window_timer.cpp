@@ -14,7 +14,7 @@ bool validInterval(int ms) { return ms >= 0 && ms <= WindowTimer::kMaxInterval; 
 
 }  // namespace
 
-QEvent::Type VltTimerEvent::eventType() {
+QEvent::Type WindowTimerEvent::eventType() {
   static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
   return type;
 }
@@ -66,7 +66,7 @@ void WindowTimer::tick() {
     stop();
     return;
   }
-  VltTimerEvent event(id_);
+  WindowTimerEvent event(id_);
   QCoreApplication::sendEvent(owner_, &event);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // WindowTimer runs one timer on behalf of an owner object: every tick reaches the owner as a
-// VltTimerEvent carrying the timer's ID. Each timer takes its own id from one counter for the
+// WindowTimerEvent carrying the timer's id. Each timer takes its own id from one counter for the
 // whole run (the first timer of a run has 2032), so timers never collide on one owner.
 //
 // The timer is stopped after construction; start starts it, stop stops it. Writing owner or
@@ -14,11 +14,11 @@
 
 namespace vexa {
 
-class VltTimerEvent : public QEvent {
+class WindowTimerEvent : public QEvent {
  public:
-  explicit VltTimerEvent(std::uint16_t id) : QEvent(eventType()), id_(id) {}
+  explicit WindowTimerEvent(std::uint16_t id) : QEvent(eventType()), id_(id) {}
   static QEvent::Type eventType();
-  std::uint16_t ID() const { return id_; }
+  std::uint16_t id() const { return id_; }
 
  private:
   std::uint16_t id_;
@@ -46,7 +46,7 @@ class WindowTimer {
   int interval() const { return interval_; }
   // An interval outside 0 to 65535 changes nothing; returns the interval now set.
   int interval(int milliseconds);
-  std::uint16_t ID() const { return id_; }
+  std::uint16_t id() const { return id_; }
   bool running() const { return running_; }
   // The timer underneath, for a look at its state.
   const QTimer& qtimer() const { return timer_; }

@@ -72,7 +72,7 @@ TEST(GeometryTest, HeaderTextRectangle) {
   // The standard look ignores the icon; the others leave room for it.
   const PixelRect b = pictured.area();
   EXPECT_EQ(headerTextRect(pictured), PixelRect(b.leftX + 2, b.topY + 2, b.rightX - 2, b.bottomY - 2));
-  bar.style(Style::VLTSTYLE);
+  bar.style(Style::Flat);
   EXPECT_EQ(headerTextRect(pictured), PixelRect(b.leftX + 34, b.topY + 2, b.rightX - 2, b.bottomY - 2));
   bar.smallImageList(ImageListInfo{16, 16});
   EXPECT_EQ(headerTextRect(pictured).leftX, b.leftX + 18);
@@ -81,7 +81,7 @@ TEST(GeometryTest, HeaderTextRectangle) {
 TEST(GeometryTest, NewLookGradientEnds) {
   FakeHost host;
   NavBarModel bar(&host);
-  bar.style(Style::NEWSTYLE);  // items (20, 144, 255), hilite (238, 149, 21)
+  bar.style(Style::New);  // items (20, 144, 255), hilite (238, 149, 21)
   const Rgb white{255, 255, 255}, items{20, 144, 255}, hilite{238, 149, 21};
   struct Case {
     bool emphasised, pressed;
@@ -113,33 +113,33 @@ class ItemGeometryTest : public ::testing::Test {
   NavBarModel bar{&host};
 };
 
-TEST_F(ItemGeometryTest, VltBandCoversImageAndGapAcrossTheWidth) {
-  build(Style::VLTSTYLE);
+TEST_F(ItemGeometryTest, FlatBandCoversImageAndGapAcrossTheWidth) {
+  build(Style::Flat);
   // A: image 27..59, label from 62: band from 26 to 63 (exclusive), across x -1..199.
-  EXPECT_EQ(itemBackgroundRect(item("A"), Style::VLTSTYLE), PixelRect(-1, 26, 199, 63));
+  EXPECT_EQ(itemBackgroundRect(item("A"), Style::Flat), PixelRect(-1, 26, 199, 63));
   // Without a caption the band covers the image only.
   const PixelRect c = item("C").area();
-  EXPECT_EQ(itemBackgroundRect(item("C"), Style::VLTSTYLE), PixelRect(-1, c.topY - 1, 199, c.bottomY + 1));
+  EXPECT_EQ(itemBackgroundRect(item("C"), Style::Flat), PixelRect(-1, c.topY - 1, 199, c.bottomY + 1));
   item("A").setPressed(true);
-  EXPECT_EQ(itemImagePos(item("A"), Style::VLTSTYLE), (Point{83, 28}));
-  EXPECT_EQ(itemImagePos(item("A"), Style::STDSTYLE), (Point{83, 27}));
+  EXPECT_EQ(itemImagePos(item("A"), Style::Flat), (Point{83, 28}));
+  EXPECT_EQ(itemImagePos(item("A"), Style::Standard), (Point{83, 27}));
 }
 
 TEST_F(ItemGeometryTest, NewStyleBoxesOfNeighbouringItemsShareABorderRow) {
-  build(Style::NEWSTYLE);
+  build(Style::New);
   const NavBarHeader& g = *bar.activeHeader();
   // Rows of items with a caption are label spacing apart, which the boxes fill exactly.
   for (int i = 1; i < g.itemCount(); ++i) {
     if (!g.itemAtPosition(i)->hasCaption()) continue;
-    const auto upper = itemBoxOutline(itemBackgroundRect(*g.itemAtPosition(i), Style::NEWSTYLE));
-    const auto lower = itemBoxOutline(itemBackgroundRect(*g.itemAtPosition(i + 1), Style::NEWSTYLE));
+    const auto upper = itemBoxOutline(itemBackgroundRect(*g.itemAtPosition(i), Style::New));
+    const auto lower = itemBoxOutline(itemBackgroundRect(*g.itemAtPosition(i + 1), Style::New));
     EXPECT_EQ(upper[2].y, lower[0].y) << i;  // bottom line of one = top line of the next
   }
-  EXPECT_EQ(itemBackgroundRect(item("A"), Style::NEWSTYLE), PixelRect(-1, 26, 199, 60));
+  EXPECT_EQ(itemBackgroundRect(item("A"), Style::New), PixelRect(-1, 26, 199, 60));
 }
 
 TEST_F(ItemGeometryTest, NewStyleDrawsEveryLaidOutItem) {
-  bar.style(Style::NEWSTYLE);
+  bar.style(Style::New);
   bar.imageList(ImageListInfo{32, 32});
   std::vector<std::pair<std::string, std::string>> items;
   for (int i = 0; i < 12; ++i) items.push_back({"I" + std::to_string(i), "item"});
@@ -154,7 +154,7 @@ TEST_F(ItemGeometryTest, NewStyleDrawsEveryLaidOutItem) {
 }
 
 TEST_F(ItemGeometryTest, RedrawRectangleHoldsFrameBandAndLabel) {
-  build(Style::VLTSTYLE);
+  build(Style::Flat);
   const PixelRect r = itemRedrawRect(item("A"));
   EXPECT_LE(r.topY, itemFrameRect(item("A")).topY);
   EXPECT_GE(r.bottomY, item("A").labelArea().bottomY);

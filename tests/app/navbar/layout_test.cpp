@@ -199,7 +199,7 @@ TEST_F(ItemLayoutTest, NoScrollWithoutAnOpenHeader) {
 }
 
 TEST_F(ItemLayoutTest, NewStyleLaysItemsOutInFullWidthRows) {
-  bar.style(Style::NEWSTYLE);  // item spacing 0
+  bar.style(Style::New);  // item spacing 0
   build(3);
   EXPECT_EQ(item("A").area(), PixelRect(5, 27, 194, 59));
   EXPECT_EQ(item("A").labelArea(), PixelRect(47, 27, 194, 59));

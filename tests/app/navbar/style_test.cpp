@@ -14,7 +14,7 @@ TEST(StyleTest, NewBarHasTheStandardStyleAndDefaults) {
   FakeHost host;
   host.btnFace = {200, 201, 202};
   NavBarModel bar(&host);
-  EXPECT_EQ(bar.style(), Style::STDSTYLE);
+  EXPECT_EQ(bar.style(), Style::Standard);
   EXPECT_EQ(bar.backgroundColor(), (Rgb{127, 127, 127}));
   EXPECT_EQ(bar.highlightBackgroundColor(), (Rgb{200, 201, 202}));
   EXPECT_FALSE(bar.itemsBackgroundColor().has_value());
@@ -48,7 +48,7 @@ TEST(StyleTest, NewStyleSetsColoursSpacingAndBoxes) {
   header.gradientColor({1, 2, 3});
   header.itemAtPosition(1)->gradientColor({4, 5, 6});
   const int before = host.invalidations;
-  EXPECT_EQ(bar.style(Style::NEWSTYLE), Style::NEWSTYLE);
+  EXPECT_EQ(bar.style(Style::New), Style::New);
   EXPECT_GT(host.invalidations, before);
   EXPECT_EQ(bar.itemsBackgroundColor(), (Rgb{20, 144, 255}));
   EXPECT_EQ(bar.backgroundColor(), (Rgb{20, 144, 255}));
@@ -64,7 +64,7 @@ TEST(StyleTest, NewStyleSetsColoursSpacingAndBoxes) {
   EXPECT_EQ(bar.addHeader(std::move(later)).gradientColor(), (Rgb{9, 9, 9}));
 
   // Going back sets only what the standard style sets.
-  bar.style(Style::STDSTYLE);
+  bar.style(Style::Standard);
   EXPECT_EQ(bar.backgroundColor(), (Rgb{127, 127, 127}));
   EXPECT_EQ(bar.highlightBackgroundColor(), (Rgb{238, 149, 21}));
   EXPECT_EQ(bar.itemsBackgroundColor(), (Rgb{20, 144, 255}));
@@ -76,19 +76,19 @@ TEST(StyleTest, NewStyleWithoutThemes) {
   FakeHost host;
   host.themed = false;
   NavBarModel bar(&host);
-  bar.style(Style::NEWSTYLE);
+  bar.style(Style::New);
   EXPECT_EQ(bar.itemsBackgroundColor(), (Rgb{125, 165, 224}));
 }
 
 TEST(StyleTest, ThemeTimerReappliesTheStyleOverTheOwnersColours) {
   FakeHost host;
   NavBarModel bar(&host);
-  bar.style(Style::VLTSTYLE);
+  bar.style(Style::Flat);
   bar.backgroundColor({127, 127, 127});
   bar.highlightBackgroundColor({127, 127, 127});
   host.btnFace = {50, 60, 70};  // the desktop changed its colours
   bar.reapplyStyle();
-  EXPECT_EQ(bar.style(), Style::VLTSTYLE);
+  EXPECT_EQ(bar.style(), Style::Flat);
   EXPECT_EQ(bar.backgroundColor(), (Rgb{50, 60, 70}));
   EXPECT_EQ(bar.highlightBackgroundColor(), (Rgb{50, 60, 70}));
 }

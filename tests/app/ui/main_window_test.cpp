@@ -30,7 +30,7 @@
 #include "platform/gui/commands.h"
 #include "platform/win/instance_lock.h"
 #include "common/data_servers.h"
-#include "reports/ui/pad_menus.h"
+#include "reports/ui/report_editor_menus.h"
 #include "reports/ui/report_editors.h"
 #include "shell_fixture.h"
 
@@ -464,12 +464,12 @@ TEST_F(ShellWindow, ReportEditorTakesTheMenuAndGivesItBack) {
   window->command("CURRENTVIEWER");
   ASSERT_EQ(window->reportEditors().editorWindows().size(), 1u);
   EXPECT_TRUE(window->reportEditors().editorMenuShown());
-  EXPECT_EQ(window->commands()->symbolOf(reports::kPadSave), "RTFSAVE");
+  EXPECT_EQ(window->commands()->symbolOf(reports::kEditorSaveCommand), "RTFSAVE");
   // The editor is no data window: data-window commands leave it alone.
   EXPECT_TRUE(window->dataWindows().empty());
   // The menu state waits for the main menu.
   window->enableMenuCommands();
-  EXPECT_EQ(window->commands()->symbolOf(reports::kPadSave), "RTFSAVE");
+  EXPECT_EQ(window->commands()->symbolOf(reports::kEditorSaveCommand), "RTFSAVE");
   window->closeAllWindows();
   QApplication::processEvents();
   EXPECT_TRUE(window->reportEditors().editorWindows().empty());
@@ -486,7 +486,7 @@ TEST_F(ShellWindow, NavigationPaneSitsLeftAndFitsTheBar) {
   QApplication::processEvents();
   NavigationPane* pane = window->navigationPane();
   EXPECT_EQ(pane->width(), 158);
-  EXPECT_EQ(window->paneSizeUnit(), app::PosType::PIXEL);
+  EXPECT_EQ(window->paneSizeUnit(), app::PaneSizeUnit::Pixel);
   EXPECT_EQ(window->navigationBar()->geometry(), QRect(2, 2, pane->width() - 4, pane->height() - 4));
   window->resize(1200, 600);
   QApplication::processEvents();

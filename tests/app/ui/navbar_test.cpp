@@ -75,7 +75,7 @@ TEST_F(NavigationBarTest, PaneContentsAtStart) {
   EXPECT_EQ(items, 16);
   EXPECT_EQ(enabled, (std::vector<std::string>{"NRCSAMPLEFEED", "NRC_NUT_REQ_REP", "INRA_NUT_REQ_REP", "ASFEDPRICELIST"}));
   EXPECT_EQ(b.activeHeaderName(), "ACTIVE_PROBLEM_ENTRIES");
-  EXPECT_EQ(b.style(), navbar::Style::VLTSTYLE);
+  EXPECT_EQ(b.style(), navbar::Style::Flat);
   EXPECT_EQ(b.itemSpacing(), 8);
   EXPECT_EQ(b.backgroundColor(), (Rgb{127, 127, 127}));
   EXPECT_EQ(b.highlightBackgroundColor(), (Rgb{127, 127, 127}));
@@ -219,7 +219,7 @@ TEST_F(NavigationBarTest, HoverAndPressChangeTheLook) {
   // Pressed: the icon moves one pixel down.
   press(bar, at);
   EXPECT_TRUE(item.isPressed());
-  EXPECT_EQ(navbar::itemImagePos(item, navbar::Style::VLTSTYLE).y, item.area().topY + 1);
+  EXPECT_EQ(navbar::itemImagePos(item, navbar::Style::Flat).y, item.area().topY + 1);
   const QImage pressed = bar.grab().toImage();
   const QRect iconRect(item.area().leftX, item.area().topY, 32, 33);
   EXPECT_NE(hot.copy(iconRect), pressed.copy(iconRect));

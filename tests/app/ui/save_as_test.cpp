@@ -20,7 +20,7 @@
 #include "matrices/library/example_problems.h"
 #include "platform/gui/qt_prompter.h"
 #include "problem/active_problem.h"
-#include "reports/ui/pad_menus.h"
+#include "reports/ui/report_editor_menus.h"
 #include "reports/ui/report_editor_window.h"
 #include "reports/ui/report_editors.h"
 #include "support/modal_answerer.h"
@@ -112,7 +112,7 @@ TEST_F(SaveAsOnce, TheReportEditorAsksOnce) {
   editor->reportTextEdit->setPlainText(QStringLiteral("A new note"));
 
   answerWith(existing);
-  QAction* saveAs = window->commands()->action(reports::kPadSaveAs);
+  QAction* saveAs = window->commands()->action(reports::kEditorSaveAsCommand);
   ASSERT_TRUE(saveAs && saveAs->isEnabled());
   saveAs->trigger();
   QApplication::processEvents();

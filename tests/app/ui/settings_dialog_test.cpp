@@ -103,7 +103,7 @@ TEST_F(SettingsDialog, SaveWritesEveryGroup) {
   combo(d, "currencyCombo")->setCurrentIndex(3);
   typeCapacity(d, "4500");
   EXPECT_EQ(combo(d, "mixerCapacityCombo")->currentText(), "4500.00");
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(stored("ORrmdo"), "1");
   EXPECT_EQ(stored("ORSakla"), "1");
   EXPECT_EQ(stored("ORPrgUpd"), "1");
@@ -130,7 +130,7 @@ TEST_F(SettingsDialog, UnitsShownInForceStayUnsetUntilChosen) {
   {
     ProgramSettingsDialog d(nullptr);
     click(d, "saveWindowSizeCheck");
-    d.okButton();
+    d.okClicked();
   }
   EXPECT_EQ(stored("ORSakla"), "1");
   EXPECT_EQ(stored("ORAgrBir"), "");
@@ -142,7 +142,7 @@ TEST_F(SettingsDialog, UnitsShownInForceStayUnsetUntilChosen) {
     EXPECT_TRUE(ticked(d, "saveWindowSizeCheck"));
     click(d, "saveWindowSizeCheck");  // a change, so that Save writes
     combo(d, "weightUnitCombo")->setCurrentIndex(1);
-    d.okButton();
+    d.okClicked();
   }
   EXPECT_EQ(stored("ORAgrBir"), "Ton");
   EXPECT_EQ(stored("ORParBir"), "");
@@ -150,7 +150,7 @@ TEST_F(SettingsDialog, UnitsShownInForceStayUnsetUntilChosen) {
   EXPECT_EQ(combo(again, "weightUnitCombo")->currentText(), "Ton");
   click(again, "saveWindowSizeCheck");
   combo(again, "weightUnitCombo")->setCurrentIndex(0);
-  again.okButton();
+  again.okClicked();
   EXPECT_EQ(stored("ORAgrBir"), "Kg");
 }
 
@@ -159,13 +159,13 @@ TEST_F(SettingsDialog, TypedCapacityOutsideTheListSurvivesTheNextSave) {
     ProgramSettingsDialog d(nullptr);
     typeCapacity(d, "7250");
     click(d, "nutrientLimitsCheck");
-    d.okButton();
+    d.okClicked();
   }
   ASSERT_EQ(stored("ORMixCapa"), "7250.00");
   ProgramSettingsDialog again(nullptr);
   EXPECT_EQ(combo(again, "mixerCapacityCombo")->currentText(), "7250.00");
   click(again, "feedGroupsCheck");
-  again.okButton();
+  again.okClicked();
   EXPECT_EQ(stored("ORMixCapa"), "7250.00");
   EXPECT_EQ(stored("ORRapFor"), "3,6,");
 }
@@ -176,7 +176,7 @@ TEST_F(SettingsDialog, ATypedCapacityAloneIsSaved) {
   QComboBox* mixer = combo(d, "mixerCapacityCombo");
   QTest::keyClicks(mixer->lineEdit(), QStringLiteral("2500,5"));
   EXPECT_TRUE(d.changed());
-  d.okButton();  // without leaving the field
+  d.okClicked();  // without leaving the field
   EXPECT_EQ(stored("ORMixCapa"), "2500.50");
   EXPECT_EQ(settings().mixerCapacity, "2500.50");
   EXPECT_EQ(d.result(), 1);
@@ -202,7 +202,7 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
     const std::string refusal = std::string("Mixer Capacity must lie between 1000 and 10000; it is ") + c.typed + ".";
     ASSERT_EQ(prompter.messages().size(), before + 1);
     EXPECT_EQ(prompter.messages().back(), refusal);
-    d.okButton();
+    d.okClicked();
     ASSERT_EQ(prompter.messages().size(), before + 2);
     EXPECT_EQ(prompter.messages().back(), refusal);
     EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
@@ -213,7 +213,7 @@ TEST_F(SettingsDialog, CapacityOutsideTheOfferedRangeIsRefused) {
     prompter.answer(Answer::Yes);
     d.close();
     EXPECT_TRUE(d.isVisible());
-    d.cancelButton();
+    d.cancelClicked();
   }
 }
 
@@ -223,7 +223,7 @@ TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
   {
     ProgramSettingsDialog d(nullptr);
     click(d, "readyMatrixCheck");
-    d.okButton();
+    d.okClicked();
   }
   ASSERT_EQ(stored("ORrmdo"), "1");
   EXPECT_FALSE(settings().useReadyMatrix);
@@ -232,7 +232,7 @@ TEST_F(SettingsDialog, SavedReadyMatrixIsShownAndKept) {
     EXPECT_TRUE(ticked(again, "readyMatrixCheck"));
     EXPECT_FALSE(ticked(again, "dataFileCheck"));
     click(again, "saveWindowSizeCheck");
-    again.okButton();
+    again.okClicked();
   }
   EXPECT_EQ(stored("ORrmdo"), "1");
   EXPECT_EQ(stored("ORSakla"), "1");
@@ -249,7 +249,7 @@ TEST_F(SettingsDialog, DeselectAllWritesNoSections) {
   ProgramSettingsDialog d(nullptr);
   EXPECT_TRUE(ticked(d, "feedsInSolutionCheck"));
   click(d, "deselectAllButton");
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(stored("ORRapFor"), "");
   EXPECT_FALSE(settings().reportSelectedFeeds);
   EXPECT_FALSE(settings().reportNutrientLimits);
@@ -274,7 +274,7 @@ TEST_F(SettingsDialog, TitleBarCloseAsksAfterAChangeCancelNever) {
   }
   ProgramSettingsDialog d(nullptr);
   click(d, "noSaveWindowSizeCheck");
-  d.cancelButton();
+  d.cancelClicked();
   EXPECT_EQ(prompter.messages().size(), 2u);
   EXPECT_EQ(stored("ORSakla"), "1");
 }
@@ -305,7 +305,7 @@ TEST_F(SettingsDialog, WordPadMissingChoosesTheVexaEditor) {
             "WordPad is not on your system!\nLet's select the Vexa Editor instead of him....");
   EXPECT_TRUE(ticked(d, "programEditorRadio"));
   EXPECT_FALSE(ticked(d, "wordProcessorRadio"));
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(stored("ORRapEd"), "1");
   EXPECT_TRUE(settings().viewInPad);
 }

@@ -78,18 +78,18 @@ TEST_F(UpdateWindowRoad, HelpUpdateProgramConnectsByHttpAndGetsTheSetupFile) {
     w.findChild<QLineEdit*>("serverEdit")->setText(
         QString::fromStdString("http://" + server.hostPort()));
     w.findChild<QCheckBox*>("useHttpCheck")->setChecked(true);
-    w.connectButton();
+    w.connectClicked();
     EXPECT_TRUE(w.isConnected());
-    EXPECT_EQ(w.showStatus(), "Connected");
-    EXPECT_EQ(w.fileBox()->topLevelItemCount(), 1);
+    EXPECT_EQ(w.statusText(), "Connected");
+    EXPECT_EQ(w.remoteFileList()->topLevelItemCount(), 1);
     w.show();
     QApplication::processEvents();
     const fs::path shot = test::artifactDir() / "update_window_connected.png";
     fs::create_directories(shot.parent_path());
     EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
-    expectSelectedRowReadable(w.fileBox());
-    w.getUpdatesButton();
-    w.exitButton();
+    expectSelectedRowReadable(w.remoteFileList());
+    w.getUpdatesClicked();
+    w.exitClicked();
     return w.result();
   });
   QAction* action = menu().action(app::ID_UPDATE);

@@ -146,11 +146,11 @@ TEST(LSTVIEW, OnlyAClickOnTheCheckBoxTogglesIt) {
   // Find a point on the check box and one on the label.
   QPoint onBox;
   for (int x = r.left(); x < r.left() + 40 && onBox.isNull(); ++x) {
-    if (view._GETCHECKBOXATPOSITION(QPoint(x, r.center().y()))) onBox = QPoint(x, r.center().y());
+    if (view.isOnCheckBox(QPoint(x, r.center().y()))) onBox = QPoint(x, r.center().y());
   }
   ASSERT_FALSE(onBox.isNull());
   const QPoint onLabel(r.left() + 100, r.center().y());
-  EXPECT_FALSE(view._GETCHECKBOXATPOSITION(onLabel));
+  EXPECT_FALSE(view.isOnCheckBox(onLabel));
   test::mouseClick(view.viewport(), onLabel);
   EXPECT_EQ(item->checkState(0), Qt::Unchecked);
   test::mouseClick(view.viewport(), onBox);
@@ -158,7 +158,7 @@ TEST(LSTVIEW, OnlyAClickOnTheCheckBoxTogglesIt) {
   test::mouseClick(view.viewport(), onBox);
   EXPECT_EQ(item->checkState(0), Qt::Unchecked);
   view.setCheckBoxes(false);
-  EXPECT_FALSE(view._GETCHECKBOXATPOSITION(onBox));
+  EXPECT_FALSE(view.isOnCheckBox(onBox));
 }
 
 TEST(fitColumnsToContents, ColumnsTakeTheWiderOfContentsAndCaption) {

@@ -37,7 +37,7 @@ TEST(CountingProgressWindow, CountsStepsAndStopEndsTheWork) {
   }
   EXPECT_EQ(work, 4);
   EXPECT_EQ(w->line(), "iteration: 4");
-  w->stopButton();  // a further press changes nothing
+  w->pressStop();  // a further press changes nothing
   EXPECT_TRUE(w->stopPressed());
   EXPECT_TRUE(w->isVisible());  // Stop neither hides the window nor changes its text
   EXPECT_EQ(w->line(), "iteration: 4");
@@ -54,7 +54,7 @@ TEST(CountingProgressWindow, FileReadingTextAndAWindowThatCannotBeStopped) {
   EXPECT_NE(w->control("stopButton"), nullptr);
   w->removeStopButton();
   EXPECT_EQ(w->control("stopButton"), nullptr);
-  w->stopButton();
+  w->pressStop();
   EXPECT_FALSE(w->stopPressed());
   EXPECT_EQ(w->execModal(), 0);  // it runs no modal loop
   delete w;
@@ -136,7 +136,7 @@ TEST(MacroValueDialog, ATypedNumberIsNormalisedWhenTheEditIsLeft) {
 TEST(MacroValueDialog, OkCopiesTheEditAsItStands) {
   MacroValueDialog d(nullptr, "Value:", "1");
   test::typeText(d.control("newValueEdit"), "2,5");
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.typedValueText, "12,5");
 }
 
@@ -160,8 +160,8 @@ TEST(NewFileWindow, OkHandsBackTheTrimmedName) {
   ScriptedPrompter p;
   p.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<NewFileWindow&>(m);
-    test::typeText(d.control("fileNameLine"), "  Dairy ration 1  ");
-    d.okButton();
+    test::typeText(d.control("fileNameEdit"), "  Dairy ration 1  ");
+    d.okClicked();
     return d.result();
   });
   NewFileWindow d(nullptr);
@@ -170,13 +170,13 @@ TEST(NewFileWindow, OkHandsBackTheTrimmedName) {
   EXPECT_EQ(d.fileName, "Dairy ration 1");
 
   NewFileWindow empty(nullptr);
-  empty.okButton();
+  empty.okClicked();
   EXPECT_EQ(empty.result(), 1);
   EXPECT_EQ(empty.fileName, "");
 
   NewFileWindow cancelled(nullptr);
-  test::typeText(cancelled.control("fileNameLine"), "x");
-  cancelled.cancelButton();
+  test::typeText(cancelled.control("fileNameEdit"), "x");
+  cancelled.cancelClicked();
   EXPECT_EQ(cancelled.result(), 0);
   EXPECT_EQ(cancelled.fileName, "");
 }
@@ -186,8 +186,8 @@ TEST(NewFileWindow, OkHandsBackTheTrimmedName) {
 TEST(NewFileWindow, ANameTooLongIsRefusedWithAWord) {
   ScriptedPrompter p;
   NewFileWindow d(nullptr);
-  test::typeText(d.control("fileNameLine"), QString(70, QLatin1Char('a')));
-  EXPECT_EQ(d.text("fileNameLine").size(), 70);
+  test::typeText(d.control("fileNameEdit"), QString(70, QLatin1Char('a')));
+  EXPECT_EQ(d.text("fileNameEdit").size(), 70);
   d.control<QPushButton>("okButton")->click();
   ASSERT_EQ(p.messages().size(), 1u);
   EXPECT_EQ(p.messages()[0],
@@ -195,7 +195,7 @@ TEST(NewFileWindow, ANameTooLongIsRefusedWithAWord) {
             "name...");
   EXPECT_NE(d.result(), 1);
   EXPECT_EQ(d.fileName, "");
-  d.setText("fileNameLine", QString(64, QLatin1Char('b')));
+  d.setText("fileNameEdit", QString(64, QLatin1Char('b')));
   d.control<QPushButton>("okButton")->click();
   EXPECT_EQ(d.result(), 1);
   EXPECT_EQ(d.fileName, std::string(64, 'b'));
@@ -297,7 +297,7 @@ TEST(ColumnArithmeticDialog, ATypedNameIsNoNumberAndTheButtonStays) {
   EXPECT_EQ(d.columnOperation(), "");
   d.control<QPushButton>("minusButton")->setText("--");
   test::typeText(box->lineEdit(), "3");
-  d.minusButton();
+  d.minusClicked();
   EXPECT_EQ(d.columnOperation(), "-");  // the button captioned "--"
   EXPECT_EQ(d.operandValue(), "3.0000");
 }
@@ -354,7 +354,7 @@ TEST(BackupFolderDialog, OpensOnTheBackupFolder) {
   BackupFolderDialog d(nullptr, "");
   EXPECT_EQ(d.windowTitle(), "RM File (dBF) Backup/Import");
   EXPECT_EQ(d.text("backupFolderEdit").toStdString(), base);
-  d.okButton();
+  d.okClicked();
   EXPECT_EQ(d.chosenFolder, base);
   EXPECT_EQ(d.result(), 1);
 }

@@ -13,7 +13,7 @@ using namespace vexa::controls;
 namespace {
 
 // A window that answers its timer controls from a script.
-class OwnerWindow : public QWidget, public VltTimerOwner {
+class OwnerWindow : public QWidget, public TimerTickOwner {
  public:
   std::optional<bool> timerTicked(RepeatingTimerControl& control) override {
     calls.push_back(&control);
@@ -29,13 +29,13 @@ class OwnerWindow : public QWidget, public VltTimerOwner {
 };
 
 void tick(RepeatingTimerControl& control, std::uint16_t id) {
-  VltTimerEvent e(id);
+  WindowTimerEvent e(id);
   QCoreApplication::sendEvent(&control, &e);
 }
 
 }  // namespace
 
-TEST(VltTimerControl, TheOwnerDecidesWhetherTheTimerRunsOn) {
+TEST(RepeatingTimerControl, TheOwnerDecidesWhetherTheTimerRunsOn) {
   OwnerWindow window;
   auto* surface = new QWidget(&window);  // the owner may sit further up
   auto* control = new RepeatingTimerControl(surface, "never shown");
@@ -48,26 +48,26 @@ TEST(VltTimerControl, TheOwnerDecidesWhetherTheTimerRunsOn) {
   EXPECT_TRUE(control->running());
 
   window.answers = {std::nullopt, true, false};
-  tick(*control, control->timer().ID());
+  tick(*control, control->timer().id());
   EXPECT_FALSE(window.runningDuringCall);  // stopped while the owner works
   EXPECT_TRUE(control->running());         // no answer: runs on
-  tick(*control, control->timer().ID());
+  tick(*control, control->timer().id());
   EXPECT_TRUE(control->running());
-  tick(*control, control->timer().ID());
+  tick(*control, control->timer().id());
   EXPECT_FALSE(control->running());  // false stops it
   EXPECT_EQ(window.calls.size(), 3u);
   EXPECT_EQ(window.calls[0], control);
-  tick(*control, static_cast<std::uint16_t>(control->timer().ID() + 100));  // not its timer
+  tick(*control, static_cast<std::uint16_t>(control->timer().id() + 100));  // not its timer
   EXPECT_EQ(window.calls.size(), 3u);
   control->start();
   EXPECT_TRUE(control->running());
 }
 
-TEST(VltTimerControl, WithoutAnOwnerTheTimerRunsOn) {
+TEST(RepeatingTimerControl, WithoutAnOwnerTheTimerRunsOn) {
   QWidget plain;
   auto* control = new RepeatingTimerControl(&plain);
   control->start();
-  tick(*control, control->timer().ID());
+  tick(*control, control->timer().id());
   EXPECT_TRUE(control->running());
   control->stop();
   EXPECT_FALSE(control->running());

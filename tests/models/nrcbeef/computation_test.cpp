@@ -275,7 +275,7 @@ TEST(BeefEnergy, EfficienciesByGain) {
   const BeefResult above = run(p);
   EXPECT_FLOAT_EQ(above.kf, static_cast<float>(0.78 * 0.6 + 0.006));
   EXPECT_FLOAT_EQ(above.k, static_cast<float>((above.km * above.kf * 1.5) / (above.kf + 0.5 * above.km)));
-  EXPECT_FLOAT_EQ(above._NE, static_cast<float>(roundDecimals(double(above.MEreq) * above.k, 4)));
+  EXPECT_FLOAT_EQ(above.totalNE, static_cast<float>(roundDecimals(double(above.MEreq) * above.k, 4)));
 }
 
 TEST(BeefEnergy, NoGainIsFinite) {
@@ -289,7 +289,7 @@ TEST(BeefEnergy, NoGainIsFinite) {
   EXPECT_EQ(r.NPg, 0);
   EXPECT_EQ(r.MPg, 0);
   EXPECT_EQ(r.expectedSWG, 0);
-  EXPECT_FLOAT_EQ(r._NE, static_cast<float>(roundDecimals(double(r.MEmaint) * r.k, 4)));
+  EXPECT_FLOAT_EQ(r.totalNE, static_cast<float>(roundDecimals(double(r.MEmaint) * r.k, 4)));
   EXPECT_FLOAT_EQ(r.MPreq, r.MPm);
   EXPECT_EQ(proteinEnergyShare(0, 0), 0.0f);
 }
@@ -557,7 +557,7 @@ TEST(BeefMinerals, TableFiguresAreAlternativesAndVitaminsPerKgDm) {
 
 TEST(BeefRun, EveryQuantityHasAName) {
   const BeefResult r = run(test::milkingCow("200"));
-  EXPECT_FLOAT_EQ(*fieldValue(r, "_NE"), r._NE);
+  EXPECT_FLOAT_EQ(*fieldValue(r, "_NE"), r.totalNE);
   EXPECT_FLOAT_EQ(*fieldValue(r, "liveWeight"), 500);
   EXPECT_FALSE(fieldValue(r, "nothing"));
   for (const FieldValue& f : numberFields(r)) EXPECT_TRUE(std::isfinite(f.value)) << f.name;

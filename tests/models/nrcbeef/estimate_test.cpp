@@ -149,8 +149,8 @@ TEST(BeefEstimate, RowsOfEachTypeInOrderAndShape) {
     const RequirementResult r = estimateRequirements(c.pages, 1);
     ASSERT_TRUE(r.decimalsChanged) << r.note;
     EXPECT_EQ(r.modelTag, "NRC_BC_01");
-    ASSERT_TRUE(r.NE);
-    EXPECT_GT(*r.NE, 0);
+    ASSERT_TRUE(r.beefNetEnergy);
+    EXPECT_GT(*r.beefNetEnergy, 0);
     EXPECT_EQ(namesOf(r.requirementTable), *c.names);
     for (const RequirementRow& row : r.requirementTable) {
       EXPECT_FALSE(requirementRowShapeError(row)) << *requirementRowShapeError(row);
@@ -243,13 +243,13 @@ TEST_F(BeefModes, TransferRemembersTheTypeAndReportModeWritesTheReport) {
   EXPECT_EQ(transfer.requirementTable.size(), 17u);
   EXPECT_EQ(problem::activeProblem().nrcBeefAnimalType, kDryCow);
   const BeefOutcome run = runNrcBeef(readBeefInput(test::cow(kDryCow, "200")));
-  EXPECT_EQ(transfer.NE, run.result._NE);
+  EXPECT_EQ(transfer.beefNetEnergy, run.result.totalNE);
 
   problem::activeProblem().nrcBeefAnimalType = 0;
   const RequirementResult report = model(2);
   EXPECT_TRUE(report.requirementTable.empty());
   EXPECT_TRUE(report.modelTag.empty());
-  EXPECT_FALSE(report.NE);
+  EXPECT_FALSE(report.beefNetEnergy);
   EXPECT_EQ(problem::activeProblem().nrcBeefAnimalType, 0);
   EXPECT_EQ(fs::path(report.reportFile), win::tempDataFolder() / "FENQ_SBIH.TXT");
   EXPECT_NE(vexa::test::readFile(report.reportFile).find("PREGNANT & DRY COW"), std::string::npos);

@@ -20,7 +20,7 @@
 #include "platform/prompt/print_fit.h"
 #include "platform/prompt/scripted_prompter.h"
 #include "reports/current_report.h"
-#include "reports/ui/pad_menus.h"
+#include "reports/ui/report_editor_menus.h"
 #include "reports/ui/report_editor_window.h"
 #include "reports/ui/report_editors.h"
 #include "support/printed_text.h"
@@ -91,8 +91,8 @@ TEST_F(ReportEditorTest, ReportPadShowsTheCurrentReportInAFixedPitchFont) {
   EXPECT_TRUE(editors_->editorMenuShown());
   EXPECT_EQ(editors_->rememberedRationItem(), 3);
   ASSERT_NE(menu(), nullptr);
-  EXPECT_EQ(menu()->symbolOf(kPadSave), "RTFSAVE");
-  EXPECT_FALSE(menu()->isEnabled(kPadSave));
+  EXPECT_EQ(menu()->symbolOf(kEditorSaveCommand), "RTFSAVE");
+  EXPECT_FALSE(menu()->isEnabled(kEditorSaveCommand));
   EXPECT_EQ(calls_, (std::vector<std::string>{"closeDataWindows"}));
   // Page edge on the ruler: 10 inches of this screen times the ruler factor.
   EXPECT_EQ(w->pageWidth, static_cast<long>(10.0 * w->logicalDpiX() * 1.181019332162));
@@ -128,8 +128,8 @@ TEST_F(ReportEditorTest, EditEnablesSaveAndSaveWritesTheReportBack) {
   ReportEditorWindow* w = only();
   test::typeText(w->reportTextEdit, "X");
   EXPECT_TRUE(w->hasUnsavedChanges());
-  EXPECT_TRUE(menu()->isEnabled(kPadSave));
-  menu()->trigger(kPadSave);  // the menu command runs once the click is over
+  EXPECT_TRUE(menu()->isEnabled(kEditorSaveCommand));
+  menu()->trigger(kEditorSaveCommand);  // the menu command runs once the click is over
   flush();
   EXPECT_FALSE(w->hasUnsavedChanges());
   EXPECT_EQ(test::readFile(report), "Xabc\r\n");
@@ -495,7 +495,7 @@ TEST_F(ReportEditorTest, FontAndMargins) {
 TEST(ReportEditorMenus, EditorMenuItemsAndToolbar) {
   QWidget owner;
   auto menu = buildEditorMenu(&owner);
-  EXPECT_FALSE(menu->isEnabled(kPadSave));
+  EXPECT_FALSE(menu->isEnabled(kEditorSaveCommand));
   EXPECT_EQ(menu->symbolOf(9251), "EDIT_ARRANGE_RIGHT");
   EXPECT_EQ(menu->descriptionOf(9251), "Align right");
   EXPECT_EQ(menu->descriptionOf(9250), "Center");

@@ -78,7 +78,7 @@ class UpdateWindow : public ::testing::Test {
   static void type(ProgramUpdateWindow& w, const char* name, const std::string& text) {
     w.findChild<QLineEdit*>(name)->setText(QString::fromStdString(text));
   }
-  static std::string status(ProgramUpdateWindow& w) { return w.showStatus(); }
+  static std::string status(ProgramUpdateWindow& w) { return w.statusText(); }
   static bool savePicture(QWidget& w, const char* name) {
     const fs::path shot = test::artifactDir() / name;
     fs::create_directories(shot.parent_path());
@@ -97,8 +97,8 @@ TEST_F(UpdateWindow, FirstOpeningShowsNoBuiltInValuesAndSettingsComeBackAsSaved)
     for (const char* name : {"serverEdit", "userEdit", "passwordEdit", "proxyEdit"})
       EXPECT_TRUE(w.findChild<QLineEdit*>(name)->text().isEmpty()) << name;
     EXPECT_EQ(w.findChild<QLineEdit*>("passwordEdit")->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(w.showRemoteFolder(), "public_html");
-    EXPECT_EQ(w.showLocalFolder(), win::setupFolder().string());
+    EXPECT_EQ(w.remoteFolder(), "public_html");
+    EXPECT_EQ(w.localFolder(), win::setupFolder().string());
     EXPECT_TRUE(fs::is_directory(win::setupFolder()));
     EXPECT_EQ(status(w), "No connection");
     EXPECT_FALSE(fs::exists(ftpSettingsFile()));
@@ -107,7 +107,7 @@ TEST_F(UpdateWindow, FirstOpeningShowsNoBuiltInValuesAndSettingsComeBackAsSaved)
     type(w, "passwordEdit", "s=[e\u015f]");
     type(w, "proxyEdit", "proxy:3128");
     w.findChild<QCheckBox*>("useHttpCheck")->setChecked(true);
-    w.saveSettingsButton();
+    w.saveSettingsClicked();
   }
   EXPECT_EQ(fs::status(ftpSettingsFile()).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
@@ -142,25 +142,25 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   auto server = ftp();
   test::writeFile(win::setupFolder() / kSetupFile, "old copy");
   ProgramUpdateWindow w(nullptr);
-  EXPECT_EQ(w.localBox()->topLevelItemCount(), 1);
+  EXPECT_EQ(w.localFileList()->topLevelItemCount(), 1);
   type(w, "serverEdit", server->hostPort());
   type(w, "userEdit", "anonymous");
-  w.connectButton();
+  w.connectClicked();
   ASSERT_TRUE(w.isConnected()) << (prompter_.messages().empty() ? "" : prompter_.messages()[0]);
   EXPECT_EQ(status(w), "Connected");
-  EXPECT_EQ(w.showRemoteFolder(), "/public_html");
-  QAbstractItemModelTester remoteTester(w.fileBox()->model());
-  QAbstractItemModelTester localTester(w.localBox()->model());
+  EXPECT_EQ(w.remoteFolder(), "/public_html");
+  QAbstractItemModelTester remoteTester(w.remoteFileList()->model());
+  QAbstractItemModelTester localTester(w.localFileList()->model());
   // Only the entry spelled exactly like the setup file.
-  ASSERT_EQ(w.fileBox()->topLevelItemCount(), 1);
-  EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(0), "Fenq27E-setup");
-  EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(1), "exe");
-  EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(2), "6000");
+  ASSERT_EQ(w.remoteFileList()->topLevelItemCount(), 1);
+  EXPECT_EQ(w.remoteFileList()->topLevelItem(0)->text(0), "Fenq27E-setup");
+  EXPECT_EQ(w.remoteFileList()->topLevelItem(0)->text(1), "exe");
+  EXPECT_EQ(w.remoteFileList()->topLevelItem(0)->text(2), "6000");
   EXPECT_GT(w.remoteListing().size(), 1u);
   EXPECT_FALSE(w.findChild<QWidget*>("connectButton")->isEnabled());
   EXPECT_TRUE(w.findChild<QWidget*>("getUpdatesButton")->isEnabled());
 
-  w.getUpdatesButton();
+  w.getUpdatesClicked();
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), bytes(6000));
   EXPECT_EQ(status(w), "File received");
   ASSERT_FALSE(prompter_.shown().empty());
@@ -170,21 +170,21 @@ TEST_F(UpdateWindow, AnonymousFtpConnectsListsAndDownloads) {
   // A downloaded file dated on or after the server's is up to date.
   fs::last_write_time(win::setupFolder() / kSetupFile,
                       fs::file_time_type::clock::now() + std::chrono::hours(96));
-  w.__FILLLOCALBOX();
-  w.getUpdatesButton();
+  w.fillLocalList();
+  w.getUpdatesClicked();
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
   EXPECT_NE(prompter_.shown().back().text.find("setup file is up to date..."), std::string::npos);
 
-  w.disconnectButton();
+  w.disconnectClicked();
   EXPECT_EQ(status(w), "Disconnected");
-  EXPECT_EQ(w.fileBox()->topLevelItemCount(), 0);
+  EXPECT_EQ(w.remoteFileList()->topLevelItemCount(), 0);
   // Get Updated from the context menu while not connected.
   w.getUpdatedAction()->trigger();
   EXPECT_EQ(prompter_.shown().back().text, "Connection could not be established...");
   // Delete Setup File erases the local copy.
   w.deleteSetupAction()->trigger();
   EXPECT_FALSE(fs::exists(win::setupFolder() / kSetupFile));
-  EXPECT_EQ(w.localBox()->topLevelItemCount(), 0);
+  EXPECT_EQ(w.localFileList()->topLevelItemCount(), 0);
 }
 
 TEST_F(UpdateWindow, FtpWithExplicitTlsAndAPasswordConnectsListsAndDownloads) {
@@ -201,26 +201,26 @@ TEST_F(UpdateWindow, FtpWithExplicitTlsAndAPasswordConnectsListsAndDownloads) {
   type(w, "serverEdit", "ftps://" + server->hostPort());
   type(w, "userEdit", "anna");
   type(w, "passwordEdit", "s3cret");
-  w.connectButton();
+  w.connectClicked();
   ASSERT_TRUE(w.isConnected()) << (prompter_.messages().empty() ? "" : prompter_.messages()[0]);
   EXPECT_EQ(status(w), "Connected");
-  EXPECT_EQ(w.showRemoteFolder(), "/public_html");
-  ASSERT_EQ(w.fileBox()->topLevelItemCount(), 1);
-  EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(0), "Fenq27E-setup");
-  EXPECT_EQ(w.fileBox()->topLevelItem(0)->text(2), "6000");
+  EXPECT_EQ(w.remoteFolder(), "/public_html");
+  ASSERT_EQ(w.remoteFileList()->topLevelItemCount(), 1);
+  EXPECT_EQ(w.remoteFileList()->topLevelItem(0)->text(0), "Fenq27E-setup");
+  EXPECT_EQ(w.remoteFileList()->topLevelItem(0)->text(2), "6000");
   EXPECT_NE(test::readFile(log()).find("LOGIN anna"), std::string::npos);
 
-  w.getUpdatesButton();
+  w.getUpdatesClicked();
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), bytes(6000));
   EXPECT_EQ(status(w), "File received");
   // Now the local copy is as new as the server's: up to date.
   fs::last_write_time(win::setupFolder() / kSetupFile,
                       fs::file_time_type::clock::now() + std::chrono::hours(96));
-  w.__FILLLOCALBOX();
-  w.getUpdatesButton();
+  w.fillLocalList();
+  w.getUpdatesClicked();
   EXPECT_EQ(prompter_.shown().back().caption, "Warning...");
   EXPECT_NE(prompter_.shown().back().text.find("setup file is up to date..."), std::string::npos);
-  w.disconnectButton();
+  w.disconnectClicked();
   EXPECT_EQ(status(w), "Disconnected");
 }
 
@@ -235,7 +235,7 @@ TEST_F(UpdateWindow, FtpsWithAnUntrustedCertificateIsRefused) {
   type(w, "serverEdit", "ftps://" + server->hostPort());
   type(w, "userEdit", "anna");
   type(w, "passwordEdit", "s3cret");
-  w.connectButton();  // the certificate is not trusted (no CA file given)
+  w.connectClicked();  // the certificate is not trusted (no CA file given)
   EXPECT_FALSE(w.isConnected());
   EXPECT_EQ(test::readFile(log()).find("LOGIN"), std::string::npos);
 }
@@ -244,12 +244,12 @@ TEST_F(UpdateWindow, GetUpdatesWithNothingSelectedDoesNothing) {
   auto server = ftp();
   ProgramUpdateWindow w(nullptr);
   type(w, "serverEdit", server->hostPort());
-  w.connectButton();  // an empty user logs in anonymously
+  w.connectClicked();  // an empty user logs in anonymously
   ASSERT_TRUE(w.isConnected());
-  w.fileBox()->clearSelection();
-  w.fileBox()->setCurrentItem(nullptr);
+  w.remoteFileList()->clearSelection();
+  w.remoteFileList()->setCurrentItem(nullptr);
   const auto shown = prompter_.shown().size();
-  w.getUpdatesButton();
+  w.getUpdatesClicked();
   EXPECT_EQ(prompter_.shown().size(), shown);
   EXPECT_FALSE(fs::exists(win::setupFolder() / kSetupFile));
 }
@@ -260,7 +260,7 @@ TEST_F(UpdateWindow, APasswordOverPlainFtpIsRefusedBeforeAnythingIsSent) {
   type(w, "serverEdit", "ftp://" + server->hostPort());
   type(w, "userEdit", "anna");
   type(w, "passwordEdit", "s3cret");
-  w.connectButton();
+  w.connectClicked();
   EXPECT_FALSE(w.isConnected());
   ASSERT_EQ(prompter_.messages().size(), 1u);
   EXPECT_NE(prompter_.messages()[0].find("encrypted"), std::string::npos);
@@ -273,7 +273,7 @@ TEST_F(UpdateWindow, AServerStoppedMidFileLeavesTheOldCopy) {
   test::writeFile(win::setupFolder() / kSetupFile, "old copy");
   ProgramUpdateWindow w(nullptr);
   type(w, "serverEdit", server->hostPort());
-  w.connectButton();
+  w.connectClicked();
   ASSERT_TRUE(w.isConnected());
   auto* bar = w.findChild<QProgressBar*>("progressBar");
   bool stopped = false;
@@ -285,7 +285,7 @@ TEST_F(UpdateWindow, AServerStoppedMidFileLeavesTheOldCopy) {
     EXPECT_TRUE(savePicture(w, "update_window_transfer.png"));
     server->kill();
   });
-  w.getUpdatesButton();
+  w.getUpdatesClicked();
   EXPECT_TRUE(stopped);
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
   EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
@@ -303,9 +303,9 @@ TEST_F(UpdateWindow, HeadingClicksSortTheList) {
   ProgramUpdateWindow w(nullptr);
   // The local list keeps only the setup file; a click on a heading keeps it selected.
   test::writeFile(win::setupFolder() / kSetupFile, "x");
-  w.__FILLLOCALBOX();
-  ASSERT_EQ(w.localBox()->topLevelItemCount(), 1);
-  emit w.localBox()->header()->sectionClicked(2);
+  w.fillLocalList();
+  ASSERT_EQ(w.localFileList()->topLevelItemCount(), 1);
+  emit w.localFileList()->header()->sectionClicked(2);
   EXPECT_EQ(w.selectedLocalFile(), kSetupFile);
   std::uint64_t size = 0;
   EXPECT_EQ(w.selectedLocalFile(false, &size), kSetupFile);

@@ -350,7 +350,7 @@ TEST_F(SlowServerUpdateWindow, ListingEndsWithinASecondOfCancel) {
     const bool ownerClosed = how == Ending::OwnerClosed || how == Ending::OwnerEscape;
     EXPECT_EQ(w->isVisible(), !ownerClosed);
     expectUsableAndDisconnected(*w);
-    if (!ownerClosed) EXPECT_EQ(w->showStatus(), "Cancelled");
+    if (!ownerClosed) EXPECT_EQ(w->statusText(), "Cancelled");
     const auto& shown = prompter_.scripted().shown();
     for (std::size_t i = before; i < shown.size(); ++i) {
       EXPECT_NE(shown[i].kind, "message") << shown[i].text;
@@ -373,7 +373,7 @@ TEST_F(SlowServerUpdateWindow, ListingEndsByItselfAtTheStallLimit) {
   EXPECT_FALSE(anyWaitShown());
   EXPECT_TRUE(w->isVisible());
   expectUsableAndDisconnected(*w);
-  EXPECT_EQ(w->showStatus(), "Disconnected");
+  EXPECT_EQ(w->statusText(), "Disconnected");
   // One box, captioned for the protocol: the stalled listing asks for nothing more.
   expectOneStallBox(prompter_.boxes(), "HTTP error " + std::to_string(net::kStalled));
 }
@@ -405,7 +405,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsWithinASecondOfCancel) {
   EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
   EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
   EXPECT_TRUE(prompter_.scripted().messages().empty());
-  EXPECT_EQ(w.showStatus(), "Cancelled");
+  EXPECT_EQ(w.statusText(), "Cancelled");
   EXPECT_FALSE(w.busy());
   EXPECT_TRUE(w.isConnected());
   EXPECT_TRUE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
@@ -446,7 +446,7 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsByItselfAtTheStallLimit) {
     w.show();
     connectByButton(w);
     ASSERT_TRUE(w.isConnected());
-    ASSERT_EQ(w.fileBox()->topLevelItemCount(), 1);
+    ASSERT_EQ(w.remoteFileList()->topLevelItemCount(), 1);
     const auto began = Clock::now();
     QTest::mouseClick(w.findChild<QPushButton*>("getUpdatesButton"), Qt::LeftButton);
     EXPECT_LT(Clock::now() - began, seconds(2) + seconds(8));
@@ -454,13 +454,13 @@ TEST_F(SlowServerUpdateWindow, DownloadEndsByItselfAtTheStallLimit) {
     const std::vector<RealWaitPrompter::Box> boxes(prompter_.boxes().begin() + static_cast<long>(before),
                                                    prompter_.boxes().end());
     expectOneStallBox(boxes, std::string(road.protocol) + " error " + std::to_string(net::kStalled));
-    EXPECT_EQ(w.showStatus(), std::string(kSetupFile) + " File cannot be received");
+    EXPECT_EQ(w.statusText(), std::string(kSetupFile) + " File cannot be received");
     EXPECT_EQ(test::readFile(win::setupFolder() / kSetupFile), "old copy");
     EXPECT_EQ(std::distance(fs::directory_iterator(win::setupFolder()), fs::directory_iterator()), 1);
     EXPECT_FALSE(w.busy());
     EXPECT_TRUE(w.isConnected());
     EXPECT_TRUE(w.findChild<QPushButton*>("getUpdatesButton")->isEnabled());
-    w.disconnectButton();
+    w.disconnectClicked();
   }
 }
 

@@ -15,8 +15,8 @@ class Owner : public QObject {
  public:
   std::vector<std::uint16_t> ticks;
   bool event(QEvent* e) override {
-    if (e->type() == VltTimerEvent::eventType()) {
-      ticks.push_back(static_cast<VltTimerEvent*>(e)->ID());
+    if (e->type() == WindowTimerEvent::eventType()) {
+      ticks.push_back(static_cast<WindowTimerEvent*>(e)->id());
       return true;
     }
     return QObject::event(e);
@@ -25,7 +25,7 @@ class Owner : public QObject {
 
 }  // namespace
 
-TEST(VltTimer, StartsOnceAndOnlyWithAnOwner) {
+TEST(WindowTimer, StartsOnceAndOnlyWithAnOwner) {
   Owner owner;
   WindowTimer timer(&owner);
   EXPECT_EQ(timer.interval(), 1000);
@@ -44,7 +44,7 @@ TEST(VltTimer, StartsOnceAndOnlyWithAnOwner) {
   EXPECT_FALSE(ownerless.running());
 }
 
-TEST(VltTimer, WritingTheIntervalRestartsARunningTimer) {
+TEST(WindowTimer, WritingTheIntervalRestartsARunningTimer) {
   Owner owner;
   WindowTimer timer(&owner, 500);
   EXPECT_EQ(timer.interval(250), 250);  // stopped: only stored
@@ -66,13 +66,13 @@ TEST(VltTimer, WritingTheIntervalRestartsARunningTimer) {
   EXPECT_EQ(wide.interval(), 1000);
 }
 
-TEST(VltTimer, WritingTheOwnerMovesTheTicks) {
+TEST(WindowTimer, WritingTheOwnerMovesTheTicks) {
   Owner first;
   Owner second;
   WindowTimer timer(&first, 1);
   ASSERT_TRUE(timer.start());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !first.ticks.empty(); }, 5000));
-  EXPECT_EQ(first.ticks.front(), timer.ID());
+  EXPECT_EQ(first.ticks.front(), timer.id());
   EXPECT_EQ(timer.owner(nullptr), &first);  // no owner: nothing changes
   EXPECT_TRUE(timer.running());
   EXPECT_EQ(timer.owner(&second), &second);
@@ -85,7 +85,7 @@ TEST(VltTimer, WritingTheOwnerMovesTheTicks) {
   EXPECT_FALSE(timer.running());  // a stopped timer stays stopped
 }
 
-TEST(VltTimer, StopsWhenItsOwnerIsGone) {
+TEST(WindowTimer, StopsWhenItsOwnerIsGone) {
   auto* owner = new Owner;
   WindowTimer timer(owner, 1);
   ASSERT_TRUE(timer.start());

@@ -492,7 +492,7 @@ TEST_F(NasemEvaluationWindow, ACancelledSaveAtTheEndKeepsTheWindowAndItsWork) {
   prompter.answer(Answer::Yes).answer(Answer::Yes);  // exit? save?
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<NewFileWindow&>(m);
-    d.cancelButton();
+    d.cancelClicked();
     return d.result();
   });
   exit->trigger();

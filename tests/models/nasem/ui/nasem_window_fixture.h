@@ -60,8 +60,8 @@ inline ScriptedPrompter::ModalAction pickFeeds(std::vector<std::string> names) {
 inline ScriptedPrompter::ModalAction typeFileName(std::string name) {
   return [name](ModalDialog& m) {
     auto& d = dynamic_cast<NewFileWindow&>(m);
-    d.setText(QStringLiteral("fileNameLine"), QString::fromStdString(name));
-    d.okButton();
+    d.setText(QStringLiteral("fileNameEdit"), QString::fromStdString(name));
+    d.okClicked();
     return d.result();
   };
 }

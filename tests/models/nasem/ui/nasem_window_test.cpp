@@ -211,7 +211,7 @@ TEST_F(NasemWindow, EnterInTheNameBoxSavesAndCancelKeepsTheWindow) {
   threeFeeds(*w);
   prompter.modal([](ModalDialog& m) {
     auto& d = dynamic_cast<NewFileWindow&>(m);
-    auto* edit = d.control<QLineEdit>(QStringLiteral("fileNameLine"));
+    auto* edit = d.control<QLineEdit>(QStringLiteral("fileNameEdit"));
     d.show();
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("Herd 2"));

@@ -184,8 +184,8 @@ TEST_F(NrcBeefRoads, AYoungBullFromTheNutrientWindowSurvivesSaveAndReopen) {
   window->closeChildWindows();
   QApplication::processEvents();
   expectLimits();
-  ASSERT_TRUE(expected.NE);
-  EXPECT_FLOAT_EQ(activeProblem().nrcBeefNe, *expected.NE);
+  ASSERT_TRUE(expected.beefNetEnergy);
+  EXPECT_FLOAT_EQ(activeProblem().nrcBeefNe, *expected.beefNetEnergy);
   const std::vector<std::string> remembered = activeProblem().nrcBeefAnimalEntries;
   ASSERT_EQ(remembered.size(), 13u);
   EXPECT_EQ(remembered[2], "300.0");

@@ -7,11 +7,11 @@
 
 using namespace vexa;
 
-TEST(VltTimerIds, TheFirstTimersOfARunHave2032And2033) {
+TEST(WindowTimerIds, TheFirstTimersOfARunHave2032And2033) {
   QObject owner;
   WindowTimer first(&owner);
   WindowTimer second(nullptr, 10);
-  EXPECT_EQ(first.ID(), 2032);
-  EXPECT_EQ(second.ID(), 2033);
-  EXPECT_EQ(first.ID(), 2032);  // an id stays the object's for its life
+  EXPECT_EQ(first.id(), 2032);
+  EXPECT_EQ(second.id(), 2033);
+  EXPECT_EQ(first.id(), 2032);  // an id stays the object's for its life
 }

@@ -1,4 +1,4 @@
-#include "reports/ui/pad_menus.h"
+#include "reports/ui/report_editor_menus.h"
 #include "version.h"
 
 #include <QAction>
@@ -10,7 +10,7 @@ namespace {
 
 using gui::MenuKind;
 
-constexpr gui::MenuItemSpec kPadMenu[] = {
+constexpr gui::MenuItemSpec kEditorMenu[] = {
     {MenuKind::Popup, 0, 9228, "&File", "", "FILE", "File"},
     {MenuKind::Item, 1, 9229, "&New...", "", "RE_FILENEW", "Create a new file"},
     {MenuKind::Separator, 1},
@@ -19,7 +19,7 @@ constexpr gui::MenuItemSpec kPadMenu[] = {
     {MenuKind::Item, 1, 9233, "Close &All", "", "CLOSEALL", "Close all child window"},
     {MenuKind::Separator, 1},
     {MenuKind::Item, 1, 9235, "&Save", "", "RTFSAVE", "Save changes in open file", true},
-    {MenuKind::Item, 1, kPadSaveAs, "Save &As", "", "RTFSAVEAS", "Invoke the save as dialog"},
+    {MenuKind::Item, 1, kEditorSaveAsCommand, "Save &As", "", "RTFSAVEAS", "Invoke the save as dialog"},
     {MenuKind::Separator, 1},
     {MenuKind::Item, 1, 9238, "&Print", "", "FILEPRINT", "Print existing text"},
     {MenuKind::Item, 1, 9239, "Printer &Settings", "", "FILEPRINTERSETUP",
@@ -54,7 +54,7 @@ constexpr gui::MenuItemSpec kPadMenu[] = {
     {MenuKind::Item, 1, 9265, "&About...", "F4", "ABOUT", "About " VEXA_PROGRAM_TITLE "."},
 };
 
-constexpr gui::ToolbarButtonSpec kPadToolbar[] = {
+constexpr gui::ToolbarButtonSpec kEditorToolbar[] = {
     {9229, "STD_NEW", "Create a new file"},
     {9231, "STD_OPEN", "Open a file"},
     {9232, "STD_CLOSE", "Close open file"},
@@ -75,7 +75,7 @@ constexpr gui::ToolbarButtonSpec kPadToolbar[] = {
     {9261, "STD_HELP", "Help index"},
 };
 
-constexpr gui::AcceleratorSpec kPadAccelerators[] = {
+constexpr gui::AcceleratorSpec kEditorAccelerators[] = {
     {"Ctrl+X", 9241}, {"Ctrl+C", 9242}, {"Ctrl+V", 9243}, {"F1", 9261},
     {"F2", 9262},     {"F3", 9263},     {"F4", 9265},
 };
@@ -120,7 +120,7 @@ constexpr ThemePicture kThemePictures[] = {
 }  // namespace
 
 std::unique_ptr<gui::CommandSet> buildEditorMenu(QWidget* owner) {
-  auto set = std::make_unique<gui::CommandSet>(owner, kPadMenu, kPadToolbar, kPadAccelerators);
+  auto set = std::make_unique<gui::CommandSet>(owner, kEditorMenu, kEditorToolbar, kEditorAccelerators);
   for (const ThemePicture& p : kThemePictures) {
     QAction* a = set->toolbarAction(p.commandId);
     if (!a || !a->icon().isNull()) continue;
@@ -131,7 +131,7 @@ std::unique_ptr<gui::CommandSet> buildEditorMenu(QWidget* owner) {
       a->setText(QString::fromLatin1(p.text));
     }
   }
-  set->setEnabled(kPadSave, false);
+  set->setEnabled(kEditorSaveCommand, false);
   return set;
 }
 

@@ -12,8 +12,8 @@
 namespace vexa::reports {
 
 // Command numbers of buildEditorMenu that the editor changes.
-inline constexpr int kPadSave = 9235;
-inline constexpr int kPadSaveAs = 9236;
+inline constexpr int kEditorSaveCommand = 9235;
+inline constexpr int kEditorSaveAsCommand = 9236;
 
 // Builds the editor menu with its toolbar and accelerators; "&Save" starts disabled.
 std::unique_ptr<gui::CommandSet> buildEditorMenu(QWidget* owner);
