@@ -1,5 +1,9 @@
 #include "common/ui/grid_subclasses.h"
 
+#include <QFocusEvent>
+#include <QTableView>
+#include <QTimer>
+
 #include "platform/prompt/prompter.h"
 
 namespace vexa {
@@ -59,9 +63,22 @@ std::optional<bool> NutrientDefinitionGrid::notify(ArrayNotify code, const std::
 }
 
 void FeedPickerBrowser::mouseButtonDown(const grid::MouseInfo& info) {
-  toggleCheck(info);
+  const bool onCheckBox = info.column > 0 && info.column == columnPos("CHK");
+  if (!focusedByPress_ || onCheckBox) toggleCheck(info);
+  focusedByPress_ = false;
   setCurrentColumn(3);
   setFocus();
+}
+
+bool FeedPickerBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view() && event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+    // The press that gave the focus is handled right after this event; a press outside the
+    // cells (a heading) leaves nothing behind for a later click.
+    focusedByPress_ = true;
+    QTimer::singleShot(0, this, [this] { focusedByPress_ = false; });
+  }
+  return CheckListGrid::eventFilter(watched, event);
 }
 
 void SingleChoiceBrowser::mouseButtonDown(const grid::MouseInfo& info) {

@@ -150,11 +150,20 @@ class NutrientPickerBrowser final : public CheckListGrid<GridFlag::checksChanged
  public:
   using CheckListGrid::CheckListGrid;
 };
-// Feed pickers: the toggle, then every press moves to column 3 and takes the focus.
+// Feed pickers: a press ticks or clears the row, then every press moves to column 3 and takes
+// the focus. A press that brings the focus into the list from another control only focuses it
+// (and makes its row current), unless it falls on the check box itself: a click meant to reach
+// the list does not tick a feed by the way. Space ticks the current row.
 class FeedPickerBrowser final : public CheckListGrid<GridFlag::checksChanged> {
  public:
   using CheckListGrid::CheckListGrid;
   void mouseButtonDown(const grid::MouseInfo& info) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool focusedByPress_ = false;  // the press being handled brought the focus into the list
 };
 // Top/bottom check list: toggles, marks nothing.
 class MultiChoiceBrowser final : public OwnedGrid {

@@ -39,7 +39,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9438, "&Tiled...", "", "WINDOWTILE",
                       "Arrange window as tiled"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9440, "Clo&se...", "", "CLOSE", "Close window"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9440, "Clo&se...", "Ctrl+F4", "CLOSE", "Close window"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 9441, "&Edit", "", "", "Editing commands"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9442, "&Cut...", "", "CUT", "Copy to clipboard and delete"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9443, "Co&py", "", "COPY", "Copy to clipboard"},

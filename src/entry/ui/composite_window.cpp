@@ -118,7 +118,7 @@ constexpr std::array kMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kPreviousPane, "Pre&vious Pane", "Shift+F6",
                       "PREVIOUSPANE", "Move the keyboard to the previous pane of the window"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kClose, "&Close...", "", "CLOSE",
+    gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kClose, "Clo&se...", "Ctrl+F4", "CLOSE",
                       "Close the view/write together window"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 13871, "&Tools", "", "", "Tools"},
     gui::MenuItemSpec{MenuKind::Item, 1, ymbm::kSolution, "&Solution", "", "solveButton",

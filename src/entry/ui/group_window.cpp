@@ -47,7 +47,7 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 11382, "&Tiled...", "", "WINDOWTILE",
                       "Arrange sub window as tiled..."},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 11384, "Clo&se...", "Alt+F4", "CLOSE",
+    gui::MenuItemSpec{MenuKind::Item, 1, 11384, "Clo&se...", "Ctrl+F4", "CLOSE",
                       "Return to main window"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 11385, "&Edit", "", "", "Edit information"},
     gui::MenuItemSpec{MenuKind::Item, 1, 11386, "&Cut...", "Ctrl+X", "CUT",
@@ -82,7 +82,7 @@ constexpr std::array kWindowToolbar = {
 };
 constexpr auto kToolbar = joined(kWindowToolbar, entryToolbarEnd(11395, "Solution", 11400));
 constexpr auto kKeys =
-    joined(std::array{gui::AcceleratorSpec{"Alt+F4", 11384}}, entryKeys(11386, 11400));
+    joined(std::array{gui::AcceleratorSpec{"Ctrl+F4", 11384}}, entryKeys(11386, 11400));
 
 }  // namespace
 

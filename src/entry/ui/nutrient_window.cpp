@@ -67,7 +67,7 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9560, "&Tiled...", "", "WINDOWTILE",
                       "Arrange sub window as tiled..."},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9562, "&Close", "", "CLOSE",
+    gui::MenuItemSpec{MenuKind::Item, 1, 9562, "Clo&se", "Ctrl+F4", "CLOSE",
                       "Close nutrient data entry window"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 9563, "&Edit", "", "", "Editing commands"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9564, "&Cut...", "Ctrl+X", "CUT",

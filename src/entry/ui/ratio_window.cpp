@@ -48,7 +48,7 @@ constexpr std::array kWindowMenu = {
     gui::MenuItemSpec{MenuKind::Item, 1, 9500, "&Tiled...", "", "WINDOWTILE",
                       "Arrange window as tiled"},
     gui::MenuItemSpec{MenuKind::Separator, 1},
-    gui::MenuItemSpec{MenuKind::Item, 1, 9502, "Clo&se...", "", "CLOSE", "Close window"},
+    gui::MenuItemSpec{MenuKind::Item, 1, 9502, "Clo&se...", "Ctrl+F4", "CLOSE", "Close window"},
     gui::MenuItemSpec{MenuKind::Popup, 0, 9503, "&Edit", "", "", "Writing process"},
     gui::MenuItemSpec{MenuKind::Item, 1, 9504, "&Cut...", "Ctrl+X", "CUT",
                       "copy to clipboard and delete"},

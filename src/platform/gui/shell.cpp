@@ -1,10 +1,12 @@
 #include "platform/gui/shell.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -112,6 +114,18 @@ ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(splitter_);
   statusBar()->setSizeGripEnabled(true);
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &ShellWindow::childActivated);
+  closeChildAction_ = new QAction(this);
+  closeChildAction_->setShortcut(closeChildKey());
+  closeChildAction_->setShortcutContext(Qt::WindowShortcut);
+  addAction(closeChildAction_);
+  connect(closeChildAction_, &QAction::triggered, this,
+          [this] { QMetaObject::invokeMethod(this, &ShellWindow::closeActiveChild, Qt::QueuedConnection); });
+}
+
+QKeySequence ShellWindow::closeChildKey() { return QKeySequence(Qt::CTRL | Qt::Key_F4); }
+
+void ShellWindow::closeActiveChild() {
+  if (QMdiSubWindow* child = mdiArea_->activeSubWindow()) child->close();
 }
 
 ShellWindow::~ShellWindow() {
@@ -164,6 +178,7 @@ void ShellWindow::install(CommandSet* set) {
   for (QShortcut* s : shortcuts_) delete s;
   shortcuts_.clear();
   active_ = set;
+  closeChildAction_->setEnabled(true);
   if (!set) return;
   for (QMenu* m : set->menus()) menuBar()->addMenu(m);
   // One access letter, one target: a button of the window whose letter a menu has gives it up.
@@ -178,6 +193,7 @@ void ShellWindow::install(CommandSet* set) {
     shownToolBar_ = tb;
   }
   for (const QKeySequence& key : set->acceleratorKeys()) {
+    if (key == closeChildKey()) closeChildAction_->setEnabled(false);
     auto* s = new QShortcut(key, this);
     s->setContext(Qt::WindowShortcut);
     connect(s, &QShortcut::activated, this, [this, key] {
@@ -261,6 +277,15 @@ void ShellWindow::keepChildrenInside() {
 
 void ShellWindow::addChild(ChildWindow* child) {
   mdiArea_->addSubWindow(child);
+  // The key that closes the active child belongs to the main window alone: where the desktop's
+  // Close keys include it, the child's own Close (of its frame's menu) gives it up, as two
+  // owners of one key would leave the key doing nothing.
+  if (QMenu* frameMenu = child->systemMenu()) {
+    for (QAction* a : frameMenu->actions()) {
+      QList<QKeySequence> keys = a->shortcuts();
+      if (keys.removeAll(closeChildKey()) > 0) a->setShortcuts(keys);
+    }
+  }
   children_.emplace_back(child);
   connect(child, &QObject::destroyed, this, [this, child] {
     std::erase_if(children_, [](const QPointer<ChildWindow>& c) { return c.isNull(); });

@@ -14,6 +14,7 @@
 #include "platform/gui/commands.h"
 #include "platform/gui/control_access.h"
 
+class QAction;
 class QLabel;
 class QMdiArea;
 class QShortcut;
@@ -59,6 +60,12 @@ class ShellWindow : public QMainWindow {
   // The time of day at the right end of the status bar, updated every second.
   void showClock(bool on);
 
+  // Closes the active child window as its close box does (its questions asked); nothing when
+  // no child window is active. Its key (closeChildKey, Ctrl+F4) runs it after the key event has
+  // returned.
+  void closeActiveChild();
+  static QKeySequence closeChildKey();
+
   // The child windows arranged as tiles, or as a cascade, each whole inside the working area:
   // a window larger than the room it is given is made smaller (its surface then scrolls).
   void tileChildren();
@@ -90,6 +97,10 @@ class ShellWindow : public QMainWindow {
   QPointer<CommandSet> active_;
   QPointer<QToolBar> shownToolBar_;
   std::vector<QShortcut*> shortcuts_;
+  // Ctrl+F4 closes the active child window, as in every window of several documents, whichever
+  // of its controls has the focus; a command set with a Ctrl+F4 key of its own takes the key
+  // over while it is in force. One action owns the key, so that it never has two targets.
+  QAction* closeChildAction_ = nullptr;
   std::vector<QPointer<ChildWindow>> children_;
   QLabel* clock_ = nullptr;
   QTimer* clockTimer_ = nullptr;

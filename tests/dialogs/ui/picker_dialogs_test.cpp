@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -198,6 +199,45 @@ TEST_F(PickingTest, NutrientPickerWindowsClickSpaceAndClose) {
     EXPECT_TRUE(problem::activeProblem().nutrientNames.empty());
     EXPECT_FALSE(problem::referenceMatrixServer || problem::nutrientDescSrv);
   }
+}
+
+
+bool ticked(grid::Grid& g, long rec) {
+  ArrayServer& s = *g.server();
+  const ArrayValue v = s.valueAt(rec, s.fieldPos("CHK"));
+  return std::holds_alternative<bool>(v) && std::get<bool>(v);
+}
+
+// A click that brings the keyboard into the list from another control only focuses it (and
+// makes the row current); a click on the check box ticks, and so do a click in the focused
+// list and Space.
+TEST_F(PickingTest, FeedPickerClickThatOnlyFocusesTheListTicksNothing) {
+  dialogs::FeedPicker state;
+  ASSERT_TRUE(state.finishSetup());
+  dialogs::MatrixFeedPickerWindow d(nullptr, state);
+  auto* group = d.control<QComboBox>("groupCombo");
+  choose(group, "All");
+  d.show();
+  QApplication::setActiveWindow(&d);
+  QTableView* list = d.grid()->view();
+  group->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  clickRow(*d.grid(), 1, 3);
+  EXPECT_TRUE(list->hasFocus());
+  EXPECT_EQ(d.grid()->server()->recNo(), 1);
+  EXPECT_FALSE(ticked(*d.grid(), 1)) << "the click only focused the list";
+  EXPECT_FALSE(state.checksChanged());
+  QApplication::processEvents();
+  clickRow(*d.grid(), 1, 3);
+  EXPECT_TRUE(ticked(*d.grid(), 1)) << "a click in the focused list ticks";
+  // From another control again, a click on the check box itself ticks.
+  group->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  clickRow(*d.grid(), 2, 1);
+  EXPECT_TRUE(ticked(*d.grid(), 2));
+  QApplication::processEvents();
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_FALSE(ticked(*d.grid(), 2)) << "Space turns the current row's tick over";
 }
 
 }  // namespace
