@@ -40,25 +40,25 @@ bool alpine(const DairyGoatResult& r) { return r.input.referenceBreed == kAlpine
 
 void takeOver(DairyGoatResult& r) {
   const DairyGoatInput& in = r.input;
-  r.NCACOEF = kCaAbsorption;
-  r.NPCOEF = kPAbsorption;
-  r.NAGE = in.ageMonths;
-  r.NAGEDAY = static_cast<float>(r.NAGE * kDaysPerMonth);
-  r.NLW = in.liveWeight;
-  r.NADG = in.dailyGain;
-  r.NMY = in.milkYield;
-  r.NMFC = in.milkFat;
-  r.NMPC = in.milkProtein;
-  r.NVDUP = in.verticalDistanceUp;
-  r.NVDDOWN = in.verticalDistanceDown;
-  r.NHD = in.horizontalDistance;
-  r.NDAYPREG = in.pregnancyDays;
-  r.NWBK = goatWeeksBeforeKidding(r.NDAYPREG);
-  r.NGESTNO = in.pregnancyCount;
-  r.NWOL = in.lactationWeek;
-  r.NCONCENTRATE = in.concentrate;
-  r.NCP = in.crudeProtein;
-  r.NLITTERSIZE = static_cast<float>(in.kidCount);
+  r.calciumAbsorption = kCaAbsorption;
+  r.phosphorusAbsorption = kPAbsorption;
+  r.ageMonths = in.ageMonths;
+  r.ageDays = static_cast<float>(r.ageMonths * kDaysPerMonth);
+  r.LW = in.liveWeight;
+  r.ADG = in.dailyGain;
+  r.MY = in.milkYield;
+  r.milkFat = in.milkFat;
+  r.milkProtein = in.milkProtein;
+  r.verticalUpKm = in.verticalDistanceUp;
+  r.verticalDownKm = in.verticalDistanceDown;
+  r.horizontalKm = in.horizontalDistance;
+  r.pregnancyDays = in.pregnancyDays;
+  r.weeksBeforeKidding = goatWeeksBeforeKidding(r.pregnancyDays);
+  r.pregnancyCount = in.pregnancyCount;
+  r.lactationWeek = in.lactationWeek;
+  r.concentrate = in.concentrate;
+  r.crudeProtein = in.crudeProtein;
+  r.litterSize = static_cast<float>(in.kidCount);
 }
 
 // A litter's constant: one kid, two kids, any other litter.
@@ -68,25 +68,25 @@ double byLitter(float litter, double one, double two, double other) {
 
 // Net energy need, UFL/day. A dry, open goat's need decays with age to its plateau.
 void ENERGY_REQ(DairyGoatResult& r) {
-  const double W = r.NLW, age = r.NAGEDAY;
-  if (r.NMY == 0 && r.NDAYPREG == 0) {
+  const double W = r.LW, age = r.ageDays;
+  if (r.MY == 0 && r.pregnancyDays == 0) {
     const double A = alpine(r) ? 1.02 : 1.18, B = alpine(r) ? -0.594 : -0.747, C = alpine(r) ? -0.00379 : -0.00325;
     r.NUFL = static_cast<float>(A + B * std::exp(C * age));
     return;
   }
   r.NUFLMAINT = static_cast<float>(0.0406 * std::pow(W, 0.75));
-  if (r.NMY > 0) {
-    r.NUFLLACT = r.NMPC == 0 ? static_cast<float>(r.NMY * (0.389 + 0.0056 * (r.NMFC - 35)))
-                             : static_cast<float>(r.NMY * (0.389 + 0.0052 * (r.NMFC - 35) + 0.0029 * (r.NMPC - 31)));
-    r.NMYCORR = static_cast<float>(r.NMY * 0.389 * (r.NMY / r.NUFLLACT));
+  if (r.MY > 0) {
+    r.NUFLLACT = r.milkProtein == 0 ? static_cast<float>(r.MY * (0.389 + 0.0056 * (r.milkFat - 35)))
+                             : static_cast<float>(r.MY * (0.389 + 0.0052 * (r.milkFat - 35) + 0.0029 * (r.milkProtein - 31)));
+    r.NMYCORR = static_cast<float>(r.MY * 0.389 * (r.MY / r.NUFLLACT));
   }
-  r.NUFLACT = r.input.isAtPasture ? static_cast<float>(W * (0.00031 * r.NHD + 0.0039 * r.NVDUP + 0.0018 * r.NVDDOWN))
+  r.NUFLACT = r.input.isAtPasture ? static_cast<float>(W * (0.00031 * r.horizontalKm + 0.0039 * r.verticalUpKm + 0.0018 * r.verticalDownKm))
                                : 0.0f;
   r.NUFLPREG = 0;
-  const double monthsBeforeKidding = roundDecimals((150 - r.NDAYPREG) / 30.0, 3);
+  const double monthsBeforeKidding = roundDecimals((150 - r.pregnancyDays) / 30.0, 3);
   if (monthsBeforeKidding <= 2) {
-    const double k = byLitter(r.NLITTERSIZE, 1.8, 3.0, 4.1);
-    r.NUFLPREG = static_cast<float>(k * std::exp(0.034 * r.NDAYPREG) / 0.14 * 0.65 / 1760);
+    const double k = byLitter(r.litterSize, 1.8, 3.0, 4.1);
+    r.NUFLPREG = static_cast<float>(k * std::exp(0.034 * r.pregnancyDays) / 0.14 * 0.65 / 1760);
   }
   r.NUFLGROW = static_cast<float>(alpine(r) ? 0.506 * std::exp(-0.00239 * age) : 0.53 * std::exp(-0.00198 * age));
   r.NUFLGROW = static_cast<float>(r.NUFLGROW / 1.76);
@@ -95,40 +95,40 @@ void ENERGY_REQ(DairyGoatResult& r) {
 
 // PDI need, g/day. A goat up to 12 months old eats as a young goat.
 void PROT_REQ(DairyGoatResult& r) {
-  const double W = r.NLW, age = r.NAGEDAY;
-  if (r.NAGE <= 12) {
+  const double W = r.LW, age = r.ageDays;
+  if (r.ageMonths <= 12) {
     r.NDMI = static_cast<float>(0.065 * std::pow(W, 0.75));
   } else if (r.NDMI == 0) {
-    r.NDMI = calculateGoatDmi(r.NLW, r.NMY, r.NCONCENTRATE);
+    r.NDMI = calculateGoatDmi(r.LW, r.MY, r.concentrate);
   }
-  r.NPDIK = 300;
-  r.NPDIEFF = 0.67f;
-  r.NPDIDMI = static_cast<float>(r.NDMI * 0.5 * (5.7 + 0.074 * r.NPDIK) / r.NPDIEFF);
-  r.NPDILW = static_cast<float>(0.312 * W);
-  r.NPDILW06 = static_cast<float>(0.2 * std::pow(W, 0.6) / r.NPDIEFF);
-  r.NPDIMAINT = r.NPDIDMI + r.NPDILW + r.NPDILW06;
-  r.NPDIEFF = 0.5f;
-  r.NPDILACT = r.NMY > 0 ? r.NMY * r.NMPC / r.NPDIEFF : 0.0f;
-  r.NPDIGROW = static_cast<float>(alpine(r) ? 30 * std::exp(-0.00281 * age) / r.NPDIEFF
-                                            : 31 * std::exp(-0.00235 * age) / r.NPDIEFF);
-  r.NPDIPREG = r.NDAYPREG > 0
-                   ? static_cast<float>(byLitter(r.NLITTERSIZE, 0.21, 0.35, 0.48) * std::exp(0.03383 * r.NDAYPREG))
+  r.indigestibleOm = 300;
+  r.pdiEfficiency = 0.67f;
+  r.pdiFaecal = static_cast<float>(r.NDMI * 0.5 * (5.7 + 0.074 * r.indigestibleOm) / r.pdiEfficiency);
+  r.pdiUrinary = static_cast<float>(0.312 * W);
+  r.pdiScurf = static_cast<float>(0.2 * std::pow(W, 0.6) / r.pdiEfficiency);
+  r.NPDIMAINT = r.pdiFaecal + r.pdiUrinary + r.pdiScurf;
+  r.pdiEfficiency = 0.5f;
+  r.NPDILACT = r.MY > 0 ? r.MY * r.milkProtein / r.pdiEfficiency : 0.0f;
+  r.NPDIGROW = static_cast<float>(alpine(r) ? 30 * std::exp(-0.00281 * age) / r.pdiEfficiency
+                                            : 31 * std::exp(-0.00235 * age) / r.pdiEfficiency);
+  r.NPDIPREG = r.pregnancyDays > 0
+                   ? static_cast<float>(byLitter(r.litterSize, 0.21, 0.35, 0.48) * std::exp(0.03383 * r.pregnancyDays))
                    : 0.0f;
   r.NPDI = r.NPDIMAINT + r.NPDILACT + r.NPDIGROW + r.NPDIPREG;
 }
 
 // Minerals, g/day, and vitamins, IU/day.
 void MIN_VIT_REQ(DairyGoatResult& r) {
-  const double W = r.NLW, MY = r.NMY, gain = r.NADG;
-  const bool late = r.NWBK <= 6, milking = r.NMY > 0;
+  const double W = r.LW, MY = r.MY, gain = r.ADG;
+  const bool late = r.weeksBeforeKidding <= 6, milking = r.MY > 0;
   r.NCAABS = static_cast<float>(2.52 * r.NUFL);
   r.NPABS = static_cast<float>(2.22 * r.NUFL);
-  if (r.NLITTERSIZE >= 2) {
+  if (r.litterSize >= 2) {
     r.NCAABS = static_cast<float>(r.NCAABS + 1.0);
     r.NPABS = static_cast<float>(r.NPABS + 0.4);
   }
-  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.NCACOEF, 2));
-  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.NPCOEF, 2));
+  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.calciumAbsorption, 2));
+  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.phosphorusAbsorption, 2));
   r.NMGABS = static_cast<float>(0.014 * W + 0.4 * gain + (late ? 0.05 : 0) + (milking ? 0.15 * MY : 0));
   r.NK = static_cast<float>(W * (milking ? 0.115 : 0.07) + 1.8 * gain + (late ? 0.3 : 0) + (milking ? 1.8 * MY : 0));
   r.NNA = static_cast<float>(0.015 * W + (milking ? 0.023 * W : 0) + 1.2 * gain + (late ? 0.3 : 0) +
@@ -145,27 +145,27 @@ void MIN_VIT_REQ(DairyGoatResult& r) {
 
 // Intake capacity, UEM/day.
 void IC_CALC(DairyGoatResult& r) {
-  if (r.NGESTNO == 0) {
-    r.NUEM = static_cast<float>(0.08 * std::pow(static_cast<double>(r.NLW), 0.75));
+  if (r.pregnancyCount == 0) {
+    r.NUEM = static_cast<float>(0.08 * std::pow(static_cast<double>(r.LW), 0.75));
     return;
   }
-  const float week = r.NWOL;
+  const float week = r.lactationWeek;
   const double fL = week == 1 ? 0.72 : week == 2 ? 0.85 : week == 3 ? 0.92 : week == 4 ? 0.95 : week == 5 ? 0.98
                     : week > 5 ? 1.0 : 0.0;
   double fP = 1.0;
-  if (r.NDAYPREG > 90) {
-    const double a = r.NLITTERSIZE == 1 ? 0.99 : r.NLITTERSIZE == 2 ? 0.92 : r.NLITTERSIZE >= 3 ? 0.85 : 0.0;
-    const double b = r.NLITTERSIZE == 1 ? 0.1 : r.NLITTERSIZE == 2 ? 0.08 : r.NLITTERSIZE >= 3 ? 0.15 : 0.0;
-    fP = a + b * (1 - std::exp(-0.33 * (150 - r.NDAYPREG)));
+  if (r.pregnancyDays > 90) {
+    const double a = r.litterSize == 1 ? 0.99 : r.litterSize == 2 ? 0.92 : r.litterSize >= 3 ? 0.85 : 0.0;
+    const double b = r.litterSize == 1 ? 0.1 : r.litterSize == 2 ? 0.08 : r.litterSize >= 3 ? 0.15 : 0.0;
+    fP = a + b * (1 - std::exp(-0.33 * (150 - r.pregnancyDays)));
     if (fP <= 0) fP = 1.0;
   }
   double fC = 1.0;
-  if (r.NCP > 0) {
-    if (r.NCP < 150) r.NCP = 150;
-    fC = 1.06 - 0.046 * std::exp(-0.025 * (r.NCP - 150));
+  if (r.crudeProtein > 0) {
+    if (r.crudeProtein < 150) r.crudeProtein = 150;
+    fC = 1.06 - 0.046 * std::exp(-0.025 * (r.crudeProtein - 150));
     if (fC <= 0) fC = 1.0;
   }
-  const double W = r.NLW < 60 ? 60.0 : r.NLW;
+  const double W = r.LW < 60 ? 60.0 : r.LW;
   r.NUEM = static_cast<float>((1.3 + 0.016 * (W - 60) + 0.24 * r.NMYCORR) * fL * fP * fC);
   if (r.NUEM <= 0) r.NUEM = static_cast<float>(0.08 * std::pow(W, 0.75));
 }
@@ -191,7 +191,7 @@ InraOutcome<DairyGoatResult> runDairyGoat(const DairyGoatInput& in) {
   DairyGoatResult& r = out.result;
   r.input = in;
   takeOver(r);
-  r.NDMI = calculateGoatDmi(r.NLW, r.NMY, r.NCONCENTRATE);
+  r.NDMI = calculateGoatDmi(r.LW, r.MY, r.concentrate);
   ENERGY_REQ(r);
   if ((out.error = firstNonFinite("ENERGY_REQ", {{"NUFLMAINT", r.NUFLMAINT}, {"NUFLLACT", r.NUFLLACT},
                                                  {"NMYCORR", r.NMYCORR}, {"NUFLACT", r.NUFLACT},
@@ -247,11 +247,11 @@ std::vector<RequirementRow> goatRequirements(const DairyGoatResult& r) {
 std::vector<std::string> describeGoat(const DairyGoatResult& r) {
   return {
       "TYPE: LACTATING/SUCKLING GOAT",
-      "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 5, 0),
+      "LIVE WEIGHT (Kg): " + descriptionValue(r.LW, 5, 0),
       // In the units the description dialog asks them in.
-      "MILK YIELD (Kg/Day): " + descriptionValue(r.NMY, 5, 3),
-      "MILK FAT TEST (g/Kg): " + descriptionValue(r.NMFC, 5, 3),
-      "MILK PROTEIN (g/Kg): " + descriptionValue(r.NMPC, 5, 3),
+      "MILK YIELD (Kg/Day): " + descriptionValue(r.MY, 5, 3),
+      "MILK FAT TEST (g/Kg): " + descriptionValue(r.milkFat, 5, 3),
+      "MILK PROTEIN (g/Kg): " + descriptionValue(r.milkProtein, 5, 3),
   };
 }
 

@@ -37,18 +37,19 @@ struct DairyGoatInput {
   int kidCount = 0;                // kids in the litter, 0 to 3
 };
 
-// Every quantity the model stores, under its field names.
+// Every quantity the model works out. The N... names are the ones a stopped run's message
+// prints (NUFL, NPDIMAINT ...); the taken-over inputs and the other terms are named in words.
 struct DairyGoatResult {
   DairyGoatInput input;
-  float NAGE = 0, NAGEDAY = 0, NLW = 0, NADG = 0, NMY = 0, NMFC = 0, NMPC = 0, NVDUP = 0, NVDDOWN = 0, NHD = 0;
-  float NDAYPREG = 0, NWBK = 0, NGESTNO = 0, NWOL = 0, NCONCENTRATE = 0, NCP = 0, NLITTERSIZE = 0;
-  float NCACOEF = 0, NPCOEF = 0;
+  float ageMonths = 0, ageDays = 0, LW = 0, ADG = 0, MY = 0, milkFat = 0, milkProtein = 0, verticalUpKm = 0, verticalDownKm = 0, horizontalKm = 0;
+  float pregnancyDays = 0, weeksBeforeKidding = 0, pregnancyCount = 0, lactationWeek = 0, concentrate = 0, crudeProtein = 0, litterSize = 0;
+  float calciumAbsorption = 0, phosphorusAbsorption = 0;
   // DMI_CALC and PROT_REQ, kg DM/day
   float NDMI = 0;
   // ENERGY_REQ, UFL/day
   float NUFLMAINT = 0, NUFLLACT = 0, NMYCORR = 0, NUFLACT = 0, NUFLPREG = 0, NUFLGROW = 0, NUFL = 0;
   // PROT_REQ, g/day
-  float NPDIK = 0, NPDIEFF = 0, NPDIDMI = 0, NPDILW = 0, NPDILW06 = 0, NPDIMAINT = 0;
+  float indigestibleOm = 0, pdiEfficiency = 0, pdiFaecal = 0, pdiUrinary = 0, pdiScurf = 0, NPDIMAINT = 0;
   float NPDILACT = 0, NPDIGROW = 0, NPDIPREG = 0, NPDI = 0;
   // MIN_VIT_REQ, g/day and IU/day
   float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NMGABS = 0, NK = 0, NNA = 0, NCL = 0, NS = 0;

@@ -36,24 +36,24 @@ std::optional<InraError> checkInput(const EweInput& in) {
 
 void takeOver(EweResult& r) {
   const EweInput& in = r.input;
-  r.NCACOEF = kCaAbsorption;
-  r.NPCOEF = kPAbsorption;
-  r.NLW = in.liveWeight;
-  r.NADG = in.dailyGain;
-  r.NBWADU = in.adultWeight;
-  r.NBCS = in.bodyConditionScore;
-  r.NMY = in.milkYield;
-  r.NMFC = in.milkFat;
-  r.NMPC = in.milkProtein;
-  r.NDIM = in.lactationDays;
-  r.NWBL = in.weeksToLambing;
-  r.NBWLIT = in.litterBirthWeight;
-  r.NADGLIT = in.litterGain;
-  r.NLITTERSIZE = in.litterSize;
-  r.NVD = in.verticalDistance;
-  r.NHD = in.horizontalDistance;
-  r.NGAIN = r.NADG;
-  r.NDAYPREG = r.NWBL > 0 ? static_cast<float>((21 - r.NWBL) * 7) : 0.0f;
+  r.calciumAbsorption = kCaAbsorption;
+  r.phosphorusAbsorption = kPAbsorption;
+  r.LW = in.liveWeight;
+  r.ADG = in.dailyGain;
+  r.adultWeight = in.adultWeight;
+  r.BCS = in.bodyConditionScore;
+  r.MY = in.milkYield;
+  r.milkFat = in.milkFat;
+  r.milkProtein = in.milkProtein;
+  r.DIM = in.lactationDays;
+  r.weeksToLambing = in.weeksToLambing;
+  r.litterBirthWeight = in.litterBirthWeight;
+  r.litterGain = in.litterGain;
+  r.litterSize = in.litterSize;
+  r.verticalKm = in.verticalDistance;
+  r.horizontalKm = in.horizontalDistance;
+  r.gain = r.ADG;
+  r.pregnancyDays = r.weeksToLambing > 0 ? static_cast<float>((21 - r.weeksToLambing) * 7) : 0.0f;
 }
 
 // Net energy need, UFL/day. A ewe that is not in the last six weeks before lambing has no
@@ -61,7 +61,7 @@ void takeOver(EweResult& r) {
 // fat + 0.0043 x protein + 0.2224) UFL a litre, fat and protein in g/litre: 0.656 UFL for a
 // litre at 70 and 55 g.
 void MAINT_REQ(EweResult& r) {
-  const double W = r.NLW;
+  const double W = r.LW;
   r.NUFLMAINT = static_cast<float>(0.0345 * std::pow(W, 0.75));
   r.NUFLACT = 0;
   const std::string& graze = r.input.grazingDistanceClass;
@@ -69,71 +69,71 @@ void MAINT_REQ(EweResult& r) {
     r.NUFLMAINT = static_cast<float>(r.NUFLMAINT * 1.1);
   } else if (graze == kGraze5To8) {
     r.NUFLMAINT = static_cast<float>(r.NUFLMAINT * 1.2);
-  } else if (r.NVD > 0 && r.NHD > 0) {
-    r.NUFLACT = static_cast<float>(eweWalkingEnergy(W, r.NHD, r.NVD));
+  } else if (r.verticalKm > 0 && r.horizontalKm > 0) {
+    r.NUFLACT = static_cast<float>(eweWalkingEnergy(W, r.horizontalKm, r.verticalKm));
   }
   r.NUFLPREG = 0;
   if (r.pregnant()) {
-    const double preg = -0.0145 * r.NWBL * r.NBWLIT + 0.0896 * r.NBWLIT - 0.0096 * r.NWBL + 0.0751;
+    const double preg = -0.0145 * r.weeksToLambing * r.litterBirthWeight + 0.0896 * r.litterBirthWeight - 0.0096 * r.weeksToLambing + 0.0751;
     r.NUFLPREG = static_cast<float>(preg > 0 ? preg : 0.0);
   }
   if (r.input.lambsWeaned) {
     // The litter term falls with the days since lambing and goes below 0 late in the season; a
     // ewe whose lambs are weaned spends nothing on them, so her need never drops below
     // maintenance.
-    const double lact = -0.0274 * r.NADGLIT * r.NDIM - 0.0007 * r.NDIM + 3.66 * r.NADGLIT + 0.0602;
+    const double lact = -0.0274 * r.litterGain * r.DIM - 0.0007 * r.DIM + 3.66 * r.litterGain + 0.0602;
     r.NUFLLACT = static_cast<float>(lact > 0 ? lact : 0.0);
   } else {
-    r.NUFLLACT = static_cast<float>(0.686 * r.NMY * (0.0071 * r.NMFC + 0.0043 * r.NMPC + 0.2224));
+    r.NUFLLACT = static_cast<float>(0.686 * r.MY * (0.0071 * r.milkFat + 0.0043 * r.milkProtein + 0.2224));
   }
-  r.NUFLGAIN = r.NGAIN > 0 && r.NDAYPREG <= 100 ? static_cast<float>(0.28 * r.NGAIN / 100) : 0.0f;
+  r.NUFLGAIN = r.gain > 0 && r.pregnancyDays <= 100 ? static_cast<float>(0.28 * r.gain / 100) : 0.0f;
   r.NUFL = r.NUFLMAINT + r.NUFLACT + r.NUFLPREG + r.NUFLLACT + r.NUFLGAIN;
 }
 
 // Dry-matter intake, kg/day, and PDI need, g/day.
 void PROT_REQ(EweResult& r) {
-  const double W = r.NLW;
-  r.NPDIEFF = kPdiEfficiency;
-  r.NPDIDMIF = static_cast<float>(915 * (1.0 - 0.56));
+  const double W = r.LW;
+  r.pdiEfficiency = kPdiEfficiency;
+  r.indigestibleOm = static_cast<float>(915 * (1.0 - 0.56));
   r.NDMI = static_cast<float>(W * (2.09 / 100));
-  r.NPDIDMI = static_cast<float>(r.NDMI * (0.5 * (5.7 + 0.074 * r.NPDIDMIF)) / r.NPDIEFF);
-  r.NPDILW = static_cast<float>(0.312 * W);
-  r.NPDILW06 = static_cast<float>(0.2 * std::pow(W, 0.6) / r.NPDIEFF);
-  r.NPDIMAINT = r.NPDIDMI + r.NPDILW + r.NPDILW06;
-  r.NPDIMW = static_cast<float>(0.22 * std::pow(W, 0.75) / r.NPDIEFF);
-  r.NPDIPREG = r.pregnant() ? static_cast<float>((-1.28 * r.NWBL * r.NBWLIT + 12.6 * r.NBWLIT - 3.41 * r.NWBL + 17.6) *
-                                                 0.58 / r.NPDIEFF)
+  r.pdiFaecal = static_cast<float>(r.NDMI * (0.5 * (5.7 + 0.074 * r.indigestibleOm)) / r.pdiEfficiency);
+  r.pdiUrinary = static_cast<float>(0.312 * W);
+  r.pdiScurf = static_cast<float>(0.2 * std::pow(W, 0.6) / r.pdiEfficiency);
+  r.NPDIMAINT = r.pdiFaecal + r.pdiUrinary + r.pdiScurf;
+  r.NPDIMW = static_cast<float>(0.22 * std::pow(W, 0.75) / r.pdiEfficiency);
+  r.NPDIPREG = r.pregnant() ? static_cast<float>((-1.28 * r.weeksToLambing * r.litterBirthWeight + 12.6 * r.litterBirthWeight - 3.41 * r.weeksToLambing + 17.6) *
+                                                 0.58 / r.pdiEfficiency)
                             : 0.0f;
-  if (!r.input.lambsWeaned && r.NDIM / 7 <= 14) {
-    r.NPDILACT = static_cast<float>((-3.22 * r.NADGLIT * r.NDIM - 0.018 * r.NDIM + 420 * r.NADGLIT + 4.64) * 0.58 /
-                                    r.NPDIEFF);
+  if (!r.input.lambsWeaned && r.DIM / 7 <= 14) {
+    r.NPDILACT = static_cast<float>((-3.22 * r.litterGain * r.DIM - 0.018 * r.DIM + 420 * r.litterGain + 4.64) * 0.58 /
+                                    r.pdiEfficiency);
   } else {
-    r.NPDILACT = r.NMY * r.NMPC / r.NPDIEFF;
+    r.NPDILACT = r.MY * r.milkProtein / r.pdiEfficiency;
   }
-  r.NPDIGAIN = r.NGAIN > 0 && r.NDAYPREG <= 100 ? static_cast<float>(0.13 * r.NGAIN / r.NPDIEFF) : 0.0f;
+  r.NPDIGAIN = r.gain > 0 && r.pregnancyDays <= 100 ? static_cast<float>(0.13 * r.gain / r.pdiEfficiency) : 0.0f;
   r.NPDI = r.NPDIMAINT + r.NPDIMW + r.NPDIPREG + r.NPDILACT + r.NPDIGAIN;
 }
 
 // Minerals, g/day. Absorbable calcium of maintenance is the sheep's 0.67 x DMI + 0.010 x W,
 // counted once.
 void MIN_REQ(EweResult& r) {
-  const double W = r.NLW, MY = r.NMY;
-  const bool pregnant = r.pregnant(), milking = r.NMY > 0;
-  const double maturity = std::pow(static_cast<double>(r.NBWADU), 0.28) * std::pow(W, -0.28);
+  const double W = r.LW, MY = r.MY;
+  const bool pregnant = r.pregnant(), milking = r.MY > 0;
+  const double maturity = std::pow(static_cast<double>(r.adultWeight), 0.28) * std::pow(W, -0.28);
   const float calciumMaintenance = static_cast<float>(0.67 * r.NDMI + 0.01 * W);
-  const float calciumGrowth = static_cast<float>(((6.75 * maturity + 1.2) / 1000) * r.NGAIN);
-  const float calciumPregnancy = pregnant ? static_cast<float>((0.0093 * r.NWBL * r.NWBL - 0.127 * r.NWBL + 0.571) * r.NBWLIT + 0.263)
+  const float calciumGrowth = static_cast<float>(((6.75 * maturity + 1.2) / 1000) * r.gain);
+  const float calciumPregnancy = pregnant ? static_cast<float>((0.0093 * r.weeksToLambing * r.weeksToLambing - 0.127 * r.weeksToLambing + 0.571) * r.litterBirthWeight + 0.263)
                                    : 0.0f;
   const float calciumLactation = static_cast<float>(1.9 * MY);
   r.NCAABS = calciumMaintenance + calciumGrowth + calciumPregnancy + calciumLactation;
   const float phosphorusMaintenance = static_cast<float>(0.905 * r.NDMI + 0.002 * W + 0.3);
-  const float phosphorusGrowth = static_cast<float>(((3.19 * maturity + 1.2) / 1000) * r.NGAIN);
-  const float phosphorusPregnancy = pregnant ? static_cast<float>((-0.03 * r.NWBL + 0.24) * r.NBWLIT - 0.04 * r.NWBL + 0.33) : 0.0f;
+  const float phosphorusGrowth = static_cast<float>(((3.19 * maturity + 1.2) / 1000) * r.gain);
+  const float phosphorusPregnancy = pregnant ? static_cast<float>((-0.03 * r.weeksToLambing + 0.24) * r.litterBirthWeight - 0.04 * r.weeksToLambing + 0.33) : 0.0f;
   const float phosphorusLactation = static_cast<float>(1.5 * MY);
   r.NPABS = phosphorusMaintenance + phosphorusGrowth + phosphorusPregnancy + phosphorusLactation;
-  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.NCACOEF, 2));
-  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.NPCOEF, 2));
-  const double g = r.NADG / 1000.0;
+  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.calciumAbsorption, 2));
+  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.phosphorusAbsorption, 2));
+  const double g = r.ADG / 1000.0;
   r.NMGABS = static_cast<float>(0.014 * W + 0.4 * g + (pregnant ? 0.03 : 0) + (milking ? 0.18 * MY : 0));
   r.NK = static_cast<float>(W * (milking ? 0.115 : 0.07) + 1.8 * g + (pregnant ? 0.2 : 0) + (milking ? 1.4 * MY : 0));
   r.NNA = static_cast<float>(0.015 * W + (milking ? 0.023 : 0) * W + 0.9 * g + (pregnant ? 0.3 : 0) +
@@ -147,8 +147,8 @@ void MIN_REQ(EweResult& r) {
 
 // Vitamins, IU/day.
 void WIT_REQ(EweResult& r) {
-  const double W = r.NLW;
-  const bool pregnant = r.pregnant(), milking = r.NMY > 0;
+  const double W = r.LW;
+  const bool pregnant = r.pregnant(), milking = r.MY > 0;
   r.NVITA = static_cast<float>(333 * W + (pregnant ? 152 * W : 0) + (milking ? 178 * W : 0));
   r.NVITD = static_cast<float>(1000 * r.NDMI);
   r.NVITE = static_cast<float>(10 * W + (pregnant ? 6 * W : 0) + (milking ? 6 * W : 0));
@@ -163,13 +163,13 @@ double eweWalkingEnergy(double liveWeight, double horizontalKm, double verticalK
 double smallRuminantChlorineBase(double liveWeight) { return 0.023 * liveWeight + 0.035 * liveWeight; }
 
 float eweIntakeCapacity(const EweResult& r) {
-  const float base = static_cast<float>((0.1 - 0.01 * r.NBCS) * std::pow(static_cast<double>(r.NLW), 0.75));
-  if (r.NMY == 0 || r.NDAYPREG <= 100) return base;
-  if (r.NWBL <= 6) return static_cast<float>(base + 0.0503 * r.NBWLIT - 0.152 * r.NLITTERSIZE);
-  const double w = roundDecimals(r.NDIM / 7.0, 0);
-  if (w >= 1 && w <= 3) return static_cast<float>(0.8 * (3 * r.NADGLIT + base));
-  if (w > 3 && w <= 6) return static_cast<float>(3 * r.NADGLIT + base);
-  if (w >= 7 && w <= 20) return static_cast<float>(base + (-0.027 * r.NDIM * r.NADGLIT + 3.244 * r.NADGLIT - 0.001 * r.NDIM));
+  const float base = static_cast<float>((0.1 - 0.01 * r.BCS) * std::pow(static_cast<double>(r.LW), 0.75));
+  if (r.MY == 0 || r.pregnancyDays <= 100) return base;
+  if (r.weeksToLambing <= 6) return static_cast<float>(base + 0.0503 * r.litterBirthWeight - 0.152 * r.litterSize);
+  const double w = roundDecimals(r.DIM / 7.0, 0);
+  if (w >= 1 && w <= 3) return static_cast<float>(0.8 * (3 * r.litterGain + base));
+  if (w > 3 && w <= 6) return static_cast<float>(3 * r.litterGain + base);
+  if (w >= 7 && w <= 20) return static_cast<float>(base + (-0.027 * r.DIM * r.litterGain + 3.244 * r.litterGain - 0.001 * r.DIM));
   return base;
 }
 
@@ -235,13 +235,13 @@ std::vector<RequirementRow> eweRequirementRows(const EweResult& r) {
 std::vector<std::string> eweDescriptionLines(const EweResult& r) {
   return {
       "TYPE: LACTATING/SUCKLING SHEEP",
-      "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 5, 3),
-      "LIVE WEIGHT GAIN (Kg/Day): " + descriptionValue(r.NGAIN, 5, 3),
-      "ADULT WEIGHT (Kg): " + descriptionValue(r.NBWADU, 5, 3),
-      "BODY CONDITION SCORE (1-5) : " + descriptionValue(r.NBCS, 5, 3),
-      "MILK YIELD (lit/Day): " + descriptionValue(r.NMY, 5, 3),
-      "MILK FAT TEST (g/Lit): " + descriptionValue(r.NMFC, 5, 3),
-      "MILK PROTEIN (g/Lit): " + descriptionValue(r.NMPC, 5, 3),
+      "LIVE WEIGHT (Kg): " + descriptionValue(r.LW, 5, 3),
+      "LIVE WEIGHT GAIN (Kg/Day): " + descriptionValue(r.gain, 5, 3),
+      "ADULT WEIGHT (Kg): " + descriptionValue(r.adultWeight, 5, 3),
+      "BODY CONDITION SCORE (1-5) : " + descriptionValue(r.BCS, 5, 3),
+      "MILK YIELD (lit/Day): " + descriptionValue(r.MY, 5, 3),
+      "MILK FAT TEST (g/Lit): " + descriptionValue(r.milkFat, 5, 3),
+      "MILK PROTEIN (g/Lit): " + descriptionValue(r.milkProtein, 5, 3),
   };
 }
 

@@ -39,23 +39,24 @@ struct EweInput {
   bool lambsWeaned = false;              // the lambs are weaned
 };
 
-// Every quantity the model stores, under its field names.
+// Every quantity the model works out. The N... names are the ones a stopped run's message
+// prints (NUFL, NPDIMAINT ...); the taken-over inputs and the other terms are named in words.
 struct EweResult {
   EweInput input;
-  float NLW = 0, NBWADU = 0, NADG = 0, NGAIN = 0, NBCS = 0, NMY = 0, NMFC = 0, NMPC = 0, NDIM = 0;
-  float NWBL = 0, NBWLIT = 0, NADGLIT = 0, NLITTERSIZE = 0, NVD = 0, NHD = 0, NDAYPREG = 0;
-  float NCACOEF = 0, NPCOEF = 0;
+  float LW = 0, adultWeight = 0, ADG = 0, gain = 0, BCS = 0, MY = 0, milkFat = 0, milkProtein = 0, DIM = 0;
+  float weeksToLambing = 0, litterBirthWeight = 0, litterGain = 0, litterSize = 0, verticalKm = 0, horizontalKm = 0, pregnancyDays = 0;
+  float calciumAbsorption = 0, phosphorusAbsorption = 0;
   // MAINT_REQ, UFL/day
   float NUFLMAINT = 0, NUFLACT = 0, NUFLPREG = 0, NUFLLACT = 0, NUFLGAIN = 0, NUFL = 0;
   // PROT_REQ, kg/day and g/day
-  float NPDIEFF = 0, NPDIDMIF = 0, NDMI = 0, NPDIDMI = 0, NPDILW = 0, NPDILW06 = 0, NPDIMAINT = 0;
+  float pdiEfficiency = 0, indigestibleOm = 0, NDMI = 0, pdiFaecal = 0, pdiUrinary = 0, pdiScurf = 0, NPDIMAINT = 0;
   float NPDIMW = 0, NPDIPREG = 0, NPDILACT = 0, NPDIGAIN = 0, NPDI = 0;
   // MIN_REQ, g/day
   float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NMGABS = 0, NK = 0, NNA = 0, NCL = 0, NS = 0;
   float NMGCOEF = 0, NMG = 0;
   // WIT_REQ, IU/day; IC_CALC, UEM/day (the sheep fill unit, in which a ewe's feeds fill her)
   float NVITA = 0, NVITD = 0, NVITE = 0, NUEM = 0;
-  bool pregnant() const { return NWBL > 0 && NWBL <= 6; }
+  bool pregnant() const { return weeksToLambing > 0 && weeksToLambing <= 6; }
 };
 
 // Checks the input, then runs MAINT_REQ, PROT_REQ, MIN_REQ, WIT_REQ and IC_CALC.

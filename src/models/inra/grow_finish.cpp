@@ -14,7 +14,7 @@ using namespace growfinish;
 namespace {
 
 const GrowthCurveRow& curveOf(int referenceAnimal) {
-  return GCURV_PARMS_REFANIMS()[static_cast<std::size_t>(referenceAnimal - 1)];
+  return referenceGrowthCurves()[static_cast<std::size_t>(referenceAnimal - 1)];
 }
 
 double matureWeight(const GrowthCurveRow& row) { return row.W1 * std::exp(row.B); }
@@ -78,8 +78,8 @@ void CALC_EN_REQ(GrowFinishResult& r) {
     r.NEV = (r.MEM + r.MEG) * r.KV;
     r.UFV = static_cast<float>(r.NEV / kUnitsPerUf);
   } else {
-    r.dmFactor = static_cast<float>(0.65 + 0.247 * (r.Q - 0.63));
-    r.NEL = (r.MEM + r.MEG) * r.dmFactor;
+    r.KMF = static_cast<float>(0.65 + 0.247 * (r.Q - 0.63));
+    r.NEL = (r.MEM + r.MEG) * r.KMF;
     r.UFL = static_cast<float>(r.NEL / kUnitsPerUf);
   }
   r.REC_GAIN = static_cast<float>((r.RE / kg) * 0.62 / kUnitsPerUf);
@@ -89,7 +89,7 @@ void CALC_EN_REQ(GrowFinishResult& r) {
 
 // Intake capacity of the reference animal at the live weight.
 void CALC_IC(GrowFinishResult& r) {
-  const IntakeCapacityRow& ic = IC_PARMS()[static_cast<std::size_t>(r.input.referenceAnimalType - 1)];
+  const IntakeCapacityRow& ic = referenceIntakeCapacities()[static_cast<std::size_t>(r.input.referenceAnimalType - 1)];
   r.IC = static_cast<float>(ic.a * std::pow(static_cast<double>(r.input.liveWeight), ic.b));
 }
 
@@ -185,7 +185,7 @@ InraOutcome<GrowFinishResult> runGrowFinish(const GrowFinishInput& in) {
   CALC_EN_REQ(r);
   if ((out.error = firstNonFinite("CALC_EN_REQ", {{"NEm", r.NEM}, {"RE", r.RE}, {"q", r.Q}, {"km", r.KM},
                                                   {"MEm", r.MEM}, {"MEg", r.MEG}, {"NEV", r.NEV},
-                                                  {"UFV", r.UFV}, {"kmf", r.dmFactor}, {"NEL", r.NEL},
+                                                  {"UFV", r.UFV}, {"kmf", r.KMF}, {"NEL", r.NEL},
                                                   {"UFL", r.UFL}, {"recommended energy", r.REC_ENERGY}})))
     return out;
   CALC_IC(r);

@@ -36,7 +36,7 @@ struct GrowFinishResult {
   // Energy (CALC_EN_REQ)
   float NEM = 0, RE = 0, Q = 0, KM = 0, MEM = 0, MEG = 0;
   float KV = 0, NEV = 0, UFV = 0;   // UFV case
-  float dmFactor = 0, NEL = 0, UFL = 0;  // UFL case
+  float KMF = 0, NEL = 0, UFL = 0;  // UFL case
   float REC_GAIN = 0, REC_MAINT = 0, REC_ENERGY = 0;  // recommended supply, UFV/day
   // Intake capacity (CALC_IC), PDI and intake (CALC_MP_REQ)
   float IC = 0, KPG = 0, DMI = 0;

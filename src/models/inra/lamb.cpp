@@ -7,7 +7,7 @@
 
 namespace vexa::inra {
 
-const std::array<LambTableRow, kLambTableRows>& GET_REQ_ARRAY() {
+const std::array<LambTableRow, kLambTableRows>& lambRequirementTable() {
   static const std::array<LambTableRow, kLambTableRows> rows = {{
       // key    DMI   UFV   PDI  Abs.Ca Abs.P
       {15100, 0.52f, 0.48f, 50, 1.3f, 1.0f}, {15150, 0.62f, 0.58f, 64, 1.8f, 1.3f},
@@ -32,14 +32,14 @@ const std::array<LambTableRow, kLambTableRows>& GET_REQ_ARRAY() {
 
 std::vector<int> lambWeights() {
   std::vector<int> weights;
-  for (const LambTableRow& row : GET_REQ_ARRAY())
+  for (const LambTableRow& row : lambRequirementTable())
     if (weights.empty() || weights.back() != row.key / 1000) weights.push_back(row.key / 1000);
   return weights;
 }
 
 std::vector<int> lambGains(int liveWeight) {
   std::vector<int> gains;
-  for (const LambTableRow& row : GET_REQ_ARRAY())
+  for (const LambTableRow& row : lambRequirementTable())
     if (row.key / 1000 == liveWeight) gains.push_back(row.key % 1000);
   return gains;
 }
@@ -51,50 +51,50 @@ InraOutcome<LambResult> runLamb(const LambInput& in) {
     return out;
   LambResult& r = out.result;
   r.input = in;
-  r.NCACOEF = 0.4f;
-  r.NPCOEF = 0.6f;
-  r.NLW = in.liveWeight;
-  r.NADG = in.dailyGain;
+  r.calciumAbsorption = 0.4f;
+  r.phosphorusAbsorption = 0.6f;
+  r.LW = in.liveWeight;
+  r.ADG = in.dailyGain;
   // The key: the weight and the gain as whole numbers, one after the other.
-  const double key = std::round(static_cast<double>(r.NLW)) * 1000 + std::round(static_cast<double>(r.NADG));
+  const double key = std::round(static_cast<double>(r.LW)) * 1000 + std::round(static_cast<double>(r.ADG));
   const LambTableRow* found = nullptr;
-  for (const LambTableRow& row : GET_REQ_ARRAY())
+  for (const LambTableRow& row : lambRequirementTable())
     if (row.key == key && !found) found = &row;
   if (!found) {
     out.error = InraError{"dailyGain", "",
-                          "There is no requirement row for a lamb of " + descriptionValue(r.NLW, 5, 0) +
-                              " kg gaining " + descriptionValue(r.NADG, 5, 0) + " g/day."};
+                          "There is no requirement row for a lamb of " + descriptionValue(r.LW, 5, 0) +
+                              " kg gaining " + descriptionValue(r.ADG, 5, 0) + " g/day."};
     return out;
   }
-  r.NDMI = found->DMI;
-  r.NUFV = found->UFV;
-  r.NPDI = found->PDI;
-  r.NCAABS = found->CAABS;
-  r.NPABS = found->PABS;
-  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.NCACOEF, 2));
-  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.NPCOEF, 2));
+  r.DMI = found->DMI;
+  r.UFV = found->UFV;
+  r.PDI = found->PDI;
+  r.CAABS = found->CAABS;
+  r.PABS = found->PABS;
+  r.CA = static_cast<float>(roundDecimals(r.CAABS / r.calciumAbsorption, 2));
+  r.P = static_cast<float>(roundDecimals(r.PABS / r.phosphorusAbsorption, 2));
   return out;
 }
 
 std::vector<RequirementRow> lambRequirementRows(const LambResult& r) {
   return {
-      lowerRow("DMI", kKgDay, r.NDMI, 5, 2),
+      lowerRow("DMI", kKgDay, r.DMI, 5, 2),
       emptyRow("DM", kPercent),
-      lowerRow("UFV", kUfvDay, r.NUFV, 6, 2),
-      lowerRow("PDI", kGDay, r.NPDI, 5, 2),
+      lowerRow("UFV", kUfvDay, r.UFV, 6, 2),
+      lowerRow("PDI", kGDay, r.PDI, 5, 2),
       emptyRow("RPB", kGDay),
-      lowerRow("CA", kGDay, r.NCA, 5, 1),
-      lowerRow("CAABS", kGDay, r.NCAABS, 5, 1),
-      lowerRow("P", kGDay, r.NP, 5, 1),
-      lowerRow("PABS", kGDay, r.NPABS, 5, 1),
+      lowerRow("CA", kGDay, r.CA, 5, 1),
+      lowerRow("CAABS", kGDay, r.CAABS, 5, 1),
+      lowerRow("P", kGDay, r.P, 5, 1),
+      lowerRow("PABS", kGDay, r.PABS, 5, 1),
   };
 }
 
 std::vector<std::string> lambDescriptionLines(const LambResult& r) {
   return {
       "TYPE: GROWING/FATTENING LAMB",
-      "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 5, 0),
-      "WEIGHT GAIN (g/Day): " + descriptionValue(r.NADG, 5, 3),
+      "LIVE WEIGHT (Kg): " + descriptionValue(r.LW, 5, 0),
+      "WEIGHT GAIN (g/Day): " + descriptionValue(r.ADG, 5, 3),
   };
 }
 

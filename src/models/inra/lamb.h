@@ -21,8 +21,8 @@ struct LambTableRow {
   float PABS;   // g/day
 };
 inline constexpr int kLambTableRows = 32;
-// GET_REQ_ARRAY: the 32 rows in table order.
-const std::array<LambTableRow, kLambTableRows>& GET_REQ_ARRAY();
+// The 32 rows of the look-up table in table order.
+const std::array<LambTableRow, kLambTableRows>& lambRequirementTable();
 // The gains offered for a live weight, g/day (none for a weight without rows).
 std::vector<int> lambGains(int liveWeight);
 // The live weights of the table, kg.
@@ -36,8 +36,8 @@ struct LambInput {
 
 struct LambResult {
   LambInput input;
-  float NLW = 0, NADG = 0, NDMI = 0, NPDI = 0, NUFV = 0, NCAABS = 0, NPABS = 0, NCA = 0, NP = 0;
-  float NCACOEF = 0, NPCOEF = 0;
+  float LW = 0, ADG = 0, DMI = 0, PDI = 0, UFV = 0, CAABS = 0, PABS = 0, CA = 0, P = 0;
+  float calciumAbsorption = 0, phosphorusAbsorption = 0;
 };
 
 // Looks the pair up; a live weight not above 0 or a pair without a row is refused.

@@ -2,7 +2,7 @@
 
 namespace vexa::inra {
 
-const std::array<GrowthCurveRow, kReferenceAnimals>& GCURV_PARMS_REFANIMS() {
+const std::array<GrowthCurveRow, kReferenceAnimals>& referenceGrowthCurves() {
   static const std::array<GrowthCurveRow, kReferenceAnimals> rows = {{
       // W1   W2   B        k         F1    F2    L1    L2
       {300, 800, 1.1028, 0.0037, 16, 11, 8, 16},        // 1 young bull, high size, late maturing
@@ -23,7 +23,7 @@ const std::array<GrowthCurveRow, kReferenceAnimals>& GCURV_PARMS_REFANIMS() {
   return rows;
 }
 
-const std::array<IntakeCapacityRow, kReferenceAnimals>& IC_PARMS() {
+const std::array<IntakeCapacityRow, kReferenceAnimals>& referenceIntakeCapacities() {
   static const std::array<IntakeCapacityRow, kReferenceAnimals> rows = {{
       {0.284, 0.54},  {0.22, 0.57},    {0.233, 0.575},  {0.157, 0.652},  {0.2205, 0.6},
       {0.2425, 0.6},  {0.2205, 0.6},   {0.2261, 0.6},   {0.2261, 0.6},   {0.03459, 0.9},

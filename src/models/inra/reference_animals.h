@@ -7,19 +7,19 @@ namespace vexa::inra {
 
 inline constexpr int kReferenceAnimals = 14;
 
-// GCURV_PARMS_REFANIMS: the Gompertz growth curve through two reference weights.
+// The Gompertz growth curve of each reference animal, through two reference weights.
 struct GrowthCurveRow {
   double W1, W2;  // first and second reference weight, kg
   double B, k;    // Gompertz parameters (k per day)
   double F1, F2;  // gut fill at W1 and W2, % of live weight
   double L1, L2;  // lipid content of the empty body at W1 and W2, %
 };
-const std::array<GrowthCurveRow, kReferenceAnimals>& GCURV_PARMS_REFANIMS();
+const std::array<GrowthCurveRow, kReferenceAnimals>& referenceGrowthCurves();
 
-// IC_PARMS: intake capacity = a x BW^b.
+// The intake capacity of each reference animal = a x BW^b.
 struct IntakeCapacityRow {
   double a, b;
 };
-const std::array<IntakeCapacityRow, kReferenceAnimals>& IC_PARMS();
+const std::array<IntakeCapacityRow, kReferenceAnimals>& referenceIntakeCapacities();
 
 }  // namespace vexa::inra

@@ -56,13 +56,13 @@ class SmallRuminantReport : public InraReport {
 std::string eweReport(const EweResult& r, const reports::ReportStamp& stamp) {
   SmallRuminantReport report(kReportProgramTitle, "INRA-2018 NUTRIENT REQUIREMENT REPORT", "LACTATING/SUCKLING SHEEP: ",
                              stamp);
-  report.line("LIVE WEIGHT: ", r.NLW, 8, 2, " (kg)");
-  report.line("LIVE WEIGHT GAIN: ", r.NADG, 8, 2, " (g/Day)");
-  report.line("BODY CONDITION SCORE: ", r.NBCS, 8, 2, " (1-5)");
-  report.line("ADULT WEIGHT: ", r.NBWADU, 8, 2, " (kg)");
-  report.line("MILK YIELD: ", r.NMY, 8, 2, " (Lit/Day)");
-  report.line("MILK FAT CONTENT: ", r.NMFC, 8, 2, " (g/Lit)");
-  report.line("MILK PROTEIN CONTENT: ", r.NMPC, 8, 2, " (g/Lit)");
+  report.line("LIVE WEIGHT: ", r.LW, 8, 2, " (kg)");
+  report.line("LIVE WEIGHT GAIN: ", r.ADG, 8, 2, " (g/Day)");
+  report.line("BODY CONDITION SCORE: ", r.BCS, 8, 2, " (1-5)");
+  report.line("ADULT WEIGHT: ", r.adultWeight, 8, 2, " (kg)");
+  report.line("MILK YIELD: ", r.MY, 8, 2, " (Lit/Day)");
+  report.line("MILK FAT CONTENT: ", r.milkFat, 8, 2, " (g/Lit)");
+  report.line("MILK PROTEIN CONTENT: ", r.milkProtein, 8, 2, " (g/Lit)");
   report.requirements();
   report.intakeEnergyProtein(r.NDMI, r.NUEM, r.NUFL, r.NPDI);
   report.calciumPhosphorus(r.NCA, r.NCAABS, r.NP, r.NPABS);
@@ -76,25 +76,25 @@ std::string eweReport(const EweResult& r, const reports::ReportStamp& stamp) {
 std::string lambReport(const LambResult& r, const reports::ReportStamp& stamp) {
   SmallRuminantReport report(kReportProgramTitle, "INRA-2018 NUTRIENT RWQUIREMENTS REPORT", "LAMB-GROWING/FATTENING: ",
                              stamp);
-  report.line("LIVE WEIGHT: ", r.NLW, 8, 2, " (kg)");
-  report.line("LIVE WEIGHT GAIN: ", r.NADG, 8, 2, " (g/Day)");
+  report.line("LIVE WEIGHT: ", r.LW, 8, 2, " (kg)");
+  report.line("LIVE WEIGHT GAIN: ", r.ADG, 8, 2, " (g/Day)");
   report.requirements();
-  report.line("DRY MATTER INTAKE (DMI): ", r.NDMI, 8, 2, kReportKgDay);
-  report.line("NET ENERGY NEED (UFV): ", r.NUFV, 8, 2, " (UFV/Day)");
-  report.line("METABOLIC PROTEIN NEED (PDI): ", r.NPDI, 8, 2, kReportGDay);
-  report.calciumPhosphorus(r.NCA, r.NCAABS, r.NP, r.NPABS);
+  report.line("DRY MATTER INTAKE (DMI): ", r.DMI, 8, 2, kReportKgDay);
+  report.line("NET ENERGY NEED (UFV): ", r.UFV, 8, 2, " (UFV/Day)");
+  report.line("METABOLIC PROTEIN NEED (PDI): ", r.PDI, 8, 2, kReportGDay);
+  report.calciumPhosphorus(r.CA, r.CAABS, r.P, r.PABS);
   return report.finish(true);
 }
 
 std::string dairyGoatReport(const DairyGoatResult& r, const reports::ReportStamp& stamp) {
   SmallRuminantReport report(kReportProgramTitle, "INRA-2018 NUTRIENT NEEDS REPORT", "LACTATING/SUCKLING GOAT: ", stamp);
-  report.line("AGE: ", roundDecimals(r.NAGEDAY / 30.416, 1), 8, 2, " (month)");
-  report.line("LIVE WEIGHT: ", r.NLW, 8, 2, " (kg)");
+  report.line("AGE: ", roundDecimals(r.ageDays / 30.416, 1), 8, 2, " (month)");
+  report.line("LIVE WEIGHT: ", r.LW, 8, 2, " (kg)");
   report.text("REFERENCE BREED: ", r.input.referenceBreed);
   // The goat's milk in the units her description dialog asks it in (the ewe's is in litres).
-  report.line("MILK YIELD:", r.NMY, 8, 2, " (kg/Day)");
-  report.line("MILK FAT CONTENT:", r.NMFC, 8, 2, " (g/kg)");
-  report.line("MILK PROTEIN CONTENT:", r.NMPC, 8, 2, " (g/kg)");
+  report.line("MILK YIELD:", r.MY, 8, 2, " (kg/Day)");
+  report.line("MILK FAT CONTENT:", r.milkFat, 8, 2, " (g/kg)");
+  report.line("MILK PROTEIN CONTENT:", r.milkProtein, 8, 2, " (g/kg)");
   report.requirements();
   report.intakeEnergyProtein(r.NDMI, r.NUEM, r.NUFL, r.NPDI);
   report.calciumPhosphorus(r.NCA, r.NCAABS, r.NP, r.NPABS);
@@ -110,8 +110,8 @@ std::string youngGoatReport(const YoungGoatResult& r, const reports::ReportStamp
                              "YOUNG/GROWING-CAPRICORN/CHEBICH: ", stamp);
   report.text("GENDER: ", r.input.genderText);
   report.text("REFERENCE BREED: ", r.input.referenceBreed);
-  report.line("LIVE WEIGHT: ", r.NLW, 8, 3, " (Kg)");
-  report.line("LIVE WEIGHT GAIN: ", r.NADG, 8, 3, kReportKgDay);
+  report.line("LIVE WEIGHT: ", r.LW, 8, 3, " (Kg)");
+  report.line("LIVE WEIGHT GAIN: ", r.ADG, 8, 3, kReportKgDay);
   report.requirements();
   report.intakeEnergyProtein(r.NDMI, r.NUEM, r.NUFL, r.NPDI, 3);
   report.calciumPhosphorus(r.NCA, r.NCAABS, r.NP, r.NPABS, 3);

@@ -28,36 +28,36 @@ bool alpine(const YoungGoatResult& r) { return r.input.referenceBreed == kAlpine
 // Net energy, UFL/day: maintenance and the growth of age and breed (the energy stage, as in the
 // other goat and cow models; a refused run names it "ENERGY_REQ2").
 void ENERGY_REQ(YoungGoatResult& r) {
-  r.NUFLMAINT = static_cast<float>(0.0406 * std::pow(static_cast<double>(r.NLW), 0.75));
-  r.NUFLGROW = static_cast<float>(alpine(r) ? 0.506 * std::exp(-0.00239 * r.NAGEDAY)
-                                            : 0.53 * std::exp(-0.00198 * r.NAGEDAY));
+  r.NUFLMAINT = static_cast<float>(0.0406 * std::pow(static_cast<double>(r.LW), 0.75));
+  r.NUFLGROW = static_cast<float>(alpine(r) ? 0.506 * std::exp(-0.00239 * r.ageDays)
+                                            : 0.53 * std::exp(-0.00198 * r.ageDays));
   r.NUFLGROW = static_cast<float>(r.NUFLGROW / 1.76);
   r.NUFL = r.NUFLMAINT + r.NUFLGROW;
 }
 
 // Intake, kg DM/day, and PDI, g/day.
 void PROT_REQ(YoungGoatResult& r) {
-  const double W = r.NLW;
-  r.NPDIK = 300.0f;
-  r.NPDIEFF = 0.5f;
+  const double W = r.LW;
+  r.indigestibleOm = 300.0f;
+  r.pdiEfficiency = 0.5f;
   r.NDMI = static_cast<float>(0.065 * std::pow(W, 0.75));
-  r.NPDIDMI = static_cast<float>(r.NDMI * 0.5 * (5.7 + 0.074 * r.NPDIK) / r.NPDIEFF);
-  r.NPDILW = static_cast<float>(0.312 * W);
-  r.NPDIMW = static_cast<float>(0.2 * std::pow(W, 0.6) / r.NPDIEFF);
-  r.NPDIMAINT = r.NPDIDMI + r.NPDILW + r.NPDIMW;
-  r.NPDIGROW = static_cast<float>(alpine(r) ? 30 * std::exp(-0.00281 * r.NAGEDAY) / r.NPDIEFF
-                                            : 31 * std::exp(-0.00235 * r.NAGEDAY) / r.NPDIEFF);
+  r.pdiFaecal = static_cast<float>(r.NDMI * 0.5 * (5.7 + 0.074 * r.indigestibleOm) / r.pdiEfficiency);
+  r.pdiUrinary = static_cast<float>(0.312 * W);
+  r.NPDIMW = static_cast<float>(0.2 * std::pow(W, 0.6) / r.pdiEfficiency);
+  r.NPDIMAINT = r.pdiFaecal + r.pdiUrinary + r.NPDIMW;
+  r.NPDIGROW = static_cast<float>(alpine(r) ? 30 * std::exp(-0.00281 * r.ageDays) / r.pdiEfficiency
+                                            : 31 * std::exp(-0.00235 * r.ageDays) / r.pdiEfficiency);
   r.NPDI = r.NPDIMAINT + r.NPDIGROW;
 }
 
 // Calcium and phosphorus, g/day.
 void MIN_CALC(YoungGoatResult& r) {
-  const double W = r.NLW;
-  const double maturity = std::pow(static_cast<double>(r.NBWADU), 0.28) * std::pow(W, -0.28);
-  r.NCAABS = static_cast<float>(0.67 * r.NDMI + 0.01 * W + youngGoatGrowthCalcium(r.NBWADU, W, r.NADG));
-  r.NPABS = static_cast<float>(0.3 + 0.905 * r.NDMI + 0.002 * W + (3.19 * maturity + 1.2) * r.NADG);
-  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.NCAABSC, 2));
-  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.NPABSC, 2));
+  const double W = r.LW;
+  const double maturity = std::pow(static_cast<double>(r.adultWeight), 0.28) * std::pow(W, -0.28);
+  r.NCAABS = static_cast<float>(0.67 * r.NDMI + 0.01 * W + youngGoatGrowthCalcium(r.adultWeight, W, r.ADG));
+  r.NPABS = static_cast<float>(0.3 + 0.905 * r.NDMI + 0.002 * W + (3.19 * maturity + 1.2) * r.ADG);
+  r.NCA = static_cast<float>(roundDecimals(r.NCAABS / r.calciumAbsorption, 2));
+  r.NP = static_cast<float>(roundDecimals(r.NPABS / r.phosphorusAbsorption, 2));
 }
 
 }  // namespace
@@ -71,13 +71,13 @@ InraOutcome<YoungGoatResult> runYoungGoat(const YoungGoatInput& in) {
   if ((out.error = checkInput(in))) return out;
   YoungGoatResult& r = out.result;
   r.input = in;
-  r.NCAABSC = 0.4f;
-  r.NPABSC = 0.6f;
-  r.NAGE = in.ageMonths;
-  r.NAGEDAY = static_cast<float>(r.NAGE * 30.416);
-  r.NLW = in.liveWeight;
-  r.NADG = in.dailyGain;
-  r.NBWADU = in.adultWeight;
+  r.calciumAbsorption = 0.4f;
+  r.phosphorusAbsorption = 0.6f;
+  r.ageMonths = in.ageMonths;
+  r.ageDays = static_cast<float>(r.ageMonths * 30.416);
+  r.LW = in.liveWeight;
+  r.ADG = in.dailyGain;
+  r.adultWeight = in.adultWeight;
   ENERGY_REQ(r);
   if ((out.error = firstNonFinite("ENERGY_REQ2", {{"NUFLMAINT", r.NUFLMAINT}, {"NUFLGROW", r.NUFLGROW}, {"NUFL", r.NUFL}})))
     return out;
@@ -88,7 +88,7 @@ InraOutcome<YoungGoatResult> runYoungGoat(const YoungGoatInput& in) {
   MIN_CALC(r);
   if ((out.error = firstNonFinite("MIN_CALC", {{"NCAABS", r.NCAABS}, {"NPABS", r.NPABS}, {"NCA", r.NCA}, {"NP", r.NP}})))
     return out;
-  r.NUEM = static_cast<float>(0.08 * std::pow(static_cast<double>(r.NLW), 0.75));  // ICAP
+  r.NUEM = static_cast<float>(0.08 * std::pow(static_cast<double>(r.LW), 0.75));  // ICAP
   out.error = firstNonFinite("ICAP", {{"NUEM", r.NUEM}});
   return out;
 }
@@ -115,8 +115,8 @@ std::vector<std::string> describeGoat(const YoungGoatResult& r) {
       "TYPE: YOUNG/GROWING GOAT",
       "REFERENCE BREED: " + rt::AllTrim(r.input.referenceBreed),
       "GENDER: " + rt::AllTrim(r.input.genderText),
-      "LIVE WEIGHT (Kg): " + descriptionValue(r.NLW, 6, 0),
-      "WEIGHT GAIN (Kg/Day): " + descriptionValue(r.NADG, 6, 3),
+      "LIVE WEIGHT (Kg): " + descriptionValue(r.LW, 6, 0),
+      "WEIGHT GAIN (Kg/Day): " + descriptionValue(r.ADG, 6, 3),
   };
 }
 

@@ -26,13 +26,15 @@ struct YoungGoatInput {
   std::string referenceBreed = kAlpine;  // reference breed
 };
 
+// Every quantity the model works out. The N... names are the ones a stopped run's message
+// prints (NUFL, NPDIMAINT ...); the taken-over inputs and the other terms are named in words.
 struct YoungGoatResult {
   YoungGoatInput input;
-  float NAGE = 0, NAGEDAY = 0, NLW = 0, NADG = 0, NBWADU = 0, NCAABSC = 0, NPABSC = 0;
+  float ageMonths = 0, ageDays = 0, LW = 0, ADG = 0, adultWeight = 0, calciumAbsorption = 0, phosphorusAbsorption = 0;
   // ENERGY_REQ, UFL/day
   float NUFLMAINT = 0, NUFLGROW = 0, NUFL = 0;
   // PROT_REQ, kg DM/day and g/day
-  float NPDIK = 0, NPDIEFF = 0, NDMI = 0, NPDIDMI = 0, NPDILW = 0, NPDIMW = 0, NPDIMAINT = 0, NPDIGROW = 0, NPDI = 0;
+  float indigestibleOm = 0, pdiEfficiency = 0, NDMI = 0, pdiFaecal = 0, pdiUrinary = 0, NPDIMW = 0, NPDIMAINT = 0, NPDIGROW = 0, NPDI = 0;
   // MIN_CALC, g/day; ICAP, UEM/day
   float NCAABS = 0, NPABS = 0, NCA = 0, NP = 0, NUEM = 0;
 };

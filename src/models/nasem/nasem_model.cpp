@@ -379,7 +379,7 @@ NasemRun runNasem(const NasemInput& input) {
   } else if (auto mainStageError = PST_CALCULATIONS(m)) {
     run.error = std::move(mainStageError);
   } else {
-    REPORT_ARRAYS(input.animal, m);
+    buildReportTables(input.animal, m);
   }
   return run;
 }

@@ -6,7 +6,7 @@
 //                     minerals and vitamins
 //   INF_CALCULATIONS  infusions, totals of diet plus infusions, ruminal NDF and starch digestion
 //   PST_CALCULATIONS  the main calculation stage
-//   REPORT_ARRAYS     the 21 report tables (nasem_report.h), after a run that stopped nowhere
+//   buildReportTables the 21 report tables (nasem_report.h), after a run that stopped nowhere
 // After every step each model variable and table cell is checked: a value that is not a finite
 // number stops the run with an error naming it and the step. Nothing is shown to anybody.
 #include <optional>

@@ -2,7 +2,7 @@
 
 namespace vexa::nasem {
 
-void REPORT_ARRAYS(const NasemAnimal& animal, NasemResult& m) {
+void buildReportTables(const NasemAnimal& animal, NasemResult& m) {
   NasemReportTables& t = m.tables;
   t.animalInputsTable = buildAnimalInputs(animal, m);
   t.enteredPerformanceTable = buildEnteredPerformance(m);

@@ -1,5 +1,5 @@
 #pragma once
-// REPORT_ARRAYS: the 21 report tables of a NASEM evaluation, built from the model's values
+// The 21 report tables of a NASEM evaluation, built from the model's values
 // once its calculations are done. Each table starts from empty; per-feed rows follow the feed
 // and diet tables in ration order. The milk allowance table allowableMilkTable is the last step
 // of PST_CALCULATIONS and is left as that step made it.
@@ -11,7 +11,7 @@ namespace vexa::nasem {
 // Builds every table but allowableMilkTable into m.tables, in the order the report describes.
 // The animal input supplies the two display-only entries (percent first parity, age at first
 // calving).
-void REPORT_ARRAYS(const NasemAnimal& animal, NasemResult& m);
+void buildReportTables(const NasemAnimal& animal, NasemResult& m);
 
 // The builders, one per table (or pair), each on a finished evaluation.
 ReportTable buildAnimalInputs(const NasemAnimal& animal, const NasemResult& m);  // 1.1

@@ -54,7 +54,7 @@ struct NasemResult {
 
   // The report tables; the milk allowance table allowableMilkTable (rows of item, value, unit)
   // comes from the last step of the main stage, for a lactating cow only, the others from
-  // REPORT_ARRAYS.
+  // buildReportTables.
   NasemReportTables tables;
   // A calf has no wet-manure output: Man_out holds 0 and is shown blank.
   bool Man_out_none = false;

@@ -35,7 +35,8 @@ inline constexpr int kFeedBelowRequirement = 2;  // weight loss; NNELRATIO says 
 inline constexpr int kFeedAboveRequirement = 3;  // weight gain NWTCHANGE
 
 // The described animal, under the model's names, as the dialogs hand it over. Fields a kind
-// does not read are ignored for that kind (the run leaves them 0).
+// does not read are ignored for that kind (the run leaves them 0). The names stay upper case:
+// a refused input is named by them (IANIMALTYPE, NLIVEWT ...), and the result's fields alike.
 struct Nrc1989Input {
   int IANIMALTYPE = 0;       // kGrowingCattle, kCow or kAdultBull
   int IREPKIND = kSummaryReport;
@@ -52,7 +53,8 @@ struct Nrc1989Input {
   double NWTCHANGE = 0;      // cow, status 3: expected gain, kg/day
 };
 
-// Everything the model computes, under its names. A field the run does not set stays 0. The
+// Everything the model computes, under its names, which a stopped run's message prints (the
+// field list of fields.cpp). A field the run does not set stays 0. The
 // percent fields (marked %) hold percentages after the protein computation's last step.
 struct Nrc1989Result {
   // The inputs as the model holds them.

@@ -26,20 +26,21 @@ BreedQuantities breedQuantities(int system, const std::array<int, 3>& rows) {
   const std::vector<BreedRow> table = breedMultipliers();
   const auto row = [&](int i) -> const BreedRow& { return table[static_cast<std::size_t>(rows[i] - 1)]; };
   const auto holstein = [&](int i) { return row(i).name == "Holstein"; };
+  const auto multiplier = [&](int i) { return double(row(i).maintenanceMultiplier); };
   BreedQuantities q;
   switch (system) {
     case 1:
-      q.BE = row(0).BE;
+      q.maintenanceMultiplier = row(0).maintenanceMultiplier;
       q.genotype = row(0).name;
       q.breedIntakeFactor = holstein(0) ? 1.08f : 1.0f;
       break;
     case 2:
-      q.BE = static_cast<float>((double(row(0).BE) + row(1).BE) / 2);
+      q.maintenanceMultiplier = static_cast<float>((multiplier(0) + multiplier(1)) / 2);
       q.genotype = row(0).name + " X " + row(1).name;
       q.breedIntakeFactor = holstein(0) || holstein(1) ? 1.04f : 1.0f;
       break;
     default:
-      q.BE = static_cast<float>((double(row(0).BE) + (double(row(1).BE) + row(2).BE) / 2) / 2);
+      q.maintenanceMultiplier = static_cast<float>((multiplier(0) + (multiplier(1) + multiplier(2)) / 2) / 2);
       q.genotype = row(0).name + " X " + row(1).name + " X " + row(2).name;
       q.breedIntakeFactor = holstein(0) || holstein(1) || holstein(2) ? 1.04f : 1.0f;
       break;

@@ -9,7 +9,7 @@ namespace vexa::nrcbeef {
 
 struct BreedRow {
   std::string name;
-  float BE;               // maintenance multiplier
+  float maintenanceMultiplier;  // BE
   int calfBirthWeight;    // kg
   float peakMilkYield;    // kg/day
 };
@@ -26,7 +26,7 @@ float crossbredBirthWeight(float a, float b);
 // The breed quantities of an animal of a breeding system (1 pure, 2 dual, 3 triple crossbreed)
 // with the breeds of rows 1 to 28 (the rows a system does not use are ignored).
 struct BreedQuantities {
-  float BE = 0;
+  float maintenanceMultiplier = 0;  // BE
   std::string genotype;          // the names joined by " X "
   float breedIntakeFactor = 0;   // 1.08 pure Holstein, 1.04 a cross with Holstein, else 1.0
 };

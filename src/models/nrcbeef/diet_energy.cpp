@@ -36,7 +36,7 @@ void deriveInputs(BeefResult& r) {
   r.e = f32(kE);
 
   const BreedQuantities breed = breedQuantities(in.breedSystem, in.breedRows);
-  r.BE = breed.BE;
+  r.BE = breed.maintenanceMultiplier;
   r.genotype = breed.genotype;
   r.breedIntakeFactor = breed.breedIntakeFactor;
 

@@ -49,10 +49,10 @@ float proteinEnergyShare(float proteinGain, float fatGain) {
 void ENERGY_REQUIRS(BeefResult& r) {
   const BeefInput& in = r.in;
   r.a1 = f32(kMaintenanceA1);
-  r.a2 = f32(0.0007 * (20 - in.Tp));
+  r.a2 = f32(0.0007 * (20 - in.previousMonthTemperature));
   r.ionophoreFactor = in.ionophore ? 1.12f : 1.0f;
   r.L = in.animalType == kMilkingCow ? 1.2f : 1.0f;
-  r.COMP = previousPlaneMultiplier(in.CS);
+  r.COMP = previousPlaneMultiplier(in.conditionScore);
   // NEm = SBW^0.75 (a1 BE L COMP SEX + a2), Mcal/day.
   r.NEmBase = f32(std::pow(r.SBW, 0.75) * ((((double(r.a1) * r.BE) * r.L) * r.COMP) * r.SEX + r.a2));
   r.NEmActivity = in.grazing ? grazingActivity(r.forageAllowance, in.pastureTDN, in.terrainFactor, r.GF,
@@ -66,10 +66,10 @@ void ENERGY_REQUIRS(BeefResult& r) {
   r.SA = surfaceArea(in.liveWeight);
   r.HE = r.SA != 0 ? f32((double(r.MEI) - r.retainedEnergy) / r.SA) : 0.0f;
   r.EI = externalInsulation(in.windSpeed, in.hairDepth, in.hairCoatFactor, in.hideFactor);
-  r.TI = tissueInsulation(in.ageDays, in.CS);
+  r.TI = tissueInsulation(in.ageDays, in.conditionScore);
   r.IN = f32(double(r.TI) + r.EI);
   r.LCT = f32(39 - (double(r.IN) * r.HE * 0.85));
-  r.MEcs = in.T < r.LCT ? f32(double(r.SA) * (r.LCT - double(in.T)) / r.IN) : 0.0f;
+  r.MEcs = in.temperature < r.LCT ? f32(double(r.SA) * (r.LCT - double(in.temperature)) / r.IN) : 0.0f;
 
   // Heat stress scales the thermoneutral part only.
   r.NEmReq = in.heatStress ? f32(double(r.NEmBase) * in.heatStressFactor + r.NEmActivity)

@@ -16,6 +16,7 @@ struct InputField {
 };
 #define BEEF_FIELD(f) ResultField{#f, &BeefResult::f}
 #define BEEF_INPUT(f) InputField{#f, &BeefInput::f}
+// The inputs a stopped run names by the equations' symbols (CS, SRW, T, Tp, CBW) are spelt out.
 
 constexpr std::array kFields = {
     BEEF_FIELD(e), BEEF_FIELD(SBW), BEEF_FIELD(SEX), BEEF_FIELD(FSBW), BEEF_FIELD(SWG),
@@ -45,15 +46,15 @@ constexpr std::array kFields = {
     BEEF_FIELD(vitaminA), BEEF_FIELD(vitaminD),
 };
 constexpr std::array kInputs = {
-    BEEF_INPUT(liveWeight), BEEF_INPUT(CS), BEEF_INPUT(adultWeight), BEEF_INPUT(desiredGain),
-    BEEF_INPUT(SRW), BEEF_INPUT(targetFat), BEEF_INPUT(terrainFactor), BEEF_INPUT(grasslandArea),
+    BEEF_INPUT(liveWeight), InputField{"CS", &BeefInput::conditionScore}, BEEF_INPUT(adultWeight), BEEF_INPUT(desiredGain),
+    InputField{"SRW", &BeefInput::standardReferenceWeight}, BEEF_INPUT(targetFat), BEEF_INPUT(terrainFactor), BEEF_INPUT(grasslandArea),
     BEEF_INPUT(grasslandMass), BEEF_INPUT(pastureTDN), BEEF_INPUT(grazingDays),
     BEEF_INPUT(grazingAnimals), BEEF_INPUT(NEmCorrection), BEEF_INPUT(NEgCorrection),
-    BEEF_INPUT(rationTDN), BEEF_INPUT(microbialYield), BEEF_INPUT(rationENDF), BEEF_INPUT(T),
-    BEEF_INPUT(Tp), BEEF_INPUT(heatStressFactor), BEEF_INPUT(mudFactor), BEEF_INPUT(hairCoatFactor),
+    BEEF_INPUT(rationTDN), BEEF_INPUT(microbialYield), BEEF_INPUT(rationENDF), InputField{"T", &BeefInput::temperature},
+    InputField{"Tp", &BeefInput::previousMonthTemperature}, BEEF_INPUT(heatStressFactor), BEEF_INPUT(mudFactor), BEEF_INPUT(hairCoatFactor),
     BEEF_INPUT(hideFactor), BEEF_INPUT(windSpeed), BEEF_INPUT(hairDepth),
     BEEF_INPUT(lactationWeeks), BEEF_INPUT(milkSNF), BEEF_INPUT(milkFat), BEEF_INPUT(weeksInMilk),
-    BEEF_INPUT(milkProtein), BEEF_INPUT(peakMilk), BEEF_INPUT(CBW), BEEF_INPUT(calvingInterval),
+    BEEF_INPUT(milkProtein), BEEF_INPUT(peakMilk), InputField{"CBW", &BeefInput::calfBirthWeight}, BEEF_INPUT(calvingInterval),
     BEEF_INPUT(lactations), BEEF_INPUT(breedingAge),
 };
 

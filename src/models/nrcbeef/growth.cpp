@@ -40,7 +40,7 @@ float ageMilkFactor(int ageDays) {
 
 void PREGNANCY_REQUIRS(BeefResult& r) {
   const int t = r.in.daysPregnant;
-  const double CBW = r.in.CBW;
+  const double CBW = r.in.calfBirthWeight;
   const long long tSquared = static_cast<long long>(t) * t;
   // NEy, Mcal NEm/day: CBW (0.576 / 0.13) (0.05855 - 0.0000996 t) e^((0.03233 - 0.0000275 t) t) / 1000.
   r.NEy = f32(CBW * (0.576 / 0.13) * (0.05855 - 0.0000996 * t) * ePow((0.03233 - 0.0000275 * t) * t) / 1000);
@@ -48,7 +48,7 @@ void PREGNANCY_REQUIRS(BeefResult& r) {
   r.MPy = f32(CBW * (0.001669 - 0.00000211 * t) * ePow((0.0278 - 0.0000176 * t) * t) * 6.25 / 0.65);
   const double x = 0.02 * t - 0.0000143 * static_cast<double>(tSquared);
   r.conceptusGain = f32(18.28 * (0.02 - 0.0000286 * t) * ePow(x) * CBW / 1000);
-  r.conceptusWeight = conceptusWeightOn(r.in.CBW, t);
+  r.conceptusWeight = conceptusWeightOn(r.in.calfBirthWeight, t);
 }
 
 void LACTATION_REQUIRS(BeefResult& r) {
@@ -73,7 +73,7 @@ void RHEIFERS_PTARGETW_ROFG(BeefResult&) {
 void GROWTH_ENPRO_REQUIRS(BeefResult& r) {
   // The conceptus gain is not part of SWG: pregnancy has energy and protein terms of its own.
   r.EBG = f32(0.956 * r.SWG);
-  r.EQSBW = equivalentShrunkWeight(r.SBW, r.in.SRW, r.FSBW);
+  r.EQSBW = equivalentShrunkWeight(r.SBW, r.in.standardReferenceWeight, r.FSBW);
   r.EQEBW = equivalentEmptyWeight(r.EQSBW);
   if (r.in.animalType == kBreedingHeifer && r.in.daysPregnant > 0) r.EQEBW = r.EQEBW - r.conceptusWeight;
   // RE = 0.0635 EQEBW^0.75 EBG^1.097, Mcal/day: the NEg requirement.

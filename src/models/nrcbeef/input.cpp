@@ -29,12 +29,12 @@ BeefInput readBeefInput(const BeefPageValues& p) {
   in.ageDays = whole(rt::Val(p.ageEdit) * 30);
   in.genderText = rt::AllTrim(p.sexCombo);
   in.liveWeight = number(p.liveWeightEdit);
-  in.CS = number(p.conditionScoreEdit);
+  in.conditionScore = number(p.conditionScoreEdit);
   in.adultWeight = number(p.adultWeightEdit);
   in.desiredGain = number(p.desiredGainEdit);
   static constexpr float kSrw[] = {478, 462, 435};
   static constexpr float kTargetFat[] = {28, 27, 25};
-  in.SRW = itemFactor(p.targetFatLevelCombo, kSrw);
+  in.standardReferenceWeight = itemFactor(p.targetFatLevelCombo, kSrw);
   in.targetFat = itemFactor(p.targetFatLevelCombo, kTargetFat);
   in.breedSystem = p.pureBreedRadio ? kPureBreed : p.dualCrossbreedRadio ? kDualCross : p.tripleCrossbreedRadio ? kTripleCross : 0;
   in.breedRows = {p.pureBreedCombo, p.twoBreedCrossCombo, p.threeBreedCrossCombo};
@@ -59,9 +59,9 @@ BeefInput readBeefInput(const BeefPageValues& p) {
   in.rationENDF = number(p.rationEndfCombo);
 
   // Page 3: the heat-stress list counts only from 30 degrees C.
-  in.T = number(p.ambientTemperatureEdit);
-  in.Tp = number(p.previousMonthTemperatureEdit);
-  if (in.T >= 30 && (p.heatStressCombo == 2 || p.heatStressCombo == 3)) {
+  in.temperature = number(p.ambientTemperatureEdit);
+  in.previousMonthTemperature = number(p.previousMonthTemperatureEdit);
+  if (in.temperature >= 30 && (p.heatStressCombo == 2 || p.heatStressCombo == 3)) {
     in.heatStress = true;
     in.heatStressFactor = p.heatStressCombo == 2 ? 1.07f : 1.18f;
   }
@@ -85,7 +85,7 @@ BeefInput readBeefInput(const BeefPageValues& p) {
     in.milkProtein = number(p.milkProteinEdit);
     in.daysPregnant = whole(rt::Val(p.pregnancyDurationEdit));
     in.peakMilk = number(p.peakMilkYieldEdit);
-    in.CBW = number(p.calfBirthWeightEdit);
+    in.calfBirthWeight = number(p.calfBirthWeightEdit);
     in.calvingInterval = number(p.calvingIntervalEdit);
     in.lactations = number(p.lactationCountEdit);
     in.breedingAge = number(p.breedingAgeEdit);

@@ -40,7 +40,7 @@ float rumenPH(float eNDFshare) { return eNDFshare <= 24.5f ? f32(5.425 + 0.04229
 
 void DMI_REQUIREMENTS(BeefResult& r) {
   const BeefInput& in = r.in;
-  r.temperatureIntakeFactor = temperatureIntakeFactor(in.T, in.nightCooling);
+  r.temperatureIntakeFactor = temperatureIntakeFactor(in.temperature, in.nightCooling);
   r.implantIntakeFactor = in.implant ? 1.0f : 0.94f;
   r.NEma = intakeNEma(r.NEma);
   r.bodyFatIntakeFactor = bodyFatIntakeFactor(r.EQEBW);

@@ -25,7 +25,7 @@ float factorialRequirement(const BeefResult& r, const FactorialMineral& m) {
   // and a young cow with a desired gain as much as a fattening animal (NPg is 0 without a gain).
   need += r.NPg * (m.growth / m.absorption);
   const bool lastNinetyDays = daysToTerm(in.daysPregnant) <= 90;
-  const double pregnancy = lastNinetyDays ? in.CBW * ((m.pregnancy / 90) / m.absorption) : 0.0;
+  const double pregnancy = lastNinetyDays ? in.calfBirthWeight * ((m.pregnancy / 90) / m.absorption) : 0.0;
   switch (in.animalType) {
     case kMilkingCow:
       need += r.milkYield * (m.milk / m.absorption);

@@ -87,14 +87,18 @@ struct BeefPageValues {
 };
 
 // The model's inputs, as the pages are taken: numbers of the texts, list items turned into
-// their factors (an item outside its list gives 0, which the run refuses).
+// their factors (an item outside its list gives 0, which the run refuses). A refused input and
+// a stopped run name conditionScore, standardReferenceWeight, temperature,
+// previousMonthTemperature and calfBirthWeight by the equations' symbols CS, SRW, T, Tp, CBW.
 struct BeefInput {
   int animalType = 0;
   // Page 1.
   int ageDays = 0;  // months x 30, cut toward zero
   std::string genderText;
-  float liveWeight = 0, CS = 0, adultWeight = 0, desiredGain = 0;
-  float SRW = 0, targetFat = 0;  // by the target fat level: 478 and 28, 462 and 27, 435 and 25
+  float liveWeight = 0, conditionScore = 0, adultWeight = 0, desiredGain = 0;
+  // The standard reference weight (SRW, kg) and the target fat (%), by the target fat level:
+  // 478 and 28, 462 and 27, 435 and 25.
+  float standardReferenceWeight = 0, targetFat = 0;
   int breedSystem = 0;           // kPureBreed ... kTripleCross, 0 when no button is on
   std::array<int, 3> breedRows{};
   // Page 2.
@@ -107,7 +111,7 @@ struct BeefInput {
   float microbialYield = 0;                     // fraction of TDN
   float rationENDF = 0;                         // % of DM
   // Page 3.
-  float T = 0, Tp = 0;
+  float temperature = 0, previousMonthTemperature = 0;  // degrees C (T and Tp)
   bool heatStress = false;
   float heatStressFactor = 0;  // 1.07 or 1.18 with heat stress (only from 30 degrees C)
   bool nightCooling = false;
@@ -116,7 +120,7 @@ struct BeefInput {
   int peakYieldWeeks = 0;  // cut toward zero
   float lactationWeeks = 0, milkSNF = 0, milkFat = 0, weeksInMilk = 0, milkProtein = 0;
   int daysPregnant = 0;  // cut toward zero
-  float peakMilk = 0, CBW = 0, calvingInterval = 0, lactations = 0, breedingAge = 0;
+  float peakMilk = 0, calfBirthWeight = 0, calvingInterval = 0, lactations = 0, breedingAge = 0;
 };
 
 // Everything the model computes, under the names of the NRC (2000) equations. A quantity the

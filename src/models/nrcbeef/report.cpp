@@ -158,7 +158,7 @@ void writeCowSection(const BeefResult& r, const ReportStamp& stamp, ReportText& 
   definition(out, "LIVE WEIGHT (Kg): ", bareNumber(r.in.liveWeight, 5, 0));
   definition(out, "ADULT LIVE WEIGHT (Kg): ", bareNumber(r.in.adultWeight, 5, 3));
   definition(out, "DURATION IN PREGNANCY (Day): ", bareNumber(r.in.daysPregnant, 5, 0));
-  definition(out, "CALF BIRTH WEIGHT (Kg): ", bareNumber(r.in.CBW, 5, 3));
+  definition(out, "CALF BIRTH WEIGHT (Kg): ", bareNumber(r.in.calfBirthWeight, 5, 3));
   definition(out, "CAVIVING INTERVAL (month): ", bareNumber(r.in.calvingInterval, 2, 0));
   definition(out, "PEAK MILK YIELD (Kg): ", bareNumber(r.in.peakMilk, 5, 2));
   definition(out, "PEAK YIELD TIME (Weeks): ", bareNumber(r.in.peakYieldWeeks, 5, 2));
@@ -185,7 +185,7 @@ void writeBullSection(const BeefResult& r, const ReportStamp& stamp, ReportText&
   definition(out, "AGE (month): ", ageMonths(r));
   definition(out, "LIVE WEIGHT (Kg): ", bareNumber(r.in.liveWeight, 5, 0));
   definition(out, "LIVE WEIGHT GAIN (Kg/Day): ", bareNumber(r.in.desiredGain, 5, 3));
-  definition(out, "CALF BIRTH WEIGHT (Kg): ", bareNumber(r.in.CBW, 5, 3));
+  definition(out, "CALF BIRTH WEIGHT (Kg): ", bareNumber(r.in.calfBirthWeight, 5, 3));
   definition(out, "AGE FOR USE IN BREEDING (month): ", bareNumber(r.in.breedingAge, 5, 3));
   definition(out, "ADULT WEIGHT (Kg): ", bareNumber(r.in.adultWeight, 5, 3));
   definition(out, "ENTERED RATION TDN RATIO (%): ", rationTDN(r));

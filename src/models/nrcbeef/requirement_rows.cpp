@@ -86,7 +86,7 @@ std::vector<std::string> beefCowDescriptionLines(const BeefResult& r) {
       "AGE (month): " + ageMonths(r),
       "LIVE WEIGHT (Kg): " + bareNumber(r.in.liveWeight, 5, 0),
       "ADULT LIVE WEIGHT (Kg): " + bareNumber(r.in.adultWeight, 5, 3),
-      "CALF BIRTH WEIGHT (Kg): " + bareNumber(r.in.CBW, 5, 3),
+      "CALF BIRTH WEIGHT (Kg): " + bareNumber(r.in.calfBirthWeight, 5, 3),
       // The cow's calving age: the breeding age of page 4 (the model holds no other age of it).
       "CALVING AGE (month): " + bareNumber(r.in.breedingAge, 5, 3),
       "CAVLVING INTERVAL (month): " + bareNumber(r.in.calvingInterval, 2, 0),
@@ -111,7 +111,7 @@ std::vector<std::string> breedingHeiferDescriptionLines(const BeefResult& r) {
       "LIVE WEIGHT (Kg): " + bareNumber(r.in.liveWeight, 5, 0),
       "AGE (month): " + ageMonths(r),
       "WEIGHT GAIN (Kg/Day): " + bareNumber(r.in.desiredGain, 5, 3),
-      "CALF BIRTH WEIGHT (Kg): " + bareNumber(r.in.CBW, 5, 3),
+      "CALF BIRTH WEIGHT (Kg): " + bareNumber(r.in.calfBirthWeight, 5, 3),
       "AGE FOR USE IN BREEDING (month): " + bareNumber(r.in.breedingAge, 5, 3),
       "ADULT WEIGHT (Kg): " + bareNumber(r.in.adultWeight, 5, 3),
       "GENOTYPE: " + rt::AllTrim(r.genotype),

@@ -45,10 +45,10 @@ bool isBreedingFemale(int type) { return type == kMilkingCow || type == kDryCow 
 std::optional<BeefError> checkAnimalPage(const BeefInput& in) {
   if (auto e = below("ageDays", "age, days", in.ageDays)) return e;
   if (auto e = notAbove("liveWeight", "live weight", in.liveWeight, 0, " kg")) return e;
-  if (auto e = outside("CS", "condition score", in.CS, 1, 9)) return e;
+  if (auto e = outside("CS", "condition score", in.conditionScore, 1, 9)) return e;
   if (auto e = notAbove("adultWeight", "adult or end-of-fattening weight", in.adultWeight, 0, " kg")) return e;
   if (auto e = outside("desiredGain", "desired live-weight gain", in.desiredGain, 0, 2, " kg/day")) return e;
-  if (auto e = listFactor("SRW", "target fat level", in.SRW)) return e;
+  if (auto e = listFactor("SRW", "target fat level", in.standardReferenceWeight)) return e;
   if (auto e = item("breedSystem", "breeding system: pure, dual or triple crossbreed", in.breedSystem, 1, 3))
     return e;
   static constexpr const char* kBreedLists[] = {"pureBreedCombo", "twoBreedCrossCombo", "threeBreedCrossCombo"};
@@ -77,8 +77,8 @@ std::optional<BeefError> checkManagementPage(const BeefInput& in) {
 }
 
 std::optional<BeefError> checkEnvironmentPage(const BeefInput& in) {
-  if (auto e = outside("T", "ambient temperature", in.T, -60, 60, " degrees C")) return e;
-  if (auto e = outside("Tp", "temperature of the previous month", in.Tp, -60, 60, " degrees C")) return e;
+  if (auto e = outside("T", "ambient temperature", in.temperature, -60, 60, " degrees C")) return e;
+  if (auto e = outside("Tp", "temperature of the previous month", in.previousMonthTemperature, -60, 60, " degrees C")) return e;
   if (auto e = listFactor("mudFactor", "amount of mud on the ground", in.mudFactor)) return e;
   if (auto e = listFactor("hairCoatFactor", "condition of skin and hair", in.hairCoatFactor)) return e;
   if (auto e = listFactor("hideFactor", "skin thickness", in.hideFactor)) return e;
@@ -92,7 +92,7 @@ std::optional<BeefError> checkLactationPage(const BeefInput& in) {
   // has. The calf birth weight enters only the pregnancy's needs: an open cow's is not read.
   if (auto e = outside("daysPregnant", "pregnancy period", in.daysPregnant, 0, kFullTermDays, " days")) return e;
   if (in.daysPregnant > 0)
-    if (auto e = notAbove("CBW", "calf birth weight", in.CBW, 0, " kg")) return e;
+    if (auto e = notAbove("CBW", "calf birth weight", in.calfBirthWeight, 0, " kg")) return e;
   for (const auto& [name, meaning, value] :
        {std::tuple{"milkSNF", "fat-free dry matter of the milk", in.milkSNF},
         std::tuple{"milkFat", "milk fat", in.milkFat}, std::tuple{"milkProtein", "milk protein", in.milkProtein},
@@ -110,8 +110,8 @@ std::optional<BeefError> checkLactationPage(const BeefInput& in) {
     // The conceptus is taken off the heifer's equivalent empty body: it must leave some.
     const float FSBW = static_cast<float>(in.adultWeight * 0.96);
     const float EQEBW = equivalentEmptyWeight(equivalentShrunkWeight(static_cast<float>(0.96 * in.liveWeight),
-                                                                     in.SRW, FSBW));
-    const float conceptus = conceptusWeightOn(in.CBW, in.daysPregnant);
+                                                                     in.standardReferenceWeight, FSBW));
+    const float conceptus = conceptusWeightOn(in.calfBirthWeight, in.daysPregnant);
     if (!(conceptus < EQEBW))
       return BeefError{"conceptusWeight", "",
                        "conceptusWeight (weight of the gravid uterus, " + std::to_string(int(conceptus)) +

@@ -88,7 +88,7 @@ TEST(InraGrowFinish, BodyCompositionAndNeedsOfWorkedAnimals) {
 // the gain (within one energy system: UFL up to 1.0 kg/day, UFV above) and with the weight.
 TEST(InraGrowFinish, EveryReferenceAnimalRunsAndItsEnergyRisesWithGainAndWeight) {
   for (int reference = 1; reference <= kReferenceAnimals; ++reference) {
-    const GrowthCurveRow& row = GCURV_PARMS_REFANIMS()[static_cast<std::size_t>(reference - 1)];
+    const GrowthCurveRow& row = referenceGrowthCurves()[static_cast<std::size_t>(reference - 1)];
     const float weights[] = {static_cast<float>(row.W1), static_cast<float>((row.W1 + row.W2) / 2),
                              static_cast<float>(row.W2)};
     std::vector<float> atWeight[3];

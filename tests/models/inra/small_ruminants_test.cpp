@@ -24,7 +24,7 @@ Result ran(InraOutcome<Result> (*run)(const Input&), const Input& in) {
 // The reference ewe is not pregnant: none of the pregnancy terms counts.
 TEST(InraEwe, ReferenceEwe) {
   const EweResult r = ran(&runEwe, test::referenceEwe());
-  EXPECT_EQ(r.NDAYPREG, 0);
+  EXPECT_EQ(r.pregnancyDays, 0);
   expectAll({
       {"NUFLMAINT", r.NUFLMAINT, 0.7438, 0.00005}, {"NUFLACT", r.NUFLACT, 0, 0},
       {"NUFLPREG", r.NUFLPREG, 0, 0},             {"NUFLLACT", r.NUFLLACT, 1.4405, 0.00005},
@@ -56,7 +56,7 @@ TEST(InraEwe, MilkEnergyOfAEweNursingTwins) {
   in.litterBirthWeight = 9;
   in.litterSize = 2;
   const EweResult r = ran(&runEwe, in);
-  EXPECT_NEAR(r.NUFLLACT / r.NMY, 0.6557, 0.00005);
+  EXPECT_NEAR(r.NUFLLACT / r.MY, 0.6557, 0.00005);
   EXPECT_GT(r.NUFL, 2.2);
   EXPECT_LT(r.NUFL, 2.8);
   EXPECT_NEAR(r.NUFL, 2.4743, 0.00005);
@@ -102,7 +102,7 @@ TEST(InraEwe, VariantsOfTheReferenceEwe) {
   tenWeeks.milkYield = 0;
   tenWeeks.lactationDays = 0;
   const EweResult t = ran(&runEwe, tenWeeks);
-  EXPECT_EQ(t.NDAYPREG, 77);
+  EXPECT_EQ(t.pregnancyDays, 77);
   EXPECT_NEAR(t.NUFLGAIN, 0.28, 0.00001);
   EXPECT_NEAR(t.NPDIGAIN, 22.414, 0.0005);
   EXPECT_EQ(t.NUFLPREG, 0);  // not -0.4641: ten weeks before lambing is no pregnancy term
@@ -113,7 +113,7 @@ TEST(InraEwe, VariantsOfTheReferenceEwe) {
   fourWeeks.milkYield = 1;
   fourWeeks.dailyGain = 100;
   const EweResult f = ran(&runEwe, fourWeeks);
-  EXPECT_EQ(f.NDAYPREG, 119);
+  EXPECT_EQ(f.pregnancyDays, 119);
   EXPECT_NEAR(f.NUEM, 1.7153, 0.00005);
   EXPECT_EQ(f.NUFLGAIN, 0);  // no gain terms from day 100 of pregnancy
   EXPECT_EQ(f.NPDIGAIN, 0);
@@ -127,7 +127,7 @@ TEST(InraEwe, VariantsOfTheReferenceEwe) {
 
   EweInput threeWeeks = test::referenceEwe();
   threeWeeks.weeksToLambing = 3;
-  EXPECT_EQ(ran(&runEwe, threeWeeks).NDAYPREG, 126);
+  EXPECT_EQ(ran(&runEwe, threeWeeks).pregnancyDays, 126);
 }
 
 TEST(InraEwe, IntakeCapacityBranchesAsWritten) {
@@ -291,11 +291,11 @@ TEST(InraDairyGoat, LatePregnancyAndCapacity) {
   DairyGoatInput in = test::lactatingGoat();
   in.pregnancyDays = 106;  // 6.0 weeks before kidding: late
   const DairyGoatResult late = ran(&runDairyGoat, in);
-  EXPECT_FLOAT_EQ(late.NWBK, 6.0f);
+  EXPECT_FLOAT_EQ(late.weeksBeforeKidding, 6.0f);
   EXPECT_NEAR(late.NVITA, (333 + 105 + 178) * 60.0, 0.5);
   in.pregnancyDays = 105;  // 6.1
   const DairyGoatResult notLate = ran(&runDairyGoat, in);
-  EXPECT_FLOAT_EQ(notLate.NWBK, 6.1f);
+  EXPECT_FLOAT_EQ(notLate.weeksBeforeKidding, 6.1f);
   EXPECT_NEAR(notLate.NVITA, (333 + 178) * 60.0, 0.5);
 
   DairyGoatInput neverPregnant = test::lactatingGoat();
@@ -327,10 +327,10 @@ TEST(InraDairyGoat, LatePregnancyAndCapacity) {
 TEST(InraYoungGoat, AlpineAndSaanenKids) {
   const YoungGoatResult a = ran(&runYoungGoat, test::alpineKid());
   expectAll({
-      {"NAGEDAY", a.NAGEDAY, 121.664, 0.0005}, {"NUFLMAINT", a.NUFLMAINT, 0.38397, 0.000005},
+      {"NAGEDAY", a.ageDays, 121.664, 0.0005}, {"NUFLMAINT", a.NUFLMAINT, 0.38397, 0.000005},
       {"NUFLGROW", a.NUFLGROW, 0.21496, 0.000005}, {"NUFL", a.NUFL, 0.59893, 0.000005},
-      {"NDMI", a.NDMI, 0.61473, 0.000005},   {"NPDIDMI", a.NPDIDMI, 17.1510, 0.00005},
-      {"NPDILW", a.NPDILW, 6.24, 0.000005},  {"NPDIMW", a.NPDIMW, 2.41367, 0.000005},
+      {"NDMI", a.NDMI, 0.61473, 0.000005},   {"NPDIDMI", a.pdiFaecal, 17.1510, 0.00005},
+      {"NPDILW", a.pdiUrinary, 6.24, 0.000005},  {"NPDIMW", a.NPDIMW, 2.41367, 0.000005},
       {"NPDIGROW", a.NPDIGROW, 42.6262, 0.00005}, {"NPDI", a.NPDI, 68.4309, 0.00005},
       {"NCAABS", a.NCAABS, 1.98905, 0.00001}, {"NPABS", a.NPABS, 1.72718, 0.00001},
       {"NCA", a.NCA, 4.97, 0.000005},        {"NP", a.NP, 2.88, 0.000005},

@@ -392,7 +392,7 @@ TEST(NasemReportTables, MineralColumnsByTypeAndTheVitaminRequirement) {
 TEST(NasemReportTables, EveryRunStartsFromEmptyTables) {
   const NasemResult& cow = runFixture("lactating_cow.txt").result;
   NasemResult again = cow;
-  REPORT_ARRAYS(NasemAnimal{}, again);
+  buildReportTables(NasemAnimal{}, again);
   EXPECT_EQ(again.tables.dietIngredientsTable, cow.tables.dietIngredientsTable);
   EXPECT_EQ(again.tables.mineralsTable, cow.tables.mineralsTable);
   EXPECT_TRUE(isReportName("An_NEIn"));

@@ -65,7 +65,7 @@ TEST(BeefBreeds, CrossbreedAveraging) {
   };
   for (const Case& c : cases) {
     const BreedQuantities q = breedQuantities(c.system, c.rows);
-    EXPECT_FLOAT_EQ(q.BE, c.be) << c.genotype;
+    EXPECT_FLOAT_EQ(q.maintenanceMultiplier, c.be) << c.genotype;
     EXPECT_EQ(q.genotype, c.genotype);
     EXPECT_EQ(q.breedIntakeFactor, c.intake) << c.genotype;
   }

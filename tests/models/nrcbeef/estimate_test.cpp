@@ -124,7 +124,7 @@ TEST(BeefEstimate, AStageThatLeavesAnUnusableNumberStopsTheRun) {
   EXPECT_EQ(error->name, "RUPreq");
   EXPECT_EQ(error->stage, "PROTEIN_REQUIRS");
   r.RUPreq = 0;
-  r.in.T = std::numeric_limits<float>::infinity();
+  r.in.temperature = std::numeric_limits<float>::infinity();
   EXPECT_EQ(stageError(r, "INPUTS")->name, "T");
 }
 
