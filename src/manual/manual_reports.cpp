@@ -37,19 +37,6 @@ std::string fit(const std::string& text, int width) { return R(rt::AllTrim(text)
 
 std::string programLine() { return std::string(kProgramName) + " S " + kProgramVersion; }
 
-struct Mode {
-  std::string m1, m2, m3;
-};
-
-Mode mixingCaptions(double factor, bool summary) {
-  if (factor == 100.0) return {"Air", "Dry,", "-----%-----"};
-  return {summary ? "in The" : "In The", "Mixer,", "---Kg/Kg---"};
-}
-
-std::string withoutDashes(std::string s) {
-  s.erase(std::remove(s.begin(), s.end(), '-'), s.end());
-  return s;
-}
 
 struct FeedLine {
   std::string text;
@@ -163,8 +150,8 @@ std::string animalsCaption(const std::string& typed) {
 std::string detailReportText(const ManualReportInput& in) {
   reports::setSummary(false);
   reports::ReportTables& tables = reports::reportTables();
-  const Mode m = mixingCaptions(in.mixingMode, false);
   const bool percent = in.mixingMode == 100.0;
+  const reports::MixingCaptions mix = reports::mixingCaptions(percent);
   ReportText t;
   t.line(C(programLine(), 100));
   t.line(C("OPTIMAL & MANUAL RATION PREPARATION PROGRAM", 100));
@@ -197,17 +184,17 @@ std::string detailReportText(const ManualReportInput& in) {
 
   t.line(B(5) + "§ FEED MATERIALS");
   t.line(B(7) + C("Feed Ingredient", 30) + B(1) + C("Unit", 10) + B(1) + C("Actual", 11) + B(1) +
-         C("in Total", 11) + B(1) + C(m.m1, 11) + B(1) + C(herd, 12));
+         C("in Total", 11) + B(1) + C(mix.firstLine, 11) + B(1) + C(herd, 12));
   t.line(B(7) + C("Name", 30) + B(1) + C("Price,", 10) + B(1) + C("DM Input,", 11) + B(1) +
-         C("DM,", 11) + B(1) + C(m.m2, 11) + B(1) + C("GPD,", 12));
+         C("DM,", 11) + B(1) + C(mix.secondLine, 11) + B(1) + C("GPD,", 12));
   t.line(B(7) + D('-', 30) + B(1) + D('-', 10) + B(1) + C(optimizer::kDailyAmountCaption, 11, U'-') + B(1) +
-         "-----%-----" + B(1) + C(m.m3, 11) + B(1) + C(optimizer::kDailyAmountCaption, 12, U'-'));
+         "-----%-----" + B(1) + C(mix.unitLine, 11) + B(1) + C(optimizer::kDailyAmountCaption, 12, U'-'));
   tables.selectedFeedCaptions.push_back({C("Feed Ingredient", 30), C("Unit", 10), C("Actual", 11),
-                               C("in Total", 11), C(m.m1, 11), C(herd, 12)});
+                               C("in Total", 11), C(mix.firstLine, 11), C(herd, 12)});
   tables.selectedFeedCaptions.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
-                               C(m.m2, 11), C("GPD,", 12)});
+                               C(mix.secondLine, 11), C("GPD,", 12)});
   tables.selectedFeedCaptions.push_back({B(30), B(10), C(optimizer::kDailyAmountCaption, 11), C("%", 11),
-                               C(withoutDashes(m.m3), 11), C(optimizer::kDailyAmountCaption, 11)});
+                               C(mix.unitCell(), 11), C(optimizer::kDailyAmountCaption, 11)});
 
   const FeedSection s = feedSection(in, true, animals);
   writeFeedGroups(t, s, 5);
@@ -253,8 +240,8 @@ std::string summaryReportText(const ManualReportInput& in) {
   reports::ReportTables& tables = reports::reportTables();
   // A summary has no cost line: an earlier report's cost must not be exported beside it.
   tables.costStatusText.clear();
-  const Mode m = mixingCaptions(in.mixingMode, true);
   const bool percent = in.mixingMode == 100.0;
+  const reports::MixingCaptions mix = reports::mixingCaptions(percent);
   ReportText t;
   t.line(C(programLine(), 100));
   t.line(C("Date: " + in.date + B(2) + "Time: " + in.time, 100));
@@ -283,17 +270,17 @@ std::string summaryReportText(const ManualReportInput& in) {
 
   t.line(B(5) + "§ FEED MATERIALS");
   t.line(B(7) + C("Feed Ingredient", 30) + B(1) + C("Actual", 11) + B(1) + C("in Total", 11) +
-         B(1) + C(m.m1, 11) + B(1) + C(herd, 12));
+         B(1) + C(mix.firstLine, 11) + B(1) + C(herd, 12));
   t.line(B(7) + C("Name", 30) + B(1) + C("DM Input,", 11) + B(1) + C("DM,", 11) + B(1) +
-         C(m.m2, 11) + B(1) + C("GPD,", 12));
+         C(mix.secondLine, 11) + B(1) + C("GPD,", 12));
   t.line(B(7) + D('-', 30) + B(1) + C(optimizer::kDailyAmountCaption, 11, U'-') + B(1) + "-----%-----" + B(1) +
-         C(m.m3, 11) + B(1) + C(optimizer::kDailyAmountCaption, 12, U'-'));
+         C(mix.unitLine, 11) + B(1) + C(optimizer::kDailyAmountCaption, 12, U'-'));
   tables.selectedFeedCaptions.push_back(
-      {C("Feed Ingredient", 30), C("Actual", 11), C("in Total", 10), C(m.m1, 11), C(herd, 11)});
+      {C("Feed Ingredient", 30), C("Actual", 11), C("in Total", 10), C(mix.firstLine, 11), C(herd, 11)});
   tables.selectedFeedCaptions.push_back(
-      {C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(m.m2, 11), C("GPD,", 12)});
+      {C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(mix.secondLine, 11), C("GPD,", 12)});
   tables.selectedFeedCaptions.push_back(
-      {B(30), C(optimizer::kDailyAmountCaption, 11), C("%", 11), C(withoutDashes(m.m3), 11),
+      {B(30), C(optimizer::kDailyAmountCaption, 11), C("%", 11), C(mix.unitCell(), 11),
        C(optimizer::kDailyAmountCaption, 11)});
 
   const FeedSection s = feedSection(in, false, animals);

@@ -101,11 +101,7 @@ class DetailReport {
     reports::setSummary(false);
     t_.roughageSplit = c_.split;
     percent_ = c_.mixingMode == kPercentMode;
-    if (percent_) {
-      mix_ = {"Air", "Dry,", "-----%-----"};
-    } else {
-      mix_ = {"In the", "Mixer,", "---Kg/Kg---"};
-    }
+    mix_ = reports::mixingCaptions(percent_);
     animals_ = rt::Val(c_.animalCountText);
     kilogramsPerPriceUnit_ = problem::kilogramsPerWeightUnit(c_.weightUnitText);
     f_ = passOverFeeds(run_, animals_);
@@ -195,17 +191,17 @@ class DetailReport {
     out_.line(B(7) + "a) Selected Feed Ingredients:");
     const std::string herd = rt::Str(animals_, 0, 0) + " Ani.";
     out_.line(B(7) + C("Feed Ingredient", 30) + B(1) + B(10) + B(1) + C("Actual", 11) + B(1) +
-              C("in Total", 11) + B(1) + C(mix_[0], 11) + B(1) + C(herd, 12));
+              C("in Total", 11) + B(1) + C(mix_.firstLine, 11) + B(1) + C(herd, 12));
     out_.line(B(7) + C("Name", 30) + B(1) + C("Price,", 10) + B(1) + C("DM Input,", 11) + B(1) +
-              C("DM,", 11) + B(1) + C(mix_[1], 11) + B(1) + C("GPD,", 12));
+              C("DM,", 11) + B(1) + C(mix_.secondLine, 11) + B(1) + C("GPD,", 12));
     out_.line(B(7) + D(U'-', 30) + B(1) + C(units_, 10, U'-') + B(1) + C(kDailyAmountCaption, 11, U'-') +
-              B(1) + "-----%-----" + B(1) + C(mix_[2], 11) + B(1) + C(kDailyAmountCaption, 12, U'-'));
+              B(1) + "-----%-----" + B(1) + C(mix_.unitLine, 11) + B(1) + C(kDailyAmountCaption, 12, U'-'));
     t_.selectedFeedCaptions.push_back({C("Feed Ingredient", 30), B(10), C("Actual", 11), C("in Total", 11),
-                             C(mix_[0], 11), C(herd, 12)});
+                             C(mix_.firstLine, 11), C(herd, 12)});
     t_.selectedFeedCaptions.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
-                             C(mix_[1], 11), C("GPD,", 12)});
+                             C(mix_.secondLine, 11), C("GPD,", 12)});
     t_.selectedFeedCaptions.push_back({B(30), C(units_, 10), C(kDailyAmountCaption, 11), C("%", 11),
-                             C(rt::StrTran(mix_[2], "-"), 11), C(kDailyAmountCaption, 11)});
+                             C(mix_.unitCell(), 11), C(kDailyAmountCaption, 11)});
 
     std::vector<ListedFeed> roughages, concentrates, all;
     double shareTotal = 0, mixTotal = 0;
@@ -527,7 +523,7 @@ class DetailReport {
   ReportText out_;
   FeedPass f_;
   bool percent_ = true;
-  std::array<std::string, 3> mix_;
+  reports::MixingCaptions mix_;
   double animals_ = 0;
   double kilogramsPerPriceUnit_ = 1;
   std::string units_;

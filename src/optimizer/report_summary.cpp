@@ -63,8 +63,7 @@ class SummaryReport {
     t_.roughageSplit = c_.split;
     percent_ = c_.mixingMode == kPercentMode;
     dm_ = percent_ ? 2 : 0;
-    captions_ = percent_ ? std::array<std::string, 3>{"Air", "Dry,", "-----%-----"}
-                         : std::array<std::string, 3>{"In The", "Mixer,", "---Kg/Kg---"};
+    captions_ = reports::mixingCaptions(percent_);
     animals_ = rt::Val(c_.animalCountText);
     collectFeeds();
     heading();
@@ -166,19 +165,19 @@ class SummaryReport {
     const bool wide = c_.split || !percent_;  // a sixth column of shares
     const std::string herd = rt::Str(animals_, 0, 0) + " Ani.";
     out_.line(B(7) + C("Feed Ingredient", 30) + B(1) + C("Actual", 11) + B(1) + C("in Total", 11) +
-              B(1) + C(captions_[0], 11) + B(1) + C(herd, 11) + B(1) +
+              B(1) + C(captions_.firstLine, 11) + B(1) + C(herd, 11) + B(1) +
               (c_.split ? C("Sub", 11) : ""));
     out_.line(B(7) + C("Name", 30) + B(1) + C("DM Input,", 11) + B(1) + C("DM,", 11) + B(1) +
-              C(captions_[1], 11) + B(1) + C("GPD,", 11) + B(1) + (wide ? C("GPD,", 11) : ""));
+              C(captions_.secondLine, 11) + B(1) + C("GPD,", 11) + B(1) + (wide ? C("GPD,", 11) : ""));
     const std::string perDay = C(kDailyAmountCaption, 11, U'-');
     out_.line(B(7) + D(U'-', 30) + B(1) + perDay + B(1) + "-----%-----" + B(1) +
-              C(captions_[2], 11) + B(1) + perDay + B(1) + (wide ? "-----%-----" : ""));
+              C(captions_.unitLine, 11) + B(1) + perDay + B(1) + (wide ? "-----%-----" : ""));
     t_.selectedFeedCaptions.push_back({C("Feed Ingredient", 30), C("Actual", 11), C("in Total", 11),
-                             C(captions_[0], 11), C(herd, 11), c_.split ? C("Sub", 11) : B(11)});
-    t_.selectedFeedCaptions.push_back({C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(captions_[1], 11),
+                             C(captions_.firstLine, 11), C(herd, 11), c_.split ? C("Sub", 11) : B(11)});
+    t_.selectedFeedCaptions.push_back({C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(captions_.secondLine, 11),
                              C("GPD,", 11), wide ? C("GPD,", 11) : B(11)});
     t_.selectedFeedCaptions.push_back({B(30), C(kDailyAmountCaption, 11), C("%", 11),
-                             C(rt::StrTran(captions_[2], "-"), 11), C(kDailyAmountCaption, 11),
+                             C(captions_.unitCell(), 11), C(kDailyAmountCaption, 11),
                              wide ? C("%", 11) : B(11)});
 
     const std::string separator = B(7) + D(U'-', 30) + rt::Replicate(B(1) + D(U'-', 11), 5);
@@ -246,7 +245,7 @@ class SummaryReport {
   ReportText out_;
   bool percent_ = true;
   int dm_ = 2;
-  std::array<std::string, 3> captions_;
+  reports::MixingCaptions captions_;
   double animals_ = 0;
   double total_ = 0, cost_ = 0, given_ = 0, listedP_ = 0, listedM_ = 0;
   FeedList roughages_, concentrates_, all_;

@@ -58,6 +58,13 @@ std::string programTitle() { return std::string(kProgramName) + " V " + kProgram
 
 }  // namespace text
 
+MixingCaptions mixingCaptions(bool percentMode) {
+  if (percentMode) return {"Share of", "As Fed,", "-----%-----"};
+  return {"In a", "Mixer Load,", "----Kg-----"};
+}
+
+std::string MixingCaptions::unitCell() const { return rt::StrTran(unitLine, "-"); }
+
 void ReportText::line(std::string_view content) { raw(rt::PadR(content, kReportWidth)); }
 
 void ReportText::blank() { raw(rt::Space(kReportWidth)); }

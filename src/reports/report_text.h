@@ -38,6 +38,19 @@ double M(double x, int d);
 std::string programTitle();
 }  // namespace text
 
+// The three caption lines over the mixing column of the feed tables of the solution and manual
+// reports, each fitting 11 characters centred. In the mixer mode the column holds each feed's kg
+// in one load of the mixer capacity typed for the report; in the percent mode each feed's share
+// in % of the amount given as fed.
+struct MixingCaptions {
+  std::string firstLine;   // "In a", "Share of"
+  std::string secondLine;  // "Mixer Load,", "As Fed,"
+  std::string unitLine;    // the unit centred between dashes: "----Kg-----", "-----%-----"
+  // The unit line's cell in the tables of the exports: the unit without its dashes.
+  std::string unitCell() const;
+};
+MixingCaptions mixingCaptions(bool percentMode);
+
 // A report text built line by line.
 class ReportText {
  public:

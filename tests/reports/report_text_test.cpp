@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rt/strings.h"
+
 namespace vexa::reports::text {
 namespace {
 
@@ -23,6 +25,27 @@ TEST(ReportColumns, NumbersDropDecimalsThenWidenAndAreNeverCut) {
       {R("12-3456", 4), "12-3"},             // as is one that only begins with digits
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
+// The mixing column of the feed tables: in the mixer mode a feed's kg in one load of the mixer,
+// in the percent mode its share of the amount as fed. Each line fits the column of 11, the unit
+// line is the unit centred between dashes as the other caption lines with a unit are, and the
+// exports' cell is the bare unit.
+TEST(ReportColumns, MixingCaptionsNameTheMixerLoadOrTheAsFedShare) {
+  struct Case {
+    bool percentMode;
+    std::string caption, unit;
+  };
+  const Case cases[] = {{false, "In a Mixer Load,", "Kg"}, {true, "Share of As Fed,", "%"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const MixingCaptions captions = mixingCaptions(c.percentMode);
+    EXPECT_EQ(captions.firstLine + " " + captions.secondLine, c.caption);
+    EXPECT_EQ(captions.unitLine, C(c.unit, 11, U'-'));
+    EXPECT_EQ(captions.unitCell(), c.unit);
+    for (const std::string& line : {captions.firstLine, captions.secondLine, captions.unitLine})
+      EXPECT_LE(rt::Len(line), 11) << line;
+  }
 }
 
 }  // namespace
