@@ -18,7 +18,7 @@ std::string fixedNumberText(double value, int width, int decimals);
 // holds every digit of it (no decimals, wider than `width`: the line grows). Never a cut number
 // and asterisks only for NaN or infinity, which no report value should be: 21.456 at 5/2 gives
 // "21.46", 1234.567 at 5/2 gives " 1235", 123456 at 5/0 gives "123456". Every report writer
-// prints its numbers with it (reports::text::N among them).
+// prints its numbers with it (reports::text::numberText among them).
 std::string widenedNumberText(double value, int width, int decimals);
 
 // Which way a value is rounded to the decimals it is shown with: a fixed value to the nearest,

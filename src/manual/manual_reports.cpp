@@ -33,23 +33,10 @@ double valueOf(std::string text) {
 
 // A number text of the grid right-aligned in `width`; one that does not fit stands whole (the
 // line grows), as the reports write every overflow, never cut to a misleading figure.
-std::string fit(const std::string& text, int width) { return R(rt::AllTrim(text), width); }
+std::string fit(const std::string& text, int width) { return rightAligned(rt::AllTrim(text), width); }
 
 std::string programLine() { return std::string(kProgramName) + " S " + kProgramVersion; }
 
-struct Mode {
-  std::string m1, m2, m3;
-};
-
-Mode mixingCaptions(double factor, bool summary) {
-  if (factor == 100.0) return {"Air", "Dry,", "-----%-----"};
-  return {summary ? "in The" : "In The", "Mixer,", "---Kg/Kg---"};
-}
-
-std::string withoutDashes(std::string s) {
-  s.erase(std::remove(s.begin(), s.end(), '-'), s.end());
-  return s;
-}
 
 struct FeedLine {
   std::string text;
@@ -86,19 +73,19 @@ FeedSection feedSection(const ManualReportInput& in, bool withPrice, double anim
     const std::string name = cellOf(row, 0);
     const std::string dmi = fit(cellOf(row, kDmiCell), 11);
     const std::string price = fit(cellOf(row, kPriceCell), 10);
-    const double share = totalDmi == 0 ? 0.0 : M(valueOf(dmi) / totalDmi * 100.0, 2);
+    const double share = totalDmi == 0 ? 0.0 : roundDecimals(valueOf(dmi) / totalDmi * 100.0, 2);
     s.dmSum += share;
     double mix = totalAmount == 0 ? 0.0 : valueOf(amount) / totalAmount * in.mixingMode;
-    mix = M(mix, percent ? 2 : 0);
+    mix = roundDecimals(mix, percent ? 2 : 0);
     s.mixSum += mix;
-    const double given = M(valueOf(amount) * animals, 3);
-    const std::string S = N(share, 11, 2), X = N(mix, 11, percent ? 2 : 0), G = N(given, 11, 3);
+    const double given = roundDecimals(valueOf(amount) * animals, 3);
+    const std::string S = numberText(share, 11, 2), X = numberText(mix, 11, percent ? 2 : 0), G = numberText(given, 11, 3);
     FeedLine line;
     line.key = given;
-    line.text = B(7) + L(name, 30) + B(1);
-    if (withPrice) line.text += price + B(1);
-    line.text += dmi + B(1) + S + B(1) + X + B(1) + G;
-    line.cells.push_back(L(rt::AllTrim(name), 30));
+    line.text = blanks(7) + leftAligned(name, 30) + blanks(1);
+    if (withPrice) line.text += price + blanks(1);
+    line.text += dmi + blanks(1) + S + blanks(1) + X + blanks(1) + G;
+    line.cells.push_back(leftAligned(rt::AllTrim(name), 30));
     if (withPrice) line.cells.push_back(price);
     line.cells.insert(line.cells.end(), {dmi, S, X, G});
     const std::string key = classificationKey(name, in.nutrientSystem);
@@ -116,9 +103,9 @@ FeedSection feedSection(const ManualReportInput& in, bool withPrice, double anim
 void writeFeedGroups(ReportText& t, const FeedSection& s, int blankCells) {
   reports::ReportTables& tables = reports::reportTables();
   const auto group = [&](const char* title, const std::vector<FeedLine>& lines, bool blankAfter) {
-    t.raw(B(7) + L(title, 100));
-    Cells heading = {L(title, 30)};
-    for (int i = 0; i < blankCells; ++i) heading.push_back(B(11));
+    t.raw(blanks(7) + leftAligned(title, 100));
+    Cells heading = {leftAligned(title, 30)};
+    for (int i = 0; i < blankCells; ++i) heading.push_back(blanks(11));
     tables.selectedFeedRows.push_back(heading);
     for (const FeedLine& l : lines) t.line(l.text);
     if (blankAfter) t.blank();
@@ -129,14 +116,14 @@ void writeFeedGroups(ReportText& t, const FeedSection& s, int blankCells) {
 }
 
 void animalBlock(ReportText& t, const ManualReportInput& in) {
-  t.line(B(5) + "§ ANIMAL DESCRIPTION: ");
-  for (const std::string& d : in.animalDescriptionLines) t.line(B(7) + d);
+  t.line(blanks(5) + "§ ANIMAL DESCRIPTION: ");
+  for (const std::string& d : in.animalDescriptionLines) t.line(blanks(7) + d);
   t.blank();
 }
 
 // Amounts are kilograms whatever weight unit the prices are in.
 std::string totalLabel() {
-  return L(optimizer::kAmountTotalLabel, 30);
+  return leftAligned(optimizer::kAmountTotalLabel, 30);
 }
 
 bool writeTo(const ManualReportInput& in, bool wordpadViewer, const std::string& text) {
@@ -163,25 +150,25 @@ std::string animalsCaption(const std::string& typed) {
 std::string detailReportText(const ManualReportInput& in) {
   reports::setSummary(false);
   reports::ReportTables& tables = reports::reportTables();
-  const Mode m = mixingCaptions(in.mixingMode, false);
   const bool percent = in.mixingMode == 100.0;
+  const reports::MixingCaptions mix = reports::mixingCaptions(percent);
   ReportText t;
-  t.line(C(programLine(), 100));
-  t.line(C("OPTIMAL & MANUAL RATION PREPARATION PROGRAM", 100));
-  t.line(C("Date: " + in.date + B(2) + "Time: " + in.time, 100));
+  t.line(centred(programLine(), 100));
+  t.line(centred("OPTIMAL & MANUAL RATION PREPARATION PROGRAM", 100));
+  t.line(centred("Date: " + in.date + blanks(2) + "Time: " + in.time, 100));
   t.blank();
-  t.line(C("MANUAL SOLUTION REPORT-DETAIL", 100));
+  t.line(centred("MANUAL SOLUTION REPORT-DETAIL", 100));
   t.blank();
   if (!in.headingLines.empty()) {
-    t.line(B(5) + "§ PRODUCER DETAIL (Operation-Ration):");
-    for (const std::string& l : in.headingLines) t.line(B(7) + l);
+    t.line(blanks(5) + "§ PRODUCER DETAIL (Operation-Ration):");
+    for (const std::string& l : in.headingLines) t.line(blanks(7) + l);
     t.blank();
   } else {
     const std::filesystem::path file(in.problemFile);
     const std::string name = file.stem().string();
-    t.line(B(5) + "§ FILE: " + "Data File..: " + name + ".RVD");
-    t.line(B(14) + "Report File.: " + name + ".TXT");
-    t.line(B(14) + "Data/Report File Directory: " + file.parent_path().string());
+    t.line(blanks(5) + "§ FILE: " + "Data File..: " + name + ".RVD");
+    t.line(blanks(14) + "Report File.: " + name + ".TXT");
+    t.line(blanks(14) + "Data/Report File Directory: " + file.parent_path().string());
     t.blank();
   }
   const double animals = animalCount(in.animalCountText);
@@ -191,60 +178,60 @@ std::string detailReportText(const ManualReportInput& in) {
   const std::string totalDmi = fit(cellOf(totals, kDmiCell), 11);
   const std::string totalAmount = cellOf(totals, kAmountCell);
   animalBlock(t, in);
-  t.line(B(5) + "§ Cost Status: " + "Daily Cost" + " = " + cost + B(1) + in.currencyText + "/PA");
+  t.line(blanks(5) + "§ Cost Status: " + "Daily Cost" + " = " + cost + blanks(1) + in.currencyText + "/PA");
   tables.costStatusText = "Daily Cost = " + cost + " PA " + in.currencyText + "/Day";
   t.blank();
 
-  t.line(B(5) + "§ FEED MATERIALS");
-  t.line(B(7) + C("Feed Ingredient", 30) + B(1) + C("Unit", 10) + B(1) + C("Actual", 11) + B(1) +
-         C("in Total", 11) + B(1) + C(m.m1, 11) + B(1) + C(herd, 12));
-  t.line(B(7) + C("Name", 30) + B(1) + C("Price,", 10) + B(1) + C("DM Input,", 11) + B(1) +
-         C("DM,", 11) + B(1) + C(m.m2, 11) + B(1) + C("GPD,", 12));
-  t.line(B(7) + D('-', 30) + B(1) + D('-', 10) + B(1) + C(optimizer::kDailyAmountCaption, 11, U'-') + B(1) +
-         "-----%-----" + B(1) + C(m.m3, 11) + B(1) + C(optimizer::kDailyAmountCaption, 12, U'-'));
-  tables.selectedFeedCaptions.push_back({C("Feed Ingredient", 30), C("Unit", 10), C("Actual", 11),
-                               C("in Total", 11), C(m.m1, 11), C(herd, 12)});
-  tables.selectedFeedCaptions.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
-                               C(m.m2, 11), C("GPD,", 12)});
-  tables.selectedFeedCaptions.push_back({B(30), B(10), C(optimizer::kDailyAmountCaption, 11), C("%", 11),
-                               C(withoutDashes(m.m3), 11), C(optimizer::kDailyAmountCaption, 11)});
+  t.line(blanks(5) + "§ FEED MATERIALS");
+  t.line(blanks(7) + centred("Feed Ingredient", 30) + blanks(1) + centred("Unit", 10) + blanks(1) + centred("Actual", 11) + blanks(1) +
+         centred("in Total", 11) + blanks(1) + centred(mix.firstLine, 11) + blanks(1) + centred(herd, 12));
+  t.line(blanks(7) + centred("Name", 30) + blanks(1) + centred("Price,", 10) + blanks(1) + centred("DM Input,", 11) + blanks(1) +
+         centred("DM,", 11) + blanks(1) + centred(mix.secondLine, 11) + blanks(1) + centred("GPD,", 12));
+  t.line(blanks(7) + repeated('-', 30) + blanks(1) + repeated('-', 10) + blanks(1) + centred(optimizer::kDailyAmountCaption, 11, U'-') + blanks(1) +
+         "-----%-----" + blanks(1) + centred(mix.unitLine, 11) + blanks(1) + centred(optimizer::kDailyAmountCaption, 12, U'-'));
+  tables.selectedFeedCaptions.push_back({centred("Feed Ingredient", 30), centred("Unit", 10), centred("Actual", 11),
+                               centred("in Total", 11), centred(mix.firstLine, 11), centred(herd, 12)});
+  tables.selectedFeedCaptions.push_back({centred("Name", 30), centred("Price,", 10), centred("DM Input,", 11), centred("DM,", 11),
+                               centred(mix.secondLine, 11), centred("GPD,", 12)});
+  tables.selectedFeedCaptions.push_back({blanks(30), blanks(10), centred(optimizer::kDailyAmountCaption, 11), centred("%", 11),
+                               centred(mix.unitCell(), 11), centred(optimizer::kDailyAmountCaption, 11)});
 
   const FeedSection s = feedSection(in, true, animals);
   writeFeedGroups(t, s, 5);
 
-  t.line(B(7) + D('-', 30) + B(1) + D('-', 10) + B(1) + D('-', 11) + B(1) + D('-', 11) + B(1) +
-         D('-', 11) + B(1) + D('-', 12));
-  const std::string dmSum = N(M(s.dmSum, 2), 11, 2);
-  const std::string mixSum = percent ? N(M(s.mixSum, 2), 11, 2) : N(M(s.mixSum, 0), 11, 0);
-  const std::string group = N(M(valueOf(totalAmount) * animals, 3), 11, 3);
-  t.line(B(7) + totalLabel() + R("-", 8) + B(4) + totalDmi + B(1) + dmSum + B(1) + mixSum +
-         B(1) + group);
+  t.line(blanks(7) + repeated('-', 30) + blanks(1) + repeated('-', 10) + blanks(1) + repeated('-', 11) + blanks(1) + repeated('-', 11) + blanks(1) +
+         repeated('-', 11) + blanks(1) + repeated('-', 12));
+  const std::string dmSum = numberText(roundDecimals(s.dmSum, 2), 11, 2);
+  const std::string mixSum = percent ? numberText(roundDecimals(s.mixSum, 2), 11, 2) : numberText(roundDecimals(s.mixSum, 0), 11, 0);
+  const std::string group = numberText(roundDecimals(valueOf(totalAmount) * animals, 3), 11, 3);
+  t.line(blanks(7) + totalLabel() + rightAligned("-", 8) + blanks(4) + totalDmi + blanks(1) + dmSum + blanks(1) + mixSum +
+         blanks(1) + group);
   t.blank();
-  tables.selectedFeedRows.push_back({totalLabel(), C("-", 10), totalDmi, dmSum, mixSum, group});
+  tables.selectedFeedRows.push_back({totalLabel(), centred("-", 10), totalDmi, dmSum, mixSum, group});
 
-  t.line(B(5) + "§ NUTRIENTS:");
-  t.line(B(7) + C("NutrientS", 25) + B(1) + "Calculated " + B(1) + C("Requested", 11));
-  t.line(B(7) + C("Name", 25) + B(1) + C("Values", 11) + B(1) + C("Values", 11) + B(1) +
-         C("Difference", 11));
-  t.line(B(7) + D('-', 25) + B(1) + D('-', 11) + B(1) + D('-', 11) + B(1) + D('-', 11));
-  tables.nutrientLimitCaptions.push_back({C("NutrientS", 25), "Calculated ", C("Requested", 11), B(11)});
+  t.line(blanks(5) + "§ NUTRIENTS:");
+  t.line(blanks(7) + centred("NutrientS", 25) + blanks(1) + "Calculated " + blanks(1) + centred("Requested", 11));
+  t.line(blanks(7) + centred("Name", 25) + blanks(1) + centred("Values", 11) + blanks(1) + centred("Values", 11) + blanks(1) +
+         centred("Difference", 11));
+  t.line(blanks(7) + repeated('-', 25) + blanks(1) + repeated('-', 11) + blanks(1) + repeated('-', 11) + blanks(1) + repeated('-', 11));
+  tables.nutrientLimitCaptions.push_back({centred("NutrientS", 25), "Calculated ", centred("Requested", 11), blanks(11)});
   tables.nutrientLimitCaptions.push_back(
-      {C("Name", 25), C("Value", 11), C("Value", 11), C("Difference", 11)});
+      {centred("Name", 25), centred("Value", 11), centred("Value", 11), centred("Difference", 11)});
   for (std::size_t c = kDmiCell; c < in.resultCaptions.size(); ++c) {
     const std::string caption = captionText(in.resultCaptions[c]);
     const auto at = [&](int row) {
       return static_cast<std::size_t>(row) < in.result.size()
                  ? fit(cellOf(in.result[static_cast<std::size_t>(row)], c), 11)
-                 : B(11);
+                 : blanks(11);
     };
     const std::string calc = at(kTotalsRow), need = at(kRequirementRow), diff = at(kDifferenceRow);
-    t.line(B(7) + L(caption, 25) + B(1) + calc + B(1) + need + B(1) + diff);
-    tables.nutrientLimitRows.push_back({L(caption, 25), calc, need, diff});
+    t.line(blanks(7) + leftAligned(caption, 25) + blanks(1) + calc + blanks(1) + need + blanks(1) + diff);
+    tables.nutrientLimitRows.push_back({leftAligned(caption, 25), calc, need, diff});
   }
-  t.line(B(7) + D('-', 61));
-  t.raw(B(7) + L("GPD: Given per Day", 100));
+  t.line(blanks(7) + repeated('-', 61));
+  t.raw(blanks(7) + leftAligned("GPD: Given per Day", 100));
   t.blank();
-  t.line(C("<>", 100));
+  t.line(centred("<>", 100));
   return t.str();
 }
 
@@ -253,21 +240,21 @@ std::string summaryReportText(const ManualReportInput& in) {
   reports::ReportTables& tables = reports::reportTables();
   // A summary has no cost line: an earlier report's cost must not be exported beside it.
   tables.costStatusText.clear();
-  const Mode m = mixingCaptions(in.mixingMode, true);
   const bool percent = in.mixingMode == 100.0;
+  const reports::MixingCaptions mix = reports::mixingCaptions(percent);
   ReportText t;
-  t.line(C(programLine(), 100));
-  t.line(C("Date: " + in.date + B(2) + "Time: " + in.time, 100));
+  t.line(centred(programLine(), 100));
+  t.line(centred("Date: " + in.date + blanks(2) + "Time: " + in.time, 100));
   t.blank();
   const double animals = animalCount(in.animalCountText);
   const std::string herd = animalsCaption(in.animalCountText);
   const problem::Row totals = in.result.empty() ? problem::Row{} : in.result[kTotalsRow];
   const std::string totalDmi = fit(cellOf(totals, kDmiCell), 11);
   const std::string totalAmount = cellOf(totals, kAmountCell);
-  t.line(C("MANUAL SOLUTION REPORT-SUMMARY", 100));
+  t.line(centred("MANUAL SOLUTION REPORT-SUMMARY", 100));
   t.blank();
 
-  t.line(B(5) + "§ RATION: ");
+  t.line(blanks(5) + "§ RATION: ");
   std::string ration = "There is no record of this ration...";
   if (!in.headingLines.empty()) {
     const std::string& first = in.headingLines.front();
@@ -277,39 +264,39 @@ std::string summaryReportText(const ManualReportInput& in) {
       ration = after;
     }
   }
-  t.line(B(7) + "Ration Code: " + ration);
+  t.line(blanks(7) + "Ration Code: " + ration);
   t.blank();
   animalBlock(t, in);
 
-  t.line(B(5) + "§ FEED MATERIALS");
-  t.line(B(7) + C("Feed Ingredient", 30) + B(1) + C("Actual", 11) + B(1) + C("in Total", 11) +
-         B(1) + C(m.m1, 11) + B(1) + C(herd, 12));
-  t.line(B(7) + C("Name", 30) + B(1) + C("DM Input,", 11) + B(1) + C("DM,", 11) + B(1) +
-         C(m.m2, 11) + B(1) + C("GPD,", 12));
-  t.line(B(7) + D('-', 30) + B(1) + C(optimizer::kDailyAmountCaption, 11, U'-') + B(1) + "-----%-----" + B(1) +
-         C(m.m3, 11) + B(1) + C(optimizer::kDailyAmountCaption, 12, U'-'));
+  t.line(blanks(5) + "§ FEED MATERIALS");
+  t.line(blanks(7) + centred("Feed Ingredient", 30) + blanks(1) + centred("Actual", 11) + blanks(1) + centred("in Total", 11) +
+         blanks(1) + centred(mix.firstLine, 11) + blanks(1) + centred(herd, 12));
+  t.line(blanks(7) + centred("Name", 30) + blanks(1) + centred("DM Input,", 11) + blanks(1) + centred("DM,", 11) + blanks(1) +
+         centred(mix.secondLine, 11) + blanks(1) + centred("GPD,", 12));
+  t.line(blanks(7) + repeated('-', 30) + blanks(1) + centred(optimizer::kDailyAmountCaption, 11, U'-') + blanks(1) + "-----%-----" + blanks(1) +
+         centred(mix.unitLine, 11) + blanks(1) + centred(optimizer::kDailyAmountCaption, 12, U'-'));
   tables.selectedFeedCaptions.push_back(
-      {C("Feed Ingredient", 30), C("Actual", 11), C("in Total", 10), C(m.m1, 11), C(herd, 11)});
+      {centred("Feed Ingredient", 30), centred("Actual", 11), centred("in Total", 10), centred(mix.firstLine, 11), centred(herd, 11)});
   tables.selectedFeedCaptions.push_back(
-      {C("Name", 30), C("DM Input,", 11), C("DM,", 11), C(m.m2, 11), C("GPD,", 12)});
+      {centred("Name", 30), centred("DM Input,", 11), centred("DM,", 11), centred(mix.secondLine, 11), centred("GPD,", 12)});
   tables.selectedFeedCaptions.push_back(
-      {B(30), C(optimizer::kDailyAmountCaption, 11), C("%", 11), C(withoutDashes(m.m3), 11),
-       C(optimizer::kDailyAmountCaption, 11)});
+      {blanks(30), centred(optimizer::kDailyAmountCaption, 11), centred("%", 11), centred(mix.unitCell(), 11),
+       centred(optimizer::kDailyAmountCaption, 11)});
 
   const FeedSection s = feedSection(in, false, animals);
   writeFeedGroups(t, s, 4);
 
-  t.line(B(7) + D('-', 30) + B(1) + D('-', 11) + B(1) + D('-', 11) + B(1) + D('-', 11) + B(1) +
-         D('-', 12));
-  const std::string dmSum = N(M(s.dmSum, 2), 11, 2);
-  const std::string mixSum = percent ? N(M(s.mixSum, 2), 11, 2) : N(M(s.mixSum, 0), 11, 0);
-  const std::string group = N(M(valueOf(totalAmount) * animals, 3), 11, 3);
+  t.line(blanks(7) + repeated('-', 30) + blanks(1) + repeated('-', 11) + blanks(1) + repeated('-', 11) + blanks(1) + repeated('-', 11) + blanks(1) +
+         repeated('-', 12));
+  const std::string dmSum = numberText(roundDecimals(s.dmSum, 2), 11, 2);
+  const std::string mixSum = percent ? numberText(roundDecimals(s.mixSum, 2), 11, 2) : numberText(roundDecimals(s.mixSum, 0), 11, 0);
+  const std::string group = numberText(roundDecimals(valueOf(totalAmount) * animals, 3), 11, 3);
   tables.selectedFeedRows.push_back({totalLabel(), totalDmi, dmSum, mixSum, group});
-  t.line(B(7) + totalLabel() + B(1) + totalDmi + B(1) + dmSum + B(1) + mixSum + B(1) + group);
+  t.line(blanks(7) + totalLabel() + blanks(1) + totalDmi + blanks(1) + dmSum + blanks(1) + mixSum + blanks(1) + group);
   t.blank();
-  t.raw(B(7) + L("GPD: Given per Day", 100));
+  t.raw(blanks(7) + leftAligned("GPD: Given per Day", 100));
   t.blank();
-  t.line(C("<>", 100));
+  t.line(centred("<>", 100));
   return t.str();
 }
 

@@ -91,7 +91,7 @@ std::string rowText(const MatrixStore& store, long row, const char* field) {
   return rt::RTrim(textOf(s.valueAt(row, s.fieldPos(field))));
 }
 
-double rowNumber(const MatrixStore& store, long row, const char* field) {
+double numericField(const MatrixStore& store, long row, const char* field) {
   const ArrayServer& s = store.server();
   const ArrayValue v = s.valueAt(row, s.fieldPos(field));
   return std::holds_alternative<double>(v) ? std::get<double>(v) : 0.0;

@@ -203,7 +203,7 @@ std::vector<std::string> distinctTexts(const MatrixStore& store, const char* fie
 // The text of a field of a row of the store without trailing blanks ("" for a number).
 std::string rowText(const MatrixStore& store, long row, const char* field);
 // The number in a field of a row of the store (0 for a text).
-double rowNumber(const MatrixStore& store, long row, const char* field);
+double numericField(const MatrixStore& store, long row, const char* field);
 
 // The text of a code field: the number right-aligned in 3 characters, wider when it has more
 // digits (a code is never shown as asterisks).

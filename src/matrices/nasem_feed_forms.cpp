@@ -88,7 +88,7 @@ std::optional<std::string> NasemNewFeedForm::saveRefusal() const {
     return "The feed index must be a whole number from 1 to " + std::to_string(kLargestIndex) + "...";
   // Sample rations find a feed by its index: two feeds never share one.
   for (long r = 1; r <= store()->rowCount(); ++r) {
-    if (rowNumber(*store(), r, "FD_INDEX") == index) {
+    if (numericField(*store(), r, "FD_INDEX") == index) {
       return "The index " + rt::AllTrim(rt::Str(index, 10, 0)) + " is already used by the feed \"" +
              rt::AllTrim(rowText(*store(), r, "FD_NAME")) + "\".\n\nPlease write another index...";
     }
@@ -103,7 +103,7 @@ NasemExistingFeedForm::NasemExistingFeedForm() : NasemFeedForm(kNasemFeedWriteDi
 void NasemExistingFeedForm::readStore(MatrixStore& store, long recno) {
   categories_ = distinctTexts(store, "FD_CATEGRY");
   setKey("uidEdit", rowText(store, recno, "UID"));
-  setKey("feedIndexEdit", codeText(rowNumber(store, recno, "FD_INDEX")));
+  setKey("feedIndexEdit", codeText(numericField(store, recno, "FD_INDEX")));
   setKey("feedNameEdit", rowText(store, recno, "FD_NAME"));
   setKey("feedCategoryCombo", rowText(store, recno, "FD_CATEGRY"));
   setKey("feedTypeCombo", rowText(store, recno, "FD_TYPE"));

@@ -83,7 +83,7 @@ NrcExistingFeedForm::NrcExistingFeedForm() : NrcFeedForm(kFeedWriteSaveAsDialog)
 
 void NrcExistingFeedForm::readStore(MatrixStore& store, long recno) {
   readLists(store);
-  setKey("codeEdit", codeText(rowNumber(store, recno, "Code")));
+  setKey("codeEdit", codeText(numericField(store, recno, "Code")));
   setKey("feedNameEdit", rowText(store, recno, "FeedName"));
   setKey("feedCategoryCombo", rowText(store, recno, "Category"));
   setKey("energyClassCombo", rowText(store, recno, "EnEqClass"));

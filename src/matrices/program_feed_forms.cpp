@@ -110,7 +110,7 @@ ProgramExistingFeedForm::ProgramExistingFeedForm() : ProgramFeedForm(kFeedWriteS
 
 void ProgramExistingFeedForm::readStore(MatrixStore& store, long recno) {
   groups_ = distinctTexts(store, "GRUBU");
-  setKey("codeEdit", codeText(rowNumber(store, recno, "KOD")));
+  setKey("codeEdit", codeText(numericField(store, recno, "KOD")));
   setKey("feedNameEdit", rowText(store, recno, "YM_ADI"));
   // The price as the matrix holds it: the selected-feed form hands it over as shown.
   setKey("priceEdit", rowText(store, recno, "FIATI"));

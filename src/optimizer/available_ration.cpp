@@ -14,8 +14,9 @@ using problem::Row;
 
 const std::string kBlank(11, ' ');
 
-double M3(double x) { return roundDecimals(x, 3); }
-std::string N3(double x) { return rt::Str(x, 11, 3); }
+// The available figures are rounded to, and written with, the 3 decimals of a problem cell.
+double roundedToCell(double x) { return roundDecimals(x, 3); }
+std::string cellText(double x) { return rt::Str(x, 11, 3); }
 
 const std::string& cellOf(const Row& row, int k) {
   static const std::string none;
@@ -72,7 +73,7 @@ double supplyOf(const ActiveProblem& p, const Available& a, int r) {
   if (r < 0 || static_cast<std::size_t>(r) >= p.activeMatrix.size()) return 0.0;
   const auto& row = p.activeMatrix[static_cast<std::size_t>(r)];
   double s = 0;
-  for (std::size_t k = 0; k < a.feeds.size(); ++k) s += M3(number(row, a.feeds[k]) * a.dm[k]);
+  for (std::size_t k = 0; k < a.feeds.size(); ++k) s += roundedToCell(number(row, a.feeds[k]) * a.dm[k]);
   return s;
 }
 
@@ -97,11 +98,11 @@ std::vector<double> availableRationNutrients(const ActiveProblem& p) {
   }
   if (dmi >= 0) s[static_cast<std::size_t>(dmi)] = a.dmTotal;
   double dmPercent = 0;
-  if (a.asFedTotal > 0) dmPercent = M3(a.dmTotal / a.asFedTotal * 100);
+  if (a.asFedTotal > 0) dmPercent = roundedToCell(a.dmTotal / a.asFedTotal * 100);
   if (a.dmRow >= 0) s[static_cast<std::size_t>(a.dmRow)] = dmPercent;
   const int water = positionOf(p.nutrientNames, "WATER");
   if (water >= 0 && p.nutrientSystem != problem::kInraSystem)
-    s[static_cast<std::size_t>(water)] = dmPercent != 0 ? M3(100 - dmPercent) : 0.0;
+    s[static_cast<std::size_t>(water)] = dmPercent != 0 ? roundedToCell(100 - dmPercent) : 0.0;
   return s;
 }
 
@@ -111,9 +112,9 @@ void availableNutrientValues(ActiveProblem& p) {
   const std::vector<double> s = availableRationNutrients(p);
   for (std::size_t j = 0; j < p.nutrientEntry.size() && j < s.size(); ++j) {
     Row& row = p.nutrientEntry[j];
-    row[problem::nutrientCell::AVAILABLE] = N3(s[j]);
+    row[problem::nutrientCell::AVAILABLE] = cellText(s[j]);
     const double v = number(row, problem::nutrientCell::SOLUTION);
-    row[problem::nutrientCell::AVAILABLE_CHANGE] = v == 0 && s[j] == 0 ? kBlank : N3(M3(v - s[j]));
+    row[problem::nutrientCell::AVAILABLE_CHANGE] = v == 0 && s[j] == 0 ? kBlank : cellText(roundedToCell(v - s[j]));
   }
 }
 
@@ -131,10 +132,10 @@ void availableRatioValueList(ActiveProblem& p) {
     }
     const double n = supplyOf(p, a, num);
     const double d = supplyOf(p, a, den);
-    const double r = d > 0 ? M3(n / d) : 0.0;
-    row[problem::ratioCell::AVAILABLE] = N3(r);
+    const double r = d > 0 ? roundedToCell(n / d) : 0.0;
+    row[problem::ratioCell::AVAILABLE] = cellText(r);
     const double v = rt::Val(rt::AllTrim(row[problem::ratioCell::SOLUTION]));
-    if (v != 0) row[problem::ratioCell::AVAILABLE_CHANGE] = N3(M3(v - r));
+    if (v != 0) row[problem::ratioCell::AVAILABLE_CHANGE] = cellText(roundedToCell(v - r));
   }
   p.ratioChanged = true;
 }
@@ -149,9 +150,9 @@ void availableGroupValueList(ActiveProblem& p) {
       for (std::size_t k = 0; k < a.feeds.size(); ++k) t += number(p.groupMembership[g], a.feeds[k]) * a.dm[k];
     }
     Row& row = p.groupEntry[g];
-    row[problem::grp::AVAILABLE] = N3(t);
+    row[problem::grp::AVAILABLE] = cellText(t);
     const double v = number(row, problem::grp::SOLUTION);
-    row[problem::grp::AVAILABLE_CHANGE] = v == 0 && t == 0 ? kBlank : N3(v - t);
+    row[problem::grp::AVAILABLE_CHANGE] = v == 0 && t == 0 ? kBlank : cellText(v - t);
   }
 }
 
@@ -160,7 +161,7 @@ double availableRationCost(const std::vector<Row>& feedRows, double kilogramsPer
   for (const Row& row : feedRows) {
     const std::string& cell = cellOf(row, problem::feedCell::AVAILABLE);
     if (rt::IsBlank(cell)) continue;
-    cost += M3(rt::Val(cell) * number(row, problem::feedCell::PRICE) / kilogramsPerPriceUnit);
+    cost += roundedToCell(rt::Val(cell) * number(row, problem::feedCell::PRICE) / kilogramsPerPriceUnit);
   }
   return cost;
 }

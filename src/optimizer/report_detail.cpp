@@ -101,11 +101,7 @@ class DetailReport {
     reports::setSummary(false);
     t_.roughageSplit = c_.split;
     percent_ = c_.mixingMode == kPercentMode;
-    if (percent_) {
-      mix_ = {"Air", "Dry,", "-----%-----"};
-    } else {
-      mix_ = {"In the", "Mixer,", "---Kg/Kg---"};
-    }
+    mix_ = reports::mixingCaptions(percent_);
     animals_ = rt::Val(c_.animalCountText);
     kilogramsPerPriceUnit_ = problem::kilogramsPerWeightUnit(c_.weightUnitText);
     f_ = passOverFeeds(run_, animals_);
@@ -113,7 +109,7 @@ class DetailReport {
     if (!run_.reachedOptimum) {
       // The last basis of a run without an optimum is no ration: like the problem's blanked
       // solution cells, the report lists no feed and no cost.
-      out_.line(B(7) + "No optimum solution was found: no ration is listed.");
+      out_.line(blanks(7) + "No optimum solution was found: no ration is listed.");
     } else {
       if (c_.showSelectedFeeds) selectedFeeds();
       if (c_.showUnselectedFeeds && f_.selectedCount != run_.feedCount) unselectedFeeds();
@@ -151,35 +147,35 @@ class DetailReport {
 
  private:
   void heading() {
-    out_.raw(C(programTitle(), 100));
-    out_.raw(C("OPTIMAL & MANUAL RATION FORMULATION PROGRAM", 100));
-    out_.raw(C("Date: " + c_.date + B(2) + "Time: " + c_.time, 100));
+    out_.raw(centred(programTitle(), 100));
+    out_.raw(centred("OPTIMAL & MANUAL RATION FORMULATION PROGRAM", 100));
+    out_.raw(centred("Date: " + c_.date + blanks(2) + "Time: " + c_.time, 100));
     out_.blank();
-    out_.raw(C("OPTIMAL SOLUTION REPORT-DETAIL", 100));
+    out_.raw(centred("OPTIMAL SOLUTION REPORT-DETAIL", 100));
     out_.blank();
     if (!c_.producerHeadingLines.empty()) {
-      out_.line(B(5) + "§ PRODUCER DETAIL (Operation-Ration):");
-      for (const auto& l : c_.producerHeadingLines) out_.line(B(7) + l);
+      out_.line(blanks(5) + "§ PRODUCER DETAIL (Operation-Ration):");
+      for (const auto& l : c_.producerHeadingLines) out_.line(blanks(7) + l);
     } else {
       const std::string name = problemFileStem(c_.problemFile);
-      out_.line(B(5) + "§ FILE: " + "Data File..: " + name + ".RVD");
-      out_.line(B(14) + "Report File.: " + name + ".TXT");
-      out_.line(B(14) + "Data/Report File Directory: " + problemFileFolder(c_.problemFile));
+      out_.line(blanks(5) + "§ FILE: " + "Data File..: " + name + ".RVD");
+      out_.line(blanks(14) + "Report File.: " + name + ".TXT");
+      out_.line(blanks(14) + "Data/Report File Directory: " + problemFileFolder(c_.problemFile));
     }
     out_.blank();
-    out_.line(B(5) + style_.detailAnimalHeading);
-    for (const auto& l : c_.animalDescriptionLines) out_.line(B(7) + l);
+    out_.line(blanks(5) + style_.detailAnimalHeading);
+    for (const auto& l : c_.animalDescriptionLines) out_.line(blanks(7) + l);
     out_.blank();
     if (run_.reachedOptimum) {
-      out_.line(B(5) + "§ SOLUTION STATUS: Optimum Solution Found.");
+      out_.line(blanks(5) + "§ SOLUTION STATUS: Optimum Solution Found.");
     } else {
-      out_.line(B(5) + "§ SOLUTION STATUS: Optimum Solution Not Found.");
-      out_.line(B(7) + "Check the limits and data...");
+      out_.line(blanks(5) + "§ SOLUTION STATUS: Optimum Solution Not Found.");
+      out_.line(blanks(7) + "Check the limits and data...");
     }
     out_.blank();
     const std::string noCost = "No optimum solution: no daily cost.";
-    const std::string cost = NT(f_.cost, 3);
-    out_.line(B(5) + "§ COST STATUS: " +
+    const std::string cost = trimmedNumberText(f_.cost, 3);
+    out_.line(blanks(5) + "§ COST STATUS: " +
               (run_.reachedOptimum ? "Daily Cost = " + cost + style_.detailCostWord + c_.currencyText + "/Day"
                            : noCost));
     t_.costStatusText = run_.reachedOptimum ? "Daily Cost = " + cost + " per Animal " + c_.currencyText + "/Day"
@@ -188,24 +184,24 @@ class DetailReport {
     c_.weightUnitText = rt::Left(c_.weightUnitText, 4);
     units_ = c_.currencyText + "/" + c_.weightUnitText;
     out_.blank();
-    out_.line(B(5) + "§ CURRENT SOLUTION:");
+    out_.line(blanks(5) + "§ CURRENT SOLUTION:");
   }
 
   void selectedFeeds() {
-    out_.line(B(7) + "a) Selected Feed Ingredients:");
+    out_.line(blanks(7) + "a) Selected Feed Ingredients:");
     const std::string herd = rt::Str(animals_, 0, 0) + " Ani.";
-    out_.line(B(7) + C("Feed Ingredient", 30) + B(1) + B(10) + B(1) + C("Actual", 11) + B(1) +
-              C("in Total", 11) + B(1) + C(mix_[0], 11) + B(1) + C(herd, 12));
-    out_.line(B(7) + C("Name", 30) + B(1) + C("Price,", 10) + B(1) + C("DM Input,", 11) + B(1) +
-              C("DM,", 11) + B(1) + C(mix_[1], 11) + B(1) + C("GPD,", 12));
-    out_.line(B(7) + D(U'-', 30) + B(1) + C(units_, 10, U'-') + B(1) + C(kDailyAmountCaption, 11, U'-') +
-              B(1) + "-----%-----" + B(1) + C(mix_[2], 11) + B(1) + C(kDailyAmountCaption, 12, U'-'));
-    t_.selectedFeedCaptions.push_back({C("Feed Ingredient", 30), B(10), C("Actual", 11), C("in Total", 11),
-                             C(mix_[0], 11), C(herd, 12)});
-    t_.selectedFeedCaptions.push_back({C("Name", 30), C("Price,", 10), C("DM Input,", 11), C("DM,", 11),
-                             C(mix_[1], 11), C("GPD,", 12)});
-    t_.selectedFeedCaptions.push_back({B(30), C(units_, 10), C(kDailyAmountCaption, 11), C("%", 11),
-                             C(rt::StrTran(mix_[2], "-"), 11), C(kDailyAmountCaption, 11)});
+    out_.line(blanks(7) + centred("Feed Ingredient", 30) + blanks(1) + blanks(10) + blanks(1) + centred("Actual", 11) + blanks(1) +
+              centred("in Total", 11) + blanks(1) + centred(mix_.firstLine, 11) + blanks(1) + centred(herd, 12));
+    out_.line(blanks(7) + centred("Name", 30) + blanks(1) + centred("Price,", 10) + blanks(1) + centred("DM Input,", 11) + blanks(1) +
+              centred("DM,", 11) + blanks(1) + centred(mix_.secondLine, 11) + blanks(1) + centred("GPD,", 12));
+    out_.line(blanks(7) + repeated(U'-', 30) + blanks(1) + centred(units_, 10, U'-') + blanks(1) + centred(kDailyAmountCaption, 11, U'-') +
+              blanks(1) + "-----%-----" + blanks(1) + centred(mix_.unitLine, 11) + blanks(1) + centred(kDailyAmountCaption, 12, U'-'));
+    t_.selectedFeedCaptions.push_back({centred("Feed Ingredient", 30), blanks(10), centred("Actual", 11), centred("in Total", 11),
+                             centred(mix_.firstLine, 11), centred(herd, 12)});
+    t_.selectedFeedCaptions.push_back({centred("Name", 30), centred("Price,", 10), centred("DM Input,", 11), centred("DM,", 11),
+                             centred(mix_.secondLine, 11), centred("GPD,", 12)});
+    t_.selectedFeedCaptions.push_back({blanks(30), centred(units_, 10), centred(kDailyAmountCaption, 11), centred("%", 11),
+                             centred(mix_.unitCell(), 11), centred(kDailyAmountCaption, 11)});
 
     std::vector<ListedFeed> roughages, concentrates, all;
     double shareTotal = 0, mixTotal = 0;
@@ -214,15 +210,15 @@ class DetailReport {
       if (!(amount > 0)) continue;
       const double a = givenPerDay(run_, j, amount, animals_);
       const double mix = mixingValue(a, f_.gpdTotal, c_.mixingMode);
-      const std::string mixText = percent_ ? N(M(mix, 2), 11, 2) : N(M(mix, 0), 11, 0);
+      const std::string mixText = percent_ ? numberText(roundDecimals(mix, 2), 11, 2) : numberText(roundDecimals(mix, 0), 11, 0);
       mixTotal += mix;
       const double share = dryMatterShare(amount, f_.dmTotal);
       shareTotal += share;
-      const std::string shareText = N(M(share, 2), 11, 2);
-      Cells row = {L(key(run_, j), 30), N(shownPrice(j), 10, 3), R(N(M(amount, 3), 11, 3), 11),
-                   R(shareText, 11),    R(mixText, 11),           N(M(a, 3), 11, 3)};
-      std::string line = B(7) + L(c_.shownName(key(run_, j)), 30);
-      for (std::size_t i = 1; i < row.size(); ++i) line += B(1) + row[i];
+      const std::string shareText = numberText(roundDecimals(share, 2), 11, 2);
+      Cells row = {leftAligned(key(run_, j), 30), numberText(shownPrice(j), 10, 3), rightAligned(numberText(roundDecimals(amount, 3), 11, 3), 11),
+                   rightAligned(shareText, 11),    rightAligned(mixText, 11),           numberText(roundDecimals(a, 3), 11, 3)};
+      std::string line = blanks(7) + leftAligned(c_.shownName(key(run_, j)), 30);
+      for (std::size_t i = 1; i < row.size(); ++i) line += blanks(1) + row[i];
       ListedFeed feed{std::move(line), std::move(row), a};
       if (!c_.split) {
         all.push_back(std::move(feed));
@@ -242,40 +238,40 @@ class DetailReport {
       for (const auto& feed : all) out_.line(feed.line);
       for (const auto& feed : all) t_.selectedFeedRows.push_back(feed.row);
     }
-    shareTotal = M(shareTotal, 2);
-    mixTotal = M(mixTotal, 2);
-    out_.line(B(7) + D(U'-', 30) + B(1) + D(U'-', 10) + B(1) + D(U'-', 11) + B(1) + D(U'-', 11) +
-              B(1) + D(U'-', 11) + B(1) + D(U'-', 12));
+    shareTotal = roundDecimals(shareTotal, 2);
+    mixTotal = roundDecimals(mixTotal, 2);
+    out_.line(blanks(7) + repeated(U'-', 30) + blanks(1) + repeated(U'-', 10) + blanks(1) + repeated(U'-', 11) + blanks(1) + repeated(U'-', 11) +
+              blanks(1) + repeated(U'-', 11) + blanks(1) + repeated(U'-', 12));
     const int d = percent_ ? 2 : 0;
     const std::string total = kAmountTotalLabel;
-    out_.line(B(7) + L(total, 30) + R("-", 8) + B(4) + R(N(f_.dmTotal, 11, 3), 11) + B(1) +
-              R(N(shareTotal, 11, 2), 11) + B(1) + R(N(mixTotal, 11, d), 11) + B(1) +
-              R(N(M(f_.gpdTotal, 3), 11, 3), 11));
-    t_.selectedFeedRows.push_back({L(total, 30), C("-", 10), R(N(f_.dmTotal, 11, 3), 11),
-                             R(N(shareTotal, 11, 2), 11), R(N(mixTotal, 11, d), 11),
-                             R(N(f_.gpdTotal, 11, 3), 11)});
+    out_.line(blanks(7) + leftAligned(total, 30) + rightAligned("-", 8) + blanks(4) + rightAligned(numberText(f_.dmTotal, 11, 3), 11) + blanks(1) +
+              rightAligned(numberText(shareTotal, 11, 2), 11) + blanks(1) + rightAligned(numberText(mixTotal, 11, d), 11) + blanks(1) +
+              rightAligned(numberText(roundDecimals(f_.gpdTotal, 3), 11, 3), 11));
+    t_.selectedFeedRows.push_back({leftAligned(total, 30), centred("-", 10), rightAligned(numberText(f_.dmTotal, 11, 3), 11),
+                             rightAligned(numberText(shareTotal, 11, 2), 11), rightAligned(numberText(mixTotal, 11, d), 11),
+                             rightAligned(numberText(f_.gpdTotal, 11, 3), 11)});
   }
 
   // A group of the split: its heading line (not cut) and marker row, then its feeds. The
   // roughage rows go into the table before the concentrate heading, as the text has them.
   void group(const std::string& marker, const std::vector<ListedFeed>& feeds) {
     if (feeds.empty()) return;
-    out_.raw(B(7) + L(marker, 100));
-    t_.selectedFeedRows.push_back({L(marker, 30), B(11), B(11), B(11), B(11), B(11)});
+    out_.raw(blanks(7) + leftAligned(marker, 100));
+    t_.selectedFeedRows.push_back({leftAligned(marker, 30), blanks(11), blanks(11), blanks(11), blanks(11), blanks(11)});
     for (const auto& feed : feeds) out_.line(feed.line);
     for (const auto& feed : feeds) t_.selectedFeedRows.push_back(feed.row);
   }
 
   void unselectedFeeds() {
     out_.blank();
-    out_.line(B(7) + "b) Unselected Feed Ingredients:");
-    out_.line(B(7) + C("Feed Ingredient", 30) + B(1) + B(10) + B(17) + C("Max**", 11));
-    out_.line(B(7) + C("Name", 30) + B(1) + C("Price,", 10) + B(1) + C("MPCFU*", 15) + B(1) +
-              C("Price", 11));
-    out_.line(B(7) + D(U'-', 30) + B(1) + C(units_, 10, U'-') + B(1) + D(U'-', 15) + B(1) +
-              D(U'-', 11));
-    t_.unselectedFeedCaptions.push_back({C("Feed Ingredient", 30), C("Price,", 10), B(15), C("Max**", 11)});
-    t_.unselectedFeedCaptions.push_back({C("Name", 30), C(units_, 10), C("MPCFU*", 15), C("Price", 11)});
+    out_.line(blanks(7) + "b) Unselected Feed Ingredients:");
+    out_.line(blanks(7) + centred("Feed Ingredient", 30) + blanks(1) + blanks(10) + blanks(17) + centred("Max**", 11));
+    out_.line(blanks(7) + centred("Name", 30) + blanks(1) + centred("Price,", 10) + blanks(1) + centred("MPCFU*", 15) + blanks(1) +
+              centred("Price", 11));
+    out_.line(blanks(7) + repeated(U'-', 30) + blanks(1) + centred(units_, 10, U'-') + blanks(1) + repeated(U'-', 15) + blanks(1) +
+              repeated(U'-', 11));
+    t_.unselectedFeedCaptions.push_back({centred("Feed Ingredient", 30), centred("Price,", 10), blanks(15), centred("Max**", 11)});
+    t_.unselectedFeedCaptions.push_back({centred("Name", 30), centred(units_, 10), centred("MPCFU*", 15), centred("Price", 11)});
     std::vector<ListedFeed> feeds;
     for (std::size_t j = 1; j <= run_.feedCount; ++j) {
       if (f_.amount[j - 1] > 0) continue;
@@ -286,12 +282,12 @@ class DetailReport {
       // unit, as the price column's caption says; the run's are per kg.
       const double u =
           asFedReducedCost(reduced, run_.dryMatterPosition > 0, dmPercent(run_, j)) * kilogramsPerPriceUnit_;
-      const std::string mpcfu = R(N(u, 15, 3), 15);
+      const std::string mpcfu = rightAligned(numberText(u, 15, 3), 15);
       const double maxPrice = shownPrice(j) - u;
       const std::string maxText = maximumPriceText(maxPrice);
-      Cells row = {L(key(run_, j), 30), N(shownPrice(j), 10, 3), mpcfu, maxText};
-      std::string line = B(7) + L(c_.shownName(key(run_, j)), 30) + B(1) + row[1] + B(1) + mpcfu +
-                         B(1) + maxText;
+      Cells row = {leftAligned(key(run_, j), 30), numberText(shownPrice(j), 10, 3), mpcfu, maxText};
+      std::string line = blanks(7) + leftAligned(c_.shownName(key(run_, j)), 30) + blanks(1) + row[1] + blanks(1) + mpcfu +
+                         blanks(1) + maxText;
       feeds.push_back({std::move(line), std::move(row), maxPrice});
     }
     sortLargestFirst(feeds);
@@ -318,7 +314,7 @@ class DetailReport {
     if (section == Section::Feed && req) *req = divideOrZero(*req, modelPerShown);
     std::string reqText, shadow, mark;
     if (req) {
-      reqText = N(*req, 11, 3);
+      reqText = numberText(*req, 11, 3);
       std::string price;
       if (section == Section::Feed) {
         price = shadowPriceCell(feedLimitShadowPrice(feedLimitKind(r), reducedCost(feed)) * modelPerShown);
@@ -329,30 +325,30 @@ class DetailReport {
       }
       // Without an optimum there is no formula cost to change: the column stays blank, as the
       // result grids leave it.
-      shadow = run_.reachedOptimum ? R(price, 11) : B(11);
+      shadow = run_.reachedOptimum ? rightAligned(price, 11) : blanks(11);
       mark = run_.limitMark(r, calculated, *req, 3);
     } else if (section == Section::Feed) {
-      reqText = B(11);
-      shadow = B(11);
-      mark = B(5);
+      reqText = blanks(11);
+      shadow = blanks(11);
+      mark = blanks(5);
     } else {
-      reqText = R("-" + B(3), 11);
-      shadow = R("-" + B(section == Section::Group ? 4 : 3), 11);
-      mark = B(7);
+      reqText = rightAligned("-" + blanks(3), 11);
+      shadow = rightAligned("-" + blanks(section == Section::Group ? 4 : 3), 11);
+      mark = blanks(7);
     }
     const std::string kind = r <= run_.constraintTypes.size() ? run_.constraintTypes[r - 1] : std::string();
-    Cells row = {mark + L(name, 30), C(kind, 8), R(reqText, 11), R(calculatedText, 11), shadow};
-    out_.line((shown ? mark + L(*shown, 30) : row[0]) + B(1) + row[1] + B(1) + row[2] + B(1) +
-              row[3] + B(1) + row[4]);
+    Cells row = {mark + leftAligned(name, 30), centred(kind, 8), rightAligned(reqText, 11), rightAligned(calculatedText, 11), shadow};
+    out_.line((shown ? mark + leftAligned(*shown, 30) : row[0]) + blanks(1) + row[1] + blanks(1) + row[2] + blanks(1) +
+              row[3] + blanks(1) + row[4]);
     table.push_back(std::move(row));
   }
 
   Cells limitCaptionsTopRow() const {
-    return {C("Limit", 30), C("Limit", 8), C(style_.requiredCaption, 11), C("Calculated", 11),
-            C("Shadow***", 11)};
+    return {centred("Limit", 30), centred("Limit", 8), centred(style_.requiredCaption, 11), centred("Calculated", 11),
+            centred("Shadow***", 11)};
   }
   static Cells limitCaptionsBottomRow() {
-    return {C("Name", 30), C("Type", 8), C("Value", 11), C("Value", 11), C("Price", 11)};
+    return {centred("Name", 30), centred("Type", 8), centred("Value", 11), centred("Value", 11), centred("Price", 11)};
   }
   void limitCaptions(reports::CellTable& captions) {
     captions.push_back(limitCaptionsTopRow());
@@ -377,7 +373,7 @@ class DetailReport {
     const std::size_t n = std::min(coefficients.size(), f_.amount.size());
     for (std::size_t j = 1; j <= n; ++j) {
       if (amountOf(j) != 0 && coefficients[j - 1] != 0) {
-        sum += M(coefficients[j - 1] * factor * amountOf(j), decimals);
+        sum += roundDecimals(coefficients[j - 1] * factor * amountOf(j), decimals);
       }
     }
     return sum;
@@ -398,7 +394,7 @@ class DetailReport {
       if (run_.requestedRowValue(r)) multiplierIndex_[r - 1] = ++k;
     }
     if (c_.showNutrientLimits || c_.showRatioLimits || c_.showFeedLimits || c_.showGroupLimits) {
-      out_.line(B(5) + "§ LIMITATIONS:");
+      out_.line(blanks(5) + "§ LIMITATIONS:");
     }
     const std::size_t ratios = run_.ratioRows();
     const std::size_t groups = run_.groupRows();
@@ -413,14 +409,14 @@ class DetailReport {
   }
 
   void nutrients() {
-    out_.line(B(7) + C("Limit", 30) + B(1) + C("Limit", 8) + B(1) + C(style_.requiredCaption, 11) + B(1) +
-              C("Calculated", 11) + B(1) + C("Shadow***", 11));
-    out_.line(B(7) + C("Name", 30) + B(1) + C("Type", 8) + B(1) + C("Value", 11) + B(1) +
-              C("Value", 11) + B(1) + C("Price", 11));
-    out_.line(B(7) + D(U'-', 30) + B(1) + D(U'-', 8) + B(1) + D(U'-', 11) + B(1) + D(U'-', 11) +
-              B(1) + D(U'-', 11));
+    out_.line(blanks(7) + centred("Limit", 30) + blanks(1) + centred("Limit", 8) + blanks(1) + centred(style_.requiredCaption, 11) + blanks(1) +
+              centred("Calculated", 11) + blanks(1) + centred("Shadow***", 11));
+    out_.line(blanks(7) + centred("Name", 30) + blanks(1) + centred("Type", 8) + blanks(1) + centred("Value", 11) + blanks(1) +
+              centred("Value", 11) + blanks(1) + centred("Price", 11));
+    out_.line(blanks(7) + repeated(U'-', 30) + blanks(1) + repeated(U'-', 8) + blanks(1) + repeated(U'-', 11) + blanks(1) + repeated(U'-', 11) +
+              blanks(1) + repeated(U'-', 11));
     limitCaptions(t_.nutrientLimitCaptions);
-    out_.line(B(7) + style_.nutrientsItem);
+    out_.line(blanks(7) + style_.nutrientsItem);
     double dm = divideOrZero(f_.dmTotal, f_.asFedTotal);
     if (dm != 0) dm *= 100;
     const std::size_t feedColumns = run_.nutrientRowsMatrix.empty() ? 0 : run_.nutrientRowsMatrix.front().size();
@@ -442,7 +438,7 @@ class DetailReport {
         const auto i = static_cast<std::size_t>(it - c_.nutrientNames.begin());
         printed += "," + (i < c_.nutrientUnits.size() ? c_.nutrientUnits[i] : std::string());
       }
-      limitRow(r, Section::Nutrient, printed, calculated, N(M(calculated, 3), 11, 3),
+      limitRow(r, Section::Nutrient, printed, calculated, numberText(roundDecimals(calculated, 3), 11, 3),
                t_.nutrientLimitRows, divideOrZero(1.0, style_.scale(n)));
     }
   }
@@ -450,7 +446,7 @@ class DetailReport {
   void ratioLimits() {
     limitCaptions(t_.ratioLimitCaptions);
     out_.raw("");
-    out_.raw(B(7) + style_.ratiosItem);
+    out_.raw(blanks(7) + style_.ratiosItem);
     for (std::size_t k = 1; k <= run_.ratioRows(); ++k) {
       const std::size_t r = run_.nutrientRowCount + k;
       if (r > run_.constraintNames.size()) break;
@@ -464,8 +460,8 @@ class DetailReport {
       const double num = weightedSum(matrixRow(run_.nutrientRowsMatrix, i), style_.scale(name(i)), 12);
       const double den = weightedSum(matrixRow(run_.nutrientRowsMatrix, h), style_.scale(name(h)), 12);
       double calculated = divideOrZero(num, den);
-      if (calculated != 0) calculated = M(calculated, 3);
-      limitRow(r, Section::Ratio, run_.constraintNames[r - 1], calculated, N(calculated, 11, 3),
+      if (calculated != 0) calculated = roundDecimals(calculated, 3);
+      limitRow(r, Section::Ratio, run_.constraintNames[r - 1], calculated, numberText(calculated, 11, 3),
                t_.ratioLimitRows, den);
     }
   }
@@ -476,7 +472,7 @@ class DetailReport {
     // The limits, the amounts and their prices on the basis the limits were typed on.
     std::string item = style_.feedsItem;
     if (!item.empty() && item.back() == ':') item.pop_back();
-    out_.line(B(7) + item + " (" + run_.feedLimitUnit() + "):");
+    out_.line(blanks(7) + item + " (" + run_.feedLimitUnit() + "):");
     t_.feedLimitUnit = run_.feedLimitUnit();
     for (std::size_t r = first; r <= last; ++r) {
       const std::string& name = run_.constraintNames[r - 1];
@@ -487,7 +483,7 @@ class DetailReport {
       const double dryMatter = run_.limitDryMatterOf(j);
       const double calculated = divideOrZero(amountOf(j), dryMatter);
       const std::string shown = c_.shownName(name);
-      limitRow(r, Section::Feed, name, calculated, N(M(calculated, 3), 11, 3), t_.feedLimitRows, dryMatter,
+      limitRow(r, Section::Feed, name, calculated, numberText(roundDecimals(calculated, 3), 11, 3), t_.feedLimitRows, dryMatter,
                &shown, j);
     }
   }
@@ -495,11 +491,11 @@ class DetailReport {
   void groupLimits(std::size_t before) {
     out_.blank();
     limitCaptions(t_.groupLimitCaptions);
-    out_.line(B(7) + style_.groupsItem);
+    out_.line(blanks(7) + style_.groupsItem);
     for (std::size_t k = 1; k <= run_.groupRows(); ++k) {
       const std::size_t r = before + k;
       const double calculated = weightedSum(matrixRow(run_.groupMembership, k), 1.0, 14);
-      limitRow(r, Section::Group, run_.constraintNames[r - 1], calculated, N(M(calculated, 3), 11, 3),
+      limitRow(r, Section::Group, run_.constraintNames[r - 1], calculated, numberText(roundDecimals(calculated, 3), 11, 3),
                t_.groupLimitRows, 1.0);
     }
   }
@@ -507,17 +503,17 @@ class DetailReport {
   void footnotes() {
     if (run_.reachedOptimum && f_.selectedCount != run_.feedCount) {
       out_.blank();
-      out_.line(B(7) + "*Marginal Price Change for Use.");
-      out_.line(B(7) +
+      out_.line(blanks(7) + "*Marginal Price Change for Use.");
+      out_.line(blanks(7) +
                 "**The maximum price at which a feed ingredient can be purchased to be included "
                 "in the formula.");
     } else {
       out_.blank();
     }
-    out_.line(B(7) + style_.shadowFootnote);
-    out_.raw(B(7) + L("GPD: Given per Day", 100));
+    out_.line(blanks(7) + style_.shadowFootnote);
+    out_.raw(blanks(7) + leftAligned("GPD: Given per Day", 100));
     out_.blank();
-    out_.raw(C("<>", 100));
+    out_.raw(centred("<>", 100));
   }
 
   const SolvedRun& run_;
@@ -527,7 +523,7 @@ class DetailReport {
   ReportText out_;
   FeedPass f_;
   bool percent_ = true;
-  std::array<std::string, 3> mix_;
+  reports::MixingCaptions mix_;
   double animals_ = 0;
   double kilogramsPerPriceUnit_ = 1;
   std::string units_;

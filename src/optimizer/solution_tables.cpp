@@ -16,14 +16,14 @@ namespace {
 
 using problem::ActiveProblem;
 using problem::Row;
-using reports::text::R;
+using reports::text::rightAligned;
 
 // A cell of the problem's result tables: fixed width, as the table's fields hold it.
-std::string N(double x, int w, int d) { return rt::Str(x, w, d); }
+std::string numberText(double x, int w, int d) { return rt::Str(x, w, d); }
 
 const std::string kBlank(11, ' ');
 
-std::string valueText(double value) { return N(roundDecimals(value, 3), 11, 3); }
+std::string valueText(double value) { return numberText(roundDecimals(value, 3), 11, 3); }
 
 // The number a solution cell holds, without its violation marks.
 double cellValue(const std::string& cell) { return rt::Val(rt::StrTran(cell, "*")); }
@@ -31,7 +31,7 @@ double cellValue(const std::string& cell) { return rt::Val(rt::StrTran(cell, "*"
 // "Solution minus other", blank when both are 0.
 std::string changeText(double current, double other) {
   if (current == 0 && other == 0) return kBlank;
-  return N(roundDecimals(current - other, 3), 11, 3);
+  return numberText(roundDecimals(current - other, 3), 11, 3);
 }
 
 void widen(Row& row, int cells) {
@@ -182,7 +182,7 @@ class Extraction {
       if (rt::IsBlank(row[0])) continue;
       const double share = shareOfRation(j < ration_.x.size() ? ration_.x[j] : 0.0);
       sum += share;
-      row[1] = N(roundDecimals(share, 2), 11, 2);
+      row[1] = numberText(roundDecimals(share, 2), 11, 2);
     }
     p_.solutionPercentTotal = roundDecimals(sum, 3);
     if (solved_ && p_.solveCost != 0) p_.optimalSolutionCost = p_.solveCost;
@@ -383,7 +383,7 @@ void writeFeedSolutionCells(ActiveProblem& p, const ResultTables& t, const Probl
       } else if (fed == 0 && av == 0) {
         cell(row, feedCell::AVAILABLE_CHANGE) = kBlank;
       } else {
-        cell(row, feedCell::AVAILABLE_CHANGE) = N(fed - av, 11, 3);
+        cell(row, feedCell::AVAILABLE_CHANGE) = numberText(fed - av, 11, 3);
         p.manualDifferenceTotal += fed - av;
       }
     }
@@ -441,7 +441,7 @@ void writeGroupSolutionCells(ActiveProblem& p, const ResultTables& t, const Prob
     writeSolution(p, p.groupEntry[static_cast<std::size_t>(g)],
                   {grp::SOLUTION, grp::PREVIOUS, grp::PREVIOUS_CHANGE, grp::SAVED, grp::SAVED_CHANGE},
                   {{grp::SOLUTION, result[0]},
-                   {grp::DMI_PERCENT, solved ? N(share, 11, 2) : kBlank},
+                   {grp::DMI_PERCENT, solved ? numberText(share, 11, 2) : kBlank},
                    {grp::SHADOW, result[1]}},
                   p.groupSavedSolutionExists, solved);
   }

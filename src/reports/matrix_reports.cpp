@@ -22,7 +22,7 @@ namespace {
 constexpr char kFormFeed = '\f';
 constexpr int kRowsBeforeNewPage = 58;
 
-std::string pageLine(int block, int page) { return "Page " + N(block, 2, 0) + "." + std::to_string(page); }
+std::string pageLine(int block, int page) { return "Page " + numberText(block, 2, 0) + "." + std::to_string(page); }
 
 bool wordpadViewer() { return activeViewer() == kViewerWordpad; }
 
@@ -30,17 +30,17 @@ bool wordpadViewer() { return activeViewer() == kViewerWordpad; }
 
 std::string priceListText(const std::vector<PricedFeed>& feeds) {
   ReportText r;
-  r.line(B(10) + kProgramName + " " + kProgramVersion + " FEED MATERIAL PRICES");
+  r.line(blanks(10) + kProgramName + " " + kProgramVersion + " FEED MATERIAL PRICES");
   r.blank();
-  r.line(B(5) + C("NO", 5) + C("FEED MATERIAL NAME", 30) + B(1) + R("PRICE", 11));
-  r.line(B(5) + D(U'-', 47));
+  r.line(blanks(5) + centred("NO", 5) + centred("FEED MATERIAL NAME", 30) + blanks(1) + rightAligned("PRICE", 11));
+  r.line(blanks(5) + repeated(U'-', 47));
   int n = 0;
   for (const PricedFeed& f : feeds) {
-    r.line(B(5) + C(N(++n, 3, 0), 5) + L(rt::AllTrim(f.name), 30) + B(1) +
-           R(rt::AllTrim(f.price), 11));
+    r.line(blanks(5) + centred(numberText(++n, 3, 0), 5) + leftAligned(rt::AllTrim(f.name), 30) + blanks(1) +
+           rightAligned(rt::AllTrim(f.price), 11));
   }
-  r.line(B(5) + D(U'-', 47));
-  r.line(B(5) + C("<>", 47));
+  r.line(blanks(5) + repeated(U'-', 47));
+  r.line(blanks(5) + centred("<>", 47));
   return r.str();
 }
 
@@ -66,10 +66,10 @@ std::string activeMatrixText(const ActiveMatrixInput& in) {
       ++placed;
       columns.push_back(placed <= F ? placed - 1 : -1);
     }
-    std::string captions = block == 1 ? B(2) + L("Nutrient", 15) : B(3);
+    std::string captions = block == 1 ? blanks(2) + leftAligned("Nutrient", 15) : blanks(3);
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (block == 1 || c > 0) captions += ' ';
-      captions += columns[c] < 0 ? B(11) : R(rt::AllTrim(in.feeds[columns[c]]), 11);
+      captions += columns[c] < 0 ? blanks(11) : rightAligned(rt::AllTrim(in.feeds[columns[c]]), 11);
     }
     for (int i = 0; i < Nn; ++i) {
       if (counter > kRowsBeforeNewPage) {
@@ -80,11 +80,11 @@ std::string activeMatrixText(const ActiveMatrixInput& in) {
         }
         page.blank();
         if (block == 1 && pageNo == 1) {
-          page.line(C(programTitle() + " ACTIVE MATRIX REPORT", kReportWidth));
+          page.line(centred(programTitle() + " ACTIVE MATRIX REPORT", kReportWidth));
           page.blank();
-          page.line(B(2) + L(in.problemName + ".RVD MATRIX", 73) + pageLine(block, pageNo));
+          page.line(blanks(2) + leftAligned(in.problemName + ".RVD MATRIX", 73) + pageLine(block, pageNo));
         } else {
-          page.line(B(75) + pageLine(block, pageNo));
+          page.line(blanks(75) + pageLine(block, pageNo));
         }
         page.blank();
         if (pageNo == 1) {
@@ -94,18 +94,18 @@ std::string activeMatrixText(const ActiveMatrixInput& in) {
         }
         counter = 6;
       }
-      std::string row = B(2);
-      if (block == 1) row += L(in.nutrients[i], 15);
+      std::string row = blanks(2);
+      if (block == 1) row += leftAligned(in.nutrients[i], 15);
       const std::vector<std::string>* cells =
           static_cast<std::size_t>(i) < in.matrix.size() ? &in.matrix[i] : nullptr;
       for (int col : columns) {
         row += ' ';
         if (col < 0) {
-          row += B(11);
+          row += blanks(11);
         } else {
           const std::string cell =
               cells && static_cast<std::size_t>(col) < cells->size() ? (*cells)[col] : std::string();
-          row += R(rt::AllTrim(cell), 11);
+          row += rightAligned(rt::AllTrim(cell), 11);
         }
       }
       page.line(row);

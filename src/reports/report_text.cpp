@@ -13,15 +13,15 @@ namespace vexa::reports {
 
 namespace text {
 
-std::string B(int n) { return rt::Space(n); }
+std::string blanks(int n) { return rt::Space(n); }
 
-std::string D(char32_t c, int n) {
+std::string repeated(char32_t c, int n) {
   std::string one;
   rt::appendUtf8(one, c);
   return rt::Replicate(one, n);
 }
 
-std::string L(std::string_view t, int n) { return rt::PadR(t, n); }
+std::string leftAligned(std::string_view t, int n) { return rt::PadR(t, n); }
 namespace {
 
 // A number as the report writes it: blanks, an optional minus, digits, an optional point and
@@ -42,7 +42,7 @@ bool isNumberText(std::string_view t) {
 
 }  // namespace
 
-std::string R(std::string_view t, int n) {
+std::string rightAligned(std::string_view t, int n) {
   // A number is never cut: without its leading blanks it is right-aligned, or written whole.
   if (rt::Len(t) > n && isNumberText(t)) {
     const std::string number = rt::LTrim(t);
@@ -50,13 +50,19 @@ std::string R(std::string_view t, int n) {
   }
   return rt::PadL(t, n);
 }
-std::string C(std::string_view t, int n, char32_t fill) { return rt::PadC(t, n, fill); }
-std::string N(double x, int w, int d) { return widenedNumberText(x, w, d); }
-std::string NT(double x, int d) { return rt::LTrim(N(x, 11, d)); }
-double M(double x, int d) { return roundDecimals(x, d); }
+std::string centred(std::string_view t, int n, char32_t fill) { return rt::PadC(t, n, fill); }
+std::string numberText(double x, int w, int d) { return widenedNumberText(x, w, d); }
+std::string trimmedNumberText(double x, int d) { return rt::LTrim(numberText(x, 11, d)); }
 std::string programTitle() { return std::string(kProgramName) + " V " + kProgramVersion; }
 
 }  // namespace text
+
+MixingCaptions mixingCaptions(bool percentMode) {
+  if (percentMode) return {"Share of", "As Fed,", "-----%-----"};
+  return {"In a", "Mixer Load,", "----Kg-----"};
+}
+
+std::string MixingCaptions::unitCell() const { return rt::StrTran(unitLine, "-"); }
 
 void ReportText::line(std::string_view content) { raw(rt::PadR(content, kReportWidth)); }
 
@@ -74,9 +80,9 @@ ReportStamp reportStampNow() {
 
 void requirementReportHeading(ReportText& out, std::string_view title, std::string_view program,
                               const ReportStamp& stamp) {
-  out.line(text::C(title, kReportWidth));
-  out.line(text::C(program, kReportWidth));
-  out.line(text::C("Date: " + stamp.date + text::B(2) + "Time: " + stamp.time, kReportWidth));
+  out.line(text::centred(title, kReportWidth));
+  out.line(text::centred(program, kReportWidth));
+  out.line(text::centred("Date: " + stamp.date + text::blanks(2) + "Time: " + stamp.time, kReportWidth));
 }
 
 namespace {
@@ -131,17 +137,17 @@ void paragraph(ReportText& out, std::string_view text, int margin) {
 void handedOverRows(ReportText& out, const std::vector<RequirementRow>& rows,
                     const std::vector<std::string>& note, std::string_view none) {
   out.blank();
-  out.line(text::B(5) + "§ ROWS HANDED OVER TO THE NUTRIENT TABLE");
-  for (const std::string& line : note) out.line(text::B(7) + line);
+  out.line(text::blanks(5) + "§ ROWS HANDED OVER TO THE NUTRIENT TABLE");
+  for (const std::string& line : note) out.line(text::blanks(7) + line);
   if (rows.empty()) {
-    wrapped(out, text::B(6), none.empty() ? "NONE" : none, text::B(7));
+    wrapped(out, text::blanks(6), none.empty() ? "NONE" : none, text::blanks(7));
     return;
   }
-  out.line(text::B(7) + text::L("NUTRIENT", kRequirementNameWidth) + text::L("UNIT", kRequirementUnitWidth) +
-           text::R("FIXED", kRequirementCellWidth + 1) + text::R("MINIMUM", kRequirementCellWidth + 1) +
-           text::R("MAXIMUM", kRequirementCellWidth + 1));
+  out.line(text::blanks(7) + text::leftAligned("NUTRIENT", kRequirementNameWidth) + text::leftAligned("UNIT", kRequirementUnitWidth) +
+           text::rightAligned("FIXED", kRequirementCellWidth + 1) + text::rightAligned("MINIMUM", kRequirementCellWidth + 1) +
+           text::rightAligned("MAXIMUM", kRequirementCellWidth + 1));
   for (const RequirementRow& row : rows) {
-    out.line(text::B(7) + text::L(row[0], kRequirementNameWidth) + text::L(row[1], kRequirementUnitWidth) + " " +
+    out.line(text::blanks(7) + text::leftAligned(row[0], kRequirementNameWidth) + text::leftAligned(row[1], kRequirementUnitWidth) + " " +
              row[2] + " " + row[3] + " " + row[4]);
   }
 }

@@ -2,17 +2,20 @@
 // Building fixed-width text reports. A report is one text of lines counted in characters
 // (never bytes), each ended by CR LF; most lines are padded with blanks or cut to the report
 // width of 100 characters. The short helpers lay out one column:
-//   B(n)        n blanks
-//   D(c, n)     the character c repeated n times
-//   L(t, n)     t left-aligned in n characters, cut to n when longer
-//   R(t, n)     t right-aligned in n characters, cut to its first n when longer; a number
-//               (N's text) is never cut: without its leading blanks it fits or stands whole
-//   C(t, n)     t centred in n characters, the odd fill character on the right
-//   N(x, w, d)  x rounded to d decimals (half away from zero), written with d decimals (no
-//               point for 0), right-aligned in w; a number too wide drops decimals first, then
-//               widens the field (widenedNumberText): a report never prints asterisks for it.
-//               Cells of the problem's tables keep rt::Str's fixed width instead.
-//   M(x, d)     roundDecimals(x, d)
+//   blanks(n)                 n blanks
+//   repeated(c, n)            the character c repeated n times
+//   leftAligned(t, n)         t left-aligned in n characters, cut to n when longer
+//   rightAligned(t, n)        t right-aligned in n characters, cut to its first n when longer; a
+//                             number (numberText's text) is never cut: without its leading
+//                             blanks it fits or stands whole
+//   centred(t, n)             t centred in n characters, the odd fill character on the right
+//   numberText(x, w, d)       x rounded to d decimals (half away from zero), written with d
+//                             decimals (no point for 0), right-aligned in w; a number too wide
+//                             drops decimals first, then widens the field (widenedNumberText): a
+//                             report never prints asterisks for it. Cells of the problem's tables
+//                             keep rt::Str's fixed width instead.
+//   trimmedNumberText(x, d)   numberText(x, 11, d) without the blanks in front of it
+// A figure is rounded for a report by roundDecimals (common/number_text.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,18 +28,29 @@ inline constexpr int kReportWidth = 100;
 inline constexpr const char* kCrLf = "\r\n";
 
 namespace text {
-std::string B(int n);
-std::string D(char32_t c, int n);
-std::string L(std::string_view t, int n);
-std::string R(std::string_view t, int n);
-std::string C(std::string_view t, int n, char32_t fill = U' ');
-std::string N(double x, int w, int d);
-// N(x, 11, d) without the blanks in front of it.
-std::string NT(double x, int d);
-double M(double x, int d);
+std::string blanks(int n);
+std::string repeated(char32_t c, int n);
+std::string leftAligned(std::string_view t, int n);
+std::string rightAligned(std::string_view t, int n);
+std::string centred(std::string_view t, int n, char32_t fill = U' ');
+std::string numberText(double x, int w, int d);
+std::string trimmedNumberText(double x, int d);
 // The program's name and version as the first line of a report shows it ("Vexa_Qlv V 2.7E").
 std::string programTitle();
 }  // namespace text
+
+// The three caption lines over the mixing column of the feed tables of the solution and manual
+// reports, each fitting 11 characters centred. In the mixer mode the column holds each feed's kg
+// in one load of the mixer capacity typed for the report; in the percent mode each feed's share
+// in % of the amount given as fed.
+struct MixingCaptions {
+  std::string firstLine;   // "In a", "Share of"
+  std::string secondLine;  // "Mixer Load,", "As Fed,"
+  std::string unitLine;    // the unit centred between dashes: "----Kg-----", "-----%-----"
+  // The unit line's cell in the tables of the exports: the unit without its dashes.
+  std::string unitCell() const;
+};
+MixingCaptions mixingCaptions(bool percentMode);
 
 // A report text built line by line.
 class ReportText {

@@ -155,7 +155,7 @@ TEST_F(ManualReports, SummaryFillsOnlyTheFeedTableAndEmptiesTheCostText) {
   EXPECT_EQ(t.selectedFeedRows[0].size(), 5u);
   // Mixer mode: kg of each feed in a 5000 kg load, no decimals.
   EXPECT_EQ(t.selectedFeedRows[1][3], rt::Str(2439, 11, 0));
-  EXPECT_EQ(rt::AllTrim(t.selectedFeedCaptions[0][3]), "in The");
+  EXPECT_EQ(rt::AllTrim(t.selectedFeedCaptions[0][3]), "In a");
 }
 
 TEST_F(ManualReports, SummaryRationLine) {

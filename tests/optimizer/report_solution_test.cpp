@@ -261,8 +261,8 @@ TEST(ReportTables, DetailFillsEverySectionCellByCell) {
 
   ASSERT_EQ(t.selectedFeedCaptions.size(), 3u);
   EXPECT_EQ(trimmed(t.selectedFeedCaptions[0]),
-            (Row{"Feed Ingredient", "", "Actual", "in Total", "Air", "25 Ani."}));
-  EXPECT_EQ(trimmed(t.selectedFeedCaptions[1]), (Row{"Name", "Price,", "DM Input,", "DM,", "Dry,", "GPD,"}));
+            (Row{"Feed Ingredient", "", "Actual", "in Total", "Share of", "25 Ani."}));
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[1]), (Row{"Name", "Price,", "DM Input,", "DM,", "As Fed,", "GPD,"}));
   EXPECT_EQ(trimmed(t.selectedFeedCaptions[2]), (Row{"", "EUR/Kg", "Kg/Day", "%", "%", "Kg/Day"}));
   // GPD: 4/90*100*25 = 111.111, 8.5/35*100*25 = 607.143, 5.5/88*100*25 = 156.25,
   // 1/89*100*25 = 28.090; total 902.594. Roughages by GPD first, then the concentrates.
@@ -415,8 +415,8 @@ TEST(ReportTables, SummaryFillsOnlyTheSelectedFeeds) {
   EXPECT_EQ(t.costStatusText, "Daily Cost = 5.457 per Animal EUR/Day");
   ASSERT_EQ(t.selectedFeedCaptions.size(), 3u);
   EXPECT_EQ(trimmed(t.selectedFeedCaptions[0]),
-            (Row{"Feed Ingredient", "Actual", "in Total", "Air", "25 Ani.", "Sub"}));
-  EXPECT_EQ(trimmed(t.selectedFeedCaptions[1]), (Row{"Name", "DM Input,", "DM,", "Dry,", "GPD,", "GPD,"}));
+            (Row{"Feed Ingredient", "Actual", "in Total", "Share of", "25 Ani.", "Sub"}));
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[1]), (Row{"Name", "DM Input,", "DM,", "As Fed,", "GPD,", "GPD,"}));
   EXPECT_EQ(trimmed(t.selectedFeedCaptions[2]), (Row{"", "Kg/Day", "%", "%", "Kg/Day", "%"}));
   // Every amount given per day printed at the 3 decimals it is worked out to, and the
   // sub-totals summed from the amounts before they were rounded, so that they add up to the
@@ -444,8 +444,8 @@ TEST(ReportTables, SummaryMixerModeWithoutSplit) {
   summaryReportText(solvedRun(), context(false, false));
   const auto& t = reportTables();
   EXPECT_EQ(trimmed(t.selectedFeedCaptions[0]),
-            (Row{"Feed Ingredient", "Actual", "in Total", "In The", "25 Ani.", ""}));
-  EXPECT_EQ(trimmed(t.selectedFeedCaptions[2]), (Row{"", "Kg/Day", "%", "Kg/Kg", "Kg/Day", "%"}));
+            (Row{"Feed Ingredient", "Actual", "in Total", "In a", "25 Ani.", ""}));
+  EXPECT_EQ(trimmed(t.selectedFeedCaptions[2]), (Row{"", "Kg/Day", "%", "Kg", "Kg/Day", "%"}));
   ASSERT_EQ(t.selectedFeedRows.size(), 5u);
   // Mixer of 5000 kg: 607.14 / 902.594 x 5000 = 3363 kg, and the share of the whole ration;
   // the total is the whole load, as the detail report prints it, not the sum of the rounded

@@ -17,8 +17,8 @@ namespace vexa::reports::testing {
 inline ReportTables detailTables() {
   ReportTables t;
   t.summaryReport = false;
-  t.selectedFeedCaptions = {{"Feed Ingredient", "", "Actual", "in Total", "Air", "1 Ani."},
-                  {"Name", "Price,", "DM Input,", "DM,", "Dry,", "GPD,"},
+  t.selectedFeedCaptions = {{"Feed Ingredient", "", "Actual", "in Total", "Share of", "1 Ani."},
+                  {"Name", "Price,", "DM Input,", "DM,", "As Fed,", "GPD,"},
                   {"", "TL/Kg", "Kg/Kg", "%", "%", "Kg/Kg"}};
   t.selectedFeedRows = {{"ROUGHAGE:                     ", "          ", "", "", "", ""},
                   {"Yonca kuru otu \"A\"           ", "     2.100", "     5.400", "     30.00",
@@ -48,9 +48,9 @@ inline ReportTables detailTables() {
 inline ReportTables summaryTables() {
   ReportTables t;
   t.summaryReport = true;
-  t.selectedFeedCaptions = {{"Feed Ingredient", "Actual", "in Total", "In the", "10 Ani.", ""},
-                  {"Name", "DM Input,", "DM,", "Mixer,", "GPD,", "GPD,"},
-                  {"", "Kg/Kg", "%", "Kg/Kg", "Kg/Kg", "%"}};
+  t.selectedFeedCaptions = {{"Feed Ingredient", "Actual", "in Total", "In a", "10 Ani.", ""},
+                  {"Name", "DM Input,", "DM,", "Mixer Load,", "GPD,", "GPD,"},
+                  {"", "Kg/Kg", "%", "Kg", "Kg/Kg", "%"}};
   t.selectedFeedRows = {{"Yonca kuru otu                ", "     5.400", "     30.00", "       60",
                    "     6.000", "     30.00"},
                   {"Arpa & Mısır <ezme>           ", "    12.600", "     70.00", "      140",

@@ -11,34 +11,34 @@ InraReport::InraReport(const char* programTitle, const char* reportTitle, const 
                        const reports::ReportStamp& stamp) {
   reports::requirementReportHeading(out_, text::programTitle(), programTitle, stamp);
   out_.blank();
-  out_.line(text::B(5) + reportTitle);
+  out_.line(text::blanks(5) + reportTitle);
   out_.blank();
-  out_.line(text::B(5) + "\xC2\xA7 ANIMAL DEFINATION");
-  out_.line(text::B(7) + kindTitle);
+  out_.line(text::blanks(5) + "\xC2\xA7 ANIMAL DEFINATION");
+  out_.line(text::blanks(7) + kindTitle);
 }
 
 void InraReport::value(const char* label, int labelWidth, double value, int width, const char* unit, int decimals,
                        int fieldWidth) {
   std::string number = widenedNumberText(value, width, decimals);
   if (rt::Len(number) < fieldWidth) number = rt::PadL(number, fieldWidth);
-  out_.line(text::B(7) + text::L(label, labelWidth) + number + unit);
+  out_.line(text::blanks(7) + text::leftAligned(label, labelWidth) + number + unit);
 }
 
 void InraReport::trimmed(const char* label, int labelWidth, double value, const char* unit) {
-  out_.line(text::B(7) + text::L(label, labelWidth) + rt::AllTrim(widenedNumberText(value, 6, 2)) + unit);
+  out_.line(text::blanks(7) + text::leftAligned(label, labelWidth) + rt::AllTrim(widenedNumberText(value, 6, 2)) + unit);
 }
 
 void InraReport::textLine(const char* label, int labelWidth, const std::string& value) {
-  out_.line(text::B(7) + text::L(label, labelWidth) + value);
+  out_.line(text::blanks(7) + text::leftAligned(label, labelWidth) + value);
 }
 
 void InraReport::textValue(const char* label, int labelWidth, const std::string& value, int fieldWidth) {
-  out_.line(text::B(7) + text::L(label, labelWidth) + text::R(value, fieldWidth));
+  out_.line(text::blanks(7) + text::leftAligned(label, labelWidth) + text::rightAligned(value, fieldWidth));
 }
 
 void InraReport::requirements() {
   out_.blank();
-  out_.line(text::B(5) + "\xC2\xA7 NUTRIENT REQUIREMENTS");
+  out_.line(text::blanks(5) + "\xC2\xA7 NUTRIENT REQUIREMENTS");
 }
 
 void InraReport::note(const std::string& text) {
@@ -56,15 +56,15 @@ void InraReport::note(const std::string& text) {
       rest = rest.substr(cut + 1);
       head = head.substr(0, cut);
     }
-    out_.line(text::B(kIndent) + head);
+    out_.line(text::blanks(kIndent) + head);
     rest = rt::AllTrim(rest);
   }
-  out_.line(text::B(kIndent) + rest);
+  out_.line(text::blanks(kIndent) + rest);
 }
 
 std::string InraReport::finish(bool directly) {
   if (!directly) out_.blank();
-  out_.line(text::C("<>", reports::kReportWidth));
+  out_.line(text::centred("<>", reports::kReportWidth));
   return out_.str();
 }
 

@@ -8,18 +8,18 @@ namespace vexa::nrc1989 {
 namespace {
 
 using reports::ReportText;
-using reports::text::B;
-using reports::text::C;
-using reports::text::L;
+using reports::text::blanks;
+using reports::text::centred;
+using reports::text::leftAligned;
 
 // An amount: the label in 50 characters, the grams in 5 without decimals, " g".
 void amount(ReportText& out, const char* label, double grams) {
-  out.line(B(7) + L(label, 50) + widenedNumberText(grams, 5, 0) + " g");
+  out.line(blanks(7) + leftAligned(label, 50) + widenedNumberText(grams, 5, 0) + " g");
 }
 // A share of protein consumption: the label in 51 characters (50 for the absorbed protein),
 // "% ", the percentage in 5 with 2 decimals.
 void share(ReportText& out, const char* label, double percent, int labelWidth = 51) {
-  out.line(B(7) + L(label, labelWidth) + "% " + widenedNumberText(percent, 5, 2));
+  out.line(blanks(7) + leftAligned(label, labelWidth) + "% " + widenedNumberText(percent, 5, 2));
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void writeDetailedSection(const Nrc1989Result& r, ReportText& out) {
   amount(out, "EXPECTED SMALL INTESTINE CRUDE PROTEIN (JOURNET):", r.NCPJOURNET);
   amount(out, "EXPECTED SMALL INTESTINE CRUDE PROTEIN (VERITE):", r.NCPVERITE);
   out.blank();
-  out.line(C("<>", reports::kReportWidth));
+  out.line(centred("<>", reports::kReportWidth));
 }
 
 }  // namespace vexa::nrc1989

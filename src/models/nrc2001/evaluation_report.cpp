@@ -14,20 +14,20 @@ namespace vexa::nrc2001 {
 namespace report {
 
 void SectionText::line(std::string_view content, int width, int indent) {
-  raw(B(indent) + L(content, width));
+  raw(blanks(indent) + leftAligned(content, width));
 }
 
 void SectionText::value(std::string_view label, std::string_view valueText, int width, int indent) {
   const std::string content = std::string(label) + std::string(valueText);
-  raw(B(indent) + (rt::Len(content) > width ? content : L(content, width)));
+  raw(blanks(indent) + (rt::Len(content) > width ? content : leftAligned(content, width)));
 }
 
 void SectionText::titled(std::string_view title, int width) {
   line(title, width);
-  line(D(U'-', rt::Len(title)));
+  line(repeated(U'-', rt::Len(title)));
 }
 
-void SectionText::blank(int n) { raw(B(n)); }
+void SectionText::blank(int n) { raw(blanks(n)); }
 
 void SectionText::raw(std::string_view text) {
   text_ += text;
@@ -35,8 +35,8 @@ void SectionText::raw(std::string_view text) {
 }
 
 void SectionText::endMarker(int width, int padTo) {
-  const std::string marker = B(5) + C("<>", width);
-  raw(padTo > rt::Len(marker) ? L(marker, padTo) : marker);
+  const std::string marker = blanks(5) + centred("<>", width);
+  raw(padTo > rt::Len(marker) ? leftAligned(marker, padTo) : marker);
 }
 
 void SectionText::appendTo(EvalResult& r) const { r.SREPORT += text_; }
@@ -53,13 +53,13 @@ bool asked(const EvalResult& r, int option) {
 
 // Blank, title, date and time, blank: 80 characters each.
 std::string heading() {
-  using report::B;
-  using report::C;
+  using report::blanks;
+  using report::centred;
   const Clock::WallTime now = appClock().wallTime();
   const std::string title = reports::text::programTitle() + " - NRC-2001 DAIRY CATTLE RATION EVALUATION MODULE";
   const std::string when = "Date: " + rt::DToC(rt::DateOf(now)) + " Time: " + rt::TimeOf(now);
   std::string text;
-  for (const std::string& line : {B(kHeadingWidth), C(title, kHeadingWidth), C(when, kHeadingWidth), B(kHeadingWidth)})
+  for (const std::string& line : {blanks(kHeadingWidth), centred(title, kHeadingWidth), centred(when, kHeadingWidth), blanks(kHeadingWidth)})
     text += line + reports::kCrLf;
   return text;
 }

@@ -16,9 +16,9 @@ using namespace names;
 
 class Pairs {
  public:
-  void value(std::string_view label, double x, int length, int decimals) { text(std::string(label) + N(x, length, decimals)); }
+  void value(std::string_view label, double x, int length, int decimals) { text(std::string(label) + numberText(x, length, decimals)); }
   // A label whose value the model has not got: its field is left blank.
-  void noValue(std::string_view label, int length) { text(std::string(label) + B(length)); }
+  void noValue(std::string_view label, int length) { text(std::string(label) + blanks(length)); }
   void text(std::string_view content) {
     s.value(content, "");
     s.blank(60);

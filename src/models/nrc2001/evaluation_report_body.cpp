@@ -18,11 +18,11 @@ using namespace names;
 void writeReservesSection(EvalResult& r) {
   if (ANIMALTYPE(r) == kYoungCalf) return;
   SectionText s;
-  const auto text = [&](const char* label, float x, int length, int decimals) { s.value(label, N(x, length, decimals), 80); };
+  const auto text = [&](const char* label, float x, int length, int decimals) { s.value(label, numberText(x, length, decimals), 80); };
   // Captions cut to their columns: "Weight Factor" keeps 12 of its 13 characters.
-  const std::string captions = C("CS", 6) + " " + C("Weight Factor", 12) + " " + C("EBW, Kg", 10) + " " +
-                               C("Fat, Kg", 10) + " " + C("Protein, Kg", 12) + " " + C("BE, Mcal", 10);
-  const std::string rule = D(U'-', 65);
+  const std::string captions = centred("CS", 6) + " " + centred("Weight Factor", 12) + " " + centred("EBW, Kg", 10) + " " +
+                               centred("Fat, Kg", 10) + " " + centred("Protein, Kg", 12) + " " + centred("BE, Mcal", 10);
+  const std::string rule = repeated(U'-', 65);
   s.line("RESERVE REQUIREMENTSS:", 80);
   s.blank(80);
   s.line("Data Used in Body Reserve Requirements Calculation:", 80);
@@ -36,9 +36,9 @@ void writeReservesSection(EvalResult& r) {
   s.line(rule, 80);
   float score = 1.0f;
   for (int i = 1; i <= 9; ++i, score += 0.5f)
-    s.line(N(score, 6, 2) + " " + R(N(AWEIGHTFACT(r, i), 6, 3), 12) + " " + R(N(AEBW(r, i), 6, 1), 10) + " " +
-               R(N(AFATKG(r, i), 5, 1), 10) + " " + R(N(APROTKG(r, i), 5, 1), 12) + " " +
-               R(N(ABODYENERGY(r, i), 6, 1), 10),
+    s.line(numberText(score, 6, 2) + " " + rightAligned(numberText(AWEIGHTFACT(r, i), 6, 3), 12) + " " + rightAligned(numberText(AEBW(r, i), 6, 1), 10) + " " +
+               rightAligned(numberText(AFATKG(r, i), 5, 1), 10) + " " + rightAligned(numberText(APROTKG(r, i), 5, 1), 12) + " " +
+               rightAligned(numberText(ABODYENERGY(r, i), 6, 1), 10),
            80);
   s.line(rule, 80);
   s.line("EBW: Empty body weight, BE: Body energy", 80);
@@ -80,8 +80,8 @@ void writeTargetWeightsSection(EvalResult& r) {
                         {"I-II. between calving:", ADGCALV12(r)},
                         {"II-III. between calving:", ADGCALV23(r)}};
   SectionText s;
-  const std::string ageRule = D(U'-', 68), gainRule = D(U'-', 63);
-  const auto gainRow = [&](const Gain& g) { s.line(L(g.label, 50) + " " + R(N(g.perDay, 5, 3), 12), 80); };
+  const std::string ageRule = repeated(U'-', 68), gainRule = repeated(U'-', 63);
+  const auto gainRow = [&](const Gain& g) { s.line(leftAligned(g.label, 50) + " " + rightAligned(numberText(g.perDay, 5, 3), 12), 80); };
   s.line("TARGET WEIGHT and AVERAGE DAILY WEIGHT GAIN:");
   s.blank(65);
   s.line("Inputs Used in Calculation:", 80);
@@ -93,12 +93,12 @@ void writeTargetWeightsSection(EvalResult& r) {
   s.blank(65);
   s.line("Calculation of Target Age and Weights:");
   s.line(ageRule, 80);
-  s.line(C("Reproductive Status", 30) + " " + C("Target Age (month/day)", 18) + " " + C("Target Weight (Kg)", 18), 80);
+  s.line(centred("Reproductive Status", 30) + " " + centred("Target Age (month/day)", 18) + " " + centred("Target Weight (Kg)", 18), 80);
   s.line(ageRule, 80);
   for (const Target& t : targets) {
     // The age in months, then in days of 30.417.
-    const std::string age = N(t.ageMonths, 3, 0) + " (" + N(rounded(t.ageMonths * 30.417f, 0), 4, 0) + ")";
-    s.line(L(t.label, 30) + " " + R(age, 18) + " " + R(N(t.weight, 5, 0), 18), 80);
+    const std::string age = numberText(t.ageMonths, 3, 0) + " (" + numberText(rounded(t.ageMonths * 30.417f, 0), 4, 0) + ")";
+    s.line(leftAligned(t.label, 30) + " " + rightAligned(age, 18) + " " + rightAligned(numberText(t.weight, 5, 0), 18), 80);
   }
   s.line(ageRule, 80);
   s.line("Target weights are calculated from adult weight. Factors, 1st pregnancy,", 90);
@@ -106,7 +106,7 @@ void writeTargetWeightsSection(EvalResult& r) {
   s.blank(65);
   s.line("Target Average Weight Gain (AWG) :");
   s.line(gainRule, 80);
-  s.line(L("Stage of Animal", 50) + " " + C("AWG, Kg/day", 12), 80);
+  s.line(leftAligned("Stage of Animal", 50) + " " + centred("AWG, Kg/day", 12), 80);
   s.line(gainRule, 80);
   gainRow(gains[0]);
   s.blank(65);

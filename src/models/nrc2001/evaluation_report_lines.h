@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/number_text.h"
 #include "reports/report_text.h"
 
 namespace vexa::nrc2001 {
@@ -17,16 +18,15 @@ struct EvalResult;
 
 namespace report {
 
-using reports::text::B;
-using reports::text::C;
-using reports::text::D;
-using reports::text::L;
-using reports::text::M;
-using reports::text::N;
-using reports::text::R;
+using reports::text::blanks;
+using reports::text::centred;
+using reports::text::repeated;
+using reports::text::leftAligned;
+using reports::text::numberText;
+using reports::text::rightAligned;
 
 // A value rounded by roundDecimals and held again in single precision, as the fields hold numbers.
-inline float rounded(float x, int decimals) { return static_cast<float>(M(x, decimals)); }
+inline float rounded(float x, int decimals) { return static_cast<float>(roundDecimals(x, decimals)); }
 
 class SectionText {
  public:
@@ -36,7 +36,7 @@ class SectionText {
   // written whole when the two are longer.
   void value(std::string_view label, std::string_view valueText, int width = 60, int indent = 5);
   void value(std::string_view label, double x, int length, int decimals, int width = 60) {
-    value(label, N(x, length, decimals), width);
+    value(label, numberText(x, length, decimals), width);
   }
   // A title and its underline: as many "-" as the title has characters, on a line of 60.
   void titled(std::string_view title, int width = 60);

@@ -91,14 +91,14 @@ bool dietaryRequirement(int row) { return row == 7 || row == 8 || row == 13; }
 // marked "*", which the line under the table explains.
 void table(const EvalResult& r, const Table& t, bool absorbable, SectionText& s) {
   const auto marked = [absorbable](const Column& c) { return absorbable && dietaryRequirement(c.row); };
-  const std::string rule = D(U'-', t.width());
+  const std::string rule = repeated(U'-', t.width());
   const int columns = static_cast<int>(t.columns.size());
   // A "*" after a value takes the place of the blank before the next one.
   const auto valueRow = [&](const char* label, auto valueOf, bool marks = false) {
-    std::string text = L(label, kLabelWidth);
+    std::string text = leftAligned(label, kLabelWidth);
     bool star = false;
     for (const Column& c : t.columns) {
-      text += (star ? "*" : " ") + R(N(valueOf(c.row), 7, 1), t.cellWidth);
+      text += (star ? "*" : " ") + rightAligned(numberText(valueOf(c.row), 7, 1), t.cellWidth);
       star = marks && marked(c);
     }
     if (star) text += "*";
@@ -108,18 +108,18 @@ void table(const EvalResult& r, const Table& t, bool absorbable, SectionText& s)
 
   s.line(t.title);
   s.line(rule, t.lineWidth);
-  std::string captions = B(kLabelWidth);
+  std::string captions = blanks(kLabelWidth);
   for (int i = 0; i < columns; ++i) {
-    const bool centred = !t.lastCentred || i == columns - 1;
-    captions += " " + (centred ? C(t.columns[i].caption, t.cellWidth) : R(t.columns[i].caption, t.cellWidth));
+    const bool centredCaption = !t.lastCentred || i == columns - 1;
+    captions += " " + (centredCaption ? centred(t.columns[i].caption, t.cellWidth) : rightAligned(t.columns[i].caption, t.cellWidth));
   }
   s.line(captions, t.lineWidth);
-  s.raw(B(5) + L(t.subject, kLabelWidth) + " " + L(D(U'-', t.width() - 26), t.subjectWidth));
+  s.raw(blanks(5) + leftAligned(t.subject, kLabelWidth) + " " + leftAligned(repeated(U'-', t.width() - 26), t.subjectWidth));
   if (t.units.size() == 1) {
-    s.raw(B(5) + B(kLabelWidth) + C(t.units[0], t.width() - kLabelWidth));
+    s.raw(blanks(5) + blanks(kLabelWidth) + centred(t.units[0], t.width() - kLabelWidth));
   } else {
-    std::string units = B(kLabelWidth);
-    for (const char* unit : t.units) units += " " + C(unit, t.cellWidth);
+    std::string units = blanks(kLabelWidth);
+    for (const char* unit : t.units) units += " " + centred(unit, t.cellWidth);
     s.line(units, t.lineWidth);
   }
   s.line(rule, t.lineWidth);

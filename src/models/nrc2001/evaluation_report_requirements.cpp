@@ -33,7 +33,7 @@ void writeIntakeSection(EvalResult& r) {
 void writeMaintenanceSection(EvalResult& r) {
   SectionText s;
   const auto inner = [&](const char* label, float x, int length, int decimals) {
-    s.value(label, N(x, length, decimals), 60, 10);
+    s.value(label, numberText(x, length, decimals), 60, 10);
   };
   s.line("MEINTENANCE REQUIREMENTS:");
   s.blank(60);
@@ -83,7 +83,7 @@ void writeMaintenanceSection(EvalResult& r) {
 
 void writeGrowthSection(EvalResult& r) {
   SectionText s;
-  const auto text = [&](const char* label, float x, int length, int decimals) { s.value(label, N(x, length, decimals), 80); };
+  const auto text = [&](const char* label, float x, int length, int decimals) { s.value(label, numberText(x, length, decimals), 80); };
   // The energy that the dry matter left for growth carries at one of the ration's
   // concentrations; none when no dry matter is left.
   const auto forGrowth = [&](float concentration) {
@@ -171,7 +171,7 @@ void writePregnancySection(EvalResult& r) {
   s.blank(65);
   // The model keeps no crude-protein requirement of pregnancy: its field stays blank rather
   // than show a false 0.0.
-  s.value("CP requirement for pregnancy (g/day): ", B(7));
+  s.value("CP requirement for pregnancy (g/day): ", blanks(7));
   s.value("MP need for pregnancy (g/day): ", MPPREG(r), 7, 1);
   s.blank(65);
   s.endMarker(60, 95);

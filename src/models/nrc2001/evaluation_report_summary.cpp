@@ -34,12 +34,12 @@ void titleAndDescription(const EvalResult& r, SectionText& s) {
 // and a value in 11: energy, MP, Ca, P, K.
 void balanceTable(const EvalResult& r, SectionText& s) {
   const bool heifer = ANIMALTYPE(r) == kReplacementHeifer;
-  const std::string rule = D(U'-', 75);
+  const std::string rule = repeated(U'-', 75);
   const auto row = [&](const char* label, float energy, float mp, std::array<float, 3> minerals,
                        const char* mineralSeparator = " ", const char* end = "") {
-    std::string text = L(label, 15) + " " + R(N(energy, 6, 1), 11) + " " + R(N(mp, 7, 1), 11);
+    std::string text = leftAligned(label, 15) + " " + rightAligned(numberText(energy, 6, 1), 11) + " " + rightAligned(numberText(mp, 7, 1), 11);
     for (std::size_t i = 0; i < minerals.size(); ++i)
-      text += (i == 0 ? " " : mineralSeparator) + R(N(minerals[i], 6, 1), 11);
+      text += (i == 0 ? " " : mineralSeparator) + rightAligned(numberText(minerals[i], 6, 1), 11);
     s.line(text + end, 80);
   };
   const auto minerals = [&](int cell) {
@@ -48,13 +48,13 @@ void balanceTable(const EvalResult& r, SectionText& s) {
 
   s.line("Ration Nutrient Balance:");
   s.line(rule, 80);
-  std::string captions = B(15);
+  std::string captions = blanks(15);
   for (const char* caption : {heifer ? "ME" : "NEL", "MP", "Ca (abs.)", "P (abs.)", "K (abs.)"})
-    captions += " " + C(caption, 11);
+    captions += " " + centred(caption, 11);
   s.line(captions, 80);
-  s.raw(B(5) + L("Requirements", 15) + " " + L(D(U'-', 75 - 16), 65));
-  std::string units = B(15) + " " + C("Mcal/day", 11);
-  for (int i = 0; i < 4; ++i) units += " " + C("g/day", 11);
+  s.raw(blanks(5) + leftAligned("Requirements", 15) + " " + leftAligned(repeated(U'-', 75 - 16), 65));
+  std::string units = blanks(15) + " " + centred("Mcal/day", 11);
+  for (int i = 0; i < 4; ++i) units += " " + centred("g/day", 11);
   s.line(units, 80);
   s.line(rule, 80);
   const char* const functions[] = {"Meintenance", "Pregnancy", "Lactation", "Growth"};
@@ -162,10 +162,10 @@ void concentrations(const EvalResult& r, SectionText& s) {
   s.value("MP (g/Kg): ", TARGETMP(r), 5, 2);
   // The model's Ca and P needs are absorbable; beside each, the dietary concentration the
   // transfer hands over (its rows' lower limits over the same intake).
-  s.line("Ca (g/Kg): " + N(TARGETCA(r), 5, 2) + " absorbable, " +
-         N(dietaryFromAbsorbed(kCalcium, TARGETCA(r)), 5, 2) + " dietary (handed over)");
-  s.line("P (g/Kg): " + N(TARGETP(r), 5, 2) + " absorbable, " +
-         N(dietaryFromAbsorbed(kPhosphorus, TARGETP(r)), 5, 2) + " dietary (handed over)");
+  s.line("Ca (g/Kg): " + numberText(TARGETCA(r), 5, 2) + " absorbable, " +
+         numberText(dietaryFromAbsorbed(kCalcium, TARGETCA(r)), 5, 2) + " dietary (handed over)");
+  s.line("P (g/Kg): " + numberText(TARGETP(r), 5, 2) + " absorbable, " +
+         numberText(dietaryFromAbsorbed(kPhosphorus, TARGETP(r)), 5, 2) + " dietary (handed over)");
   s.blank(65);
 }
 
@@ -173,11 +173,11 @@ void concentrations(const EvalResult& r, SectionText& s) {
 // and cost. The share total adds the rounded shares; the as-fed and cost totals add the
 // unrounded amounts and are rounded at the end.
 void rationSummary(const EvalResult& r, SectionText& s) {
-  const std::string rule = D(U'-', 84);
+  const std::string rule = repeated(U'-', 84);
   s.line("Ration Summary");
   s.line(rule, 90);
-  s.line(C("Feed Ingredient Name", 35) + " " + C("DM, Kg/day", 12) + " " + C("As fed, Kg/d", 12) + " " +
-             C("%, DM", 12) + " Cost, " + r.currency + "/d",
+  s.line(centred("Feed Ingredient Name", 35) + " " + centred("DM, Kg/day", 12) + " " + centred("As fed, Kg/d", 12) + " " +
+             centred("%, DM", 12) + " Cost, " + r.currency + "/d",
          90);
   s.line(rule, 90);
   float totalDm = 0, totalAsFed = 0, totalShare = 0, totalCost = 0;
@@ -192,13 +192,13 @@ void rationSummary(const EvalResult& r, SectionText& s) {
     cost = rounded(cost, 3);
     const float share = rounded(dm / DMIRATION(r) * 100.0f, 2);
     totalShare += share;
-    s.line(L(feed.FEEDNAME, 35) + " " + R(N(dm, 12, 3), 12) + " " + R(N(asFed, 7, 3), 12) + " " +
-               R(N(share, 12, 2), 12) + " " + R(N(cost, 12, 2), 12),
+    s.line(leftAligned(feed.FEEDNAME, 35) + " " + rightAligned(numberText(dm, 12, 3), 12) + " " + rightAligned(numberText(asFed, 7, 3), 12) + " " +
+               rightAligned(numberText(share, 12, 2), 12) + " " + rightAligned(numberText(cost, 12, 2), 12),
            90);
   }
   s.line(rule, 90);
-  s.line(L("Total:", 35) + " " + N(rounded(totalDm, 3), 12, 3) + " " + N(rounded(totalAsFed, 3), 12, 3) + " " +
-             N(rounded(totalShare, 2), 12, 2) + " " + N(rounded(totalCost, 3), 12, 2),
+  s.line(leftAligned("Total:", 35) + " " + numberText(rounded(totalDm, 3), 12, 3) + " " + numberText(rounded(totalAsFed, 3), 12, 3) + " " +
+             numberText(rounded(totalShare, 2), 12, 2) + " " + numberText(rounded(totalCost, 3), 12, 2),
          90);
   s.line(rule, 90);
 }

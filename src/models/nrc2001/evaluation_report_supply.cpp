@@ -18,14 +18,14 @@ using namespace names;
 constexpr int kNameWidth = 30;
 constexpr int kCellWidth = 8;
 
-std::string name(const std::string& feedName) { return L(feedName, kNameWidth); }
-std::string cell(double x, int length, int decimals) { return R(N(x, length, decimals), kCellWidth); }
+std::string name(const std::string& feedName) { return leftAligned(feedName, kNameWidth); }
+std::string cell(double x, int length, int decimals) { return rightAligned(numberText(x, length, decimals), kCellWidth); }
 
 // The cells of the supply table's captions, each after one blank except those that follow the
 // cell before them directly (the captions' "RDP", the units' "Kg/day" of NDF).
 std::string captionCells(const std::array<const char*, 10>& captions, int joined) {
-  std::string text = B(kNameWidth);
-  for (int i = 0; i < 10; ++i) text += (i == joined ? "" : " ") + C(captions[static_cast<std::size_t>(i)], kCellWidth);
+  std::string text = blanks(kNameWidth);
+  for (int i = 0; i < 10; ++i) text += (i == joined ? "" : " ") + centred(captions[static_cast<std::size_t>(i)], kCellWidth);
   return text;
 }
 
@@ -42,12 +42,12 @@ std::array<float, 3> feedEnergy(const RationRow& feed) {
 void writeEnergyProteinSupplySection(EvalResult& r) {
   if (ANIMALTYPE(r) == kYoungCalf) return;
   SectionText s;
-  const std::string supplyTableRule = D(U'-', 120), energyTableRule = D(U'-', 66);
+  const std::string supplyTableRule = repeated(U'-', 120), energyTableRule = repeated(U'-', 66);
   s.line("ENERGY AND PROTEIN SUPPLY:");
   s.blank(65);
   s.line(supplyTableRule, 150);
   s.line(captionCells({"DMI", "TDN", "ME", "NEl", "NEg", "CP", "RUP", "RDP", "NDF", "MCP*"}, 7), 150);
-  s.raw(B(5) + C("Feed Ingredient Name", kNameWidth) + L(D(U'-', 90), 120));
+  s.raw(blanks(5) + centred("Feed Ingredient Name", kNameWidth) + leftAligned(repeated(U'-', 90), 120));
   s.line(captionCells({"Kg/day", "g/day", "Mcal/day", "MCal/day", "Mcal/day", "g/day", "g/day", "g/day", "Kg/day", "g/day"}, 8),
          150);
   s.line(supplyTableRule, 150);
@@ -58,7 +58,7 @@ void writeEnergyProteinSupplySection(EvalResult& r) {
     s.line(name(feed.FEEDNAME) + " " + cell(AFEEDDMI(r, i), 5, 2) + " " + cell(AFEEDTDN(r, i), 7, 1) + " " +
                cell(energy[0], 6, 2) + " " + cell(energy[1], 6, 2) + " " + cell(energy[2], 6, 2) + " " +
                cell(AFEEDCP(r, i), 7, 1) + " " + cell(AFEEDRUP(r, i) * 1000.0f, 7, 1) + " " +
-               cell(AFEEDRDP(r, i) * 1000.0f, 7, 1) + " " + cell(AFEEDNDF(r, i), 5, 2) + C("-", kCellWidth),
+               cell(AFEEDRDP(r, i) * 1000.0f, 7, 1) + " " + cell(AFEEDNDF(r, i), 5, 2) + centred("-", kCellWidth),
            150);
   }
   s.line(supplyTableRule, 150);
@@ -73,13 +73,13 @@ void writeEnergyProteinSupplySection(EvalResult& r) {
 
   // Each feed's energy per day and its passage rate.
   const auto energyCells = [](const std::array<const char*, 4>& captions) {
-    std::string text = B(kNameWidth);
-    for (const char* caption : captions) text += " " + C(caption, kCellWidth);
+    std::string text = blanks(kNameWidth);
+    for (const char* caption : captions) text += " " + centred(caption, kCellWidth);
     return text;
   };
   s.line(energyTableRule, 80);
   s.line(energyCells({"ME", "NEl", "NEg", "Kp"}), 80);
-  s.raw(B(5) + C("Feed Ingredient Name", kNameWidth) + " " + D(U'-', 35));
+  s.raw(blanks(5) + centred("Feed Ingredient Name", kNameWidth) + " " + repeated(U'-', 35));
   s.line(energyCells({"Mcal/day", "MCal/day", "Mcal/day", "%/hour"}), 150);
   s.line(energyTableRule, 150);
   for (int i = 1; i <= static_cast<int>(feeds.size()); ++i) {
@@ -113,10 +113,10 @@ void writeAminoAcidSection(EvalResult& r) {
   // The heading's third column is wider than the numbers' below it, and the rule as long as
   // the heading.
   const std::string heading =
-      C("Amino Acid Name", 15) + " " + C("Flow (g/day)", 15) + " " + C("DAA Flow, g/day", 20) + " " + C("%, MP", 10);
-  const std::string rule = D(U'-', rt::Len(heading));
+      centred("Amino Acid Name", 15) + " " + centred("Flow (g/day)", 15) + " " + centred("DAA Flow, g/day", 20) + " " + centred("%, MP", 10);
+  const std::string rule = repeated(U'-', rt::Len(heading));
   const auto row = [&](const char* label, float flow, float digestible, std::string share) {
-    s.line(L(label, 15) + " " + R(N(flow, 7, 0), 15) + " " + R(N(digestible, 7, 0), 15) + " " + R(share, 10));
+    s.line(leftAligned(label, 15) + " " + rightAligned(numberText(flow, 7, 0), 15) + " " + rightAligned(numberText(digestible, 7, 0), 15) + " " + rightAligned(share, 10));
   };
   s.line("SMALL INTESTINE AMINO ACID SUPPLEMENT:");
   s.blank(65);
@@ -129,13 +129,13 @@ void writeAminoAcidSection(EvalResult& r) {
   s.line(rule, 90);
   float flows = 0, digestibles = 0, shares = 0;
   for (const AminoAcid& a : kAminoAcids) {
-    row(a.label, a.flow(r), a.digestible(r), N(a.shareOfMp(r), 6, 2));
+    row(a.label, a.flow(r), a.digestible(r), numberText(a.shareOfMp(r), 6, 2));
     flows += a.flow(r);
     digestibles += a.digestible(r);
     shares += a.shareOfMp(r);
   }
   s.line(rule, 90);
-  row("Total", flows, digestibles, N(shares, 8, 2));
+  row("Total", flows, digestibles, numberText(shares, 8, 2));
   s.line(rule, 90);
   s.line("DAA: Digestible Amino Acid");
   s.blank(65);

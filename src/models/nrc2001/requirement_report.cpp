@@ -15,9 +15,9 @@ namespace vexa::nrc2001 {
 namespace {
 
 using reports::ReportText;
-using reports::text::B;
-using reports::text::C;
-using reports::text::L;
+using reports::text::blanks;
+using reports::text::centred;
+using reports::text::leftAligned;
 
 constexpr int kLabelWidth = 45;
 constexpr int kWideLabelWidth = 53;
@@ -89,9 +89,9 @@ class RequirementReport {
     const std::string product =
         std::string(kProgramName) + (f.secondProductLine ? " S " : " V ") + kProgramVersion;
     const reports::ReportStamp stamp = reports::reportStampNow();
-    centred(product);
-    centred(f.programLine);
-    centred(std::string(f.dateLabel) + stamp.date + B(2) + std::string(f.timeLabel) + stamp.time);
+    centredLine(product);
+    centredLine(f.programLine);
+    centredLine(std::string(f.dateLabel) + stamp.date + blanks(2) + std::string(f.timeLabel) + stamp.time);
     out_.blank();
     heading(f.title);
     out_.blank();
@@ -99,13 +99,13 @@ class RequirementReport {
     item(f.typeLine, "");
   }
 
-  void centred(std::string_view text) { out_.line(C(text, reports::kReportWidth)); }
+  void centredLine(std::string_view text) { out_.line(centred(text, reports::kReportWidth)); }
   void blank() { out_.blank(); }
-  void heading(std::string_view text) { out_.line(B(5) + std::string(text)); }
-  void note(std::string_view text) { out_.line(B(7) + std::string(text)); }
+  void heading(std::string_view text) { out_.line(blanks(5) + std::string(text)); }
+  void note(std::string_view text) { out_.line(blanks(7) + std::string(text)); }
   // An item with a text value, its leading blanks removed.
   void item(std::string_view label, std::string_view value) {
-    out_.line(B(7) + std::string(label) + rt::LTrim(value));
+    out_.line(blanks(7) + std::string(label) + rt::LTrim(value));
   }
   // An item with a trimmed number (w, d).
   void item(std::string_view label, double value, int width, int decimals) {
@@ -115,7 +115,7 @@ class RequirementReport {
   // number too wide for (w, d) drops decimals first, then widens the line.
   void requirement(std::string_view label, double value, int width, int decimals, std::string_view unit,
                    int labelWidth = kLabelWidth) {
-    out_.line(B(7) + L(label, labelWidth) + widenedNumberText(value, width, decimals) + std::string(unit));
+    out_.line(blanks(7) + leftAligned(label, labelWidth) + widenedNumberText(value, width, decimals) + std::string(unit));
   }
   // Rows 1 to 18 of the mineral and vitamin table without molybdenum: label, total (7, 2), unit,
   // each labelled as what it is (mineralText).
@@ -124,8 +124,8 @@ class RequirementReport {
       if (row == kMolybdenumRow) continue;
       const MineralRow& m = table[static_cast<std::size_t>(row - 1)];
       const MineralText text = mineralText(row, m, basis);
-      out_.line(B(7) + L(text.label, kLabelWidth) + B(1) + widenedNumberText(m.cell(kMineralTotalCell), 7, 2) +
-                B(1) + text.unit);
+      out_.line(blanks(7) + leftAligned(text.label, kLabelWidth) + blanks(1) + widenedNumberText(m.cell(kMineralTotalCell), 7, 2) +
+                blanks(1) + text.unit);
     }
   }
   // The two notes on absorbable minerals, a blank line before them and "<>" after them.
@@ -133,7 +133,7 @@ class RequirementReport {
     blank();
     note(noteStart);
     note(noteEnd);
-    centred("<>");
+    centredLine("<>");
   }
   std::string str() const { return out_.str(); }
 

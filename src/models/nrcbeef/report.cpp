@@ -20,15 +20,15 @@ namespace {
 
 using reports::ReportStamp;
 using reports::ReportText;
-using reports::text::B;
-using reports::text::C;
-using reports::text::L;
+using reports::text::blanks;
+using reports::text::centred;
+using reports::text::leftAligned;
 
-std::string N(double value, int width, int decimals) { return widenedNumberText(value, width, decimals); }
+std::string numberText(double value, int width, int decimals) { return widenedNumberText(value, width, decimals); }
 
-void section(ReportText& out, std::string_view title) { out.line(B(5) + std::string(title)); }
+void section(ReportText& out, std::string_view title) { out.line(blanks(5) + std::string(title)); }
 void definition(ReportText& out, std::string_view label, const std::string& value = {}) {
-  out.line(B(7) + std::string(label) + value);
+  out.line(blanks(7) + std::string(label) + value);
 }
 // Where the number texts of the value lines end: after a label field of 46 characters, so that
 // a blank follows the longest label (45 characters), and a number field of 5.
@@ -38,7 +38,7 @@ constexpr int kValueEnd = 46 + 5;
 // characters takes its room from the blanks after the label, down to one.
 void value(ReportText& out, std::string_view label, const std::string& number, std::string_view unit = {}) {
   const int width = std::max(kValueEnd - static_cast<int>(rt::Len(number)), static_cast<int>(rt::Len(label)) + 1);
-  out.line(B(7) + L(label, width) + number + std::string(unit));
+  out.line(blanks(7) + leftAligned(label, width) + number + std::string(unit));
 }
 
 void head(ReportText& out, const ReportStamp& stamp, std::string_view title) {
@@ -71,13 +71,13 @@ void requiredDiet(const BeefResult& r, bool withNEga, ReportText& out) {
   out.blank();
   section(out, "§ REQUIRED DIET ENERGY CONCENTRATION");
   if (!r.requiredDietFound) {
-    out.line(B(7) + "NO DIET UP TO " + N(kMaxRequiredDietME, 4, 2) + " Mcal ME/Kg DM MEETS THE ENERGY NEED WITHIN THE DMI");
+    out.line(blanks(7) + "NO DIET UP TO " + numberText(kMaxRequiredDietME, 4, 2) + " Mcal ME/Kg DM MEETS THE ENERGY NEED WITHIN THE DMI");
     return;
   }
-  value(out, "METABOLIC ENERGY (ME):", N(r.requiredME, 5, 3), " Mcal/Kg DM");
-  value(out, "TOTAL DIGESTIBLE NUTRIENTS (TDN):", N(r.requiredTDN * 100.0, 5, 1), " % DM");
-  value(out, "NET ENERGY MAINTENANCE (NEma):", N(r.requiredNEma, 5, 3), " Mcal/Kg DM");
-  if (withNEga) value(out, "NET ENERGY GAIN (NEga):", N(r.requiredNEga, 5, 3), " Mcal/Kg DM");
+  value(out, "METABOLIC ENERGY (ME):", numberText(r.requiredME, 5, 3), " Mcal/Kg DM");
+  value(out, "TOTAL DIGESTIBLE NUTRIENTS (TDN):", numberText(r.requiredTDN * 100.0, 5, 1), " % DM");
+  value(out, "NET ENERGY MAINTENANCE (NEma):", numberText(r.requiredNEma, 5, 3), " Mcal/Kg DM");
+  if (withNEga) value(out, "NET ENERGY GAIN (NEga):", numberText(r.requiredNEga, 5, 3), " Mcal/Kg DM");
 }
 
 // What the nutrient table gets from this run: the same rows the transfer hands over. The energy
@@ -92,24 +92,24 @@ void handedOver(const BeefResult& r, ReportText& out) {
 void requirements(const BeefResult& r, const RequirementWording& w, ReportText& out) {
   out.blank();
   section(out, "§ NUTRIENT REQUIREMENTS");
-  value(out, "DRY MATTER INTAKE (DMI):", N(r.DMI, 5, 2), " Kg/Day");
-  value(out, "METABOLIC ENERGY (ME_RU):", N(r.MEreq, 5, 2), " Mcal/Day");
-  value(out, w.nem, N(r.NEmReq, 5, 2), " Mcal/Day");
-  if (w.neg) value(out, w.neg, N(r.NEgReq, 5, 2), " Mcal/Day");
-  value(out, w.endf, N(r.eNDFintake, 5, 2), " Kg/Day");
-  value(out, w.cp, N(r.CPreq, w.cpWidth, w.cpDecimals), " g/Day");
-  value(out, w.cpShare, N(roundDecimals(r.CPshare * 100.0, 2), 5, 2), " %");
-  value(out, w.mp, N(r.MPreq, 5, 0), " g/Day");
-  value(out, "RUMEN DEGRADABLE PROTEIN (RDP):", N(r.RDPreq, 5, 0), " g/Day");
-  value(out, "RUMEN UNDEGRADABLE PROTEIN (RUP):", N(r.RUPreq, 5, 0), " g/Day");
-  value(out, "CALCIUM (Ca):", N(r.CaReq, 5, 2), " g/Day");
-  value(out, "PHOSPHORUS (P):", N(r.PReq, 5, 2), " g/Day");
-  value(out, "POTASSIUM (K):", N(r.potassium, 5, 2), " g/Day");
-  value(out, "SODIUM (Na):", N(r.sodium, 5, 2), " g/Day");
-  value(out, "SULFUR (S):", N(r.sulfur, 5, 2), " g/Day");
-  value(out, "MAGNESIUM (Mg):", N(r.magnesium, 5, 2), " g/Day");
-  value(out, "WITAMIN A (VIT-A):", N(r.vitaminA, 5, 0), " IU/Day");
-  value(out, "WITAMIN D (VIT-D):", N(r.vitaminD, 5, 0), " IU/Day");
+  value(out, "DRY MATTER INTAKE (DMI):", numberText(r.DMI, 5, 2), " Kg/Day");
+  value(out, "METABOLIC ENERGY (ME_RU):", numberText(r.MEreq, 5, 2), " Mcal/Day");
+  value(out, w.nem, numberText(r.NEmReq, 5, 2), " Mcal/Day");
+  if (w.neg) value(out, w.neg, numberText(r.NEgReq, 5, 2), " Mcal/Day");
+  value(out, w.endf, numberText(r.eNDFintake, 5, 2), " Kg/Day");
+  value(out, w.cp, numberText(r.CPreq, w.cpWidth, w.cpDecimals), " g/Day");
+  value(out, w.cpShare, numberText(roundDecimals(r.CPshare * 100.0, 2), 5, 2), " %");
+  value(out, w.mp, numberText(r.MPreq, 5, 0), " g/Day");
+  value(out, "RUMEN DEGRADABLE PROTEIN (RDP):", numberText(r.RDPreq, 5, 0), " g/Day");
+  value(out, "RUMEN UNDEGRADABLE PROTEIN (RUP):", numberText(r.RUPreq, 5, 0), " g/Day");
+  value(out, "CALCIUM (Ca):", numberText(r.CaReq, 5, 2), " g/Day");
+  value(out, "PHOSPHORUS (P):", numberText(r.PReq, 5, 2), " g/Day");
+  value(out, "POTASSIUM (K):", numberText(r.potassium, 5, 2), " g/Day");
+  value(out, "SODIUM (Na):", numberText(r.sodium, 5, 2), " g/Day");
+  value(out, "SULFUR (S):", numberText(r.sulfur, 5, 2), " g/Day");
+  value(out, "MAGNESIUM (Mg):", numberText(r.magnesium, 5, 2), " g/Day");
+  value(out, "WITAMIN A (VIT-A):", numberText(r.vitaminA, 5, 0), " IU/Day");
+  value(out, "WITAMIN D (VIT-D):", numberText(r.vitaminD, 5, 0), " IU/Day");
   requiredDiet(r, w.dietNEga, out);
   handedOver(r, out);
 }
@@ -121,11 +121,11 @@ void expectedValues(const BeefResult& r, const char* gainLabel, const char* phLa
                     ReportText& out) {
   out.blank();
   section(out, "§ EXPECTED VALUES");
-  if (pregnancyGain && r.in.daysPregnant > 0) value(out, "PREGNANCY WEIGHT GAIN:", N(r.conceptusGain, 5, 2), " Kg/Day");
-  value(out, gainLabel, N(r.expectedSWG / 0.96, 5, 3), " Kg/Day");
-  value(out, phLabel, N(PRED_RUMEN_PH(r), 5, 2));
+  if (pregnancyGain && r.in.daysPregnant > 0) value(out, "PREGNANCY WEIGHT GAIN:", numberText(r.conceptusGain, 5, 2), " Kg/Day");
+  value(out, gainLabel, numberText(r.expectedSWG / 0.96, 5, 3), " Kg/Day");
+  value(out, phLabel, numberText(PRED_RUMEN_PH(r), 5, 2));
   out.blank();
-  out.line(C("<>", reports::kReportWidth));
+  out.line(centred("<>", reports::kReportWidth));
 }
 
 const char* cowType(const BeefResult& r) {

@@ -405,7 +405,7 @@ TEST_F(SystemFeedForms, CalfEnergiesOfAStartingMilkFeedAreWrittenThroughTheForm)
     if (matrices::rowText(store, r, "Category") == "Calf Feed - Milk") milk = r;
   }
   ASSERT_GT(milk, 0);
-  const long code = static_cast<long>(matrices::rowNumber(store, milk, "Code"));
+  const long code = static_cast<long>(matrices::numericField(store, milk, "Code"));
   const std::map<std::string, const char*> typed = {
       {"CGE", "5.5"}, {"CDE", "5.3"}, {"CMEG", "5.1"}, {"CNEM", "4.4"}, {"CNEG", "3.5"}};
   prompter.modal([&typed](ModalDialog& d) {

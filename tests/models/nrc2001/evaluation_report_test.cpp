@@ -266,10 +266,10 @@ TEST(SummarySection, DescriptionLinesStandUnderTheirTitleOnlyWhenThereAreAny) {
 // so, and the note under the table says the diet must hold more.
 TEST(SummarySection, BalanceTableMarksTheAbsorbableColumnsAndBalancesThem) {
   const std::vector<std::string> lines = summaryLines(summaryResult(kLactatingCow));
-  using report::C;
-  EXPECT_EQ(lineWith(lines, "    MP     "), blanks(5) + blanks(15) + " " + C("NEL", 11) + " " + C("MP", 11) + " " +
-                                                C("Ca (abs.)", 11) + " " + C("P (abs.)", 11) + " " +
-                                                C("K (abs.)", 11) + blanks(5));
+  using report::centred;
+  EXPECT_EQ(lineWith(lines, "    MP     "), blanks(5) + blanks(15) + " " + centred("NEL", 11) + " " + centred("MP", 11) + " " +
+                                                centred("Ca (abs.)", 11) + " " + centred("P (abs.)", 11) + " " +
+                                                centred("K (abs.)", 11) + blanks(5));
   // The MP supply is the RUP's MP, the microbial and the endogenous MP: 1200 + 1000 + 100.5.
   EXPECT_EQ(lineWith(lines, "Tot. Provided"), blanks(5) + "Tot. Provided  " + "        30.3" + "      2300.5" +
                                                    "        80.0" + "        50.0" + "       150.0" + blanks(5));
@@ -393,7 +393,7 @@ TEST(ActualSection, ValuesAsTheTypesPrintThem) {
        "AWG can be provided by energy (without fetus, Kg/day):  0.80"},
       {kYoungCalf, [](EvalResult& r) { r.CADGPOS = 0.5f; },
        "Weight gain that can be achieved with energy (Kg/day):  0.50"},
-      // A negative balance keeps its sign in N(5,2); one too wide drops decimals, then widens.
+      // A negative balance keeps its sign in numberText(5,2); one too wide drops decimals, then widens.
       {kLactatingCow, [](EvalResult& r) { r.NELBAL = -3.25f; }, "NEl balance (Mcal/day): -3.25"},
       {kLactatingCow, [](EvalResult& r) { r.NELBAL = -10; }, "NEl balance (Mcal/day): -10.0"},
       {kLactatingCow, [](EvalResult& r) { r.NELBAL = -123456; }, "NEl balance (Mcal/day): -123456"},
