@@ -606,7 +606,7 @@ TEST_F(ReportWeightUnit, AMissedFeedLimitIsNamedAsTyped) {
   ScriptedPrompter prompts;
   runLeastCost(true);
   ASSERT_FALSE(prompts.messages().empty());
-  const std::string& box = prompts.messages().back();
+  const std::string box = prompts.messages().back();  // a copy: messages() returns a temporary
   EXPECT_EQ(box.find("Straw  Fix  0.135"), std::string::npos) << box;
   EXPECT_NE(box.find(",Kg As Fed  Fix  "), std::string::npos) << box;
 }

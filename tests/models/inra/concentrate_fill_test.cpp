@@ -281,7 +281,7 @@ TEST_F(ConcentrateFillRation, NeedsBeyondTheCapacityAreNamed) {
   optimizer::runLeastCost(true);
   EXPECT_EQ(p.optimumState, "H");
   ASSERT_EQ(prompter_.messages().size(), handedOver + 1) << ::testing::PrintToString(prompter_.messages());
-  const std::string& box = prompter_.messages().back();
+  const std::string box = prompter_.messages().back();  // a copy: messages() returns a temporary
   EXPECT_NE(box.find("intake capacity (UEL"), std::string::npos) << box;
   EXPECT_NE(box.find("more fill"), std::string::npos) << box;
 
